@@ -1,0 +1,52 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# orvanta_test(NAME name SOURCES ... LIBS ...)
+# A GoogleTest program whose cases ctest runs one by one. Skipped in fuzz builds.
+function(orvanta_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(ORVANTA_FUZZ)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Tests find the program folder (libraries, data files) through this variable.
+  gtest_discover_tests(${T_NAME}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "ORVANTA_BIN=${ORVANTA_BIN};QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# orvanta_fuzzer(NAME name SOURCES ... LIBS ... [CORPUS dir])
+# A libFuzzer target, built only with -DORVANTA_FUZZ=ON and clang. CORPUS is a folder of
+# seed inputs and of the crashing inputs found so far (kept as regression fixtures);
+# scripts/fuzz.sh starts each fuzzer from it.
+function(orvanta_fuzzer)
+  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT ORVANTA_FUZZ)
+    return()
+  endif()
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzzers ${F_NAME})
+  if(F_CORPUS)
+    get_filename_component(corpus ${F_CORPUS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    set(corpus "")
+  endif()
+  file(APPEND ${CMAKE_BINARY_DIR}/fuzz/manifest.txt "${F_NAME} ${corpus}\n")
+endfunction()
+
+# orvanta_bench(NAME name SOURCES ... LIBS ...)
+# A benchmark program; built in ordinary builds, never run by the tests.
+function(orvanta_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(ORVANTA_FUZZ OR NOT ORVANTA_BENCH)
+    return()
+  endif()
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
