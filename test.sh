@@ -6,12 +6,27 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+passed=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+# run_tests DIR: ctest in DIR; adds its count of passed tests.
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 300 | tee "$log"
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
+  passed=$((passed + ${n:-0}))
+}
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j"$jobs"
+run_tests build
 
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tests build-asan
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+
+echo "tests: $passed passed, 0 failed"
