@@ -1,0 +1,63 @@
+// Plays one move, given as a from-square and a to-square, on the board of one game line:
+// classifies it through the man, checks what the men do not (castling rights and the
+// squares the king crosses, the en passant square, the safety of the mover's own king),
+// moves the rook when castling, removes the pawn taken en passant, places the promoted man,
+// keeps the line's castling rights and en passant square up to date and makes the SAN text
+// with its promotion suffix and "+" or "++" mark. A refused move shows "Illegal move"
+// (not while a PGN load runs), leaves board, rights and en passant square as they were and
+// gives an empty text.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chess {
+
+class CBoard;
+class csquare;
+class igameline;
+
+class cgamemove {
+public:
+    // viewer: the viewer control's executor, which has no promotion picker and promotes to
+    // a queen when no man is named.
+    explicit cgamemove(bool viewer = false) : viewer_(viewer) {}
+
+    // Binds the executor to its line (not owned) and takes the line's board.
+    void Initialize(igameline* line);
+    void FreeObjects();
+
+    // from and to are squares of the line's board; promoteTo is "Q", "R", "B" or "N" in
+    // either case (the mover's colour decides), or empty to let the user pick.
+    // The outcome is read from Get_PGNMove (empty: refused) and Get_KingStatus.
+    void Move(csquare& from, csquare& to, const std::string& promoteTo);
+
+    // The SAN text of the last move, empty when it was refused.
+    std::string Get_PGNMove() const { return pgn_move_; }
+    // The status of the opponent's king after the last move that stood.
+    int32_t Get_KingStatus() const { return king_status_; }
+    std::string Get_Module() const { return "cgamemove"; }
+
+private:
+    void move_body(csquare& from, csquare& to, const std::string& promoteTo);
+    bool is_castling_ok(csquare& from, csquare& to);
+    bool is_promotion_ok(csquare& from, csquare& to);
+    void do_stock_move(csquare& from, csquare& to);
+    void do_castling(csquare& from, csquare& to);
+    bool do_ep_capture(csquare& from, csquare& to);
+    std::string do_pawn_promotion(csquare& from, csquare& to, const std::string& promoteTo);
+    void set_ep_square(csquare& from, csquare& to);
+    void set_castling_flags(csquare& square);
+    int32_t king_status(int32_t kingColor, int32_t lastMover);
+    bool pgn_loading();
+    void illegal_move();
+
+    bool viewer_ = false;
+    igameline* line_ = nullptr;
+    std::shared_ptr<CBoard> board_;
+    std::string pgn_move_;
+    int32_t king_status_ = 0;
+};
+
+} // namespace chess

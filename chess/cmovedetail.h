@@ -1,0 +1,110 @@
+// The record of one move of a game line: its SAN text, colour, squares, promotion, opinion
+// and comment, the boards before and after it, the castling rights and en passant squares
+// before and after it, the king status it leaves, the line that branches from it and the
+// game it belongs to. Passive: it only makes board images and looks up its variation line.
+//
+// Hosts read the members marked "public"; the rest serve the control's own classes.
+// Paired fields (castling rights, en passant squares, squares, images) are addressed by
+// enumBAIndex; any other index is a subscript error (9), reported through the tracer, that
+// reads as an empty text and stores nothing.
+#pragma once
+
+#include "chess/boardarray.h"
+#include "chess/cposition.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chess {
+
+class igame;
+class igameline;
+
+// Selects the member of a before/after pair.
+enum enumBAIndex : int32_t { mdbaBefore = 0, mdbaAfter = 1 };
+
+// Colour codes.
+enum enumWBColor : int32_t { pqxwbcNone = 0, pqxwbcWhite = 1, pqxwbcBlack = 2 };
+
+class CMoveDetail {
+public:
+    CMoveDetail() = default;
+
+    // Public members, in their interface order.
+    int32_t Get_KingStatus();
+    std::string Get_PromoteTo();
+    std::string Get_CastlingFlags(int32_t eBAIndex);
+    std::string Get_EPSquare(int32_t eBAIndex);
+    int32_t Get_MoveColor();
+    std::string Get_MoveSquare(int32_t eBAIndex);
+    // The 64-character image of the board before or after; any other index gives an empty
+    // text without error. A board never set is an error and reads as empty.
+    std::string Get_BoardImage(int32_t eBAIndex);
+    std::string Get_PGNMove();
+    std::string Get_Comment();
+
+    // The owning game (weak link: a record never keeps its game alive).
+    std::shared_ptr<igame> Get_Game();
+    void Let_Game(const std::shared_ptr<igame>& game);
+    // Drops the link to the game; every other field stays.
+    void FreeObjects();
+
+    int32_t Get_ChunkIndex();
+    void Let_ChunkIndex(int32_t chunkIndex);
+    void Let_KingStatus(int32_t status);
+    std::string Get_Opinion();
+    void Let_Opinion(const std::string& opinion);
+    void Let_PromoteTo(const std::string& man);
+    // Stored unchanged: an empty text means no rights.
+    void Let_CastlingFlags(int32_t eBAIndex, const std::string& flags);
+    // An empty text is stored as "-".
+    void Let_EPSquare(int32_t eBAIndex, const std::string& square);
+    std::string Get_VaryLineKey();
+    void Let_VaryLineKey(const std::string& key);
+    // The game's line whose key is VaryLineKey; nullptr without a game or such a line.
+    std::shared_ptr<igameline> Get_VaryLine();
+    void Let_MoveColor(int32_t color);
+    void Let_MoveSquare(int32_t eBAIndex, const std::string& square);
+    // Board arrays are copied in and out.
+    BoardArray Get_BeforeBoard();
+    void Let_BeforeBoard(const BoardArray& board);
+    BoardArray Get_AfterBoard();
+    void Let_AfterBoard(const BoardArray& board);
+    std::string Get_BeforeImage();
+    std::string Get_AfterImage();
+    void Let_PGNMove(const std::string& move);
+    void Let_Comment(const std::string& comment);
+    std::string Get_Module() const { return "CMoveDetail"; }
+
+    // A full copy of source (nullptr: nothing changes); values pass unchanged.
+    void CopyAllFrom(const CMoveDetail* source);
+    // A partial copy: boards, squares, SAN text, colour, comment, opinion, variation key;
+    // game, rights, en passant squares, king status, promotion and chunk stay.
+    void CopyFrom(const CMoveDetail* source);
+    // A new record filled through its own setters (so an empty en passant text becomes "-").
+    std::shared_ptr<CMoveDetail> CopyObject();
+
+private:
+    // False (with the subscript error reported) for an index other than 0 and 1.
+    bool index_ok(int32_t eBAIndex, const char* procedure);
+    std::string image_of(const BoardArray& board, const char* procedure);
+
+    std::string pgn_move_;
+    std::string comment_;
+    std::string opinion_;
+    int32_t move_color_ = pqxwbcNone;
+    std::array<std::string, 2> move_square_;
+    std::string promote_to_;
+    BoardArray before_board_;
+    BoardArray after_board_;
+    std::array<std::string, 2> castling_flags_;
+    std::array<std::string, 2> ep_square_;
+    int32_t king_status_ = ksSafe;
+    std::string vary_line_key_;
+    int32_t chunk_index_ = 0;
+    std::weak_ptr<igame> game_;
+};
+
+} // namespace chess

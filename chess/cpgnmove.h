@@ -1,0 +1,93 @@
+// Decodes the text of one move, as PGN movetext writes it (SAN and the looser forms of PGN
+// files: capture signs "x", "X", ":" or none, "+", "++", "#", trailing "!?=" glyphs,
+// promotion with or without "=", castling with "O" or "0", qualified and long piece moves,
+// pawn captures given by two files, the null move "nul"), against a board, and plays it on
+// that board.
+//
+// Per move the caller sets the board (holding the position before the move), EPSquare and
+// CastlingFlags, then PGNMove to "W" or "B" followed by the move text. Then:
+//   ErrorText not empty: no move; it says why ("ambiguous move", "Invalid target square",
+//     "illegal move").
+//   ErrorText empty, FromSquare empty: no move that can be played (or the null move).
+//   Otherwise the move was played: FromSquare, ToSquare, PromoteTo, Opinion describe it.
+// A move that is not played leaves the board as it was.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chess {
+
+class CBoard;
+
+class cpgnmove {
+public:
+    // Decodes text and plays the move.
+    void Let_PGNMove(const std::string& text);
+    std::string Get_PGNMove() const { return pgn_move_; }
+    // The board the moves are decoded against; it belongs to the caller.
+    void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
+    std::shared_ptr<CBoard> Get_Board() const { return board_; }
+    // Castling rights of the position before the move: letters of "KQkq".
+    void Let_CastlingFlags(const std::string& flags);
+    std::string Get_CastlingFlags() const { return castling_flags_; }
+    // En passant square of the position before the move, a square name or "-".
+    void Let_EPSquare(const std::string& square) { ep_square_ = square; }
+    std::string Get_EPSquare() const { return ep_square_; }
+
+    std::string Get_FromSquare() const { return from_square_; }
+    std::string Get_ToSquare() const { return to_square_; }
+    // "Q", "R", "B" or "N", lower case for Black; empty for no promotion.
+    std::string Get_PromoteTo() const { return promote_to_; }
+    // The annotation glyphs taken off the end of the text.
+    std::string Get_Opinion() const { return opinion_; }
+    // What the suffix claims: 0 none, 1 check, 2 mate.
+    int32_t Get_KingStatus() const { return king_status_; }
+    std::string Get_ErrorText() const { return error_text_; }
+    std::string Get_Module() const { return "cpgnmove"; }
+
+    // Kind of the last text: 0 undecided, 1 ordinary, 2 castling, 3 en passant, 4 promotion,
+    // 5 null move.
+    int32_t Get_MoveKind() const { return move_kind_; }
+
+private:
+    std::string strip_x(const std::string& s);
+    std::string strip_opinion_string(const std::string& s);
+    std::string check_move_suffix(const std::string& s);
+    std::string check_null_move(const std::string& s);
+    std::string check_promote(const std::string& s);
+    std::string check_castle(const std::string& s);
+    std::string check_apc(const std::string& s);
+    std::string check_ep_capture(const std::string& s);
+    void set_move_qualifier();
+    void do_standard_move();
+    void do_castle();
+    void do_ep_capture();
+    void do_promotion();
+    bool test_move(const std::string& from, const std::string& to, const std::string& man,
+                   const std::string& takenSquare);
+    std::string find_pawn(const std::string& pawn, char file, const std::string& takenSquare);
+    bool is_apc(const std::string& s) const;
+
+    std::string pgn_move_;
+    std::shared_ptr<CBoard> board_;
+    std::string from_square_;
+    std::string to_square_;
+    std::string ep_square_;
+    std::string castling_flags_;
+    int32_t king_status_ = 0;
+    std::string promote_to_;
+    std::string opinion_;
+    std::string error_text_;
+    bool white_king_side_ = false;
+    bool white_queen_side_ = false;
+    bool black_king_side_ = false;
+    bool black_queen_side_ = false;
+    std::string move_text_;
+    int32_t move_kind_ = 0;
+    std::string qualifier_;
+    int32_t move_color_ = 0;
+};
+
+} // namespace chess

@@ -1,0 +1,27 @@
+// What the chess model needs of the game that owns its lines. CGame implements it; tests
+// script it. Games are held by std::shared_ptr; the model keeps only weak links to them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace chess {
+
+class igameline;
+class ichesscontrol;
+
+class igame {
+public:
+    virtual ~igame() = default;
+
+    // True while the game loads a PGN text: no redraws and no message boxes then.
+    virtual bool Get_PGNLoading() = 0;
+    // Whether the control's dialogs open topmost.
+    virtual bool Get_AlwaysOnTop() = 0;
+    // The control that shows the game (chess font, dialogs); nullptr when there is none.
+    virtual ichesscontrol* Get_AXControl() = 0;
+    // The game's line whose key is exactly key, or nullptr.
+    virtual std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) = 0;
+};
+
+} // namespace chess
