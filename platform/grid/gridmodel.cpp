@@ -1,0 +1,367 @@
+#include "grid/gridmodel.h"
+
+#include "grid/gridtext.h"
+#include "kernel/runtime_error.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace ui {
+namespace {
+
+const std::string kEmpty;
+constexpr const char* kSource = "MSFlexGrid";
+
+[[noreturn]] void badRow() { kernel::Raise(30009, kSource, "Invalid Row value"); }
+[[noreturn]] void badCol() { kernel::Raise(30010, kSource, "Invalid Col value"); }
+
+} // namespace
+
+FlexGridModel::FlexGridModel() {
+    rows_.resize(2);
+    for (auto& r : rows_) r.Cells.resize(cols_);
+    colWidth_.assign(cols_, -1);
+    colAlignment_.assign(cols_, flexAlignGeneral);
+}
+
+FlexGridModel::~FlexGridModel() = default;
+
+void FlexGridModel::notify(Change c) {
+    if (redraw_)
+        changed(c);
+    else
+        pending_ = true;
+}
+
+void FlexGridModel::checkRow(int32_t row) const {
+    if (row < 0 || row >= Get_Rows()) badRow();
+}
+
+void FlexGridModel::checkCol(int32_t col) const {
+    if (col < 0 || col >= cols_) badCol();
+}
+
+void FlexGridModel::clampCurrent() {
+    int32_t lastRow = std::max(0, Get_Rows() - 1), lastCol = std::max(0, cols_ - 1);
+    row_ = std::min(row_, lastRow);
+    rowSel_ = std::min(rowSel_, lastRow);
+    col_ = std::min(col_, lastCol);
+    colSel_ = std::min(colSel_, lastCol);
+    topRow_ = std::clamp(topRow_, std::min(fixedRows_, lastRow), lastRow);
+}
+
+void FlexGridModel::Let_Rows(int32_t rows) {
+    if (rows < fixedRows_ || rows < 0) kernel::Raise(30009, kSource, "Invalid Row value");
+    if (rows == Get_Rows()) return;
+    size_t old = rows_.size();
+    rows_.resize(rows);
+    for (size_t r = old; r < rows_.size(); ++r) rows_[r].Cells.resize(cols_);
+    clampCurrent();
+    notify(Change::Structure);
+}
+
+void FlexGridModel::Let_Cols(int32_t cols) {
+    if (cols < fixedCols_ || cols < 0) badCol();
+    if (cols == cols_) return;
+    cols_ = cols;
+    for (auto& r : rows_) r.Cells.resize(cols_);
+    colWidth_.resize(cols_, -1);
+    colAlignment_.resize(cols_, flexAlignGeneral);
+    clampCurrent();
+    notify(Change::Structure);
+}
+
+void FlexGridModel::Let_FixedRows(int32_t n) {
+    if (n < 0 || n > Get_Rows()) badRow();
+    fixedRows_ = n;
+    if (row_ < n && n < Get_Rows()) row_ = rowSel_ = n;
+    clampCurrent();
+    notify(Change::Layout);
+}
+
+void FlexGridModel::Let_FixedCols(int32_t n) {
+    if (n < 0 || n > cols_) badCol();
+    fixedCols_ = n;
+    if (col_ < n && n < cols_) col_ = colSel_ = n;
+    clampCurrent();
+    notify(Change::Layout);
+}
+
+void FlexGridModel::Let_Row(int32_t row) {
+    checkRow(row);
+    row_ = rowSel_ = row;
+    colSel_ = col_;
+    notify(Change::Current);
+}
+
+void FlexGridModel::Let_Col(int32_t col) {
+    checkCol(col);
+    col_ = colSel_ = col;
+    rowSel_ = row_;
+    notify(Change::Current);
+}
+
+void FlexGridModel::Let_RowSel(int32_t row) {
+    checkRow(row);
+    rowSel_ = row;
+    notify(Change::Current);
+}
+
+void FlexGridModel::Let_ColSel(int32_t col) {
+    checkCol(col);
+    colSel_ = col;
+    notify(Change::Current);
+}
+
+void FlexGridModel::Let_SelectionMode(int32_t mode) {
+    selectionMode_ = std::clamp(mode, int32_t(flexSelectionFree), int32_t(flexSelectionByColumn));
+    notify(Change::Current);
+}
+
+void FlexGridModel::Let_TopRow(int32_t row) {
+    int32_t last = std::max(0, Get_Rows() - 1);
+    topRow_ = std::clamp(row, std::min(fixedRows_, last), last);
+    notify(Change::Layout);
+}
+
+bool FlexGridModel::Get_RowIsVisible(int32_t row) const {
+    checkRow(row);
+    return true;
+}
+
+const FlexGridModel::Cell& FlexGridModel::cell(int32_t row, int32_t col) const {
+    checkRow(row);
+    checkCol(col);
+    return rows_[row].Cells[col];
+}
+
+FlexGridModel::Cell& FlexGridModel::currentCell() {
+    checkRow(row_);
+    checkCol(col_);
+    return rows_[row_].Cells[col_];
+}
+
+FlexGridModel::CellFormat& FlexGridModel::currentFormat() {
+    Cell& c = currentCell();
+    if (!c.Format) c.Format = std::make_unique<CellFormat>();
+    return *c.Format;
+}
+
+const FlexGridModel::CellFormat* FlexGridModel::currentFormatOrNull() const {
+    return cell(row_, col_).Format.get();
+}
+
+int32_t FlexGridModel::effectiveAlignment(int32_t row, int32_t col) const {
+    const Cell& c = cell(row, col);
+    if (c.Format && c.Format->Alignment >= 0) return c.Format->Alignment;
+    return colAlignment_[col];
+}
+
+const std::string& FlexGridModel::Get_Text() const { return cell(row_, col_).Text; }
+
+void FlexGridModel::Let_Text(const std::string& text) {
+    currentCell().Text = text;
+    notify(Change::Cells);
+}
+
+int32_t FlexGridModel::Get_CellAlignment() const { return effectiveAlignment(row_, col_); }
+
+void FlexGridModel::Let_CellAlignment(int32_t alignment) {
+    currentFormat().Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
+    notify(Change::Cells);
+}
+
+bool FlexGridModel::Get_CellFontBold() const {
+    auto* f = currentFormatOrNull();
+    return f && f->Bold >= 0 ? f->Bold != 0 : fontBold_;
+}
+
+void FlexGridModel::Let_CellFontBold(bool bold) {
+    currentFormat().Bold = bold ? 1 : 0;
+    notify(Change::Cells);
+}
+
+float FlexGridModel::Get_CellFontSize() const {
+    auto* f = currentFormatOrNull();
+    return f && f->Size > 0 ? f->Size : fontSize_;
+}
+
+void FlexGridModel::Let_CellFontSize(float size) {
+    currentFormat().Size = size > 0 ? size : 0;
+    notify(Change::Cells);
+}
+
+int32_t FlexGridModel::Get_CellForeColor() const {
+    auto* f = currentFormatOrNull();
+    return f ? f->ForeColor : -1;
+}
+
+void FlexGridModel::Let_CellForeColor(int32_t colour) {
+    currentFormat().ForeColor = colour;
+    notify(Change::Cells);
+}
+
+int32_t FlexGridModel::Get_CellBackColor() const {
+    auto* f = currentFormatOrNull();
+    return f ? f->BackColor : -1;
+}
+
+void FlexGridModel::Let_CellBackColor(int32_t colour) {
+    currentFormat().BackColor = colour;
+    notify(Change::Cells);
+}
+
+const std::string& FlexGridModel::Get_TextMatrix(int32_t row, int32_t col) const {
+    return cell(row, col).Text;
+}
+
+void FlexGridModel::Let_TextMatrix(int32_t row, int32_t col, const std::string& text) {
+    checkRow(row);
+    checkCol(col);
+    rows_[row].Cells[col].Text = text;
+    notify(Change::Cells);
+}
+
+const std::string& FlexGridModel::Get_TextArray(int32_t index) const {
+    if (cols_ == 0 || index < 0) badRow();
+    return cell(index / cols_, index % cols_).Text;
+}
+
+void FlexGridModel::Let_TextArray(int32_t index, const std::string& text) {
+    if (cols_ == 0 || index < 0) badRow();
+    Let_TextMatrix(index / cols_, index % cols_, text);
+}
+
+int32_t FlexGridModel::Get_ColWidth(int32_t col) const {
+    checkCol(col);
+    return colWidth_[col] < 0 ? kDefaultColWidth : colWidth_[col];
+}
+
+void FlexGridModel::Let_ColWidth(int32_t col, int32_t twips) {
+    checkCol(col);
+    colWidth_[col] = twips < 0 ? -1 : twips;
+    notify(Change::Layout);
+}
+
+int32_t FlexGridModel::Get_RowHeight(int32_t row) const {
+    checkRow(row);
+    return rows_[row].Height < 0 ? kDefaultRowHeight : rows_[row].Height;
+}
+
+void FlexGridModel::Let_RowHeight(int32_t row, int32_t twips) {
+    checkRow(row);
+    rows_[row].Height = twips < 0 ? -1 : twips;
+    notify(Change::Layout);
+}
+
+int32_t FlexGridModel::Get_ColAlignment(int32_t col) const {
+    checkCol(col);
+    return colAlignment_[col];
+}
+
+void FlexGridModel::Let_ColAlignment(int32_t col, int32_t alignment) {
+    checkCol(col);
+    colAlignment_[col] = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
+    notify(Change::Cells);
+}
+
+void FlexGridModel::Let_FontName(const std::string& name) {
+    fontName_ = name;
+    notify(Change::Layout);
+}
+
+void FlexGridModel::Let_FontSize(float size) {
+    if (size > 0) fontSize_ = size;
+    notify(Change::Layout);
+}
+
+void FlexGridModel::Let_FontBold(bool bold) {
+    fontBold_ = bold;
+    notify(Change::Cells);
+}
+
+void FlexGridModel::Clear() {
+    for (auto& r : rows_)
+        for (auto& c : r.Cells) {
+            c.Text.clear();
+            c.Format.reset();
+        }
+    notify(Change::Cells);
+}
+
+void FlexGridModel::AddItem(const std::string& item, int32_t index) {
+    if (index < -1 || index > Get_Rows()) badRow();
+    RowData row;
+    row.Cells.resize(cols_);
+    size_t start = 0;
+    for (int32_t c = 0; c < cols_; ++c) {
+        size_t tab = item.find('\t', start);
+        row.Cells[c].Text = item.substr(start, tab == std::string::npos ? tab : tab - start);
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+    }
+    if (index < 0 || index == Get_Rows()) {
+        rows_.push_back(std::move(row));
+    } else {
+        rows_.insert(rows_.begin() + index, std::move(row));
+        if (row_ >= index) ++row_;
+        if (rowSel_ >= index) ++rowSel_;
+    }
+    notify(Change::Structure);
+}
+
+void FlexGridModel::RemoveItem(int32_t index) {
+    checkRow(index);
+    if (index < fixedRows_) kernel::Raise(30015, kSource, "Cannot remove a fixed row");
+    rows_.erase(rows_.begin() + index);
+    if (row_ > index) --row_;
+    if (rowSel_ > index) --rowSel_;
+    clampCurrent();
+    notify(Change::Structure);
+}
+
+void FlexGridModel::Let_Sort(int32_t order) {
+    if (order == flexSortNone) return;
+    if (order < flexSortGenericAscending || order > flexSortStringDescending)
+        kernel::Raise(380, kSource, "Invalid property value");
+    int32_t first = std::min(row_, rowSel_), last = std::max(row_, rowSel_);
+    if (first == last) {
+        first = fixedRows_;
+        last = Get_Rows() - 1;
+    }
+    if (last <= first || cols_ == 0) return;
+    int32_t c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
+    bool descending = order % 2 == 0;
+    size_t n = size_t(last - first + 1), keyCols = size_t(c1 - c0 + 1);
+
+    // Keys are made once per row, so the compare stays cheap for large lists.
+    std::vector<SortKey> keys(n * keyCols);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < keyCols; ++k)
+            keys[i * keyCols + k] = MakeSortKey(rows_[first + i].Cells[c0 + k].Text, order);
+    std::vector<size_t> idx(n);
+    std::iota(idx.begin(), idx.end(), 0);
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < keyCols; ++k) {
+            int cmp = CompareSortKeys(keys[a * keyCols + k], keys[b * keyCols + k]);
+            if (cmp != 0) return descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+    std::vector<RowData> sorted;
+    sorted.reserve(n);
+    for (size_t i : idx) sorted.push_back(std::move(rows_[first + i]));
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
+    notify(Change::Structure);
+}
+
+void FlexGridModel::Let_Redraw(bool redraw) {
+    bool was = redraw_;
+    redraw_ = redraw;
+    if (redraw && !was && pending_) {
+        pending_ = false;
+        changed(Change::Structure);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,233 @@
+#include "grid/gridmodel.h"
+#include "grid/gridtext.h"
+#include "kernel/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+using namespace ui;
+
+namespace {
+
+// A grid of one fixed row and column, rows given as Tab-separated texts after the header.
+void fill(FlexGridModel& g, int32_t cols, const std::vector<std::string>& rows) {
+    g.Let_Cols(cols);
+    g.Let_Rows(1);
+    for (auto& r : rows) g.AddItem(r);
+}
+
+std::vector<std::string> column(const FlexGridModel& g, int32_t col) {
+    std::vector<std::string> out;
+    for (int32_t r = g.Get_FixedRows(); r < g.Get_Rows(); ++r) out.push_back(g.Get_TextMatrix(r, col));
+    return out;
+}
+
+} // namespace
+
+TEST(FlexGridModel, NewGridLikeTheControl) {
+    FlexGridModel g;
+    EXPECT_EQ(g.Get_Rows(), 2);
+    EXPECT_EQ(g.Get_Cols(), 2);
+    EXPECT_EQ(g.Get_FixedRows(), 1);
+    EXPECT_EQ(g.Get_FixedCols(), 1);
+    EXPECT_EQ(g.Get_Row(), 1);
+    EXPECT_EQ(g.Get_Col(), 1);
+    EXPECT_EQ(g.Get_ColWidth(0), FlexGridModel::kDefaultColWidth);
+}
+
+TEST(FlexGridModel, RowsShrinkAndGrowKeepingTheRest) {
+    FlexGridModel g;
+    fill(g, 3, {"1\ta\tb", "2\tc\td", "3\te\tf"});
+    g.Let_Row(3);
+    g.Let_Rows(3);
+    EXPECT_EQ(g.Get_Rows(), 3);
+    EXPECT_EQ(g.Get_Row(), 2) << "the current row follows a shrink";
+    g.Let_Rows(5);
+    EXPECT_EQ(g.Get_TextMatrix(2, 1), "c");
+    EXPECT_EQ(g.Get_TextMatrix(3, 1), "") << "a dropped row comes back empty";
+    g.Let_Cols(2);
+    EXPECT_THROW(g.Get_TextMatrix(1, 2), kernel::RuntimeError);
+    EXPECT_THROW(g.Let_Rows(0), kernel::RuntimeError) << "fewer rows than fixed rows";
+}
+
+TEST(FlexGridModel, CurrentCellAddressesTextAndFormats) {
+    FlexGridModel g;
+    g.Let_Cols(3);
+    g.Let_Rows(3);
+    g.Let_Row(0);
+    g.Let_Col(2);
+    g.Let_Text("Black");
+    g.Let_CellAlignment(flexAlignCenterCenter);
+    g.Let_CellFontBold(true);
+    g.Let_CellForeColor(0x0000FF);
+    g.Let_CellFontSize(14.25f);
+    EXPECT_EQ(g.Get_TextMatrix(0, 2), "Black");
+    EXPECT_EQ(g.Get_TextArray(0 * 3 + 2), "Black");
+    g.Let_Col(1);
+    EXPECT_FALSE(g.Get_CellFontBold());
+    EXPECT_EQ(g.Get_CellAlignment(), flexAlignGeneral) << "a cell without its own takes the column's";
+    EXPECT_EQ(g.Get_CellFontSize(), g.Get_FontSize());
+    g.Let_Col(2);
+    EXPECT_TRUE(g.Get_CellFontBold());
+    EXPECT_EQ(g.Get_CellAlignment(), flexAlignCenterCenter);
+    EXPECT_EQ(g.Get_CellForeColor(), 0x0000FF);
+    EXPECT_FLOAT_EQ(g.Get_CellFontSize(), 14.25f);
+    g.Let_ColAlignment(1, flexAlignRightCenter);
+    g.Let_Col(1);
+    EXPECT_EQ(g.Get_CellAlignment(), flexAlignRightCenter);
+
+    g.Clear();
+    g.Let_Col(2);
+    EXPECT_EQ(g.Get_Rows(), 3) << "Clear keeps the rows";
+    EXPECT_EQ(g.Get_Text(), "");
+    EXPECT_FALSE(g.Get_CellFontBold());
+}
+
+TEST(FlexGridModel, SettingRowOrColCollapsesTheSelection) {
+    FlexGridModel g;
+    g.Let_Cols(4);
+    g.Let_Rows(10);
+    g.Let_Row(2);
+    g.Let_RowSel(6);
+    g.Let_ColSel(3);
+    EXPECT_EQ(g.Get_RowSel(), 6);
+    g.Let_Col(2);
+    EXPECT_EQ(g.Get_RowSel(), 2);
+    EXPECT_EQ(g.Get_ColSel(), 2);
+    g.Let_RowSel(5);
+    g.Let_Row(4);
+    EXPECT_EQ(g.Get_RowSel(), 4);
+}
+
+TEST(FlexGridModel, AddItemAndRemoveItem) {
+    struct Case {
+        std::string item;
+        int32_t index;
+        std::vector<std::string> col0, col2;
+    };
+    const Case cases[] = {
+        {"9\tx\ty", -1, {"1", "2", "9"}, {"b", "d", "y"}},
+        {"9\tx\ty", 1, {"9", "1", "2"}, {"y", "b", "d"}},
+        {"9", -1, {"1", "2", "9"}, {"b", "d", ""}},
+        {"9\tx\ty\textra", 2, {"1", "9", "2"}, {"b", "y", "d"}},
+        {"\t\tz", -1, {"1", "2", ""}, {"b", "d", "z"}},
+    };
+    for (const auto& c : cases) {
+        FlexGridModel g;
+        fill(g, 3, {"1\ta\tb", "2\tc\td"});
+        g.AddItem(c.item, c.index);
+        EXPECT_EQ(column(g, 0), c.col0) << c.item << " at " << c.index;
+        EXPECT_EQ(column(g, 2), c.col2) << c.item << " at " << c.index;
+    }
+    FlexGridModel g;
+    fill(g, 2, {"1\ta", "2\tb", "3\tc"});
+    g.Let_Row(3);
+    g.RemoveItem(1);
+    EXPECT_EQ(column(g, 1), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(g.Get_Row(), 2) << "the current row stays on its row";
+    EXPECT_THROW(g.RemoveItem(0), kernel::RuntimeError) << "a fixed row";
+    EXPECT_THROW(g.AddItem("x", 9), kernel::RuntimeError);
+}
+
+TEST(FlexGridModel, SortOrders) {
+    struct Case {
+        int32_t col, order;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> rows = {"10\tbeta", "9\tAlpha", "100\talpha", "x\tGamma", "9.5\t"};
+    const Case cases[] = {
+        {0, flexSortNumericAscending, {"x", "9", "9.5", "10", "100"}},
+        {0, flexSortNumericDescending, {"100", "10", "9.5", "9", "x"}},
+        {0, flexSortGenericAscending, {"9", "9.5", "10", "100", "x"}},
+        {0, flexSortGenericDescending, {"x", "100", "10", "9.5", "9"}},
+        {0, flexSortStringAscending, {"10", "100", "9", "9.5", "x"}},
+        {1, flexSortStringNoCaseAscending, {"", "Alpha", "alpha", "beta", "Gamma"}},
+        {1, flexSortStringNoCaseDescending, {"Gamma", "beta", "Alpha", "alpha", ""}},
+        {1, flexSortStringAscending, {"", "Alpha", "Gamma", "alpha", "beta"}},
+    };
+    for (const auto& c : cases) {
+        FlexGridModel g;
+        fill(g, 2, rows);
+        g.Let_Col(c.col);
+        g.Let_Sort(c.order);
+        EXPECT_EQ(column(g, c.col), c.expected) << "column " << c.col << " order " << c.order;
+    }
+}
+
+TEST(FlexGridModel, SortKeepsRowsWholeAndFixedRowsInPlace) {
+    FlexGridModel g;
+    fill(g, 3, {"1\tb\tB", "2\ta\tA", "3\tc\tC"});
+    g.Let_TextMatrix(0, 1, "Event");
+    g.Let_Row(2);
+    g.Let_Col(1);
+    g.Let_CellFontBold(true);
+    g.Let_Sort(flexSortStringNoCaseAscending);
+    EXPECT_EQ(g.Get_TextMatrix(0, 1), "Event");
+    EXPECT_EQ(column(g, 0), (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_EQ(column(g, 2), (std::vector<std::string>{"A", "B", "C"}));
+    g.Let_Row(1);
+    EXPECT_TRUE(g.Get_CellFontBold()) << "a cell's format moves with its row";
+}
+
+TEST(FlexGridModel, SortOfASelectedBlockOnly) {
+    FlexGridModel g;
+    fill(g, 2, {"1\td", "2\tc", "3\tb", "4\ta"});
+    g.Let_Row(2);
+    g.Let_RowSel(3);
+    g.Let_ColSel(1);
+    g.Let_Sort(flexSortStringAscending);
+    EXPECT_EQ(column(g, 1), (std::vector<std::string>{"d", "b", "c", "a"}));
+}
+
+TEST(FlexGridModel, RedrawOffDefersTheViewUpdate) {
+    struct Counting : FlexGridModel {
+        int calls = 0;
+        void changed(Change) override { ++calls; }
+    } g;
+    g.Let_Redraw(false);
+    for (int i = 0; i < 100; ++i) g.AddItem("x");
+    EXPECT_EQ(g.calls, 0);
+    g.Let_Redraw(true);
+    EXPECT_EQ(g.calls, 1);
+}
+
+TEST(FlexGridModel, TenThousandGameRowsFillAndSortQuickly) {
+    FlexGridModel g;
+    g.Let_Cols(8);
+    g.Let_Rows(1);
+    std::mt19937 rng(7);
+    auto start = std::chrono::steady_clock::now();
+    g.Let_Redraw(false);
+    for (int m = 1; m <= 10000; ++m) {
+        std::string row = std::to_string(m);
+        for (int c = 1; c < 8; ++c) row += "\tPlayer " + std::to_string(rng() % 5000);
+        g.AddItem(row);
+    }
+    g.Let_Redraw(true);
+    g.Let_Col(2);
+    g.Let_Sort(flexSortStringNoCaseAscending);
+    g.Let_Col(0);
+    g.Let_Sort(flexSortNumericDescending);
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(secs, 2.0);
+    EXPECT_EQ(g.Get_TextMatrix(1, 0), "10000");
+    EXPECT_EQ(g.Get_TextMatrix(10000, 0), "1");
+}
+
+TEST(GridText, FoldCaseAndLeadingNumber) {
+    EXPECT_EQ(FoldCase("Ab\xC9\x8A\x9F"), "ab\xE9\x9A\xFF");
+    struct Case {
+        const char* text;
+        double value;
+        bool whole;
+    };
+    const Case cases[] = {{"12", 12, true}, {"  -3.5 ", -3.5, true}, {"12abc", 12, false},
+                          {"abc", 0, false}, {"", 0, false}, {".5", 0.5, true}};
+    for (const auto& c : cases) {
+        bool whole = false;
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text, &whole), c.value) << c.text;
+        EXPECT_EQ(whole, c.whole) << c.text;
+    }
+}
