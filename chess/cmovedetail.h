@@ -25,9 +25,6 @@ class igameline;
 // Selects the member of a before/after pair.
 enum enumBAIndex : int32_t { mdbaBefore = 0, mdbaAfter = 1 };
 
-// Colour codes.
-enum enumWBColor : int32_t { pqxwbcNone = 0, pqxwbcWhite = 1, pqxwbcBlack = 2 };
-
 class CMoveDetail {
 public:
     CMoveDetail() = default;
@@ -37,6 +34,7 @@ public:
     std::string Get_PromoteTo();
     std::string Get_CastlingFlags(int32_t eBAIndex);
     std::string Get_EPSquare(int32_t eBAIndex);
+    // enumWBColor: 1 White, 2 Black, 0 none.
     int32_t Get_MoveColor();
     std::string Get_MoveSquare(int32_t eBAIndex);
     // The 64-character image of the board before or after; any other index gives an empty
@@ -94,7 +92,7 @@ private:
     std::string pgn_move_;
     std::string comment_;
     std::string opinion_;
-    int32_t move_color_ = pqxwbcNone;
+    int32_t move_color_ = 0; // enumWBColor
     std::array<std::string, 2> move_square_;
     std::string promote_to_;
     BoardArray before_board_;

@@ -2,13 +2,13 @@
 // dialogs. The editor control implements it; tests script it.
 #pragma once
 
+#include "chess/inewgamedialog.h"
+#include "chess/ipromotedialog.h"
+
 #include <memory>
 #include <string>
 
 namespace chess {
-
-class ipromotedialog;
-class inewgamedialog;
 
 class ichesscontrol {
 public:
