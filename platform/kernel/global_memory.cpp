@@ -1,0 +1,105 @@
+#include "global_memory.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+
+namespace kernel {
+namespace gmem_detail {
+
+struct Block {
+    void* data = nullptr;
+    size_t size = 0;
+    uint32_t locks = 0;
+};
+
+struct Table {
+    std::mutex mutex;
+    std::unordered_map<uint32_t, Block> blocks;
+    uint32_t next = 0;
+};
+
+// The kernel is a static library linked into several shared libraries and the programs;
+// blocks must be shared by all of them. An inline function's static is a unique symbol
+// that the dynamic linker binds to one object for the whole process.
+inline Table& global_table() {
+    static Table* table = new Table; // never destroyed: blocks may be freed during exit
+    return *table;
+}
+
+} // namespace gmem_detail
+
+using gmem_detail::global_table;
+using gmem_detail::Block;
+using gmem_detail::Table;
+
+uint32_t GlobalAlloc(uint32_t flags, size_t bytes) {
+    void* data = (flags & GMEM_ZEROINIT) ? std::calloc(bytes ? bytes : 1, 1)
+                                         : std::malloc(bytes ? bytes : 1);
+    if (!data) return 0;
+    Table& t = global_table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    // Handles count upwards from a start that differs per process and skip 0 and live
+    // handles, so a freed handle comes back only after four billion allocations.
+    if (t.next == 0) t.next = 0x10000u + (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&t) >> 4) & 0xFFFFu) * 16u;
+    uint32_t handle;
+    do {
+        handle = t.next++;
+    } while (handle == 0 || t.blocks.count(handle));
+    try {
+        t.blocks.emplace(handle, Block{data, bytes, 0});
+    } catch (const std::bad_alloc&) {
+        std::free(data);
+        return 0;
+    }
+    return handle;
+}
+
+void* GlobalLock(uint32_t handle) {
+    Table& t = global_table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    auto it = t.blocks.find(handle);
+    if (it == t.blocks.end()) return nullptr;
+    ++it->second.locks;
+    return it->second.data;
+}
+
+bool GlobalUnlock(uint32_t handle) {
+    Table& t = global_table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    auto it = t.blocks.find(handle);
+    if (it == t.blocks.end()) return false;
+    if (it->second.locks > 0) --it->second.locks;
+    return it->second.locks > 0;
+}
+
+size_t GlobalSize(uint32_t handle) {
+    Table& t = global_table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    auto it = t.blocks.find(handle);
+    return it == t.blocks.end() ? 0 : it->second.size;
+}
+
+uint32_t GlobalFree(uint32_t handle) {
+    void* data;
+    {
+        Table& t = global_table();
+        std::lock_guard<std::mutex> lock(t.mutex);
+        auto it = t.blocks.find(handle);
+        if (it == t.blocks.end()) return handle;
+        data = it->second.data;
+        t.blocks.erase(it);
+    }
+    std::free(data);
+    return 0;
+}
+
+bool GlobalIsValid(uint32_t handle) {
+    Table& t = global_table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    return t.blocks.count(handle) != 0;
+}
+
+} // namespace kernel
