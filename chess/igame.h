@@ -9,6 +9,7 @@ namespace chess {
 
 class igameline;
 class ichesscontrol;
+class itbl;
 
 class igame {
 public:
@@ -20,6 +21,9 @@ public:
     virtual bool Get_AlwaysOnTop() = 0;
     // The control that shows the game (chess font, dialogs); nullptr when there is none.
     virtual ichesscontrol* Get_AXControl() = 0;
+    // The display tables of the control that shows the game (board labels, chess font);
+    // nullptr when there are none.
+    virtual itbl* Get_tbl() { return nullptr; }
     // The game's line whose key is exactly key, or nullptr.
     virtual std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) = 0;
 };

@@ -1,0 +1,153 @@
+// The position of one game line: the man on each of the 64 squares, the square objects, one
+// man object of each kind and the position object. The only store of a line's men.
+//
+// A board bound to a line (Setup, InitControls) repaints the square labels of the board
+// table, but only while its line is the game's current line and no PGN text is loading.
+// Scratch boards are never bound. Trial positions are set inside a TrialPosition scope and
+// are never shown.
+#pragma once
+
+#include "chess/boardarray.h"
+#include "chess/bstatic.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace common {
+class cdebug;
+}
+
+namespace chess {
+
+class csquare;
+class ichessman;
+class cposition;
+class igame;
+class igameline;
+
+enum enumAbstractionType : int32_t {
+    atCyber = 0,
+    atVisual = 1,
+};
+
+class CBoard {
+public:
+    // tracer: the control's trace writer; nullptr uses the chess model's (ChessTracer).
+    explicit CBoard(common::cdebug* tracer = nullptr);
+    ~CBoard();
+    CBoard(const CBoard&) = delete;
+    CBoard& operator=(const CBoard&) = delete;
+
+    // While one of these lives, men set on the board repaint nothing: trial moves and their
+    // undoing are never shown. Scopes nest.
+    class TrialPosition {
+    public:
+        explicit TrialPosition(CBoard& board) : board_(board) { ++board_.trial_depth_; }
+        ~TrialPosition() { --board_.trial_depth_; }
+        TrialPosition(const TrialPosition&) = delete;
+        TrialPosition& operator=(const TrialPosition&) = delete;
+
+    private:
+        CBoard& board_;
+    };
+
+    // The shared man objects (nullptr after FreeObjects).
+    ichessman* Get_King();
+    ichessman* Get_Queen();
+    ichessman* Get_Rook();
+    ichessman* Get_Bishop();
+    ichessman* Get_Knight();
+    ichessman* Get_Pawn();
+
+    bool Get_FastLoad();
+    void Let_FastLoad(bool value);
+    bool Get_Changed();
+    void SayChanged();
+    igameline* Get_Gameline();
+
+    // Position checks.
+    // The text of a position state code; "(Unknown)" outside 0..12.
+    std::string WhyInvalid(int32_t ePositionState);
+    // The position object's verdict, the line's first-move colour to move.
+    int32_t Get_PositionState();
+    // ksSafe at once under FastLoad; else the position object's king status. The men stand
+    // as before when it returns.
+    int32_t Get_KingStatus(int32_t eKingColor, int32_t eMoverColor,
+                           const std::string& epSquare = "");
+    // The SAN qualifier: file letter, else rank digit, else the whole from-square.
+    std::string MoveQualifier(const std::string& szMoveFrom, const std::string& szMoveTo,
+                              const std::string& szOtherMovers);
+
+    // Releases the position object, the squares and the man objects; drops the line.
+    void FreeObjects();
+    // Binds the board and its squares to the line and the line's game.
+    void Setup(igameline* line);
+    void HighlightMoveSquares(const std::string& from, const std::string& to);
+    void ResetHighlight();
+    bool Get_Locked();
+    void Let_Locked(bool value);
+    int32_t Get_AbstractionType();
+    void Let_AbstractionType(int32_t value);
+    // The men of one colour (1, 2) missing from the standard set, in "KQRRBBNNPPPPPPPP" order.
+    std::string Get_CapturedManString(int32_t color);
+    // Binds the squares to the labels of the game's board table.
+    void InitControls();
+
+    // Men by square; an empty square and a number or name off the board read as the empty
+    // text, and setting a man there changes nothing. A man text is trimmed; its first
+    // character is taken, a blank for an empty text.
+    std::string Get_Piece(const BStatic::SquareValue& square);
+    std::string Get_IXMan(int32_t square);
+    void Let_IXMan(int32_t square, const std::string& man);
+    std::string Get_ANMan(const std::string& square);
+    void Let_ANMan(const std::string& square, const std::string& man);
+    // 1 White, 2 Black, 0 empty or off the board.
+    int32_t Get_ANManColor(const std::string& square);
+    int32_t Get_IXManColor(int32_t square);
+    void ChessFontChanged();
+    // The back colour of a square by its name: grey for a1, white for a2 and h1.
+    int32_t norm_square_color(const std::string& square);
+
+    // A copy of the man codes, elements 1..64.
+    BoardArray Get_BoardArray();
+    void Let_BoardArray(const BoardArray& manArray);
+    // The 64-character image; cached until a man changes.
+    std::string Get_BoardImage();
+    std::string BoardImage() { return Get_BoardImage(); }
+    void Let_BoardImage(const std::string& image);
+    void ClearBoard();
+    // The 32 men of the start position; ranks 3 to 6 are not touched.
+    void SetStartingPosition();
+
+    std::string Get_Module() const { return "CBoard"; }
+    // Square objects (nullptr off the board and after FreeObjects).
+    csquare* Get_IXSquare(int32_t square);
+    csquare* Get_ANSquare(const std::string& square);
+
+    common::cdebug& Tracer() const;
+    std::shared_ptr<igame> Get_Game() const { return game_.lock(); }
+    bool Get_ControlsBound() const { return controls_bound_; }
+
+private:
+    bool may_show();
+    void set_man(int32_t square, const std::string& man, bool show);
+
+    int32_t abstraction_type_ = atCyber;
+    igameline* gameline_ = nullptr;
+    bool fast_load_ = false;
+    std::array<std::unique_ptr<csquare>, 65> squares_;
+    std::array<int32_t, 65> men_{};
+    std::string image_cache_;
+    bool changed_ = true;
+    bool locked_ = false;
+    std::unique_ptr<ichessman> king_, queen_, rook_, bishop_, knight_, pawn_;
+    std::weak_ptr<igame> game_;
+    std::unique_ptr<cposition> position_;
+    bool controls_bound_ = false;
+    int trial_depth_ = 0;
+    common::cdebug* tracer_ = nullptr;
+};
+
+} // namespace chess

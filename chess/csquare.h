@@ -1,0 +1,109 @@
+// One square of a board: its number, file, rank and name, the man on it and its label in the
+// board table. Questions about the man go to the board's man object of that kind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace common {
+class cdebug;
+}
+
+namespace chess {
+
+class CBoard;
+class ichessman;
+class igame;
+class igameline;
+class ichessfont;
+class isquarelabel;
+
+// Back colours of a square that is not highlighted.
+inline constexpr int32_t kDarkSquareColor = 12632256;  // 0xC0C0C0
+inline constexpr int32_t kLightSquareColor = 16777215; // 0xFFFFFF
+
+class csquare {
+public:
+    csquare() = default;
+    csquare(const csquare&) = delete;
+    csquare& operator=(const csquare&) = delete;
+
+    // False when no man object serves the square.
+    bool Get_KingInCheckRadial();
+    // Lets go of board, label, man object (freeing it), line and game.
+    void FreeObjects();
+    // Takes the line, its game and the chess font of the game's table.
+    void Setup(igameline* line);
+    bool Get_HighlightSquare() const { return highlight_; }
+    // Stores the flag; paints nothing.
+    void Let_HighlightSquare(bool value);
+    int32_t Get_MoveType() const { return move_type_; }
+    std::string Get_ShortMove() const { return short_move_; }
+    std::string Get_EligibleSquares();
+    std::string Get_PathToKing(const std::string& szKingSquare);
+    // Has the man object judge the move to the target; the square keeps its short move and
+    // move type (both cleared when no man stands here).
+    void ExecuteMove(csquare& target);
+    int32_t Get_File() const { return file_; }
+    std::string Get_ANFile() const { return file_text_; }
+    int32_t Get_Rank() const { return rank_; }
+    std::string Get_ANRank() const { return rank_text_; }
+    // The board's man here in upper case; empty for an empty square.
+    std::string Get_Piece();
+    // 1 White, 2 Black, 0 empty.
+    int32_t Get_ManColor() const;
+    isquarelabel* Get_SquareControl() const { return control_; }
+    // Binds the label: takes its index, paints its back colour, empties the square.
+    void Let_SquareControl(isquarelabel* control);
+    // One character: the man letter, a blank for an empty square.
+    std::string Get_Man() const { return man_; }
+    // Puts a man on the square through the board and marks the board changed.
+    void Let_Man(const std::string& man);
+    int32_t Get_AscMan() const { return man_code_; }
+    // A new man code from the board; the label follows when show is set.
+    void UpdateMan(int32_t code, bool show);
+    // Paints the label in the highlight colour or the square colour.
+    void UpdateHighlight();
+    CBoard* Get_Board() const { return board_; }
+    void Let_Board(CBoard* board) { board_ = board; }
+    std::string Get_ANSquare() const { return name_; }
+    // Sets the index (1..64) and derives file, rank, names and colour.
+    void Let_SquareIndex(int32_t index);
+    int32_t Get_SquareIndex() const { return index_; }
+    // "csquare(12)".
+    std::string Get_Module() const { return module_; }
+    // The square's colour when not highlighted.
+    int32_t Get_SquareColor() const { return color_; }
+    // The man object now held (nullptr until a question needs one).
+    ichessman* Get_ManObject() const { return man_object_; }
+
+private:
+    void set_mchessman();
+    ichessman* get_man_object(const std::string& letter);
+    common::cdebug& tracer() const;
+    int32_t highlight_color();
+
+    CBoard* board_ = nullptr;
+    isquarelabel* control_ = nullptr;
+    int32_t index_ = 0;
+    std::string man_ = " ";
+    int32_t man_code_ = 32;
+    std::string name_;
+    int32_t rank_ = 0;
+    int32_t file_ = 0;
+    std::string rank_text_;
+    std::string file_text_;
+    ichessman* man_object_ = nullptr;
+    std::string short_move_;
+    int32_t move_type_ = 0;
+    igameline* gameline_ = nullptr;
+    std::weak_ptr<igame> game_;
+    ichessfont* chess_font_ = nullptr;
+    std::string man_letter_;
+    int32_t color_ = 0;
+    bool highlight_ = false;
+    std::string module_ = "csquare(0)";
+};
+
+} // namespace chess
