@@ -34,7 +34,7 @@ void FlexGridModel::notify(Change c) {
 }
 
 void FlexGridModel::checkRow(int32_t row) const {
-    if (row < 0 || row >= Get_Rows()) badRow();
+    if (row < 0 || row >= Rows()) badRow();
 }
 
 void FlexGridModel::checkCol(int32_t col) const {
@@ -42,7 +42,7 @@ void FlexGridModel::checkCol(int32_t col) const {
 }
 
 void FlexGridModel::clampCurrent() {
-    int32_t lastRow = std::max(0, Get_Rows() - 1), lastCol = std::max(0, cols_ - 1);
+    int32_t lastRow = std::max(0, Rows() - 1), lastCol = std::max(0, cols_ - 1);
     row_ = std::min(row_, lastRow);
     rowSel_ = std::min(rowSel_, lastRow);
     col_ = std::min(col_, lastCol);
@@ -50,9 +50,9 @@ void FlexGridModel::clampCurrent() {
     topRow_ = std::clamp(topRow_, std::min(fixedRows_, lastRow), lastRow);
 }
 
-void FlexGridModel::Let_Rows(int32_t rows) {
+void FlexGridModel::SetRows(int32_t rows) {
     if (rows < fixedRows_ || rows < 0) kernel::Raise(30009, kSource, "Invalid Row value");
-    if (rows == Get_Rows()) return;
+    if (rows == Rows()) return;
     size_t old = rows_.size();
     rows_.resize(rows);
     for (size_t r = old; r < rows_.size(); ++r) rows_[r].Cells.resize(cols_);
@@ -60,7 +60,7 @@ void FlexGridModel::Let_Rows(int32_t rows) {
     notify(Change::Structure);
 }
 
-void FlexGridModel::Let_Cols(int32_t cols) {
+void FlexGridModel::SetCols(int32_t cols) {
     if (cols < fixedCols_ || cols < 0) badCol();
     if (cols == cols_) return;
     cols_ = cols;
@@ -71,15 +71,15 @@ void FlexGridModel::Let_Cols(int32_t cols) {
     notify(Change::Structure);
 }
 
-void FlexGridModel::Let_FixedRows(int32_t n) {
-    if (n < 0 || n > Get_Rows()) badRow();
+void FlexGridModel::SetFixedRows(int32_t n) {
+    if (n < 0 || n > Rows()) badRow();
     fixedRows_ = n;
-    if (row_ < n && n < Get_Rows()) row_ = rowSel_ = n;
+    if (row_ < n && n < Rows()) row_ = rowSel_ = n;
     clampCurrent();
     notify(Change::Layout);
 }
 
-void FlexGridModel::Let_FixedCols(int32_t n) {
+void FlexGridModel::SetFixedCols(int32_t n) {
     if (n < 0 || n > cols_) badCol();
     fixedCols_ = n;
     if (col_ < n && n < cols_) col_ = colSel_ = n;
@@ -87,44 +87,44 @@ void FlexGridModel::Let_FixedCols(int32_t n) {
     notify(Change::Layout);
 }
 
-void FlexGridModel::Let_Row(int32_t row) {
+void FlexGridModel::SetRow(int32_t row) {
     checkRow(row);
     row_ = rowSel_ = row;
     colSel_ = col_;
     notify(Change::Current);
 }
 
-void FlexGridModel::Let_Col(int32_t col) {
+void FlexGridModel::SetCol(int32_t col) {
     checkCol(col);
     col_ = colSel_ = col;
     rowSel_ = row_;
     notify(Change::Current);
 }
 
-void FlexGridModel::Let_RowSel(int32_t row) {
+void FlexGridModel::SetRowSel(int32_t row) {
     checkRow(row);
     rowSel_ = row;
     notify(Change::Current);
 }
 
-void FlexGridModel::Let_ColSel(int32_t col) {
+void FlexGridModel::SetColSel(int32_t col) {
     checkCol(col);
     colSel_ = col;
     notify(Change::Current);
 }
 
-void FlexGridModel::Let_SelectionMode(int32_t mode) {
+void FlexGridModel::SetSelectionMode(int32_t mode) {
     selectionMode_ = std::clamp(mode, int32_t(flexSelectionFree), int32_t(flexSelectionByColumn));
     notify(Change::Current);
 }
 
-void FlexGridModel::Let_TopRow(int32_t row) {
-    int32_t last = std::max(0, Get_Rows() - 1);
+void FlexGridModel::SetTopRow(int32_t row) {
+    int32_t last = std::max(0, Rows() - 1);
     topRow_ = std::clamp(row, std::min(fixedRows_, last), last);
     notify(Change::Layout);
 }
 
-bool FlexGridModel::Get_RowIsVisible(int32_t row) const {
+bool FlexGridModel::RowIsVisible(int32_t row) const {
     checkRow(row);
     return true;
 }
@@ -157,126 +157,111 @@ int32_t FlexGridModel::effectiveAlignment(int32_t row, int32_t col) const {
     return colAlignment_[col];
 }
 
-const std::string& FlexGridModel::Get_Text() const { return cell(row_, col_).Text; }
+const std::string& FlexGridModel::Text() const { return cell(row_, col_).Text; }
 
-void FlexGridModel::Let_Text(const std::string& text) {
+void FlexGridModel::SetText(const std::string& text) {
     currentCell().Text = text;
     notify(Change::Cells);
 }
 
-int32_t FlexGridModel::Get_CellAlignment() const { return effectiveAlignment(row_, col_); }
+int32_t FlexGridModel::CellAlignment() const { return effectiveAlignment(row_, col_); }
 
-void FlexGridModel::Let_CellAlignment(int32_t alignment) {
+void FlexGridModel::SetCellAlignment(int32_t alignment) {
     currentFormat().Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
     notify(Change::Cells);
 }
 
-bool FlexGridModel::Get_CellFontBold() const {
+bool FlexGridModel::CellFontBold() const {
     auto* f = currentFormatOrNull();
-    return f && f->Bold >= 0 ? f->Bold != 0 : fontBold_;
+    return f && f->Bold >= 0 ? f->Bold != 0 : gridFontBold();
 }
 
-void FlexGridModel::Let_CellFontBold(bool bold) {
+void FlexGridModel::SetCellFontBold(bool bold) {
     currentFormat().Bold = bold ? 1 : 0;
     notify(Change::Cells);
 }
 
-float FlexGridModel::Get_CellFontSize() const {
+float FlexGridModel::CellFontSize() const {
     auto* f = currentFormatOrNull();
-    return f && f->Size > 0 ? f->Size : fontSize_;
+    return f && f->Size > 0 ? f->Size : gridFontSize();
 }
 
-void FlexGridModel::Let_CellFontSize(float size) {
+void FlexGridModel::SetCellFontSize(float size) {
     currentFormat().Size = size > 0 ? size : 0;
     notify(Change::Cells);
 }
 
-int32_t FlexGridModel::Get_CellForeColor() const {
+int32_t FlexGridModel::CellForeColor() const {
     auto* f = currentFormatOrNull();
     return f ? f->ForeColor : -1;
 }
 
-void FlexGridModel::Let_CellForeColor(int32_t colour) {
+void FlexGridModel::SetCellForeColor(int32_t colour) {
     currentFormat().ForeColor = colour;
     notify(Change::Cells);
 }
 
-int32_t FlexGridModel::Get_CellBackColor() const {
+int32_t FlexGridModel::CellBackColor() const {
     auto* f = currentFormatOrNull();
     return f ? f->BackColor : -1;
 }
 
-void FlexGridModel::Let_CellBackColor(int32_t colour) {
+void FlexGridModel::SetCellBackColor(int32_t colour) {
     currentFormat().BackColor = colour;
     notify(Change::Cells);
 }
 
-const std::string& FlexGridModel::Get_TextMatrix(int32_t row, int32_t col) const {
+const std::string& FlexGridModel::TextMatrix(int32_t row, int32_t col) const {
     return cell(row, col).Text;
 }
 
-void FlexGridModel::Let_TextMatrix(int32_t row, int32_t col, const std::string& text) {
+void FlexGridModel::SetTextMatrix(int32_t row, int32_t col, const std::string& text) {
     checkRow(row);
     checkCol(col);
     rows_[row].Cells[col].Text = text;
     notify(Change::Cells);
 }
 
-const std::string& FlexGridModel::Get_TextArray(int32_t index) const {
+const std::string& FlexGridModel::TextArray(int32_t index) const {
     if (cols_ == 0 || index < 0) badRow();
     return cell(index / cols_, index % cols_).Text;
 }
 
-void FlexGridModel::Let_TextArray(int32_t index, const std::string& text) {
+void FlexGridModel::SetTextArray(int32_t index, const std::string& text) {
     if (cols_ == 0 || index < 0) badRow();
-    Let_TextMatrix(index / cols_, index % cols_, text);
+    SetTextMatrix(index / cols_, index % cols_, text);
 }
 
-int32_t FlexGridModel::Get_ColWidth(int32_t col) const {
+int32_t FlexGridModel::ColWidth(int32_t col) const {
     checkCol(col);
     return colWidth_[col] < 0 ? kDefaultColWidth : colWidth_[col];
 }
 
-void FlexGridModel::Let_ColWidth(int32_t col, int32_t twips) {
+void FlexGridModel::SetColWidth(int32_t col, int32_t twips) {
     checkCol(col);
     colWidth_[col] = twips < 0 ? -1 : twips;
     notify(Change::Layout);
 }
 
-int32_t FlexGridModel::Get_RowHeight(int32_t row) const {
+int32_t FlexGridModel::RowHeight(int32_t row) const {
     checkRow(row);
     return rows_[row].Height < 0 ? kDefaultRowHeight : rows_[row].Height;
 }
 
-void FlexGridModel::Let_RowHeight(int32_t row, int32_t twips) {
+void FlexGridModel::SetRowHeight(int32_t row, int32_t twips) {
     checkRow(row);
     rows_[row].Height = twips < 0 ? -1 : twips;
     notify(Change::Layout);
 }
 
-int32_t FlexGridModel::Get_ColAlignment(int32_t col) const {
+int32_t FlexGridModel::ColAlignment(int32_t col) const {
     checkCol(col);
     return colAlignment_[col];
 }
 
-void FlexGridModel::Let_ColAlignment(int32_t col, int32_t alignment) {
+void FlexGridModel::SetColAlignment(int32_t col, int32_t alignment) {
     checkCol(col);
     colAlignment_[col] = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
-    notify(Change::Cells);
-}
-
-void FlexGridModel::Let_FontName(const std::string& name) {
-    fontName_ = name;
-    notify(Change::Layout);
-}
-
-void FlexGridModel::Let_FontSize(float size) {
-    if (size > 0) fontSize_ = size;
-    notify(Change::Layout);
-}
-
-void FlexGridModel::Let_FontBold(bool bold) {
-    fontBold_ = bold;
     notify(Change::Cells);
 }
 
@@ -290,7 +275,7 @@ void FlexGridModel::Clear() {
 }
 
 void FlexGridModel::AddItem(const std::string& item, int32_t index) {
-    if (index < -1 || index > Get_Rows()) badRow();
+    if (index < -1 || index > Rows()) badRow();
     RowData row;
     row.Cells.resize(cols_);
     size_t start = 0;
@@ -300,7 +285,7 @@ void FlexGridModel::AddItem(const std::string& item, int32_t index) {
         if (tab == std::string::npos) break;
         start = tab + 1;
     }
-    if (index < 0 || index == Get_Rows()) {
+    if (index < 0 || index == Rows()) {
         rows_.push_back(std::move(row));
     } else {
         rows_.insert(rows_.begin() + index, std::move(row));
@@ -320,14 +305,14 @@ void FlexGridModel::RemoveItem(int32_t index) {
     notify(Change::Structure);
 }
 
-void FlexGridModel::Let_Sort(int32_t order) {
+void FlexGridModel::Sort(int32_t order) {
     if (order == flexSortNone) return;
     if (order < flexSortGenericAscending || order > flexSortStringDescending)
         kernel::Raise(380, kSource, "Invalid property value");
     int32_t first = std::min(row_, rowSel_), last = std::max(row_, rowSel_);
     if (first == last) {
         first = fixedRows_;
-        last = Get_Rows() - 1;
+        last = Rows() - 1;
     }
     if (last <= first || cols_ == 0) return;
     int32_t c0 = std::min(col_, colSel_), c1 = std::max(col_, colSel_);
@@ -355,7 +340,7 @@ void FlexGridModel::Let_Sort(int32_t order) {
     notify(Change::Structure);
 }
 
-void FlexGridModel::Let_Redraw(bool redraw) {
+void FlexGridModel::SetRedraw(bool redraw) {
     bool was = redraw_;
     redraw_ = redraw;
     if (redraw && !was && pending_) {

@@ -19,7 +19,7 @@ enum : int32_t {
     flexAlignGeneral = 9,
 };
 
-// Sort orders for Let_Sort.
+// Sort orders.
 enum : int32_t {
     flexSortNone = 0,
     flexSortGenericAscending = 1, flexSortGenericDescending = 2,
@@ -38,68 +38,61 @@ public:
     FlexGridModel& operator=(const FlexGridModel&) = delete;
 
     // Row and column counts; growing adds empty cells, shrinking drops what lies beyond.
-    int32_t Get_Rows() const { return int32_t(rows_.size()); }
-    void Let_Rows(int32_t rows);
-    int32_t Get_Cols() const { return cols_; }
-    void Let_Cols(int32_t cols);
-    int32_t Get_FixedRows() const { return fixedRows_; }
-    void Let_FixedRows(int32_t n);
-    int32_t Get_FixedCols() const { return fixedCols_; }
-    void Let_FixedCols(int32_t n);
+    int32_t Rows() const { return int32_t(rows_.size()); }
+    void SetRows(int32_t rows);
+    int32_t Cols() const { return cols_; }
+    void SetCols(int32_t cols);
+    int32_t FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int32_t n);
+    int32_t FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int32_t n);
 
     // The current cell. Setting Row or Col collapses the selection block to the cell.
-    int32_t Get_Row() const { return row_; }
-    void Let_Row(int32_t row);
-    int32_t Get_Col() const { return col_; }
-    void Let_Col(int32_t col);
+    int32_t Row() const { return row_; }
+    void SetRow(int32_t row);
+    int32_t Col() const { return col_; }
+    void SetCol(int32_t col);
     // The far corner of the selection block.
-    int32_t Get_RowSel() const { return rowSel_; }
-    void Let_RowSel(int32_t row);
-    int32_t Get_ColSel() const { return colSel_; }
-    void Let_ColSel(int32_t col);
-    int32_t Get_SelectionMode() const { return selectionMode_; }
-    void Let_SelectionMode(int32_t mode);
+    int32_t RowSel() const { return rowSel_; }
+    void SetRowSel(int32_t row);
+    int32_t ColSel() const { return colSel_; }
+    void SetColSel(int32_t col);
+    int32_t SelectionMode() const { return selectionMode_; }
+    void SetSelectionMode(int32_t mode);
 
     // The first non-fixed row in view. Without a window every row counts as visible.
-    virtual int32_t Get_TopRow() const { return topRow_; }
-    virtual void Let_TopRow(int32_t row);
-    virtual bool Get_RowIsVisible(int32_t row) const;
+    virtual int32_t TopRow() const { return topRow_; }
+    virtual void SetTopRow(int32_t row);
+    virtual bool RowIsVisible(int32_t row) const;
 
     // The current cell's text and formats.
-    const std::string& Get_Text() const;
-    void Let_Text(const std::string& text);
-    int32_t Get_CellAlignment() const;
-    void Let_CellAlignment(int32_t alignment);
-    bool Get_CellFontBold() const;
-    void Let_CellFontBold(bool bold);
-    float Get_CellFontSize() const;    // 0: the grid's font size
-    void Let_CellFontSize(float size);
-    int32_t Get_CellForeColor() const; // 0x00BBGGRR; -1: the grid's colour
-    void Let_CellForeColor(int32_t colour);
-    int32_t Get_CellBackColor() const;
-    void Let_CellBackColor(int32_t colour);
+    const std::string& Text() const;
+    void SetText(const std::string& text);
+    int32_t CellAlignment() const;
+    void SetCellAlignment(int32_t alignment);
+    bool CellFontBold() const;
+    void SetCellFontBold(bool bold);
+    float CellFontSize() const;    // the grid font's unless the cell has its own
+    void SetCellFontSize(float size);
+    int32_t CellForeColor() const; // 0x00BBGGRR; -1: the grid's colour
+    void SetCellForeColor(int32_t colour);
+    int32_t CellBackColor() const;
+    void SetCellBackColor(int32_t colour);
 
     // Any cell's text by row and column, or by the index row * Cols + col.
-    const std::string& Get_TextMatrix(int32_t row, int32_t col) const;
-    void Let_TextMatrix(int32_t row, int32_t col, const std::string& text);
-    const std::string& Get_TextArray(int32_t index) const;
-    void Let_TextArray(int32_t index, const std::string& text);
+    const std::string& TextMatrix(int32_t row, int32_t col) const;
+    void SetTextMatrix(int32_t row, int32_t col, const std::string& text);
+    const std::string& TextArray(int32_t index) const;
+    void SetTextArray(int32_t index, const std::string& text);
 
     // Column widths and row heights in twips; -1 (the setting) restores the default.
-    int32_t Get_ColWidth(int32_t col) const;
-    void Let_ColWidth(int32_t col, int32_t twips);
-    int32_t Get_RowHeight(int32_t row) const;
-    void Let_RowHeight(int32_t row, int32_t twips);
-    int32_t Get_ColAlignment(int32_t col) const;
-    void Let_ColAlignment(int32_t col, int32_t alignment);
+    int32_t ColWidth(int32_t col) const;
+    void SetColWidth(int32_t col, int32_t twips);
+    int32_t RowHeight(int32_t row) const;
+    void SetRowHeight(int32_t row, int32_t twips);
+    int32_t ColAlignment(int32_t col) const;
+    void SetColAlignment(int32_t col, int32_t alignment);
 
-    // The grid font that cells without their own size use.
-    const std::string& Get_FontName() const { return fontName_; }
-    void Let_FontName(const std::string& name);
-    float Get_FontSize() const { return fontSize_; }
-    void Let_FontSize(float size);
-    bool Get_FontBold() const { return fontBold_; }
-    void Let_FontBold(bool bold);
 
     // Empties every cell's text and format; the row and column counts stay.
     void Clear();
@@ -109,10 +102,10 @@ public:
     void RemoveItem(int32_t index);
     // Sorts rows Row..RowSel (every non-fixed row when the two are equal) on the columns
     // Col..ColSel, left to right; flexSort... orders.
-    void Let_Sort(int32_t order);
+    void Sort(int32_t order);
     // Off while many cells change: the view repaints once when it is switched on again.
-    bool Get_Redraw() const { return redraw_; }
-    void Let_Redraw(bool redraw);
+    bool Redraw() const { return redraw_; }
+    void SetRedraw(bool redraw);
     virtual void Refresh() {}
 
     // Default sizes in twips.
@@ -140,6 +133,9 @@ protected:
     // is on, and once with Structure when Redraw is switched on again.
     enum class Change { Cells, Structure, Current, Layout };
     virtual void changed(Change) {}
+    // The grid font's size and weight, for cells without their own.
+    virtual float gridFontSize() const { return 8.25f; }
+    virtual bool gridFontBold() const { return false; }
 
     const Cell& cell(int32_t row, int32_t col) const;
     int32_t effectiveAlignment(int32_t row, int32_t col) const;
@@ -166,9 +162,6 @@ private:
     int32_t colSel_ = 1;
     int32_t topRow_ = 1;
     int32_t selectionMode_ = flexSelectionFree;
-    std::string fontName_ = "MS Sans Serif";
-    float fontSize_ = 8.25f;
-    bool fontBold_ = false;
     bool redraw_ = true;
     bool pending_ = false;
 };

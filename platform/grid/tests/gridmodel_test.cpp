@@ -13,14 +13,14 @@ namespace {
 
 // A grid of one fixed row and column, rows given as Tab-separated texts after the header.
 void fill(FlexGridModel& g, int32_t cols, const std::vector<std::string>& rows) {
-    g.Let_Cols(cols);
-    g.Let_Rows(1);
+    g.SetCols(cols);
+    g.SetRows(1);
     for (auto& r : rows) g.AddItem(r);
 }
 
 std::vector<std::string> column(const FlexGridModel& g, int32_t col) {
     std::vector<std::string> out;
-    for (int32_t r = g.Get_FixedRows(); r < g.Get_Rows(); ++r) out.push_back(g.Get_TextMatrix(r, col));
+    for (int32_t r = g.FixedRows(); r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, col));
     return out;
 }
 
@@ -28,77 +28,77 @@ std::vector<std::string> column(const FlexGridModel& g, int32_t col) {
 
 TEST(FlexGridModel, NewGridLikeTheControl) {
     FlexGridModel g;
-    EXPECT_EQ(g.Get_Rows(), 2);
-    EXPECT_EQ(g.Get_Cols(), 2);
-    EXPECT_EQ(g.Get_FixedRows(), 1);
-    EXPECT_EQ(g.Get_FixedCols(), 1);
-    EXPECT_EQ(g.Get_Row(), 1);
-    EXPECT_EQ(g.Get_Col(), 1);
-    EXPECT_EQ(g.Get_ColWidth(0), FlexGridModel::kDefaultColWidth);
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.ColWidth(0), FlexGridModel::kDefaultColWidth);
 }
 
 TEST(FlexGridModel, RowsShrinkAndGrowKeepingTheRest) {
     FlexGridModel g;
     fill(g, 3, {"1\ta\tb", "2\tc\td", "3\te\tf"});
-    g.Let_Row(3);
-    g.Let_Rows(3);
-    EXPECT_EQ(g.Get_Rows(), 3);
-    EXPECT_EQ(g.Get_Row(), 2) << "the current row follows a shrink";
-    g.Let_Rows(5);
-    EXPECT_EQ(g.Get_TextMatrix(2, 1), "c");
-    EXPECT_EQ(g.Get_TextMatrix(3, 1), "") << "a dropped row comes back empty";
-    g.Let_Cols(2);
-    EXPECT_THROW(g.Get_TextMatrix(1, 2), kernel::RuntimeError);
-    EXPECT_THROW(g.Let_Rows(0), kernel::RuntimeError) << "fewer rows than fixed rows";
+    g.SetRow(3);
+    g.SetRows(3);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2) << "the current row follows a shrink";
+    g.SetRows(5);
+    EXPECT_EQ(g.TextMatrix(2, 1), "c");
+    EXPECT_EQ(g.TextMatrix(3, 1), "") << "a dropped row comes back empty";
+    g.SetCols(2);
+    EXPECT_THROW(g.TextMatrix(1, 2), kernel::RuntimeError);
+    EXPECT_THROW(g.SetRows(0), kernel::RuntimeError) << "fewer rows than fixed rows";
 }
 
 TEST(FlexGridModel, CurrentCellAddressesTextAndFormats) {
     FlexGridModel g;
-    g.Let_Cols(3);
-    g.Let_Rows(3);
-    g.Let_Row(0);
-    g.Let_Col(2);
-    g.Let_Text("Black");
-    g.Let_CellAlignment(flexAlignCenterCenter);
-    g.Let_CellFontBold(true);
-    g.Let_CellForeColor(0x0000FF);
-    g.Let_CellFontSize(14.25f);
-    EXPECT_EQ(g.Get_TextMatrix(0, 2), "Black");
-    EXPECT_EQ(g.Get_TextArray(0 * 3 + 2), "Black");
-    g.Let_Col(1);
-    EXPECT_FALSE(g.Get_CellFontBold());
-    EXPECT_EQ(g.Get_CellAlignment(), flexAlignGeneral) << "a cell without its own takes the column's";
-    EXPECT_EQ(g.Get_CellFontSize(), g.Get_FontSize());
-    g.Let_Col(2);
-    EXPECT_TRUE(g.Get_CellFontBold());
-    EXPECT_EQ(g.Get_CellAlignment(), flexAlignCenterCenter);
-    EXPECT_EQ(g.Get_CellForeColor(), 0x0000FF);
-    EXPECT_FLOAT_EQ(g.Get_CellFontSize(), 14.25f);
-    g.Let_ColAlignment(1, flexAlignRightCenter);
-    g.Let_Col(1);
-    EXPECT_EQ(g.Get_CellAlignment(), flexAlignRightCenter);
+    g.SetCols(3);
+    g.SetRows(3);
+    g.SetRow(0);
+    g.SetCol(2);
+    g.SetText("Black");
+    g.SetCellAlignment(flexAlignCenterCenter);
+    g.SetCellFontBold(true);
+    g.SetCellForeColor(0x0000FF);
+    g.SetCellFontSize(14.25f);
+    EXPECT_EQ(g.TextMatrix(0, 2), "Black");
+    EXPECT_EQ(g.TextArray(0 * 3 + 2), "Black");
+    g.SetCol(1);
+    EXPECT_FALSE(g.CellFontBold());
+    EXPECT_EQ(g.CellAlignment(), flexAlignGeneral) << "a cell without its own takes the column's";
+    EXPECT_FLOAT_EQ(g.CellFontSize(), 8.25f);
+    g.SetCol(2);
+    EXPECT_TRUE(g.CellFontBold());
+    EXPECT_EQ(g.CellAlignment(), flexAlignCenterCenter);
+    EXPECT_EQ(g.CellForeColor(), 0x0000FF);
+    EXPECT_FLOAT_EQ(g.CellFontSize(), 14.25f);
+    g.SetColAlignment(1, flexAlignRightCenter);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellAlignment(), flexAlignRightCenter);
 
     g.Clear();
-    g.Let_Col(2);
-    EXPECT_EQ(g.Get_Rows(), 3) << "Clear keeps the rows";
-    EXPECT_EQ(g.Get_Text(), "");
-    EXPECT_FALSE(g.Get_CellFontBold());
+    g.SetCol(2);
+    EXPECT_EQ(g.Rows(), 3) << "Clear keeps the rows";
+    EXPECT_EQ(g.Text(), "");
+    EXPECT_FALSE(g.CellFontBold());
 }
 
 TEST(FlexGridModel, SettingRowOrColCollapsesTheSelection) {
     FlexGridModel g;
-    g.Let_Cols(4);
-    g.Let_Rows(10);
-    g.Let_Row(2);
-    g.Let_RowSel(6);
-    g.Let_ColSel(3);
-    EXPECT_EQ(g.Get_RowSel(), 6);
-    g.Let_Col(2);
-    EXPECT_EQ(g.Get_RowSel(), 2);
-    EXPECT_EQ(g.Get_ColSel(), 2);
-    g.Let_RowSel(5);
-    g.Let_Row(4);
-    EXPECT_EQ(g.Get_RowSel(), 4);
+    g.SetCols(4);
+    g.SetRows(10);
+    g.SetRow(2);
+    g.SetRowSel(6);
+    g.SetColSel(3);
+    EXPECT_EQ(g.RowSel(), 6);
+    g.SetCol(2);
+    EXPECT_EQ(g.RowSel(), 2);
+    EXPECT_EQ(g.ColSel(), 2);
+    g.SetRowSel(5);
+    g.SetRow(4);
+    EXPECT_EQ(g.RowSel(), 4);
 }
 
 TEST(FlexGridModel, AddItemAndRemoveItem) {
@@ -123,10 +123,10 @@ TEST(FlexGridModel, AddItemAndRemoveItem) {
     }
     FlexGridModel g;
     fill(g, 2, {"1\ta", "2\tb", "3\tc"});
-    g.Let_Row(3);
+    g.SetRow(3);
     g.RemoveItem(1);
     EXPECT_EQ(column(g, 1), (std::vector<std::string>{"b", "c"}));
-    EXPECT_EQ(g.Get_Row(), 2) << "the current row stays on its row";
+    EXPECT_EQ(g.Row(), 2) << "the current row stays on its row";
     EXPECT_THROW(g.RemoveItem(0), kernel::RuntimeError) << "a fixed row";
     EXPECT_THROW(g.AddItem("x", 9), kernel::RuntimeError);
 }
@@ -150,8 +150,8 @@ TEST(FlexGridModel, SortOrders) {
     for (const auto& c : cases) {
         FlexGridModel g;
         fill(g, 2, rows);
-        g.Let_Col(c.col);
-        g.Let_Sort(c.order);
+        g.SetCol(c.col);
+        g.Sort(c.order);
         EXPECT_EQ(column(g, c.col), c.expected) << "column " << c.col << " order " << c.order;
     }
 }
@@ -159,25 +159,25 @@ TEST(FlexGridModel, SortOrders) {
 TEST(FlexGridModel, SortKeepsRowsWholeAndFixedRowsInPlace) {
     FlexGridModel g;
     fill(g, 3, {"1\tb\tB", "2\ta\tA", "3\tc\tC"});
-    g.Let_TextMatrix(0, 1, "Event");
-    g.Let_Row(2);
-    g.Let_Col(1);
-    g.Let_CellFontBold(true);
-    g.Let_Sort(flexSortStringNoCaseAscending);
-    EXPECT_EQ(g.Get_TextMatrix(0, 1), "Event");
+    g.SetTextMatrix(0, 1, "Event");
+    g.SetRow(2);
+    g.SetCol(1);
+    g.SetCellFontBold(true);
+    g.Sort(flexSortStringNoCaseAscending);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Event");
     EXPECT_EQ(column(g, 0), (std::vector<std::string>{"2", "1", "3"}));
     EXPECT_EQ(column(g, 2), (std::vector<std::string>{"A", "B", "C"}));
-    g.Let_Row(1);
-    EXPECT_TRUE(g.Get_CellFontBold()) << "a cell's format moves with its row";
+    g.SetRow(1);
+    EXPECT_TRUE(g.CellFontBold()) << "a cell's format moves with its row";
 }
 
 TEST(FlexGridModel, SortOfASelectedBlockOnly) {
     FlexGridModel g;
     fill(g, 2, {"1\td", "2\tc", "3\tb", "4\ta"});
-    g.Let_Row(2);
-    g.Let_RowSel(3);
-    g.Let_ColSel(1);
-    g.Let_Sort(flexSortStringAscending);
+    g.SetRow(2);
+    g.SetRowSel(3);
+    g.SetColSel(1);
+    g.Sort(flexSortStringAscending);
     EXPECT_EQ(column(g, 1), (std::vector<std::string>{"d", "b", "c", "a"}));
 }
 
@@ -186,34 +186,34 @@ TEST(FlexGridModel, RedrawOffDefersTheViewUpdate) {
         int calls = 0;
         void changed(Change) override { ++calls; }
     } g;
-    g.Let_Redraw(false);
+    g.SetRedraw(false);
     for (int i = 0; i < 100; ++i) g.AddItem("x");
     EXPECT_EQ(g.calls, 0);
-    g.Let_Redraw(true);
+    g.SetRedraw(true);
     EXPECT_EQ(g.calls, 1);
 }
 
 TEST(FlexGridModel, TenThousandGameRowsFillAndSortQuickly) {
     FlexGridModel g;
-    g.Let_Cols(8);
-    g.Let_Rows(1);
+    g.SetCols(8);
+    g.SetRows(1);
     std::mt19937 rng(7);
     auto start = std::chrono::steady_clock::now();
-    g.Let_Redraw(false);
+    g.SetRedraw(false);
     for (int m = 1; m <= 10000; ++m) {
         std::string row = std::to_string(m);
         for (int c = 1; c < 8; ++c) row += "\tPlayer " + std::to_string(rng() % 5000);
         g.AddItem(row);
     }
-    g.Let_Redraw(true);
-    g.Let_Col(2);
-    g.Let_Sort(flexSortStringNoCaseAscending);
-    g.Let_Col(0);
-    g.Let_Sort(flexSortNumericDescending);
+    g.SetRedraw(true);
+    g.SetCol(2);
+    g.Sort(flexSortStringNoCaseAscending);
+    g.SetCol(0);
+    g.Sort(flexSortNumericDescending);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(secs, 2.0);
-    EXPECT_EQ(g.Get_TextMatrix(1, 0), "10000");
-    EXPECT_EQ(g.Get_TextMatrix(10000, 0), "1");
+    EXPECT_EQ(g.TextMatrix(1, 0), "10000");
+    EXPECT_EQ(g.TextMatrix(10000, 0), "1");
 }
 
 TEST(GridText, FoldCaseAndLeadingNumber) {

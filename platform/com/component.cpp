@@ -1,0 +1,140 @@
+#include "com/component.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+
+namespace com {
+namespace {
+
+struct ClassEntry {
+    Factory InProcess;
+    std::string Library;
+};
+
+struct Registry {
+    std::mutex Lock;
+    std::map<std::string, ClassEntry> Classes; // by upper-cased ProgID
+    std::map<std::string, void*> Libraries;    // loaded library handles by path
+    std::string Folder;
+    Registry() {
+        Classes[key(kQuillViewProgId)].Library = "libquillview.so";
+        Classes[key(kQuillPadProgId)].Library = "libquillpad.so";
+    }
+    static std::string key(const std::string& progId) {
+        std::string k = progId;
+        for (char& c : k)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return k;
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::string exeFolder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, size_t(n));
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+[[noreturn]] void cannotCreate(const std::string& progId, const std::string& why) {
+    kernel::Raise(kCannotCreateObject, progId, "ActiveX component can't create object: " + why);
+}
+
+using EntryPoint = Dispatch* (*)(const char*, ui::Control*, const char*);
+
+} // namespace
+
+void RegisterClass(const std::string& progId, Factory factory) {
+    auto& r = registry();
+    std::lock_guard g(r.Lock);
+    auto& e = r.Classes[Registry::key(progId)];
+    e.InProcess = std::move(factory);
+    e.Library.clear();
+}
+
+void RegisterLibraryClass(const std::string& progId, const std::string& libraryFile) {
+    auto& r = registry();
+    std::lock_guard g(r.Lock);
+    auto& e = r.Classes[Registry::key(progId)];
+    e.InProcess = nullptr;
+    e.Library = libraryFile;
+}
+
+void UnregisterClass(const std::string& progId) {
+    auto& r = registry();
+    std::lock_guard g(r.Lock);
+    r.Classes.erase(Registry::key(progId));
+}
+
+bool IsClassRegistered(const std::string& progId) {
+    auto& r = registry();
+    std::lock_guard g(r.Lock);
+    return r.Classes.count(Registry::key(progId)) != 0;
+}
+
+void SetLibraryFolder(const std::string& folder) {
+    auto& r = registry();
+    std::lock_guard g(r.Lock);
+    r.Folder = folder;
+}
+
+std::string LibraryFolder() {
+    auto& r = registry();
+    std::lock_guard g(r.Lock);
+    return r.Folder.empty() ? exeFolder() : r.Folder;
+}
+
+DispatchPtr CreateObject(const std::string& progId, ui::Control* container,
+                         const std::string& name) {
+    auto& r = registry();
+    Factory factory;
+    EntryPoint entry = nullptr;
+    {
+        std::unique_lock g(r.Lock);
+        auto it = r.Classes.find(Registry::key(progId));
+        if (it == r.Classes.end()) {
+            g.unlock();
+            cannotCreate(progId, "the class is not registered");
+        }
+        if (it->second.InProcess) {
+            factory = it->second.InProcess;
+        } else {
+            std::string path = (r.Folder.empty() ? exeFolder() : r.Folder) + "/" + it->second.Library;
+            void*& handle = r.Libraries[path];
+            if (!handle) handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!handle) {
+                const char* why = dlerror();
+                r.Libraries.erase(path);
+                g.unlock();
+                cannotCreate(progId, "cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+            }
+            entry = reinterpret_cast<EntryPoint>(dlsym(handle, "orvanta_create_component"));
+            if (!entry) {
+                g.unlock();
+                cannotCreate(progId, path + " has no component entry point");
+            }
+        }
+    }
+    DispatchPtr object;
+    try {
+        object = factory ? factory(container, name)
+                         : DispatchPtr(entry(progId.c_str(), container, name.c_str()));
+    } catch (const kernel::RuntimeError&) {
+        throw;
+    } catch (const std::exception& e) {
+        cannotCreate(progId, e.what());
+    }
+    if (!object) cannotCreate(progId, "the library does not serve this class");
+    return object;
+}
+
+} // namespace com
