@@ -1,12 +1,12 @@
 #include "common/cdebug.h"
 
 #include "common/blanks.h"
+#include "kernel/module.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
 #include <cstdio>
 #include <ctime>
-#include <dlfcn.h>
 #include <filesystem>
 #include <limits>
 #include <new>
@@ -18,14 +18,8 @@ namespace {
 
 // The folder of the library or program this code was linked into.
 std::string own_folder() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&own_folder), &info) && info.dli_fname) {
-        std::error_code ec;
-        auto p = std::filesystem::weakly_canonical(info.dli_fname, ec);
-        if (ec) p = info.dli_fname;
-        return p.parent_path().string();
-    }
-    return {};
+    std::string file = kernel::ModuleFileName(reinterpret_cast<const void*>(&own_folder));
+    return std::filesystem::path(file).parent_path().string();
 }
 
 std::string time_of_day() {

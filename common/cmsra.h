@@ -66,7 +66,7 @@ public:
     void SaveMsrToMrf(const std::string& Row, const std::string& Col);
     // Checks the arguments only (107 for a negative record size, 108 for a block size
     // below 1000).
-    void SetSegmentParms(int32_t RecSize, int32_t BlkSize);
+    void SetSegmentParms(int16_t RecSize, int16_t BlkSize);
     // A new record of the type (trimmed, upper-cased, 1..8 characters, else 123); it
     // replaces Msr without releasing the old one; Segment becomes 0.
     void CreateMsr(const std::string& MsrType, int16_t SegCount);
