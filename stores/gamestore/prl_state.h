@@ -1,0 +1,76 @@
+// The state of an open library and the helpers that the exports share.
+#pragma once
+
+#include "stores/gamestore/prl_file.h"
+#include "stores/gamestore/prl_format.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gamestore {
+
+using Title = std::array<char, kTitleWidth>;
+
+struct CellCache {
+    char key[kKeyWidth];
+    char title[kTitleWidth];
+    int32_t number = 0; // 0 = empty
+    CellPlace place;
+};
+
+struct PrlState {
+    std::string path; // as given, "\" turned into "/"
+    PrlFile file;
+    int16_t open_mode = 0;
+    int16_t version = 1;
+    int32_t file_size = 0;
+    int16_t compress_index = 0;
+    int16_t synch_index = -1;
+    int16_t changed = 0;
+    std::array<uint8_t, kHeaderSize> header{};
+    int32_t free_total = 0;
+    int16_t password_needed = 0;
+    std::vector<FreeEntry> free_list;
+    int32_t end_of_data = 0;
+    std::vector<CellRecord> cells;
+    int32_t capacity = 0;
+    int32_t growth_step = 100;
+    std::vector<Title> columns;
+    CellCache cache;
+    int32_t row_offset = 0, row_size = 0;
+    int32_t col_offset = 0, col_size = 0;
+    int32_t password_size = 0;
+    int32_t removed_rows = 0;
+};
+
+// Library ids 1..99.
+inline constexpr int kSlots = 99;
+PrlState* find_library(int16_t id);
+int first_free_slot(); // 0 when all are taken
+void install_library(int slot, std::unique_ptr<PrlState> lib);
+
+// The frame of the exports: lookup only, the password check, the write check.
+enum class Check { Lookup, Password, Write };
+int32_t check_library(int16_t id, Check check, PrlState*& lib);
+
+// Writes the indexes back (or only marks the library changed while the synch index is off).
+int32_t commit(PrlState& lib);
+
+// Unscrambled place of a cell record; zero while the password is still needed.
+CellPlace place_of(const PrlState& lib, const CellRecord& r);
+
+// Region placement in the data area.
+int32_t allocate_region(PrlState& lib, int32_t length);
+void release_region(PrlState& lib, int32_t offset, int32_t length);
+void recompute_free_total(PrlState& lib);
+
+// Reads the stored MSR image at a file region ("MSRA" put back in front) into a new record.
+int32_t adopt_region(PrlState& lib, int32_t offset, int32_t stored_length, int32_t load_mode,
+                     int32_t& handle);
+// Reads segment 1 of a record whole.
+int32_t read_segment1(int32_t handle, std::vector<uint8_t>& data);
+
+} // namespace gamestore

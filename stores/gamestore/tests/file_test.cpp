@@ -1,0 +1,125 @@
+#include "stores/gamestore/prl_file.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+using namespace gamestore;
+
+namespace {
+
+class GamestoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char templ[] = "/tmp/gamestore_file_XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        dir_ = templ;
+        path_ = dir_ + "/lib.cgl";
+        write("0123456789");
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    void write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+    std::string contents() {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    int entries() {
+        int n = 0;
+        DIR* d = opendir(dir_.c_str());
+        while (dirent* e = readdir(d))
+            n += e->d_name[0] != '.' || std::strlen(e->d_name) > 2;
+        closedir(d);
+        return n;
+    }
+    // Whether another process can open the file in the mode.
+    bool other_process_opens(int mode) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            PrlFile f;
+            _exit(f.open(path_, mode) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    std::string dir_, path_;
+};
+
+} // namespace
+
+// Mode 0 lets others read, mode 1 lets others read and write, mode 2 lets no one in.
+TEST_F(GamestoreFile, SharingModesHoldAcrossProcesses) {
+    const bool allowed[3][3] = {
+        // asked: 0      1      2
+        {false, true, false},  // held 0
+        {true, true, false},   // held 1
+        {false, false, false}, // held 2
+    };
+    for (int held = 0; held < 3; ++held) {
+        PrlFile f;
+        ASSERT_TRUE(f.open(path_, held));
+        for (int asked = 0; asked < 3; ++asked)
+            EXPECT_EQ(other_process_opens(asked), allowed[held][asked])
+                << "held " << held << " asked " << asked;
+        f.close();
+        EXPECT_TRUE(other_process_opens(2)) << "after closing mode " << held;
+    }
+}
+
+TEST_F(GamestoreFile, SharingModesHoldBetweenOpensOfOneProcess) {
+    PrlFile a, b;
+    ASSERT_TRUE(a.open(path_, 0));
+    EXPECT_FALSE(b.open(path_, 0));
+    EXPECT_TRUE(b.open(path_, 1));
+}
+
+TEST_F(GamestoreFile, ChangesReachTheFileOnlyWhenPublished) {
+    PrlFile f;
+    ASSERT_TRUE(f.open(path_, 0));
+    ASSERT_TRUE(f.write_at(2, "ab", 2));
+    ASSERT_TRUE(f.write_at(12, "Z", 1));
+    char buf[13];
+    ASSERT_TRUE(f.read_at(0, buf, 13));
+    EXPECT_EQ(std::string(buf, 13), std::string("01ab456789\0\0Z", 13));
+    EXPECT_EQ(contents(), "0123456789");
+    ASSERT_TRUE(f.truncate(11));
+    ASSERT_TRUE(f.publish());
+    EXPECT_EQ(contents(), std::string("01ab456789\0", 11));
+    EXPECT_EQ(entries(), 1); // no working copy left behind
+    // The published file keeps the lock of the mode.
+    EXPECT_FALSE(other_process_opens(0));
+    EXPECT_TRUE(other_process_opens(1));
+}
+
+TEST_F(GamestoreFile, UnpublishedChangesAreDroppedAtClose) {
+    {
+        PrlFile f;
+        ASSERT_TRUE(f.open(path_, 2));
+        ASSERT_TRUE(f.write_at(0, "xx", 2));
+    }
+    EXPECT_EQ(contents(), "0123456789");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(GamestoreFile, ReadOnlyModeRefusesWritesAndShortReadsFail) {
+    PrlFile f;
+    ASSERT_TRUE(f.open(path_, 1));
+    EXPECT_FALSE(f.write_at(0, "x", 1));
+    char buf[20];
+    EXPECT_FALSE(f.read_at(5, buf, 20));
+    EXPECT_FALSE(f.read_at(-1, buf, 1));
+    EXPECT_TRUE(f.read_at(5, buf, 5));
+    EXPECT_FALSE(PrlFile().open(dir_ + "/missing", 1));
+    EXPECT_FALSE(PrlFile().open(dir_, 1)); // a folder is no library file
+}
