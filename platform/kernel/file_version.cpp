@@ -47,49 +47,42 @@ public:
                 return std::nullopt;
         }
         // Note sections first; a file stripped of its section table still has its note
-        // segments.
-        if (shoff && shentsize >= (wide_ ? 0x40u : 0x28u)) {
-            for (uint32_t i = 0; i < shnum; ++i) {
-                uint64_t at = shoff + static_cast<uint64_t>(i) * shentsize;
-                uint32_t type;
-                uint64_t off, len, align;
-                if (!u32(at + 4, type)) break;
-                if (type != SHT_NOTE_) continue;
-                if (wide_) {
-                    if (!u64(at + 0x18, off) || !u64(at + 0x20, len) || !u64(at + 0x30, align)) break;
-                } else {
-                    uint32_t o, l, a;
-                    if (!u32(at + 0x10, o) || !u32(at + 0x14, l) || !u32(at + 0x20, a)) break;
-                    off = o;
-                    len = l;
-                    align = a;
-                }
-                if (auto v = Notes(off, len, align)) return v;
-            }
-        }
-        if (phoff && phentsize >= (wide_ ? 0x38u : 0x20u)) {
-            for (uint32_t i = 0; i < phnum; ++i) {
-                uint64_t at = phoff + static_cast<uint64_t>(i) * phentsize;
-                uint32_t type;
-                uint64_t off, len, align;
-                if (!u32(at, type)) break;
-                if (type != PT_NOTE_) continue;
-                if (wide_) {
-                    if (!u64(at + 0x08, off) || !u64(at + 0x20, len) || !u64(at + 0x30, align)) break;
-                } else {
-                    uint32_t o, l, a;
-                    if (!u32(at + 0x04, o) || !u32(at + 0x10, l) || !u32(at + 0x1C, a)) break;
-                    off = o;
-                    len = l;
-                    align = a;
-                }
-                if (auto v = Notes(off, len, align)) return v;
-            }
-        }
+        // segments. Field offsets: entry size, type, file offset, size, alignment.
+        static constexpr Fields kSection32{0x28, 4, 0x10, 0x14, 0x20}, kSection64{0x40, 4, 0x18, 0x20, 0x30};
+        static constexpr Fields kSegment32{0x20, 0, 0x04, 0x10, 0x1C}, kSegment64{0x38, 0, 0x08, 0x20, 0x30};
+        if (auto v = Scan(shoff, shentsize, shnum, SHT_NOTE_, wide_ ? kSection64 : kSection32)) return v;
+        if (auto v = Scan(phoff, phentsize, phnum, PT_NOTE_, wide_ ? kSegment64 : kSegment32)) return v;
         return std::nullopt;
     }
 
 private:
+    struct Fields {
+        uint32_t entry, type, offset, size, align;
+    };
+
+    // Looks through a section or program header table for note areas.
+    std::optional<FileVersion> Scan(uint64_t table, uint32_t entsize, uint32_t count, uint32_t noteType,
+                                    const Fields& f) {
+        if (!table || entsize < f.entry) return std::nullopt;
+        for (uint32_t i = 0; i < count; ++i) {
+            uint64_t at = table + static_cast<uint64_t>(i) * entsize;
+            uint32_t type;
+            uint64_t off, len, align;
+            if (!u32(at + f.type, type)) break;
+            if (type != noteType) continue;
+            if (!word(at + f.offset, off) || !word(at + f.size, len) || !word(at + f.align, align)) break;
+            if (auto v = Notes(off, len, align)) return v;
+        }
+        return std::nullopt;
+    }
+    // An address-sized field.
+    bool word(uint64_t off, uint64_t& v) {
+        if (wide_) return u64(off, v);
+        uint32_t w;
+        if (!u32(off, w)) return false;
+        v = w;
+        return true;
+    }
     bool bytes(uint64_t off, size_t n, void* out) {
         if (off > size_ || n > size_ - off) return false;
         return read_(off, n, out);

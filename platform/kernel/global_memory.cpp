@@ -35,7 +35,11 @@ using gmem_detail::global_table;
 using gmem_detail::Block;
 using gmem_detail::Table;
 
+// Sizes travel as 32-bit signed numbers through the libraries' exports.
+constexpr size_t kMaxBlock = 0x7FFFFFFF;
+
 uint32_t GlobalAlloc(uint32_t flags, size_t bytes) {
+    if (bytes > kMaxBlock) return 0;
     void* data = (flags & GMEM_ZEROINIT) ? std::calloc(bytes ? bytes : 1, 1)
                                          : std::malloc(bytes ? bytes : 1);
     if (!data) return 0;

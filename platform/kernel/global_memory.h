@@ -14,7 +14,8 @@ inline constexpr uint32_t GMEM_ZEROINIT = 0x40;
 inline constexpr uint32_t GPTR = GMEM_FIXED | GMEM_ZEROINIT;
 
 // A new block of `bytes` bytes (zero-filled with GMEM_ZEROINIT); 0 when memory is
-// exhausted. A block of 0 bytes is valid and has size 0.
+// exhausted or more than 2^31 - 1 bytes are asked. A block of 0 bytes is valid and has
+// size 0.
 uint32_t GlobalAlloc(uint32_t flags, size_t bytes);
 
 // The block's first byte; nullptr for an invalid handle.

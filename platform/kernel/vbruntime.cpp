@@ -478,7 +478,7 @@ std::string Format(double date, std::string_view pattern) {
 std::string DateText(double date) {
     double whole = std::trunc(date);
     bool hasTime = std::llround(std::fabs(date - whole) * 86400.0) != 0;
-    if (whole == 0 && hasTime) return Format(date, "h:mm:ss AM/PM");
+    if (whole == 0) return Format(date, "h:mm:ss AM/PM");
     if (!hasTime) return Format(date, "m/d/yyyy");
     return Format(date, "m/d/yyyy h:mm:ss AM/PM");
 }

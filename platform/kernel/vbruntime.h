@@ -84,7 +84,7 @@ time_t ToTimeT(double date);
 std::string Format(double date, std::string_view pattern);
 
 // The general date text of CStr: "m/d/yyyy h:mm:ss AM", the date alone when the time is
-// midnight, the time alone for day 0.
+// midnight, the time alone for day 0 ("12:00:00 AM" for 0 itself).
 std::string DateText(double date);
 // Reads a date text of the forms DateText writes (and "yyyy-mm-dd[ hh:mm[:ss]]"). Raises
 // 13 "Type mismatch" for text that is not a date.
@@ -97,7 +97,8 @@ bool IsDate(std::string_view text);
 float Rnd();
 // Rnd(x): x < 0 reseeds from x and gives the first number; x = 0 repeats the last number.
 float Rnd(float x);
-// Seeds from the seconds since midnight.
+// Seeds from the seconds since midnight. Randomize(x) sets the middle 16 bits of the seed
+// from x and keeps its low byte, so Rnd(-1) before it makes a sequence repeatable.
 void Randomize();
 void Randomize(double seed);
 
