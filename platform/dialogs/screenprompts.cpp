@@ -1,0 +1,254 @@
+#include "dialogs/screenprompts.h"
+
+#include "help/help.h"
+#include "kernel/ansi.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace dialogs {
+namespace {
+
+QString qt(const std::string& ansi) { return QString::fromStdString(kernel::AnsiToUtf8(ansi)); }
+std::string ansi(const QString& text) { return kernel::Utf8ToAnsi(text.toStdString()); }
+
+std::string lineBreaks(std::string s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r') {
+            out += '\n';
+            if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+QMessageBox::Icon qtIcon(int32_t icon) {
+    switch (icon) {
+    case kernel::vbCritical: return QMessageBox::Critical;
+    case kernel::vbQuestion: return QMessageBox::Question;
+    case kernel::vbExclamation: return QMessageBox::Warning;
+    case kernel::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::ButtonRole roleOf(int32_t answer) {
+    switch (answer) {
+    case kernel::vbOK: case kernel::vbYes: case kernel::vbRetry: return QMessageBox::AcceptRole;
+    case kernel::vbNo: return QMessageBox::NoRole;
+    case kernel::vbCancel: case kernel::vbAbort: return QMessageBox::RejectRole;
+    default: return QMessageBox::ActionRole;
+    }
+}
+
+bool haveWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Used when the program has no window system: the questions go to standard error.
+kernel::PromptService& fallback() {
+    struct Stderr : kernel::PromptService {
+        int32_t Message(const kernel::MessageRequest& r) override {
+            std::fprintf(stderr, "[%s] %s\n", r.Title.c_str(), r.Prompt.c_str());
+            return r.DefaultAnswer();
+        }
+        bool Input(const kernel::InputRequest&, std::string&) override { return false; }
+        bool File(kernel::FileDialogRequest&) override { return false; }
+        bool Color(kernel::ColorDialogRequest&) override { return false; }
+        bool Font(kernel::FontDialogRequest&) override { return false; }
+    };
+    static Stderr s;
+    return s;
+}
+
+class Screen : public kernel::PromptService {
+public:
+    int32_t Message(const kernel::MessageRequest& request) override {
+        if (!haveWindows()) return fallback().Message(request);
+        MessageBoxLayout layout = LayoutOf(request);
+        QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
+                        QString::fromStdString(layout.Text), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        std::vector<std::pair<QAbstractButton*, int32_t>> buttons;
+        for (int32_t answer : layout.Answers) {
+            auto* b = box.addButton(QString::fromUtf8(ButtonCaption(answer)), roleOf(answer));
+            buttons.emplace_back(b, answer);
+            if (answer == layout.DefaultAnswer) box.setDefaultButton(b);
+            if (answer == layout.EscapeAnswer) box.setEscapeButton(b);
+        }
+        if (layout.HelpButton) {
+            // The Help button opens the help file and leaves the box open.
+            auto* help = new QPushButton(QStringLiteral("Help"));
+            box.addButton(help, QMessageBox::HelpRole);
+            help->disconnect();
+            std::string file = request.HelpFile;
+            int32_t context = request.Context;
+            QObject::connect(help, &QPushButton::clicked, [file, context] {
+                help::WinHelp(file, context ? help::HELP_CONTEXT : help::HELP_CONTENTS, context);
+            });
+        }
+        box.exec();
+        for (auto& [b, answer] : buttons)
+            if (box.clickedButton() == b) return answer;
+        return layout.EscapeAnswer ? layout.EscapeAnswer : layout.DefaultAnswer;
+    }
+
+    bool Input(const kernel::InputRequest& request, std::string& answer) override {
+        if (!haveWindows()) return fallback().Input(request, answer);
+        QInputDialog dlg(QApplication::activeWindow());
+        dlg.setWindowTitle(qt(request.Title));
+        dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::AnsiToUtf8(request.Prompt))));
+        dlg.setTextValue(qt(request.Default));
+        if (dlg.exec() != QDialog::Accepted) return false;
+        answer = ansi(dlg.textValue());
+        return true;
+    }
+
+    bool File(kernel::FileDialogRequest& r) override {
+        if (!haveWindows()) return fallback().File(r);
+        QFileDialog dlg(QApplication::activeWindow());
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setWindowTitle(r.DialogTitle.empty() ? (r.Save ? QStringLiteral("Save As")
+                                                           : QStringLiteral("Open"))
+                                                 : qt(r.DialogTitle));
+        dlg.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (r.Save) {
+            dlg.setFileMode(QFileDialog::AnyFile);
+            if (!(r.Flags & 0x2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        } else {
+            dlg.setFileMode((r.Flags & 0x1000) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        }
+        QStringList filters;
+        for (auto& f : NameFilters(r.Filter)) filters << qt(f);
+        if (!filters.isEmpty()) {
+            dlg.setNameFilters(filters);
+            dlg.selectNameFilter(filters.value(std::clamp(r.FilterIndex, 1, int32_t(filters.size())) - 1));
+        }
+        std::string name = kernel::AnsiToUtf8(r.FileName);
+        std::string dir = kernel::AnsiToUtf8(r.InitDir);
+        auto slash = name.rfind('/');
+        if (slash != std::string::npos) {
+            if (dir.empty()) dir = name.substr(0, slash);
+            name = name.substr(slash + 1);
+        }
+        if (!dir.empty()) dlg.setDirectory(QString::fromStdString(dir));
+        // A pattern such as "*.jpg" is no file to select.
+        if (!name.empty() && name.find_first_of("*?") == std::string::npos)
+            dlg.selectFile(QString::fromStdString(name));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+        r.FileName = WithDefaultExt(ansi(dlg.selectedFiles().front()), r.DefaultExt);
+        int index = filters.indexOf(dlg.selectedNameFilter());
+        if (index >= 0) r.FilterIndex = index + 1;
+        return true;
+    }
+
+    bool Color(kernel::ColorDialogRequest& r) override {
+        if (!haveWindows()) return fallback().Color(r);
+        QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
+        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow());
+        if (!c.isValid()) return false;
+        r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
+        return true;
+    }
+
+    bool Font(kernel::FontDialogRequest& r) override {
+        if (!haveWindows()) return fallback().Font(r);
+        QFont initial(qt(r.FontName));
+        if (r.FontSize > 0) initial.setPointSizeF(r.FontSize);
+        initial.setBold(r.FontBold);
+        initial.setItalic(r.FontItalic);
+        bool ok = false;
+        QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+        if (!ok) return false;
+        r.FontName = ansi(f.family());
+        r.FontSize = float(f.pointSizeF());
+        r.FontBold = f.bold();
+        r.FontItalic = f.italic();
+        return true;
+    }
+};
+
+} // namespace
+
+MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
+    using namespace kernel;
+    static const std::vector<int32_t> sets[6] = {
+        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore},
+        {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel},
+    };
+    MessageBoxLayout l;
+    int32_t set = r.ButtonSet() <= 5 ? r.ButtonSet() : 0;
+    l.Answers = sets[set];
+    l.DefaultAnswer = r.DefaultAnswer();
+    if (std::find(l.Answers.begin(), l.Answers.end(), vbCancel) != l.Answers.end())
+        l.EscapeAnswer = vbCancel;
+    else if (set == 0)
+        l.EscapeAnswer = vbOK;
+    int32_t icon = r.Icon();
+    l.Icon = (icon == vbCritical || icon == vbQuestion || icon == vbExclamation ||
+              icon == vbInformation) ? icon : 0;
+    l.HelpButton = r.HasHelpButton();
+    l.Text = lineBreaks(AnsiToUtf8(r.Prompt));
+    l.Title = AnsiToUtf8(r.Title);
+    return l;
+}
+
+const char* ButtonCaption(int32_t answer) {
+    switch (answer) {
+    case kernel::vbOK: return "OK";
+    case kernel::vbCancel: return "Cancel";
+    case kernel::vbAbort: return "&Abort";
+    case kernel::vbRetry: return "&Retry";
+    case kernel::vbIgnore: return "&Ignore";
+    case kernel::vbYes: return "&Yes";
+    case kernel::vbNo: return "&No";
+    default: return "";
+    }
+}
+
+std::vector<std::string> NameFilters(const std::string& filter) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= filter.size() && !filter.empty()) {
+        size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? bar : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        std::string patterns = i + 1 < parts.size() ? parts[i + 1] : "*";
+        for (char& c : patterns)
+            if (c == ';') c = ' ';
+        out.push_back(parts[i] + " (" + patterns + ")");
+    }
+    return out;
+}
+
+std::string WithDefaultExt(const std::string& path, const std::string& defaultExt) {
+    std::string ext = defaultExt;
+    while (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+    if (ext.empty()) return path;
+    auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos) return path;
+    return path + "." + ext;
+}
+
+kernel::PromptService& ScreenPrompts() {
+    static Screen s;
+    return s;
+}
+
+void InstallScreenPrompts() { kernel::SetPrompts(&ScreenPrompts()); }
+
+} // namespace dialogs

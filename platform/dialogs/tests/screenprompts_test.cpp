@@ -1,0 +1,153 @@
+#include "dialogs/screenprompts.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace dialogs;
+using namespace kernel;
+
+namespace {
+
+QApplication& app() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "dialogs_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+// Runs f on the modal dialog once it is shown.
+void whenShown(std::function<void(QWidget*)> f) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            f(w);
+        }
+    });
+    timer->start(10);
+}
+
+QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
+    for (auto* b : box->buttons())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MessageBoxLayout, FromTheRequestStyle) {
+    struct Case {
+        int32_t buttons;
+        std::vector<int32_t> answers;
+        int32_t def, esc, icon;
+        bool help;
+    };
+    const Case cases[] = {
+        {vbOKOnly, {vbOK}, vbOK, vbOK, 0, false},
+        {vbOKCancel + vbQuestion, {vbOK, vbCancel}, vbOK, vbCancel, vbQuestion, false},
+        {vbYesNo + vbExclamation + vbDefaultButton2, {vbYes, vbNo}, vbNo, 0, vbExclamation, false},
+        {vbYesNoCancel + vbCritical + vbDefaultButton3, {vbYes, vbNo, vbCancel}, vbCancel, vbCancel,
+         vbCritical, false},
+        {vbAbortRetryIgnore + vbDefaultButton2, {vbAbort, vbRetry, vbIgnore}, vbRetry, 0, 0, false},
+        {vbRetryCancel + vbInformation + vbMsgBoxHelpButton, {vbRetry, vbCancel}, vbRetry, vbCancel,
+         vbInformation, true},
+    };
+    for (const auto& c : cases) {
+        MessageRequest r{"x", c.buttons, "T", "", 0};
+        MessageBoxLayout l = LayoutOf(r);
+        EXPECT_EQ(l.Answers, c.answers) << c.buttons;
+        EXPECT_EQ(l.DefaultAnswer, c.def) << c.buttons;
+        EXPECT_EQ(l.EscapeAnswer, c.esc) << c.buttons;
+        EXPECT_EQ(l.Icon, c.icon) << c.buttons;
+        EXPECT_EQ(l.HelpButton, c.help) << c.buttons;
+    }
+    MessageRequest r{"Line one\r\nLine two \x99", vbOKOnly, "Caf\xE9", "", 0};
+    EXPECT_EQ(LayoutOf(r).Text, "Line one\nLine two \u2122");
+    EXPECT_EQ(LayoutOf(r).Title, "Caf\u00e9");
+}
+
+TEST(FileDialogText, FiltersAndDefaultExtension) {
+    EXPECT_EQ(NameFilters("PGN files (*.pgn)|*.pgn|All files|*.*"),
+              (std::vector<std::string>{"PGN files (*.pgn) (*.pgn)", "All files (*.*)"}));
+    EXPECT_EQ(NameFilters("Must be BMP, GIF, JPG or PNG|*.bmp;*.gif;*.jpg;*.png"),
+              (std::vector<std::string>{"Must be BMP, GIF, JPG or PNG (*.bmp *.gif *.jpg *.png)"}));
+    EXPECT_EQ(NameFilters("Books"), (std::vector<std::string>{"Books (*)"}));
+    EXPECT_TRUE(NameFilters("").empty());
+    EXPECT_EQ(WithDefaultExt("/a/game", "pgn"), "/a/game.pgn");
+    EXPECT_EQ(WithDefaultExt("/a/game", ".pgn"), "/a/game.pgn");
+    EXPECT_EQ(WithDefaultExt("/a.b/game.txt", "pgn"), "/a.b/game.txt");
+    EXPECT_EQ(WithDefaultExt("/a/game", ""), "/a/game");
+}
+
+TEST(ScreenPrompts, MessageBoxShowsTheRequestAndAnswersTheClickedButton) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    QString text, title;
+    QMessageBox::Icon icon{};
+    QString defaultText;
+    int buttons = 0;
+    whenShown([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        buttonWithText(box, "&Yes")->click();
+    });
+    int32_t answer = MsgBox("Are you sure?", vbYesNoCancel + vbQuestion + vbDefaultButton2,
+                            "Game Editor");
+    EXPECT_EQ(answer, vbYes);
+    EXPECT_EQ(text, "Are you sure?");
+    EXPECT_EQ(title, "Game Editor");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, 3);
+    EXPECT_EQ(defaultText, "&No");
+}
+
+TEST(ScreenPrompts, HelpButtonLeavesTheBoxOpen) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    bool stillOpen = false;
+    whenShown([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        // The help file is missing: its message is another box, answered with Enter.
+        whenShown([&, box](QWidget* inner) {
+            if (inner == box) return;
+            qobject_cast<QMessageBox*>(inner)->defaultButton()->click();
+            stillOpen = box->isVisible();
+            buttonWithText(box, "OK")->click();
+        });
+        buttonWithText(box, "Help")->click();
+    });
+    EXPECT_EQ(MsgBox("Saving failed.", vbOKOnly + vbMsgBoxHelpButton, "Game Editor",
+                     "/nonexistent/editor.hlp", 21200),
+              vbOK);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST(ScreenPrompts, InputBoxGivesTheTextOrEmptyOnCancel) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    whenShown([](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->textValue(), "Chapter 1");
+        dlg->setTextValue("Openings");
+        dlg->accept();
+    });
+    EXPECT_EQ(InputBox("New chapter title:", "Book", "Chapter 1"), "Openings");
+    whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(InputBox("New chapter title:", "Book", "Chapter 1"), "");
+}

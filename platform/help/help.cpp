@@ -1,0 +1,83 @@
+#include "help/help.h"
+
+#include "kernel/ansi.h"
+#include "kernel/prompt.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace help {
+namespace {
+
+QPointer<QTextBrowser> g_browser;
+
+QTextBrowser* browser() {
+    if (!g_browser) {
+        g_browser = new QTextBrowser;
+        g_browser->setAttribute(Qt::WA_DeleteOnClose, false);
+        g_browser->setOpenExternalLinks(true);
+        g_browser->resize(720, 560);
+        QObject::connect(g_browser, &QTextBrowser::sourceChanged, g_browser, [](const QUrl&) {
+            QString title = g_browser->documentTitle();
+            g_browser->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+        });
+    }
+    return g_browser;
+}
+
+void report(const std::string& text) {
+    kernel::MsgBox(kernel::Utf8ToAnsi(text), kernel::vbExclamation);
+}
+
+} // namespace
+
+std::string HtmlFileFor(const std::string& helpFile) {
+    auto slash = helpFile.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : helpFile.substr(0, slash);
+    std::string name = slash == std::string::npos ? helpFile : helpFile.substr(slash + 1);
+    auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return folder + "/help/" + name + ".html";
+}
+
+bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
+    if (command == HELP_QUIT) {
+        if (g_browser) g_browser->close();
+        return true;
+    }
+    if (command != HELP_CONTENTS && command != HELP_CONTEXT) return false;
+    std::string html = HtmlFileFor(helpFile);
+    if (!QFileInfo(QString::fromStdString(html)).isFile()) {
+        report("The help file \"" + html + "\" cannot be found.");
+        return false;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        report("Help cannot be shown: the program has no window system.");
+        return false;
+    }
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(html));
+    if (command == HELP_CONTEXT) url.setFragment(QString::number(data));
+    QTextBrowser* b = browser();
+    b->setSource(url);
+    if (command == HELP_CONTENTS) b->verticalScrollBar()->setValue(0);
+    b->show();
+    b->raise();
+    b->activateWindow();
+    return true;
+}
+
+bool HelpWindowVisible() { return g_browser && g_browser->isVisible(); }
+
+std::string HelpWindowLocation() {
+    if (!g_browser) return "";
+    QUrl u = g_browser->source();
+    std::string s = u.toLocalFile().toStdString();
+    if (u.hasFragment()) s += "#" + u.fragment().toStdString();
+    return s;
+}
+
+} // namespace help

@@ -1,0 +1,73 @@
+#include "help/help.h"
+#include "kernel/prompt.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& app() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "help_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+struct HelpFolder : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("orvanta_help_" + std::to_string(getpid()));
+    void SetUp() override {
+        app();
+        fs::create_directories(folder / "help");
+        std::ofstream(folder / "help" / "editor.html")
+            << "<html><head><title>Game Editor Help</title></head><body><h1>Contents</h1>"
+            << std::string(200, '\n') << "<p>text</p>" << "<h2 id=\"21200\">Saving</h2>"
+            << "</body></html>";
+    }
+    void TearDown() override {
+        help::WinHelp("", help::HELP_QUIT);
+        fs::remove_all(folder);
+    }
+    std::string hlp(const char* name) { return (folder / name).string(); }
+};
+
+} // namespace
+
+TEST(HelpFile, HtmlFileLiesInTheHelpFolder) {
+    EXPECT_EQ(help::HtmlFileFor("/opt/orvanta/editor.hlp"), "/opt/orvanta/help/editor.html");
+    EXPECT_EQ(help::HtmlFileFor("/opt/orvanta/ovfonts.HLP"), "/opt/orvanta/help/ovfonts.html");
+    EXPECT_EQ(help::HtmlFileFor("support.hlp"), "./help/support.html");
+}
+
+TEST_F(HelpFolder, OpensAtContextThenContentsAndCloses) {
+    std::string html = (folder / "help" / "editor.html").string();
+    ASSERT_TRUE(help::WinHelp(hlp("editor.hlp"), help::HELP_CONTEXT, 21200));
+    EXPECT_TRUE(help::HelpWindowVisible());
+    EXPECT_EQ(help::HelpWindowLocation(), html + "#21200");
+    ASSERT_TRUE(help::WinHelp(hlp("editor.hlp"), help::HELP_CONTENTS, 0));
+    EXPECT_EQ(help::HelpWindowLocation(), html);
+    help::WinHelp(hlp("editor.hlp"), help::HELP_QUIT, 0);
+    EXPECT_FALSE(help::HelpWindowVisible());
+}
+
+TEST_F(HelpFolder, MissingFileGivesAClearMessage) {
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope(prompts);
+    kernel::SetDefaultTitle("Game Editor");
+    EXPECT_FALSE(help::WinHelp(hlp("gamelibs.hlp"), help::HELP_CONTEXT, 10));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    const auto& m = prompts.Messages[0];
+    EXPECT_EQ(m.Prompt, "The help file \"" + (folder / "help" / "gamelibs.html").string() +
+                            "\" cannot be found.");
+    EXPECT_EQ(m.Icon(), kernel::vbExclamation);
+    EXPECT_EQ(m.Title, "Game Editor");
+    EXPECT_FALSE(help::HelpWindowVisible());
+}
