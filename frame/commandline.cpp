@@ -1,0 +1,50 @@
+#include "frame/commandline.h"
+
+#include "common/bgenutil.h"
+#include "kernel/vbruntime.h"
+
+#include <cmath>
+
+namespace frame {
+namespace {
+
+int32_t read_number(const std::string& text) {
+    double v = kernel::vb::Val(text);
+    if (!std::isfinite(v) || v < -2147483648.5 || v > 2147483647.5) return 0;
+    return kernel::vb::CLng(v);
+}
+
+} // namespace
+
+CommandLineValues ParseCommandLine(const std::string& commandLine) {
+    CommandLineValues values;
+    std::string t = BGenUtil::Trim(commandLine);
+    if (t.empty() || t[0] != '"') {
+        values.File = t;
+        return values;
+    }
+    auto close = t.find('"', 1);
+    if (close == std::string::npos) {
+        values.File = t.substr(1);
+        return values;
+    }
+    values.File = t.substr(1, close - 1);
+    std::string r = t.substr(close + 1);
+    if (!r.empty() && r[0] == ',') r.erase(0, 1);
+    int32_t* fields[] = {&values.Chapter, &values.Game, &values.GameLine};
+    for (int32_t* field : fields) {
+        if (r.empty()) break;
+        auto comma = r.find(',');
+        if (comma == std::string::npos) {
+            *field = read_number(r);
+            r.clear();
+        } else {
+            *field = read_number(r.substr(0, comma));
+            r.erase(0, comma + 1);
+        }
+    }
+    values.Move = r;
+    return values;
+}
+
+} // namespace frame
