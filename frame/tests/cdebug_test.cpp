@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         Globals::AppFolder = dir.Path();
         Globals::TraceLevel = 1;
+        tracer.Let_TraceFolder(dir.Path());
         tracer.Let_TraceName("edit");
         tracer.Let_TraceFiles(4);
         tracer.Let_TraceSizeKB(1);

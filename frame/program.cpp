@@ -1,0 +1,10 @@
+#include "frame/program.h"
+
+namespace frame {
+
+cdebug& Tracer() {
+    static cdebug tracer;
+    return tracer;
+}
+
+} // namespace frame
