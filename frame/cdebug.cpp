@@ -21,7 +21,7 @@ cdebug::cdebug() : folder_(Globals::AppFolder) {}
 void cdebug::SetComponent(const std::string& name) { g_component = name; }
 
 std::string cdebug::VersionString() const {
-    const AppVersion& v = ProgramVersion();
+    const auto& v = ProgramVersion();
     return std::to_string(v.Major) + "." + std::to_string(v.Minor) + ".0." + Revision4(v.Revision);
 }
 
