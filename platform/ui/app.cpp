@@ -1,0 +1,245 @@
+#include "ui/app.h"
+
+#include "kernel/ansi.h"
+#include "ui/form.h"
+#include "ui/ui_private.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "orvanta";
+char* g_argvStore[] = {g_arg0, nullptr};
+char** g_argv = g_argvStore;
+QEventLoop* g_runLoop = nullptr;
+bool g_ending = false;
+int g_depth = 0;
+float g_tppX = 15, g_tppY = 15;
+
+std::string exePath() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return {};
+    return std::string(buf, size_t(n));
+}
+
+std::string quoteArg(const std::string& a) {
+    return a.find(' ') == std::string::npos ? a : "\"" + a + "\"";
+}
+
+} // namespace
+
+void StartApp(int argc, char** argv) {
+    if (QCoreApplication::instance())
+        return;
+    // Without a display (CI, a terminal) windows go off screen rather than failing.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc > 0 && argv) {
+        g_argc = argc;
+        g_argv = argv;
+        std::string cmd;
+        for (int i = 1; i < argc; ++i)
+            cmd += (i > 1 ? " " : "") + quoteArg(argv[i]);
+        App().SetCommand(cmd);
+    }
+    // The application object lives as long as the process.
+    new QApplication(g_argc, g_argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        g_tppX = float(1440.0 / s->logicalDotsPerInchX());
+        g_tppY = float(1440.0 / s->logicalDotsPerInchY());
+    }
+}
+
+int Run() {
+    StartApp();
+    if (Forms().empty())
+        return 0;
+    QEventLoop loop;
+    g_runLoop = &loop;
+    loop.exec();
+    g_runLoop = nullptr;
+    return 0;
+}
+
+void DoEvents() {
+    StartApp();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void End() {
+    g_ending = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    std::exit(0);
+}
+
+namespace detail {
+
+void NoFormsLeft() {
+    if (g_runLoop)
+        g_runLoop->quit();
+}
+
+bool Ending() { return g_ending; }
+
+DispatchScope::DispatchScope(Control*) { ++g_depth; }
+DispatchScope::~DispatchScope() { --g_depth; }
+
+bool InDispatch() { return g_depth > 0; }
+
+void Later(std::function<void()> f) {
+    QTimer::singleShot(0, qApp, std::move(f));
+}
+
+int PxX(float twips) { return int(std::lround(twips / g_tppX)); }
+int PxY(float twips) { return int(std::lround(twips / g_tppY)); }
+float TwX(double pixels) { return float(pixels * g_tppX); }
+float TwY(double pixels) { return float(pixels * g_tppY); }
+
+QString ToQt(const std::string& ansi) { return QString::fromStdString(kernel::AnsiToUtf8(ansi)); }
+std::string FromQt(const QString& text) { return kernel::Utf8ToAnsi(text.toStdString()); }
+
+} // namespace detail
+
+// App
+
+std::string AppObject::Path() const {
+    std::string p = exePath();
+    auto slash = p.rfind('/');
+    return slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : p.substr(0, slash));
+}
+
+std::string AppObject::EXEName() const {
+    std::string p = exePath();
+    auto slash = p.rfind('/');
+    std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+const std::string& AppObject::Title() const {
+    if (title_.empty())
+        title_ = EXEName();
+    return title_;
+}
+
+void AppObject::SetTitle(const std::string& title) { title_ = title; }
+
+AppObject& App() {
+    static AppObject app;
+    return app;
+}
+
+// Screen
+
+float ScreenObject::TwipsPerPixelX() const { StartApp(); return g_tppX; }
+float ScreenObject::TwipsPerPixelY() const { StartApp(); return g_tppY; }
+
+float ScreenObject::Width() const {
+    StartApp();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? detail::TwX(s->geometry().width()) : 0;
+}
+
+float ScreenObject::Height() const {
+    StartApp();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? detail::TwY(s->geometry().height()) : 0;
+}
+
+namespace detail {
+Qt::CursorShape CursorOf(int16_t pointer);
+}
+
+void ScreenObject::SetMousePointer(int16_t pointer) {
+    StartApp();
+    bool had = pointer_ != vbDefault;
+    pointer_ = pointer;
+    if (pointer == vbDefault) {
+        if (had)
+            QApplication::restoreOverrideCursor();
+    } else if (had) {
+        QApplication::changeOverrideCursor(QCursor(detail::CursorOf(pointer)));
+    } else {
+        QApplication::setOverrideCursor(QCursor(detail::CursorOf(pointer)));
+    }
+}
+
+Form* ScreenObject::ActiveForm() const {
+    StartApp();
+    QWidget* w = QApplication::activeWindow();
+    Control* c = w ? detail::ControlOf(w) : nullptr;
+    return c ? c->Parent() : nullptr;
+}
+
+ScreenObject& Screen() {
+    static ScreenObject screen;
+    return screen;
+}
+
+// Clipboard
+
+namespace Clipboard {
+
+std::string GetText() {
+    StartApp();
+    return detail::FromQt(QGuiApplication::clipboard()->text());
+}
+
+void SetText(const std::string& text) {
+    StartApp();
+    QGuiApplication::clipboard()->setText(detail::ToQt(text));
+}
+
+void Clear() {
+    StartApp();
+    QGuiApplication::clipboard()->clear();
+}
+
+bool GetFormat(int16_t format) {
+    StartApp();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    if (!m)
+        return false;
+    if (format == vbCFText)
+        return m->hasText();
+    if (format == vbCFBitmap)
+        return m->hasImage();
+    return false;
+}
+
+bool HasAny() {
+    StartApp();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    return m && !m->formats().isEmpty();
+}
+
+} // namespace Clipboard
+
+int64_t StartProgram(const std::string& program, const std::vector<std::string>& args) {
+    StartApp();
+    QStringList list;
+    for (const auto& a : args)
+        list << QString::fromStdString(a);
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QString::fromStdString(program), list, QString(), &pid))
+        return 0;
+    return pid;
+}
+
+} // namespace ui

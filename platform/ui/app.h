@@ -1,0 +1,76 @@
+// The application: start-up, event loop, DoEvents, App and Screen, the clipboard,
+// starting other programs and End.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+// Creates the application object when none exists (programs and tests just call it).
+// argv, when given, supplies the raw command line. Always safe to call again.
+void StartApp(int argc = 0, char** argv = nullptr);
+// Runs the event loop until no form is loaded (or End).
+int Run();
+// Runs the pending window events; cheap when there are none.
+void DoEvents();
+// Quits at once: no further events (no QueryUnload, Unload ...).
+[[noreturn]] void End();
+
+class AppObject {
+public:
+    // The program folder (no trailing "/") and the program file's name without folder.
+    std::string Path() const;
+    std::string EXEName() const;
+    // The program's title (the program's name unless set); Windows-1252.
+    const std::string& Title() const;
+    void SetTitle(const std::string& title);
+    int16_t Major = 1, Minor = 0, Revision = 0;
+    std::string LegalCopyright, CompanyName, FileDescription, ProductName, Comments;
+    // The command line after the program name, arguments joined by blanks (quoted when
+    // they hold blanks).
+    const std::string& Command() const { return command_; }
+    void SetCommand(const std::string& command) { command_ = command; }
+
+private:
+    mutable std::string title_;
+    std::string command_;
+};
+AppObject& App();
+
+class ScreenObject {
+public:
+    // From the screen's logical DPI (15 at 96 DPI).
+    float TwipsPerPixelX() const;
+    float TwipsPerPixelY() const;
+    // The screen's size in twips.
+    float Width() const;
+    float Height() const;
+    // A pointer for the whole application (vbDefault lets each control's own show).
+    int16_t MousePointer() const { return pointer_; }
+    void SetMousePointer(int16_t pointer);
+    Form* ActiveForm() const;
+
+private:
+    int16_t pointer_ = 0;
+};
+ScreenObject& Screen();
+
+namespace Clipboard {
+std::string GetText();          // Windows-1252
+void SetText(const std::string& text);
+void Clear();
+// Whether the clipboard holds the format (vbCFText, vbCFBitmap).
+bool GetFormat(int16_t format);
+// Whether it holds anything at all.
+bool HasAny();
+} // namespace Clipboard
+
+// Starts another program with an argument vector, detached, never through a shell.
+// Returns its process id, or 0 when it could not start.
+int64_t StartProgram(const std::string& program, const std::vector<std::string>& args);
+
+} // namespace ui

@@ -1,0 +1,505 @@
+#include "ui/form.h"
+
+#include "kernel/runtime_error.h"
+#include "ui/app.h"
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
+#include "ui/menu.h"
+#include "ui/ui_private.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+std::vector<Form*>& loadedForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+QHash<Form*, QList<QEventLoop*>>& modalLoops() {
+    static QHash<Form*, QList<QEventLoop*>> loops;
+    return loops;
+}
+
+// Frame size of a decorated window, learnt from the first one shown.
+QSize g_frame(0, 0);
+
+class FormClient : public QWidget {
+public:
+    FormClient(QWidget* parent, Form* f) : QWidget(parent), form(f) {}
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), detail::ToQColor(form->BackColor()));
+        p.end();
+        if (form->Loaded() && !detail::Ending()) {
+            detail::DispatchScope scope(form);
+            form->OnPaint.Fire(form->Index());
+        }
+    }
+    Form* form;
+};
+
+} // namespace
+
+namespace detail {
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form* f) : QWidget(nullptr, Qt::Window), form(f) {
+        client = new FormClient(this, f);
+    }
+
+    void layoutChildren() {
+        int top = 0;
+        if (menuBar && !menuBar->isHidden()) {
+            int h = menuBar->sizeHint().height();
+            menuBar->setGeometry(0, 0, width(), h);
+            top = h;
+        }
+        if (client)
+            client->setGeometry(0, top, width(), std::max(0, height() - top));
+    }
+
+    int menuHeight() const { return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0; }
+
+    void resizeEvent(QResizeEvent*) override {
+        layoutChildren();
+        if (form->Loaded() && !Ending() && isVisible()) {
+            DispatchScope scope(form);
+            form->OnResize.Fire(form->Index());
+        }
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (Ending())
+            return;
+        DispatchScope scope(form);
+        form->Unload(vbFormControlMenu);
+    }
+
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange && form->Loaded() && !Ending()) {
+            DispatchScope scope(form);
+            if (isActiveWindow())
+                form->OnActivate.Fire(form->Index());
+            else
+                form->OnDeactivate.Fire(form->Index());
+        }
+        QWidget::changeEvent(e);
+    }
+
+    Form* form;
+    QWidget* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QMdiSubWindow* sub = nullptr;
+};
+
+FormWindow* WindowOf(const Form& f) { return static_cast<FormWindow*>(WidgetOf(f)); }
+
+QMenuBar* MenuBarOf(Form& f) {
+    FormWindow* w = WindowOf(f);
+    if (!w->menuBar) {
+        w->menuBar = new QMenuBar(w);
+        w->menuBar->setNativeMenuBar(false);
+        w->menuBar->show();
+        w->layoutChildren();
+    }
+    return w->menuBar;
+}
+
+void MenuBarChanged(Form& f) {
+    FormWindow* w = WindowOf(f);
+    if (!w->menuBar)
+        return;
+    bool any = false;
+    for (QAction* a : w->menuBar->actions())
+        any = any || a->isVisible();
+    w->menuBar->setVisible(any);
+    w->layoutChildren();
+}
+
+void Access::AddControl(Form& f, Control* c) { f.controls_.push_back(c); }
+
+void Access::ForgetControl(Form& f, Control* c) {
+    auto it = std::find(f.controls_.begin(), f.controls_.end(), c);
+    if (it != f.controls_.end())
+        f.controls_.erase(it);
+    if (f.default_ == c)
+        f.default_ = nullptr;
+    if (f.cancel_ == c)
+        f.cancel_ = nullptr;
+}
+
+void Access::AddArray(Form& f, ArrayBase* a) { f.arrays_.push_back(a); }
+
+void Access::RemoveArray(Form& f, ArrayBase* a) {
+    auto it = std::find(f.arrays_.begin(), f.arrays_.end(), a);
+    if (it != f.arrays_.end())
+        f.arrays_.erase(it);
+}
+
+} // namespace detail
+
+const std::vector<Form*>& Forms() { return loadedForms(); }
+
+Form::Form(std::string name) : Container(nullptr, std::move(name)) {
+    detail::Access::SetForm(*this, this);
+    auto* w = new detail::FormWindow(this);
+    detail::Peer* p = peer();
+    p->widget = w;
+    p->client = w->client;
+    p->clickOnRelease = true;
+    p->dblClick = true;
+    p->applyColors = false;
+    detail::Bind(w->client, *this);
+    caption_ = Name();
+    w->setWindowTitle(detail::ToQt(caption_));
+    detail::Access::SetGeometry(*this, 0, 0, 4800, 3600);
+    detail::Access::SetVisibleFlag(*this, false);
+    applyFlags();
+    Move(0, 0, 4800, 3600);
+}
+
+Form::~Form() {
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    for (QEventLoop* l : modalLoops().take(this))
+        l->quit();
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w && w->sub) {
+        w->setParent(nullptr);
+        delete w->sub;
+        w->sub = nullptr;
+    }
+}
+
+void Form::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    loadedForms().push_back(this);
+    detail::DispatchScope scope(this);
+    OnLoad.Fire(Index());
+}
+
+void Form::Show(int16_t style, Form* owner) {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (style == vbModal && Visible() && !IsModal())
+        kernel::Raise(400, Name(), "Form already displayed; can't show modally");
+    Load();
+    if (!loaded_)
+        return;
+    owner_ = owner;
+    if (mdiParent_) {
+        if (!mdiParent_->Loaded() || !mdiParent_->Visible())
+            mdiParent_->Show();
+        auto* area = static_cast<QMdiArea*>(detail::ClientOf(*mdiParent_));
+        if (!w->sub) {
+            w->sub = area->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            w->sub->setOption(QMdiSubWindow::RubberBandResize, false);
+        }
+        w->show();
+        w->sub->showMaximized();
+        area->setActiveSubWindow(w->sub);
+        detail::Access::SetVisibleFlag(*this, true);
+        return;
+    }
+    if (!IsModal()) {
+        w->setWindowModality(style == vbModal ? Qt::ApplicationModal : Qt::NonModal);
+        if (owner && detail::WidgetOf(*owner)) {
+            w->winId();
+            QWidget* ow = detail::WidgetOf(*owner)->window();
+            ow->winId();
+            if (w->windowHandle())
+                w->windowHandle()->setTransientParent(ow->windowHandle());
+        }
+    }
+    w->show();
+    if (g_frame.isEmpty()) {
+        QSize d = w->frameGeometry().size() - w->geometry().size();
+        if (!d.isEmpty())
+            g_frame = d;
+    }
+    detail::Access::SetVisibleFlag(*this, true);
+    w->raise();
+    w->activateWindow();
+    if (style == vbModal) {
+        QEventLoop loop;
+        modalLoops()[this].append(&loop);
+        ++modalDepth_;
+        loop.exec();
+        --modalDepth_;
+        if (modalLoops().contains(this))
+            modalLoops()[this].removeAll(&loop);
+        if (!modalDepth_)
+            w->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide() {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub)
+        w->sub->hide();
+    w->hide();
+    detail::Access::SetVisibleFlag(*this, false);
+    if (modalLoops().contains(this))
+        for (QEventLoop* l : modalLoops().value(this))
+            l->quit();
+}
+
+void Form::SetVisible(bool v) {
+    if (v)
+        Show();
+    else
+        Hide();
+}
+
+bool Form::Unload(int16_t mode) {
+    if (!loaded_)
+        return true;
+    detail::DispatchScope scope(this);
+    int16_t cancel = 0;
+    OnQueryUnload.Fire(Index(), cancel, mode);
+    if (cancel)
+        return false;
+    if (auto* mdi = dynamic_cast<MDIForm*>(this))
+        for (Form* child : mdi->Children())
+            if (!child->Unload(vbFormMDIForm))
+                return false;
+    OnUnload.Fire(Index(), cancel);
+    if (cancel)
+        return false;
+    finishUnload();
+    return true;
+}
+
+void Form::finishUnload() {
+    loaded_ = false;
+    Hide();
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    // Elements loaded at run time go; what they hold may still be running a handler.
+    auto arrays = arrays_;
+    for (detail::ArrayBase* a : arrays)
+        a->UnloadLoaded();
+    if (forms.empty())
+        detail::NoFormsLeft();
+}
+
+void Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    detail::WindowOf(*this)->setWindowTitle(detail::ToQt(caption));
+}
+
+void Form::SetIcon(const Picture& icon) {
+    icon_ = icon;
+    if (!icon.Empty())
+        detail::WindowOf(*this)->setWindowIcon(QIcon(QPixmap::fromImage(detail::ImageOf(icon))));
+}
+
+float Form::Left() const {
+    QWidget* w = detail::WidgetOf(*this);
+    return w->isVisible() ? detail::TwX(w->frameGeometry().x()) : Control::Left();
+}
+
+float Form::Top() const {
+    QWidget* w = detail::WidgetOf(*this);
+    return w->isVisible() ? detail::TwY(w->frameGeometry().y()) : Control::Top();
+}
+
+float Form::Width() const {
+    QWidget* w = detail::WidgetOf(*this);
+    return w->isVisible() ? detail::TwX(w->frameGeometry().width()) : Control::Width();
+}
+
+float Form::Height() const {
+    QWidget* w = detail::WidgetOf(*this);
+    return w->isVisible() ? detail::TwY(w->frameGeometry().height()) : Control::Height();
+}
+
+void Form::Move(float left, std::optional<float> top, std::optional<float> width,
+                std::optional<float> height) {
+    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()), std::max(0.f, width.value_or(Width())),
+                                std::max(0.f, height.value_or(Height())));
+    detail::FormWindow* w = detail::WindowOf(*this);
+    QSize frame = w->isVisible() ? w->frameGeometry().size() - w->geometry().size() : g_frame;
+    if (borderStyle_ == vbBSNone)
+        frame = QSize(0, 0);
+    QSize inner(std::max(1, detail::PxX(Control::Width()) - frame.width()),
+                std::max(1, detail::PxY(Control::Height()) - frame.height()));
+    bool fixed = borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow;
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->resize(inner);
+    if (fixed)
+        w->setFixedSize(inner);
+    w->move(detail::PxX(Control::Left()), detail::PxY(Control::Top()));
+    w->layoutChildren();
+}
+
+float Form::ScaleWidth() const { return detail::TwX(detail::WindowOf(*this)->client->width()); }
+float Form::ScaleHeight() const { return detail::TwY(detail::WindowOf(*this)->client->height()); }
+
+int16_t Form::WindowState() const {
+    Qt::WindowStates s = detail::WindowOf(*this)->windowState();
+    if (s & Qt::WindowMinimized)
+        return vbMinimized;
+    if (s & Qt::WindowMaximized)
+        return vbMaximized;
+    return vbNormal;
+}
+
+void Form::SetWindowState(int16_t state) {
+    windowState_ = state;
+    QWidget* w = detail::WidgetOf(*this);
+    Qt::WindowStates s = state == vbMinimized ? Qt::WindowMinimized
+                       : state == vbMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+    w->setWindowState(s);
+}
+
+void Form::applyFlags() {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub)
+        return;
+    Qt::WindowFlags f;
+    switch (borderStyle_) {
+    case vbFixedDialog: f = Qt::Dialog; break;
+    case vbFixedToolWindow: case vbSizableToolWindow: f = Qt::Tool; break;
+    default: f = showInTaskbar_ ? Qt::Window : Qt::Tool; break;
+    }
+    if (borderStyle_ == vbBSNone) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+            if (minButton_ && plain)
+                f |= Qt::WindowMinimizeButtonHint;
+            if (maxButton_ && plain)
+                f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (onTop_)
+        f |= Qt::WindowStaysOnTopHint;
+    if (w->windowFlags() == f)
+        return;
+    bool shown = w->isVisible();
+    w->setWindowFlags(f);
+    if (shown)
+        w->show();
+}
+
+void Form::SetBorderStyle(int16_t style) {
+    borderStyle_ = style;
+    applyFlags();
+    Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+}
+
+void Form::SetControlBox(bool v) { controlBox_ = v; applyFlags(); }
+void Form::SetMinButton(bool v) { minButton_ = v; applyFlags(); }
+void Form::SetMaxButton(bool v) { maxButton_ = v; applyFlags(); }
+void Form::SetShowInTaskbar(bool v) { showInTaskbar_ = v; applyFlags(); }
+void Form::SetAlwaysOnTop(bool v) { onTop_ = v; applyFlags(); }
+
+void Form::SetBackColor(int32_t color) {
+    Control::SetBackColor(color);
+    detail::WindowOf(*this)->client->update();
+}
+
+void Form::SetMousePointer(int16_t pointer) {
+    Control::SetMousePointer(pointer);
+    QWidget* w = detail::WidgetOf(*this);
+    if (pointer == vbDefault)
+        w->unsetCursor();
+    else
+        w->setCursor(detail::CursorOf(pointer));
+}
+
+void Form::Center(const Form* over) {
+    float l, t;
+    if (over) {
+        l = over->Left() + (over->Width() - Width()) / 2;
+        t = over->Top() + (over->Height() - Height()) / 2;
+    } else {
+        QScreen* s = QGuiApplication::primaryScreen();
+        QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+        l = detail::TwX(r.x()) + (detail::TwX(r.width()) - Width()) / 2;
+        t = detail::TwY(r.y()) + (detail::TwY(r.height()) - Height()) / 2;
+    }
+    Move(std::max(0.f, l), std::max(0.f, t));
+}
+
+Control* Form::FindControl(const std::string& name, int16_t index) const {
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (Control* c : controls_)
+        if (same(c->Name(), name) && (index < 0 || c->Index() == index))
+            return c;
+    return nullptr;
+}
+
+Control* Form::ActiveControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != detail::WidgetOf(*this)->window())
+        return nullptr;
+    Control* c = detail::ControlOf(focus);
+    return c == this ? nullptr : c;
+}
+
+void Form::SetMDIParent(MDIForm* frame) { mdiParent_ = frame; }
+
+void Form::ApplyAll() {
+    Control::ApplyAll();
+    detail::WindowOf(*this)->client->update();
+}
+
+// MDIForm
+
+MDIForm::MDIForm(std::string name) : Form(std::move(name)) {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    delete w->client;
+    auto* area = new QMdiArea(w);
+    area->setViewMode(QMdiArea::SubWindowView);
+    w->client = area;
+    peer()->client = area;
+    detail::Bind(area->viewport(), *this);
+    w->layoutChildren();
+    SetBackColor(vbApplicationWorkspace);
+}
+
+std::vector<Form*> MDIForm::Children() const {
+    std::vector<Form*> r;
+    for (Form* f : Forms())
+        if (f->MDIParent() == this)
+            r.push_back(f);
+    return r;
+}
+
+Form* MDIForm::ActiveForm() const {
+    auto* area = static_cast<QMdiArea*>(detail::ClientOf(*this));
+    QMdiSubWindow* s = area->activeSubWindow();
+    if (!s)
+        return nullptr;
+    auto* fw = dynamic_cast<detail::FormWindow*>(s->widget());
+    return fw ? fw->form : nullptr;
+}
+
+} // namespace ui

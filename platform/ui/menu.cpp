@@ -1,0 +1,194 @@
+#include "ui/menu.h"
+
+#include "ui/form.h"
+#include "ui/testing.h"
+#include "ui/ui_private.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <deque>
+
+namespace ui {
+
+namespace detail {
+
+QMenuBar* MenuBarOf(Form& f);
+void MenuBarChanged(Form& f);
+
+struct MenuData {
+    QAction* action = nullptr;
+    QMenu* submenu = nullptr;
+    QWidget* host = nullptr;   // the menu bar or parent submenu holding the action
+};
+
+namespace {
+
+std::deque<Menu*>& popupChoices() {
+    static std::deque<Menu*> q;
+    return q;
+}
+bool& popupQueued() {
+    static bool b = false;
+    return b;
+}
+
+QMenu* submenuOf(Menu& m) {
+    MenuData& d = m.Data();
+    if (!d.submenu) {
+        d.submenu = new QMenu();
+        d.action->setMenu(d.submenu);
+        QObject::connect(d.submenu, &QMenu::aboutToShow, [&m] { FireClick(m); });
+    }
+    return d.submenu;
+}
+
+} // namespace
+
+} // namespace detail
+
+Menu::Menu(Form& form, std::string name) : Control(&form, std::move(name)), data_(new detail::MenuData) {
+    init();
+    QMenuBar* bar = detail::MenuBarOf(form);
+    bar->addAction(data_->action);
+    data_->host = bar;
+    detail::MenuBarChanged(form);
+}
+
+Menu::Menu(Menu& parent, std::string name)
+    : Control(parent.Parent(), std::move(name)), data_(new detail::MenuData), parentMenu_(&parent) {
+    init();
+    QMenu* sub = detail::submenuOf(parent);
+    sub->addAction(data_->action);
+    data_->host = sub;
+}
+
+void Menu::init() {
+    data_->action = new QAction();
+    QObject::connect(data_->action, &QAction::triggered, [this] {
+        if (!data_->submenu)
+            detail::FireClick(*this);
+    });
+}
+
+Menu::~Menu() {
+    delete data_->action;
+    delete data_->submenu;
+    if (!parentMenu_ && Parent())
+        detail::MenuBarChanged(*Parent());
+}
+
+void Menu::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    data_->action->setSeparator(caption == "-");
+    data_->action->setText(detail::ToQt(caption));
+}
+
+void Menu::SetChecked(bool v) {
+    checked_ = v;
+    data_->action->setCheckable(v || data_->action->isCheckable());
+    data_->action->setChecked(v);
+}
+
+void Menu::SetEnabled(bool v) {
+    Control::SetEnabled(v);
+    data_->action->setEnabled(v);
+}
+
+void Menu::SetVisible(bool v) {
+    detail::Access::SetVisibleFlag(*this, v);
+    data_->action->setVisible(v);
+    if (!parentMenu_ && Parent())
+        detail::MenuBarChanged(*Parent());
+}
+
+std::vector<Menu*> Menu::Items() const {
+    std::vector<Menu*> r;
+    if (!data_->submenu)
+        return r;
+    for (QAction* a : data_->submenu->actions())
+        for (Control* c : Parent()->Controls())
+            if (auto* m = dynamic_cast<Menu*>(c); m && m->data_->action == a)
+                r.push_back(m);
+    return r;
+}
+
+void Menu::CopyFrom(const Control& source) {
+    Control::CopyFrom(source);
+    if (auto* s = dynamic_cast<const Menu*>(&source)) {
+        SetCaption(s->caption_);
+        SetChecked(s->checked_);
+        SetEnabled(s->Enabled());
+    }
+    // A loaded menu item shows as the item it copies does.
+    SetVisible(source.Visible());
+}
+
+namespace detail {
+
+void PlaceMenuAfter(Menu& m, Menu& prev) {
+    MenuData& d = m.Data();
+    QWidget* host = d.host;
+    QList<QAction*> acts = host->actions();
+    int at = acts.indexOf(prev.Data().action);
+    if (at < 0)
+        return;
+    host->removeAction(d.action);
+    acts = host->actions();
+    at = acts.indexOf(prev.Data().action);
+    QAction* before = at + 1 < acts.size() ? acts[at + 1] : nullptr;
+    host->insertAction(before, d.action);
+}
+
+} // namespace detail
+
+void Form::PopupMenu(Menu& menu) {
+    QMenu* sub = detail::submenuOf(menu);
+    if (detail::popupQueued()) {
+        // A test chose in advance: open the chain and choose, as the user would.
+        Menu* choice = detail::popupChoices().front();
+        detail::popupChoices().pop_front();
+        detail::popupQueued() = !detail::popupChoices().empty();
+        emit sub->aboutToShow();
+        if (choice)
+            test::ChooseMenu(*choice, &menu);
+        return;
+    }
+    if (QGuiApplication::platformName() == "offscreen") {
+        emit sub->aboutToShow();
+        return; // nobody to choose: dismissed
+    }
+    sub->exec(QCursor::pos());
+}
+
+namespace test {
+
+void QueuePopupChoice(Menu* item) {
+    detail::popupChoices().push_back(item);
+    detail::popupQueued() = true;
+}
+
+void ChooseMenu(Menu& item, Menu* openedFrom) {
+    std::vector<Menu*> chain;
+    for (Menu* m = item.ParentMenu(); m && m != openedFrom; m = m->ParentMenu())
+        chain.insert(chain.begin(), m);
+    for (Menu* m : chain) {
+        if (!m->Enabled())
+            return;
+        emit detail::submenuOf(*m)->aboutToShow();
+    }
+    QAction* a = item.Data().action;
+    if (!a->isEnabled() || !a->isVisible() || a->isSeparator())
+        return;
+    if (item.Data().submenu)
+        emit item.Data().submenu->aboutToShow();
+    else
+        a->trigger();
+}
+
+} // namespace test
+
+} // namespace ui

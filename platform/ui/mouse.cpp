@@ -1,0 +1,100 @@
+// Mouse events of the controls, and the automatic drag and drop of Windows: a press on a
+// control in vbAutomatic drag mode starts a drag; the release drops the source on the
+// control under the pointer, and a release on the source itself is a click.
+#include "ui/form.h"
+#include "ui/ui_private.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace ui::detail {
+
+bool SuppressClick(Control* c);
+
+namespace {
+
+struct Drag {
+    Control* source = nullptr;
+    QPointer<QWidget> widget;
+} g_drag;
+
+QPointF scaled(Control& c, QPointF px) {
+    Peer* p = Access::PeerOf(c);
+    return p->toScale ? p->toScale(px) : QPointF(TwX(px.x()), TwY(px.y()));
+}
+
+QPointF localOf(QWidget* main, QMouseEvent* me) {
+    return QPointF(main->mapFromGlobal(me->globalPosition().toPoint()));
+}
+
+} // namespace
+
+// The control under a point of the screen (the forms' windows, the source's own first).
+Control* ControlAt(QPoint global, Control* near) {
+    std::vector<QWidget*> windows;
+    if (near && WidgetOf(*near))
+        windows.push_back(WidgetOf(*near)->window());
+    for (Form* f : Forms())
+        if (QWidget* w = WidgetOf(*f))
+            windows.push_back(w->window());
+    for (QWidget* w : windows) {
+        if (!w->isVisible())
+            continue;
+        QPoint local = w->mapFromGlobal(global);
+        if (!w->rect().contains(local))
+            continue;
+        QWidget* child = w->childAt(local);
+        if (Control* c = ControlOf(child))
+            return c;
+    }
+    return nullptr;
+}
+
+bool RoutePress(Control& c, QWidget* main, QMouseEvent* me) {
+    if (me->button() == Qt::LeftButton && c.DragMode() == vbAutomatic) {
+        g_drag.source = &c;
+        g_drag.widget = main;
+        return true;
+    }
+    QPointF p = scaled(c, localOf(main, me));
+    c.OnMouseDown.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
+    return false;
+}
+
+void RouteMove(Control& c, QWidget* main, QMouseEvent* me) {
+    if (g_drag.source)
+        return;
+    QPointF p = scaled(c, localOf(main, me));
+    c.OnMouseMove.Fire(c.Index(), ButtonOf(me->buttons()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
+}
+
+void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consumed) {
+    if (g_drag.source == &c && me->button() == Qt::LeftButton) {
+        g_drag.source = nullptr;
+        *consumed = true;
+        if (!g_drag.widget)
+            return;
+        QPoint global = me->globalPosition().toPoint();
+        Control* target = ControlAt(global, &c);
+        if (target == &c) {
+            c.OnClick.Fire(c.Index());
+        } else if (target && target->EffectivelyEnabled()) {
+            QWidget* tw = WidgetOf(*target);
+            if (auto* k = dynamic_cast<Container*>(target))
+                tw = ClientOf(*k);
+            QPointF p = scaled(*target, QPointF(tw->mapFromGlobal(global)));
+            target->OnDragDrop.Fire(target->Index(), c, float(p.x()), float(p.y()));
+        }
+        return;
+    }
+    QPointF local = localOf(main, me);
+    QPointF p = scaled(c, local);
+    c.OnMouseUp.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
+    Peer* peer = Access::PeerOf(c);
+    if (SuppressClick(&c))
+        return;
+    if (peer->clickOnRelease && me->button() == Qt::LeftButton && main && main->rect().contains(local.toPoint()))
+        c.OnClick.Fire(c.Index());
+}
+
+} // namespace ui::detail

@@ -1,0 +1,202 @@
+#include "ui/testing.h"
+
+#include "ui/app.h"
+#include "ui/form.h"
+#include "ui/ui_private.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+
+namespace ui::test {
+
+namespace {
+
+// The widget that receives the control's input (its focus proxy when it has one).
+QWidget* target(Control& c) {
+    QWidget* w = detail::WidgetOf(c);
+    if (auto* k = dynamic_cast<Container*>(&c))
+        w = detail::ClientOf(*k);
+    return w;
+}
+
+QWidget* keyTarget(Control& c) {
+    QWidget* w = target(c);
+    if (w && w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+Qt::KeyboardModifiers modsOf(int16_t shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & vbShiftMask) m |= Qt::ShiftModifier;
+    if (shift & vbCtrlMask) m |= Qt::ControlModifier;
+    if (shift & vbAltMask) m |= Qt::AltModifier;
+    return m;
+}
+
+Qt::MouseButton qtButton(int16_t b) {
+    return b == vbRightButton ? Qt::RightButton : b == vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+QPoint pixelOf(Control& c, float x, float y) {
+    detail::Peer* p = detail::Access::PeerOf(c);
+    (void)p;
+    return QPoint(detail::PxX(x), detail::PxY(y));
+}
+
+QPoint middle(Control& c) {
+    QWidget* w = target(c);
+    return w ? w->rect().center() : QPoint();
+}
+
+// The deepest child under the point, which Qt would give the event to.
+QWidget* receiverAt(QWidget* w, QPoint& pos) {
+    QWidget* child = w->childAt(pos);
+    if (child && detail::ControlOf(child) == detail::ControlOf(w)) {
+        pos = child->mapFrom(w, pos);
+        return child;
+    }
+    return w;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPoint global) {
+    QMouseEvent e(type, QPointF(pos), QPointF(global), button, buttons, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPoint pos) {
+    QWidget* w = target(c);
+    if (!w)
+        return;
+    QPoint global = w->mapToGlobal(pos);
+    QWidget* r = receiverAt(w, pos);
+    Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : qtButton(button);
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                          : type == QEvent::MouseMove ? Qt::MouseButtons(button ? qtButton(button) : Qt::NoButton)
+                                                      : Qt::MouseButtons(qtButton(button));
+    sendMouse(r, type, pos, b, held, modsOf(shift), global);
+}
+
+void key(Control& c, QEvent::Type type, int qtKey, int16_t shift, const QString& text) {
+    QWidget* w = keyTarget(c);
+    if (!w)
+        return;
+    QKeyEvent e(type, qtKey, modsOf(shift), text);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+void Click(Control& c) {
+    QPoint m = middle(c);
+    mouse(c, QEvent::MouseButtonPress, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
+}
+
+void ClickAt(Control& c, float x, float y, int16_t button, int16_t shift) {
+    QPoint p = pixelOf(c, x, y);
+    mouse(c, QEvent::MouseButtonPress, button, shift, p);
+    mouse(c, QEvent::MouseButtonRelease, button, shift, p);
+}
+
+void DblClick(Control& c) {
+    QPoint m = middle(c);
+    mouse(c, QEvent::MouseButtonPress, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonDblClick, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
+}
+
+void MouseDown(Control& c, int16_t button, int16_t shift, float x, float y) {
+    mouse(c, QEvent::MouseButtonPress, button, shift, pixelOf(c, x, y));
+}
+void MouseMove(Control& c, int16_t button, int16_t shift, float x, float y) {
+    mouse(c, QEvent::MouseMove, button, shift, pixelOf(c, x, y));
+}
+void MouseUp(Control& c, int16_t button, int16_t shift, float x, float y) {
+    mouse(c, QEvent::MouseButtonRelease, button, shift, pixelOf(c, x, y));
+}
+
+void KeyDown(Control& c, int16_t keyCode, int16_t shift) {
+    key(c, QEvent::KeyPress, detail::QtKeyOf(keyCode), shift, QString());
+}
+
+void KeyUp(Control& c, int16_t keyCode, int16_t shift) {
+    key(c, QEvent::KeyRelease, detail::QtKeyOf(keyCode), shift, QString());
+}
+
+void KeyPress(Control& c, int16_t keyAscii, int16_t shift) {
+    QString text = keyAscii == 13 ? QString("\r") : detail::ToQt(std::string(1, char(keyAscii)));
+    int qtKey = keyAscii == 13 ? Qt::Key_Return : keyAscii == 8 ? Qt::Key_Backspace
+              : keyAscii == 27 ? Qt::Key_Escape : keyAscii == 9 ? Qt::Key_Tab
+              : text.isEmpty() ? 0 : int(text.at(0).toUpper().unicode());
+    if (keyAscii >= 'A' && keyAscii <= 'Z')
+        shift |= vbShiftMask;
+    key(c, QEvent::KeyPress, qtKey, shift, text);
+    key(c, QEvent::KeyRelease, qtKey, shift, text);
+}
+
+void Type(Control& c, const std::string& text) {
+    for (char ch : text)
+        KeyPress(c, int16_t(static_cast<unsigned char>(ch)));
+}
+
+void PressKey(Control& c, int16_t keyCode, int16_t shift) {
+    QString text = keyCode == vbKeyReturn ? QString("\r") : keyCode == vbKeyEscape ? QString(QChar(27)) : QString();
+    key(c, QEvent::KeyPress, detail::QtKeyOf(keyCode), shift, text);
+    key(c, QEvent::KeyRelease, detail::QtKeyOf(keyCode), shift, text);
+}
+
+void DragDrop(Control& source, Control& t) {
+    QWidget* tw = target(t);
+    QPoint m = tw ? tw->rect().center() : QPoint();
+    DragDropAt(source, t, detail::TwX(m.x()), detail::TwY(m.y()));
+}
+
+void DragDropAt(Control& source, Control& t, float x, float y) {
+    QWidget* sw = target(source);
+    QWidget* tw = target(t);
+    if (!sw || !tw)
+        return;
+    QPoint start = sw->rect().center();
+    QPoint startGlobal = sw->mapToGlobal(start);
+    QPoint endGlobal = tw->mapToGlobal(QPoint(detail::PxX(x), detail::PxY(y)));
+    QWidget* r = receiverAt(sw, start);
+    sendMouse(r, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, {}, startGlobal);
+    QPoint endLocal = r->mapFromGlobal(endGlobal);
+    sendMouse(r, QEvent::MouseMove, endLocal, Qt::NoButton, Qt::LeftButton, {}, endGlobal);
+    sendMouse(r, QEvent::MouseButtonRelease, endLocal, Qt::LeftButton, Qt::NoButton, {}, endGlobal);
+}
+
+void CloseWindow(Form& form) {
+    QWidget* w = detail::WidgetOf(form);
+    QCloseEvent e;
+    QApplication::sendEvent(w, &e);
+}
+
+void Post(std::function<void()> f) {
+    StartApp();
+    QTimer::singleShot(0, qApp, std::move(f));
+}
+
+void Wait(int ms) {
+    StartApp();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+}
+
+bool SavePng(const Control& c, const std::string& path) {
+    QImage img = detail::Grab(c);
+    return !img.isNull() && img.save(QString::fromStdString(path), "PNG");
+}
+
+} // namespace ui::test

@@ -1,0 +1,58 @@
+// Driving the windows as a user would: every call sends real input events through the
+// window layer, so the same events and handlers follow. Positions are twips in the
+// control's own coordinates.
+#pragma once
+
+#include "ui/control.h"
+
+#include <functional>
+#include <string>
+
+namespace ui {
+class Form;
+class Menu;
+}
+
+namespace ui::test {
+
+// A press and release of the left button in the middle of the control (or at x, y).
+void Click(Control& c);
+void ClickAt(Control& c, float x, float y, int16_t button = vbLeftButton, int16_t shift = 0);
+void DblClick(Control& c);
+
+void MouseDown(Control& c, int16_t button, int16_t shift, float x, float y);
+void MouseMove(Control& c, int16_t button, int16_t shift, float x, float y);
+void MouseUp(Control& c, int16_t button, int16_t shift, float x, float y);
+
+// Keys go to the control as if it had the focus.
+void KeyDown(Control& c, int16_t keyCode, int16_t shift = 0);
+void KeyUp(Control& c, int16_t keyCode, int16_t shift = 0);
+// A character key: key down, key press (with its ascii value, Windows-1252) and key up.
+void KeyPress(Control& c, int16_t keyAscii, int16_t shift = 0);
+// KeyPress for each character of the text.
+void Type(Control& c, const std::string& text);
+// A key without a character (arrows, F keys ...), Enter and Escape: down, then up.
+void PressKey(Control& c, int16_t keyCode, int16_t shift = 0);
+
+// Presses on source, moves onto target and releases there (at x, y of target; default: middle).
+void DragDrop(Control& source, Control& target);
+void DragDropAt(Control& source, Control& target, float x, float y);
+
+// Opens the menus above the item (each raises Click as it opens), then chooses it.
+// openedFrom: the popup menu it was shown from (not opened again).
+void ChooseMenu(Menu& item, Menu* openedFrom = nullptr);
+// The next PopupMenu chooses this item (nullptr: dismissed without a choice).
+void QueuePopupChoice(Menu* item);
+
+// The close box of the window.
+void CloseWindow(Form& form);
+
+// Runs f from the event loop (for instance while a modal form is up).
+void Post(std::function<void()> f);
+// Runs the event loop for a while (timers).
+void Wait(int milliseconds);
+
+// Saves a picture of the control or form (its client area) as a PNG file.
+bool SavePng(const Control& c, const std::string& path);
+
+} // namespace ui::test

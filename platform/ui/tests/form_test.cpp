@@ -1,0 +1,201 @@
+#include "kernel/runtime_error.h"
+#include "ui/app.h"
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+// A dialog with OK (default) and Cancel buttons, remembering its answer after Unload.
+class fAsk : public Form {
+public:
+    fAsk() : Form("fAsk") {
+        cmdOK.SetCaption("&OK");
+        cmdOK.SetDefault(true);
+        cmdCancel.SetCaption("Cancel");
+        cmdCancel.SetCancel(true);
+        cmdOK.OnClick = [this] { Answer = "ok"; Hide(); };
+        cmdCancel.OnClick = [this] { Answer = "cancel"; Unload(); };
+        OnLoad = [this] { ++Loads; };
+    }
+    CommandButton cmdOK{*this, "cmdOK"};
+    CommandButton cmdCancel{*this, "cmdCancel"};
+    Label lblInfo{*this, "lblInfo"};
+    std::string Answer;
+    int Loads = 0;
+};
+
+} // namespace
+
+TEST(Form, LoadShowUnloadKeepsTheObject) {
+    fAsk f;
+    std::vector<std::string> log;
+    f.OnLoad = [&] { log.push_back("Load"); };
+    f.OnQueryUnload = [&](int16_t& cancel, int16_t mode) {
+        log.push_back("QueryUnload " + std::to_string(mode));
+        cancel = log.size() < 3; // the first close is refused
+    };
+    f.OnUnload = [&](int16_t&) { log.push_back("Unload"); };
+    f.Show();
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_TRUE(f.Visible());
+    test::CloseWindow(f);
+    EXPECT_TRUE(f.Loaded());
+    test::CloseWindow(f);
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_EQ(log, (std::vector<std::string>{"Load", "QueryUnload 0", "QueryUnload 0", "Unload"}));
+    f.Show();
+    EXPECT_TRUE(f.Loaded());
+    EXPECT_EQ(log.back(), "Load");
+    EXPECT_TRUE(f.Unload());
+}
+
+TEST(Form, ModalEndsOnHideOrUnload) {
+    fAsk f;
+    test::Post([&] { test::PressKey(f.cmdCancel, vbKeyReturn); });
+    f.Show(vbModal);   // Enter on a focused button clicks it: Cancel unloads
+    EXPECT_EQ(f.Answer, "cancel");
+    EXPECT_FALSE(f.Loaded());
+
+    test::Post([&] { test::PressKey(f.lblInfo, vbKeyReturn); }); // Enter: the default button
+    f.Show(vbModal);
+    EXPECT_EQ(f.Answer, "ok");
+    EXPECT_TRUE(f.Loaded());   // hidden, still loaded
+    EXPECT_FALSE(f.Visible());
+
+    test::Post([&] { test::PressKey(f.lblInfo, vbKeyEscape); });
+    f.Show(vbModal);
+    EXPECT_EQ(f.Answer, "cancel");
+    EXPECT_EQ(f.Loads, 2);
+}
+
+TEST(Form, OneButtonBothDefaultAndCancel) {
+    Form f;
+    CommandButton b(f, "cmdClose");
+    Label l(f, "lbl");
+    b.SetDefault(true);
+    b.SetCancel(true);
+    int clicks = 0;
+    b.OnClick = [&] { ++clicks; };
+    f.Show();
+    test::PressKey(l, vbKeyReturn);
+    test::PressKey(l, vbKeyEscape);
+    EXPECT_EQ(clicks, 2);
+    b.SetEnabled(false);
+    test::PressKey(l, vbKeyReturn);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Form, GeometryInTwips) {
+    Form f;
+    EXPECT_FLOAT_EQ(Screen().TwipsPerPixelX(), 15);
+    f.Move(1500, 750, 6000, 4500);
+    EXPECT_FLOAT_EQ(f.Width(), 6000);
+    EXPECT_FLOAT_EQ(f.ScaleWidth(), 6000); // no frame off screen
+    f.Show();
+    EXPECT_FLOAT_EQ(f.Left(), 1500);
+    EXPECT_FLOAT_EQ(f.Top(), 750);
+    Menu mnuFile(f, "mnuFile");
+    mnuFile.SetCaption("&File");
+    EXPECT_LT(f.ScaleHeight(), 4500); // the menu bar takes its part
+    f.Center();
+    EXPECT_NEAR(f.Left(), (Screen().Width() - f.Width()) / 2, 15);
+}
+
+TEST(Form, LookupByName) {
+    fAsk f;
+    EXPECT_EQ(f.FindControl("cmdok"), &f.cmdOK);
+    EXPECT_EQ(f.FindControl("nothing"), nullptr);
+    ControlArray<Label> squares(f, "kSquare");
+    squares.Load(3);
+    EXPECT_EQ(f.FindControl("kSquare", 3), &squares[3]);
+}
+
+TEST(Form, FlagsChangeWhileShown) {
+    Form f;
+    f.Show();
+    f.SetAlwaysOnTop(true);
+    EXPECT_TRUE(f.AlwaysOnTop());
+    EXPECT_TRUE(f.Visible());
+    f.SetAlwaysOnTop(false);
+    f.SetBorderStyle(vbFixedDialog);
+    f.SetControlBox(false);
+    f.SetShowInTaskbar(false);
+    EXPECT_TRUE(f.Visible());
+    f.SetMousePointer(vbHourglass);
+    Screen().SetMousePointer(vbHourglass);
+    Screen().SetMousePointer(vbDefault);
+    f.SetWindowState(vbMinimized);
+    EXPECT_EQ(f.WindowState(), vbMinimized);
+    f.SetWindowState(vbNormal);
+}
+
+TEST(ControlArray, LoadCopiesElementZeroAndHandlersGetTheIndex) {
+    Form f;
+    ControlArray<Label> sq(f, "kSquare");
+    sq[0].SetCaption("x");
+    sq[0].SetBackColor(vbRed);
+    sq[0].SetFontBold(true);
+    sq[0].Move(0, 0, 300, 300);
+    std::vector<int> clicked;
+    sq[0].OnClick = [&](int16_t index) { clicked.push_back(index); };
+    Label& one = sq.Load(1);
+    EXPECT_FALSE(one.Visible());
+    EXPECT_EQ(one.Caption(), "x");
+    EXPECT_EQ(one.BackColor(), vbRed);
+    EXPECT_TRUE(one.FontBold());
+    EXPECT_NE(one.Font(), sq[0].Font());
+    EXPECT_EQ(one.Index(), 1);
+    one.Move(300, 0);
+    one.SetVisible(true);
+    f.Show();
+    test::Click(sq[1]);
+    test::Click(sq[0]);
+    EXPECT_EQ(clicked, (std::vector<int>{1, 0}));
+
+    EXPECT_THROW(sq.Load(1), kernel::RuntimeError);
+    EXPECT_THROW(sq[7], kernel::RuntimeError);
+    EXPECT_THROW(sq.Unload(0), kernel::RuntimeError);
+    EXPECT_EQ(sq.UBound(), 1);
+    EXPECT_EQ(sq.Count(), 2);
+    f.Unload();              // loaded elements go with the form
+    EXPECT_FALSE(sq.Exists(1));
+    EXPECT_TRUE(sq.Exists(0));
+}
+
+TEST(ControlArray, UnloadFromOwnHandlerIsDeferred) {
+    Form f;
+    ControlArray<CommandButton> b(f, "cmd");
+    b.Load(1).SetVisible(true);
+    int clicks = 0;
+    b[1].OnClick = [&] { ++clicks; b.Unload(1); };
+    f.Show();
+    test::Click(b[1]);  // the button's own click handler unloads it
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(b.Exists(1));
+    DoEvents();
+    b.Load(1);
+}
+
+TEST(ControlArray, FormUnloadFromHandlerThenReload) {
+    Form f;
+    ControlArray<Label> l(f, "lbl");
+    f.OnLoad = [&] { l.Load(1).SetVisible(true); l[1].Move(0, 0, 500, 500); };
+    l[0].OnClick = [&](int16_t) { f.Unload(); f.Show(); };
+    f.Show();
+    test::Click(l[1]);
+    EXPECT_TRUE(l.Exists(1)); // reloaded by the new Load
+    DoEvents();
+    EXPECT_TRUE(f.Loaded());
+}

@@ -1,0 +1,123 @@
+// For the platform libraries only (grid, tree, dialogs, picture, com ...): the Qt side of
+// the window layer. Not for program code.
+//
+//   QWidget* w = ui::detail::WidgetOf(control);      // the control's widget
+//   QWidget* c = ui::detail::ClientOf(container);    // where its children's widgets go
+//   ui::detail::Bind(widget, control);               // a widget of your own control
+//
+// A control of another library derives from ui::Control (or ui::Container), makes its widget
+// in its constructor with ClientOf(*GetContainer()) as parent, and calls SetWidget(*this, w):
+// the layer then positions it, shows it, applies font/colours and routes its mouse, key and
+// focus events to the control's events.
+#pragma once
+
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/picture.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace ui::detail {
+
+struct Peer {
+    QPointer<QWidget> widget;   // the control's widget (a form: its top-level window)
+    QPointer<QWidget> client;   // containers: the parent of the children's widgets
+    bool clickOnRelease = false; // the layer raises Click for a press and release on it
+    bool applyColors = true;     // the layer sets the widget's palette from Back/ForeColor
+    bool applyFont = true;
+    bool dblClick = false;       // the layer raises DblClick for a double click on it
+    bool wantsReturn = false;    // Enter goes to the control, not to the default button
+    bool isButton = false;       // Enter on it clicks it
+    // Widget pixels to the control's own scale (default: twips).
+    std::function<QPointF(QPointF)> toScale;
+};
+
+struct PictureData {
+    QImage image;
+};
+
+// The widget of a control (nullptr for a control without one, e.g. a timer).
+QWidget* WidgetOf(const Control& control);
+// Where the widgets of a container's children go.
+QWidget* ClientOf(const Container& container);
+// Gives a control its widget (the layer takes ownership) and applies the stored properties.
+void SetWidget(Control& control, QWidget* widget, bool clickOnRelease = false);
+// Routes the events of a widget (or a part of one, such as a viewport) to a control.
+void Bind(QWidget* widget, Control& control);
+// The control a widget (or its nearest bound ancestor) belongs to.
+Control* ControlOf(const QObject* widget);
+
+// Units and conversions at the Qt boundary.
+QString ToQt(const std::string& ansi);
+std::string FromQt(const QString& text);
+// Pixels from twips (rounded) and back, along x and y.
+int PxX(float twips);
+int PxY(float twips);
+float TwX(double pixels);
+float TwY(double pixels);
+QColor ToQColor(int32_t color);
+int32_t FromQColor(const QColor& color);
+QFont ToQFont(const Font& font);
+
+// Picture <-> QImage.
+const QImage& ImageOf(const Picture& picture);
+Picture MakePicture(const QImage& image);
+// The control or form as it is drawn now (a form: its client area).
+QImage Grab(const Control& control);
+
+// Event dispatch: while a scope is open (a handler runs), destroying controls waits for
+// the event loop.
+class DispatchScope {
+public:
+    explicit DispatchScope(Control* control);
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+bool InDispatch();
+// Destroys an unloaded control now, or from the event loop when a handler runs.
+void Discard(std::unique_ptr<Control> control);
+// The loaded-forms list became empty.
+void NoFormsLeft();
+Qt::CursorShape CursorOf(int16_t pointer);
+// Runs f once the event loop is back at its top (after the current events are handled).
+void Later(std::function<void()> f);
+// Whether End was called.
+bool Ending();
+
+// Keyboard and mouse translation.
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers);
+int16_t ButtonOf(Qt::MouseButtons buttons);
+int16_t KeyCodeOf(int qtKey);
+int QtKeyOf(int16_t keyCode);
+
+// Fires the common events of a control as the layer does for its own widgets; other
+// libraries' controls whose widgets emit signals call these.
+void FireClick(Control& control);
+void FireDblClick(Control& control);
+
+struct Access {
+    static void SetIndex(Control& c, int16_t index) { c.index_ = index; }
+    static void SetVisibleFlag(Control& c, bool v) { c.visible_ = v; }
+    static void SetGeometry(Control& c, float l, float t, float w, float h) {
+        c.left_ = l, c.top_ = t, c.width_ = w, c.height_ = h;
+    }
+    static void AddArray(Form& f, ArrayBase* a);
+    static void RemoveArray(Form& f, ArrayBase* a);
+    static Peer* PeerOf(const Control& c) { return c.peer_; }
+    static void Apply(Control& c) { c.ApplyAll(); }
+    static void SetForm(Control& c, Form* f) { c.form_ = f; }
+    static void Orphan(Control& c) { c.container_ = nullptr; }
+    static void AddControl(Form& f, Control* c);
+    static void ForgetControl(Form& f, Control* c);
+};
+
+} // namespace ui::detail
