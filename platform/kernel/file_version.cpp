@@ -28,7 +28,7 @@ public:
 
     std::optional<FileVersion> Find() {
         unsigned char ident[16];
-        if (!read_(0, 16, ident) || std::memcmp(ident, "\x7F" "ELF", 4) != 0) return std::nullopt;
+        if (!bytes(0, 16, ident) || std::memcmp(ident, "\x7F" "ELF", 4) != 0) return std::nullopt;
         if ((ident[4] != 1 && ident[4] != 2) || (ident[5] != 1 && ident[5] != 2)) return std::nullopt;
         wide_ = ident[4] == 2;
         big_ = ident[5] == 2;
