@@ -126,14 +126,18 @@ TEST_F(CmsraTest, PutDataReplacesTheSegment) {
     EXPECT_GT(a.Get_BlockSize(), 0);
 
     // A refused write keeps the old data.
-    b.Let_Msr(a.Get_Msr());
-    b.Let_Password("not the one");
+    b.Let_Password("key");
+    b.CreateMsr("LOCK", 2);
     b.Let_Segment(1);
-    EXPECT_EQ(RaisedNumber([&] { b.PutData(std::string("lost?")); }),
+    b.PutData(std::string("kept"));
+    a.FreeMsr(0);
+    a.Let_Msr(b.Get_Msr());
+    a.Let_Segment(1);
+    EXPECT_EQ(RaisedNumber([&] { a.PutData(std::string("lost?")); }),
               kernel::vbObjectError + 21132);
-    a.GetDataString(back);
-    EXPECT_EQ(back, "from");
-    b.Let_Msr(0);
+    a.Let_Msr(0);
+    b.GetDataString(back);
+    EXPECT_EQ(back, "kept");
 }
 
 TEST_F(CmsraTest, ErrorMessages) {
