@@ -1,7 +1,8 @@
 #include "com/component.h"
 
+#include "kernel/module.h"
+
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <map>
 #include <mutex>
@@ -34,15 +35,6 @@ struct Registry {
 Registry& registry() {
     static Registry r;
     return r;
-}
-
-std::string exeFolder() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string path(buf, size_t(n));
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 [[noreturn]] void cannotCreate(const std::string& progId, const std::string& why) {
@@ -90,7 +82,7 @@ void SetLibraryFolder(const std::string& folder) {
 std::string LibraryFolder() {
     auto& r = registry();
     std::lock_guard g(r.Lock);
-    return r.Folder.empty() ? exeFolder() : r.Folder;
+    return r.Folder.empty() ? kernel::ProgramFolder() : r.Folder;
 }
 
 DispatchPtr CreateObject(const std::string& progId, ui::Control* container,
@@ -108,7 +100,7 @@ DispatchPtr CreateObject(const std::string& progId, ui::Control* container,
         if (it->second.InProcess) {
             factory = it->second.InProcess;
         } else {
-            std::string path = (r.Folder.empty() ? exeFolder() : r.Folder) + "/" + it->second.Library;
+            std::string path = (r.Folder.empty() ? kernel::ProgramFolder() : r.Folder) + "/" + it->second.Library;
             void*& handle = r.Libraries[path];
             if (!handle) handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!handle) {
