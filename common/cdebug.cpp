@@ -145,6 +145,12 @@ void cdebug::Abend(const std::string& module, const std::string& routine, int32_
     }
 }
 
+void SetupControlTracer(cdebug& tracer) {
+    tracer.Let_TraceName("qpdx");
+    tracer.Let_TraceFiles(4);
+    tracer.Let_TraceSizeKB(4096);
+}
+
 CaughtError DescribeCurrentException() {
     try {
         throw;

@@ -166,6 +166,10 @@ private:
     bool box_shown_ = false;
 };
 
+// A control's trace set-up, run by each control instance at start-up on its new tracer:
+// trace name "qpdx", 4 files, 4096 KB, in that order (each change clears qpdx_1..9.trc).
+void SetupControlTracer(cdebug& tracer);
+
 // What the guard hands to the tracer for a caught error.
 struct CaughtError {
     int32_t Number;

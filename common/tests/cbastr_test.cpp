@@ -20,6 +20,12 @@ TEST(Cbastr, EveryByteValueBothWays) {
     ASSERT_EQ(text.size(), 255u);
     for (int b = 1; b < 256; ++b) EXPECT_EQ(static_cast<uint8_t>(text[b - 1]), b);
 
+    // Each value alone: NUL ends the text and a blank is trimmed away.
+    for (int b = 0; b < 256; ++b) {
+        std::string one = codec.BytesToStr(std::vector<uint8_t>{static_cast<uint8_t>(b)});
+        EXPECT_EQ(one, b == 0 || b == ' ' ? "" : std::string(1, static_cast<char>(b))) << b;
+    }
+
     std::vector<uint8_t> back(255);
     codec.StrToBytes(text, back);
     EXPECT_EQ(back, all);

@@ -49,12 +49,7 @@ enum class Colour { White = 1, Black = 2 };
 
 class TraceTest : public TempFolder {
 protected:
-    // The control's start-up settings.
-    void Setup(cdebug& t) {
-        t.Let_TraceName("qpdx");
-        t.Let_TraceFiles(4);
-        t.Let_TraceSizeKB(4096);
-    }
+    void Setup(cdebug& t) { SetupControlTracer(t); }
 };
 
 TEST_F(TraceTest, LineFormatIndentationAndValues) {
@@ -76,6 +71,28 @@ TEST_F(TraceTest, LineFormatIndentationAndValues) {
     };
     EXPECT_EQ(Lines(Read(Path("qpdx_1.trc"))), expected);
     EXPECT_EQ(t.Depth(), 0);
+}
+
+TEST_F(TraceTest, ControlStartUpClearsOldTraceFiles) {
+    for (int n = 1; n <= 9; ++n) Write(Path("qpdx_" + std::to_string(n) + ".trc"), "old");
+    Write(Path("dwh_1.trc"), "other");
+    cdebug t(dir_.string());
+    Setup(t);
+    EXPECT_EQ(t.Get_TraceName(), "qpdx");
+    EXPECT_EQ(t.Get_TraceFiles(), 4);
+    EXPECT_EQ(t.Get_TraceSizeKB(), 4096);
+    for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Exists("qpdx_" + std::to_string(n) + ".trc"));
+    EXPECT_TRUE(Exists("dwh_1.trc"));
+    EXPECT_EQ(t.AbendNotify(), nullptr);
+    EXPECT_FALSE(t.Tracing());
+    EXPECT_FALSE(t.BoxShown());
+}
+
+TEST(TraceFolder, DefaultsToTheModuleFolder) {
+    cdebug t;
+    EXPECT_FALSE(t.TraceFolder().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(t.TraceFolder())) << t.TraceFolder();
+    EXPECT_EQ(t.trace_file_path(1), t.TraceFolder() + "/dwh_1.trc");
 }
 
 TEST_F(TraceTest, DepthStaysWithin0And99) {
