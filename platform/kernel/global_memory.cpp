@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 namespace kernel {
-namespace gmem_detail {
+namespace {
 
 struct Block {
     void* data = nullptr;
@@ -21,22 +21,17 @@ struct Table {
     uint32_t next = 0;
 };
 
-// The kernel is a static library linked into several shared libraries and the programs;
-// blocks must be shared by all of them. An inline function's static is a unique symbol
-// that the dynamic linker binds to one object for the whole process.
-inline Table& global_table() {
+// This file is built as its own shared library, so the programs and every library that
+// links the kernel share this one table.
+Table& global_table() {
     static Table* table = new Table; // never destroyed: blocks may be freed during exit
     return *table;
 }
 
-} // namespace gmem_detail
-
-using gmem_detail::global_table;
-using gmem_detail::Block;
-using gmem_detail::Table;
-
 // Sizes travel as 32-bit signed numbers through the libraries' exports.
 constexpr size_t kMaxBlock = 0x7FFFFFFF;
+
+} // namespace
 
 uint32_t GlobalAlloc(uint32_t flags, size_t bytes) {
     if (bytes > kMaxBlock) return 0;

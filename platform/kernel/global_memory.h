@@ -1,10 +1,14 @@
 // Global memory blocks known by a 32-bit handle (not a pointer). A block never moves while
 // it exists; handles are not reused soon after a block is freed. Thread-safe, and one table
-// for the whole process, whichever library allocates or frees.
+// for the whole process, whichever library allocates or frees: the table lives in the
+// shared library libkernel_memory.so, which the kernel library brings with it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+// Exported from libkernel_memory.so whatever visibility its users compile with.
+#define KERNEL_MEMORY_API __attribute__((visibility("default")))
 
 namespace kernel {
 
@@ -16,21 +20,21 @@ inline constexpr uint32_t GPTR = GMEM_FIXED | GMEM_ZEROINIT;
 // A new block of `bytes` bytes (zero-filled with GMEM_ZEROINIT); 0 when memory is
 // exhausted or more than 2^31 - 1 bytes are asked. A block of 0 bytes is valid and has
 // size 0.
-uint32_t GlobalAlloc(uint32_t flags, size_t bytes);
+KERNEL_MEMORY_API uint32_t GlobalAlloc(uint32_t flags, size_t bytes);
 
 // The block's first byte; nullptr for an invalid handle.
-void* GlobalLock(uint32_t handle);
+KERNEL_MEMORY_API void* GlobalLock(uint32_t handle);
 
 // True while the block is still locked by an earlier GlobalLock.
-bool GlobalUnlock(uint32_t handle);
+KERNEL_MEMORY_API bool GlobalUnlock(uint32_t handle);
 
 // The block's size; 0 for an invalid handle.
-size_t GlobalSize(uint32_t handle);
+KERNEL_MEMORY_API size_t GlobalSize(uint32_t handle);
 
 // Frees the block: 0 on success, the handle when it names no block.
-uint32_t GlobalFree(uint32_t handle);
+KERNEL_MEMORY_API uint32_t GlobalFree(uint32_t handle);
 
 // True when the handle names a live block.
-bool GlobalIsValid(uint32_t handle);
+KERNEL_MEMORY_API bool GlobalIsValid(uint32_t handle);
 
 } // namespace kernel
