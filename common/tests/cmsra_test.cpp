@@ -5,6 +5,7 @@
 #include "trace_fixture.h"
 
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -100,7 +101,10 @@ TEST_F(CmsraTest, RoundTripsOfBothSegmentsPlainAndCompressed) {
         std::vector<char> raw(100000);
         b.GetData(raw.data());
         EXPECT_EQ(std::memcmp(raw.data(), data.data(), raw.size()), 0);
-        EXPECT_GT(b.Get_MsrDateTime(), 40000.0); // a day number of this century
+        // The stamp in local time: UTC day number (1970-01-01 is day 25569) plus the hours.
+        const double now = static_cast<double>(std::time(nullptr)) / 86400.0 + 25569.0 -
+                           msr_ZuluDif() / 24.0;
+        EXPECT_NEAR(b.Get_MsrDateTime(), now, 2.0 / 1440);
         a.FreeMsr(0);
         b.FreeMsr(0);
         EXPECT_EQ(a.Get_Msr(), 0);
