@@ -36,6 +36,8 @@ protected:
     // The other men with the mover's letter that reach the target and whose move leaves
     // their king neither in check nor mated, in ascending square order.
     std::string dup_moves(csquare& from, csquare& to, const BoardArray& men);
+    // Clears the result of the last move; false when from and to are the same square.
+    bool begin_move(csquare& from, csquare& to);
     // ExecuteMove of the queen, rook, bishop and knight.
     void judge_move(csquare& from, csquare& to);
 

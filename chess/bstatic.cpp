@@ -1,0 +1,217 @@
+#include "chess/bstatic.h"
+
+#include "common/blanks.h"
+#include "common/cdebug.h"
+#include "kernel/runtime_error.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace chess::BStatic {
+namespace {
+
+std::array<std::string, 65> make_square_names() {
+    std::array<std::string, 65> names;
+    for (int32_t i = 1; i <= 64; ++i) {
+        names[i] = std::string(1, static_cast<char>('a' + (i - 1) % 8)) +
+                   static_cast<char>('1' + (i - 1) / 8);
+    }
+    return names;
+}
+
+[[noreturn]] void invalid_argument(const char* procedure) {
+    kernel::Raise(5, procedure, "Invalid procedure call or argument");
+}
+
+// A character read as a number: its digit, 0 for anything else.
+int32_t digit_value(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+const std::string& require_name(const std::string& name, const char* procedure) {
+    if (name.empty()) invalid_argument(procedure);
+    return name;
+}
+
+} // namespace
+
+std::array<std::string, 65> SquareNames = make_square_names();
+int32_t EmptySquareCode = 32;
+float TwipsPerPixelX = 15.0f;
+float TwipsPerPixelY = 15.0f;
+std::string QuoteChar = "\"";
+std::string CrLf = "\r\n";
+common::cdebug* Tracer = nullptr;
+
+void InitStatic(float twipsPerPixelX, float twipsPerPixelY) {
+    TwipsPerPixelX = twipsPerPixelX;
+    TwipsPerPixelY = twipsPerPixelY;
+    QuoteChar = std::string(1, static_cast<char>(34));
+    CrLf = "\r\n";
+    EmptySquareCode = 32;
+    SquareNames = make_square_names();
+}
+
+int32_t RunTest() { return 0; }
+
+int32_t ManColorFromCode(int32_t code) {
+    if (code >= 66 && code <= 82) return pqxwbcWhite;
+    if (code >= 98 && code <= 114) return pqxwbcBlack;
+    return pqxwbcNone;
+}
+
+int32_t OtherColor(int32_t color) {
+    if (color == pqxwbcWhite) return pqxwbcBlack;
+    if (color == pqxwbcBlack) return pqxwbcWhite;
+    return pqxwbcNone;
+}
+
+std::string BoardArrayToImage(const BoardArray& manArray) {
+    std::string image;
+    image.reserve(64);
+    for (size_t i = 1; i <= 64; ++i) {
+        if (i >= manArray.size()) kernel::Raise(9, "BoardArrayToImage", "Subscript out of range");
+        int32_t code = manArray[i];
+        if (code < 0 || code > 255) invalid_argument("BoardArrayToImage");
+        image += static_cast<char>(code);
+    }
+    return image;
+}
+
+BoardArray ImageToBoardArray(const std::string& image) {
+    BoardArray men(kBoardArraySize, 0);
+    for (size_t i = 1; i <= 64; ++i) {
+        if (i > image.size()) invalid_argument("ImageToBoardArray");
+        men[i] = static_cast<unsigned char>(image[i - 1]);
+    }
+    return men;
+}
+
+int32_t FileRankIndex(int32_t file, int32_t rank) {
+    int64_t index = int64_t{file} + 8 * (int64_t{rank} - 1);
+    return (index >= 1 && index <= 64) ? static_cast<int32_t>(index) : 0;
+}
+
+std::string FileRankAN(int32_t file, int32_t rank) {
+    int32_t index = FileRankIndex(file, rank);
+    return index ? SquareNames[index] : std::string("  ");
+}
+
+void ANFileRank(const std::string& name, int32_t& file, int32_t& rank) {
+    std::string t = common::TrimBlanks(require_name(name, "ANFileRank"));
+    if (t.empty()) invalid_argument("ANFileRank");
+    file = lower(t.front()) - 'a' + 1;
+    rank = digit_value(t.back());
+}
+
+int32_t ANFile(const std::string& name) {
+    int32_t file = 0, rank = 0;
+    ANFileRank(name, file, rank);
+    return file;
+}
+
+int32_t ANRank(const std::string& name) {
+    int32_t file = 0, rank = 0;
+    ANFileRank(name, file, rank);
+    return rank;
+}
+
+int32_t ANSquareIndex(const std::string& name) {
+    return common::Guarded(Tracer, "BStatic", "ANSquareIndex", int32_t{-1}, [&]() -> int32_t {
+        if (common::TrimBlanks(name).size() != 2) return -1;
+        char f = lower(name.front());
+        if (f < 'a' || f > 'h') return -1;
+        int32_t rank = digit_value(name.back());
+        if (rank < 1 || rank > 8) return -1;
+        return (f - 'a') + 8 * rank - 7;
+    }, name);
+}
+
+std::string SquareAN(int32_t index) {
+    return common::Guarded(Tracer, "BStatic", "SquareAN", std::string(), [&]() -> std::string {
+        return (index >= 1 && index <= 64) ? SquareNames[index] : std::string();
+    }, index);
+}
+
+void GetSquareIndexAndAN(const SquareValue& square, int32_t& index, std::string& name) {
+    common::Guarded(Tracer, "BStatic", "GetSquareIndexAndAN", [&] {
+        int32_t ix = -1;
+        std::string an;
+        if (const auto* text = std::get_if<std::string>(&square)) {
+            std::string t = common::TrimBlanks(*text);
+            if (t.size() == 2) {
+                char f = lower(t.front());
+                char r = t.back();
+                if (f >= 'a' && f <= 'h' && r >= '1' && r <= '8') {
+                    // Read from the text as passed: blanks around a name make it no square.
+                    std::string passed;
+                    for (char c : *text) passed += lower(c);
+                    ix = ANSquareIndex(passed);
+                    an = ix > 0 ? passed : std::string();
+                }
+            }
+        } else {
+            double value = 0;
+            if (const auto* n = std::get_if<int32_t>(&square))
+                value = *n;
+            else if (const auto* d = std::get_if<double>(&square))
+                value = *d;
+            else
+                kernel::Raise(94, "GetSquareIndexAndAN", "Invalid use of Null");
+            double rounded = std::nearbyint(value); // half to even
+            if (!(rounded >= std::numeric_limits<int32_t>::min() &&
+                  rounded <= std::numeric_limits<int32_t>::max()))
+                kernel::Raise(6, "GetSquareIndexAndAN", "Overflow");
+            int32_t n = static_cast<int32_t>(rounded);
+            if (n >= 1 && n <= 64) {
+                ix = n;
+                an = SquareAN(n);
+            }
+        }
+        if (ix < 1) {
+            ix = -1;
+            an.clear();
+        }
+        index = ix;
+        name = an;
+    });
+}
+
+bool ValidSquare(const SquareValue& square) {
+    return common::Guarded(Tracer, "BStatic", "ValidSquare", false, [&]() -> bool {
+        int32_t index = 0;
+        std::string name;
+        GetSquareIndexAndAN(square, index, name);
+        return index >= 1 && index <= 64;
+    });
+}
+
+bool IsValidMan(const std::string& man) {
+    return common::Guarded(Tracer, "BStatic", "IsValidMan", false, [&]() -> bool {
+        std::string t = common::TrimBlanks(man);
+        return t.empty() || (t.size() == 1 && std::string("KQRBNPkqrbnp").find(t[0]) !=
+                                                  std::string::npos);
+    }, man);
+}
+
+bool SameRank(const std::string& a, const std::string& b) {
+    return upper(require_name(a, "SameRank").back()) == upper(require_name(b, "SameRank").back());
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    return upper(require_name(a, "SameFile").front()) ==
+           upper(require_name(b, "SameFile").front());
+}
+
+bool SameDiagonal(const std::string& a, const std::string& b) {
+    require_name(a, "SameDiagonal");
+    require_name(b, "SameDiagonal");
+    int files = std::abs(upper(a.front()) - upper(b.front()));
+    int ranks = std::abs(upper(a.back()) - upper(b.back()));
+    return files == ranks;
+}
+
+} // namespace chess::BStatic

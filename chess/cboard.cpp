@@ -1,0 +1,402 @@
+#include "chess/cboard.h"
+
+#include "chess/cbishop.h"
+#include "chess/cking.h"
+#include "chess/cknight.h"
+#include "chess/cpawn.h"
+#include "chess/cposition.h"
+#include "chess/cqueen.h"
+#include "chess/crook.h"
+#include "chess/csquare.h"
+#include "chess/igame.h"
+#include "chess/igameline.h"
+#include "chess/itbl.h"
+#include "common/blanks.h"
+#include "common/cdebug.h"
+#include "kernel/runtime_error.h"
+
+#include <cmath>
+
+namespace chess {
+namespace {
+
+constexpr const char* kModule = "CBoard";
+
+[[noreturn]] void no_object(const char* procedure) {
+    kernel::Raise(91, procedure, "Object variable or With block variable not set");
+}
+
+bool on_board(int32_t square) { return square >= 1 && square <= 64; }
+
+// The man code a man text stands for: its first character after trimming, a blank for none.
+int32_t man_code(const std::string& man) {
+    std::string t = common::TrimBlanks(man);
+    return t.empty() ? 32 : static_cast<unsigned char>(t.front());
+}
+
+std::string man_text(int32_t code) {
+    if (code == 32) return {};
+    return std::string(1, static_cast<char>(code));
+}
+
+itbl& table_of(const std::shared_ptr<igame>& game, const char* procedure) {
+    if (!game) no_object(procedure);
+    itbl* tbl = game->Get_tbl();
+    if (!tbl) no_object(procedure);
+    return *tbl;
+}
+
+itblboard& tblboard_of(const std::shared_ptr<igame>& game, const char* procedure) {
+    itblboard* tb = table_of(game, procedure).Get_TblBoard();
+    if (!tb) no_object(procedure);
+    return *tb;
+}
+
+} // namespace
+
+CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer) {
+    common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
+        position_ = std::make_unique<cposition>();
+        for (int32_t i = 1; i <= 64; ++i) {
+            squares_[i] = std::make_unique<csquare>();
+            squares_[i]->Let_Board(this);
+            squares_[i]->Let_SquareIndex(i);
+            squares_[i]->Let_Man(" ");
+        }
+        king_ = std::make_unique<cking>();
+        queen_ = std::make_unique<cqueen>();
+        rook_ = std::make_unique<crook>();
+        bishop_ = std::make_unique<cbishop>();
+        knight_ = std::make_unique<cknight>();
+        pawn_ = std::make_unique<cpawn>();
+        changed_ = true;
+    });
+}
+
+CBoard::~CBoard() = default;
+
+common::cdebug& CBoard::Tracer() const {
+    return tracer_ ? *tracer_ : common::cdebug::Fallback();
+}
+
+ichessman* CBoard::Get_King() { return king_.get(); }
+ichessman* CBoard::Get_Queen() { return queen_.get(); }
+ichessman* CBoard::Get_Rook() { return rook_.get(); }
+ichessman* CBoard::Get_Bishop() { return bishop_.get(); }
+ichessman* CBoard::Get_Knight() { return knight_.get(); }
+ichessman* CBoard::Get_Pawn() { return pawn_.get(); }
+
+bool CBoard::Get_FastLoad() { return fast_load_; }
+void CBoard::Let_FastLoad(bool value) {
+    common::Guarded(Tracer(), kModule, "Let_FastLoad", [&] { fast_load_ = value; }, value);
+}
+bool CBoard::Get_Changed() { return changed_; }
+void CBoard::SayChanged() { changed_ = true; }
+igameline* CBoard::Get_Gameline() { return gameline_; }
+
+void CBoard::FreeObjects() {
+    common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
+        if (position_) {
+            position_->FreeObjects();
+            position_.reset();
+        }
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (squares_[i]) {
+                squares_[i]->FreeObjects();
+                squares_[i].reset();
+            }
+        }
+        gameline_ = nullptr;
+        king_.reset();
+        queen_.reset();
+        rook_.reset();
+        bishop_.reset();
+        knight_.reset();
+        pawn_.reset();
+    });
+}
+
+void CBoard::Setup(igameline* line) {
+    common::Guarded(Tracer(), kModule, "Setup", [&] {
+        gameline_ = line;
+        game_ = line ? line->Get_Game() : std::shared_ptr<igame>();
+        for (int32_t i = 1; i <= 64; ++i)
+            if (squares_[i]) squares_[i]->Setup(line);
+    });
+}
+
+void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to) {
+    common::Guarded(Tracer(), kModule, "HighlightMoveSquares", [&] {
+        for (int32_t i = 1; i <= 64; ++i)
+            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+        if (!from.empty()) {
+            csquare* f = Get_ANSquare(from);
+            if (!f) no_object("HighlightMoveSquares");
+            f->Let_HighlightSquare(true);
+            csquare* t = Get_ANSquare(to);
+            if (!t) no_object("HighlightMoveSquares");
+            t->Let_HighlightSquare(true);
+        }
+        for (int32_t i = 1; i <= 64; ++i)
+            if (squares_[i]) squares_[i]->UpdateHighlight();
+    }, from, to);
+}
+
+void CBoard::ResetHighlight() {
+    common::Guarded(Tracer(), kModule, "ResetHighlight", [&] {
+        for (int32_t i = 1; i <= 64; ++i)
+            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+    });
+}
+
+bool CBoard::Get_Locked() { return locked_; }
+
+void CBoard::Let_Locked(bool value) {
+    common::Guarded(Tracer(), kModule, "Let_Locked", [&] {
+        locked_ = value;
+        tblboard_of(game_.lock(), "Let_Locked").Let_LineLocked(locked_);
+    }, value);
+}
+
+int32_t CBoard::Get_AbstractionType() { return abstraction_type_; }
+
+void CBoard::Let_AbstractionType(int32_t value) {
+    common::Guarded(Tracer(), kModule, "Let_AbstractionType", [&] {
+        if (value != abstraction_type_) abstraction_type_ = value;
+    }, value);
+}
+
+std::string CBoard::Get_CapturedManString(int32_t color) {
+    return common::Guarded(Tracer(), kModule, "Get_CapturedManString", std::string(),
+                           [&]() -> std::string {
+        std::string set;
+        if (color == 1)
+            set = "KQRRBBNNPPPPPPPP";
+        else if (color == 2)
+            set = "kqrrbbnnpppppppp";
+        else
+            return {};
+        for (int32_t i = 1; i <= 64; ++i) {
+            std::string man = common::TrimBlanks(Get_IXMan(i));
+            if (man.empty()) continue;
+            size_t at = set.find(man.front());
+            if (at != std::string::npos) set[at] = ' ';
+        }
+        std::string left;
+        for (char c : set)
+            if (c != ' ') left += c;
+        return left;
+    }, color);
+}
+
+void CBoard::InitControls() {
+    common::Guarded(Tracer(), kModule, "InitControls", [&] {
+        // A square that cannot be bound is skipped.
+        itblboard* tb = nullptr;
+        try {
+            tb = &tblboard_of(game_.lock(), "InitControls");
+        } catch (...) {
+        }
+        for (int32_t i = 1; tb && i <= 64; ++i) {
+            try {
+                if (squares_[i]) squares_[i]->Let_SquareControl(tb->Get_BoardSquare(i));
+            } catch (...) {
+            }
+        }
+        controls_bound_ = true;
+    });
+}
+
+std::string CBoard::Get_Piece(const BStatic::SquareValue& square) {
+    return common::Guarded(Tracer(), kModule, "Get_Piece", std::string(), [&]() -> std::string {
+        csquare* sq = nullptr;
+        if (const auto* name = std::get_if<std::string>(&square)) {
+            sq = Get_ANSquare(*name);
+        } else if (const auto* n = std::get_if<int32_t>(&square)) {
+            sq = Get_IXSquare(*n);
+        } else if (const auto* d = std::get_if<double>(&square)) {
+            double r = std::nearbyint(*d);
+            if (!(r >= -2147483648.0 && r <= 2147483647.0))
+                kernel::Raise(6, "Get_Piece", "Overflow");
+            sq = Get_IXSquare(static_cast<int32_t>(r));
+        } else {
+            kernel::Raise(94, "Get_Piece", "Invalid use of Null");
+        }
+        return sq ? sq->Get_Piece() : std::string();
+    });
+}
+
+std::string CBoard::Get_IXMan(int32_t square) {
+    return common::Guarded(Tracer(), kModule, "Get_IXMan", std::string(), [&]() -> std::string {
+        return on_board(square) ? man_text(men_[square]) : std::string();
+    }, square);
+}
+
+bool CBoard::may_show() {
+    if (trial_depth_ > 0) return false;
+    auto game = game_.lock();
+    if (!game || game->Get_PGNLoading()) return false;
+    return gameline_ && gameline_->Get_IsCurrent();
+}
+
+void CBoard::set_man(int32_t square, const std::string& man, bool show) {
+    if (!on_board(square)) return;
+    int32_t code = man_code(man);
+    men_[square] = code;
+    changed_ = true;
+    if (squares_[square]) squares_[square]->UpdateMan(code, show);
+}
+
+void CBoard::Let_IXMan(int32_t square, const std::string& man) {
+    common::Guarded(Tracer(), kModule, "Let_IXMan", [&] {
+        bool show = may_show();
+        set_man(square, man, show);
+    }, square, man);
+}
+
+std::string CBoard::Get_ANMan(const std::string& square) {
+    return common::Guarded(Tracer(), kModule, "Get_ANMan", std::string(), [&]() -> std::string {
+        int32_t n = BStatic::ANSquareIndex(square);
+        return on_board(n) ? man_text(men_[n]) : std::string();
+    }, square);
+}
+
+void CBoard::Let_ANMan(const std::string& square, const std::string& man) {
+    common::Guarded(Tracer(), kModule, "Let_ANMan", [&] {
+        bool show = may_show();
+        set_man(BStatic::ANSquareIndex(square), man, show);
+    }, square, man);
+}
+
+int32_t CBoard::Get_ANManColor(const std::string& square) {
+    return common::Guarded(Tracer(), kModule, "Get_ANManColor", int32_t{0}, [&]() -> int32_t {
+        int32_t n = BStatic::ANSquareIndex(square);
+        return on_board(n) ? BStatic::ManColorFromCode(men_[n]) : 0;
+    }, square);
+}
+
+int32_t CBoard::Get_IXManColor(int32_t square) {
+    return common::Guarded(Tracer(), kModule, "Get_IXManColor", int32_t{0}, [&]() -> int32_t {
+        return on_board(square) ? BStatic::ManColorFromCode(men_[square]) : 0;
+    }, square);
+}
+
+void CBoard::ChessFontChanged() {
+    common::Guarded(Tracer(), kModule, "ChessFontChanged", [&] {
+        if (!controls_bound_) return;
+        ichessfont* font = table_of(game_.lock(), "ChessFontChanged").Get_ChessFont();
+        if (!font) no_object("ChessFontChanged");
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (!squares_[i]) continue;
+            isquarelabel* label = squares_[i]->Get_SquareControl();
+            if (!label) continue;
+            label->Let_Caption(font->Get_FontCharacter(common::TrimBlanks(squares_[i]->Get_Man())));
+        }
+    });
+}
+
+int32_t CBoard::norm_square_color(const std::string& square) {
+    return common::Guarded(Tracer(), kModule, "norm_square_color", int32_t{0},
+                           [&]() -> int32_t {
+        if (square.empty()) return 0;
+        char f = static_cast<char>(std::toupper(static_cast<unsigned char>(square.front())));
+        char last = square.back();
+        int32_t rank = (last >= '0' && last <= '9') ? last - '0' : 0;
+        bool odd = rank % 2 == 1;
+        if (f == 'A' || f == 'C' || f == 'E' || f == 'G')
+            return odd ? kDarkSquareColor : kLightSquareColor;
+        if (f == 'B' || f == 'D' || f == 'F' || f == 'H')
+            return odd ? kLightSquareColor : kDarkSquareColor;
+        return 0;
+    }, square);
+}
+
+BoardArray CBoard::Get_BoardArray() {
+    return common::Guarded(Tracer(), kModule, "Get_BoardArray", BoardArray(),
+                           [&]() -> BoardArray { return BoardArray(men_.begin(), men_.end()); });
+}
+
+void CBoard::Let_BoardArray(const BoardArray& manArray) {
+    common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
+        bool show = may_show();
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (static_cast<size_t>(i) >= manArray.size())
+                kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
+            men_[i] = manArray[i];
+            changed_ = true;
+            if (squares_[i]) squares_[i]->UpdateMan(manArray[i], show);
+        }
+    });
+}
+
+std::string CBoard::Get_BoardImage() {
+    return common::Guarded(Tracer(), kModule, "Get_BoardImage", std::string(),
+                           [&](std::string& result) {
+        if (image_cache_.empty()) changed_ = true;
+        if (!changed_) {
+            result = image_cache_;
+            return;
+        }
+        std::string image;
+        image.reserve(64);
+        for (int32_t i = 1; i <= 64; ++i) image += static_cast<char>(men_[i]);
+        image_cache_ = image;
+        changed_ = false;
+        result = image;
+    });
+}
+
+void CBoard::Let_BoardImage(const std::string& image) {
+    common::Guarded(Tracer(), kModule, "Let_BoardImage", [&] {
+        for (int32_t i = 1; i <= 64; ++i) {
+            std::string man(1, static_cast<size_t>(i) <= image.size() ? image[i - 1] : ' ');
+            if (squares_[i])
+                squares_[i]->Let_Man(man);
+            else
+                Let_IXMan(i, man);
+        }
+        image_cache_.clear();
+        changed_ = false;
+    }, image);
+}
+
+void CBoard::ClearBoard() {
+    common::Guarded(Tracer(), kModule, "ClearBoard", [&] {
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (squares_[i])
+                squares_[i]->Let_Man(" ");
+            else
+                Let_IXMan(i, " ");
+        }
+    });
+}
+
+void CBoard::SetStartingPosition() {
+    common::Guarded(Tracer(), kModule, "SetStartingPosition", [&] {
+        static const char* const kBack = "RNBQKBNR";
+        const std::string files = "abcdefgh";
+        for (int f = 0; f < 8; ++f)
+            Let_ANMan(std::string(1, files[f]) + "1", std::string(1, kBack[f]));
+        for (int f = 0; f < 8; ++f) Let_ANMan(std::string(1, files[f]) + "2", "P");
+        for (int f = 0; f < 8; ++f)
+            Let_ANMan(std::string(1, files[f]) + "8",
+                      std::string(1, static_cast<char>(kBack[f] + ('a' - 'A'))));
+        for (int f = 0; f < 8; ++f) Let_ANMan(std::string(1, files[f]) + "7", "p");
+    });
+}
+
+csquare* CBoard::Get_IXSquare(int32_t square) {
+    return common::Guarded(Tracer(), kModule, "Get_IXSquare", static_cast<csquare*>(nullptr),
+                           [&] { return on_board(square) ? squares_[square].get() : nullptr; },
+                           square);
+}
+
+csquare* CBoard::Get_ANSquare(const std::string& square) {
+    return common::Guarded(Tracer(), kModule, "Get_ANSquare", static_cast<csquare*>(nullptr),
+                           [&] {
+        int32_t n = BStatic::ANSquareIndex(square);
+        return on_board(n) ? squares_[n].get() : nullptr;
+    }, square);
+}
+
+} // namespace chess

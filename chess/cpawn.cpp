@@ -1,0 +1,127 @@
+#include "chess/cpawn.h"
+
+#include "chess/bstatic.h"
+#include "chess/cboard.h"
+#include "chess/csquare.h"
+#include "common/cdebug.h"
+
+#include <cstdlib>
+
+namespace chess {
+namespace {
+
+struct Side {
+    int32_t step;       // rank direction
+    int32_t start_rank; // of the double step
+    int32_t ep_rank;    // from which the pawn captures en passant
+    int32_t last_rank;
+    int32_t enemy;
+    const char* enemy_pawn;
+    const char* enemy_king;
+};
+
+constexpr Side kWhite{1, 2, 5, 8, 2, "p", "k"};
+constexpr Side kBlack{-1, 7, 4, 1, 1, "P", "K"};
+
+const Side& side_of(int32_t color) { return color == 1 ? kWhite : kBlack; }
+
+} // namespace
+
+std::string cpawn::eligible_squares(int32_t color, int32_t file, int32_t rank) {
+    CBoard& b = board();
+    const Side& s = side_of(color);
+    std::string list;
+    int32_t next = rank + s.step;
+    if (next >= 1 && next <= 8) {
+        std::string ahead = BStatic::FileRankAN(file, next);
+        if (b.Get_ANMan(ahead).empty()) list += ahead;
+        for (int32_t df : {-1, 1}) {
+            int32_t f = file + df;
+            if (f < 1 || f > 8) continue;
+            std::string diag = BStatic::FileRankAN(f, next);
+            if (b.Get_ANManColor(diag) == s.enemy) list += diag;
+        }
+    }
+    if (rank == s.start_rank) {
+        std::string over = BStatic::FileRankAN(file, rank + s.step);
+        std::string two = BStatic::FileRankAN(file, rank + 2 * s.step);
+        if (b.Get_ANMan(over).empty() && b.Get_ANMan(two).empty()) list += two;
+    }
+    return list;
+}
+
+std::string cpawn::EligibleSquares(csquare& objSquare) {
+    return common::Guarded(tracer(), module_, "Get_EligibleSquares", std::string(),
+                           [&]() -> std::string {
+        int32_t color = objSquare.Get_ManColor() == 1 ? 1 : 2;
+        return eligible_squares(color, objSquare.Get_File(), objSquare.Get_Rank());
+    });
+}
+
+bool cpawn::advance(csquare& from, csquare& to, int32_t color) {
+    const Side& s = side_of(color);
+    if (to.Get_File() != from.Get_File() || !to.Get_Piece().empty()) return false;
+    if (to.Get_Rank() == from.Get_Rank() + s.step) {
+        short_move_ = to.Get_ANSquare();
+        move_type_ = to.Get_Rank() == s.last_rank ? mtPromotion : mtStandard;
+        return true;
+    }
+    if (to.Get_Rank() == from.Get_Rank() + 2 * s.step && from.Get_Rank() == s.start_rank &&
+        board().Get_ANMan(BStatic::FileRankAN(from.Get_File(), from.Get_Rank() + s.step))
+            .empty()) {
+        short_move_ = to.Get_ANSquare();
+        move_type_ = mtStandard;
+        return true;
+    }
+    return false;
+}
+
+bool cpawn::capture(csquare& from, csquare& to, int32_t color) {
+    const Side& s = side_of(color);
+    if (to.Get_Rank() != from.Get_Rank() + s.step || std::abs(to.Get_File() - from.Get_File()) != 1)
+        return false;
+    std::string text = from.Get_ANSquare().substr(0, 1) + "x" + to.Get_ANSquare();
+    if (to.Get_ManColor() == s.enemy) {
+        short_move_ = text;
+        move_type_ = to.Get_Rank() == s.last_rank ? mtPromotion : mtStandard;
+        return true;
+    }
+    if (from.Get_Rank() == s.ep_rank && to.Get_Piece().empty() &&
+        board().Get_ANMan(BStatic::FileRankAN(to.Get_File(), from.Get_Rank())) == s.enemy_pawn) {
+        short_move_ = text + " ep";
+        move_type_ = mtEnPassant;
+        return true;
+    }
+    return false;
+}
+
+void cpawn::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
+    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
+        if (!begin_move(objFromSquare, objToSquare)) return;
+        int32_t color = objFromSquare.Get_ManColor();
+        if (color != 1 && color != 2) return;
+        if (!advance(objFromSquare, objToSquare, color)) capture(objFromSquare, objToSquare, color);
+    });
+}
+
+std::string cpawn::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {
+    (void)szToSquare;
+    return common::Guarded(tracer(), module_, "Get_PathToKing", std::string(),
+                           [&]() -> std::string {
+        CBoard& b = board();
+        csquare* s = b.Get_ANSquare(szFromSquare);
+        if (!s) return {};
+        const Side& side = side_of(s->Get_ManColor() == 1 ? 1 : 2);
+        for (int32_t df : {1, -1}) {
+            int32_t f = s->Get_File() + df;
+            if (f < 1 || f > 8) continue;
+            int32_t index = BStatic::FileRankIndex(f, s->Get_Rank() + side.step);
+            if (s->Get_Rank() + side.step < 1 || s->Get_Rank() + side.step > 8) index = 0;
+            if (index && b.Get_IXMan(index) == side.enemy_king)
+                return s->Get_Man() + s->Get_ANSquare() + BStatic::SquareNames[index];
+        }
+        return {};
+    }, szFromSquare, szToSquare);
+}
+
+} // namespace chess

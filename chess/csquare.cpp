@@ -1,0 +1,188 @@
+#include "chess/csquare.h"
+
+#include "chess/bstatic.h"
+#include "chess/cboard.h"
+#include "chess/chesstrace.h"
+#include "chess/ichessman.h"
+#include "chess/igame.h"
+#include "chess/igameline.h"
+#include "chess/itbl.h"
+#include "common/blanks.h"
+#include "common/cdebug.h"
+#include "kernel/runtime_error.h"
+
+#include <cctype>
+
+namespace chess {
+namespace {
+
+[[noreturn]] void no_object(const char* procedure) {
+    kernel::Raise(91, procedure, "Object variable or With block variable not set");
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+common::cdebug& csquare::tracer() const { return board_ ? board_->Tracer() : ChessTracer(); }
+
+ichessman* csquare::get_man_object(const std::string& letter) {
+    if (!board_) return nullptr;
+    if (letter == "K") return board_->Get_King();
+    if (letter == "Q") return board_->Get_Queen();
+    if (letter == "R") return board_->Get_Rook();
+    if (letter == "B") return board_->Get_Bishop();
+    if (letter == "N") return board_->Get_Knight();
+    if (letter == "P") return board_->Get_Pawn();
+    return nullptr;
+}
+
+void csquare::set_mchessman() {
+    if (man_letter_.empty() || man_object_) return;
+    ichessman* man = get_man_object(man_letter_);
+    if (!man) return;
+    man->Initialize(*board_);
+    man_object_ = man;
+}
+
+bool csquare::Get_KingInCheckRadial() {
+    return common::Guarded(tracer(), module_, "Get_KingInCheckRadial", false, [&]() -> bool {
+        set_mchessman();
+        return man_object_ ? man_object_->KingInCheckRadial(*this) : false;
+    });
+}
+
+void csquare::FreeObjects() {
+    common::Guarded(tracer(), module_, "FreeObjects", [&] {
+        board_ = nullptr;
+        control_ = nullptr;
+        if (man_object_) {
+            ichessman* man = man_object_;
+            man_object_ = nullptr;
+            man->FreeObjects();
+        }
+        gameline_ = nullptr;
+        game_.reset();
+    });
+}
+
+void csquare::Setup(igameline* line) {
+    common::Guarded(tracer(), module_, "Setup", [&] {
+        gameline_ = line;
+        std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
+        game_ = game;
+        chess_font_ = nullptr;
+        if (!game) return;
+        itbl* tbl = game->Get_tbl();
+        if (tbl) chess_font_ = tbl->Get_ChessFont();
+    });
+}
+
+void csquare::Let_HighlightSquare(bool value) {
+    if (value != highlight_) highlight_ = value;
+}
+
+std::string csquare::Get_EligibleSquares() {
+    return common::Guarded(tracer(), module_, "Get_EligibleSquares", std::string(),
+                           [&]() -> std::string {
+        set_mchessman();
+        return man_object_ ? man_object_->EligibleSquares(*this) : std::string();
+    });
+}
+
+std::string csquare::Get_PathToKing(const std::string& szKingSquare) {
+    return common::Guarded(tracer(), module_, "Get_PathToKing", std::string(),
+                           [&]() -> std::string {
+        set_mchessman();
+        return man_object_ ? man_object_->PathToKing(name_, szKingSquare) : std::string();
+    }, szKingSquare);
+}
+
+void csquare::ExecuteMove(csquare& target) {
+    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
+        // An old result is never taken for the answer to this move.
+        short_move_.clear();
+        move_type_ = 0;
+        set_mchessman();
+        if (!man_object_) return;
+        man_object_->ExecuteMove(*this, target);
+        short_move_ = man_object_->ShortMove();
+        move_type_ = man_object_->MoveType();
+    }, target.name_);
+}
+
+std::string csquare::Get_Piece() {
+    return common::Guarded(tracer(), module_, "Get_Piece", std::string(), [&]() -> std::string {
+        if (!board_) no_object("Get_Piece");
+        return upper(board_->Get_IXMan(index_));
+    });
+}
+
+int32_t csquare::Get_ManColor() const { return BStatic::ManColorFromCode(man_code_); }
+
+int32_t csquare::highlight_color() {
+    std::shared_ptr<igame> game = game_.lock();
+    itbl* tbl = game ? game->Get_tbl() : nullptr;
+    itblboard* tb = tbl ? tbl->Get_TblBoard() : nullptr;
+    if (!tb) no_object("Get_HighlightColor");
+    return tb->Get_HighlightColor();
+}
+
+void csquare::Let_SquareControl(isquarelabel* control) {
+    common::Guarded(tracer(), module_, "Let_SquareControl", [&] {
+        control_ = control;
+        if (!control_) return;
+        int32_t index = control_->Get_Index();
+        if (index >= 1 && index <= 64) Let_SquareIndex(index);
+        control_->Let_BackColor(highlight_ ? highlight_color() : color_);
+        Let_Man("");
+    });
+}
+
+void csquare::Let_Man(const std::string& man) {
+    common::Guarded(tracer(), module_, "Let_Man", [&] {
+        if (!board_) no_object("Let_Man");
+        board_->Let_IXMan(index_, common::TrimBlanks(man));
+        board_->SayChanged();
+    }, man);
+}
+
+void csquare::UpdateMan(int32_t code, bool show) {
+    common::Guarded(tracer(), module_, "UpdateMan", [&] {
+        man_code_ = code;
+        man_ = std::string(1, static_cast<char>(code));
+        std::string letter = upper(common::TrimBlanks(man_));
+        if (letter != man_letter_) man_object_ = nullptr;
+        man_letter_ = letter;
+        if (show && control_ && chess_font_) {
+            std::string caption = chess_font_->Get_FontCharacter(common::TrimBlanks(man_));
+            if (control_->Get_Caption() != caption) control_->Let_Caption(caption);
+        }
+    }, code, show);
+}
+
+void csquare::UpdateHighlight() {
+    common::Guarded(tracer(), module_, "UpdateHighlight", [&] {
+        if (!control_) no_object("UpdateHighlight");
+        int32_t color = highlight_ ? highlight_color() : color_;
+        if (control_->Get_BackColor() != color) control_->Let_BackColor(color);
+    });
+}
+
+void csquare::Let_SquareIndex(int32_t index) {
+    index_ = index;
+    rank_ = (index - 1) / 8 + 1;
+    rank_text_ = std::to_string(rank_);
+    file_ = (index - 1) % 8 + 1;
+    file_text_ = std::string(1, static_cast<char>('a' + file_ - 1));
+    name_ = file_text_ + rank_text_;
+    bool odd_rank = rank_ % 2 == 1;
+    bool odd_file = file_ % 2 == 1;
+    color_ = (odd_rank == odd_file) ? kDarkSquareColor : kLightSquareColor;
+    module_ = "csquare(" + std::to_string(index_) + ")";
+}
+
+} // namespace chess
