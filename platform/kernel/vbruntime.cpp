@@ -175,7 +175,8 @@ double Val(std::string_view text) {
             v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
             if (v > 0xFFFFFFFFull) overflow();
         }
-        if (v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
+        bool isLong = i < s.size() && s[i] == '&'; // the Long suffix: "&HFFFF&" is 65535
+        if (v <= 0xFFFF && !isLong) return static_cast<int16_t>(static_cast<uint16_t>(v));
         return static_cast<int32_t>(static_cast<uint32_t>(v));
     }
     std::string clean;

@@ -18,8 +18,8 @@ inline constexpr int32_t kErrTypeMismatch = 13;
 
 // The leading number of the text: blanks, tabs and line feeds are skipped anywhere, an
 // optional sign, digits with one ".", an exponent "E" or "D"; "&H" hexadecimal and "&O"
-// octal (up to four digits an Integer, so "&HFFFF" is -1; up to eight a Long). Text
-// without a number gives 0.
+// octal (up to four digits an Integer, so "&HFFFF" is -1; up to eight, or with the suffix
+// "&", a Long: "&HFFFF&" is 65535). Text without a number gives 0.
 double Val(std::string_view text);
 
 // Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
