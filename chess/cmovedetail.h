@@ -85,9 +85,9 @@ public:
     std::shared_ptr<CMoveDetail> CopyObject();
 
 private:
-    // False (with the subscript error reported) for an index other than 0 and 1.
+    // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
-    std::string image_of(const BoardArray& board, const char* procedure);
+    std::string image_of(const BoardArray& board);
 
     std::string pgn_move_;
     std::string comment_;

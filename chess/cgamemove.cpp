@@ -1,0 +1,262 @@
+#include "chess/cgamemove.h"
+
+#include "chess/bstatic.h"
+#include "chess/cboard.h"
+#include "chess/cposition.h"
+#include "chess/csquare.h"
+#include "chess/ichesscontrol.h"
+#include "chess/ichessman.h"
+#include "chess/igame.h"
+#include "chess/igameline.h"
+#include "chess/ipromotedialog.h"
+
+#include "common/blanks.h"
+#include "common/cdebug.h"
+#include "kernel/prompt.h"
+
+#include <cctype>
+
+namespace chess {
+
+namespace {
+
+constexpr const char* kObject = "cgamemove";
+
+// The promotion man in the mover's case, or empty when it names no man a pawn may become.
+std::string promotion_letter(const std::string& man, int32_t color) {
+    const std::string t = common::TrimBlanks(man);
+    if (t.size() != 1) return {};
+    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+    if (std::string_view("QRBN").find(up) == std::string_view::npos) return {};
+    return std::string(1, color == 1 ? up : static_cast<char>(std::tolower(up)));
+}
+
+} // namespace
+
+void cgamemove::Initialize(igameline* line) {
+    common::Guarded(BStatic::Tracer, kObject, "Initialize", [&] {
+        line_ = line;
+        board_ = line ? line->Get_Board() : nullptr;
+    });
+}
+
+void cgamemove::FreeObjects() {
+    common::Guarded(BStatic::Tracer, kObject, "FreeObjects", [&] {
+        board_.reset();
+        line_ = nullptr;
+    });
+}
+
+bool cgamemove::pgn_loading() {
+    std::shared_ptr<igame> game = line_ ? line_->Get_Game() : nullptr;
+    return game && game->Get_PGNLoading();
+}
+
+void cgamemove::illegal_move() {
+    if (!pgn_loading()) kernel::MsgBox("Illegal move", kernel::vbOKOnly);
+}
+
+int32_t cgamemove::king_status(int32_t kingColor, int32_t lastMover) {
+    return board_->Get_KingStatus(kingColor, lastMover, line_->Get_EPSquare());
+}
+
+void cgamemove::Move(csquare& from, csquare& to, const std::string& promoteTo) {
+    common::Guarded(
+        BStatic::Tracer, kObject, "Move", [&] { move_body(from, to, promoteTo); },
+        from.Get_ANSquare(), to.Get_ANSquare(), promoteTo);
+}
+
+void cgamemove::move_body(csquare& from, csquare& to, const std::string& promoteTo) {
+    pgn_move_.clear();
+    if (!board_ || !line_) return;
+    const BoardArray saved = board_->Get_BoardArray();
+    const std::string savedEp = line_->Get_EPSquare();
+    const std::string savedFlags = line_->Get_CastlingFlags();
+    const int32_t color = from.Get_ManColor();
+    const int32_t opponent = BStatic::OtherColor(color);
+    if (color == 0) { // nothing to move
+        illegal_move();
+        return;
+    }
+
+    from.ExecuteMove(to);
+    std::string text = from.Get_ShortMove();
+    if (text.empty()) {
+        illegal_move();
+        return;
+    }
+    bool refused = false;
+    bool quiet = false; // the user picked no promotion man: nothing illegal to report
+    switch (from.Get_MoveType()) {
+    case mtStandard:
+        do_stock_move(from, to);
+        break;
+    case mtCastling:
+        if (is_castling_ok(from, to))
+            do_castling(from, to);
+        else
+            refused = true;
+        break;
+    case mtEnPassant:
+        if (line_->Get_EPSquare() != to.Get_ANSquare() || !do_ep_capture(from, to)) {
+            illegal_move();
+            return;
+        }
+        break;
+    case mtPromotion:
+        if (is_promotion_ok(from, to)) {
+            const std::string suffix = do_pawn_promotion(from, to, promoteTo);
+            if (suffix.empty())
+                refused = quiet = true;
+            else
+                text += suffix;
+        } else {
+            refused = true;
+        }
+        break;
+    default:
+        refused = true;
+        break;
+    }
+
+    if (!refused && !board_->Get_FastLoad()) {
+        const int32_t own = king_status(color, color);
+        if (own == ksCheck || own == ksMate) refused = true;
+    }
+    if (refused) {
+        if (!quiet) illegal_move();
+        board_->Let_BoardArray(saved);
+        line_->Let_EPSquare(savedEp);
+        line_->Let_CastlingFlags(savedFlags);
+        return;
+    }
+
+    set_ep_square(from, to);
+    if (board_->Get_FastLoad()) {
+        king_status_ = ksSafe;
+    } else {
+        king_status_ = king_status(opponent, color);
+        if (king_status_ == ksCheck) text += "+";
+        if (king_status_ == ksMate) text += "++";
+    }
+    set_castling_flags(from);
+    // A rook taken on its corner takes its side's right with it.
+    set_castling_flags(to);
+    pgn_move_ = text;
+}
+
+bool cgamemove::is_castling_ok(csquare& from, csquare& to) {
+    const int32_t color = from.Get_ManColor();
+    const std::string target = to.Get_ANSquare();
+    const std::string rank = color == 1 ? "1" : "8";
+    if (from.Get_ANSquare() != "e" + rank) return false;
+    bool kingSide;
+    if (target == "g" + rank)
+        kingSide = true;
+    else if (target == "c" + rank)
+        kingSide = false;
+    else
+        return false;
+    cposition position;
+    return position.Get_CastlingAllowed(*board_, color, kingSide, line_->Get_CastlingFlags(),
+                                        !board_->Get_FastLoad());
+}
+
+bool cgamemove::is_promotion_ok(csquare& from, csquare& to) {
+    const int32_t color = from.Get_ManColor();
+    if (color != 1 && color != 2) return false;
+    CBoard::TrialPosition trial(*board_);
+    const BoardArray saved = board_->Get_BoardArray();
+    board_->Let_ANMan(from.Get_ANSquare(), " ");
+    board_->Let_ANMan(to.Get_ANSquare(), color == 1 ? "P" : "p");
+    const bool ok = king_status(color, color) == ksSafe;
+    board_->Let_BoardArray(saved);
+    return ok;
+}
+
+void cgamemove::do_stock_move(csquare& from, csquare& to) {
+    if (from.Get_ANSquare() == to.Get_ANSquare() || from.Get_Man() == " ") return;
+    to.Let_Man(from.Get_Man());
+    from.Let_Man(" ");
+}
+
+void cgamemove::do_castling(csquare& from, csquare& to) {
+    const std::string kingFrom = from.Get_ANSquare();
+    const std::string kingTo = to.Get_ANSquare();
+    do_stock_move(from, to);
+    const std::string rank = kingFrom.substr(1, 1);
+    const bool kingSide = kingTo[0] == 'g';
+    csquare* corner = board_->Get_ANSquare((kingSide ? "h" : "a") + rank);
+    csquare* rookTo = board_->Get_ANSquare((kingSide ? "f" : "d") + rank);
+    if (!corner || !rookTo) return;
+    rookTo->Let_Man(corner->Get_Man());
+    corner->Let_Man(" ");
+}
+
+bool cgamemove::do_ep_capture(csquare& from, csquare& to) {
+    // The pawn taken stands beside the from-square, on the target's file.
+    csquare* taken = board_->Get_ANSquare(to.Get_ANFile() + from.Get_ANRank());
+    const std::string enemyPawn = from.Get_ManColor() == 1 ? "p" : "P";
+    if (!taken || taken->Get_Man() != enemyPawn || from.Get_Piece() != "P") return false;
+    do_stock_move(from, to);
+    taken->Let_Man(" ");
+    return true;
+}
+
+std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to,
+                                         const std::string& promoteTo) {
+    const int32_t color = from.Get_ManColor();
+    std::string man = promoteTo;
+    if (common::TrimBlanks(man).empty()) {
+        if (viewer_) {
+            man = "Q"; // the viewer cannot ask
+        } else {
+            std::shared_ptr<igame> game = line_->Get_Game();
+            ichesscontrol* control = game ? game->Get_AXControl() : nullptr;
+            std::unique_ptr<ipromotedialog> dialog =
+                control ? control->NewPromoteDialog() : nullptr;
+            if (dialog) {
+                dialog->SetChessFont(control->Get_ChessFontName());
+                dialog->SetLeftAndTop(0, 0);
+                const bool onTop = game->Get_AlwaysOnTop();
+                man = color == 1 ? dialog->AskWhitePiece(onTop) : dialog->AskBlackPiece(onTop);
+            }
+        }
+    }
+    const std::string letter = promotion_letter(man, color);
+    if (letter.empty()) return {};
+    do_stock_move(from, to);
+    to.Let_Man(letter);
+    return "=" + std::string(1, static_cast<char>(std::toupper(letter[0])));
+}
+
+void cgamemove::set_ep_square(csquare& from, csquare& to) {
+    std::string ep;
+    if (to.Get_Piece() == "P" && from.Get_File() == to.Get_File()) {
+        const int32_t color = to.Get_ManColor();
+        if (color == 1 && from.Get_Rank() == 2 && to.Get_Rank() == 4) ep = from.Get_ANFile() + "3";
+        if (color == 2 && from.Get_Rank() == 7 && to.Get_Rank() == 5) ep = from.Get_ANFile() + "6";
+    }
+    line_->Let_EPSquare(ep);
+}
+
+void cgamemove::set_castling_flags(csquare& square) {
+    const std::string name = square.Get_ANSquare();
+    if (name == "e1") {
+        line_->StrikeCastlingFlag("K");
+        line_->StrikeCastlingFlag("Q");
+    } else if (name == "h1") {
+        line_->StrikeCastlingFlag("K");
+    } else if (name == "a1") {
+        line_->StrikeCastlingFlag("Q");
+    } else if (name == "e8") {
+        line_->StrikeCastlingFlag("k");
+        line_->StrikeCastlingFlag("q");
+    } else if (name == "h8") {
+        line_->StrikeCastlingFlag("k");
+    } else if (name == "a8") {
+        line_->StrikeCastlingFlag("q");
+    }
+}
+
+} // namespace chess

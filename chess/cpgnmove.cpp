@@ -1,0 +1,343 @@
+#include "chess/cpgnmove.h"
+
+#include "chess/bstatic.h"
+#include "chess/cboard.h"
+#include "chess/cposition.h"
+#include "chess/csquare.h"
+
+#include "common/blanks.h"
+#include "common/cdebug.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace chess {
+
+namespace {
+
+constexpr const char* kObject = "cpgnmove";
+
+bool is_file(char c) { return c >= 'a' && c <= 'h'; }
+bool is_piece_letter(char c) { return std::string_view("KQRBN").find(c) != std::string_view::npos; }
+
+bool list_has(const std::string& list, const std::string& name) {
+    for (size_t i = 0; i + 1 < list.size(); i += 2)
+        if (list.compare(i, 2, name) == 0) return true;
+    return false;
+}
+
+std::string last_two(const std::string& s) { return s.size() >= 2 ? s.substr(s.size() - 2) : s; }
+
+} // namespace
+
+void cpgnmove::Let_CastlingFlags(const std::string& flags) {
+    castling_flags_ = flags;
+    white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
+    if (flags.empty()) return;
+    white_king_side_ = flags.find('K') != std::string::npos;
+    white_queen_side_ = flags.find('Q') != std::string::npos;
+    black_king_side_ = flags.find('k') != std::string::npos;
+    black_queen_side_ = flags.find('q') != std::string::npos;
+}
+
+void cpgnmove::Let_PGNMove(const std::string& text) {
+    pgn_move_ = text;
+    error_text_.clear();
+    from_square_.clear();
+    to_square_.clear();
+    common::Guarded(
+        board_ ? &board_->Tracer() : BStatic::Tracer, kObject, "Let_PGNMove",
+        [&] {
+            std::string s = common::TrimBlanks(text);
+            move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
+            if (!s.empty()) s.erase(0, 1);
+            move_kind_ = 0;
+            s = strip_x(s);
+            s = strip_opinion_string(s);
+            s = check_move_suffix(s);
+            s = check_null_move(s);
+            s = check_promote(s);
+            s = check_castle(s);
+            s = check_apc(s);
+            s = check_ep_capture(s);
+            if (move_kind_ == 0) move_kind_ = 1;
+            move_text_ = common::TrimBlanks(s);
+            if (move_text_.empty() || !board_) return;
+            set_move_qualifier();
+            switch (move_kind_) {
+            case 1: do_standard_move(); break;
+            case 2: do_castle(); break;
+            case 3: do_ep_capture(); break;
+            case 4: do_promotion(); break;
+            default: break; // the null move moves nothing
+            }
+        },
+        text);
+}
+
+std::string cpgnmove::strip_x(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    size_t pos = s.find_first_of("xX");
+    if (pos == std::string::npos) pos = s.find(':');
+    if (pos != std::string::npos) s.erase(pos, 1);
+    return s;
+}
+
+std::string cpgnmove::strip_opinion_string(const std::string& text) {
+    std::string s = text;
+    opinion_.clear();
+    while (!s.empty()) {
+        s = common::TrimBlanks(s);
+        if (s.empty() || std::string_view("!?=").find(s.back()) == std::string_view::npos) break;
+        opinion_.insert(opinion_.begin(), s.back());
+        s.pop_back();
+    }
+    return s;
+}
+
+std::string cpgnmove::check_move_suffix(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    king_status_ = 0;
+    if (s.find("++") != std::string::npos || s.find('#') != std::string::npos)
+        king_status_ = 2;
+    else if (s.find('+') != std::string::npos)
+        king_status_ = 1;
+    while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+std::string cpgnmove::check_null_move(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    if (s == "nul") move_kind_ = 5;
+    return s;
+}
+
+std::string cpgnmove::check_promote(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    promote_to_.clear();
+    if (!s.empty() && std::string_view("QRBN").find(s.back()) != std::string_view::npos) {
+        move_kind_ = 4;
+        promote_to_ = std::string(1, s.back());
+        s.pop_back();
+        if (!s.empty() && s.back() == '=') s.pop_back();
+    }
+    return s;
+}
+
+std::string cpgnmove::check_castle(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    std::string copy;
+    for (char c : s) {
+        if (c == ' ' || c == '-') continue;
+        copy += c == '0' ? 'O' : c;
+    }
+    const auto os = std::count(copy.begin(), copy.end(), 'O');
+    if (os == 2) {
+        s = "O-O";
+        if (move_color_ == 1 ? white_king_side_ : black_king_side_) move_kind_ = 2;
+    } else if (os == 3) {
+        s = "O-O-O";
+        if (move_color_ == 1 ? white_queen_side_ : black_queen_side_) move_kind_ = 2;
+    }
+    return s;
+}
+
+bool cpgnmove::is_apc(const std::string& s) const {
+    return !s.empty() && is_file(s.front()) && is_file(s.back()) &&
+           std::abs(s.front() - s.back()) == 1;
+}
+
+std::string cpgnmove::check_apc(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    if (!is_apc(s) || !board_) return s;
+    const char f = s.front(), t = s.back();
+    const bool white = move_color_ == 1;
+    const std::string pawn = white ? "P" : "p", enemy = white ? "p" : "P";
+    int found = 0;
+    std::string target;
+    for (int i = 0; i < 6; ++i) {
+        const int rank = white ? 2 + i : 7 - i;
+        if (board_->Get_ANMan(std::string(1, f) + std::to_string(rank)) != pawn) continue;
+        const std::string to = std::string(1, t) + std::to_string(white ? rank + 1 : rank - 1);
+        if (to == ep_square_ || board_->Get_ANMan(to) == enemy) {
+            ++found;
+            target = to;
+        }
+    }
+    if (found == 0) {
+        error_text_ = "illegal move";
+    } else if (found > 1) {
+        error_text_ = "ambiguous move";
+    } else {
+        // The pawn capture without its sign: the ordinary move keeps the pawn to file f,
+        // and onto the en passant square it reads as the en passant capture.
+        s = std::string(1, f) + target;
+    }
+    return s;
+}
+
+std::string cpgnmove::check_ep_capture(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    if (s.size() == 3 && s.substr(1) == ep_square_ && is_file(s[0]) && std::abs(s[0] - s[1]) == 1)
+        move_kind_ = 3;
+    return s;
+}
+
+void cpgnmove::set_move_qualifier() {
+    qualifier_.clear();
+    if (move_text_.empty() || !is_piece_letter(move_text_[0])) return;
+    if (move_text_.size() == 4) qualifier_ = move_text_.substr(1, 1);
+    if (move_text_.size() == 5) qualifier_ = move_text_.substr(1, 2);
+}
+
+// Plays from -> to (taking the man on takenSquare too) as a trial and tells whether the
+// mover's own king stays out of check. Always true while the board is in fast-load mode.
+bool cpgnmove::test_move(const std::string& from, const std::string& to, const std::string& man,
+                         const std::string& takenSquare) {
+    if (board_->Get_FastLoad()) return true;
+    CBoard::TrialPosition trial(*board_);
+    const BoardArray saved = board_->Get_BoardArray();
+    board_->Let_ANMan(from, " ");
+    if (!takenSquare.empty()) board_->Let_ANMan(takenSquare, " ");
+    board_->Let_ANMan(to, man);
+    const int32_t ks = board_->Get_KingStatus(move_color_, move_color_);
+    board_->Let_BoardArray(saved);
+    return ks != ksCheck && ks != ksMate;
+}
+
+namespace {
+// Sets a man through the square, so the board knows its image changed.
+void put(CBoard& board, const std::string& square, const std::string& man) {
+    if (csquare* sq = board.Get_ANSquare(square)) sq->Let_Man(man);
+}
+} // namespace
+
+void cpgnmove::do_standard_move() {
+    std::string man;
+    if (is_piece_letter(move_text_[0])) {
+        man = move_text_.substr(0, 1);
+    } else {
+        man = "P";
+        if (move_text_.size() == 3) qualifier_ = move_text_.substr(0, 1);
+    }
+    if (move_color_ != 1) man[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(man[0])));
+    to_square_ = last_two(move_text_);
+    const bool targetOk = BStatic::ANSquareIndex(to_square_) > 0;
+
+    std::string candidate;
+    int count = 0;
+    for (int32_t i = 1; i <= 64 && count < 2; ++i) {
+        if (board_->Get_IXMan(i) != man) continue;
+        const std::string name = BStatic::SquareAN(i);
+        csquare* sq = board_->Get_IXSquare(i);
+        if (!sq || !list_has(sq->Get_EligibleSquares(), to_square_)) continue;
+        if (!qualifier_.empty() && name.find(qualifier_) == std::string::npos) continue;
+        if (targetOk && !test_move(name, to_square_, man, "")) continue;
+        candidate = name;
+        ++count;
+    }
+    if (count == 2) {
+        error_text_ = "ambiguous move";
+        return;
+    }
+    if (count == 0) return;
+    if (!targetOk) {
+        from_square_ = candidate;
+        error_text_ = "Invalid target square";
+        return;
+    }
+    // A pawn reaching the last rank must name the man it becomes.
+    const char lastRank = move_color_ == 1 ? '8' : '1';
+    if ((man == "P" || man == "p") && to_square_[1] == lastRank) {
+        error_text_ = "illegal move";
+        return;
+    }
+    from_square_ = candidate;
+    put(*board_, from_square_, " ");
+    put(*board_, to_square_, man);
+}
+
+void cpgnmove::do_castle() {
+    const bool kingSide = move_text_ == "O-O";
+    if (!kingSide && move_text_ != "O-O-O") return;
+    cposition position;
+    if (!position.Get_CastlingAllowed(*board_, move_color_, kingSide, castling_flags_,
+                                      !board_->Get_FastLoad())) {
+        error_text_ = "illegal move";
+        return;
+    }
+    const std::string r = move_color_ == 1 ? "1" : "8";
+    const bool white = move_color_ == 1;
+    from_square_ = "e" + r;
+    to_square_ = (kingSide ? "g" : "c") + r;
+    put(*board_, "e" + r, " ");
+    put(*board_, (kingSide ? "h" : "a") + r, " ");
+    put(*board_, to_square_, white ? "K" : "k");
+    put(*board_, (kingSide ? "f" : "d") + r, white ? "R" : "r");
+}
+
+// The pawn on file `file` that may make the capture or promotion onto to_square_; the pawn
+// written must be the pawn that moves.
+std::string cpgnmove::find_pawn(const std::string& pawn, char file,
+                                const std::string& takenSquare) {
+    const int32_t target = BStatic::ANSquareIndex(to_square_);
+    if (target < 1 || !is_file(file)) return {};
+    const int32_t targetRank = (target - 1) / 8 + 1;
+    const int32_t fromRank = move_color_ == 1 ? targetRank - 1 : targetRank + 1;
+    if (fromRank < 1 || fromRank > 8) return {};
+    const std::string from = std::string(1, file) + std::to_string(fromRank);
+    if (board_->Get_ANMan(from) != pawn) return {};
+    csquare* sq = board_->Get_ANSquare(from);
+    if (!sq) return {};
+    const bool reaches = [&] {
+        if (takenSquare.empty()) return list_has(sq->Get_EligibleSquares(), to_square_);
+        // The capture onto the empty e.p. square shows among the eligible squares only
+        // while a pawn stands there: a trial, undone at once.
+        CBoard::TrialPosition trial(*board_);
+        const BoardArray saved = board_->Get_BoardArray();
+        board_->Let_ANMan(to_square_, move_color_ == 1 ? "p" : "P");
+        const bool r = list_has(sq->Get_EligibleSquares(), to_square_);
+        board_->Let_BoardArray(saved);
+        return r;
+    }();
+    if (!reaches) return {};
+    const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
+    if (!test_move(from, to_square_, man, takenSquare)) return {};
+    return from;
+}
+
+void cpgnmove::do_ep_capture() {
+    const bool white = move_color_ == 1;
+    const std::string pawn = white ? "P" : "p", enemy = white ? "p" : "P";
+    to_square_ = last_two(move_text_);
+    const int32_t target = BStatic::ANSquareIndex(to_square_);
+    if (target < 1) return;
+    if ((target - 1) / 8 + 1 != (white ? 6 : 3) || board_->Get_ANMan(to_square_) != " ") return;
+    const std::string taken = to_square_.substr(0, 1) + (white ? "5" : "4");
+    if (board_->Get_ANMan(taken) != enemy) return;
+    const std::string from = find_pawn(pawn, move_text_[0], taken);
+    if (from.empty()) return;
+    from_square_ = from;
+    put(*board_, from_square_, " ");
+    put(*board_, taken, " ");
+    put(*board_, to_square_, pawn);
+}
+
+void cpgnmove::do_promotion() {
+    const bool white = move_color_ == 1;
+    if (!white)
+        promote_to_[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(promote_to_[0])));
+    const std::string pawn = white ? "P" : "p";
+    to_square_ = last_two(move_text_);
+    const int32_t target = BStatic::ANSquareIndex(to_square_);
+    if (target < 1) return;
+    if ((target - 1) / 8 + 1 != (white ? 8 : 1)) return;
+    const std::string from = find_pawn(pawn, move_text_[0], "");
+    if (from.empty()) return;
+    from_square_ = from;
+    put(*board_, from_square_, " ");
+    put(*board_, to_square_, promote_to_);
+}
+
+} // namespace chess
