@@ -18,21 +18,27 @@ namespace {
 constexpr const char* kEmptyFenBoard = "8/8/8/8/8/8/8/8";
 const std::string kEmptyImage(64, ' ');
 
-bool is_man_letter(char c) { return std::string_view("KQRBNPkqrbnp").find(c) != std::string_view::npos; }
+bool is_man_letter(char c) {
+    return std::string_view("KQRBNPkqrbnp").find(c) != std::string_view::npos;
+}
 
 std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // Fields separated by runs of blanks.
 std::vector<std::string> split_fields(const std::string& s) {
     std::vector<std::string> fields;
     size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && s[i] == ' ') ++i;
+        while (i < s.size() && s[i] == ' ')
+            ++i;
         if (i >= s.size()) break;
         size_t j = s.find(' ', i);
         if (j == std::string::npos) j = s.size();
@@ -75,7 +81,9 @@ bool valid_ep_square(const std::string& sq) {
 
 } // namespace
 
-cfen::cfen() { clear_mvars(); }
+cfen::cfen() {
+    clear_mvars();
+}
 
 void cfen::clear_mvars() {
     fen_board_ = kEmptyFenBoard;
@@ -97,7 +105,9 @@ void cfen::SetStartingPosition() {
     });
 }
 
-void cfen::Let_EPSquare(const std::string& v) { ep_square_ = lower(v); }
+void cfen::Let_EPSquare(const std::string& v) {
+    ep_square_ = lower(v);
+}
 
 int32_t cfen::wb_to_wbc(const std::string& s) {
     std::string t = lower(s);
@@ -184,28 +194,34 @@ std::string cfen::b64board_to_fenboard(const std::string& image, std::string& er
 }
 
 void cfen::Let_FENBoard(const std::string& board) {
-    common::Guarded(ChessTracer(), "cfen", "Let_FENBoard", [&] {
-        std::string text = board.empty() ? std::string(kEmptyFenBoard) : board;
-        std::string error;
-        std::string image = fenboard_to_b64board(text, error);
-        error_text_ = error;
-        if (!error.empty()) return;
-        if (text.size() > 1 && text.back() == '/') text.pop_back();
-        fen_board_ = text;
-        b64_board_ = image;
-    }, board);
+    common::Guarded(
+        ChessTracer(), "cfen", "Let_FENBoard",
+        [&] {
+            std::string text = board.empty() ? std::string(kEmptyFenBoard) : board;
+            std::string error;
+            std::string image = fenboard_to_b64board(text, error);
+            error_text_ = error;
+            if (!error.empty()) return;
+            if (text.size() > 1 && text.back() == '/') text.pop_back();
+            fen_board_ = text;
+            b64_board_ = image;
+        },
+        board);
 }
 
 void cfen::Let_B64Board(const std::string& image) {
-    common::Guarded(ChessTracer(), "cfen", "Let_B64Board", [&] {
-        std::string text = image.empty() ? kEmptyImage : image;
-        std::string error;
-        std::string board = b64board_to_fenboard(text, error);
-        error_text_ = error;
-        if (!error.empty()) return;
-        b64_board_ = text;
-        fen_board_ = board;
-    }, image);
+    common::Guarded(
+        ChessTracer(), "cfen", "Let_B64Board",
+        [&] {
+            std::string text = image.empty() ? kEmptyImage : image;
+            std::string error;
+            std::string board = b64board_to_fenboard(text, error);
+            error_text_ = error;
+            if (!error.empty()) return;
+            b64_board_ = text;
+            fen_board_ = board;
+        },
+        image);
 }
 
 std::string cfen::fen_string_build() {
@@ -222,18 +238,20 @@ std::string cfen::fen_string_build() {
 }
 
 std::string cfen::Get_FENString() {
-    return common::Guarded(ChessTracer(), "cfen", "Get_FENString", std::string{},
-                           [&] {
-                               fen_string_ = fen_string_build();
-                               return fen_string_;
-                           });
+    return common::Guarded(ChessTracer(), "cfen", "Get_FENString", std::string{}, [&] {
+        fen_string_ = fen_string_build();
+        return fen_string_;
+    });
 }
 
 void cfen::Let_FENString(const std::string& text) {
-    common::Guarded(ChessTracer(), "cfen", "Let_FENString", [&] {
-        fen_string_ = text;
-        fen_string_parse(text);
-    }, text);
+    common::Guarded(
+        ChessTracer(), "cfen", "Let_FENString",
+        [&] {
+            fen_string_ = text;
+            fen_string_parse(text);
+        },
+        text);
 }
 
 // Reads the values from text; refuses the whole text (values unchanged) when any field is

@@ -86,7 +86,8 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         return;
     }
     bool refused = false;
-    bool quiet = false; // the user picked no promotion man: nothing illegal to report
+    // The user picked no promotion man: nothing illegal to report.
+    bool quiet = false;
     switch (from.Get_MoveType()) {
     case mtStandard:
         do_stock_move(from, to);
@@ -106,9 +107,10 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     case mtPromotion:
         if (is_promotion_ok(from, to)) {
             const std::string suffix = do_pawn_promotion(from, to, promoteTo);
-            if (suffix.empty())
-                refused = quiet = true;
-            else
+            if (suffix.empty()) {
+                refused = true;
+                quiet = common::TrimBlanks(promoteTo).empty();
+            } else
                 text += suffix;
         } else {
             refused = true;
@@ -175,7 +177,7 @@ bool cgamemove::is_promotion_ok(csquare& from, csquare& to) {
 }
 
 void cgamemove::do_stock_move(csquare& from, csquare& to) {
-    if (from.Get_ANSquare() == to.Get_ANSquare() || from.Get_Man() == " ") return;
+    if (from.Get_ANSquare() == to.Get_ANSquare() || from.Get_ManColor() == 0) return;
     to.Let_Man(from.Get_Man());
     from.Let_Man(" ");
 }
@@ -203,8 +205,7 @@ bool cgamemove::do_ep_capture(csquare& from, csquare& to) {
     return true;
 }
 
-std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to,
-                                         const std::string& promoteTo) {
+std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::string& promoteTo) {
     const int32_t color = from.Get_ManColor();
     std::string man = promoteTo;
     if (common::TrimBlanks(man).empty()) {

@@ -13,14 +13,12 @@ namespace {
 
 constexpr const char* kObject = "CMoveDetail";
 
-template <class R, class Body>
-R guarded(const char* procedure, R result, Body&& body) {
+template <class R, class Body> R guarded(const char* procedure, R result, Body&& body) {
     return common::Guarded(BStatic::Tracer, kObject, procedure, std::move(result),
                            std::forward<Body>(body));
 }
 
-template <class Body>
-void guarded(const char* procedure, Body&& body) {
+template <class Body> void guarded(const char* procedure, Body&& body) {
     common::Guarded(BStatic::Tracer, kObject, procedure, std::forward<Body>(body));
 }
 
@@ -180,13 +178,11 @@ void CMoveDetail::Let_AfterBoard(const BoardArray& board) {
 }
 
 std::string CMoveDetail::Get_BeforeImage() {
-    return guarded("Get_BeforeImage", std::string{},
-                   [&] { return image_of(before_board_); });
+    return guarded("Get_BeforeImage", std::string{}, [&] { return image_of(before_board_); });
 }
 
 std::string CMoveDetail::Get_AfterImage() {
-    return guarded("Get_AfterImage", std::string{},
-                   [&] { return image_of(after_board_); });
+    return guarded("Get_AfterImage", std::string{}, [&] { return image_of(after_board_); });
 }
 
 void CMoveDetail::Let_PGNMove(const std::string& move) {

@@ -18,8 +18,12 @@ namespace {
 
 constexpr const char* kObject = "cpgnmove";
 
-bool is_file(char c) { return c >= 'a' && c <= 'h'; }
-bool is_piece_letter(char c) { return std::string_view("KQRBN").find(c) != std::string_view::npos; }
+bool is_file(char c) {
+    return c >= 'a' && c <= 'h';
+}
+bool is_piece_letter(char c) {
+    return std::string_view("KQRBN").find(c) != std::string_view::npos;
+}
 
 bool list_has(const std::string& list, const std::string& name) {
     for (size_t i = 0; i + 1 < list.size(); i += 2)
@@ -27,7 +31,9 @@ bool list_has(const std::string& list, const std::string& name) {
     return false;
 }
 
-std::string last_two(const std::string& s) { return s.size() >= 2 ? s.substr(s.size() - 2) : s; }
+std::string last_two(const std::string& s) {
+    return s.size() >= 2 ? s.substr(s.size() - 2) : s;
+}
 
 } // namespace
 
@@ -66,11 +72,20 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
             if (move_text_.empty() || !board_) return;
             set_move_qualifier();
             switch (move_kind_) {
-            case 1: do_standard_move(); break;
-            case 2: do_castle(); break;
-            case 3: do_ep_capture(); break;
-            case 4: do_promotion(); break;
-            default: break; // the null move moves nothing
+            case 1:
+                do_standard_move();
+                break;
+            case 2:
+                do_castle();
+                break;
+            case 3:
+                do_ep_capture();
+                break;
+            case 4:
+                do_promotion();
+                break;
+            default:
+                break; // the null move moves nothing
             }
         },
         text);
@@ -103,7 +118,8 @@ std::string cpgnmove::check_move_suffix(const std::string& text) {
         king_status_ = 2;
     else if (s.find('+') != std::string::npos)
         king_status_ = 1;
-    while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == ' ')) s.pop_back();
+    while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == ' '))
+        s.pop_back();
     return s;
 }
 
@@ -221,7 +237,8 @@ void cpgnmove::do_standard_move() {
         man = "P";
         if (move_text_.size() == 3) qualifier_ = move_text_.substr(0, 1);
     }
-    if (move_color_ != 1) man[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(man[0])));
+    if (move_color_ != 1)
+        man[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(man[0])));
     to_square_ = last_two(move_text_);
     const bool targetOk = BStatic::ANSquareIndex(to_square_) > 0;
 
@@ -313,7 +330,7 @@ void cpgnmove::do_ep_capture() {
     to_square_ = last_two(move_text_);
     const int32_t target = BStatic::ANSquareIndex(to_square_);
     if (target < 1) return;
-    if ((target - 1) / 8 + 1 != (white ? 6 : 3) || board_->Get_ANMan(to_square_) != " ") return;
+    if ((target - 1) / 8 + 1 != (white ? 6 : 3) || board_->Get_ANManColor(to_square_) != 0) return;
     const std::string taken = to_square_.substr(0, 1) + (white ? "5" : "4");
     if (board_->Get_ANMan(taken) != enemy) return;
     const std::string from = find_pawn(pawn, move_text_[0], taken);
@@ -327,7 +344,8 @@ void cpgnmove::do_ep_capture() {
 void cpgnmove::do_promotion() {
     const bool white = move_color_ == 1;
     if (!white)
-        promote_to_[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(promote_to_[0])));
+        promote_to_[0] =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(promote_to_[0])));
     const std::string pawn = white ? "P" : "p";
     to_square_ = last_two(move_text_);
     const int32_t target = BStatic::ANSquareIndex(to_square_);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kObject = "cposition";
 
-std::string king_letter(int32_t color) { return color == 1 ? "K" : "k"; }
+std::string king_letter(int32_t color) {
+    return color == 1 ? "K" : "k";
+}
 
 bool is_own(CBoard& board, int32_t square, int32_t color) {
     return board.Get_IXManColor(square) == color;
@@ -23,7 +25,8 @@ bool is_own(CBoard& board, int32_t square, int32_t color) {
 // The two-character names of a square list.
 std::vector<std::string> names_of(const std::string& list) {
     std::vector<std::string> names;
-    for (size_t i = 0; i + 1 < list.size(); i += 2) names.push_back(list.substr(i, 2));
+    for (size_t i = 0; i + 1 < list.size(); i += 2)
+        names.push_back(list.substr(i, 2));
     return names;
 }
 
@@ -170,8 +173,7 @@ public:
         const BoardArray saved = board_.Get_BoardArray();
         bool can = false;
         for (int32_t i = 1; i <= 64 && !can; ++i) {
-            if (!is_own(board_, i, color_) || board_.Get_IXMan(i) == king_letter(color_))
-                continue;
+            if (!is_own(board_, i, color_) || board_.Get_IXMan(i) == king_letter(color_)) continue;
             const std::string targets = eligible(board_, i);
             if (targets.empty()) continue;
             for (const std::string& b : between) {
@@ -190,7 +192,7 @@ public:
         const int32_t target = BStatic::ANSquareIndex(ep_);
         if (target < 1) return false;
         const int32_t rank = (target - 1) / 8 + 1, file = (target - 1) % 8 + 1;
-        if (rank != (color_ == 1 ? 6 : 3) || board_.Get_IXMan(target) != " ") return false;
+        if (rank != (color_ == 1 ? 6 : 3) || board_.Get_IXManColor(target) != 0) return false;
         const int32_t victim = color_ == 1 ? target - 8 : target + 8;
         if (board_.Get_IXMan(victim) != (color_ == 1 ? "p" : "P")) return false;
         const std::string pawn = color_ == 1 ? "P" : "p";
@@ -234,11 +236,10 @@ public:
         if (flags.find(letter) == std::string::npos) return false;
         const std::string r = color_ == 1 ? "1" : "8";
         if (board_.Get_ANMan("e" + r) != king_letter(color_)) return false;
-        if (board_.Get_ANMan((kingSide ? "h" : "a") + r) != (color_ == 1 ? "R" : "r"))
-            return false;
+        if (board_.Get_ANMan((kingSide ? "h" : "a") + r) != (color_ == 1 ? "R" : "r")) return false;
         for (const char* f : kingSide ? std::vector<const char*>{"f", "g"}
                                       : std::vector<const char*>{"b", "c", "d"})
-            if (board_.Get_ANMan(f + r) != " ") return false;
+            if (board_.Get_ANManColor(f + r) != 0) return false;
         if (!testAttacks) return true;
         const BoardArray saved = board_.Get_BoardArray();
         bool allowed = true;
@@ -262,7 +263,9 @@ private:
 
 } // namespace
 
-void cposition::FreeObjects() { common::Guarded(BStatic::Tracer, kObject, "FreeObjects", [] {}); }
+void cposition::FreeObjects() {
+    common::Guarded(BStatic::Tracer, kObject, "FreeObjects", [] {});
+}
 
 int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                   const std::string& epSquare) {
@@ -292,7 +295,8 @@ int32_t cposition::Get_PositionState(CBoard& board, int32_t colorToMove,
     return common::Guarded(
         board.Tracer(), kObject, "Get_PositionState", int32_t{psValid},
         [&](int32_t& state) {
-            const std::string image = board.Get_BoardImage();
+            // From the men themselves: the board's image cache may lag behind trial settings.
+            const std::string image = BStatic::BoardArrayToImage(board.Get_BoardArray());
             for (auto count : {count_kings, count_pawns, count_men, count_pawns_X1}) {
                 state = count(image);
                 if (state != 0) return;
@@ -316,8 +320,8 @@ bool cposition::Get_CastlingAllowed(CBoard& board, int32_t color, bool kingSide,
         [&](bool& allowed) {
             CBoard::TrialPosition trial(board);
             const BoardArray saved = board.Get_BoardArray();
-            allowed = search(board, color, "").castling_allowed(kingSide, castlingFlags,
-                                                               testAttacks);
+            allowed =
+                search(board, color, "").castling_allowed(kingSide, castlingFlags, testAttacks);
             board.Let_BoardArray(saved);
         },
         color, kingSide, castlingFlags);

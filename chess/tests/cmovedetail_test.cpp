@@ -1,0 +1,190 @@
+#include "chess/cmovedetail.h"
+
+#include "move_fixture.h"
+
+namespace chess::movetest {
+namespace {
+
+const std::string kStartImage = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
+
+struct LineGame : igame {
+    std::shared_ptr<igameline> Line;
+    bool Get_PGNLoading() override { return false; }
+    bool Get_AlwaysOnTop() override { return false; }
+    ichesscontrol* Get_AXControl() override { return nullptr; }
+    std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) override {
+        return key == "0001" ? Line : nullptr;
+    }
+};
+
+class MoveDetail : public MoveTest {
+protected:
+    MoveDetail() { lineGame->Line = std::make_shared<PlayLine>(); }
+    BoardArray start() { return BStatic::ImageToBoardArray(kStartImage); }
+    // A record with every field set to something of its own.
+    void Fill(CMoveDetail& r) {
+        r.Let_Game(lineGame);
+        r.Let_MoveColor(2);
+        r.Let_PGNMove("Nf6+");
+        r.Let_MoveSquare(mdbaBefore, "g8");
+        r.Let_MoveSquare(mdbaAfter, "f6");
+        r.Let_BeforeBoard(start());
+        r.Let_AfterBoard(start());
+        r.Let_CastlingFlags(mdbaBefore, "KQkq");
+        r.Let_CastlingFlags(mdbaAfter, "Qk");
+        r.Let_EPSquare(mdbaBefore, "e3");
+        r.Let_KingStatus(ksCheck);
+        r.Let_PromoteTo("q");
+        r.Let_Comment("good\\nlmove");
+        r.Let_Opinion("!?");
+        r.Let_ChunkIndex(17);
+        r.Let_VaryLineKey("0001");
+    }
+    std::shared_ptr<LineGame> lineGame = std::make_shared<LineGame>();
+};
+
+TEST_F(MoveDetail, NewRecordReadsEmpty) {
+    CMoveDetail r;
+    EXPECT_EQ(r.Get_PGNMove(), "");
+    EXPECT_EQ(r.Get_Comment(), "");
+    EXPECT_EQ(r.Get_Opinion(), "");
+    EXPECT_EQ(r.Get_PromoteTo(), "");
+    EXPECT_EQ(r.Get_VaryLineKey(), "");
+    EXPECT_EQ(r.Get_MoveColor(), 0);
+    EXPECT_EQ(r.Get_KingStatus(), ksSafe);
+    EXPECT_EQ(r.Get_ChunkIndex(), 0);
+    for (int32_t i : {mdbaBefore, mdbaAfter}) {
+        EXPECT_EQ(r.Get_CastlingFlags(i), "");
+        EXPECT_EQ(r.Get_EPSquare(i), "");
+        EXPECT_EQ(r.Get_MoveSquare(i), "");
+    }
+    EXPECT_EQ(r.Get_Game(), nullptr);
+    EXPECT_EQ(r.Get_VaryLine(), nullptr);
+    EXPECT_TRUE(abends.Calls.empty());
+    // No board yet: the image is an error and reads empty.
+    EXPECT_EQ(r.Get_BoardImage(mdbaBefore), "");
+    EXPECT_EQ(abends.Calls, std::vector<std::string>{"CMoveDetail.Get_BoardImage 9"});
+    EXPECT_EQ(r.Get_Module(), "CMoveDetail");
+}
+
+TEST_F(MoveDetail, PairedTextsAndTheirIndexes) {
+    CMoveDetail r;
+    r.Let_EPSquare(mdbaAfter, "");
+    r.Let_EPSquare(mdbaBefore, "e3");
+    r.Let_CastlingFlags(mdbaBefore, "");
+    EXPECT_EQ(r.Get_EPSquare(mdbaAfter), "-");
+    EXPECT_EQ(r.Get_EPSquare(mdbaBefore), "e3");
+    EXPECT_EQ(r.Get_CastlingFlags(mdbaBefore), "");
+    EXPECT_TRUE(abends.Calls.empty());
+
+    EXPECT_EQ(r.Get_BoardImage(2), "");
+    EXPECT_TRUE(abends.Calls.empty());
+    EXPECT_EQ(r.Get_CastlingFlags(2), "");
+    r.Let_MoveSquare(-1, "e4");
+    EXPECT_EQ(r.Get_MoveSquare(mdbaBefore), "");
+    EXPECT_EQ(r.Get_MoveSquare(mdbaAfter), "");
+    EXPECT_EQ(abends.Calls, (std::vector<std::string>{"CMoveDetail.Get_CastlingFlags 9",
+                                                      "CMoveDetail.Let_MoveSquare 9"}));
+}
+
+TEST_F(MoveDetail, BoardsAreCopiedInAndOut) {
+    CMoveDetail r;
+    BoardArray b = start();
+    r.Let_BeforeBoard(b);
+    b[5] = ' ';
+    BoardArray got = r.Get_BeforeBoard();
+    got[1] = ' ';
+    EXPECT_EQ(r.Get_BeforeImage(), kStartImage);
+    EXPECT_EQ(r.Get_BoardImage(mdbaBefore), kStartImage);
+    r.Let_AfterBoard(b);
+    EXPECT_EQ(r.Get_AfterImage()[4], ' ');
+}
+
+TEST_F(MoveDetail, CopiesCarryTheirFields) {
+    CMoveDetail source;
+    Fill(source);
+    std::shared_ptr<CMoveDetail> copy = source.CopyObject();
+    CMoveDetail all;
+    all.CopyAllFrom(&source);
+    for (CMoveDetail* r : {copy.get(), &all}) {
+        EXPECT_EQ(r->Get_Game(), lineGame);
+        EXPECT_EQ(r->Get_MoveColor(), 2);
+        EXPECT_EQ(r->Get_PGNMove(), "Nf6+");
+        EXPECT_EQ(r->Get_MoveSquare(mdbaBefore), "g8");
+        EXPECT_EQ(r->Get_MoveSquare(mdbaAfter), "f6");
+        EXPECT_EQ(r->Get_BeforeImage(), kStartImage);
+        EXPECT_EQ(r->Get_CastlingFlags(mdbaAfter), "Qk");
+        EXPECT_EQ(r->Get_EPSquare(mdbaBefore), "e3");
+        EXPECT_EQ(r->Get_KingStatus(), ksCheck);
+        EXPECT_EQ(r->Get_PromoteTo(), "q");
+        EXPECT_EQ(r->Get_Comment(), "good\\nlmove");
+        EXPECT_EQ(r->Get_Opinion(), "!?");
+        EXPECT_EQ(r->Get_ChunkIndex(), 17);
+        EXPECT_EQ(r->Get_VaryLine(), lineGame->Line);
+    }
+    // The after en passant slot was never written: the copy's setter makes it "-".
+    EXPECT_EQ(copy->Get_EPSquare(mdbaAfter), "-");
+    EXPECT_EQ(all.Get_EPSquare(mdbaAfter), "");
+    // Independent boards.
+    BoardArray b = start();
+    b[1] = ' ';
+    copy->Let_BeforeBoard(b);
+    EXPECT_EQ(source.Get_BeforeImage(), kStartImage);
+}
+
+TEST_F(MoveDetail, CopiesOfANewRecord) {
+    CMoveDetail fresh;
+    std::shared_ptr<CMoveDetail> copy = fresh.CopyObject();
+    EXPECT_EQ(copy->Get_EPSquare(mdbaBefore), "-");
+    EXPECT_EQ(copy->Get_EPSquare(mdbaAfter), "-");
+    CMoveDetail all;
+    all.CopyAllFrom(&fresh);
+    EXPECT_EQ(all.Get_EPSquare(mdbaBefore), "");
+    all.CopyAllFrom(nullptr);
+    all.CopyFrom(nullptr);
+    EXPECT_TRUE(abends.Calls.empty());
+}
+
+TEST_F(MoveDetail, PartialCopyKeepsGameRightsAndStatus) {
+    CMoveDetail source;
+    Fill(source);
+    CMoveDetail r;
+    r.Let_CastlingFlags(mdbaBefore, "K");
+    r.Let_EPSquare(mdbaAfter, "d6");
+    r.Let_ChunkIndex(3);
+    r.CopyFrom(&source);
+    EXPECT_EQ(r.Get_PGNMove(), "Nf6+");
+    EXPECT_EQ(r.Get_MoveSquare(mdbaBefore), "g8");
+    EXPECT_EQ(r.Get_MoveSquare(mdbaAfter), "f6");
+    EXPECT_EQ(r.Get_AfterImage(), kStartImage);
+    EXPECT_EQ(r.Get_MoveColor(), 2);
+    EXPECT_EQ(r.Get_Opinion(), "!?");
+    EXPECT_EQ(r.Get_VaryLineKey(), "0001");
+    EXPECT_EQ(r.Get_Game(), nullptr);
+    EXPECT_EQ(r.Get_CastlingFlags(mdbaBefore), "K");
+    EXPECT_EQ(r.Get_EPSquare(mdbaAfter), "d6");
+    EXPECT_EQ(r.Get_KingStatus(), ksSafe);
+    EXPECT_EQ(r.Get_PromoteTo(), "");
+    EXPECT_EQ(r.Get_ChunkIndex(), 3);
+}
+
+TEST_F(MoveDetail, FreeObjectsDropsTheGameOnly) {
+    CMoveDetail r;
+    Fill(r);
+    EXPECT_EQ(r.Get_VaryLine(), lineGame->Line);
+    r.FreeObjects();
+    EXPECT_EQ(r.Get_VaryLine(), nullptr);
+    EXPECT_EQ(r.CopyObject()->Get_Game(), nullptr);
+    EXPECT_EQ(r.Get_VaryLineKey(), "0001");
+    // A key that names no line.
+    r.Let_Game(lineGame);
+    r.Let_VaryLineKey("0002");
+    EXPECT_EQ(r.Get_VaryLine(), nullptr);
+    // The record does not keep its game alive.
+    r.Let_VaryLineKey("0001");
+    lineGame.reset();
+    EXPECT_EQ(r.Get_Game(), nullptr);
+}
+
+} // namespace
+} // namespace chess::movetest

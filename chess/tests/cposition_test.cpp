@@ -1,0 +1,84 @@
+#include "chess/cposition.h"
+
+#include "move_fixture.h"
+
+namespace chess::movetest {
+namespace {
+
+struct StateCase {
+    const char* name;
+    const char* fen; // board, side to move, rights, en passant square
+    int32_t state;
+};
+
+class PositionState : public MoveTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(PositionState, IsFoundAndTheBoardStaysAsItWas) {
+    const StateCase& c = GetParam();
+    Load(c.fen);
+    const BoardArray before = board->Get_BoardArray();
+    cposition position;
+    const int32_t side = std::string(c.fen).find(" w") != std::string::npos ? 1 : 2;
+    EXPECT_EQ(position.Get_PositionState(*board, side, line.EP), c.state) << c.fen;
+    EXPECT_EQ(board->Get_BoardArray(), before);
+    EXPECT_TRUE(abends.Calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PositionState,
+    ::testing::Values(
+        StateCase{"Start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", psValid},
+        StateCase{"EmptyBoard", "8/8/8/8/8/8/8/8 w - -", psNoWhiteKing},
+        StateCase{"OnlyWhiteKing", "8/8/8/8/8/8/8/4K3 w - -", psNoBlackKing},
+        StateCase{"TwoWhiteKingsNoBlack", "8/8/8/8/8/8/8/3KK3 w - -", psNoBlackKing},
+        StateCase{"TwoBlackKings", "3kk3/8/8/8/8/8/8/4K3 w - -", psTooManyKings},
+        StateCase{"NinePawnsEach", "4k3/pppppppp/p7/8/8/P7/PPPPPPPP/4K3 w - -",
+                  psTooManyWhitePawns},
+        StateCase{"NineBlackPawns", "4k3/pppppppp/p7/8/8/8/8/4K3 w - -", psTooManyBlackPawns},
+        StateCase{"PawnsBeforeMen", "rnbqkbnr/pppppppp/n7/8/8/P7/PPPPPPPP/4K3 w - -",
+                  psTooManyWhitePawns},
+        StateCase{"SeventeenBlackMen", "rnbqkbnr/pppppppp/n7/8/8/8/8/4K3 w - -", psTooManyBlackMen},
+        StateCase{"BlackPawnOnA1", "4k3/8/8/8/8/8/8/p3K3 w - -", psPawnOnX1},
+        StateCase{"WhitePawnOnH8", "4k2P/8/8/8/8/8/8/4K3 w - -", psPawnOnX1},
+        StateCase{"FoolsMateWhiteToMove",
+                  "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq -", psWhiteMate},
+        StateCase{"FoolsMateBlackToMove",
+                  "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq -", psWhiteMate},
+        StateCase{"WhiteStalematedWhiteToMove", "4k3/8/8/8/8/8/2q5/K7 w - -", psWhiteStalemate},
+        StateCase{"WhiteStalematedBlackToMove", "4k3/8/8/8/8/8/2q5/K7 b - -", psValid},
+        StateCase{"BlackStalemated", "k7/2Q5/8/8/8/8/8/4K3 b - -", psBlackStalemate},
+        StateCase{"BlackMated", "k7/1Q6/1K6/8/8/8/8/8 w - -", psBlackMate},
+        // The knight could take the checker, but it is pinned against its king.
+        StateCase{"OnlyCapturerPinned", "k5r1/1b6/8/8/4N3/8/5n1P/6RK w - -", psWhiteMate},
+        StateCase{"CapturerFree", "k5r1/8/8/8/4N3/8/5n1P/6RK w - -", psValid},
+        // The queen can take either checker, never both.
+        StateCase{"DoubleCheck", "k7/8/8/8/8/8/4QnPP/4r2K w - -", psWhiteMate},
+        StateCase{"SingleCheckCapturable", "k7/8/8/8/8/8/4Q1PP/4r2K w - -", psValid},
+        // A check by the pawn that just stepped two squares: only cxb6 e.p. answers it.
+        StateCase{"CheckAnsweredOnlyEnPassant", "1r5k/2b5/8/1pPn4/K7/7r/8/8 w - b6", psValid},
+        StateCase{"SameCheckWithoutEnPassant", "1r5k/2b5/8/1pPn4/K7/7r/8/8 w - -", psWhiteMate},
+        // exd6 e.p. is White's only legal move.
+        StateCase{"OnlyMoveEnPassant", "k7/8/4p3/3pP3/8/8/5q2/7K w - d6", psValid},
+        StateCase{"NoMoveWithoutEnPassant", "k7/8/4p3/3pP3/8/8/5q2/7K w - -", psWhiteStalemate},
+        // The e.p. capture would open the rank to the rook: it is no legal move.
+        StateCase{"EnPassantPinnedOnTheRank", "k4b2/8/4p3/r2pP2K/8/8/8/4b1r1 w - d6",
+                  psWhiteStalemate}),
+    [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MoveTest, KingStatusAsksStalemateOnlyOfTheSideToMove) {
+    Load("4k3/8/8/8/8/8/2q5/K7 w - -");
+    cposition position;
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 2), ksDraw);
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 1), ksSafe);
+    Load("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 1), ksMate);
+    EXPECT_EQ(position.Get_KingStatus(*board, 2, 1), ksSafe);
+    Load("4k3/8/8/8/8/8/8/4K2r w - -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 2), ksCheck);
+    // A colour without a king is safe.
+    Load("8/8/8/8/8/8/8/4K2r w - -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 2, 1), ksSafe);
+}
+
+} // namespace
+} // namespace chess::movetest
