@@ -1,5 +1,6 @@
 #include "clock.h"
 
+#include <initializer_list>
 #include <time.h>
 
 namespace kernel {
@@ -56,25 +57,26 @@ int32_t LocalMinusUtcMinutes(time_t t) {
 int32_t LocalMinusUtcMinutes() { return LocalMinusUtcMinutes(time(nullptr)); }
 
 int32_t LocalStandardMinusUtcMinutes() {
-    // Look at the first and the middle of this year: the smaller offset is standard time
-    // on either hemisphere (daylight saving only ever moves clocks forward here).
+    // The smallest offset of this year (now, January and July) is standard time on
+    // either hemisphere, and also where the zone marks its winter time as daylight saving.
     time_t t = time(nullptr);
     struct tm tm {};
     if (!localtime_r(&t, &tm)) return 0;
-    int32_t current = static_cast<int32_t>(tm.tm_gmtoff / 60);
-    if (tm.tm_isdst <= 0) return current;
-    struct tm jan {};
-    jan.tm_year = tm.tm_year;
-    jan.tm_mon = 0;
-    jan.tm_mday = 1;
-    jan.tm_hour = 12;
-    jan.tm_isdst = -1;
-    struct tm jul = jan;
-    jul.tm_mon = 6;
-    time_t tj = mktime(&jan), tl = mktime(&jul);
-    int32_t a = LocalMinusUtcMinutes(tj), b = LocalMinusUtcMinutes(tl);
-    int32_t standard = a < b ? a : b;
-    return standard < current ? standard : current;
+    int32_t standard = static_cast<int32_t>(tm.tm_gmtoff / 60);
+    for (int month : {0, 6}) {
+        struct tm probe {};
+        probe.tm_year = tm.tm_year;
+        probe.tm_mon = month;
+        probe.tm_mday = 1;
+        probe.tm_hour = 12;
+        probe.tm_isdst = -1;
+        time_t at = mktime(&probe);
+        if (at != static_cast<time_t>(-1)) {
+            int32_t offset = LocalMinusUtcMinutes(at);
+            if (offset < standard) standard = offset;
+        }
+    }
+    return standard;
 }
 
 } // namespace kernel

@@ -32,7 +32,8 @@ int32_t GetPrivateProfileInt(const std::string& section, const std::string& key,
 // replacing an earlier value. The file is rewritten through a temporary file in the same
 // folder renamed over it, so a failed write leaves the old file as it was. Returns false
 // when the write failed or a name or value cannot be stored (empty section or key, a CR,
-// LF or NUL anywhere, "=" in the key, "]" in the section).
+// LF or NUL anywhere, "=" in the key or a key beginning with "[" or ";", "]" in the
+// section), since such text would change the file's other lines.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
 

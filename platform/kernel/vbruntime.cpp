@@ -248,8 +248,8 @@ int32_t IntDiv(double a, double b) {
     return x / y;
 }
 
-std::string Str(double x) { return (x >= 0 || x == 0 ? " " : "") + number_text(x, 15, false); }
-std::string Str(float x) { return (x >= 0 || x == 0 ? " " : "") + number_text(x, 7, false); }
+std::string Str(double x) { return (x < 0 ? "" : " ") + number_text(x, 15, false); }
+std::string Str(float x) { return (x < 0 ? "" : " ") + number_text(x, 7, false); }
 std::string SingleToText(float x) { return number_text(x, 7, false); }
 std::string CStr(double x) { return number_text(x, 15, true); }
 std::string CStr(float x) { return number_text(x, 7, true); }

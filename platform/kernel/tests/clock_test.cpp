@@ -78,6 +78,8 @@ TEST(Clock, ZoneDifferences) {
         {"EST5EDT,M3.2.0,M11.1.0", utc(2024, 7, 15, 12), -240, -300},
         {"IST-5:30", utc(2024, 7, 15, 12), 330, 330},
         {"AEST-10AEDT,M10.1.0,M4.1.0/3", utc(2024, 1, 15, 12), 660, 600}, // southern summer
+        {"IST-1GMT0,M10.5.0,M3.5.0/1", utc(2024, 1, 15, 12), 0, 0},         // winter as "daylight"
+        {"IST-1GMT0,M10.5.0,M3.5.0/1", utc(2024, 7, 15, 12), 60, 0},
     };
     for (const Case& c : cases) {
         ScopedZone zone(c.zone);
