@@ -320,18 +320,4 @@ std::vector<std::string> ProfileSectionKeys(const std::string& section, const st
     return keys;
 }
 
-std::vector<std::string> ProfileSectionNames(const std::string& file) {
-    std::vector<std::string> names;
-    IniFile ini;
-    if (!load(file, ini)) return names;
-    for (const std::string& text : ini.lines) {
-        Line l = classify(text);
-        if (l.kind != Kind::Section) continue;
-        bool seen = false;
-        for (const std::string& n : names) seen = seen || vb::EqualsText(n, l.name);
-        if (!seen) names.push_back(l.name);
-    }
-    return names;
-}
-
 } // namespace kernel

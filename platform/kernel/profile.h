@@ -47,7 +47,4 @@ bool DeleteProfileSection(const std::string& section, const std::string& file);
 // The key names of the section in file order, each name once, as spelled in the file.
 std::vector<std::string> ProfileSectionKeys(const std::string& section, const std::string& file);
 
-// The section names of the file in file order.
-std::vector<std::string> ProfileSectionNames(const std::string& file);
-
 } // namespace kernel

@@ -119,7 +119,6 @@ TEST(Profile, DeletesAndLists) {
     dir.write("a.ini", "[A]\r\nx=1\r\nY=2\r\ny=3\r\nz\r\n[B]\r\nq=1\r\n[a]\r\nx=9\r\n");
     std::string file = dir.file("a.ini");
     EXPECT_EQ(ProfileSectionKeys("a", file), (std::vector<std::string>{"x", "Y", "z"}));
-    EXPECT_EQ(ProfileSectionNames(file), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(ProfileSectionKeys("none", file).empty());
     EXPECT_TRUE(ProfileSectionKeys("A", dir.file("none.ini")).empty());
 
