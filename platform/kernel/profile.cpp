@@ -196,6 +196,7 @@ bool lookup(const std::string& section, const std::string& key, const std::strin
     IniFile ini;
     if (!load(file, ini) || !ini.exists) return false;
     std::string s = trim(section), k = trim(key);
+    if (s.empty() || k.empty()) return false;
     size_t header = find_section(ini, s);
     if (header == std::string::npos) return false;
     size_t at = find_key(ini, header, k);

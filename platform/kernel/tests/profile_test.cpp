@@ -34,7 +34,8 @@ const std::string kSample =
     "Nul=ab" + std::string(1, '\0') + "cd\r\n"
     "Number=12abc\r\n"
     "Negative=-5\r\n"
-    "Text=abc\r\n";
+    "Text=abc\r\n"
+    "=no name\r\n";
 
 } // namespace
 
@@ -68,6 +69,7 @@ TEST(Profile, ReadsWithWindowsSemantics) {
         {"App", "Long", "", 0, ""},
         {"App", "Missing", "abcdef", 4, "abc"},
         {"App", "Nul", "", 200, "ab"},                     // cut at NUL
+        {"App", "", "none", 200, "none"},                  // a line without a name is no key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section + "/" + c.key);
