@@ -1,0 +1,186 @@
+#include "chess/cpgnmove.h"
+
+#include "chess/cposition.h"
+#include "move_fixture.h"
+
+namespace chess::movetest {
+namespace {
+
+const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+const char* kCastle = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq -";
+
+struct DecodeCase {
+    const char* name;
+    const char* fen;  // the position before the move
+    const char* text; // colour letter and move text
+    const char* from; // empty: nothing played
+    const char* to;
+    const char* error;
+    const char* after; // board field after the move; empty: unchanged
+    int32_t status = 0;
+    const char* promote = "";
+    const char* opinion = "";
+};
+
+class Decode : public MoveTest, public ::testing::WithParamInterface<DecodeCase> {
+protected:
+    std::string BoardField() { return Fen(1).substr(0, Fen(1).find(' ')); }
+};
+
+TEST_P(Decode, FindsTheMoveAndPlaysIt) {
+    const DecodeCase& c = GetParam();
+    Load(c.fen);
+    const std::string before = BoardField();
+    cpgnmove d;
+    d.Let_Board(line.Board);
+    d.Let_EPSquare(line.EP);
+    d.Let_CastlingFlags(line.Flags);
+    d.Let_PGNMove(c.text);
+    EXPECT_EQ(d.Get_PGNMove(), c.text);
+    EXPECT_EQ(d.Get_FromSquare(), c.from);
+    if (*c.from) EXPECT_EQ(d.Get_ToSquare(), c.to);
+    EXPECT_EQ(d.Get_ErrorText(), c.error);
+    EXPECT_EQ(BoardField(), *c.after ? std::string(c.after) : before);
+    EXPECT_EQ(d.Get_KingStatus(), c.status);
+    EXPECT_EQ(d.Get_PromoteTo(), c.promote);
+    EXPECT_EQ(d.Get_Opinion(), c.opinion);
+    EXPECT_TRUE(abends.Calls.empty());
+}
+
+const char* kE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR";
+const char* kKnights = "7k/8/1N3N2/8/8/8/8/4K3 w - -";
+const char* kTwoG = "4k3/8/8/6N1/8/8/8/4K1N1 w - -";
+const char* kPromote = "8/4P3/8/8/8/k7/8/4K3 w - -";
+const char* kEp = "4k3/8/8/3pP3/8/8/8/4K3 w - d6";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Decode,
+    ::testing::Values(
+        DecodeCase{"PawnStep", kStart, "We4", "e2", "e4", "", kE4},
+        DecodeCase{"LongPawnForm", kStart, "We2e4", "e2", "e4", "", kE4},
+        DecodeCase{"Check", kStart, "We4+", "e2", "e4", "", kE4, 1},
+        DecodeCase{"MateTwoPlus", kStart, "We4++", "e2", "e4", "", kE4, 2},
+        DecodeCase{"MateHash", kStart, "We4#", "e2", "e4", "", kE4, 2},
+        DecodeCase{"Glyphs", kStart, "We4!?", "e2", "e4", "", kE4, 0, "", "!?"},
+        DecodeCase{"GlyphsWithBlanks", kStart, " We4 ! ! ", "e2", "e4", "", kE4, 0, "", "!!"},
+        DecodeCase{"GlyphAfterCheck", kStart, "We4+?", "e2", "e4", "", kE4, 1, "", "?"},
+        DecodeCase{"GlyphBeforeCheck", kStart, "We4!+", "", "", "", "", 1},
+        DecodeCase{"GlyphsOnly", kStart, "W!!", "", "", "", "", 0, "", "!!"},
+        DecodeCase{"CheckSignOnly", kStart, "W+", "", "", "", "", 1},
+        DecodeCase{"ColourLetterOnly", kStart, "W", "", "", "", ""},
+        DecodeCase{"Empty", kStart, "", "", "", "", ""},
+        DecodeCase{"NotWIsBlack", kStart, "be5", "e7", "e5", "",
+                   "rnbqkbnr/pppp1ppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR"},
+        DecodeCase{"BlackMove", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3", "Be5",
+                   "e7", "e5", "", "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR"},
+        DecodeCase{"KnightCaptureSignX", kTwoG, "WNxf3", "", "", "ambiguous move", ""},
+        DecodeCase{"FileQualifier", kKnights, "WNbxd7+", "b6", "d7", "", "7k/3N4/5N2/8/8/8/8/4K3",
+                   1},
+        DecodeCase{"TwoCandidates", kKnights, "WNd7", "", "", "ambiguous move", ""},
+        DecodeCase{"RankQualifier", kTwoG, "WN1f3", "g1", "f3", "", "4k3/8/8/6N1/8/5N2/8/4K3"},
+        DecodeCase{"SquareQualifier", kTwoG, "WNg5f3", "g5", "f3", "", "4k3/8/8/8/8/5N2/8/4K1N1"},
+        DecodeCase{"SquareQualifierCapture", kTwoG, "WNg1:f3", "g1", "f3", "",
+                   "4k3/8/8/6N1/8/5N2/8/4K3"},
+        DecodeCase{"SameFileQualifier", kTwoG, "WNgf3", "", "", "ambiguous move", ""},
+        DecodeCase{"DashInLongForm", kTwoG, "WNg1-f3", "", "", "ambiguous move", ""},
+        DecodeCase{"PinnedKnightLeftOut", "4r2k/8/8/8/8/8/4N3/1N2K3 w - -", "WNc3", "b1", "c3", "",
+                   "4r2k/8/8/8/8/2N5/4N3/4K3"},
+        DecodeCase{"ShortCastlingZeros", kCastle, "W0-0", "e1", "g1", "",
+                   "r3k2r/8/8/8/8/8/8/R4RK1"},
+        DecodeCase{"ShortCastlingNoDash", kCastle, "WOO", "e1", "g1", "",
+                   "r3k2r/8/8/8/8/8/8/R4RK1"},
+        DecodeCase{"ShortCastlingBlank", kCastle, "WO O", "e1", "g1", "",
+                   "r3k2r/8/8/8/8/8/8/R4RK1"},
+        DecodeCase{"LongCastlingZeros", kCastle, "W0-0-0", "e1", "c1", "",
+                   "r3k2r/8/8/8/8/8/8/2KR3R"},
+        DecodeCase{"LongCastlingBlack", kCastle, "BOOO+", "e8", "c8", "", "2kr3r/8/8/8/8/8/8/R3K2R",
+                   1},
+        DecodeCase{"CastlingLowerCase", kCastle, "Wo-o", "", "", "", ""},
+        DecodeCase{"CastlingWithoutRight", "r3k2r/8/8/8/8/8/8/R3K2R w Qkq -", "WO-O", "", "", "",
+                   ""},
+        DecodeCase{"CastlingThroughCheck", "4kr2/8/8/8/8/8/8/4K2R w K -", "WO-O", "", "",
+                   "illegal move", ""},
+        DecodeCase{"CastlingOutOfCheck", "4k3/4r3/8/8/8/8/8/R3K3 w Q -", "WO-O-O", "", "",
+                   "illegal move", ""},
+        DecodeCase{"CastlingPathBlocked", "4k3/8/8/8/8/8/8/RN2K3 w Q -", "WO-O-O", "", "",
+                   "illegal move", ""},
+        DecodeCase{"CastlingRookGone", "4k3/8/8/8/8/8/8/4K3 w K -", "WO-O", "", "", "illegal move",
+                   ""},
+        DecodeCase{"BlackPromotionWithCheck", "4k3/8/8/8/8/8/4p3/K7 b - -", "Be1=Q+", "e2", "e1",
+                   "", "4k3/8/8/8/8/8/8/K3q3", 1, "q"},
+        DecodeCase{"PromotionQueen", kPromote, "We8=Q", "e7", "e8", "", "4Q3/8/8/8/8/k7/8/4K3", 0,
+                   "Q"},
+        DecodeCase{"PromotionRookNoEquals", kPromote, "We8R", "e7", "e8", "",
+                   "4R3/8/8/8/8/k7/8/4K3", 0, "R"},
+        DecodeCase{"PromotionBishop", kPromote, "We8=B!", "e7", "e8", "", "4B3/8/8/8/8/k7/8/4K3", 0,
+                   "B", "!"},
+        DecodeCase{"PromotionKnight", kPromote, "We8=N", "e7", "e8", "", "4N3/8/8/8/8/k7/8/4K3", 0,
+                   "N"},
+        DecodeCase{"CapturePromotion", "3rk3/4P3/8/8/8/8/8/K7 w - -", "Wexd8=Q+", "e7", "d8", "",
+                   "3Qk3/8/8/8/8/8/8/K7", 1, "Q"},
+        DecodeCase{"PromotionLowerCaseLetter", kPromote, "We8=q", "", "", "", ""},
+        DecodeCase{"PromotionWithoutMan", kPromote, "We8", "", "", "illegal move", ""},
+        DecodeCase{"PromotionFromWrittenFileOnly", kPromote, "Wdxe8=Q", "", "", "", "", 0, "Q"},
+        DecodeCase{"EnPassant", kEp, "Wexd6", "e5", "d6", "", "4k3/8/3P4/8/8/8/8/4K3"},
+        DecodeCase{"EnPassantColon", kEp, "We:d6", "e5", "d6", "", "4k3/8/3P4/8/8/8/8/4K3"},
+        DecodeCase{"EnPassantNoSign", kEp, "Wed6", "e5", "d6", "", "4k3/8/3P4/8/8/8/8/4K3"},
+        DecodeCase{"EnPassantTwoFiles", kEp, "Wed", "e5", "d6", "", "4k3/8/3P4/8/8/8/8/4K3"},
+        DecodeCase{"EnPassantMarkStays", kEp, "Wexd6 ep", "", "", "", ""},
+        DecodeCase{"EnPassantOtherSquare", "4k3/8/8/3pP3/8/8/8/4K3 w - c6", "Wexd6", "", "", "",
+                   ""},
+        DecodeCase{"EnPassantFromWrittenFileOnly", kEp, "Wcxd6", "", "", "", ""},
+        DecodeCase{"EnPassantPinned", "k7/8/8/r2pP2K/8/8/8/8 w - d6", "Wexd6", "", "", "", ""},
+        DecodeCase{"TwoFilesCapture", "4k3/8/8/3p4/2P1P3/8/8/4K3 w - -", "Wed", "e4", "d5", "",
+                   "4k3/8/8/3P4/2P5/8/8/4K3"},
+        DecodeCase{"TwoFilesNoPawn", kStart, "Wed", "", "", "illegal move", ""},
+        DecodeCase{"TwoFilesTwoPawns", "4k3/3p4/4P3/3p4/4P3/8/8/4K3 w - -", "Wed", "", "",
+                   "ambiguous move", ""},
+        DecodeCase{"TwoFilesNotAPawn", "4k3/8/8/3n4/4P3/8/8/4K3 w - -", "Wed", "", "",
+                   "illegal move", ""},
+        DecodeCase{"NullMove", kStart, "Wnul", "", "", "", ""},
+        DecodeCase{"NotNullMove", kStart, "WNul", "", "", "", ""},
+        DecodeCase{"NotNullMoveEither", kStart, "Wnull", "", "", "", ""}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MoveTest, FoolsMateIsDecodedAndJudged) {
+    Load(kStart);
+    cpgnmove d;
+    d.Let_Board(line.Board);
+    d.Let_CastlingFlags("KQkq");
+    d.Let_EPSquare("-");
+    for (const char* text : {"Wf3", "Be5", "Wg4", "BQh4++"}) {
+        d.Let_PGNMove(text);
+        ASSERT_NE(d.Get_FromSquare(), "") << text;
+    }
+    EXPECT_EQ(d.Get_KingStatus(), ksMate);
+    cposition position;
+    const int32_t state = position.Get_PositionState(*board, 1);
+    EXPECT_EQ(state, psWhiteMate);
+    EXPECT_EQ(board->WhyInvalid(state), "White is checkmated");
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 2), ksMate);
+}
+
+TEST_F(MoveTest, FailureAfterSuccessShowsNoSquares) {
+    Load(kStart);
+    cpgnmove d;
+    d.Let_Board(line.Board);
+    d.Let_PGNMove("We4");
+    EXPECT_EQ(d.Get_FromSquare(), "e2");
+    d.Let_PGNMove("We6");
+    EXPECT_EQ(d.Get_FromSquare(), "");
+    d.Let_PGNMove("Wnul");
+    EXPECT_EQ(d.Get_MoveKind(), 5);
+    EXPECT_EQ(d.Get_FromSquare(), "");
+}
+
+TEST_F(MoveTest, FastLoadDropsThePinTest) {
+    Load("4r2k/8/8/8/8/8/4N3/1N2K3 w - -");
+    board->Let_FastLoad(true);
+    cpgnmove d;
+    d.Let_Board(line.Board);
+    d.Let_PGNMove("WNc3");
+    EXPECT_EQ(d.Get_ErrorText(), "ambiguous move");
+}
+
+} // namespace
+} // namespace chess::movetest
