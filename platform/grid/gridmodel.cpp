@@ -292,6 +292,7 @@ void FlexGridModel::AddItem(const std::string& item, int32_t index) {
         if (row_ >= index) ++row_;
         if (rowSel_ >= index) ++rowSel_;
     }
+    clampCurrent();
     notify(Change::Structure);
 }
 

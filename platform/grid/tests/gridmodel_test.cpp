@@ -50,6 +50,10 @@ TEST(FlexGridModel, RowsShrinkAndGrowKeepingTheRest) {
     g.SetCols(2);
     EXPECT_THROW(g.TextMatrix(1, 2), kernel::RuntimeError);
     EXPECT_THROW(g.SetRows(0), kernel::RuntimeError) << "fewer rows than fixed rows";
+    g.SetRows(1);
+    EXPECT_EQ(g.Row(), 0) << "the header alone";
+    g.AddItem("4");
+    EXPECT_EQ(g.TopRow(), 1) << "the top row is the first row below the fixed ones";
 }
 
 TEST(FlexGridModel, CurrentCellAddressesTextAndFormats) {

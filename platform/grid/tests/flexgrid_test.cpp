@@ -1,0 +1,168 @@
+#include "grid/flexgrid.h"
+
+#include "ui/app.h"
+#include "ui/form.h"
+#include "ui/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+// A form with a game list: a header row, a number column and two tag columns.
+class fList : public Form {
+public:
+    fList() : Form("fList") {
+        Move(0, 0, 6000, 4000);
+        kGrid.Move(0, 0, 4000, 2000);
+        kGrid.SetCols(3);
+        kGrid.SetRows(1);
+        kGrid.SetTextMatrix(0, 0, "Game");
+        kGrid.SetTextMatrix(0, 1, "White");
+        kGrid.SetTextMatrix(0, 2, "Black");
+        for (int m = 1; m <= 40; ++m)
+            kGrid.AddItem(std::to_string(m) + "\tW" + std::to_string(m) + "\tB" + std::to_string(m));
+        kGrid.OnMouseDown = [this](int16_t button, int16_t, float, float) {
+            log.push_back("down " + std::to_string(button) + " " + std::to_string(kGrid.MouseRow()) +
+                          "," + std::to_string(kGrid.MouseCol()) + " row " + std::to_string(kGrid.Row()));
+        };
+        kGrid.OnClick = [this] { log.push_back("click " + std::to_string(kGrid.Row())); };
+        kGrid.OnDblClick = [this] { log.push_back("dblclick"); };
+        kGrid.OnEnterCell = [this] { ++enterCells; };
+    }
+    FlexGrid kGrid{*this, "kGrid"};
+    std::vector<std::string> log;
+    int enterCells = 0;
+};
+
+// The middle of cell (row, col) in twips, for the default sizes and the 1-pixel frame.
+float cellX(int col) { return float((1 + 64 * col + 32) * 15); }
+float cellY(int row) { return float((1 + 16 * row + 8) * 15); }
+
+struct GridForm : ::testing::Test {
+    void SetUp() override {
+        StartApp();
+        f.Show();
+        DoEvents();
+    }
+    fList f;
+};
+
+} // namespace
+
+TEST_F(GridForm, ClickSelectsTheCellBeforeTheEvents) {
+    test::ClickAt(f.kGrid, cellX(2), cellY(3));
+    EXPECT_EQ(f.kGrid.Row(), 3);
+    EXPECT_EQ(f.kGrid.Col(), 2);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"down 1 3,2 row 3", "click 3"}));
+    EXPECT_EQ(f.enterCells, 1);
+}
+
+TEST_F(GridForm, RightPressReportsTheCellWithoutSelecting) {
+    f.kGrid.SetRow(2);
+    test::MouseDown(f.kGrid, vbRightButton, 0, cellX(1), cellY(5));
+    EXPECT_EQ(f.kGrid.MouseRow(), 5);
+    EXPECT_EQ(f.kGrid.MouseCol(), 1);
+    EXPECT_EQ(f.kGrid.Row(), 2);
+    test::MouseUp(f.kGrid, vbRightButton, 0, cellX(1), cellY(5));
+}
+
+TEST_F(GridForm, HeaderClickSelectsTheColumnAndShiftExtends) {
+    struct Case {
+        int row, col;
+        int16_t shift;
+        int32_t expRow, expRowSel, expCol, expColSel;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 1, 40, 1, 1},   // header: the whole column
+        {4, 0, 0, 4, 4, 1, 2},    // fixed column: the whole row
+        {2, 1, 0, 2, 2, 1, 1},    // a cell
+        {6, 2, vbShiftMask, 2, 6, 1, 2}, // shift: extends from the previous cell
+    };
+    for (const auto& c : cases) {
+        test::ClickAt(f.kGrid, cellX(c.col), cellY(c.row), vbLeftButton, c.shift);
+        EXPECT_EQ(f.kGrid.Row(), c.expRow) << c.row << "," << c.col;
+        EXPECT_EQ(f.kGrid.RowSel(), c.expRowSel) << c.row << "," << c.col;
+        EXPECT_EQ(f.kGrid.Col(), c.expCol) << c.row << "," << c.col;
+        EXPECT_EQ(f.kGrid.ColSel(), c.expColSel) << c.row << "," << c.col;
+    }
+}
+
+TEST_F(GridForm, PointerOutsideTheCellsGivesMinusOne) {
+    test::MouseMove(f.kGrid, 0, 0, 230 * 15, cellY(1));
+    EXPECT_EQ(f.kGrid.MouseCol(), -1);
+    EXPECT_EQ(f.kGrid.MouseRow(), 1);
+}
+
+TEST_F(GridForm, TopRowAndRowIsVisibleFollowTheView) {
+    // 2000 twips high: 133 pixels, the header and 7 full rows of 16 pixels.
+    EXPECT_EQ(f.kGrid.TopRow(), 1);
+    EXPECT_EQ(f.kGrid.Height(), 2000);
+    EXPECT_TRUE(f.kGrid.RowIsVisible(0));
+    EXPECT_TRUE(f.kGrid.RowIsVisible(5));
+    EXPECT_FALSE(f.kGrid.RowIsVisible(20));
+    // Stepping the top row as the move list does brings a row into view and stops.
+    int steps = 0;
+    while (!f.kGrid.RowIsVisible(20) && steps < 100) {
+        f.kGrid.SetTopRow(f.kGrid.TopRow() + 1);
+        ++steps;
+    }
+    EXPECT_TRUE(f.kGrid.RowIsVisible(20));
+    EXPECT_FALSE(f.kGrid.RowIsVisible(f.kGrid.TopRow() - 1));
+    EXPECT_LT(steps, 20);
+    // The top row cannot pass the point where the last row reaches the bottom.
+    f.kGrid.SetTopRow(40);
+    EXPECT_LT(f.kGrid.TopRow(), 40);
+    EXPECT_TRUE(f.kGrid.RowIsVisible(40));
+    // A click after scrolling addresses the row shown there.
+    int32_t top = f.kGrid.TopRow();
+    test::ClickAt(f.kGrid, cellX(1), cellY(1));
+    EXPECT_EQ(f.kGrid.Row(), top);
+}
+
+TEST_F(GridForm, KeysMoveTheCurrentCellAndScroll) {
+    f.kGrid.SetRow(1);
+    f.kGrid.SetCol(1);
+    f.enterCells = 0;
+    test::PressKey(f.kGrid, vbKeyDown);
+    test::PressKey(f.kGrid, vbKeyRight);
+    EXPECT_EQ(f.kGrid.Row(), 2);
+    EXPECT_EQ(f.kGrid.Col(), 2);
+    EXPECT_EQ(f.enterCells, 2);
+    test::PressKey(f.kGrid, vbKeyEnd, vbCtrlMask);
+    EXPECT_EQ(f.kGrid.Row(), 40);
+    EXPECT_TRUE(f.kGrid.RowIsVisible(40));
+    test::PressKey(f.kGrid, vbKeyUp, vbShiftMask);
+    EXPECT_EQ(f.kGrid.Row(), 40);
+    EXPECT_EQ(f.kGrid.RowSel(), 39);
+}
+
+TEST_F(GridForm, DisabledGridTakesNoClicks) {
+    f.kGrid.SetRow(1);
+    f.kGrid.SetEnabled(false);
+    test::ClickAt(f.kGrid, cellX(1), cellY(4));
+    EXPECT_EQ(f.kGrid.Row(), 1);
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(GridForm, DoubleClickRaisesDblClick) {
+    test::DblClick(f.kGrid);
+    EXPECT_EQ(f.log.back(), "dblclick");
+}
+
+TEST_F(GridForm, SortOnScreenAndCellFormats) {
+    f.kGrid.SetCol(1);
+    f.kGrid.Sort(flexSortStringNoCaseDescending);
+    EXPECT_EQ(f.kGrid.TextMatrix(1, 1), "W9");
+    f.kGrid.SetRow(1);
+    f.kGrid.SetCellFontBold(true);
+    f.kGrid.SetCellForeColor(vbRed);
+    f.kGrid.SetCellAlignment(flexAlignCenterCenter);
+    f.kGrid.Refresh();
+    EXPECT_TRUE(f.kGrid.CellFontBold());
+    EXPECT_EQ(f.kGrid.CellFontSize(), f.kGrid.FontSize()) << "the grid's font unless the cell's own";
+}
