@@ -1,0 +1,388 @@
+#include "board_fixture.h"
+
+#include "chess/cposition.h"
+#include "chess/ichessman.h"
+
+namespace chess::testing {
+namespace {
+
+const std::string kStart = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
+
+using CBoardTest = BoardTest;
+
+TEST_F(CBoardTest, NewBoardIsEmpty) {
+    EXPECT_EQ(board->Get_BoardImage(), std::string(64, ' '));
+    EXPECT_EQ(board->Get_IXMan(1), "");
+    EXPECT_EQ(board->Get_ANMan("e4"), "");
+    EXPECT_EQ(board->Get_IXManColor(1), 0);
+    EXPECT_EQ(board->Get_Module(), "CBoard");
+    BoardArray men = board->Get_BoardArray();
+    for (int32_t i = 1; i <= 64; ++i) EXPECT_EQ(men[i], 32);
+}
+
+TEST_F(CBoardTest, SettersTakeTheFirstCharacterOfTheTrimmedMan) {
+    struct Case {
+        const char* man;
+        const char* reads;
+    } cases[] = {{" q ", "q"}, {"Kq", "K"}, {"", ""}, {" ", ""}, {"N", "N"}};
+    for (const Case& c : cases) {
+        board->Let_IXMan(5, c.man);
+        EXPECT_EQ(board->Get_ANMan("e1"), c.reads) << c.man;
+        EXPECT_EQ(board->Get_IXMan(5), c.reads);
+    }
+}
+
+TEST_F(CBoardTest, SquaresOffTheBoardChangeNothingAndReadEmpty) {
+    board->SetStartingPosition();
+    board->Let_IXMan(0, "Q");
+    board->Let_IXMan(65, "Q");
+    board->Let_ANMan("i9", "Q");
+    board->Let_ANMan("e9", "Q");
+    EXPECT_EQ(board->Get_BoardImage(), kStart);
+    EXPECT_EQ(board->Get_IXMan(65), "");
+    EXPECT_EQ(board->Get_IXMan(0), "");
+    EXPECT_EQ(board->Get_ANMan("e9"), "");
+    EXPECT_EQ(board->Get_IXSquare(0), nullptr);
+    EXPECT_EQ(board->Get_IXSquare(65), nullptr);
+    EXPECT_EQ(board->Get_ANSquare("z1"), nullptr);
+    EXPECT_EQ(board->Get_ANSquare("E4"), board->Get_IXSquare(29));
+    // Off-board colours are 0 and no error is reported.
+    EXPECT_EQ(board->Get_IXManColor(65), 0);
+    EXPECT_EQ(board->Get_IXManColor(0), 0);
+    EXPECT_EQ(board->Get_ANManColor("e9"), 0);
+    EXPECT_TRUE(abends.Calls.empty());
+    EXPECT_TRUE(prompts.Messages.empty());
+}
+
+TEST_F(CBoardTest, ManColoursAndPieces) {
+    board->SetStartingPosition();
+    EXPECT_EQ(board->Get_ANManColor("d1"), 1);
+    EXPECT_EQ(board->Get_IXManColor(60), 2);
+    EXPECT_EQ(board->Get_ANManColor("e4"), 0);
+    EXPECT_EQ(board->Get_Piece(std::string("e1")), "K");
+    EXPECT_EQ(board->Get_Piece(61), "K");
+    EXPECT_EQ(board->Get_Piece(61.4), "K");
+    EXPECT_EQ(board->Get_Piece(std::string("e4")), "");
+    EXPECT_EQ(board->Get_Piece(std::string("e9")), "");
+    EXPECT_EQ(board->Get_Piece(0), "");
+}
+
+TEST_F(CBoardTest, ImagesSetAndRead) {
+    board->Let_BoardImage("RNBQ");
+    EXPECT_EQ(board->Get_BoardImage(), "RNBQ" + std::string(60, ' '));
+    board->Let_BoardImage(kStart + "xxxxxx");
+    EXPECT_EQ(board->Get_BoardImage(), kStart);
+    board->ClearBoard();
+    EXPECT_EQ(board->Get_BoardImage(), std::string(64, ' '));
+    board->SetStartingPosition();
+    EXPECT_EQ(board->Get_BoardImage(), kStart);
+}
+
+TEST_F(CBoardTest, StartingPositionLeavesTheMiddleRanks) {
+    Place("Pe4 nc6");
+    board->SetStartingPosition();
+    EXPECT_EQ(board->Get_ANMan("e4"), "P");
+    EXPECT_EQ(board->Get_ANMan("c6"), "n");
+    EXPECT_EQ(board->Get_ANMan("e8"), "k");
+}
+
+// Whatever sets the men, the image read next shows them.
+TEST_F(CBoardTest, ImageCacheFollowsEverySetter) {
+    EXPECT_EQ(board->Get_BoardImage(), std::string(64, ' '));
+    board->Let_IXMan(1, "R");
+    EXPECT_EQ(board->Get_BoardImage()[0], 'R');
+    board->Let_ANMan("h8", "k");
+    EXPECT_EQ(board->Get_BoardImage()[63], 'k');
+    BoardArray men = board->Get_BoardArray();
+    men[29] = 'P';
+    board->Let_BoardArray(men);
+    EXPECT_EQ(board->Get_BoardImage()[28], 'P');
+    board->Get_IXSquare(30)->Let_Man("N");
+    EXPECT_EQ(board->Get_BoardImage()[29], 'N');
+    board->Let_BoardImage("Q");
+    EXPECT_EQ(board->Get_BoardImage(), "Q" + std::string(63, ' '));
+    board->ClearBoard();
+    EXPECT_EQ(board->Get_BoardImage(), std::string(64, ' '));
+}
+
+TEST_F(CBoardTest, BoardArraysAreCopies) {
+    board->SetStartingPosition();
+    BoardArray saved = board->Get_BoardArray();
+    board->Let_ANMan("e2", "");
+    board->Let_ANMan("e4", "P");
+    EXPECT_EQ(saved[13], 'P');
+    EXPECT_EQ(saved[29], 32);
+    board->Let_BoardArray(saved);
+    EXPECT_EQ(board->Get_BoardImage(), kStart);
+    EXPECT_EQ(board->Get_IXSquare(13)->Get_Man(), "P");
+    EXPECT_EQ(board->Get_IXSquare(29)->Get_Man(), " ");
+}
+
+TEST_F(CBoardTest, ShortBoardArrayIsReportedAfterSettingWhatItHas) {
+    BoardArray men(11, 'Q');
+    board->Let_BoardArray(men);
+    ASSERT_EQ(abends.Calls.size(), 1u);
+    EXPECT_EQ(abends.Calls[0], "CBoard.Let_BoardArray 9");
+    EXPECT_EQ(board->Get_BoardImage(), std::string(10, 'Q') + std::string(54, ' '));
+}
+
+TEST_F(CBoardTest, CapturedMen) {
+    board->SetStartingPosition();
+    EXPECT_EQ(board->Get_CapturedManString(1), "");
+    EXPECT_EQ(board->Get_CapturedManString(2), "");
+    board->Let_ANMan("b1", "");
+    board->Let_ANMan("a2", "");
+    board->Let_ANMan("h2", "");
+    EXPECT_EQ(board->Get_CapturedManString(1), "NPP");
+    board->Let_ANMan("d8", "");
+    EXPECT_EQ(board->Get_CapturedManString(2), "q");
+    EXPECT_EQ(board->Get_CapturedManString(0), "");
+    EXPECT_EQ(board->Get_CapturedManString(3), "");
+
+    // A pawn promoted to a second queen: the pawn is missing, the queen matches nothing.
+    board->SetStartingPosition();
+    board->Let_ANMan("a2", "");
+    board->Let_ANMan("e4", "Q");
+    EXPECT_EQ(board->Get_CapturedManString(1), "P");
+}
+
+TEST_F(CBoardTest, NormalSquareColours) {
+    struct Case {
+        const char* name;
+        int32_t color;
+    } cases[] = {{"a1", 12632256}, {"a2", 16777215}, {"h1", 16777215}, {"h8", 12632256},
+                 {"E4", 16777215}, {"d4", 12632256}, {"i1", 0},        {"z5", 0}};
+    for (const Case& c : cases) EXPECT_EQ(board->norm_square_color(c.name), c.color) << c.name;
+}
+
+TEST_F(CBoardTest, StateTexts) {
+    struct Case {
+        int32_t state;
+        const char* text;
+    } cases[] = {
+        {0, "Valid position"},        {1, "No white king"},        {2, "No black king"},
+        {3, "Too many kings"},        {4, "Too many white pawns"}, {5, "Too many black pawns"},
+        {6, "Too many white men"},    {7, "Too many black men"},   {8, "Pawn(s) on 1st rank"},
+        {9, "White is checkmated"},   {10, "Black is checkmated"}, {11, "White is stalemated."},
+        {12, "Black is stalemated."}, {13, "(Unknown)"},           {-1, "(Unknown)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(board->WhyInvalid(c.state), c.text);
+}
+
+TEST_F(CBoardTest, MoveQualifierPrefersFileThenRankThenSquare) {
+    struct Case {
+        const char *from, *others, *qualifier;
+    } cases[] = {
+        {"b1", "f3", "b"},   {"b1", "b3", "1"},     {"b1", "b3d1", "b1"}, {"b1", "B3", "1"},
+        {"G1", "e2", "g"},   {"b1", "", "b"},       {"d4", "d2f4", "d4"}, {"a1", "a5", "1"},
+        {"a1", "h1", "a"},   {"a1", "a3c1", "a1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(board->MoveQualifier(c.from, "d2", c.others), c.qualifier)
+            << c.from << " " << c.others;
+}
+
+TEST_F(CBoardTest, ManObjectsAndRelease) {
+    struct Case {
+        ichessman* man;
+        const char* module;
+    } cases[] = {{board->Get_King(), "cking"},     {board->Get_Queen(), "cqueen"},
+                 {board->Get_Rook(), "crook"},     {board->Get_Bishop(), "cbishop"},
+                 {board->Get_Knight(), "cknight"}, {board->Get_Pawn(), "cpawn"}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.man, nullptr);
+        EXPECT_EQ(c.man->Module(), c.module);
+    }
+    board->SetStartingPosition();
+    board->FreeObjects();
+    EXPECT_EQ(board->Get_IXSquare(1), nullptr);
+    EXPECT_EQ(board->Get_King(), nullptr);
+    // The man codes still answer.
+    EXPECT_EQ(board->Get_ANMan("e1"), "K");
+    board->Let_ANMan("e4", "P");
+    EXPECT_EQ(board->Get_BoardImage()[28], 'P');
+    board->FreeObjects();
+}
+
+// ---- bound boards: repaints, highlight, lock, chess font ----
+
+TEST_F(BoundBoardTest, CurrentLineRepaintsItsLabels) {
+    board->SetStartingPosition();
+    EXPECT_EQ(Label("e1").Caption, "k");
+    EXPECT_EQ(Label("e8").Caption, "l");
+    board->Let_ANMan("e4", "P");
+    EXPECT_EQ(Label("e4").Caption, "p");
+    board->Let_ANMan("e4", "");
+    EXPECT_EQ(Label("e4").Caption, "");
+}
+
+TEST_F(BoundBoardTest, NoRepaintWhileLoadingOrOffTheCurrentLine) {
+    struct Case {
+        bool loading, current;
+    } cases[] = {{true, true}, {false, false}, {true, false}};
+    for (const Case& c : cases) {
+        game->PGNLoading = c.loading;
+        line.IsCurrent = c.current;
+        int writes = Label("e4").CaptionWrites;
+        board->Let_ANMan("e4", "P");
+        BoardArray men = board->Get_BoardArray();
+        men[BStatic::ANSquareIndex("d4")] = 'q';
+        board->Let_BoardArray(men);
+        EXPECT_EQ(board->Get_ANMan("e4"), "P");
+        EXPECT_EQ(board->Get_ANMan("d4"), "q");
+        EXPECT_EQ(Label("e4").CaptionWrites, writes);
+        EXPECT_EQ(Label("d4").Caption, "");
+        board->ClearBoard();
+    }
+}
+
+TEST_F(BoundBoardTest, ScratchBoardPaintsNothing) {
+    CBoard scratch(&tracer);
+    scratch.SetStartingPosition();
+    scratch.Let_ANMan("e4", "P");
+    for (int32_t i = 1; i <= 64; ++i) EXPECT_EQ(tbl.Board.Labels[i].CaptionWrites, 0);
+    scratch.FreeObjects();
+}
+
+TEST_F(BoundBoardTest, BindingPaintsBackColoursAndEmptiesSquares) {
+    EXPECT_TRUE(board->Get_ControlsBound());
+    EXPECT_EQ(Label("a1").BackColor, kDarkSquareColor);
+    EXPECT_EQ(Label("h1").BackColor, kLightSquareColor);
+    EXPECT_EQ(Sq("e4").Get_SquareControl(), &Label("e4"));
+}
+
+TEST_F(BoundBoardTest, HighlightOfAMove) {
+    board->HighlightMoveSquares("e2", "e4");
+    for (int32_t i = 1; i <= 64; ++i) {
+        bool lit = i == 13 || i == 29;
+        EXPECT_EQ(board->Get_IXSquare(i)->Get_HighlightSquare(), lit) << i;
+        EXPECT_EQ(tbl.Board.Labels[i].BackColor,
+                  lit ? tbl.Board.HighlightColor : board->Get_IXSquare(i)->Get_SquareColor());
+    }
+    // Reset only clears the flags: the labels keep the old highlight until the next repaint.
+    board->ResetHighlight();
+    EXPECT_FALSE(Sq("e2").Get_HighlightSquare());
+    EXPECT_EQ(Label("e2").BackColor, tbl.Board.HighlightColor);
+    board->HighlightMoveSquares("", "");
+    EXPECT_EQ(Label("e2").BackColor, kLightSquareColor);
+    EXPECT_EQ(Label("e4").BackColor, kLightSquareColor);
+    // Repainting a colour a label already shows writes nothing.
+    int writes = Label("a1").BackColorWrites;
+    board->HighlightMoveSquares("", "");
+    EXPECT_EQ(Label("a1").BackColorWrites, writes);
+}
+
+TEST_F(BoundBoardTest, HighlightOfNoSquareIsReportedWithoutRepaint) {
+    board->HighlightMoveSquares("e2", "e4");
+    board->HighlightMoveSquares("e2", "x9");
+    ASSERT_EQ(abends.Calls.size(), 1u);
+    EXPECT_EQ(abends.Calls[0].rfind("CBoard.HighlightMoveSquares", 0), 0u);
+    EXPECT_TRUE(Sq("e2").Get_HighlightSquare());
+    EXPECT_FALSE(Sq("e4").Get_HighlightSquare());
+    EXPECT_EQ(Label("e4").BackColor, tbl.Board.HighlightColor);
+}
+
+TEST_F(BoundBoardTest, LockReachesTheTable) {
+    board->Let_Locked(true);
+    EXPECT_TRUE(board->Get_Locked());
+    EXPECT_TRUE(tbl.Board.LineLocked);
+    board->Let_Locked(false);
+    EXPECT_FALSE(tbl.Board.LineLocked);
+
+    CBoard unbound(&tracer);
+    unbound.Let_Locked(true);
+    EXPECT_TRUE(unbound.Get_Locked());
+    EXPECT_EQ(abends.Calls.size(), 1u);
+    unbound.FreeObjects();
+}
+
+TEST_F(BoundBoardTest, ChessFontChangeRepaintsEvenWhileLoading) {
+    board->SetStartingPosition();
+    Label("e1").Caption = "?";
+    game->PGNLoading = true;
+    board->ChessFontChanged();
+    EXPECT_EQ(Label("e1").Caption, "k");
+    EXPECT_EQ(Label("e4").Caption, "");
+
+    CBoard unbound(&tracer);
+    unbound.ChessFontChanged();
+    EXPECT_TRUE(abends.Calls.empty());
+    unbound.FreeObjects();
+}
+
+TEST_F(BoundBoardTest, AbstractionTypeAndFastLoadAreStored) {
+    EXPECT_EQ(board->Get_AbstractionType(), atCyber);
+    board->Let_AbstractionType(atVisual);
+    EXPECT_EQ(board->Get_AbstractionType(), atVisual);
+    EXPECT_FALSE(board->Get_FastLoad());
+    board->Let_FastLoad(true);
+    EXPECT_TRUE(board->Get_FastLoad());
+    EXPECT_EQ(board->Get_Gameline(), &line);
+}
+
+// ---- position state and king status, from the position object ----
+
+TEST_F(BoundBoardTest, PositionStates) {
+    struct Case {
+        const char* men;
+        int32_t toMove;
+        int32_t state;
+    } cases[] = {
+        {"", 1, psNoWhiteKing},
+        {"ke8", 1, psNoWhiteKing},
+        {"Ke1", 1, psNoBlackKing},
+        {"Ke1 Kd1 ke8", 1, psTooManyKings},
+        {"Ke1 ke8 Pa2 Pb2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2 Pa3", 1, psTooManyWhitePawns},
+        {"Ke1 ke8 pa7 pb7 pc7 pd7 pe7 pf7 pg7 ph7 pa6", 1, psTooManyBlackPawns},
+        {"Ke1 ke8 Pe4", 1, psValid},
+        {"Ke1 ke8 Pa8", 1, psPawnOnX1},
+        {"Ke1 ke8 pa1", 2, psPawnOnX1},
+        {"Kh1 kf2 qg2", 1, psWhiteMate},
+        {"Kh1 kf3 qg2", 2, psWhiteMate},
+        {"ka8 Kb6 Qb7", 1, psBlackMate},
+        {"ka8 Kb6 Qc7", 2, psBlackStalemate},
+        {"Ka1 kc2 qb3", 1, psWhiteStalemate},
+    };
+    for (const Case& c : cases) {
+        board->ClearBoard();
+        Place(c.men);
+        line.FirstMoveColor = c.toMove;
+        EXPECT_EQ(board->Get_PositionState(), c.state) << c.men;
+        EXPECT_EQ(board->WhyInvalid(board->Get_PositionState()),
+                  board->WhyInvalid(c.state));
+    }
+}
+
+TEST_F(BoundBoardTest, KingStatusOnKnownPositions) {
+    struct Case {
+        const char* men;
+        int32_t king, mover, status;
+    } cases[] = {
+        {"Ke1 ke8 re5", 1, 2, ksCheck},
+        {"Ke1 ke8 re5 Pe2", 1, 2, ksSafe},
+        {"Kh1 kf3 qg2", 1, 2, ksMate},
+        {"Kg1 Pf2 Pg2 Ph2 ke8 ra1", 1, 2, ksMate},
+        {"Kg1 Pf2 Pg2 Ph2 ke8 ra1 Be2", 1, 2, ksCheck},
+        {"Ka1 kc2 qb3", 1, 2, ksDraw},
+        {"Ka1 kc2 qb3", 1, 1, ksSafe},
+        {"Ke1 ke8 nd3", 1, 2, ksCheck},
+        {"Ke1 ke8 pd2", 1, 2, ksCheck},
+        {"Ke1 ke8 Qe7", 2, 1, ksCheck},
+        {"Ke6 ke8 Qe7", 2, 1, ksMate},
+    };
+    for (const Case& c : cases) {
+        board->ClearBoard();
+        Place(c.men);
+        std::string before = board->Get_BoardImage();
+        int writes = Label("e4").CaptionWrites + Label("e7").CaptionWrites;
+        EXPECT_EQ(board->Get_KingStatus(c.king, c.mover), c.status) << c.men;
+        // The men stand as before and no trial position was shown.
+        EXPECT_EQ(board->Get_BoardImage(), before);
+        EXPECT_EQ(Label("e4").CaptionWrites + Label("e7").CaptionWrites, writes);
+    }
+    board->Let_FastLoad(true);
+    EXPECT_EQ(board->Get_KingStatus(1, 2), ksSafe); // mated, but not looked at
+}
+
+} // namespace
+} // namespace chess::testing
