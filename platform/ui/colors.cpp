@@ -3,6 +3,7 @@
 #include "ui/ui_private.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 
 namespace ui {
@@ -68,6 +69,29 @@ Qt::CursorShape CursorOf(int16_t pointer) {
     case vbArrowQuestion: return Qt::WhatsThisCursor;
     default: return Qt::ArrowCursor;
     }
+}
+
+Qt::PenStyle PenStyleOf(int16_t s) {
+    switch (s) {
+    case vbDash: return Qt::DashLine;
+    case vbDot: return Qt::DotLine;
+    case vbDashDot: return Qt::DashDotLine;
+    case vbDashDotDot: return Qt::DashDotDotLine;
+    case vbInvisible: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+void DrawSunkenBorder(QPainter& p, const QRect& r) {
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 0, r.width() - 1, 0);
+    p.drawLine(0, 0, 0, r.height() - 1);
+    p.setPen(Qt::white);
+    p.drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
+    p.drawLine(r.width() - 1, 0, r.width() - 1, r.height() - 1);
+    p.setPen(Qt::black);
+    p.drawLine(1, 1, r.width() - 2, 1);
+    p.drawLine(1, 1, 1, r.height() - 2);
 }
 
 int16_t ShiftOf(Qt::KeyboardModifiers m) {

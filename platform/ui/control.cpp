@@ -197,6 +197,11 @@ EventHub* hub() {
 
 namespace detail {
 
+void OwnWidget::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void OwnWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void OwnWidget::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void OwnWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
 bool SuppressClick(Control* c) {
     if (hub()->peer_suppress == c) {
         hub()->peer_suppress = nullptr;

@@ -37,9 +37,9 @@ QHash<Form*, QList<QEventLoop*>>& modalLoops() {
 // Frame size of a decorated window, learnt from the first one shown.
 QSize g_frame(0, 0);
 
-class FormClient : public QWidget {
+class FormClient : public detail::OwnWidget {
 public:
-    FormClient(QWidget* parent, Form* f) : QWidget(parent), form(f) {}
+    FormClient(QWidget* parent, Form* f) : OwnWidget(parent), form(f) {}
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), detail::ToQColor(form->BackColor()));

@@ -10,9 +10,9 @@ namespace {
 
 constexpr int kBorder = 2; // the sunken border of BorderStyle 1, in pixels
 
-class LabelWidget : public QWidget {
+class LabelWidget : public detail::OwnWidget {
 public:
-    LabelWidget(QWidget* parent, Label* l) : QWidget(parent), label(l) {}
+    LabelWidget(QWidget* parent, Label* l) : OwnWidget(parent), label(l) {}
 
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -20,15 +20,7 @@ public:
         if (label->BackStyle() == vbOpaque)
             p.fillRect(r, detail::ToQColor(label->BackColor()));
         if (label->BorderStyle() != 0) {
-            p.setPen(QColor(128, 128, 128));
-            p.drawLine(0, 0, r.width() - 1, 0);
-            p.drawLine(0, 0, 0, r.height() - 1);
-            p.setPen(Qt::white);
-            p.drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
-            p.drawLine(r.width() - 1, 0, r.width() - 1, r.height() - 1);
-            p.setPen(Qt::black);
-            p.drawLine(1, 1, r.width() - 2, 1);
-            p.drawLine(1, 1, 1, r.height() - 2);
+            detail::DrawSunkenBorder(p, r);
             r.adjust(kBorder, kBorder, -kBorder, -kBorder);
         }
         p.setFont(qfont);

@@ -23,8 +23,14 @@ QPointF scaled(Control& c, QPointF px) {
     return p->toScale ? p->toScale(px) : QPointF(TwX(px.x()), TwY(px.y()));
 }
 
-QPointF localOf(QWidget* main, QMouseEvent* me) {
-    return QPointF(main->mapFromGlobal(me->globalPosition().toPoint()));
+// Positions are taken from a container's inner area.
+QWidget* refOf(Control& c, QWidget* main) {
+    auto* k = dynamic_cast<Container*>(&c);
+    return k ? ClientOf(*k) : main;
+}
+
+QPointF localOf(Control& c, QWidget* main, QMouseEvent* me) {
+    return QPointF(refOf(c, main)->mapFromGlobal(me->globalPosition().toPoint()));
 }
 
 } // namespace
@@ -56,7 +62,7 @@ bool RoutePress(Control& c, QWidget* main, QMouseEvent* me) {
         g_drag.widget = main;
         return true;
     }
-    QPointF p = scaled(c, localOf(main, me));
+    QPointF p = scaled(c, localOf(c, main, me));
     c.OnMouseDown.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
     return false;
 }
@@ -64,7 +70,7 @@ bool RoutePress(Control& c, QWidget* main, QMouseEvent* me) {
 void RouteMove(Control& c, QWidget* main, QMouseEvent* me) {
     if (g_drag.source)
         return;
-    QPointF p = scaled(c, localOf(main, me));
+    QPointF p = scaled(c, localOf(c, main, me));
     c.OnMouseMove.Fire(c.Index(), ButtonOf(me->buttons()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
 }
 
@@ -87,13 +93,13 @@ void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consume
         }
         return;
     }
-    QPointF local = localOf(main, me);
+    QPointF local = localOf(c, main, me);
     QPointF p = scaled(c, local);
     c.OnMouseUp.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
     Peer* peer = Access::PeerOf(c);
     if (SuppressClick(&c))
         return;
-    if (peer->clickOnRelease && me->button() == Qt::LeftButton && main && main->rect().contains(local.toPoint()))
+    if (peer->clickOnRelease && me->button() == Qt::LeftButton && main && refOf(c, main)->rect().contains(local.toPoint()))
         c.OnClick.Fire(c.Index());
 }
 

@@ -45,7 +45,8 @@ enum : int16_t {
     vbKeyDelete = 46, vbKey0 = 48, vbKey9 = 57, vbKeyA = 65, vbKeyZ = 90,
     vbKeyNumpad0 = 96, vbKeyNumpad9 = 105, vbKeyMultiply = 106, vbKeyAdd = 107,
     vbKeySubtract = 109, vbKeyDecimal = 110, vbKeyDivide = 111,
-    vbKeyF1 = 112, vbKeyF12 = 123,
+    vbKeyF1 = 112, vbKeyF2 = 113, vbKeyF3 = 114, vbKeyF4 = 115, vbKeyF5 = 116, vbKeyF6 = 117,
+    vbKeyF7 = 118, vbKeyF8 = 119, vbKeyF9 = 120, vbKeyF10 = 121, vbKeyF11 = 122, vbKeyF12 = 123,
 };
 
 // MousePointer values.

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,19 @@ struct Peer {
     bool isButton = false;       // Enter on it clicks it
     // Widget pixels to the control's own scale (default: twips).
     std::function<QPointF(QPointF)> toScale;
+};
+
+// A widget of the layer's own drawing: it keeps the mouse events it gets, so they do not
+// reach the control of the container around it as well.
+class OwnWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 struct PictureData {
@@ -66,6 +80,10 @@ float TwY(double pixels);
 QColor ToQColor(int32_t color);
 int32_t FromQColor(const QColor& color);
 QFont ToQFont(const Font& font);
+// DrawStyle to a pen style.
+Qt::PenStyle PenStyleOf(int16_t drawStyle);
+// The sunken two-pixel border of BorderStyle 1.
+void DrawSunkenBorder(QPainter& p, const QRect& r);
 
 // Picture <-> QImage.
 const QImage& ImageOf(const Picture& picture);

@@ -1,0 +1,97 @@
+#include "ui/checkbox.h"
+
+#include "kernel/runtime_error.h"
+#include "ui/ui_private.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace ui {
+
+namespace {
+
+// A user's click only ticks and unticks (grey is set by code).
+class CheckWidget : public QCheckBox {
+public:
+    CheckWidget(QWidget* parent, std::function<void()> clicked) : QCheckBox(parent), onClick(std::move(clicked)) {}
+    void nextCheckState() override { onClick(); }
+    std::function<void()> onClick;
+};
+
+} // namespace
+
+CheckBox::CheckBox(Container& parent, std::string name) : Control(&parent, std::move(name)) {
+    detail::Access::SetGeometry(*this, 0, 0, 1215, 255);
+    auto* w = new CheckWidget(detail::ClientOf(parent), [this] {
+        value_ = value_ == vbChecked ? vbUnchecked : vbChecked;
+        show();
+        detail::FireClick(*this);
+    });
+    w->setTristate(true);
+    detail::SetWidget(*this, w);
+}
+
+void CheckBox::show() {
+    auto* w = static_cast<QCheckBox*>(detail::WidgetOf(*this));
+    w->setCheckState(value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QCheckBox*>(detail::WidgetOf(*this))->setText(detail::ToQt(caption));
+}
+
+void CheckBox::SetValue(int16_t v) {
+    if (v < 0 || v > 2)
+        throw kernel::RuntimeError(errInvalidProperty, Name(), "Invalid property value");
+    if (v == value_)
+        return;
+    value_ = v;
+    show();
+    detail::FireClick(*this);
+}
+
+void CheckBox::CopyFrom(const Control& source) {
+    Control::CopyFrom(source);
+    if (auto* s = dynamic_cast<const CheckBox*>(&source)) {
+        SetCaption(s->caption_);
+        value_ = s->value_;
+        show();
+    }
+}
+
+OptionButton::OptionButton(Container& parent, std::string name) : Control(&parent, std::move(name)) {
+    detail::Access::SetGeometry(*this, 0, 0, 1215, 255);
+    auto* w = new QRadioButton(detail::ClientOf(parent));
+    QObject::connect(w, &QRadioButton::clicked, [this] { detail::FireClick(*this); });
+    detail::SetWidget(*this, w);
+}
+
+void OptionButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QRadioButton*>(detail::WidgetOf(*this))->setText(detail::ToQt(caption));
+}
+
+bool OptionButton::Value() const { return static_cast<QRadioButton*>(detail::WidgetOf(*this))->isChecked(); }
+
+void OptionButton::SetValue(bool v) {
+    auto* w = static_cast<QRadioButton*>(detail::WidgetOf(*this));
+    if (w->isChecked() == v)
+        return;
+    if (v) {
+        w->setChecked(true); // the others of the container go off
+        detail::FireClick(*this);
+    } else {
+        w->setAutoExclusive(false);
+        w->setChecked(false);
+        w->setAutoExclusive(true);
+    }
+}
+
+void OptionButton::CopyFrom(const Control& source) {
+    Control::CopyFrom(source);
+    if (auto* s = dynamic_cast<const OptionButton*>(&source))
+        SetCaption(s->caption_);
+}
+
+} // namespace ui

@@ -1,0 +1,279 @@
+#include "ui/listbox.h"
+
+#include "kernel/runtime_error.h"
+#include "ui/ui_private.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace ui {
+
+namespace {
+
+[[noreturn]] void badIndex(const std::string& name) {
+    kernel::Raise(errInvalidProperty, name, "Invalid property array index");
+}
+
+QComboBox* comboOf(const ComboBox& c) { return static_cast<QComboBox*>(detail::WidgetOf(c)); }
+QListWidget* listOf(const ListBox& c) { return static_cast<QListWidget*>(detail::WidgetOf(c)); }
+
+} // namespace
+
+// ComboBox
+
+ComboBox::ComboBox(Container& parent, std::string name) : Control(&parent, std::move(name)) {
+    detail::Access::SetGeometry(*this, 0, 0, 1215, 315);
+    SetBackColor(vbWindowBackground);
+    SetForeColor(vbWindowText);
+    auto* w = new QComboBox(detail::ClientOf(parent));
+    QObject::connect(w, &QComboBox::activated, [this](int) { detail::FireClick(*this); });
+    QObject::connect(w, &QComboBox::editTextChanged, [this](const QString&) {
+        if (quiet_ || style_ != vbComboDropdown)
+            return;
+        detail::DispatchScope scope(this);
+        OnChange.Fire(Index());
+    });
+    detail::SetWidget(*this, w);
+}
+
+void ComboBox::SetStyle(int16_t style) {
+    style_ = style;
+    quiet_ = true;
+    comboOf(*this)->setEditable(style != vbComboDropdownList);
+    if (QLineEdit* e = comboOf(*this)->lineEdit())
+        detail::Bind(e, *this);
+    quiet_ = false;
+}
+
+void ComboBox::Clear() {
+    quiet_ = true;
+    comboOf(*this)->clear();
+    quiet_ = false;
+}
+
+void ComboBox::AddItem(const std::string& item, int32_t index) {
+    QComboBox* w = comboOf(*this);
+    if (index > w->count())
+        badIndex(Name());
+    quiet_ = true;
+    int cur = w->currentIndex();
+    w->insertItem(index < 0 ? w->count() : index, detail::ToQt(item));
+    // A drop-down list gets no choice by adding items.
+    if (cur < 0 && style_ == vbComboDropdownList)
+        w->setCurrentIndex(-1);
+    quiet_ = false;
+}
+
+void ComboBox::RemoveItem(int32_t index) {
+    QComboBox* w = comboOf(*this);
+    if (index < 0 || index >= w->count())
+        badIndex(Name());
+    quiet_ = true;
+    w->removeItem(index);
+    quiet_ = false;
+}
+
+std::string ComboBox::List(int32_t index) const {
+    QComboBox* w = comboOf(*this);
+    if (index < 0 || index >= w->count())
+        return {};
+    return detail::FromQt(w->itemText(index));
+}
+
+void ComboBox::SetList(int32_t index, const std::string& item) {
+    QComboBox* w = comboOf(*this);
+    if (index < 0 || index >= w->count())
+        badIndex(Name());
+    w->setItemText(index, detail::ToQt(item));
+}
+
+int32_t ComboBox::ListCount() const { return comboOf(*this)->count(); }
+int32_t ComboBox::ListIndex() const { return comboOf(*this)->currentIndex(); }
+
+void ComboBox::SetListIndex(int32_t index) {
+    QComboBox* w = comboOf(*this);
+    if (index < -1 || index >= w->count())
+        badIndex(Name());
+    if (index == w->currentIndex())
+        return;
+    quiet_ = true;
+    w->setCurrentIndex(index);
+    quiet_ = false;
+    detail::FireClick(*this);
+}
+
+std::string ComboBox::Text() const {
+    QComboBox* w = comboOf(*this);
+    if (w->isEditable())
+        return detail::FromQt(w->currentText());
+    return w->currentIndex() < 0 ? std::string() : detail::FromQt(w->currentText());
+}
+
+void ComboBox::SetText(const std::string& text) {
+    QComboBox* w = comboOf(*this);
+    if (w->isEditable()) {
+        w->setEditText(detail::ToQt(text));
+        return;
+    }
+    int i = w->findText(detail::ToQt(text), Qt::MatchFixedString);
+    if (i < 0)
+        kernel::Raise(383, Name(), "'Text' property is read-only");
+    SetListIndex(i);
+}
+
+void ComboBox::CopyFrom(const Control& source) {
+    Control::CopyFrom(source);
+    if (auto* s = dynamic_cast<const ComboBox*>(&source)) {
+        SetStyle(s->style_);
+        for (int32_t i = 0; i < s->ListCount(); ++i)
+            AddItem(s->List(i));
+        OnChange = s->OnChange;
+    }
+}
+
+// ListBox
+
+ListBox::ListBox(Container& parent, std::string name) : Control(&parent, std::move(name)) {
+    detail::Access::SetGeometry(*this, 0, 0, 1215, 1035);
+    SetBackColor(vbWindowBackground);
+    SetForeColor(vbWindowText);
+    auto* w = new QListWidget(detail::ClientOf(parent));
+    w->setUniformItemSizes(true);
+    QObject::connect(w, &QListWidget::currentRowChanged, [this](int) { userChanged(); });
+    QObject::connect(w, &QListWidget::itemSelectionChanged, [this] { userChanged(); });
+    detail::Access::PeerOf(*this)->dblClick = true;
+    detail::SetWidget(*this, w);
+    detail::Bind(w->viewport(), *this);
+}
+
+void ListBox::userChanged() {
+    if (quiet_)
+        return;
+    // One Click for a change of the focus item or of the selection, however Qt reports it.
+    int32_t row = ListIndex(), count = SelCount();
+    if (row == lastRow_ && (multiSelect_ == vbMultiSelectNone || count == lastSelCount_))
+        return;
+    lastRow_ = row;
+    lastSelCount_ = count;
+    detail::FireClick(*this);
+}
+
+void ListBox::quietly(const std::function<void()>& f) {
+    bool was = quiet_;
+    quiet_ = true;
+    f();
+    quiet_ = was;
+    lastRow_ = ListIndex();
+    lastSelCount_ = SelCount();
+}
+
+void ListBox::checkIndex(int32_t index) const {
+    if (index < 0 || index >= ListCount())
+        badIndex(Name());
+}
+
+void ListBox::Clear() {
+    quietly([this] { listOf(*this)->clear(); });
+}
+
+void ListBox::AddItem(const std::string& item, int32_t index) {
+    if (index > ListCount())
+        badIndex(Name());
+    quietly([&] { listOf(*this)->insertItem(index < 0 ? ListCount() : index, detail::ToQt(item)); });
+}
+
+void ListBox::RemoveItem(int32_t index) {
+    checkIndex(index);
+    quietly([&] { delete listOf(*this)->takeItem(index); });
+}
+
+std::string ListBox::List(int32_t index) const {
+    if (index < 0 || index >= ListCount())
+        return {};
+    return detail::FromQt(listOf(*this)->item(index)->text());
+}
+
+void ListBox::SetList(int32_t index, const std::string& item) {
+    checkIndex(index);
+    listOf(*this)->item(index)->setText(detail::ToQt(item));
+}
+
+int32_t ListBox::ListCount() const { return listOf(*this)->count(); }
+int32_t ListBox::ListIndex() const { return listOf(*this)->currentRow(); }
+
+void ListBox::SetListIndex(int32_t index) {
+    if (index < -1 || index >= ListCount())
+        badIndex(Name());
+    if (index == ListIndex())
+        return;
+    quietly([&] {
+        QListWidget* w = listOf(*this);
+        if (index < 0) {
+            w->setCurrentRow(-1);
+            w->clearSelection();
+        } else if (multiSelect_ == vbMultiSelectNone) {
+            w->setCurrentRow(index);
+        } else {
+            w->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        }
+    });
+    detail::FireClick(*this);
+}
+
+std::string ListBox::Text() const { return List(ListIndex()); }
+
+bool ListBox::Selected(int32_t index) const {
+    checkIndex(index);
+    return listOf(*this)->item(index)->isSelected();
+}
+
+void ListBox::SetSelected(int32_t index, bool v) {
+    checkIndex(index);
+    if (Selected(index) == v)
+        return;
+    quietly([&] {
+        QListWidget* w = listOf(*this);
+        if (multiSelect_ == vbMultiSelectNone) {
+            if (v)
+                w->setCurrentRow(index);
+            else
+                w->item(index)->setSelected(false);
+        } else {
+            w->item(index)->setSelected(v);
+        }
+    });
+    detail::FireClick(*this);
+}
+
+int32_t ListBox::SelCount() const { return int32_t(listOf(*this)->selectedItems().size()); }
+
+void ListBox::SetMultiSelect(int16_t v) {
+    multiSelect_ = v;
+    listOf(*this)->setSelectionMode(v == vbMultiSelectExtended ? QAbstractItemView::ExtendedSelection
+                                    : v == vbMultiSelectSimple  ? QAbstractItemView::MultiSelection
+                                                                : QAbstractItemView::SingleSelection);
+}
+
+int32_t ListBox::TopIndex() const {
+    QListWidget* w = listOf(*this);
+    QListWidgetItem* it = w->itemAt(0, 0);
+    return it ? w->row(it) : 0;
+}
+
+void ListBox::SetTopIndex(int32_t index) {
+    checkIndex(index);
+    listOf(*this)->scrollToItem(listOf(*this)->item(index), QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::CopyFrom(const Control& source) {
+    Control::CopyFrom(source);
+    if (auto* s = dynamic_cast<const ListBox*>(&source)) {
+        SetMultiSelect(s->multiSelect_);
+        for (int32_t i = 0; i < s->ListCount(); ++i)
+            AddItem(s->List(i));
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#include "ui/timer.h"
+
+#include "ui/ui_private.h"
+
+#include <QTimer>
+
+namespace ui {
+
+namespace detail {
+struct TimerData {
+    QTimer timer;
+};
+} // namespace detail
+
+Timer::Timer(Container& parent, std::string name)
+    : Control(&parent, std::move(name)), data_(std::make_unique<detail::TimerData>()) {
+    QObject::connect(&data_->timer, &QTimer::timeout, [this] {
+        if (detail::Ending())
+            return;
+        detail::DispatchScope scope(this);
+        OnTimer.Fire(Index());
+    });
+}
+
+Timer::~Timer() = default;
+
+void Timer::restart() {
+    if (Enabled() && interval_ > 0)
+        data_->timer.start(interval_);
+    else
+        data_->timer.stop();
+}
+
+void Timer::SetInterval(int32_t ms) {
+    if (ms < 0)
+        ms = 0;
+    interval_ = ms;
+    restart();
+}
+
+void Timer::SetEnabled(bool v) {
+    Control::SetEnabled(v);
+    restart();
+}
+
+void Timer::CopyFrom(const Control& source) {
+    Control::CopyFrom(source);
+    if (auto* s = dynamic_cast<const Timer*>(&source)) {
+        interval_ = s->interval_;
+        OnTimer = s->OnTimer;
+        restart();
+    }
+}
+
+} // namespace ui
