@@ -3,6 +3,9 @@
 #include "chess/cposition.h"
 #include "chess/ichessman.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace chess::testing {
 namespace {
 
@@ -382,6 +385,39 @@ TEST_F(BoundBoardTest, KingStatusOnKnownPositions) {
     }
     board->Let_FastLoad(true);
     EXPECT_EQ(board->Get_KingStatus(1, 2), ksSafe); // mated, but not looked at
+}
+
+} // namespace
+} // namespace chess::testing
+
+namespace chess::testing {
+namespace {
+
+TEST_F(BoardTest, PositionStateOfAnUnboundBoardIsReported) {
+    Place("Ke1");
+    EXPECT_EQ(board->Get_PositionState(), psValid);
+    ASSERT_EQ(abends.Calls.size(), 1u);
+    EXPECT_EQ(abends.Calls[0], "CBoard.Get_PositionState 91");
+}
+
+// Trace lines carry each object's name: the board, the square with its number, the man.
+TEST_F(BoardTest, TraceLinesNameTheObjects) {
+    tracer.Let_TraceName("chesstrace");
+    tracer.Let_TraceFiles(2);
+    tracer.Let_TraceSizeKB(64);
+    tracer.TraceOn = true;
+    tracer.TraceLevel = 1;
+    board->Let_IXMan(29, "Q");
+    board->Get_IXSquare(29)->Get_EligibleSquares();
+    board->Get_ANMan("e4");
+    tracer.TraceOn = false;
+    std::ifstream in(tracer.trace_file_path(1));
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("CBoard.Let_IXMan[29][Q]"), std::string::npos) << text;
+    EXPECT_NE(text.find("csquare(29).Get_EligibleSquares"), std::string::npos);
+    EXPECT_NE(text.find("cqueen.Get_EligibleSquares exits"), std::string::npos);
+    EXPECT_NE(text.find("BStatic.ANSquareIndex"), std::string::npos);
+    tracer.reset_trace();
 }
 
 } // namespace
