@@ -84,11 +84,11 @@ int32_t adopt_region(PrlState& lib, int32_t offset, int32_t stored_length, int32
     return status;
 }
 
-int32_t read_segment1(int32_t handle, std::vector<uint8_t>& data) {
+int32_t read_segment1(int32_t handle, std::vector<uint8_t>& data, int32_t limit) {
     SegInfo si{};
     int32_t status = msr_VBGetSegInfo(handle, 0, 1, &si);
     if (status != 0) return status;
-    if (si.DataLength < 0) return 122;
+    if (si.DataLength < 0 || si.DataLength > limit) return 75;
     data.resize(static_cast<size_t>(si.DataLength));
     if (data.empty()) return 0;
     return msr_ReadData(handle, 0, 1, 0, si.DataLength, data.data(), 0);

@@ -24,7 +24,7 @@ bool in_range(int64_t offset, int64_t length, int64_t begin, int64_t end) {
 }
 
 // Adopts a stored index or password record and takes segment 1, checking its type name.
-int32_t load_record(PrlState& lib, int32_t offset, int32_t size, const char* type,
+int32_t load_record(PrlState& lib, int32_t offset, int32_t size, const char* type, int32_t limit,
                     std::vector<uint8_t>& data) {
     int32_t h = 0;
     int32_t status = adopt_region(lib, offset, size, 0, h);
@@ -36,7 +36,7 @@ int32_t load_record(PrlState& lib, int32_t offset, int32_t size, const char* typ
     std::memset(name, ' ', 8);
     std::memcpy(name, type, std::strlen(type));
     if (status == 0 && std::memcmp(pfx.Info.TypeName, name, 8) != 0) status = 75;
-    if (status == 0) status = read_segment1(h, data);
+    if (status == 0) status = read_segment1(h, data, limit);
     msr_ReleaseMsr(h);
     if (status == 124) return 80;
     return status == 0 ? 0 : 75;
@@ -45,11 +45,13 @@ int32_t load_record(PrlState& lib, int32_t offset, int32_t size, const char* typ
 // Loads count entries of an index record into table.
 template <class Entry>
 int32_t load_index(PrlState& lib, int32_t offset, int32_t size, const char* type, int32_t count,
-                   size_t width, std::vector<Entry>& table) {
+                   int32_t max_count, size_t width, std::vector<Entry>& table) {
     static_assert(std::is_trivially_copyable_v<Entry>);
     if (count == 0) return 0;
     std::vector<uint8_t> data;
-    int32_t status = load_record(lib, offset, size, type, data);
+    // A damaged prefix may claim any length: take no more than the largest table.
+    int32_t status =
+        load_record(lib, offset, size, type, static_cast<int32_t>(width) * max_count, data);
     if (status != 0) return status;
     if (data.size() < size_t(count) * width) return 75;
     table.resize(size_t(count));
@@ -152,7 +154,7 @@ int32_t load_library(PrlState& lib, std::string& stored_password) {
         return 75;
 
     std::vector<uint8_t> text;
-    int32_t status = load_record(lib, kHeaderSize, lib.password_size, "PRLPW", text);
+    int32_t status = load_record(lib, kHeaderSize, lib.password_size, "PRLPW", kPasswordArea, text);
     if (status != 0) return status;
     stored_password.assign(reinterpret_cast<const char*>(text.data()),
                            std::find(text.begin(), text.end(), 0) - text.begin());
@@ -164,11 +166,11 @@ int32_t load_library(PrlState& lib, std::string& stored_password) {
     if (status != 0) return status;
     try {
         lib.cells.reserve(static_cast<size_t>(lib.capacity));
-        status = load_index(lib, lib.row_offset, lib.row_size, "ROWIDX", cell_count,
+        status = load_index(lib, lib.row_offset, lib.row_size, "ROWIDX", cell_count, kMaxCells,
                             kCellRecordSize, lib.cells);
         if (status == 0)
-            status = load_index(lib, lib.col_offset, lib.col_size, "COLIDX", col_count, kTitleWidth,
-                                lib.columns);
+            status = load_index(lib, lib.col_offset, lib.col_size, "COLIDX", col_count, INT16_MAX,
+                                kTitleWidth, lib.columns);
         if (status != 0) return status;
     } catch (const std::bad_alloc&) {
         return 80;

@@ -70,7 +70,7 @@ void recompute_free_total(PrlState& lib);
 // Reads the stored MSR image at a file region ("MSRA" put back in front) into a new record.
 int32_t adopt_region(PrlState& lib, int32_t offset, int32_t stored_length, int32_t load_mode,
                      int32_t& handle);
-// Reads segment 1 of a record whole.
-int32_t read_segment1(int32_t handle, std::vector<uint8_t>& data);
+// Reads segment 1 of a record whole; 75 when it holds more than limit bytes.
+int32_t read_segment1(int32_t handle, std::vector<uint8_t>& data, int32_t limit);
 
 } // namespace gamestore

@@ -22,10 +22,10 @@ constexpr int kTexts = 48; // distinct cell records, reused round robin
 
 // A PGN game of about the given size.
 std::string pgn_game(size_t size, std::mt19937& gen) {
-    static const char* moves[] = {"e4",  "e5",   "Nf3", "Nc6", "Bb5", "a6",   "Ba4", "Nf6",
-                                  "O-O", "Be7",  "Re1", "b5",  "Bb3", "d6",   "c3",  "O-O",
-                                  "h3",  "Nb8",  "d4",  "Nbd7", "c4", "c6",   "Nc3", "Qe7",
-                                  "Bg5", "exd4", "Nxd4", "Qc7", "Rd1", "Bxf6", "gxf6", "Kh1"};
+    static const char* moves[] = {"e4",  "e5",   "Nf3",  "Nc6",  "Bb5", "a6",   "Ba4",  "Nf6",
+                                  "O-O", "Be7",  "Re1",  "b5",   "Bb3", "d6",   "c3",   "O-O",
+                                  "h3",  "Nb8",  "d4",   "Nbd7", "c4",  "c6",   "Nc3",  "Qe7",
+                                  "Bg5", "exd4", "Nxd4", "Qc7",  "Rd1", "Bxf6", "gxf6", "Kh1"};
     std::string s = "[Event \"Club championship\"]\n[Site \"Riverside\"]\n[Date \"2026.03.";
     s += std::to_string(gen() % 28 + 1) + "\"]\n[Round \"" + std::to_string(gen() % 9 + 1) +
          "\"]\n[White \"Player " + std::to_string(gen() % 500) + "\"]\n[Black \"Player " +
@@ -72,23 +72,26 @@ int main() {
     };
     std::vector<Cell> cells;
     for (int i = 0; i < kCells; ++i)
-        cells.push_back({"Game " + std::to_string(i / kColumns), "Column " + std::to_string(i % kColumns),
-                         i % kTexts});
+        cells.push_back({"Game " + std::to_string(i / kColumns),
+                         "Column " + std::to_string(i % kColumns), i % kTexts});
     std::shuffle(cells.begin(), cells.end(), gen);
     int64_t stored = 0; // the compressed cells, as stored (images without their magic)
-    for (const Cell& c : cells) stored += image_size[size_t(c.text)] - 4;
+    for (const Cell& c : cells)
+        stored += image_size[size_t(c.text)] - 4;
 
     int16_t id = 0;
     require(cgla_CreatePrl(path.c_str(), "") == 0, "create");
     require(cgla_OpenPrl(path.c_str(), "", 2, &id) == 0, "open");
     for (int c = 0; c < kColumns; ++c)
-        require(cgla_AddColumn(id, ("Column " + std::to_string(c)).c_str(), nullptr) == 0, "column");
+        require(cgla_AddColumn(id, ("Column " + std::to_string(c)).c_str(), nullptr) == 0,
+                "column");
     require(cgla_SetCompressIndex(id, 1) == 0, "compress index");
 
     auto t = std::chrono::steady_clock::now();
     require(cgla_SetSynchIndex(id, 0) == 0, "synch");
     for (const Cell& c : cells)
-        require(cgla_PccrToPrl(id, c.key.c_str(), c.column.c_str(), texts[size_t(c.text)]) == 0, "add");
+        require(cgla_PccrToPrl(id, c.key.c_str(), c.column.c_str(), texts[size_t(c.text)]) == 0,
+                "add");
     require(cgla_ClosePrl(id) == 0, "commit");
     std::printf("add: %.0f cells/s\n", kCells / seconds_since(t));
 
@@ -108,7 +111,8 @@ int main() {
     t = std::chrono::steady_clock::now();
     require(cgla_SetSynchIndex(id, 0) == 0, "synch");
     for (size_t i = 0; i < cells.size(); i += 2)
-        require(cgla_PccrToPrl(id, cells[i].key.c_str(), cells[i].column.c_str(), 0) == 0, "delete");
+        require(cgla_PccrToPrl(id, cells[i].key.c_str(), cells[i].column.c_str(), 0) == 0,
+                "delete");
     require(cgla_ReopenFenlo(id, &mode) == 0, "commit");
     std::printf("delete: %.0f cells/s\n", kCells / 2 / seconds_since(t));
 
@@ -128,7 +132,8 @@ int main() {
     std::printf("file/cells: %.3f\n", double(st.st_size) / double(stored));
 
     cgla_ClosePrl(id);
-    for (int32_t h : texts) msr_ReleaseMsr(h);
+    for (int32_t h : texts)
+        msr_ReleaseMsr(h);
     unlink(path.c_str());
     rmdir(folder);
     return 0;

@@ -31,7 +31,8 @@ std::vector<Region> free_list(const Bytes& f, int32_t* end_of_data = nullptr) {
 std::string noise(size_t n, unsigned seed) {
     std::mt19937 gen(seed);
     std::string s(n, ' ');
-    for (char& c : s) c = char(33 + gen() % 90);
+    for (char& c : s)
+        c = char(33 + gen() % 90);
     return s;
 }
 
@@ -90,7 +91,8 @@ TEST_F(GamestoreCells, ColumnsAreFoundWithoutCaseAndBlanks) {
 TEST_F(GamestoreCells, ColumnNumbersStopAt255) {
     int16_t id = create_open("a.cgl");
     int16_t col = 0;
-    for (int i = 1; i <= 255; ++i) ASSERT_EQ(cgla_AddColumn(id, std::to_string(i).c_str(), &col), 0);
+    for (int i = 1; i <= 255; ++i)
+        ASSERT_EQ(cgla_AddColumn(id, std::to_string(i).c_str(), &col), 0);
     EXPECT_EQ(col, 255);
     EXPECT_EQ(cgla_AddColumn(id, "256", &col), 84);
     EXPECT_EQ(put_text(id, "k", "255", "x"), 0);
@@ -109,7 +111,8 @@ TEST_F(GamestoreCells, CellsAcrossKeysAndColumns) {
         {"Book", "Data", "book data"},  {"Book", "", "book plain"},
         {"BOOK 2", "Data", "second"},
     };
-    for (const Put& p : puts) ASSERT_EQ(put_text(id, p.key, p.title, p.text), 0) << p.key;
+    for (const Put& p : puts)
+        ASSERT_EQ(put_text(id, p.key, p.title, p.text), 0) << p.key;
     int32_t count = 0;
     EXPECT_EQ(cgla_CellCount(id, &count), 0);
     EXPECT_EQ(count, 5);
@@ -119,9 +122,9 @@ TEST_F(GamestoreCells, CellsAcrossKeysAndColumns) {
         const char *key, *title;
         int32_t status, number;
     } finds[] = {
-        {"book", "", 0, 1},        {"  BOOK ", "data", 0, 2}, {"Book", "NOTES", 0, 3},
-        {"book  2", "Data", 0, 4}, {"remarks", "data", 0, 5}, {"Remarks", "Notes", 86, 5},
-        {"A", "Data", 86, 0},      {"Zebra", "", 86, 5},      {"Book", "Other", 84, 0},
+        {"book", "", 0, 1},        {"  BOOK ", "data", 0, 2},     {"Book", "NOTES", 0, 3},
+        {"book  2", "Data", 0, 4}, {"remarks", "data", 0, 5},     {"Remarks", "Notes", 86, 5},
+        {"A", "Data", 86, 0},      {"Zebra", "", 86, 5},          {"Book", "Other", 84, 0},
         {"", "Data", 86, 0},       {too_long.c_str(), "", 86, 0},
     };
     for (const Find& f : finds) {
@@ -295,7 +298,8 @@ TEST_F(GamestoreCells, FreeSpaceIsReusedFirstFit) {
     ASSERT_EQ(get_text(id, "b", "", text), 0);
     EXPECT_EQ(text, noise(500, 'b'));
 
-    for (const char* k : {"a", "b", "c"}) ASSERT_EQ(cgla_PccrToPrl(id, k, "", 0), 0);
+    for (const char* k : {"a", "b", "c"})
+        ASSERT_EQ(cgla_PccrToPrl(id, k, "", 0), 0);
     f = read_file(file("a.cgl"));
     EXPECT_TRUE(free_list(f, &eod).empty());
     EXPECT_EQ(eod, s);
@@ -347,7 +351,8 @@ TEST_F(GamestoreCells, BulkChangesWaitForTheCommit) {
     ASSERT_EQ(put_text(id, "kept", "", "committed"), 0);
     Bytes committed = read_file(file("a.cgl"));
     ASSERT_EQ(cgla_SetSynchIndex(id, 0), 0);
-    for (int i = 0; i < 20; ++i) ASSERT_EQ(put_text(id, std::to_string(i).c_str(), "", "x"), 0);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(put_text(id, std::to_string(i).c_str(), "", "x"), 0);
     ASSERT_EQ(cgla_PccrToPrl(id, "kept", "", 0), 0);
     EXPECT_EQ(read_file(file("a.cgl")), committed); // the file holds the last commit
     std::string text;
@@ -407,7 +412,8 @@ TEST_F(GamestoreCells, FailedStoreLeavesTheOldCellIntact) {
 // End of data of a library holding the cells, as the next image would be placed.
 int32_t data_end(int16_t id, const Bytes& f, std::initializer_list<const char*> keys) {
     int32_t end = 2104 + header32(f, 12);
-    for (const char* k : keys) end += image_length(id, k, "");
+    for (const char* k : keys)
+        end += image_length(id, k, "");
     return end;
 }
 

@@ -34,7 +34,8 @@ protected:
         LibraryFixture::SetUp();
         int16_t id = create_open("good.cgl");
         ASSERT_EQ(cgla_AddColumn(id, "Data", nullptr), 0);
-        for (const char* k : {"a", "b", "c"}) ASSERT_EQ(put_text(id, k, "Data", std::string(300, *k)), 0);
+        for (const char* k : {"a", "b", "c"})
+            ASSERT_EQ(put_text(id, k, "Data", std::string(300, *k)), 0);
         ASSERT_EQ(cgla_PccrToPrl(id, "b", "Data", 0), 0);
         ASSERT_EQ(cgla_ClosePrl(id), 0);
         good_ = read_file(file("good.cgl"));
@@ -44,7 +45,8 @@ protected:
 
     size_t record(int n) const { return size_t(header32(good_, 16)) + 64 + 56 * size_t(n); }
     size_t free_entry() const {
-        return size_t(header32(good_, 52)) + size_t(header32(good_, 20)) + size_t(header32(good_, 28));
+        return size_t(header32(good_, 52)) + size_t(header32(good_, 20)) +
+               size_t(header32(good_, 28));
     }
 
     Bytes good_;
@@ -101,7 +103,8 @@ TEST_F(GamestoreDamage, DamagedFilesAreRefused) {
         {"cell before the data", [&](Bytes& f) { put_scrambled(f, r1 + 44, 100); }},
         {"cell length negative", [&](Bytes& f) { put_scrambled(f, r1 + 48, -5); }},
         {"cell length too small", [&](Bytes& f) { put_scrambled(f, r1 + 48, 10); }},
-        {"cells overlap", [&](Bytes& f) { put_scrambled(f, r1 + 44, get_scrambled(f, r0 + 44) + 8); }},
+        {"cells overlap",
+         [&](Bytes& f) { put_scrambled(f, r1 + 44, get_scrambled(f, r0 + 44) + 8); }},
         {"header longer than image", [&](Bytes& f) { set32(f, int(r0) + 52, 100000); }},
         {"cells out of order", [&](Bytes& f) { std::swap(f[r0], f[r1]); }},
         {"cells twice", [&](Bytes& f) { std::memcpy(&f[r1], &f[r0], 44); }},
@@ -109,10 +112,7 @@ TEST_F(GamestoreDamage, DamagedFilesAreRefused) {
         {"free entry beyond the data", [&](Bytes& f) { set32(f, int(fe), eod); }},
         {"free entry empty", [&](Bytes& f) { set32(f, int(fe) + 4, 0); }},
         {"free entry negative", [&](Bytes& f) { set32(f, int(fe) + 4, -300); }},
-        {"free list without cells",
-         [&](Bytes& f) {
-             set32(f, 32, 0);
-         }},
+        {"free list without cells", [&](Bytes& f) { set32(f, 32, 0); }},
     };
     for (const Case& c : cases) {
         Bytes f = good_;

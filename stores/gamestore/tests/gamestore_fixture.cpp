@@ -17,7 +17,8 @@ void LibraryFixture::SetUp() {
 }
 
 void LibraryFixture::TearDown() {
-    for (int16_t id = 1; id <= 99; ++id) cgla_ClosePrl(id);
+    for (int16_t id = 1; id <= 99; ++id)
+        cgla_ClosePrl(id);
     std::system(("rm -rf '" + dir_ + "'").c_str());
 }
 
@@ -99,7 +100,11 @@ int16_t header16(const Bytes& file, int offset) {
     std::memcpy(&v, file.data() + offset, 2);
     return v;
 }
-void set32(Bytes& file, int offset, int32_t value) { std::memcpy(file.data() + offset, &value, 4); }
-void set16(Bytes& file, int offset, int16_t value) { std::memcpy(file.data() + offset, &value, 2); }
+void set32(Bytes& file, int offset, int32_t value) {
+    std::memcpy(file.data() + offset, &value, 4);
+}
+void set16(Bytes& file, int offset, int16_t value) {
+    std::memcpy(file.data() + offset, &value, 2);
+}
 
 } // namespace gamestore_test

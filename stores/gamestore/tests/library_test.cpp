@@ -36,7 +36,8 @@ std::string stored_password_area(const Bytes& file) {
 // A library of the older kind whose password record holds the password in the clear.
 Bytes clear_password_library(const std::string& password) {
     std::string area;
-    while (area.size() + password.size() + 1 <= 999) area += password + '\0';
+    while (area.size() + password.size() + 1 <= 999)
+        area += password + '\0';
     int32_t h = 0;
     EXPECT_EQ(msr_CreateMsr("PRLPW", 0, 0, 2, &h), 0);
     EXPECT_EQ(msr_ReplaceData(h, 0, area.data(), int32_t(area.size()), 1, 1), 0);
@@ -69,8 +70,10 @@ TEST_F(GamestoreLibrary, FreshLibraryWithoutPasswordHasTheExactLayout) {
     EXPECT_EQ(std::string(f.begin(), f.begin() + 8), "QV3CGLA ");
     EXPECT_EQ(header16(f, 8), 1);
     EXPECT_EQ(header16(f, 10), 0);
-    for (int off : {16, 20, 24, 28, 32, 48}) EXPECT_EQ(header32(f, off), 0) << off;
-    for (int off : {36, 38, 40, 42}) EXPECT_EQ(header16(f, off), 0) << off;
+    for (int off : {16, 20, 24, 28, 32, 48})
+        EXPECT_EQ(header32(f, off), 0) << off;
+    for (int off : {36, 38, 40, 42})
+        EXPECT_EQ(header16(f, off), 0) << off;
     EXPECT_EQ(header16(f, 44), 40);
     EXPECT_EQ(header16(f, 46), 80);
     EXPECT_EQ(header32(f, 52), 2104 + pw_size);
@@ -81,7 +84,8 @@ TEST_F(GamestoreLibrary, FreshLibraryWithoutPasswordHasTheExactLayout) {
 
     std::string area = stored_password_area(f);
     EXPECT_EQ(area.size(), 984u); // 24 copies of 40 characters and a NUL
-    for (size_t i = 0; i < 24; ++i) EXPECT_EQ(std::string(area.c_str() + i * 41), kNoPassword);
+    for (size_t i = 0; i < 24; ++i)
+        EXPECT_EQ(std::string(area.c_str() + i * 41), kNoPassword);
 
     int16_t id = 0;
     ASSERT_EQ(cgla_OpenPrl(file("new.cgl").c_str(), "anything", 0, &id), 0);
@@ -267,7 +271,8 @@ TEST_F(GamestoreLibrary, SpareSlotsAreClamped) {
 TEST_F(GamestoreLibrary, BuilderRecordRoundTrip) {
     int16_t id = create_open("a.cgl");
     Bytes record(2047);
-    for (size_t i = 0; i < record.size(); ++i) record[i] = uint8_t(i * 7 + 1);
+    for (size_t i = 0; i < record.size(); ++i)
+        record[i] = uint8_t(i * 7 + 1);
     ASSERT_EQ(cgla_SetBuilderMsr(id, record.data(), 2047), 0);
     Bytes out(2048, 0xEE);
     int32_t length = 0;
