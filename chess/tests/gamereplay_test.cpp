@@ -1,0 +1,76 @@
+// A game of 300 plies (castling on both wings, an en passant capture, promotions to each
+// man, checks) replayed from its movetext: every move is decoded on a scratch board and
+// played by the executor on the line's board, and the two boards never part.
+#include "chess/cgamemove.h"
+#include "chess/cpgnmove.h"
+
+#include "move_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace chess::movetest {
+namespace {
+
+// The move texts of a PGN file's movetext: tags, move numbers and the result left out.
+std::vector<std::string> MoveTexts(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> moves;
+    std::string lineText;
+    while (std::getline(in, lineText)) {
+        if (lineText.empty() || lineText[0] == '[') continue;
+        std::istringstream words(lineText);
+        std::string w;
+        while (words >> w) {
+            if (w.back() == '.' || w == "*" || w == "1-0" || w == "0-1" || w == "1/2-1/2") continue;
+            moves.push_back(w);
+        }
+    }
+    return moves;
+}
+
+// The executor's text in the file's spelling: "#" for mate, no " ep" mark.
+std::string AsWritten(std::string san) {
+    if (size_t at = san.find(" ep"); at != std::string::npos) san.erase(at, 3);
+    if (san.size() >= 2 && san.compare(san.size() - 2, 2, "++") == 0)
+        san.replace(san.size() - 2, 2, "#");
+    return san;
+}
+
+TEST_F(MoveTest, LongGameReachesItsFinalPosition) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "long_game.pgn";
+    const std::vector<std::string> moves = MoveTexts(file);
+    ASSERT_EQ(moves.size(), 300u);
+
+    Load("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+    auto scratch = std::make_shared<CBoard>(&tracer);
+    scratch->Let_BoardArray(board->Get_BoardArray());
+    cpgnmove decoder;
+    decoder.Let_Board(scratch);
+    cgamemove executor;
+    executor.Initialize(&line);
+
+    int32_t side = 1;
+    for (size_t ply = 0; ply < moves.size(); ++ply) {
+        const std::string& text = moves[ply];
+        decoder.Let_EPSquare(line.EP);
+        decoder.Let_CastlingFlags(line.Flags);
+        decoder.Let_PGNMove((side == 1 ? "W" : "B") + text);
+        ASSERT_EQ(decoder.Get_ErrorText(), "") << ply << " " << text;
+        ASSERT_NE(decoder.Get_FromSquare(), "") << ply << " " << text;
+        executor.Move(Sq(decoder.Get_FromSquare()), Sq(decoder.Get_ToSquare()),
+                      decoder.Get_PromoteTo());
+        ASSERT_EQ(AsWritten(executor.Get_PGNMove()), text) << ply;
+        ASSERT_EQ(executor.Get_KingStatus(), decoder.Get_KingStatus()) << ply << " " << text;
+        ASSERT_EQ(scratch->Get_BoardArray(), board->Get_BoardArray()) << ply << " " << text;
+        side = 3 - side;
+    }
+    EXPECT_EQ(Fen(side), "N1n3bB/b7/8/8/5p1p/2N3R1/2K2k2/8 w - -");
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_TRUE(abends.Calls.empty());
+    scratch->FreeObjects();
+}
+
+} // namespace
+} // namespace chess::movetest
