@@ -16,7 +16,9 @@ class Extender {
 public:
     explicit Extender(ui::Control& control) : control_(&control) {}
     std::string Name() const;
+    bool Visible() const { return Get_Visible(); }
     bool Get_Visible() const;
+    void SetVisible(bool visible) { Let_Visible(visible); }
     void Let_Visible(bool visible);
     // Left, top, width and height in twips; a negative width or height keeps the present.
     void Move(float left, float top, float width = -1, float height = -1);

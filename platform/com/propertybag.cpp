@@ -29,4 +29,17 @@ bool PropertyBag::Contains(const std::string& name) const {
                        [&](const auto& e) { return SameName(e.first, name); });
 }
 
+void LoadProperties(Persistable& control, const PropertyBag* stored) {
+    if (stored)
+        control.ReadProperties(*stored);
+    else
+        control.InitProperties();
+}
+
+PropertyBag SaveProperties(Persistable& control) {
+    PropertyBag bag;
+    control.WriteProperties(bag);
+    return bag;
+}
+
 } // namespace com

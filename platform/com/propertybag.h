@@ -27,4 +27,21 @@ private:
     std::vector<std::pair<std::string, Variant>> entries_;
 };
 
+// A control with stored properties. The host raises InitProperties for an instance newly
+// placed on its form, ReadProperties when it loads the instance with its stored
+// properties, and WriteProperties when it saves its form.
+class Persistable {
+public:
+    virtual ~Persistable() = default;
+    virtual void InitProperties() {}
+    virtual void ReadProperties(const PropertyBag& bag) { (void)bag; }
+    virtual void WriteProperties(PropertyBag& bag) { (void)bag; }
+};
+
+// The host's side of loading an instance: ReadProperties with the stored bag, or
+// InitProperties when there is none.
+void LoadProperties(Persistable& control, const PropertyBag* stored);
+// The bag the host stores for the instance.
+PropertyBag SaveProperties(Persistable& control);
+
 } // namespace com

@@ -2,6 +2,7 @@
 // column under the mouse, selection by mouse and keys, and the grid's own events.
 #pragma once
 
+#include "com/dispatch.h"
 #include "grid/gridmodel.h"
 #include "ui/control.h"
 
@@ -11,7 +12,7 @@ enum : int32_t {
     flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3,
 };
 
-class FlexGrid : public Control, public FlexGridModel {
+class FlexGrid : public Control, public FlexGridModel, public com::Dispatch {
 public:
     FlexGrid(Container& parent, std::string name);
     ~FlexGrid() override;

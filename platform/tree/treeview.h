@@ -2,12 +2,13 @@
 // the events come in the order MouseDown, MouseUp, NodeClick (left button on a node), Click.
 #pragma once
 
+#include "com/dispatch.h"
 #include "tree/nodes.h"
 #include "ui/control.h"
 
 namespace ui {
 
-class TreeView : public Control, private NodesListener {
+class TreeView : public Control, public com::Dispatch, private NodesListener {
 public:
     TreeView(Container& parent, std::string name);
     ~TreeView() override;
