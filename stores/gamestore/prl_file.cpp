@@ -24,8 +24,10 @@ bool set_lock(int fd, short type, off_t at) {
     fl.l_start = at;
     fl.l_len = 1;
     // Open-file-description locks: they conflict between any two opens, also in one process,
-    // and closing another descriptor of the file does not drop them.
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    // and closing another descriptor of the file does not drop them. A file system without
+    // locks cannot share-protect its files; they open unprotected.
+    if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+    return errno != EAGAIN && errno != EACCES;
 }
 
 // Reads or writes exactly len bytes at offset.

@@ -16,7 +16,9 @@ namespace gamestore {
 
 namespace {
 
-std::unique_ptr<PrlState> g_libraries[kSlots + 1];
+// Plain pointers: the table must still hold its libraries when the unload closes them, whatever
+// the order of the library's own clean-up.
+PrlState* g_libraries[kSlots + 1];
 
 std::string slashed(const char* path) {
     std::string p = path ? path : "";
@@ -99,7 +101,7 @@ int32_t create_file(const std::string& path, const std::vector<uint8_t>& bytes) 
 
 PrlState* find_library(int16_t id) {
     if (id < 1 || id > kSlots) return nullptr;
-    return g_libraries[id].get();
+    return g_libraries[id];
 }
 
 int32_t check_library(int16_t id, Check check, PrlState*& lib) {
@@ -118,7 +120,7 @@ int first_free_slot() {
 }
 
 void install_library(int slot, std::unique_ptr<PrlState> lib) {
-    g_libraries[slot] = std::move(lib);
+    g_libraries[slot] = lib.release();
 }
 
 namespace {
@@ -132,7 +134,8 @@ int32_t close_library(int16_t id) {
         status = commit(*lib);
     }
     lib->file.close();
-    g_libraries[id].reset();
+    delete g_libraries[id];
+    g_libraries[id] = nullptr;
     return status;
 }
 

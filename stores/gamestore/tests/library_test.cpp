@@ -407,3 +407,58 @@ TEST_F(GamestoreLibrary, VersionTexts) {
     EXPECT_EQ(exeGetFileVersion(file("missing").c_str(), blank), 0);
     EXPECT_STREQ(blank, "");
 }
+
+TEST_F(GamestoreLibrary, ProcessExitClosesOpenLibraries) {
+    int16_t id = create_open("a.cgl");
+    ASSERT_EQ(cgla_ClosePrl(id), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int16_t child = 0;
+        if (cgla_OpenPrl(file("a.cgl").c_str(), "", 2, &child) != 0) _exit(1);
+        cgla_SetSynchIndex(child, 0);
+        if (put_text(child, "Book", "", "pending") != 0) _exit(2);
+        std::exit(0); // an ordinary exit unloads the library, which commits
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(cgla_OpenPrl(file("a.cgl").c_str(), "", 1, &id), 0);
+    std::string text;
+    EXPECT_EQ(get_text(id, "Book", "", text), 0);
+    EXPECT_EQ(text, "pending");
+    EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(GamestoreLibrary, ReopenWithoutAFileLeavesTheLibraryWithoutOne) {
+    int16_t id = create_open("a.cgl", 0);
+    ASSERT_EQ(put_text(id, "Book", "", "text"), 0);
+    ASSERT_EQ(unlink(file("a.cgl").c_str()), 0);
+    int16_t mode = 2;
+    EXPECT_EQ(cgla_ReopenFenlo(id, &mode), 4);
+    EXPECT_EQ(mode, 0);
+    int32_t count = 0;
+    EXPECT_EQ(cgla_CellCount(id, &count), 0);
+    EXPECT_EQ(count, 1);
+    std::string text;
+    EXPECT_EQ(get_text(id, "Book", "", text), 75);
+    EXPECT_EQ(put_text(id, "Other", "", "text"), 73);
+    EXPECT_EQ(cgla_ClosePrl(id), 0);
+    EXPECT_EQ(entries(), 0);
+}
+
+TEST_F(GamestoreLibrary, CommitReportsAFailedRecordCall) {
+    int16_t id = create_open("a.cgl");
+    ASSERT_EQ(put_text(id, "Book", "", "text"), 0);
+    Bytes committed = read_file(file("a.cgl"));
+    std::vector<int32_t> records;
+    for (int32_t h = 0; msr_CreateMsr("FILL", 0, 0, 2, &h) == 0; h = 0)
+        records.push_back(h);
+    EXPECT_EQ(cgla_SetCompressIndex(id, -1), -999); // the record table is full
+    EXPECT_EQ(read_file(file("a.cgl")), committed);
+    for (int32_t h : records)
+        msr_ReleaseMsr(h);
+    // Still marked changed: the close writes it.
+    EXPECT_EQ(cgla_ClosePrl(id), 0);
+    EXPECT_EQ(header16(read_file(file("a.cgl")), 10), -1);
+}
