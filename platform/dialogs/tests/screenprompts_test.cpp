@@ -1,5 +1,7 @@
 #include "dialogs/screenprompts.h"
 
+#include "ui/app.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,14 +17,7 @@ using namespace kernel;
 
 namespace {
 
-QApplication& app() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "dialogs_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
+void app() { ui::StartApp(); }
 
 // Runs f on the modal dialog once it is shown.
 void whenShown(std::function<void(QWidget*)> f) {

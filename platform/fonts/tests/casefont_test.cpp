@@ -1,68 +1,79 @@
-#include <QApplication>
-#include <QFontDatabase>
-#include <QImage>
-#include <QLabel>
-#include <QRawFont>
+#include "ui/app.h"
+#include "ui/font.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/ui_private.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
+#include <string>
+
+using namespace ui;
 
 namespace {
 
-QString fontPath() {
+std::string fontPath() {
     const char* bin = std::getenv("ORVANTA_BIN");
-    return QString::fromUtf8(bin ? bin : ".") + "/casefont.ttf";
+    return std::string(bin ? bin : ".") + "/casefont.ttf";
 }
 
-QApplication& app() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "fonts_tests";
-    static char* argv[] = {name, nullptr};
-    // Kept to the end of the process: its teardown after main is not safe.
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
+// A label showing one character of the chess font, as the chess-font test window does.
+class fFont : public Form {
+public:
+    fFont() : Form("fFont") {
+        Move(0, 0, 3000, 3000);
+        kManLabel.Move(0, 0, 1200, 1200);
+        kManLabel.SetBackColor(vbWhite);
+        kManLabel.SetFontName("Chess Cases");
+        kManLabel.SetFontSize(24);
+    }
+    Label kManLabel{*this, "kManLabel"};
+};
+
+QByteArray pixels(const Label& label) {
+    QImage img = detail::Grab(label).convertToFormat(QImage::Format_RGB32);
+    return QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
 }
 
-// The pixels of a label showing one character in the given family.
-QImage drawLabel(const QString& family, QChar ch) {
-    QLabel label{QString(ch)};
-    QFont font(family);
-    font.setPixelSize(48);
-    label.setFont(font);
-    label.setFixedSize(64, 64);
-    label.setAlignment(Qt::AlignCenter);
-    return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+struct ChessFont : ::testing::Test {
+    static void SetUpTestSuite() {
+        StartApp();
+        added = AddFontFile(fontPath());
+    }
+    static inline int32_t added = -1;
+};
 
 } // namespace
 
-TEST(CaseFont, RegistersOneFaceNamedChessCases) {
-    app();
-    int id = QFontDatabase::addApplicationFont(fontPath());
-    ASSERT_GE(id, 0) << fontPath().toStdString();
-    EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{"Chess Cases"});
+TEST_F(ChessFont, FileRegistersTheOneFaceChessCases) {
+    EXPECT_EQ(added, 1) << fontPath();
+    EXPECT_TRUE(FontExists("Chess Cases"));
+    EXPECT_EQ(InstalledFontName("chess cases"), "Chess Cases");
 }
 
-TEST(CaseFont, TwelveLettersDrawTwelveDistinctMen) {
-    app();
-    ASSERT_GE(QFontDatabase::addApplicationFont(fontPath()), 0);
-    const QString letters = "kqrbnplwtvmo";
-    QRawFont raw(fontPath(), 48);
-    ASSERT_TRUE(raw.isValid());
-    std::set<QByteArray> images;
-    for (QChar ch : letters) {
-        EXPECT_TRUE(raw.supportsCharacter(ch)) << ch.toLatin1();
-        QImage img = drawLabel("Chess Cases", ch);
-        QImage blank(img.size(), img.format());
-        blank.fill(img.pixel(0, 0));
-        EXPECT_NE(img, blank) << "letter " << ch.toLatin1() << " draws nothing";
-        images.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+TEST_F(ChessFont, TwelveLettersRenderAsTwelveDistinctGlyphs) {
+    fFont f;
+    f.Show();
+    ASSERT_EQ(f.kManLabel.FontName(), "Chess Cases");
+    f.kManLabel.SetCaption(" ");
+    DoEvents();
+    QByteArray blank = pixels(f.kManLabel);
+    std::set<QByteArray> seen;
+    for (char letter : std::string("kqrbnplwtvmo")) {
+        f.kManLabel.SetCaption(std::string(1, letter));
+        f.kManLabel.Refresh();
+        QByteArray img = pixels(f.kManLabel);
+        EXPECT_NE(img, blank) << "letter " << letter << " draws nothing";
+        seen.insert(img);
     }
-    EXPECT_EQ(images.size(), 12u);
-    // The men are the font's own glyphs, not a fallback's letters.
-    EXPECT_FALSE(raw.supportsCharacter(QChar('a')));
-    EXPECT_NE(drawLabel("Chess Cases", 'q'), drawLabel("DejaVu Sans", 'q'));
+    EXPECT_EQ(seen.size(), 12u);
+    // The men are the font's own drawings: the plain letter looks different.
+    f.kManLabel.SetCaption("q");
+    f.kManLabel.Refresh();
+    QByteArray queen = pixels(f.kManLabel);
+    f.kManLabel.SetFontName("DejaVu Sans");
+    f.kManLabel.Refresh();
+    EXPECT_NE(pixels(f.kManLabel), queen);
 }

@@ -1,6 +1,8 @@
 #include "help/help.h"
 #include "kernel/prompt.h"
 
+#include "ui/app.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,14 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& app() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "help_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
+void app() { ui::StartApp(); }
 
 struct HelpFolder : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("orvanta_help_" + std::to_string(getpid()));
