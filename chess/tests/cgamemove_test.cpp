@@ -181,3 +181,29 @@ TEST_F(MoveTest, KingStatusStaysAfterARefusedMove) {
 
 } // namespace
 } // namespace chess::movetest
+
+namespace chess::movetest {
+namespace {
+
+TEST_F(MoveTest, EnPassantOnlyRightAfterTheDoubleStep) {
+    for (bool atOnce : {true, false}) {
+        Load("4k3/3p4/8/4P3/8/8/8/4K3 b - -");
+        prompts.Messages.clear();
+        cgamemove move;
+        move.Initialize(&line);
+        move.Move(Sq("d7"), Sq("d5"), "");
+        EXPECT_EQ(line.EP, "d6");
+        if (!atOnce) {
+            move.Move(Sq("e1"), Sq("e2"), "");
+            move.Move(Sq("e8"), Sq("e7"), "");
+            EXPECT_EQ(line.EP, "-");
+        }
+        move.Move(Sq("e5"), Sq("d6"), "");
+        EXPECT_EQ(move.Get_PGNMove(), atOnce ? "exd6 ep" : "");
+        EXPECT_EQ(Sq("d5").Get_Man(), atOnce ? " " : "p");
+        EXPECT_EQ(prompts.Messages.size(), atOnce ? 0u : 1u);
+    }
+}
+
+} // namespace
+} // namespace chess::movetest
