@@ -3,6 +3,7 @@
 #include "kernel/runtime_error.h"
 #include "ui/ui_private.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -15,7 +16,15 @@ class CheckWidget : public QCheckBox {
 public:
     CheckWidget(QWidget* parent, std::function<void()> clicked) : QCheckBox(parent), onClick(std::move(clicked)) {}
     void nextCheckState() override { onClick(); }
+    // The whole control answers a click, not only the box and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     std::function<void()> onClick;
+};
+
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace
@@ -62,7 +71,13 @@ void CheckBox::CopyFrom(const Control& source) {
 
 OptionButton::OptionButton(Container& parent, std::string name) : Control(&parent, std::move(name)) {
     detail::Access::SetGeometry(*this, 0, 0, 1215, 255);
-    auto* w = new QRadioButton(detail::ClientOf(parent));
+    QWidget* client = detail::ClientOf(parent);
+    auto* w = new OptionWidget(client);
+    // One group per container (Qt's own grouping would reach into inner containers).
+    auto* group = client->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group)
+        group = new QButtonGroup(client);
+    group->addButton(w);
     QObject::connect(w, &QRadioButton::clicked, [this] { detail::FireClick(*this); });
     detail::SetWidget(*this, w);
 }
@@ -82,9 +97,10 @@ void OptionButton::SetValue(bool v) {
         w->setChecked(true); // the others of the container go off
         detail::FireClick(*this);
     } else {
-        w->setAutoExclusive(false);
+        QButtonGroup* group = w->group();
+        group->setExclusive(false);
         w->setChecked(false);
-        w->setAutoExclusive(true);
+        group->setExclusive(true);
     }
 }
 

@@ -70,6 +70,8 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
 }
 
 void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPoint pos) {
+    // A user acts once the pending events (layouts, paints) have run.
+    QCoreApplication::processEvents();
     QWidget* w = target(c);
     if (!w)
         return;
@@ -83,11 +85,19 @@ void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPoint 
 }
 
 void key(Control& c, QEvent::Type type, int qtKey, int16_t shift, const QString& text) {
+    QCoreApplication::processEvents();
     QWidget* w = keyTarget(c);
     if (!w)
         return;
     QKeyEvent e(type, qtKey, modsOf(shift), text);
     QApplication::sendEvent(w, &e);
+}
+
+void dblClick(Control& c, QPoint m) {
+    mouse(c, QEvent::MouseButtonPress, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonDblClick, vbLeftButton, 0, m);
+    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
 }
 
 } // namespace
@@ -104,13 +114,9 @@ void ClickAt(Control& c, float x, float y, int16_t button, int16_t shift) {
     mouse(c, QEvent::MouseButtonRelease, button, shift, p);
 }
 
-void DblClick(Control& c) {
-    QPoint m = middle(c);
-    mouse(c, QEvent::MouseButtonPress, vbLeftButton, 0, m);
-    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
-    mouse(c, QEvent::MouseButtonDblClick, vbLeftButton, 0, m);
-    mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
-}
+void DblClick(Control& c) { dblClick(c, middle(c)); }
+
+void DblClickAt(Control& c, float x, float y) { dblClick(c, pixelOf(c, x, y)); }
 
 void MouseDown(Control& c, int16_t button, int16_t shift, float x, float y) {
     mouse(c, QEvent::MouseButtonPress, button, shift, pixelOf(c, x, y));

@@ -19,6 +19,7 @@ namespace ui::test {
 void Click(Control& c);
 void ClickAt(Control& c, float x, float y, int16_t button = vbLeftButton, int16_t shift = 0);
 void DblClick(Control& c);
+void DblClickAt(Control& c, float x, float y);
 
 void MouseDown(Control& c, int16_t button, int16_t shift, float x, float y);
 void MouseMove(Control& c, int16_t button, int16_t shift, float x, float y);
