@@ -80,6 +80,16 @@ typedef struct CellLongInfo {
     uint8_t msr_header[68]; /* the image's unscrambled prefix */
 } CellLongInfo;
 
+#ifdef __cplusplus
+static_assert(sizeof(PrlStdInfo) == 832, "PrlStdInfo layout");
+static_assert(sizeof(CellShortInfo) == 132, "CellShortInfo layout");
+static_assert(sizeof(CellLongInfo) == 200, "CellLongInfo layout");
+#else
+_Static_assert(sizeof(PrlStdInfo) == 832, "PrlStdInfo layout");
+_Static_assert(sizeof(CellShortInfo) == 132, "CellShortInfo layout");
+_Static_assert(sizeof(CellLongInfo) == 200, "CellLongInfo layout");
+#endif
+
 /* Library life. */
 GAMESTORE_API int32_t cgla_CreatePrl(const char* path, const char* password);
 GAMESTORE_API int32_t cgla_OpenPrl(const char* path, const char* password, int16_t mode,

@@ -113,9 +113,7 @@ TEST_F(GamestoreCells, CellsAcrossKeysAndColumns) {
     };
     for (const Put& p : puts)
         ASSERT_EQ(put_text(id, p.key, p.title, p.text), 0) << p.key;
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(cell_count(id), 5);
     // Sorted by key without case, then by column number.
     const std::string too_long(41, 'x');
     struct Find {
@@ -143,14 +141,12 @@ TEST_F(GamestoreCells, CellsAcrossKeysAndColumns) {
 
     // The same key in other case and blanks replaces the cell.
     ASSERT_EQ(put_text(id, "  bOOk  ", "DATA", "replaced"), 0);
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(cell_count(id), 5);
     EXPECT_EQ(get_text(id, "Book", "Data", text), 0);
     EXPECT_EQ(text, "replaced");
     // A title that is no column stores nothing.
     EXPECT_EQ(put_text(id, "New", "Other", "x"), 84);
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 5);
+    EXPECT_EQ(cell_count(id), 5);
 
     CellShortInfo info{};
     ASSERT_EQ(cgla_GetCellShortInfo(id, 1, &info), 0);
@@ -173,8 +169,7 @@ TEST_F(GamestoreCells, CellsAcrossKeysAndColumns) {
     EXPECT_EQ(cgla_PccrToPrl(id, "Remarks", "Other", 0), 84);
     EXPECT_EQ(cgla_DeleteCell(id, 1), 0);
     EXPECT_EQ(cgla_DeleteCell(id, 4), 85);
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(cell_count(id), 3);
     EXPECT_EQ(get_text(id, "Book", "", text), 86);
     EXPECT_EQ(get_text(id, "Book", "Notes", text), 0);
     EXPECT_EQ(text, "book notes");
@@ -187,9 +182,7 @@ TEST_F(GamestoreCells, KeysUpToFortyCharacters) {
     EXPECT_EQ(put_text(id, (forty + "k").c_str(), "", "x"), 83);
     EXPECT_EQ(put_text(id, "   ", "", "x"), 83);
     EXPECT_EQ(put_text(id, "", "", "x"), 83);
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(cell_count(id), 1);
 }
 
 TEST_F(GamestoreCells, LoadModesGiveThePartsOfTheImage) {
@@ -244,9 +237,7 @@ TEST_F(GamestoreCells, StoreRefusesABadRecordAndKeepsTheCell) {
     ASSERT_EQ(msr_CreateMsr("LOCKED", 7, 0, 2, &locked), 0);
     EXPECT_EQ(cgla_PccrToPrl(id, "Book", "", locked), 132);
     msr_ReleaseMsr(locked);
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(cell_count(id), 1);
     std::string text;
     EXPECT_EQ(get_text(id, "Book", "", text), 0);
     EXPECT_EQ(text, "kept");
@@ -336,9 +327,7 @@ TEST_F(GamestoreCells, FullTableRefusesNewCellsOnly) {
     EXPECT_EQ(put_text(id, "k00017", "", "replaced"), 0);
     ASSERT_EQ(cgla_ClosePrl(id), 0);
     ASSERT_EQ(cgla_OpenPrl(file("a.cgl").c_str(), "", 1, &id), 0);
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 32000);
+    EXPECT_EQ(cell_count(id), 32000);
     std::string text;
     EXPECT_EQ(get_text(id, "K00017", "", text), 0);
     EXPECT_EQ(text, "replaced");
@@ -359,9 +348,7 @@ TEST_F(GamestoreCells, BulkChangesWaitForTheCommit) {
     EXPECT_EQ(get_text(id, "7", "", text), 0);
     ASSERT_EQ(cgla_ClosePrl(id), 0);
     ASSERT_EQ(cgla_OpenPrl(file("a.cgl").c_str(), "", 1, &id), 0);
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 20);
+    EXPECT_EQ(cell_count(id), 20);
     EXPECT_EQ(get_text(id, "kept", "", text), 86);
     EXPECT_EQ(entries(), 1);
 }
@@ -392,9 +379,7 @@ TEST_F(GamestoreCells, FailedStoreLeavesTheOldCellIntact) {
         EXPECT_EQ(put_text(id, "b", "", noise(4000, 3)), 73); // larger: it grows the file
         EXPECT_EQ(put_text(id, "c", "", noise(4000, 4)), 73);
     }
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(cell_count(id), 2);
     std::string text;
     ASSERT_EQ(get_text(id, "b", "", text), 0);
     EXPECT_EQ(text, noise(1000, 2));

@@ -90,6 +90,11 @@ int32_t get_text(int16_t id, const char* key, const char* title, std::string& te
     return 0;
 }
 
+int32_t cell_count(int16_t id) {
+    int32_t n = -1;
+    return cgla_CellCount(id, &n) == 0 ? n : -1;
+}
+
 int32_t header32(const Bytes& file, int offset) {
     int32_t v;
     std::memcpy(&v, file.data() + offset, 4);

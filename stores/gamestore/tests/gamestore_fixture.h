@@ -40,6 +40,9 @@ int32_t put_text(int16_t id, const char* key, const char* title, const std::stri
 // Reads the cell's segment 1; empty with a failed status.
 int32_t get_text(int16_t id, const char* key, const char* title, std::string& text);
 
+// Number of cells of an open library; -1 when it cannot be asked.
+int32_t cell_count(int16_t id);
+
 int32_t header32(const Bytes& file, int offset);
 int16_t header16(const Bytes& file, int offset);
 void set32(Bytes& file, int offset, int32_t value);

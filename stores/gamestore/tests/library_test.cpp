@@ -174,9 +174,7 @@ TEST_F(GamestoreLibrary, PasswordIsStoredHashedAndChecked) {
     EXPECT_EQ(cgla_PasswordNeeded(id), -1);
     std::string text;
     EXPECT_EQ(get_text(id, "Book", "Data", text), 78);
-    int32_t n = 0;
-    EXPECT_EQ(cgla_CellCount(id, &n), 0);
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(cell_count(id), 1);
     int16_t cols = 0;
     EXPECT_EQ(cgla_ColCount(id, &cols), 0);
     EXPECT_EQ(cols, 1);
@@ -437,9 +435,7 @@ TEST_F(GamestoreLibrary, ReopenWithoutAFileLeavesTheLibraryWithoutOne) {
     int16_t mode = 2;
     EXPECT_EQ(cgla_ReopenFenlo(id, &mode), 4);
     EXPECT_EQ(mode, 0);
-    int32_t count = 0;
-    EXPECT_EQ(cgla_CellCount(id, &count), 0);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(cell_count(id), 1);
     std::string text;
     EXPECT_EQ(get_text(id, "Book", "", text), 75);
     EXPECT_EQ(put_text(id, "Other", "", "text"), 73);
