@@ -2,6 +2,7 @@
 
 #include "help/help.h"
 #include "kernel/ansi.h"
+#include "ui/app.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -75,6 +76,7 @@ public:
     int32_t Message(const kernel::MessageRequest& request) override {
         if (!haveWindows()) return fallback().Message(request);
         MessageBoxLayout layout = LayoutOf(request);
+        if (layout.Title.empty()) layout.Title = kernel::AnsiToUtf8(ui::App().Title());
         QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
                         QString::fromStdString(layout.Text), QMessageBox::NoButton,
                         QApplication::activeWindow());
@@ -105,7 +107,7 @@ public:
     bool Input(const kernel::InputRequest& request, std::string& answer) override {
         if (!haveWindows()) return fallback().Input(request, answer);
         QInputDialog dlg(QApplication::activeWindow());
-        dlg.setWindowTitle(qt(request.Title));
+        dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
         dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::AnsiToUtf8(request.Prompt))));
         dlg.setTextValue(qt(request.Default));
         if (dlg.exec() != QDialog::Accepted) return false;

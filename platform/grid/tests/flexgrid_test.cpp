@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -165,4 +167,19 @@ TEST_F(GridForm, SortOnScreenAndCellFormats) {
     f.kGrid.Refresh();
     EXPECT_TRUE(f.kGrid.CellFontBold());
     EXPECT_EQ(f.kGrid.CellFontSize(), f.kGrid.FontSize()) << "the grid's font unless the cell's own";
+}
+
+TEST_F(GridForm, TenThousandRowsOnScreenFillAndSortQuickly) {
+    auto start = std::chrono::steady_clock::now();
+    f.kGrid.SetRows(1);
+    for (int m = 1; m <= 10000; ++m)
+        f.kGrid.AddItem(std::to_string(m) + "\tPlayer " + std::to_string((m * 7919) % 5000) + "\tB");
+    f.kGrid.SetCol(1);
+    f.kGrid.Sort(flexSortStringNoCaseAscending);
+    f.kGrid.SetRow(9000);
+    f.kGrid.Refresh();
+    DoEvents();
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(secs, 2.0);
+    EXPECT_EQ(f.kGrid.Rows(), 10001);
 }
