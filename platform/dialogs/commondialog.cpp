@@ -1,5 +1,6 @@
 #include "dialogs/commondialog.h"
 
+#include "dialogs/screenprompts.h"
 #include "kernel/prompt.h"
 
 namespace ui {
@@ -33,13 +34,19 @@ void CommonDialog::ShowSave() { showFile(true); }
 
 void CommonDialog::ShowColor() {
     kernel::ColorDialogRequest r{color_, flags_};
-    if (!kernel::Prompts().Color(r)) return cancelled();
+    dialogs::SetNextDialogTitle(dialogTitle_);
+    bool ok = kernel::Prompts().Color(r);
+    dialogs::SetNextDialogTitle("");
+    if (!ok) return cancelled();
     color_ = r.Color & 0xFFFFFF;
 }
 
 void CommonDialog::ShowFont() {
     kernel::FontDialogRequest r{fontName_, fontSize_, fontBold_, fontItalic_, flags_};
-    if (!kernel::Prompts().Font(r)) return cancelled();
+    dialogs::SetNextDialogTitle(dialogTitle_);
+    bool ok = kernel::Prompts().Font(r);
+    dialogs::SetNextDialogTitle("");
+    if (!ok) return cancelled();
     fontName_ = r.FontName;
     if (r.FontSize > 0) fontSize_ = r.FontSize;
     fontBold_ = r.FontBold;

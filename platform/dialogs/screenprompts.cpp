@@ -53,6 +53,15 @@ QMessageBox::ButtonRole roleOf(int32_t answer) {
     }
 }
 
+std::string g_nextTitle;
+
+// The title for a colour or font dialog, used once.
+QString takeTitle(const char* fallback) {
+    std::string t;
+    t.swap(g_nextTitle);
+    return t.empty() ? QString::fromUtf8(fallback) : qt(t);
+}
+
 bool haveWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 // Used when the program has no window system: the questions go to standard error.
@@ -156,7 +165,7 @@ public:
     bool Color(kernel::ColorDialogRequest& r) override {
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
-        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow());
+        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), takeTitle("Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return true;
@@ -169,7 +178,7 @@ public:
         initial.setBold(r.FontBold);
         initial.setItalic(r.FontItalic);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+        QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), takeTitle("Font"));
         if (!ok) return false;
         r.FontName = ansi(f.family());
         r.FontSize = float(f.pointSizeF());
@@ -250,6 +259,8 @@ kernel::PromptService& ScreenPrompts() {
     static Screen s;
     return s;
 }
+
+void SetNextDialogTitle(const std::string& ansiTitle) { g_nextTitle = ansiTitle; }
 
 void InstallScreenPrompts() { kernel::SetPrompts(&ScreenPrompts()); }
 

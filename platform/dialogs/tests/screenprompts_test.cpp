@@ -2,7 +2,10 @@
 
 #include "ui/app.h"
 
+#include "dialogs/commondialog.h"
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,4 +148,34 @@ TEST(ScreenPrompts, InputBoxGivesTheTextOrEmptyOnCancel) {
     EXPECT_EQ(InputBox("New chapter title:", "Book", "Chapter 1"), "Openings");
     whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(InputBox("New chapter title:", "Book", "Chapter 1"), "");
+}
+
+TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    ui::CommonDialog dlg("kDlg");
+    dlg.SetDialogTitle("Highlight colour");
+    dlg.SetColor(128);
+    dlg.SetCancelError(true);
+    QString title;
+    whenShown([&](QWidget* w) {
+        title = w->windowTitle();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_THROW(dlg.ShowColor(), kernel::RuntimeError);
+    EXPECT_EQ(title, "Highlight colour");
+    EXPECT_EQ(dlg.Color(), 128);
+    // A file dialog accepted on screen gives the chosen name.
+    whenShown([](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        EXPECT_EQ(fd->windowTitle(), "Save Game");
+        fd->selectFile("/tmp/orvanta_game");
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+    dlg.SetDialogTitle("Save Game");
+    dlg.SetDefaultExt("pgn");
+    dlg.SetFilter("PGN files|*.pgn");
+    dlg.ShowSave();
+    EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_game.pgn");
 }
