@@ -114,6 +114,10 @@ TEST_F(GamestoreCells, CellsAcrossKeysAndColumns) {
     for (const Put& p : puts)
         ASSERT_EQ(put_text(id, p.key, p.title, p.text), 0) << p.key;
     EXPECT_EQ(cell_count(id), 5);
+    PrlStdInfo std_info;
+    ASSERT_EQ(cgla_GetStdPrlInfo(id, &std_info), 0);
+    EXPECT_EQ(std_info.row_count, 3); // distinct keys
+    EXPECT_EQ(std_info.column_count_plus_one, 3);
     // Sorted by key without case, then by column number.
     const std::string too_long(41, 'x');
     struct Find {
