@@ -226,9 +226,10 @@ int check_image(const MsrPfx& pfx, const uint8_t* image, size_t held, int load_m
     if (s0 < pfx.Seg[0].DataLength) return MSR_E_INVALID;
     if (load_mode == 1 || pfx.Info.SegCount < 2) return 0;
     const SegInfo& s = pfx.Seg[1];
-    int block = block_magnitude(s.BlockSize);
-    if (s.DataLength == 0) return s.StoredSize == 0 ? 0 : MSR_E_INVALID;
-    if (s.BlockSize > 0) return int64_t(s.StoredSize) == plain_stored_size(s.DataLength, block) ? 0 : MSR_E_INVALID;
+    if (s.DataLength == 0) return 0;
+    // Builds may leave a plain index as it stood before a deletion or a size change; only
+    // the data is read.
+    if (s.BlockSize > 0) return s.StoredSize >= s.DataLength ? 0 : MSR_E_INVALID;
     return check_compressed(s, image + kPrefixSize + s0) ? 0 : MSR_E_INVALID;
 }
 

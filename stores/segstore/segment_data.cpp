@@ -18,12 +18,17 @@ bool compressed(const MsrRecord& rec) { return rec.pfx.Seg[1].BlockSize < 0; }
 
 const uint8_t* at(const void* base, int32_t offset) { return static_cast<const uint8_t*>(base) + offset; }
 
-// A plain segment 1 shrunk in place: the index is rewritten behind the shorter data.
-void shrink_plain(MsrRecord& rec, int32_t length) {
+// A plain segment 1 shrunk in place: the index is rewritten behind the shorter data
+// when it fits in the stored bytes (it may not, in an image whose index was left as it
+// stood), else the segment is stored anew. The time stamp stays.
+int shrink_plain(MsrRecord& rec, int32_t length) {
     SegInfo& info = rec.pfx.Seg[1];
+    if (plain_stored_size(length, info.BlockSize) > info.StoredSize)
+        return store_anew(rec, 1, segment_bytes(rec, 1), length, false, false);
     info.StoredSize = write_plain_index(segment_bytes(rec, 1), length, info.BlockSize);
     info.DataLength = length;
     fix_offsets(rec.pfx);
+    return 0;
 }
 
 } // namespace
@@ -118,8 +123,7 @@ int32_t msr_DeleteData(int32_t handle, int32_t pw, int32_t seg, int32_t offset, 
     if (!compressed(*rec)) {
         uint8_t* data = segment_bytes(*rec, 1);
         std::memmove(data + offset, data + offset + count, size_t(old - offset - count));
-        shrink_plain(*rec, length);
-        return 0;
+        return shrink_plain(*rec, length);
     }
     std::vector<uint8_t> copy;
     try {
@@ -148,8 +152,7 @@ int32_t msr_SetDataSize(int32_t handle, int32_t pw, int32_t seg, int32_t new_len
     if (new_length < 0) return MSR_E_NEGATIVE_SIZE;
     int32_t old = rec->pfx.Seg[1].DataLength;
     if (!compressed(*rec) && new_length <= old) {
-        shrink_plain(*rec, new_length);
-        return 0;
+        return shrink_plain(*rec, new_length);
     }
     std::vector<uint8_t> copy;
     if (int st = plain_copy(*rec, new_length, copy)) return st;

@@ -14,6 +14,15 @@ int32_t get32(const std::string& s, size_t at) {
     return v;
 }
 
+// An image with a prefix stored as it stands (second key word 0).
+std::string raw_image(MsrPfx pfx, const std::string& seg0, const std::string& seg1) {
+    pfx.Info.Key2 = 0;
+    pfx.Seg[0].StoredSize = int32_t(seg0.size());
+    pfx.Seg[1].StoredSize = int32_t(seg1.size());
+    std::string out(reinterpret_cast<const char*>(&pfx), 68);
+    return out + seg0 + seg1 + out.substr(8, 4);
+}
+
 } // namespace
 
 TEST_F(Image, AnEmptyRecord) {
@@ -140,4 +149,45 @@ TEST_F(Image, ADamagedBlockGives122AndLeavesTheTargetAlone) {
         msr_ReleaseMsr(a);
     }
     EXPECT_GT(refused, 20);
+}
+
+// Another build may leave a plain index as it stood before a deletion: only the data
+// counts, and the next changes still work.
+TEST_F(Image, PlainSegmentsWithAnOldIndex) {
+    int32_t h = create();
+    MsrPfx pfx;
+    ASSERT_EQ(msr_GetMsrPfx(h, 0, &pfx), 0);
+    pfx.Seg[1].DataLength = 10;
+    pfx.Seg[1].BlockSize = 4;
+    struct Case {
+        const char* name;
+        std::string stored;
+        int status;
+    } cases[] = {
+        {"stale index", std::string("0123456789") + std::string(40, '\xEE'), 0},
+        {"no index at all", "0123456789", 0},
+        {"shorter than the data", "012345678", MSR_E_INVALID},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        msr_memvar v = memvar(raw_image(pfx, "", c.stored));
+        int32_t a = 0;
+        ASSERT_EQ(msr_HMSRToMsr(v, 0, 0, &a), c.status);
+        if (c.status) {
+            vmuFreeMemVar(v);
+            continue;
+        }
+        keep(a);
+        EXPECT_EQ(read_all(a), "0123456789");
+        ASSERT_EQ(msr_DeleteData(a, 0, 1, 2, 3), 0);
+        EXPECT_EQ(read_all(a), "0156789");
+        ASSERT_EQ(msr_SetDataSize(a, 0, 1, 5), 0);
+        EXPECT_EQ(read_all(a), "01567");
+        SegInfo info = seg_info(a, 1);
+        EXPECT_GE(info.StoredSize, 5 + 4 * 2 + 4);
+        ASSERT_EQ(msr_WriteData(a, 0, 1, "xy", 0, 2, 4), 0);
+        EXPECT_EQ(read_all(a), "0156xy");
+        std::string img = image(a);
+        EXPECT_EQ(int64_t(img.size()), 68 + seg_info(a, 0).StoredSize + seg_info(a, 1).StoredSize + 4);
+    }
 }

@@ -124,6 +124,9 @@ TEST(Lzw, RoundTripsMatchTheBitLayout) {
 
 TEST(Lzw, SizesOfTheEdgeBlocks) {
     Workspace w;
+    // Empty blocks are never coded; decoding nothing succeeds.
+    EXPECT_LT(lzw_encode_block(bytes_of(""), 0, w.ws), 0);
+    EXPECT_EQ(lzw_decode_block(nullptr, 0, 0, nullptr, w.ws), 0);
     // Three equal bytes: the byte's code and 256, 18 bits: 5 bytes, more than 3.
     EXPECT_EQ(reference_encode("aaa").bytes.size(), 5u);
     EXPECT_LT(lzw_encode_block(bytes_of("aaa"), 3, w.ws), 0);

@@ -181,7 +181,6 @@ TEST_F(RecordFiles, StampAndTexts) {
     EXPECT_EQ(utc.Year + 1900, p.StampYear);
     EXPECT_GE(utc.Month, 0);
     EXPECT_LE(utc.Month, 11);
-    EXPECT_EQ(msr_ZuluDif(), int16_t(-timezone / 3600)) << "C library's standard offset";
 
     struct B36 {
         int32_t value;
@@ -222,4 +221,31 @@ TEST_F(RecordFiles, VersionTexts) {
     EXPECT_EQ(platform, 2);
     EXPECT_GE(major, 2);
     EXPECT_EQ(msr_OsType(), major <= 4 ? 1 : minor == 0 ? 3 : 5);
+}
+
+// The UTC difference is taken when the library is loaded, so each zone runs in a child
+// process of its own.
+TEST(ZuluDifference, FollowsTheZoneAtLoad) {
+    if (const char* expect = std::getenv("SEGSTORE_EXPECT_ZULU")) {
+        EXPECT_EQ(msr_ZuluDif(), std::atoi(expect));
+        return;
+    }
+    struct Zone {
+        const char* tz;
+        int hours; // UTC minus local standard time
+    } zones[] = {{"UTC0", 0}, {"EST5EDT", 5}, {"<+0530>-5:30", -5}, {"<-03>3", 3}, {"CET-1CEST", -1}};
+    for (auto& z : zones) {
+        SCOPED_TRACE(z.tz);
+        pid_t child = fork();
+        if (child == 0) {
+            setenv("TZ", z.tz, 1);
+            setenv("SEGSTORE_EXPECT_ZULU", std::to_string(z.hours).c_str(), 1);
+            execl("/proc/self/exe", "segstore_test", "--gtest_filter=ZuluDifference.FollowsTheZoneAtLoad",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 }

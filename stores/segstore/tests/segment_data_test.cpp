@@ -121,6 +121,16 @@ TEST_F(SegmentData, SmallCasesOfTheOperations) {
     EXPECT_EQ(msr_WriteData(h, 0, 1, "x", 0, 1, -1), 0);
     EXPECT_EQ(read_all(h), "abcdef");
     EXPECT_EQ(msr_ReadSegBStr(h, 0, 1, 0, 1, nullptr), MSR_E_NO_MEMORY);
+    // Emptying sets the storage from the flag.
+    ASSERT_EQ(msr_ReplaceData(h, 0, nullptr, 0, 1, 1), 0);
+    SegInfo info = seg_info(h, 1);
+    EXPECT_EQ(info.DataLength, 0);
+    EXPECT_EQ(info.StoredSize, 0);
+    EXPECT_EQ(info.BlockSize, -32000);
+    ASSERT_EQ(msr_WriteData(h, 0, 1, "abc", 0, 3, 0), 0);
+    EXPECT_EQ(seg_info(h, 1).BlockSize, -32000);
+    EXPECT_EQ(read_all(h), "abc");
+    EXPECT_EQ(image(h).size(), size_t(72 + 3 + 8)) << "a 3-byte block that does not shrink is stored plain";
     EXPECT_EQ(msr_ReadSegBStr(h, 0, 0, 0, 1, nullptr), 0);
 }
 
