@@ -313,7 +313,8 @@ FlexGrid::FlexGrid(Container& parent, std::string name) : Control(&parent, std::
     lastCol_ = Col();
 }
 
-FlexGrid::~FlexGrid() = default;
+// The widget goes first, while the model it shows still exists.
+FlexGrid::~FlexGrid() { delete detail::WidgetOf(*this); }
 
 float FlexGrid::gridFontSize() const { return Font()->Size(); }
 bool FlexGrid::gridFontBold() const { return Font()->Bold(); }

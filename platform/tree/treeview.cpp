@@ -90,7 +90,11 @@ TreeView::TreeView(Container& parent, std::string name) : Control(&parent, std::
     nodes_.SetListener(this);
 }
 
-TreeView::~TreeView() { nodes_.SetListener(nullptr); }
+// The widget goes first, while the nodes it shows still exist.
+TreeView::~TreeView() {
+    nodes_.SetListener(nullptr);
+    delete detail::WidgetOf(*this);
+}
 
 Node* TreeView::HitTest(float x, float y) const {
     TreeWidget* w = widgetOf(*this);

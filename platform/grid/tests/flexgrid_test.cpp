@@ -183,3 +183,19 @@ TEST_F(GridForm, TenThousandRowsOnScreenFillAndSortQuickly) {
     EXPECT_LT(secs, 2.0);
     EXPECT_EQ(f.kGrid.Rows(), 10001);
 }
+
+TEST_F(GridForm, DraggingAHeaderEdgeResizesTheColumn) {
+    f.kGrid.SetAllowUserResizing(flexResizeColumns);
+    int32_t before = f.kGrid.ColWidth(1);
+    float edge = float((1 + 64 * 2) * 15); // the right edge of column 1 in the header
+    test::MouseDown(f.kGrid, vbLeftButton, 0, edge, cellY(0));
+    test::MouseMove(f.kGrid, vbLeftButton, 0, edge + 300, cellY(0));
+    test::MouseUp(f.kGrid, vbLeftButton, 0, edge + 300, cellY(0));
+    EXPECT_EQ(f.kGrid.ColWidth(1), before + 300);
+    EXPECT_EQ(f.kGrid.Col(), 1) << "resizing selects nothing";
+    EXPECT_EQ(f.kGrid.RowSel(), f.kGrid.Row());
+    // Without the setting the same press selects the column below the header.
+    f.kGrid.SetAllowUserResizing(flexResizeNone);
+    test::ClickAt(f.kGrid, edge - 60, cellY(0));
+    EXPECT_EQ(f.kGrid.RowSel(), 40);
+}

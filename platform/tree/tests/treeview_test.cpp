@@ -104,3 +104,18 @@ TEST_F(BookForm, UserCollapsingAndExpandingUpdatesTheNode) {
     test::PressKey(f.kBookTree, vbKeyDown);
     EXPECT_EQ(f.kBookTree.SelectedItem()->Key(), "C0000001");
 }
+
+TEST(TreeViewLifetime, ATreeWithASelectedNodeGoesCleanly) {
+    StartApp();
+    Form host("fHost");
+    host.Show();
+    auto tree = std::make_unique<TreeView>(host, "kTree");
+    tree->Nodes().Add("a", "A");
+    tree->Nodes().Add("a", tvwChild, "b", "B");
+    tree->Nodes().Item("b").SetSelected(true);
+    int changes = 0;
+    tree->OnNodeClick = [&](Node&) { ++changes; };
+    tree.reset();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(host.FindControl("kTree"), nullptr);
+}
