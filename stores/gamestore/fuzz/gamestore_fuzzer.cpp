@@ -18,6 +18,7 @@ const std::string& library_path() {
         int fd = mkstemp(templ);
         if (fd < 0) std::abort();
         close(fd);
+        std::atexit([] { unlink(library_path().c_str()); });
         return std::string(templ);
     }();
     return path;
