@@ -5,12 +5,14 @@
 #include "ui/ui_private.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -311,6 +313,7 @@ FlexGrid::FlexGrid(Container& parent, std::string name) : Control(&parent, std::
     w->viewport()->installEventFilter(w);
     lastRow_ = Row();
     lastCol_ = Col();
+    measureFont();
 }
 
 // The widget goes first, while the model it shows still exists.
@@ -321,7 +324,14 @@ bool FlexGrid::gridFontBold() const { return Font()->Bold(); }
 
 void FlexGrid::FontChanged() {
     Control::FontChanged();
+    measureFont();
     changed(Change::Layout);
+}
+
+// Rows without a height of their own fit the grid font: 240 twips for 8.25 points.
+void FlexGrid::measureFont() {
+    QFontMetrics m(detail::ToQFont(*Font()));
+    rowHeight_ = std::max(kDefaultRowHeight, int32_t(std::lround(detail::TwY(m.height() + 3))));
 }
 
 int32_t FlexGrid::TopRow() const { return FlexGridModel::TopRow(); }

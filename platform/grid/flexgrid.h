@@ -47,6 +47,7 @@ protected:
     void changed(Change change) override;
     float gridFontSize() const override;
     bool gridFontBold() const override;
+    int32_t defaultRowHeight() const override { return rowHeight_; }
 
 private:
     friend class FlexGridWidget;
@@ -54,11 +55,13 @@ private:
     void userSelect(int32_t row, int32_t col, bool extend);
     void keepCurrentInView();
     void fireEnterCell();
+    void measureFont();
 
     int32_t leftCol_ = 1;
     int32_t mouseRow_ = -1, mouseCol_ = -1;
     int32_t allowResizing_ = flexResizeNone;
     int32_t lastRow_ = -1, lastCol_ = -1;
+    int32_t rowHeight_ = kDefaultRowHeight;
 };
 
 } // namespace ui

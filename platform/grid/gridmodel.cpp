@@ -245,7 +245,7 @@ void FlexGridModel::SetColWidth(int32_t col, int32_t twips) {
 
 int32_t FlexGridModel::RowHeight(int32_t row) const {
     checkRow(row);
-    return rows_[row].Height < 0 ? kDefaultRowHeight : rows_[row].Height;
+    return rows_[row].Height < 0 ? defaultRowHeight() : rows_[row].Height;
 }
 
 void FlexGridModel::SetRowHeight(int32_t row, int32_t twips) {

@@ -136,6 +136,8 @@ protected:
     // The grid font's size and weight, for cells without their own.
     virtual float gridFontSize() const { return 8.25f; }
     virtual bool gridFontBold() const { return false; }
+    // The height of a row without its own, in twips (on screen it follows the font).
+    virtual int32_t defaultRowHeight() const { return kDefaultRowHeight; }
 
     const Cell& cell(int32_t row, int32_t col) const;
     int32_t effectiveAlignment(int32_t row, int32_t col) const;

@@ -199,3 +199,13 @@ TEST_F(GridForm, DraggingAHeaderEdgeResizesTheColumn) {
     test::ClickAt(f.kGrid, edge - 60, cellY(0));
     EXPECT_EQ(f.kGrid.RowSel(), 40);
 }
+
+TEST_F(GridForm, RowsFollowTheGridFontUnlessSetThemselves) {
+    EXPECT_EQ(f.kGrid.RowHeight(0), 240) << "8.25 points";
+    f.kGrid.SetRowHeight(2, 500);
+    f.kGrid.SetFontSize(14.25f);
+    EXPECT_GT(f.kGrid.RowHeight(0), 240);
+    EXPECT_EQ(f.kGrid.RowHeight(2), 500);
+    f.kGrid.SetRowHeight(2, -1);
+    EXPECT_EQ(f.kGrid.RowHeight(2), f.kGrid.RowHeight(0));
+}
