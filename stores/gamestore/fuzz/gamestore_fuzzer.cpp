@@ -12,16 +12,19 @@
 
 namespace {
 
-const std::string& library_path() {
-    static const std::string path = [] {
-        char templ[] = "/tmp/gamestore_fuzz_XXXXXX";
-        int fd = mkstemp(templ);
+// A scratch file for the input; a plain array outlives every static object at exit.
+char g_path[] = "/tmp/gamestore_fuzz_XXXXXX";
+
+const char* library_path() {
+    static const bool made = [] {
+        int fd = mkstemp(g_path);
         if (fd < 0) std::abort();
         close(fd);
-        std::atexit([] { unlink(library_path().c_str()); });
-        return std::string(templ);
+        std::atexit([] { unlink(g_path); });
+        return true;
     }();
-    return path;
+    (void)made;
+    return g_path;
 }
 
 void read_segments(int32_t h) {
@@ -36,8 +39,8 @@ void read_segments(int32_t h) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = library_path();
-    int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+    const char* path = library_path();
+    int fd = open(path, O_WRONLY | O_TRUNC);
     if (fd < 0) std::abort();
     for (size_t done = 0; done < size;) {
         ssize_t n = write(fd, data + done, size - done);
@@ -47,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     close(fd);
 
     int16_t id = 0;
-    if (cgla_OpenPrl(path.c_str(), "", 1, &id) != 0) return 0;
+    if (cgla_OpenPrl(path, "", 1, &id) != 0) return 0;
     int16_t columns = 0;
     cgla_ColCount(id, &columns);
     char title[80];
