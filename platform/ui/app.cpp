@@ -1,6 +1,8 @@
 #include "ui/app.h"
 
 #include "kernel/ansi.h"
+#include "kernel/file_version.h"
+#include "kernel/module.h"
 #include "ui/form.h"
 #include "ui/ui_private.h"
 
@@ -13,7 +15,6 @@
 #include <QTimer>
 
 #include <cstdlib>
-#include <unistd.h>
 
 namespace ui {
 
@@ -28,18 +29,6 @@ bool g_ending = false;
 int g_depth = 0;
 float g_tppX = 15, g_tppY = 15;
 
-std::string exePath() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return {};
-    return std::string(buf, size_t(n));
-}
-
-std::string quoteArg(const std::string& a) {
-    return a.find(' ') == std::string::npos ? a : "\"" + a + "\"";
-}
-
 } // namespace
 
 void StartApp(int argc, char** argv) {
@@ -51,10 +40,7 @@ void StartApp(int argc, char** argv) {
     if (argc > 0 && argv) {
         g_argc = argc;
         g_argv = argv;
-        std::string cmd;
-        for (int i = 1; i < argc; ++i)
-            cmd += (i > 1 ? " " : "") + quoteArg(argv[i]);
-        App().SetCommand(cmd);
+        kernel::SetCommandLine(argc, argv);
     }
     // The application object lives as long as the process.
     new QApplication(g_argc, g_argv);
@@ -118,19 +104,22 @@ std::string FromQt(const QString& text) { return kernel::Utf8ToAnsi(text.toStdSt
 
 // App
 
-std::string AppObject::Path() const {
-    std::string p = exePath();
-    auto slash = p.rfind('/');
-    return slash == std::string::npos ? std::string(".") : (slash == 0 ? "/" : p.substr(0, slash));
+AppObject::AppObject() {
+    // The program's version record supplies the defaults.
+    if (auto v = kernel::ProgramVersion()) {
+        Major = int16_t(v->Major);
+        Minor = int16_t(v->Minor);
+        Revision = int16_t(v->Revision);
+        LegalCopyright = v->Copyright;
+        CompanyName = v->Company;
+        FileDescription = v->Description;
+        ProductName = v->Title;
+        title_ = v->Title;
+    }
 }
 
-std::string AppObject::EXEName() const {
-    std::string p = exePath();
-    auto slash = p.rfind('/');
-    std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
-    auto dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
+std::string AppObject::Path() const { return kernel::ProgramFolder(); }
+std::string AppObject::EXEName() const { return kernel::ExeName(); }
 
 const std::string& AppObject::Title() const {
     if (title_.empty())
@@ -139,6 +128,8 @@ const std::string& AppObject::Title() const {
 }
 
 void AppObject::SetTitle(const std::string& title) { title_ = title; }
+
+std::string AppObject::Command() const { return command_ ? *command_ : kernel::CommandLine(); }
 
 AppObject& App() {
     static AppObject app;

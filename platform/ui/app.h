@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,23 @@ void DoEvents();
 
 class AppObject {
 public:
+    AppObject();
     // The program folder (no trailing "/") and the program file's name without folder.
     std::string Path() const;
     std::string EXEName() const;
-    // The program's title (the program's name unless set); Windows-1252.
+    // The program's title (from its version record, else the program's name); Windows-1252.
     const std::string& Title() const;
     void SetTitle(const std::string& title);
-    int16_t Major = 1, Minor = 0, Revision = 0;
+    // From the program's version record.
+    int16_t Major = 0, Minor = 0, Revision = 0;
     std::string LegalCopyright, CompanyName, FileDescription, ProductName, Comments;
-    // The command line after the program name, arguments joined by blanks (quoted when
-    // they hold blanks).
-    const std::string& Command() const { return command_; }
+    // The command line after the program name (kernel::CommandLine unless set).
+    std::string Command() const;
     void SetCommand(const std::string& command) { command_ = command; }
 
 private:
     mutable std::string title_;
-    std::string command_;
+    std::optional<std::string> command_;
 };
 AppObject& App();
 

@@ -11,6 +11,7 @@
 #include "ui/control.h"
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -79,10 +80,8 @@ public:
         auto e = make_();
         detail::SetElementIndex(*e, index);
         e->CopyFrom(first);
-        Control* prev = nullptr;
-        for (auto& [i, el] : elements_)
-            if (i < index)
-                prev = el.get();
+        auto next = elements_.lower_bound(index);
+        Control* prev = next == elements_.begin() ? nullptr : std::prev(next)->second.get();
         T& ref = *e;
         elements_[index] = std::move(e);
         detail::FinishLoad(ref, prev);

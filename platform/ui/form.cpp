@@ -237,6 +237,12 @@ void Form::Show(int16_t style, Form* owner) {
     detail::Access::SetVisibleFlag(*this, true);
     w->raise();
     w->activateWindow();
+    if (!shownSinceLoad_) {
+        // The first showing after Load raises Resize, so the form lays itself out.
+        shownSinceLoad_ = true;
+        detail::DispatchScope scope(this);
+        OnResize.Fire(Index());
+    }
     if (style == vbModal) {
         QEventLoop loop;
         modalLoops()[this].append(&loop);
@@ -289,6 +295,7 @@ bool Form::Unload(int16_t mode) {
 
 void Form::finishUnload() {
     loaded_ = false;
+    shownSinceLoad_ = false;
     Hide();
     auto& forms = loadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());

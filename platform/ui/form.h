@@ -107,7 +107,7 @@ private:
 
     std::string caption_;
     Picture icon_;
-    bool loaded_ = false;
+    bool loaded_ = false, shownSinceLoad_ = false;
     int modalDepth_ = 0;
     Form* owner_ = nullptr;
     MDIForm* mdiParent_ = nullptr;

@@ -69,6 +69,7 @@ Label::Label(Container& parent, std::string name) : Control(&parent, std::move(n
     peer()->applyColors = false;
     peer()->applyFont = false;
     auto* w = new LabelWidget(detail::ClientOf(parent), this);
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
     w->qfont = detail::ToQFont(*Font());
     detail::SetWidget(*this, w, true);
 }
@@ -100,6 +101,8 @@ void Label::SetAlignment(int16_t v) {
 
 void Label::SetBackStyle(int16_t v) {
     backStyle_ = v;
+    // An opaque label paints all of itself: what lies below need not be painted first.
+    widgetOf(*this)->setAttribute(Qt::WA_OpaquePaintEvent, v == vbOpaque);
     widgetOf(*this)->update();
 }
 
@@ -154,7 +157,7 @@ void Label::CopyFrom(const Control& source) {
         wordWrap_ = s->wordWrap_;
         useMnemonic_ = s->useMnemonic_;
         alignment_ = s->alignment_;
-        backStyle_ = s->backStyle_;
+        SetBackStyle(s->backStyle_);
         borderStyle_ = s->borderStyle_;
         caption_.clear();
         SetCaption(s->caption_);

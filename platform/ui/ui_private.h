@@ -111,6 +111,9 @@ void Later(std::function<void()> f);
 // Whether End was called.
 bool Ending();
 
+// The control under a point of the screen (near: a control whose window is tried first).
+Control* ControlAt(QPoint global, Control* near);
+
 // Keyboard and mouse translation.
 int16_t ShiftOf(Qt::KeyboardModifiers modifiers);
 int16_t ButtonOf(Qt::MouseButtons buttons);

@@ -346,3 +346,30 @@ TEST(App, ClipboardScreenAndPrograms) {
     EXPECT_EQ(line, "a b; c");   // one argument, never split by a shell
     fs::remove(out);
 }
+
+TEST(LineAndImage, LinesTakeNoClicksImagesTakeThePictureSize) {
+    Form f;
+    Label under(f, "lblUnder");
+    under.Move(0, 0, 3000, 3000);
+    ui::Line ln(f, "lin");
+    ln.SetPoints(0, 0, 3000, 3000);
+    ln.SetBorderColor(vbRed);
+    f.Show();
+    EXPECT_EQ(detail::ControlAt(detail::WidgetOf(under)->mapToGlobal(QPoint(100, 100)), nullptr), &under);
+
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    std::string path = (fs::temp_directory_path() / "ui_image.png").string();
+    img.save(QString::fromStdString(path));
+    ui::Image im(f, "img");
+    im.SetPicture(LoadPicture(path));
+    EXPECT_FLOAT_EQ(im.Width(), 450);
+    EXPECT_FLOAT_EQ(im.Height(), 300);
+    im.SetStretch(true);
+    im.Move(0, 0, 900, 900);
+    EXPECT_FLOAT_EQ(im.Width(), 900);
+    EXPECT_THROW(LoadPicture(path + ".missing"), kernel::RuntimeError);
+    std::ofstream(path) << "not a picture";
+    EXPECT_THROW(LoadPicture(path), kernel::RuntimeError);
+    fs::remove(path);
+}

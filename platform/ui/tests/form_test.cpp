@@ -199,3 +199,35 @@ TEST(ControlArray, FormUnloadFromHandlerThenReload) {
     DoEvents();
     EXPECT_TRUE(f.Loaded());
 }
+
+TEST(Form, SeveralInstancesAndFirstResize) {
+    fAsk a, b;
+    int resizes = 0;
+    a.OnResize = [&] { ++resizes; };
+    a.OnLoad = [&] { a.Move(0, 0, 5000, 3000); }; // laid out before it shows
+    a.Show();
+    b.Show();
+    EXPECT_EQ(resizes, 1);
+    a.cmdOK.SetValue(true);
+    EXPECT_EQ(a.Answer, "ok");
+    EXPECT_EQ(b.Answer, "");
+    a.Show();
+    a.Move(0, 0, 6000, 3000);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_EQ(Forms().size(), 2u);
+    a.Unload();
+    EXPECT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(Forms()[0], &b);
+}
+
+TEST(FormDeathTest, EndQuitsWithoutFurtherEvents) {
+    EXPECT_EXIT(
+        {
+            Form f;
+            f.OnQueryUnload = [](int16_t&, int16_t) { std::_Exit(3); };
+            f.OnUnload = [](int16_t&) { std::_Exit(4); };
+            f.Show();
+            End();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
