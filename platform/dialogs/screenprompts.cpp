@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,6 +63,20 @@ QString takeTitle(const char* fallback) {
     return t.empty() ? QString::fromUtf8(fallback) : qt(t);
 }
 
+// A box without a Cancel button: Esc and the close box do nothing.
+class NoEscape : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
+            return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+        return false;
+    }
+};
+
 bool haveWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 // Used when the program has no window system: the questions go to standard error.
@@ -107,6 +122,8 @@ public:
                 help::WinHelp(file, context ? help::HELP_CONTEXT : help::HELP_CONTENTS, context);
             });
         }
+        NoEscape noEscape;
+        if (!layout.EscapeAnswer) box.installEventFilter(&noEscape);
         box.exec();
         for (auto& [b, answer] : buttons)
             if (box.clickedButton() == b) return answer;

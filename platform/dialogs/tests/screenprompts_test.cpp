@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -178,4 +179,26 @@ TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
     dlg.SetFilter("PGN files|*.pgn");
     dlg.ShowSave();
     EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_game.pgn");
+}
+
+TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    struct Case {
+        int32_t buttons;
+        int32_t answer; // after Esc, and a click on the first button when Esc did nothing
+    };
+    const Case cases[] = {{vbYesNoCancel, vbCancel}, {vbOKOnly, vbOK}, {vbYesNo, vbYes},
+                          {vbAbortRetryIgnore, vbAbort}};
+    for (const auto& c : cases) {
+        QString first = ButtonCaption(LayoutOf({"", c.buttons, "", "", 0}).Answers.front());
+        whenShown([first](QWidget* w) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w, &esc);
+            QTimer::singleShot(20, w, [w, first] {
+                if (w->isVisible()) buttonWithText(qobject_cast<QMessageBox*>(w), first)->click();
+            });
+        });
+        EXPECT_EQ(MsgBox("Question", c.buttons, "T"), c.answer) << c.buttons;
+    }
 }
