@@ -176,10 +176,11 @@ int32_t msr_PfxStampString(int32_t handle, int32_t pw, char* out_text) {
     if (int st = open_record(handle, pw, rec)) return st;
     if (!out_text) return MSR_E_BUFFER;
     const PfxInfo& p = rec->pfx.Info;
+    // Each field is cut to its width, so the text is always 20 characters.
     char text[64];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02u:%02u:%02uL", unsigned(p.StampMonth) % 100,
-                  unsigned(p.StampDay) % 100, int(p.StampYear) % 10000 < 0 ? 0 : int(p.StampYear) % 10000,
-                  unsigned(p.StampHour) % 100, unsigned(p.StampMinute) % 100, unsigned(p.StampSecond) % 100);
+    std::snprintf(text, sizeof text, "%02u/%02u/%04u %02u:%02u:%02uL", p.StampMonth % 100u, p.StampDay % 100u,
+                  unsigned(uint16_t(p.StampYear)) % 10000u, p.StampHour % 100u, p.StampMinute % 100u,
+                  p.StampSecond % 100u);
     std::memcpy(out_text, text, MSR_STAMP_TEXT_SIZE);
     out_text[MSR_STAMP_TEXT_SIZE - 1] = '\0';
     return 0;

@@ -129,8 +129,9 @@ _Static_assert(sizeof(MsrBrokenTime) == 36, "MsrBrokenTime layout");
 
 /* ---- Record table ---- */
 
-/* Creates an empty record of seg_count segments (1 or 2). *out_handle is set on
- * success, 0 on failure, and left alone when the table is full (-999). */
+/* Creates an empty record of seg_count segments (1 or 2; others give 134).
+ * *out_handle is set on success, 0 on failure, and left alone when the table is
+ * full (-999). */
 SEGSTORE_API int32_t msr_CreateMsr(const char* type_name, int32_t pw, int32_t reserved,
                                    int16_t seg_count, int32_t* out_handle);
 /* Adopts the image held in memvar as a new record. On success the record owns
@@ -191,13 +192,17 @@ SEGSTORE_API int32_t msr_ReadSegBStr(int32_t handle, int32_t pw, int32_t seg, in
 /* A missing or empty file gives 0 with *out_handle 0. */
 SEGSTORE_API int32_t msr_LoadMsrFile(int32_t* out_handle, int32_t pw, const char* file_name,
                                      int32_t load_mode);
-/* Handle 0 writes an empty file. The file is replaced atomically. */
+/* Handle 0 writes an empty file. The file is written to a temporary file in its
+ * folder and renamed over the target, so a failed save (126, 127) keeps the old
+ * file. A record loaded in part (load mode 1 or 2) is not saved: 133. */
 SEGSTORE_API int32_t msr_SaveMsrFile(int32_t handle, int32_t pw, const char* file_name);
 /* count < 0: the rest of the file. target_offset is not used. */
 SEGSTORE_API int32_t msr_LoadDataFile(int32_t handle, int32_t pw, const char* file_name,
                                       int32_t seg, int32_t file_offset, int32_t count,
                                       int32_t target_offset, int32_t compress);
-/* Writes segment 1's data (count -1: all) at file_offset; source_offset is not used. */
+/* Writes segment 1's data (count -1: all) at file_offset of the file, which keeps its
+ * other bytes; source_offset is not used. The file is replaced as a whole, as by
+ * msr_SaveMsrFile. */
 SEGSTORE_API int32_t msr_SaveDataFile(int32_t handle, int32_t pw, int32_t seg,
                                       int32_t source_offset, const char* file_name,
                                       int32_t file_offset, int32_t count);

@@ -9,6 +9,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -37,15 +38,44 @@ bool mv_valid(uint32_t handle) { return handle != 0 && kernel::GlobalIsValid(han
 
 bool mv_free(uint32_t handle) { return handle != 0 && kernel::GlobalFree(handle) == 0; }
 
+namespace {
+
+// The mappings of the process cover [start, last] readable and writable.
+bool writable_by_maps(uintptr_t start, uintptr_t last) {
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps) return true; // nothing to tell by: trust the caller
+    uintptr_t at = start;
+    char line[512];
+    while (at <= last && std::fgets(line, sizeof line, maps)) {
+        unsigned long lo = 0, hi = 0;
+        char perms[8] = {};
+        if (std::sscanf(line, "%lx-%lx %7s", &lo, &hi, perms) != 3) continue;
+        if (at < lo || at >= hi) continue;
+        if (perms[0] != 'r' || perms[1] != 'w') break;
+        if (hi - 1 >= last) {
+            at = last + 1;
+            break;
+        }
+        at = hi;
+    }
+    std::fclose(maps);
+    return at > last;
+}
+
+} // namespace
+
 bool buffer_writable(const void* address, int64_t count) {
     if (address == nullptr || count < 0) return false;
     if (count == 0) return true;
-    // Reads one byte of every page the range touches through the kernel and writes it
-    // back: both fail with EFAULT on a page that is not mapped readable and writable.
     const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     uintptr_t start = uintptr_t(address);
     if (uint64_t(count) - 1 > UINTPTR_MAX - start) return false;
     uintptr_t last = start + uintptr_t(count) - 1;
+    // Reads one byte of every page the range touches through the kernel and writes it
+    // back: both fail with EFAULT on a page that is not mapped readable and writable.
+    // Where those calls are not allowed (some sandboxes), the mappings tell.
+    static bool vm_calls = true;
+    if (!vm_calls) return writable_by_maps(start, last);
     constexpr int kBatch = 256;
     unsigned char bytes[kBatch];
     iovec local[kBatch], remote[kBatch];
@@ -61,8 +91,12 @@ bool buffer_writable(const void* address, int64_t count) {
             if (at / page == last / page) more = false;
             else at = (at / page + 1) * page;
         }
-        if (process_vm_readv(self, local, k, remote, k, 0) != k) return false;
-        if (process_vm_writev(self, local, k, remote, k, 0) != k) return false;
+        ssize_t got = process_vm_readv(self, local, k, remote, k, 0);
+        if (got == k) got = process_vm_writev(self, local, k, remote, k, 0);
+        if (got == k) continue;
+        if (got >= 0 || errno == EFAULT) return false; // a page that is not writable
+        vm_calls = false;
+        return writable_by_maps(start, last);
     }
     return true;
 }

@@ -121,6 +121,15 @@ TEST_F(RecordTable, SegmentChecks) {
         EXPECT_EQ(msr_VBGetSegInfo(a, 0, 1, &seg), c.seg1);
         EXPECT_EQ(msr_WriteData(a, 0, 1, "x", 0, 1, 0), c.seg1);
         EXPECT_EQ(msr_SaveMsrFile(a, 0, "/nonexistent/x"), c.mode ? MSR_E_NOT_LOADED : MSR_E_OPEN);
+        if (c.mode == 1) {
+            // Segment 0 can change; the image handed out holds no more than was offered.
+            int32_t part = 0;
+            ASSERT_EQ(msr_HMSRToMsr(memvar(img.substr(0, 68 + 4 + 8)), 0, 1, &part), 0);
+            keep(part);
+            ASSERT_EQ(msr_WriteData(part, 0, 0, "new zero", 0, 8, 0), 0);
+            EXPECT_EQ(read_seg0(part), "new zero");
+            EXPECT_EQ(image(part).size(), size_t(68 + 8 + 8));
+        }
     }
 }
 
