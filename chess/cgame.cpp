@@ -1,0 +1,365 @@
+// The game: construction and binding, tags and result, the game-changed flag, the game mode,
+// the lock, the loading flag, the load and save entry points and board access. The line
+// registry is in cgame_lines.cpp.
+#include "chess/cgame.h"
+
+#include "chess/cboard.h"
+#include "chess/cgameline.h"
+#include "chess/igamecontrol.h"
+#include "chess/igametables.h"
+#include "chess/imovelist.h"
+#include "common/cdebug.h"
+#include "kernel/prompt.h"
+#include "kernel/runtime_error.h"
+
+#include <cctype>
+
+namespace chess {
+
+namespace {
+constexpr const char* kModule = "CGame";
+
+pgnservices& services() {
+    static pgnservices s;
+    return s;
+}
+} // namespace
+
+void RegisterPGNServices(pgnservices s) { services() = std::move(s); }
+const pgnservices& PGNServices() { return services(); }
+
+std::shared_ptr<CGame> CGame::Create(common::cdebug* tracer, std::unique_ptr<igametables> tables) {
+    std::shared_ptr<CGame> game(new CGame(tracer, std::move(tables)));
+    common::Guarded(game->Tracer(), kModule, "Class_Initialize", [&] {
+        if (game->tbl_) game->tbl_->Initialize(*game);
+    });
+    return game;
+}
+
+CGame::CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables)
+    : tbl_(std::move(tables)), tracer_(tracer) {}
+
+// Lines hold links back to the game and the control: they are untied first.
+CGame::~CGame() {
+    for (auto& line : lines_)
+        if (line) line->FreeObjects();
+}
+
+common::cdebug& CGame::Tracer() {
+    if (tracer_) return *tracer_;
+    if (control_ && control_->Get_Tracer()) return *control_->Get_Tracer();
+    return common::cdebug::Fallback();
+}
+
+void CGame::Initialize(igamecontrol* control) {
+    common::Guarded(Tracer(), kModule, "Initialize", [&] {
+        control_ = control;
+        if (!tracer_ && control) tracer_ = control->Get_Tracer();
+        lines_.assign(1, nullptr);
+        pgn_file_ = control ? control->NewPGNFile()
+                            : (PGNServices().NewPGNFile ? PGNServices().NewPGNFile() : nullptr);
+        if (pgn_file_) pgn_file_->Let_Game(this);
+        progress_ = control ? control->NewProgress()
+                            : (PGNServices().NewProgress ? PGNServices().NewProgress() : nullptr);
+        if (progress_) progress_->Let_Game(this);
+    });
+}
+
+bool CGame::Get_AlwaysOnTop() { return always_on_top_; }
+void CGame::Let_AlwaysOnTop(bool onTop) { always_on_top_ = onTop; }
+
+std::shared_ptr<ipgnerror> CGame::Get_PGNError() {
+    return common::Guarded(Tracer(), kModule, "Get_PGNError", std::shared_ptr<ipgnerror>(), [&] {
+        return pgn_file_ ? pgn_file_->Get_PGNError() : nullptr;
+    });
+}
+
+bool CGame::Get_CanSaveFromMove() {
+    return common::Guarded(Tracer(), kModule, "Get_CanSaveFromMove", false, [&] {
+        std::shared_ptr<cgameline> main = Get_GameLine(1);
+        if (current_key_ != "MAIN" || !main || !main->Get_MoveList()) return false;
+        imovelist& list = *main->Get_MoveList();
+        imovecell* cell = list.MoveCell(list.CurrentRow(), list.CurrentCol());
+        return cell && cell->CellType() == ctMove;
+    });
+}
+
+bool CGame::Get_FastLoad() {
+    fast_load_ = false;
+    return fast_load_;
+}
+void CGame::Let_FastLoad(bool fastLoad) {
+    fast_load_ = fastLoad;
+    fast_load_ = false;
+}
+
+std::any CGame::Get_ProgressControl() {
+    return common::Guarded(Tracer(), kModule, "Get_ProgressControl", std::any(), [&] {
+        return progress_ ? progress_->Get_UsrProgress() : std::any();
+    });
+}
+
+void CGame::Let_ProgressControl(const std::any& box) {
+    common::Guarded(Tracer(), kModule, "Let_ProgressControl", [&] {
+        if (progress_) progress_->Let_UsrProgress(box);
+    });
+}
+
+void CGame::CancelPGNLoad() {
+    common::Guarded(Tracer(), kModule, "CancelPGNLoad", [&] {
+        if (pgn_file_) pgn_file_->CancelLoad();
+    });
+}
+
+std::string CGame::Get_PGNErrorText() {
+    return common::Guarded(Tracer(), kModule, "Get_PGNErrorText", std::string(), [&] {
+        return pgn_file_ ? pgn_file_->Get_ErrorText() : std::string();
+    });
+}
+
+int32_t CGame::Get_PGNFileType() {
+    return common::Guarded(Tracer(), kModule, "Get_PGNFileType", int32_t{0}, [&] {
+        return pgn_file_ ? pgn_file_->Get_FileType() : 0;
+    });
+}
+
+bool CGame::Get_AllowLoadRetry() { return allow_load_retry_; }
+void CGame::Let_AllowLoadRetry(bool allow) { allow_load_retry_ = allow; }
+
+void CGame::SetColorToMove(int32_t eColorToMove) {
+    common::Guarded(Tracer(), kModule, "SetColorToMove", [&] {
+        if (current_game_line_) current_game_line_->Let_FirstMoveColor(eColorToMove);
+    }, eColorToMove);
+}
+
+std::shared_ptr<CBoard> CGame::Get_Board() {
+    return current_game_line_ ? current_game_line_->Get_Board() : nullptr;
+}
+
+ipgntags* CGame::tags() { return pgn_file_ ? pgn_file_->Get_PGNTags() : nullptr; }
+
+std::string CGame::Get_TagValue(const std::string& szTagName) {
+    return common::Guarded(Tracer(), kModule, "Get_TagValue", std::string(), [&] {
+        return tags() ? tags()->Get_TagValue(szTagName) : std::string();
+    }, szTagName);
+}
+
+void CGame::Let_TagValue(const std::string& szTagName, const std::string& value) {
+    common::Guarded(Tracer(), kModule, "Let_TagValue", [&] {
+        if (tags()) tags()->Let_TagValue(szTagName, value);
+    }, szTagName, value);
+}
+
+std::string CGame::Get_Result() { return Get_TagValue("Result"); }
+
+void CGame::Let_Result(const std::string& result) {
+    common::Guarded(Tracer(), kModule, "Let_Result", [&] {
+        const std::string text = movetext::Trim(result);
+        if (tags()) tags()->Let_TagValue("Result", text);
+        std::shared_ptr<cgameline> main = Get_GameLine(1);
+        if (!main || !main->Get_MoveList()) return;
+        imovelist& list = *main->Get_MoveList();
+        list.SetResult(text);
+        list.SelectCell(list.CurrentRow(), list.CurrentCol());
+    }, result);
+}
+
+void CGame::ShowPGNTags(bool bAllowEdit) {
+    common::Guarded(Tracer(), kModule, "ShowPGNTags", [&] {
+        if (!tags()) return;
+        if (locked_ || !bAllowEdit) {
+            tags()->ViewTags(*this);
+            return;
+        }
+        tags()->EditTags(*this, true);
+        if (tags()->Get_Changed()) Let_Changed(true);
+    }, bAllowEdit);
+}
+
+std::string CGame::Get_AppName() { return app_name_; }
+void CGame::Let_AppName(const std::string& name) {
+    app_name_ = movetext::Trim(name);
+    for (char& c : app_name_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+std::shared_ptr<imovelist> CGame::Get_MoveList() {
+    return current_game_line_ ? current_game_line_->Get_MoveList() : nullptr;
+}
+
+void CGame::SetBoardClear() {
+    common::Guarded(Tracer(), kModule, "SetBoardClear", [&] {
+        ClearGame();
+        if (std::shared_ptr<cgameline> line = CreateGameLine("MAIN")) line->ClearLine();
+    });
+}
+
+bool CGame::Get_Locked() { return locked_; }
+
+void CGame::Let_Locked(bool locked) {
+    common::Guarded(Tracer(), kModule, "Let_Locked", [&] {
+        locked_ = locked;
+        if (!tbl_) return;
+        if (igametblboard* b = tbl_->Get_GameTblBoard()) b->Let_GameLocked(locked);
+        if (itblcomments* c = tbl_->Get_TblComments()) c->Let_CommentLocked(locked);
+    }, locked);
+}
+
+bool CGame::Get_Changed() { return control_ ? control_->Get_GameChanged() : false; }
+
+void CGame::Let_Changed(bool bChanged) {
+    common::Guarded(Tracer(), kModule, "Let_Changed", [&] {
+        if (!pgn_loading_ && control_) control_->Let_GameChanged(bChanged);
+    }, bChanged);
+}
+
+int32_t CGame::Get_GameMode() { return game_mode_; }
+
+void CGame::Let_GameMode(int32_t eGameMode) {
+    common::Guarded(Tracer(), kModule, "Let_GameMode", [&] {
+        const bool changed = eGameMode != game_mode_;
+        game_mode_ = eGameMode;
+        if (game_mode_ == pqxgmSetup) {
+            if (tbl_) {
+                tbl_->Let_ShowMoveGrid(false);
+                tbl_->Let_ShowChessBox(true);
+            }
+        } else if (game_mode_ == pqxgmPlay) {
+            if (tbl_) {
+                tbl_->Let_ShowMoveGrid(!pgn_loading_);
+                tbl_->Let_ShowChessBox(false);
+            }
+            if (std::shared_ptr<cgameline> main = Get_GameLine(1)) main->StartPlay();
+        }
+        if (tbl_) tbl_->DrawControl();
+        if (changed && control_) control_->Let_GameMode(game_mode_);
+    }, eGameMode);
+}
+
+int32_t CGame::LoadPGNFile(const std::string& szPGNFile) {
+    return common::Guarded(Tracer(), kModule, "LoadPGNFile", int32_t{lrNotPGNFile},
+                           [&] { return load(&szPGNFile, nullptr); }, szPGNFile);
+}
+
+// The PGN text itself never goes to the trace.
+int32_t CGame::LoadPGNFromBuffer(const std::string& szPGNBuffer) {
+    return common::Guarded(Tracer(), kModule, "LoadPGNFromBuffer", int32_t{lrNotPGNFile},
+                           [&] { return load(nullptr, &szPGNBuffer); });
+}
+
+int32_t CGame::load(const std::string* path, const std::string* text) {
+    ClearGame();
+    if (tbl_) tbl_->DrawControl();
+    int32_t result = lrNotPGNFile;
+    if (pgn_file_) {
+        pgn_file_->Let_AllowRetry(allow_load_retry_);
+        result = path ? pgn_file_->LoadFromFile(*path) : pgn_file_->LoadFile(*text);
+    }
+    Let_Changed(false);
+    return result;
+}
+
+int32_t CGame::SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat) {
+    return SaveFromMove(szPGNFile, 0, 0, eSaveFormat);
+}
+
+int32_t CGame::SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
+                            int32_t eSaveFormat) {
+    return common::Guarded(Tracer(), kModule, "SaveFromMove", int32_t{1}, [&] {
+        if (!pgn_file_) return 1;
+        if (Get_GameLines() == 0) return 0;
+        int32_t result = pgn_file_->SaveFile(szPGNFile, lRow, lCol, eSaveFormat);
+        if (result == 0) Let_Changed(false);
+        return result;
+    }, szPGNFile, lRow, lCol, eSaveFormat);
+}
+
+int32_t CGame::GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol,
+                             bool bResetChanged, int32_t eSaveFormat) {
+    return common::Guarded(Tracer(), kModule, "GetSaveBuffer", int32_t{0}, [&] {
+        if (Get_GameLines() == 0 || !pgn_file_) return 0;
+        pgn_file_->GetSaveBuffer(szGameBuffer, lRow, lCol, eSaveFormat);
+        if (bResetChanged && control_) control_->Let_GameChanged(false);
+        return 0;
+    }, lRow, lCol, bResetChanged, eSaveFormat);
+}
+
+std::string CGame::Get_BoardImage() {
+    return common::Guarded(Tracer(), kModule, "Get_BoardImage", std::string(), [&] {
+        return current_game_line_ ? current_game_line_->Get_BoardImage() : std::string();
+    });
+}
+
+void CGame::Let_BoardImage(const std::string& image) {
+    common::Guarded(Tracer(), kModule, "Let_BoardImage", [&] {
+        if (!current_game_line_) return;
+        if (image.size() < 64) kernel::Raise(5, kModule, "A board image has 64 characters");
+        current_game_line_->Let_BoardImage(image);
+        if (tbl_ && current_game_line_->Get_Board())
+            if (itblcaptured* t = tbl_->Get_TblTaken()) t->DrawCapturedMen(*current_game_line_->Get_Board());
+    }, image);
+}
+
+std::shared_ptr<iprogress> CGame::Get_Progress() { return progress_; }
+bool CGame::Get_PGNLoading() { return pgn_loading_; }
+
+void CGame::Let_PGNLoading(bool bLoading) {
+    common::Guarded(Tracer(), kModule, "Let_PGNLoading", [&] {
+        pgn_loading_ = bLoading;
+        if (tbl_)
+            if (itblgrid* g = tbl_->Get_TblGrid()) g->Let_MoveGridRedraw(!bLoading);
+    }, bLoading);
+}
+
+std::string CGame::Get_Copyright() { return copyright_; }
+std::shared_ptr<ipgnfile> CGame::Get_PGNFile() { return pgn_file_; }
+itbl* CGame::Get_tbl() { return tbl_.get(); }
+igametables* CGame::Get_Tables() { return tbl_.get(); }
+ichesscontrol* CGame::Get_AXControl() { return control_; }
+igamecontrol* CGame::Get_quillpad() { return control_; }
+
+// A square name is trimmed and turned into its number; a name that is no square gives -1,
+// which the board reads as off the board.
+static BStatic::SquareValue square_number(const BStatic::SquareValue& v) {
+    if (auto* name = std::get_if<std::string>(&v)) return BStatic::ANSquareIndex(movetext::Trim(*name));
+    if (auto* d = std::get_if<double>(&v)) return static_cast<int32_t>(*d);
+    return v;
+}
+
+std::string CGame::Get_Man(const BStatic::SquareValue& vSquare) {
+    return common::Guarded(Tracer(), kModule, "Get_Man", std::string(), [&] {
+        return current_game_line_ ? current_game_line_->Get_Man(square_number(vSquare)) : std::string();
+    });
+}
+
+void CGame::Let_Man(const BStatic::SquareValue& vSquare, const std::string& szMan) {
+    common::Guarded(Tracer(), kModule, "Let_Man", [&] {
+        if (current_game_line_) current_game_line_->Let_Man(square_number(vSquare), szMan);
+    }, szMan);
+}
+
+int32_t CGame::Get_ManColor(const BStatic::SquareValue& vSquare) {
+    return common::Guarded(Tracer(), kModule, "Get_ManColor", int32_t{0}, [&] {
+        return current_game_line_ ? current_game_line_->Get_ManColor(square_number(vSquare)) : 0;
+    });
+}
+
+int32_t CGame::Get_Orientation() { return orientation_; }
+
+void CGame::Let_Orientation(int32_t eOrientation) {
+    common::Guarded(Tracer(), kModule, "Let_Orientation", [&] {
+        orientation_ = eOrientation;
+        if (tbl_) tbl_->Let_Orientation(eOrientation);
+    }, eOrientation);
+}
+
+int32_t CGame::Get_AbstractionType() {
+    return current_game_line_ ? current_game_line_->Get_AbstractionType() : 0;
+}
+void CGame::Let_AbstractionType(int32_t eAbstractionType) {
+    if (current_game_line_) current_game_line_->Let_AbstractionType(eAbstractionType);
+}
+
+int32_t CGame::Get_MoveMode() { return move_mode_; }
+void CGame::Let_MoveMode(int32_t eMoveMode) { move_mode_ = eMoveMode; }
+
+} // namespace chess

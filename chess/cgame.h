@@ -1,0 +1,187 @@
+// The game of one editor control: its registry of game lines (the main line "MAIN" and the
+// variation and threat lines "0001".."9999"), the current line, the load and save entry
+// points, tags, result, lock, game mode and board access. The control makes one with
+// CGame::Create, then calls Initialize with itself. Hosts reach the public members; the
+// control's own classes use the internal ones.
+//
+// Every member runs under the control's error convention: an error is reported through the
+// trace writer and the member gives its default result; none throws.
+#pragma once
+
+#include "chess/bstatic.h"
+#include "chess/igame.h"
+#include "chess/ipgnfile.h"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace common {
+class cdebug;
+}
+
+namespace chess {
+
+class CBoard;
+class cgameline;
+class igamecontrol;
+class igametables;
+class imovelist;
+
+enum enumGameMode : int32_t {
+    pqxgmBoardOnly = 0,
+    pqxgmSetup = 1,
+    pqxgmPlay = 2,
+};
+
+enum enumMoveMode : int32_t {
+    mmDrag = 0,
+    mmClick = 1,
+};
+
+// The highest line number a key can hold.
+inline constexpr int32_t kMaxLineNumber = 9999;
+
+// A line key: "MAIN" for 0 is not made here; n of 1 or more as its last four digits.
+std::string LineKey(int32_t n);
+
+class CGame : public igame, public std::enable_shared_from_this<CGame> {
+public:
+    // tracer: the control's trace writer (nullptr: the process-wide one). tables: the table
+    // root the game owns (nullptr: a game without display).
+    static std::shared_ptr<CGame> Create(common::cdebug* tracer = nullptr,
+                                         std::unique_ptr<igametables> tables = nullptr);
+    ~CGame() override;
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    // Public members, in their interface order.
+    bool Get_AlwaysOnTop() override;
+    void Let_AlwaysOnTop(bool onTop);
+    std::string VariationBuffer(int32_t lVariationIndex);
+    std::shared_ptr<ipgnerror> Get_PGNError();
+    bool Get_CanSaveFromMove();
+    bool Get_FastLoad();
+    void Let_FastLoad(bool fastLoad);
+    std::any Get_ProgressControl();
+    void Let_ProgressControl(const std::any& box);
+    void CancelPGNLoad();
+    std::string Get_PGNErrorText();
+    int32_t Get_PGNFileType();
+    bool Get_AllowLoadRetry();
+    void Let_AllowLoadRetry(bool allow);
+    void SetColorToMove(int32_t eColorToMove);
+    std::shared_ptr<CBoard> Get_Board();
+    std::string Get_TagValue(const std::string& szTagName);
+    void Let_TagValue(const std::string& szTagName, const std::string& value);
+    std::string Get_Result();
+    void Let_Result(const std::string& result);
+    void ShowPGNTags(bool bAllowEdit);
+    std::string Get_AppName();
+    void Let_AppName(const std::string& name);
+    std::shared_ptr<imovelist> Get_MoveList();
+    void SetBoardClear();
+    bool Get_Locked();
+    void Let_Locked(bool locked);
+    bool Get_Changed();
+    int32_t Get_GameLines();
+    void SelectGameLine(int32_t lIndex);
+    int32_t Get_CurrentLineIndex();
+    int32_t Get_GameMode();
+    void Let_GameMode(int32_t eGameMode);
+    int32_t LoadPGNFile(const std::string& szPGNFile);
+    int32_t LoadPGNFromBuffer(const std::string& szPGNBuffer);
+    int32_t SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat = pqxpfExport);
+    int32_t SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
+                         int32_t eSaveFormat = pqxpfExport);
+    int32_t GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol,
+                          bool bResetChanged, int32_t eSaveFormat = pqxpfExport);
+    std::string Get_BoardImage();
+    // At least 64 characters; a shorter image is refused and the board keeps its men.
+    void Let_BoardImage(const std::string& image);
+    void ClearGame();
+    int32_t MakeANMove(const std::string& szSourceSquare, const std::string& szTargetSquare);
+    void DeletePrevious(int32_t lRow, int32_t lPrevious);
+    void SetStartingPosition();
+    void SetBoardImage(const std::string& szBoardImage);
+    void NewGame();
+
+    // Registry (internal).
+    // A new variation key; empty (and an error reported) once "9999" has been handed out.
+    std::string Get_UniqueKey();
+    std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) override;
+    std::shared_ptr<cgameline> GamelineKeyToLine(const std::string& key);
+    int32_t GamelineKeyToIndex(const std::string& key);
+    std::shared_ptr<cgameline> Get_GameLine(int32_t lIndex);
+    std::string Get_GamelineKey(int32_t lIndex);
+    void SelectGameLineByIndex(int32_t lIndex);
+    void SelectGameLineByObject(const std::shared_ptr<cgameline>& line);
+    void SelectGameLineByKey(const std::string& key);
+    std::shared_ptr<cgameline> Get_CurrentGameLine();
+    std::string Get_CurrentKey() const { return current_key_; }
+    // Appends a line; nullptr (and an error reported) for a variation key past "9999".
+    std::shared_ptr<cgameline> CreateGameLine(const std::string& key);
+    void DeleteGameLine(const std::shared_ptr<cgameline>& line);
+    void MoveSelectChange(int32_t& lRow, int32_t& lCol);
+    void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
+                  const std::string& targetSquare, const std::string& targetMan);
+    void AddNullMove();
+    void Initialize(igamecontrol* control);
+    std::string Get_Module() const { return "CGame"; }
+
+    // Internal members of the game's public half.
+    std::shared_ptr<iprogress> Get_Progress();
+    void Let_Changed(bool bChanged);
+    bool Get_PGNLoading() override;
+    void Let_PGNLoading(bool bLoading);
+    std::string Get_Copyright();
+    std::shared_ptr<ipgnfile> Get_PGNFile();
+    itbl* Get_tbl() override;
+    igametables* Get_Tables();
+    ichesscontrol* Get_AXControl() override;
+    igamecontrol* Get_quillpad();
+    std::string Get_Man(const BStatic::SquareValue& vSquare);
+    void Let_Man(const BStatic::SquareValue& vSquare, const std::string& szMan);
+    int32_t Get_ManColor(const BStatic::SquareValue& vSquare);
+    int32_t Get_Orientation();
+    void Let_Orientation(int32_t eOrientation);
+    int32_t Get_AbstractionType();
+    void Let_AbstractionType(int32_t eAbstractionType);
+    int32_t Get_MoveMode();
+    void Let_MoveMode(int32_t eMoveMode);
+
+    common::cdebug& Tracer();
+
+private:
+    CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables);
+    ipgntags* tags();
+    void hide_grid();
+    int32_t load(const std::string* path, const std::string* text);
+    void clear_game_body();
+
+    // Registry: slot 0 never holds a line.
+    std::vector<std::shared_ptr<cgameline>> lines_{nullptr};
+    std::shared_ptr<cgameline> current_game_line_;
+    std::string current_key_;
+    int32_t key_counter_ = 0;
+    std::unique_ptr<igametables> tbl_;
+    igamecontrol* control_ = nullptr;
+    std::shared_ptr<ipgnfile> pgn_file_;
+    std::shared_ptr<iprogress> progress_;
+
+    bool always_on_top_ = false;
+    bool fast_load_ = false;
+    int32_t game_mode_ = pqxgmBoardOnly;
+    bool locked_ = false;
+    std::string copyright_;
+    std::string app_name_;
+    bool pgn_loading_ = false;
+    bool allow_load_retry_ = false;
+    int32_t move_mode_ = mmDrag;
+    int32_t orientation_ = pqxwbcWhite;
+    common::cdebug* tracer_ = nullptr;
+};
+
+} // namespace chess

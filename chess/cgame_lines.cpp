@@ -1,0 +1,300 @@
+// The game's registry of lines: keys, lookups, the current line, creating, selecting and
+// deleting lines, starting afresh and the moves made on the board.
+#include "chess/cboard.h"
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "chess/igamecontrol.h"
+#include "chess/igametables.h"
+#include "chess/imovelist.h"
+#include "common/cdebug.h"
+#include "kernel/prompt.h"
+#include "kernel/runtime_error.h"
+
+namespace chess {
+
+namespace {
+constexpr const char* kModule = "CGame";
+const std::string kCrLf = "\r\n";
+
+bool all_digits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The castling rights an arbitrary position can hold: king and rook on their start squares.
+std::string possible_rights(const std::string& image) {
+    std::string s;
+    if (image[4] == 'K' && image[7] == 'R') s += 'K';
+    if (image[4] == 'K' && image[0] == 'R') s += 'Q';
+    if (image[60] == 'k' && image[63] == 'r') s += 'k';
+    if (image[60] == 'k' && image[56] == 'r') s += 'q';
+    return s.empty() ? "-" : s;
+}
+} // namespace
+
+std::string LineKey(int32_t n) {
+    if (n < 1 || n > kMaxLineNumber) return {};
+    std::string s = "0000" + std::to_string(n);
+    return s.substr(s.size() - 4);
+}
+
+int32_t CGame::Get_GameLines() { return static_cast<int32_t>(lines_.size()) - 1; }
+
+std::string CGame::Get_UniqueKey() {
+    return common::Guarded(Tracer(), kModule, "Get_UniqueKey", std::string(), [&] {
+        if (key_counter_ == 0) {
+            for (int32_t i = 1; i <= Get_GameLines(); ++i) {
+                const std::string key = lines_[i]->Get_GamelineKey();
+                if (key != "MAIN" && all_digits(key)) key_counter_ = std::max(key_counter_, std::stoi(key));
+            }
+        }
+        if (key_counter_ >= kMaxLineNumber)
+            kernel::Raise(6, kModule, "No more variations: the game has used all line keys up to 9999");
+        ++key_counter_;
+        return LineKey(key_counter_);
+    });
+}
+
+std::shared_ptr<cgameline> CGame::GamelineKeyToLine(const std::string& key) {
+    for (int32_t i = 1; i <= Get_GameLines(); ++i)
+        if (lines_[i]->Get_GamelineKey() == key) return lines_[i];
+    return nullptr;
+}
+
+std::shared_ptr<igameline> CGame::GamelineKeyToObject(const std::string& key) {
+    return GamelineKeyToLine(key);
+}
+
+int32_t CGame::GamelineKeyToIndex(const std::string& key) {
+    for (int32_t i = 1; i <= Get_GameLines(); ++i)
+        if (lines_[i]->Get_GamelineKey() == key) return i;
+    return 0;
+}
+
+std::shared_ptr<cgameline> CGame::Get_GameLine(int32_t lIndex) {
+    if (lIndex < 1 || lIndex > Get_GameLines()) return nullptr;
+    return lines_[lIndex];
+}
+
+std::string CGame::Get_GamelineKey(int32_t lIndex) {
+    std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
+    return line ? line->Get_GamelineKey() : std::string();
+}
+
+std::shared_ptr<cgameline> CGame::Get_CurrentGameLine() { return current_game_line_; }
+
+int32_t CGame::Get_CurrentLineIndex() {
+    return current_game_line_ ? GamelineKeyToIndex(current_game_line_->Get_GamelineKey()) : 0;
+}
+
+void CGame::SelectGameLine(int32_t lIndex) {
+    common::Guarded(Tracer(), kModule, "SelectGameLine", [&] {
+        igametblboard* board = tbl_ ? tbl_->Get_GameTblBoard() : nullptr;
+        if (board) board->Let_BoardVisible(false);
+        SelectGameLineByIndex(lIndex);
+        if (board) board->Let_BoardVisible(true);
+    }, lIndex);
+}
+
+void CGame::SelectGameLineByIndex(int32_t lIndex) {
+    common::Guarded(Tracer(), kModule, "SelectGameLineByIndex", [&] {
+        if (current_game_line_ && current_game_line_->Get_MoveList())
+            current_game_line_->Get_MoveList()->SaveTopRow();
+        std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
+        if (!line) return;
+        current_game_line_ = line;
+        current_key_ = line->Get_GamelineKey();
+        line->ShowGameLine();
+    }, lIndex);
+}
+
+void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line) {
+    common::Guarded(Tracer(), kModule, "SelectGameLineByObject", [&] {
+        for (int32_t i = 1; i <= Get_GameLines(); ++i)
+            if (lines_[i] == line) {
+                SelectGameLineByIndex(i);
+                return;
+            }
+    });
+}
+
+void CGame::SelectGameLineByKey(const std::string& key) {
+    common::Guarded(Tracer(), kModule, "SelectGameLineByKey", [&] {
+        if (std::shared_ptr<cgameline> line = GamelineKeyToLine(key)) SelectGameLineByObject(line);
+    }, key);
+}
+
+std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
+    return common::Guarded(Tracer(), kModule, "CreateGameLine", std::shared_ptr<cgameline>(), [&] {
+        const std::string k = movetext::Trim(key);
+        // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
+        if (k.empty() || (k.size() > 4 && all_digits(k)))
+            kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
+        auto line = std::make_shared<cgameline>();
+        lines_.push_back(line);
+        if (Get_GameLines() == 1) {
+            current_game_line_ = line;
+            current_key_ = key;
+        }
+        line->Let_GamelineKey(key);
+        line->Initialize(shared_from_this());
+        return line;
+    }, key);
+}
+
+void CGame::DeleteGameLine(const std::shared_ptr<cgameline>& line) {
+    common::Guarded(Tracer(), kModule, "DeleteGameLine", [&] {
+        if (!line) return;
+        // Keeps the line alive while its sublines go.
+        std::shared_ptr<cgameline> keep = line;
+        if (keep->Get_MoveList()) keep->Get_MoveList()->ClearMovelist();
+        const std::string currentKey =
+            current_game_line_ ? current_game_line_->Get_GamelineKey() : std::string();
+        keep->FreeObjects();
+        for (size_t p = 1; p < lines_.size(); ++p)
+            if (lines_[p] == keep) {
+                lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(p));
+                break;
+            }
+        if (!currentKey.empty()) {
+            current_key_ = currentKey;
+            current_game_line_ = GamelineKeyToLine(currentKey);
+        }
+    });
+}
+
+void CGame::hide_grid() {
+    if (!tbl_) return;
+    if (itblgrid* g = tbl_->Get_TblGrid()) {
+        g->Let_MoveGridVisible(false);
+        g->Let_DividerVisible(false);
+    }
+}
+
+void CGame::ClearGame() {
+    common::Guarded(Tracer(), kModule, "ClearGame", [&] {
+        if (std::shared_ptr<cgameline> main = Get_GameLine(1)) {
+            if (std::shared_ptr<CBoard> board = main->Get_Board()) {
+                board->ResetHighlight();
+                board->ClearBoard();
+            }
+            if (main->Get_MoveList()) main->Get_MoveList()->ClearMovelist();
+            DeleteGameLine(main);
+        }
+        // Lines no move list reaches are untied too.
+        for (size_t p = 1; p < lines_.size(); ++p) lines_[p]->FreeObjects();
+        lines_.assign(1, nullptr);
+        current_game_line_.reset();
+        hide_grid();
+        if (tbl_) {
+            if (itblcaptured* t = tbl_->Get_TblTaken()) t->Clear();
+            if (itblcomments* c = tbl_->Get_TblComments()) c->Let_Comment("");
+        }
+        if (tags()) tags()->Reset();
+        key_counter_ = 0;
+    });
+}
+
+void CGame::NewGame() {
+    common::Guarded(Tracer(), kModule, "NewGame", [&] {
+        ClearGame();
+        std::shared_ptr<cgameline> line = CreateGameLine("MAIN");
+        Let_Changed(false);
+        if (line) line->NewGame();
+    });
+}
+
+void CGame::SetStartingPosition() {
+    common::Guarded(Tracer(), kModule, "SetStartingPosition", [&] {
+        ClearGame();
+        if (std::shared_ptr<cgameline> line = CreateGameLine("MAIN")) {
+            line->ClearLine();
+            line->SetStartingPosition();
+        }
+    });
+}
+
+// A fresh game whose main line starts from the image, Black to move: the image is its start
+// position as well as the position shown, so a save writes it.
+void CGame::SetBoardImage(const std::string& szBoardImage) {
+    common::Guarded(Tracer(), kModule, "SetBoardImage", [&] {
+        if (szBoardImage.size() < 64) kernel::Raise(5, kModule, "A board image has 64 characters");
+        const std::string image = szBoardImage.substr(0, 64);
+        ClearGame();
+        std::shared_ptr<cgameline> line = CreateGameLine("MAIN");
+        if (!line) return;
+        line->ClearLine();
+        line->Let_FirstMoveNumber(1);
+        line->Let_FirstMoveColor(2);
+        if (line->Get_MoveList()) line->Get_MoveList()->InitFirstRow();
+        line->Let_BoardImage(image);
+        line->Let_StartingBoard(image);
+        if (image != kStartImage) line->Let_CastlingFlags(possible_rights(image));
+    });
+}
+
+void CGame::DeletePrevious(int32_t lRow, int32_t lPrevious) {
+    common::Guarded(Tracer(), kModule, "DeletePrevious", [&] {
+        if (!current_game_line_ || !pgn_file_ || !current_game_line_->Get_MoveList()) return;
+        const int32_t format = pgn_file_->Get_FileType();
+        imovelist& list = *current_game_line_->Get_MoveList();
+        const int32_t row = list.CurrentRow(), col = list.CurrentCol();
+        std::string text, original;
+        pgn_file_->GetSaveBuffer(text, row, col, format);
+        pgn_file_->GetSaveBuffer(original, 0, 0, pqxpfImport);
+        if (text.empty()) return;
+        const bool wasChanged = Get_Changed();
+        ClearGame();
+        if (LoadPGNFromBuffer(text) == lrSuccess) {
+            Let_Changed(true);
+            return;
+        }
+        // The shortened game does not load: the game as it was comes back.
+        const std::string why = Get_PGNErrorText();
+        ClearGame();
+        LoadPGNFromBuffer(original);
+        if (wasChanged) Let_Changed(true);
+        kernel::MsgBox("The moves before the selected move could not be deleted" +
+                           (why.empty() ? std::string(".") : ": " + why) +
+                           "\r\n\r\nThe game is unchanged.",
+                       kernel::vbExclamation);
+    }, lRow, lPrevious);
+}
+
+void CGame::MoveSelectChange(int32_t& lRow, int32_t& lCol) {
+    common::Guarded(Tracer(), kModule, "MoveSelectChange", [&] {
+        if (control_) control_->MoveSelectChange(lRow, lCol);
+    }, lRow, lCol);
+}
+
+void CGame::ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
+                     const std::string& targetSquare, const std::string& targetMan) {
+    common::Guarded(Tracer(), kModule, "ManMoved", [&] {
+        if (current_game_line_) current_game_line_->ManMoved(sourceSquare, sourceMan, targetSquare, targetMan);
+    }, sourceSquare, sourceMan, targetSquare, targetMan);
+}
+
+void CGame::AddNullMove() {
+    common::Guarded(Tracer(), kModule, "AddNullMove", [&] {
+        if (current_game_line_) current_game_line_->AddNullMove();
+    });
+}
+
+int32_t CGame::MakeANMove(const std::string& szSourceSquare, const std::string& szTargetSquare) {
+    return common::Guarded(Tracer(), kModule, "MakeANMove", int32_t{0}, [&] {
+        if (current_game_line_) current_game_line_->MakeANMove(szSourceSquare, szTargetSquare);
+        return 0;
+    }, szSourceSquare, szTargetSquare);
+}
+
+std::string CGame::VariationBuffer(int32_t lVariationIndex) {
+    return common::Guarded(Tracer(), kModule, "VariationBuffer", std::string(), [&] {
+        std::shared_ptr<cgameline> line = Get_GameLine(lVariationIndex);
+        if (!line) return std::string();
+        return line->Get_FENString() + kCrLf + line->Get_SaveBuffer(0, 0, pqxpfExport);
+    }, lVariationIndex);
+}
+
+} // namespace chess

@@ -1,0 +1,416 @@
+// The game line: identity, start position, castling state, board access and life cycle.
+// Its moves are in cgameline_moves.cpp, its movetext writer in cgameline_movetext.cpp.
+#include "chess/cgameline.h"
+
+#include "chess/cboard.h"
+#include "chess/cfen.h"
+#include "chess/cgame.h"
+#include "chess/cgamemove.h"
+#include "chess/cmovedetail.h"
+#include "chess/igamecontrol.h"
+#include "chess/igametables.h"
+#include "chess/imovelist.h"
+#include "common/cdebug.h"
+#include "kernel/runtime_error.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace chess {
+
+namespace {
+constexpr const char* kModule = "cgameline";
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+} // namespace
+
+const std::string kStartImage =
+    "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
+const std::string kSetupTag = "[Setup \"1\"]";
+
+std::string movetext::Trim(const std::string& text) {
+    size_t b = text.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+cgameline::cgameline() {
+    default_fen_tag_ = "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0\"]";
+    castling_flags_ = castling_string();
+    starting_board_ = kStartImage;
+}
+
+cgameline::~cgameline() = default;
+
+common::cdebug& cgameline::Tracer() {
+    return tracer_ ? *tracer_ : common::cdebug::Fallback();
+}
+
+std::string cgameline::Get_GamelineKey() { return gameline_key_; }
+
+void cgameline::Let_GamelineKey(const std::string& key) {
+    common::Guarded(Tracer(), kModule, "Let_GamelineKey", [&] {
+        gameline_key_ = upper(movetext::Trim(key));
+        is_main_ = gameline_key_ == "MAIN";
+    }, key);
+}
+
+bool cgameline::Get_IsMain() { return is_main_; }
+bool cgameline::Get_IsThreat() { return is_threat_; }
+void cgameline::Let_IsThreat(bool threat) { is_threat_ = threat; }
+
+bool cgameline::Get_IsCurrent() {
+    return common::Guarded(Tracer(), kModule, "Get_IsCurrent", false, [&] {
+        std::shared_ptr<CGame> game = game_.lock();
+        return game && game->Get_CurrentGameLine().get() == this;
+    });
+}
+
+std::shared_ptr<cgameline> cgameline::Get_BackLine() {
+    return common::Guarded(Tracer(), kModule, "Get_BackLine", std::shared_ptr<cgameline>(), [&] {
+        std::shared_ptr<CGame> game = game_.lock();
+        if (!game || back_line_key_.empty()) return std::shared_ptr<cgameline>();
+        return game->GamelineKeyToLine(back_line_key_);
+    });
+}
+
+void cgameline::Let_BackLine(const std::shared_ptr<cgameline>& line) {
+    common::Guarded(Tracer(), kModule, "Let_BackLine", [&] {
+        if (!line) kernel::Raise(91, kModule, "Object variable not set");
+        back_line_key_ = line->Get_GamelineKey();
+    });
+}
+
+std::shared_ptr<igame> cgameline::Get_Game() { return game_.lock(); }
+std::shared_ptr<CGame> cgameline::Get_CGame() { return game_.lock(); }
+igamecontrol* cgameline::Get_quillpad() { return control_; }
+std::shared_ptr<CBoard> cgameline::Get_Board() { return board_; }
+std::shared_ptr<imovelist> cgameline::Get_MoveList() { return move_list_; }
+
+std::string cgameline::Get_StartingBoard() { return starting_board_; }
+void cgameline::Let_StartingBoard(const std::string& image) { starting_board_ = image; }
+
+std::string cgameline::Get_StartingFlags() {
+    if (starting_flags_.empty()) starting_flags_ = castling_flags_;
+    return starting_flags_;
+}
+
+std::string cgameline::Get_StartingEP() {
+    if (starting_ep_.empty()) starting_ep_ = ep_square_;
+    return starting_ep_;
+}
+
+std::shared_ptr<cfen> cgameline::Get_FEN() { return fen_; }
+void cgameline::Let_FEN(const std::shared_ptr<cfen>& fen) { fen_ = fen; }
+
+// The start is described by the line's start fields; a line with moves takes the castling
+// rights and e.p. square its first move was made with, never the ones shown now.
+std::string cgameline::Get_FENString() {
+    return common::Guarded(Tracer(), kModule, "Get_FENString", std::string(), [&] {
+        std::string board = starting_board_;
+        std::string flags = starting_flags_.empty() ? castling_flags_ : starting_flags_;
+        std::string ep = starting_ep_;
+        std::shared_ptr<CMoveDetail> first;
+        if (move_list_) {
+            for (int32_t col = 1; col <= 2 && !first; ++col) {
+                imovecell* cell = move_list_->MoveCell(1, col);
+                if (cell && cell->CellType() == ctMove) first = cell->MoveDetail();
+            }
+        }
+        if (first) {
+            flags = first->Get_CastlingFlags(mdbaBefore);
+            ep = first->Get_EPSquare(mdbaBefore);
+            if (!is_main_) board = first->Get_BeforeImage();
+        } else if (!is_main_ && board_) {
+            board = BStatic::BoardArrayToImage(board_->Get_BoardArray());
+        }
+        if (flags.empty()) flags = "-";
+        if (ep.empty()) ep = "-";
+        if (board == kStartImage && first_move_color_ == 1 && first_move_number_ == 1 &&
+            flags == "KQkq" && ep == "-")
+            return std::string();
+        cfen fen;
+        fen.Let_B64Board(board);
+        fen.Let_ColorToMove(first_move_color_);
+        fen.Let_FullMoves(first_move_number_ - 1);
+        fen.Let_CastlingFlags(flags);
+        fen.Let_EPSquare(ep == "-" ? std::string() : ep);
+        if (fen_) fen.Let_FiftyMoveClock(fen_->Get_FiftyMoveClock());
+        return fen.Get_FENString();
+    });
+}
+
+int32_t cgameline::Get_FirstMoveNumber() { return first_move_number_; }
+
+void cgameline::Let_FirstMoveNumber(int32_t number) {
+    common::Guarded(Tracer(), kModule, "Let_FirstMoveNumber", [&] {
+        first_move_number_ = number;
+        if (!is_main_ || !move_list_) return;
+        if (imovecell* cell = move_list_->MoveCell(1, 0)) cell->Let_Text(std::to_string(number) + ".");
+    }, number);
+}
+
+int32_t cgameline::Get_FirstMoveColor() { return first_move_color_; }
+void cgameline::Let_FirstMoveColor(int32_t color) { first_move_color_ = color; }
+int32_t cgameline::Get_BoardSetup() { return board_setup_; }
+
+void cgameline::EditBoardSetup() {
+    common::Guarded(Tracer(), kModule, "EditBoardSetup", [&] {
+        if (!fen_) fen_ = std::make_shared<cfen>();
+        fen_->Edit(*this);
+        board_setup_ = fen_->Get_BoardSetup();
+        if (std::shared_ptr<CGame> game = game_.lock()) game->Let_Changed(true);
+        first_move_color_ = fen_->Get_ColorToMove();
+        ep_square_ = fen_->Get_EPSquare();
+        // The rights follow the text, so a later strike rebuilds it from the dialog's values.
+        Let_CastlingFlags(fen_->Get_CastlingFlags());
+        first_move_number_ = fen_->Get_FullMoves() + 1;
+        // The dialog describes the start: it replaces what an earlier start left captured.
+        starting_flags_ = castling_flags_.empty() ? "-" : castling_flags_;
+        starting_ep_ = ep_square_.empty() ? "-" : ep_square_;
+        if (move_list_) move_list_->SelectCell(0, 0);
+    });
+}
+
+void cgameline::StartPlay() {
+    common::Guarded(Tracer(), kModule, "StartPlay", [&] {
+        if (board_setup_ != 1 || !fen_ || !board_) return;
+        fen_->Let_B64Board(BStatic::BoardArrayToImage(board_->Get_BoardArray()));
+        starting_board_ = fen_->Get_B64Board();
+    });
+}
+
+void cgameline::SetStartingPosition() {
+    common::Guarded(Tracer(), kModule, "SetStartingPosition", [&] {
+        ClearLine();
+        if (board_) board_->SetStartingPosition();
+        draw_captured_men();
+        first_move_number_ = 1;
+        first_move_color_ = 1;
+        if (move_list_) {
+            move_list_->InitFirstRow();
+            move_list_->RestoreGrid();
+        }
+    });
+}
+
+void cgameline::NewGame() {
+    common::Guarded(Tracer(), kModule, "NewGame", [&] {
+        ClearLine();
+        std::shared_ptr<CGame> game = game_.lock();
+        if (game && game->Get_GameMode() > 0) EditBoardSetup();
+        if (board_setup_ == 0) {
+            if (board_) board_->SetStartingPosition();
+            if (game) game->Let_GameMode(pqxgmPlay);
+        } else if (board_setup_ == 1) {
+            if (board_) board_->ClearBoard();
+            if (game) game->Let_GameMode(pqxgmSetup);
+        }
+        draw_captured_men();
+        if (move_list_) {
+            move_list_->InitFirstRow();
+            move_list_->RestoreGrid();
+        }
+        if (game && game->Get_Tables())
+            if (igametblboard* tb = game->Get_Tables()->Get_GameTblBoard()) tb->Let_LineLocked(false);
+    });
+}
+
+std::string cgameline::Get_EPSquare() { return ep_square_; }
+
+void cgameline::Let_EPSquare(const std::string& square) {
+    ep_square_ = square.empty() ? "-" : square;
+}
+
+std::string cgameline::Get_CastlingFlags() { return castling_flags_; }
+
+void cgameline::Let_CastlingFlags(const std::string& flags) {
+    castling_flags_ = flags;
+    white_king_side_ = flags.find('K') != std::string::npos;
+    white_queen_side_ = flags.find('Q') != std::string::npos;
+    black_king_side_ = flags.find('k') != std::string::npos;
+    black_queen_side_ = flags.find('q') != std::string::npos;
+}
+
+void cgameline::StrikeCastlingFlag(const std::string& flag) {
+    if (flag == "K") white_king_side_ = false;
+    else if (flag == "Q") white_queen_side_ = false;
+    else if (flag == "k") black_king_side_ = false;
+    else if (flag == "q") black_queen_side_ = false;
+    castling_flags_ = castling_string();
+}
+
+bool cgameline::Get_CastlingRight(char letter) {
+    switch (letter) {
+    case 'K': return white_king_side_;
+    case 'Q': return white_queen_side_;
+    case 'k': return black_king_side_;
+    case 'q': return black_queen_side_;
+    default: return false;
+    }
+}
+
+std::string cgameline::castling_string() {
+    std::string s;
+    if (white_king_side_) s += 'K';
+    if (white_queen_side_) s += 'Q';
+    if (black_king_side_) s += 'k';
+    if (black_queen_side_) s += 'q';
+    return s.empty() ? "-" : s;
+}
+
+std::string cgameline::Get_Man(const BStatic::SquareValue& square) {
+    return common::Guarded(Tracer(), kModule, "Get_Man", std::string(), [&] {
+        if (!board_) return std::string();
+        if (auto* name = std::get_if<std::string>(&square)) return board_->Get_ANMan(*name);
+        if (auto* n = std::get_if<int32_t>(&square)) return board_->Get_IXMan(*n);
+        if (auto* d = std::get_if<double>(&square)) return board_->Get_IXMan(static_cast<int32_t>(*d));
+        return std::string();
+    });
+}
+
+void cgameline::Let_Man(const BStatic::SquareValue& square, const std::string& man) {
+    common::Guarded(Tracer(), kModule, "Let_Man", [&] {
+        if (!board_) return;
+        if (auto* name = std::get_if<std::string>(&square)) board_->Let_ANMan(*name, man);
+        else if (auto* n = std::get_if<int32_t>(&square)) board_->Let_IXMan(*n, man);
+        else if (auto* d = std::get_if<double>(&square)) board_->Let_IXMan(static_cast<int32_t>(*d), man);
+        draw_captured_men();
+    }, man);
+}
+
+int32_t cgameline::Get_ManColor(const BStatic::SquareValue& square) {
+    return common::Guarded(Tracer(), kModule, "Get_ManColor", int32_t{0}, [&] {
+        if (!board_) return 0;
+        if (auto* name = std::get_if<std::string>(&square)) return board_->Get_ANManColor(*name);
+        if (auto* n = std::get_if<int32_t>(&square)) return board_->Get_IXManColor(*n);
+        if (auto* d = std::get_if<double>(&square)) return board_->Get_IXManColor(static_cast<int32_t>(*d));
+        return 0;
+    });
+}
+
+std::string cgameline::Get_BoardImage() {
+    return common::Guarded(Tracer(), kModule, "Get_BoardImage", std::string(), [&] {
+        return board_ ? BStatic::BoardArrayToImage(board_->Get_BoardArray()) : std::string();
+    });
+}
+
+void cgameline::Let_BoardImage(const std::string& image) {
+    common::Guarded(Tracer(), kModule, "Let_BoardImage", [&] {
+        if (!board_) return;
+        BoardArray a = BStatic::ImageToBoardArray(image); // refuses a short image
+        board_->Let_BoardArray(a);
+        if (!pgn_loading()) draw_captured_men();
+    });
+}
+
+BoardArray cgameline::Get_BoardArray() {
+    return common::Guarded(Tracer(), kModule, "Get_BoardArray", BoardArray(), [&] {
+        return board_ ? board_->Get_BoardArray() : BoardArray();
+    });
+}
+
+void cgameline::Let_BoardArray(const BoardArray& board) {
+    common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
+        if (!board_) return;
+        board_->Let_BoardArray(board);
+        if (!pgn_loading()) draw_captured_men();
+    });
+}
+
+void cgameline::ChessFontChanged() {
+    common::Guarded(Tracer(), kModule, "ChessFontChanged", [&] {
+        if (board_) board_->ChessFontChanged();
+        draw_captured_men();
+    });
+}
+
+int32_t cgameline::Get_AbstractionType() { return board_ ? board_->Get_AbstractionType() : 0; }
+void cgameline::Let_AbstractionType(int32_t type) {
+    if (board_) board_->Let_AbstractionType(type);
+}
+
+std::string cgameline::Get_Comment() { return comment_; }
+void cgameline::Let_Comment(const std::string& comment) { comment_ = movetext::Trim(comment); }
+
+void cgameline::ShowGameLine() {
+    common::Guarded(Tracer(), kModule, "ShowGameLine", [&] {
+        if (move_list_) move_list_->RestoreGrid();
+    });
+}
+
+void cgameline::ClearLine() {
+    common::Guarded(Tracer(), kModule, "ClearLine", [&] {
+        if (board_) board_->ClearBoard();
+        draw_captured_men();
+        if (move_list_) {
+            move_list_->ClearMovelist();
+            move_list_->RestoreGrid();
+        }
+        comment_.clear();
+        std::shared_ptr<CGame> game = game_.lock();
+        if (game && game->Get_Tables())
+            if (itblcomments* c = game->Get_Tables()->Get_TblComments()) c->Let_Comment("");
+    });
+}
+
+void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
+    if (game) tracer_ = &game->Tracer();
+    common::Guarded(Tracer(), kModule, "Initialize", [&] {
+        game_ = game;
+        control_ = game ? game->Get_quillpad() : nullptr;
+        board_ = std::make_shared<CBoard>(tracer_);
+        board_->Setup(this);
+        if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
+        board_->InitControls();
+        if (control_) move_list_ = control_->NewMovelist();
+        if (move_list_) move_list_->Initialize(*this);
+        game_move_ = std::make_unique<cgamemove>();
+        game_move_->Initialize(this);
+        ClearLine();
+    });
+}
+
+void cgameline::FreeObjects() {
+    common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
+        if (game_move_) {
+            game_move_->FreeObjects();
+            game_move_.reset();
+        }
+        if (move_list_) {
+            std::shared_ptr<imovelist> list = std::move(move_list_);
+            list->FreeObjects();
+        }
+        if (board_) {
+            board_->FreeObjects();
+            board_.reset();
+        }
+        fen_.reset();
+        control_ = nullptr;
+        game_.reset();
+    });
+}
+
+std::string cgameline::Get_PGNBuffer() { return pgn_buffer_; }
+void cgameline::Let_PGNBuffer(const std::string& text) { pgn_buffer_ = movetext::Trim(text); }
+
+void cgameline::draw_captured_men() {
+    std::shared_ptr<CGame> game = game_.lock();
+    if (!game || !board_ || !game->Get_Tables()) return;
+    if (itblcaptured* taken = game->Get_Tables()->Get_TblTaken()) taken->DrawCapturedMen(*board_);
+}
+
+bool cgameline::pgn_loading() {
+    std::shared_ptr<CGame> game = game_.lock();
+    return game && game->Get_PGNLoading();
+}
+
+int32_t cgameline::game_mode() {
+    std::shared_ptr<CGame> game = game_.lock();
+    return game ? game->Get_GameMode() : pqxgmBoardOnly;
+}
+
+} // namespace chess

@@ -1,0 +1,208 @@
+// One line of play of a game: the main line ("MAIN") or a variation or threat line (four
+// digits). It owns its board, its move list and its move executor, keeps its start position
+// (board image, colour and number of its first move, how the start was chosen, an optional
+// FEN object), the castling rights and en passant square of the position it shows, the
+// comment before its first move, its threat flag and the key of the line it branches from.
+// It plays moves into its move list and writes itself as PGN movetext.
+//
+// Made by CGame::CreateGameLine: key first, then Initialize. FreeObjects unties it; the
+// destructor does nothing of its own.
+#pragma once
+
+#include "chess/bstatic.h"
+#include "chess/igameline.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace common {
+class cdebug;
+}
+
+namespace chess {
+
+class CBoard;
+class CGame;
+class CMoveDetail;
+class cfen;
+class cgamemove;
+class igamecontrol;
+class imovelist;
+
+// The standard start image.
+extern const std::string kStartImage;
+// The set-up tag the writer puts before a position's FEN tag.
+extern const std::string kSetupTag;
+
+class cgameline : public igameline {
+public:
+    cgameline();
+    ~cgameline() override;
+    cgameline(const cgameline&) = delete;
+    cgameline& operator=(const cgameline&) = delete;
+
+    // Identity and links.
+    std::string Get_GamelineKey();
+    // Trimmed and upper-cased; "MAIN" makes the line the main line.
+    void Let_GamelineKey(const std::string& key);
+    bool Get_IsMain();
+    bool Get_IsThreat();
+    void Let_IsThreat(bool threat);
+    bool Get_IsCurrent() override;
+    // The game's line with BackLineKey, looked up at each call; nullptr when none.
+    std::shared_ptr<cgameline> Get_BackLine();
+    // A null line is refused (error convention) and the key stays.
+    void Let_BackLine(const std::shared_ptr<cgameline>& line);
+    std::string Get_BackLineKey() const { return back_line_key_; }
+    std::shared_ptr<igame> Get_Game() override;
+    std::shared_ptr<CGame> Get_CGame();
+    igamecontrol* Get_quillpad();
+    std::shared_ptr<CBoard> Get_Board() override;
+    std::shared_ptr<imovelist> Get_MoveList();
+    std::string Get_Module() const { return "cgameline"; }
+
+    // Start position.
+    std::string Get_StartingBoard();
+    void Let_StartingBoard(const std::string& image);
+    // The first read that finds them empty takes the current castling text / e.p. square.
+    std::string Get_StartingFlags();
+    std::string Get_StartingEP();
+    std::shared_ptr<cfen> Get_FEN();
+    void Let_FEN(const std::shared_ptr<cfen>& fen);
+    // The FEN tag of the start position; empty for the standard start.
+    std::string Get_FENString();
+    int32_t Get_FirstMoveNumber() override;
+    // Also relabels the number cell of row 1 of the main line's move list.
+    void Let_FirstMoveNumber(int32_t number);
+    int32_t Get_FirstMoveColor() override;
+    void Let_FirstMoveColor(int32_t color);
+    int32_t Get_BoardSetup() override;
+    // The New Game dialog for this line.
+    void EditBoardSetup();
+    // A board set up by hand becomes the start position.
+    void StartPlay();
+    void SetStartingPosition();
+    void NewGame();
+
+    // Position shown.
+    std::string Get_EPSquare() override;
+    // An empty text is stored as "-".
+    void Let_EPSquare(const std::string& square) override;
+    std::string Get_CastlingFlags() override;
+    // Also sets the four castling rights from the letters present.
+    void Let_CastlingFlags(const std::string& flags) override;
+    // "K", "Q", "k" or "q" clears that right; then the text is rebuilt from the rights.
+    void StrikeCastlingFlag(const std::string& flag) override;
+    // The four rights, in "KQkq" order.
+    bool Get_CastlingRight(char letter);
+
+    // Board access; a square is a name ("a1".."h8") or a number 1..64.
+    std::string Get_Man(const BStatic::SquareValue& square);
+    void Let_Man(const BStatic::SquareValue& square, const std::string& man);
+    int32_t Get_ManColor(const BStatic::SquareValue& square);
+    std::string Get_BoardImage();
+    // At least 64 characters; a shorter image is refused and the board keeps its men.
+    void Let_BoardImage(const std::string& image);
+    BoardArray Get_BoardArray();
+    void Let_BoardArray(const BoardArray& board);
+    void ChessFontChanged();
+    int32_t Get_AbstractionType();
+    void Let_AbstractionType(int32_t type);
+
+    // Display and life cycle.
+    std::string Get_Comment();
+    // Stored trimmed.
+    void Let_Comment(const std::string& comment);
+    void ShowGameLine();
+    void ClearLine();
+    void Initialize(const std::shared_ptr<CGame>& game);
+    void FreeObjects();
+
+    // Moves (0 recorded or nothing to record, 1 not recorded).
+    int32_t MovePiece(const std::string& from, const std::string& to, const std::string& promote,
+                      const std::string& comment, const std::string& opinion, int32_t kingStatus);
+    int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
+                     const std::string& promote, const std::string& comment,
+                     const std::string& opinion, int32_t kingStatus);
+    void AddNullMove();
+    void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
+                  const std::string& targetSquare, const std::string& targetMan);
+    int32_t MakeANMove(const std::string& sourceSquare, const std::string& targetSquare);
+    void PlacePiece(const std::string& man, const std::string& square);
+    void RemovePiece(const std::string& square);
+
+    // Movetext from a start cell ((0, 0) or a move cell) in the export form (200) or the
+    // import form (any other value). From a move cell whose position before the move is not
+    // the standard start it begins with the set-up tag and that position's FEN tag (each
+    // followed by a blank in the export form, by CR LF in the import form). The import text
+    // begins with CR LF. Never the result, never the line's own start tags.
+    std::string Get_SaveBuffer(int32_t row, int32_t col, int32_t format);
+    // The two halves of Get_SaveBuffer, for the PGN writer, which puts the one set-up/FEN
+    // pair of the text it writes into its tag section: the FEN tag of the position before
+    // the move in (row, col), empty for row 0 and for the standard start; and the movetext
+    // alone.
+    std::string Get_PositionFENString(int32_t row, int32_t col);
+    std::string Get_MoveText(int32_t row, int32_t col, int32_t format);
+    std::string Get_PGNBuffer();
+    void Let_PGNBuffer(const std::string& text);
+    std::string Get_DefaultFENTag() const { return default_fen_tag_; }
+
+    common::cdebug& Tracer();
+
+private:
+    std::string castling_string();
+    void draw_captured_men();
+    bool pgn_loading();
+    int32_t game_mode();
+    int32_t hand_over(CMoveDetail& record);
+    void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
+                     const std::string& promote, const std::string& comment,
+                     const std::string& opinion);
+    std::string save_buffer_export(int32_t row, int32_t col);
+    std::string save_buffer_import(int32_t row, int32_t col);
+    std::string variation_text(CMoveDetail& record, int32_t format, bool& threat);
+
+    igamecontrol* control_ = nullptr;
+    std::weak_ptr<CGame> game_;
+    std::shared_ptr<CBoard> board_;
+    std::shared_ptr<imovelist> move_list_;
+    bool is_main_ = false;
+    std::string gameline_key_;
+    std::string back_line_key_;
+    bool is_threat_ = false;
+    std::string pgn_buffer_;
+    int32_t board_setup_ = 0;
+    std::string starting_board_;
+    std::string starting_flags_;
+    std::string starting_ep_;
+    int32_t first_move_color_ = 1;
+    std::string ep_square_;
+    std::string castling_flags_;
+    int32_t first_move_number_ = 1;
+    std::string comment_;
+    std::shared_ptr<cfen> fen_;
+    bool white_king_side_ = true;
+    bool white_queen_side_ = true;
+    bool black_king_side_ = true;
+    bool black_queen_side_ = true;
+    std::unique_ptr<cgamemove> game_move_;
+    std::string default_fen_tag_;
+    common::cdebug* tracer_ = nullptr;
+};
+
+// The movetext writer's helpers, exposed for their tests.
+namespace movetext {
+// Lines of at most 80 characters, broken at the last blank; a run of more than 80
+// characters without a blank is broken hard at the 80th.
+std::string BreakLine(const std::string& text);
+// The text ending with CR LF / beginning with CR LF.
+std::string CrLfRight(const std::string& text);
+std::string CrLfLeft(const std::string& text);
+// A comment as written between braces: a "}" inside it would end it early.
+std::string CommentText(const std::string& comment);
+// Blanks (only) removed at both ends.
+std::string Trim(const std::string& text);
+} // namespace movetext
+
+} // namespace chess

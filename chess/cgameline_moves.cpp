@@ -1,0 +1,175 @@
+// The game line's moves: played on its board by its move executor, recorded in a fresh move
+// record and handed to its move list; null moves; men put on and taken off squares.
+#include "chess/cboard.h"
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "chess/cgamemove.h"
+#include "chess/cmovedetail.h"
+#include "chess/csquare.h"
+#include "chess/imovelist.h"
+#include "common/cdebug.h"
+
+namespace chess {
+
+namespace {
+constexpr const char* kModule = "cgameline";
+} // namespace
+
+// Fields 1 to 9 of a record: what stands before the move.
+void cgameline::fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
+                            const std::string& promote, const std::string& comment,
+                            const std::string& opinion) {
+    record.Let_Game(game_.lock());
+    record.Let_MoveSquare(mdbaBefore, from);
+    record.Let_MoveSquare(mdbaAfter, to);
+    record.Let_PromoteTo(promote);
+    record.Let_BeforeBoard(board_->Get_BoardArray());
+    record.Let_EPSquare(mdbaBefore, ep_square_);
+    record.Let_CastlingFlags(mdbaBefore, castling_flags_);
+    record.Let_Opinion(opinion);
+    record.Let_Comment(comment);
+}
+
+// The move list re-selects cells while it places the record; the castling text the move
+// left is put back afterwards (the four rights are not touched).
+int32_t cgameline::hand_over(CMoveDetail& record) {
+    if (!move_list_) return 1;
+    // The first move fixes the rights and e.p. square the line starts with.
+    if (move_list_->Get_LastMoveColor() == 0) {
+        Get_StartingFlags();
+        Get_StartingEP();
+    }
+    const std::string flags = castling_flags_;
+    int32_t result = move_list_->AddRecord(record);
+    castling_flags_ = flags;
+    return result;
+}
+
+int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
+                             const std::string& promote, const std::string& comment,
+                             const std::string& opinion, int32_t kingStatus) {
+    return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{0}, [&](int32_t& result) {
+        const std::string f = movetext::Trim(from), t = movetext::Trim(to);
+        // A man put back on its own square is no move.
+        if (f == t) {
+            result = game_mode() == pqxgmPlay ? 1 : 0;
+            return;
+        }
+        if (game_mode() != pqxgmPlay) {
+            std::string man = Get_Man(f);
+            PlacePiece(man, t);
+            RemovePiece(f);
+            return;
+        }
+        if (!board_ || !game_move_) {
+            result = 1;
+            return;
+        }
+        csquare* fromSq = board_->Get_ANSquare(f);
+        csquare* toSq = board_->Get_ANSquare(t);
+        if (!fromSq || !toSq) {
+            result = 1;
+            return;
+        }
+        CMoveDetail record;
+        fill_before(record, f, t, promote, comment, opinion);
+        const int32_t color = fromSq->Get_ManColor();
+        // The rights and e.p. square of the start, before the executor changes them.
+        if (move_list_ && move_list_->Get_LastMoveColor() == 0) {
+            Get_StartingFlags();
+            Get_StartingEP();
+        }
+        game_move_->Move(*fromSq, *toSq, promote);
+        const std::string san = game_move_->Get_PGNMove();
+        if (san.empty()) {
+            result = 1;
+            return;
+        }
+        record.Let_MoveColor(color);
+        record.Let_PGNMove(san);
+        record.Let_EPSquare(mdbaAfter, ep_square_);
+        record.Let_KingStatus(game_move_->Get_KingStatus());
+        record.Let_AfterBoard(board_->Get_BoardArray());
+        record.Let_CastlingFlags(mdbaAfter, castling_flags_);
+        result = hand_over(record);
+    }, from, to, promote, kingStatus);
+}
+
+int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,
+                            const std::string& promote, const std::string& comment,
+                            const std::string& opinion, int32_t kingStatus) {
+    return common::Guarded(Tracer(), kModule, "NullMove", int32_t{0}, [&](int32_t& result) {
+        if (game_mode() != pqxgmPlay || !board_) return;
+        CMoveDetail record;
+        fill_before(record, from, to, promote, comment, opinion);
+        record.Let_MoveColor(color);
+        record.Let_PGNMove("nul");
+        record.Let_EPSquare(mdbaAfter, ep_square_);
+        record.Let_AfterBoard(board_->Get_BoardArray());
+        record.Let_CastlingFlags(mdbaAfter, castling_flags_);
+        result = hand_over(record);
+    }, from, to, color, kingStatus);
+}
+
+void cgameline::AddNullMove() {
+    common::Guarded(Tracer(), kModule, "AddNullMove", [&] {
+        if (game_mode() != pqxgmPlay || !board_ || !move_list_) return;
+        CMoveDetail record;
+        record.Let_Game(game_.lock());
+        record.Let_MoveSquare(mdbaBefore, "");
+        record.Let_MoveSquare(mdbaAfter, "");
+        record.Let_PromoteTo("");
+        record.Let_BeforeBoard(board_->Get_BoardArray());
+        record.Let_EPSquare(mdbaBefore, "");
+        record.Let_CastlingFlags(mdbaBefore, castling_flags_);
+        record.Let_Opinion("");
+        record.Let_Comment("");
+        const int32_t last = move_list_->Get_LastMoveColor();
+        // The first move of the line is made by the line's first-move colour.
+        record.Let_MoveColor(last == 0 ? first_move_color_ : BStatic::OtherColor(last));
+        record.Let_PGNMove("nul");
+        record.Let_EPSquare(mdbaAfter, "");
+        record.Let_KingStatus(game_move_ ? game_move_->Get_KingStatus() : 0);
+        record.Let_AfterBoard(board_->Get_BoardArray());
+        record.Let_CastlingFlags(mdbaAfter, castling_flags_);
+        hand_over(record);
+    });
+}
+
+void cgameline::ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
+                         const std::string& targetSquare, const std::string& targetMan) {
+    common::Guarded(Tracer(), kModule, "ManMoved", [&] {
+        if (!(sourceMan.empty() && targetMan.empty())) {
+            if (!sourceSquare.empty() && targetSquare.empty())
+                RemovePiece(sourceSquare);
+            else if (!sourceSquare.empty() && !targetSquare.empty())
+                MovePiece(sourceSquare, targetSquare, "", "", "", 0);
+            else if (sourceSquare.empty() && !targetSquare.empty())
+                PlacePiece(sourceMan, targetSquare);
+        }
+        draw_captured_men();
+    }, sourceSquare, sourceMan, targetSquare, targetMan);
+}
+
+int32_t cgameline::MakeANMove(const std::string& sourceSquare, const std::string& targetSquare) {
+    return common::Guarded(Tracer(), kModule, "MakeANMove", int32_t{0}, [&] {
+        if (!sourceSquare.empty() && !targetSquare.empty())
+            MovePiece(sourceSquare, targetSquare, "", "", "", 0);
+        draw_captured_men();
+        return 0;
+    }, sourceSquare, targetSquare);
+}
+
+void cgameline::PlacePiece(const std::string& man, const std::string& square) {
+    common::Guarded(Tracer(), kModule, "PlacePiece", [&] {
+        Let_Man(movetext::Trim(square), movetext::Trim(man));
+    }, man, square);
+}
+
+void cgameline::RemovePiece(const std::string& square) {
+    common::Guarded(Tracer(), kModule, "RemovePiece", [&] {
+        Let_Man(movetext::Trim(square), std::string());
+    }, square);
+}
+
+} // namespace chess

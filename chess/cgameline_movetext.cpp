@@ -1,0 +1,223 @@
+// The game line's movetext writer: the line read off its move list cell by cell in grid
+// order, in the export form (one line, no move numbers) or the import form (move numbers,
+// comments ending their line, variations on lines of their own).
+#include "chess/cfen.h"
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "chess/cmovedetail.h"
+#include "chess/imovelist.h"
+#include "common/cdebug.h"
+#include "kernel/vbruntime.h"
+
+namespace chess {
+
+namespace {
+constexpr const char* kModule = "cgameline";
+const std::string kCrLf = "\r\n";
+constexpr size_t kWidth = 80;
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+bool starts_with(const std::string& s, const std::string& head) {
+    return s.compare(0, head.size(), head) == 0;
+}
+int32_t number_of(const std::string& text) { return static_cast<int32_t>(kernel::vb::Val(text)); }
+
+// The SAN text as written: the executor's " ep" after an en passant capture is left out,
+// so that every reader takes the move as one token.
+std::string move_text(const std::string& pgnMove) {
+    std::string s = pgnMove;
+    size_t ep = s.find(" ep");
+    if (ep != std::string::npos) s.erase(ep, 3);
+    return s;
+}
+} // namespace
+
+std::string movetext::CommentText(const std::string& comment) {
+    std::string s = Trim(comment);
+    for (char& c : s)
+        if (c == '}') c = ')';
+    return s;
+}
+
+std::string movetext::BreakLine(const std::string& text) {
+    std::string rest = Trim(text), out;
+    while (!rest.empty()) {
+        if (rest.size() <= kWidth) {
+            out += rest;
+            break;
+        }
+        size_t cut = rest.rfind(' ', kWidth - 1);
+        if (cut == std::string::npos || cut == 0) {
+            // No blank within the width: the run is broken hard.
+            out += rest.substr(0, kWidth) + kCrLf;
+            rest = Trim(rest.substr(kWidth));
+            continue;
+        }
+        out += Trim(rest.substr(0, cut + 1)) + kCrLf;
+        rest = Trim(rest.substr(cut));
+    }
+    return out;
+}
+
+std::string movetext::CrLfRight(const std::string& text) {
+    if (text.size() < 3 || !ends_with(text, kCrLf)) return Trim(text) + kCrLf;
+    return text;
+}
+
+std::string movetext::CrLfLeft(const std::string& text) {
+    if (text.size() < 3 || !starts_with(text, kCrLf)) return kCrLf + Trim(text);
+    return text;
+}
+
+// The text of the variation named by a spawn cell's record; empty when the record names no
+// line of the game.
+std::string cgameline::variation_text(CMoveDetail& record, int32_t format, bool& threat) {
+    std::shared_ptr<CGame> game = game_.lock();
+    if (!game || !record.Get_VaryLine()) return {};
+    std::shared_ptr<cgameline> line = game->GamelineKeyToLine(record.Get_VaryLineKey());
+    if (!line || line.get() == this) return {};
+    threat = line->Get_IsThreat();
+    return line->Get_MoveText(0, 0, format);
+}
+
+// Visits the cells from (row, col) to the last cell in grid order; a start past the last
+// cell visits none.
+template <class Visit>
+static void walk(imovelist& list, int32_t row, int32_t col, Visit visit) {
+    const int32_t lastRow = list.LastGridRow(), lastCol = list.LastGridCol();
+    for (int32_t r = row; r <= lastRow; ++r)
+        for (int32_t c = (r == row ? col : 0); c <= 2; ++c) {
+            if (r == lastRow && c > lastCol) return;
+            if (imovecell* cell = list.MoveCell(r, c)) visit(r, c, *cell);
+        }
+}
+
+std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
+    std::string text;
+    if (row == 0 && col == 0 && !movetext::Trim(comment_).empty())
+        text = "{" + movetext::CommentText(comment_) + "}";
+    if (!move_list_) return movetext::Trim(text);
+    walk(*move_list_, row, col, [&](int32_t, int32_t, imovecell& cell) {
+        std::string piece;
+        std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
+        if (cell.CellType() == ctMove && md) {
+            piece = move_text(md->Get_PGNMove());
+            size_t blank = piece.find(' ');
+            if (blank != std::string::npos) piece.resize(blank);
+            piece = movetext::Trim(piece) + md->Get_Opinion();
+            std::string comment = movetext::CommentText(md->Get_Comment());
+            if (!comment.empty()) piece += " {" + comment + "}";
+        } else if (cell.CellType() == ctSpawn && md) {
+            bool threat = false;
+            std::string v = variation_text(*md, pqxpfExport, threat);
+            if (md->Get_VaryLine()) piece = (threat ? "(*" : "(") + v + ")";
+        }
+        if (!movetext::Trim(piece).empty()) text += " " + piece;
+    });
+    return movetext::Trim(text);
+}
+
+std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
+    std::string text;
+    int32_t number = 0;
+    std::string numberText;
+    if (row == 0 && col == 0) {
+        if (!movetext::Trim(comment_).empty())
+            text = kCrLf + "{" + movetext::BreakLine(movetext::CommentText(comment_)) + "}";
+    } else if (move_list_) {
+        imovecell* numberCell = move_list_->MoveCell(row, 0);
+        number = numberCell ? number_of(numberCell->Text()) : 0;
+        numberText = std::to_string(number) + ".";
+        text = kCrLf + numberText + (col == 2 ? ".." : "");
+    }
+    if (!move_list_) return movetext::Trim(text);
+    auto append = [&](const std::string& raw) {
+        std::string piece = movetext::Trim(raw);
+        if (piece.empty()) return;
+        bool tight = ends_with(text, kCrLf) || ends_with(text, "..") || ends_with(text, ".") ||
+                     ends_with(text, "(") || ends_with(text, "(*");
+        text += tight ? piece : " " + piece;
+    };
+    walk(*move_list_, row, col, [&](int32_t r, int32_t c, imovecell& cell) {
+        std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
+        switch (cell.CellType()) {
+        case ctNumber: {
+            const std::string t = cell.Text();
+            if (starts_with(t, "---") || number_of(t) == number) return;
+            text = movetext::CrLfRight(text);
+            numberText = t;
+            number = number_of(t);
+            append(t);
+            return;
+        }
+        case ctDots:
+            if (r == 1 && c == 1) append("..");
+            return;
+        case ctMove: {
+            if (!md) return;
+            std::string piece = movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion();
+            std::string comment = movetext::CommentText(md->Get_Comment());
+            if (!comment.empty()) piece += " {" + movetext::BreakLine(comment) + "}" + kCrLf;
+            if (c == 2 && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
+            append(piece);
+            return;
+        }
+        case ctSpawn: {
+            if (!md || !md->Get_VaryLine()) return;
+            bool threat = false;
+            std::string v = variation_text(*md, pqxpfImport, threat);
+            if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
+            text = movetext::CrLfRight(text) + (threat ? "(*" : "(") + kCrLf;
+            append(v + kCrLf + ")" + kCrLf);
+            return;
+        }
+        default:
+            return;
+        }
+    });
+    return movetext::Trim(text);
+}
+
+std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
+    return common::Guarded(Tracer(), kModule, "Get_PositionFENString", std::string(), [&] {
+        if (row <= 0 || !move_list_) return std::string();
+        imovecell* cell = move_list_->MoveCell(row, col);
+        std::shared_ptr<CMoveDetail> md = cell ? cell->MoveDetail() : nullptr;
+        if (!md) return std::string();
+        imovecell* numberCell = move_list_->MoveCell(row, 0);
+        cfen fen;
+        fen.Let_B64Board(BStatic::BoardArrayToImage(md->Get_BeforeBoard()));
+        fen.Let_CastlingFlags(md->Get_CastlingFlags(mdbaBefore));
+        fen.Let_ColorToMove(col == 1 ? 1 : 2);
+        std::string ep = md->Get_EPSquare(mdbaBefore);
+        fen.Let_EPSquare(ep == "-" ? std::string() : ep);
+        fen.Let_FiftyMoveClock(0);
+        fen.Let_FullMoves((numberCell ? number_of(numberCell->Text()) : 0) - 1);
+        std::string tag = fen.Get_FENString();
+        return tag == default_fen_tag_ ? std::string() : tag;
+    }, row, col);
+}
+
+std::string cgameline::Get_MoveText(int32_t row, int32_t col, int32_t format) {
+    return common::Guarded(Tracer(), kModule, "Get_MoveText", std::string(), [&] {
+        return format == pqxpfExport ? save_buffer_export(row, col) : save_buffer_import(row, col);
+    }, row, col, format);
+}
+
+std::string cgameline::Get_SaveBuffer(int32_t row, int32_t col, int32_t format) {
+    return common::Guarded(Tracer(), kModule, "Get_SaveBuffer", std::string(), [&] {
+        std::string text;
+        std::string tag = Get_PositionFENString(row, col);
+        if (!tag.empty()) {
+            if (format == pqxpfExport)
+                text = kSetupTag + " " + tag + " ";
+            else
+                text = kSetupTag + kCrLf + tag + kCrLf;
+        }
+        return text + Get_MoveText(row, col, format);
+    }, row, col, format);
+}
+
+} // namespace chess

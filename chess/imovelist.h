@@ -1,0 +1,69 @@
+// What a game line and its game use of the line's move list: the grid model of the line's
+// moves (row 0 the header row, column 0 the move numbers, columns 1 and 2 White and Black)
+// and its cells. The move list of the editor control implements it; the control makes one
+// for every line (igamecontrol::NewMovelist).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chess {
+
+class CMoveDetail;
+class cgameline;
+
+enum enumCellType : int32_t {
+    ctEmpty = 0,
+    ctHeader = 1,
+    ctNumber = 2,
+    ctMove = 3,
+    ctDots = 4,
+    ctSpawn = 5,
+    ctResult = 6,
+};
+
+class imovecell {
+public:
+    virtual ~imovecell() = default;
+    virtual int32_t CellType() = 0;
+    // A number cell reads the move number and "."; that of a spawn row begins with "---".
+    virtual std::string Text() = 0;
+    virtual void Let_Text(const std::string& text) = 0;
+    // The move of a move cell, the first move of the variation of a spawn cell (whose
+    // VaryLineKey names the variation line); nullptr for other cells.
+    virtual std::shared_ptr<CMoveDetail> MoveDetail() = 0;
+};
+
+class imovelist {
+public:
+    virtual ~imovelist() = default;
+    // Binds the list to its line (not owned) and the line's game; the line's key is set.
+    virtual void Initialize(cgameline& line) = 0;
+    virtual void FreeObjects() = 0;
+    // Deletes the lines named by its spawn cells (CGame::DeleteGameLine), then empties the
+    // list back to its header row and repaints the grid.
+    virtual void ClearMovelist() = 0;
+    virtual void RestoreGrid() = 0;
+    virtual void SaveTopRow() = 0;
+    // Row 1 from the line's first move number and colour.
+    virtual void InitFirstRow() = 0;
+    // Places a copy of the record and selects it: 0 placed, 1 refused (not that side's move).
+    virtual int32_t AddRecord(CMoveDetail& record) = 0;
+    // Colour of the last move entered, 0 before the first.
+    virtual int32_t Get_LastMoveColor() = 0;
+    // The cell at row, column; nullptr where the grid has none.
+    virtual imovecell* MoveCell(int32_t row, int32_t col) = 0;
+    // 0 for a list with its header row only.
+    virtual int32_t LastGridRow() = 0;
+    virtual int32_t LastGridCol() = 0;
+    virtual int32_t CurrentRow() = 0;
+    virtual int32_t CurrentCol() = 0;
+    virtual void SelectCell(int32_t row, int32_t col) = 0;
+    virtual bool CanDeletePrevious() = 0;
+    // Main line only: empty removes the result cell, any other text sets it.
+    virtual void SetResult(const std::string& result) = 0;
+    virtual void FlushComments() = 0;
+};
+
+} // namespace chess
