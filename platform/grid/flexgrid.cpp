@@ -382,10 +382,11 @@ void FlexGrid::userSelect(int32_t row, int32_t col, bool extend) {
         SetRowSel(row);
         SetColSel(col);
     } else {
+        bool redraw = Redraw();
         SetRedraw(false);
         SetRow(row);
         SetCol(col);
-        SetRedraw(true);
+        SetRedraw(redraw);
     }
     keepCurrentInView();
     fireEnterCell();
