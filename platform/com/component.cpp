@@ -100,14 +100,16 @@ DispatchPtr CreateObject(const std::string& progId, ui::Control* container,
         if (it->second.InProcess) {
             factory = it->second.InProcess;
         } else {
-            std::string path = (r.Folder.empty() ? kernel::ProgramFolder() : r.Folder) + "/" + it->second.Library;
+            std::string path =
+                (r.Folder.empty() ? kernel::ProgramFolder() : r.Folder) + "/" + it->second.Library;
             void*& handle = r.Libraries[path];
             if (!handle) handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!handle) {
                 const char* why = dlerror();
                 r.Libraries.erase(path);
                 g.unlock();
-                cannotCreate(progId, "cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+                cannotCreate(progId,
+                             "cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
             }
             entry = reinterpret_cast<EntryPoint>(dlsym(handle, "orvanta_create_component"));
             if (!entry) {

@@ -9,7 +9,9 @@
 namespace com {
 namespace {
 
-[[noreturn]] void typeMismatch() { kernel::Raise(13, "com", "Type mismatch"); }
+[[noreturn]] void typeMismatch() {
+    kernel::Raise(13, "com", "Type mismatch");
+}
 
 // Banker's rounding to a Long, as the conversions of the language round.
 int32_t roundLong(double d) {
@@ -21,11 +23,13 @@ int32_t roundLong(double d) {
 
 bool parseNumber(const std::string& s, double& out) {
     const char* p = s.c_str();
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     if (!*p) return false;
     char* end = nullptr;
     out = std::strtod(p, &end);
-    while (end && *end == ' ') ++end;
+    while (end && *end == ' ')
+        ++end;
     return end && *end == '\0' && std::isfinite(out);
 }
 
@@ -33,10 +37,14 @@ bool parseNumber(const std::string& s, double& out) {
 
 double ToDouble(const Variant& v) {
     switch (v.index()) {
-    case 0: return 0;
-    case 1: return std::get<bool>(v) ? -1 : 0;
-    case 2: return std::get<int32_t>(v);
-    case 3: return std::get<double>(v);
+    case 0:
+        return 0;
+    case 1:
+        return std::get<bool>(v) ? -1 : 0;
+    case 2:
+        return std::get<int32_t>(v);
+    case 3:
+        return std::get<double>(v);
     case 4: {
         double d = 0;
         const auto& s = std::get<std::string>(v);
@@ -45,7 +53,8 @@ double ToDouble(const Variant& v) {
         if (!parseNumber(s, d)) typeMismatch();
         return d;
     }
-    default: typeMismatch();
+    default:
+        typeMismatch();
     }
 }
 
@@ -54,20 +63,27 @@ int32_t ToLong(const Variant& v) {
     return roundLong(ToDouble(v));
 }
 
-bool ToBool(const Variant& v) { return ToDouble(v) != 0; }
+bool ToBool(const Variant& v) {
+    return ToDouble(v) != 0;
+}
 
 std::string ToString(const Variant& v) {
     switch (v.index()) {
-    case 0: return "";
-    case 1: return std::get<bool>(v) ? "True" : "False";
-    case 2: return std::to_string(std::get<int32_t>(v));
+    case 0:
+        return "";
+    case 1:
+        return std::get<bool>(v) ? "True" : "False";
+    case 2:
+        return std::to_string(std::get<int32_t>(v));
     case 3: {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(v));
         return buf;
     }
-    case 4: return std::get<std::string>(v);
-    default: typeMismatch();
+    case 4:
+        return std::get<std::string>(v);
+    default:
+        typeMismatch();
     }
 }
 

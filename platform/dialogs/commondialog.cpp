@@ -29,8 +29,12 @@ void CommonDialog::showFile(bool save) {
     filterIndex_ = r.FilterIndex;
 }
 
-void CommonDialog::ShowOpen() { showFile(false); }
-void CommonDialog::ShowSave() { showFile(true); }
+void CommonDialog::ShowOpen() {
+    showFile(false);
+}
+void CommonDialog::ShowSave() {
+    showFile(true);
+}
 
 void CommonDialog::ShowColor() {
     kernel::ColorDialogRequest r{color_, flags_};

@@ -13,17 +13,31 @@ namespace ui {
 inline constexpr int32_t cdlCancel = 32755;
 
 enum : int32_t {
-    cdlOFNReadOnly = 0x1, cdlOFNOverwritePrompt = 0x2, cdlOFNHideReadOnly = 0x4,
-    cdlOFNNoChangeDir = 0x8, cdlOFNHelpButton = 0x10, cdlOFNNoValidate = 0x100,
-    cdlOFNAllowMultiselect = 0x200, cdlOFNExtensionDifferent = 0x400,
-    cdlOFNPathMustExist = 0x800, cdlOFNFileMustExist = 0x1000, cdlOFNCreatePrompt = 0x2000,
-    cdlOFNShareAware = 0x4000, cdlOFNNoReadOnlyReturn = 0x8000, cdlOFNExplorer = 0x80000,
-    cdlOFNNoDereferenceLinks = 0x100000, cdlOFNLongNames = 0x200000,
+    cdlOFNReadOnly = 0x1,
+    cdlOFNOverwritePrompt = 0x2,
+    cdlOFNHideReadOnly = 0x4,
+    cdlOFNNoChangeDir = 0x8,
+    cdlOFNHelpButton = 0x10,
+    cdlOFNNoValidate = 0x100,
+    cdlOFNAllowMultiselect = 0x200,
+    cdlOFNExtensionDifferent = 0x400,
+    cdlOFNPathMustExist = 0x800,
+    cdlOFNFileMustExist = 0x1000,
+    cdlOFNCreatePrompt = 0x2000,
+    cdlOFNShareAware = 0x4000,
+    cdlOFNNoReadOnlyReturn = 0x8000,
+    cdlOFNExplorer = 0x80000,
+    cdlOFNNoDereferenceLinks = 0x100000,
+    cdlOFNLongNames = 0x200000,
 };
 enum : int32_t { cdlCCRGBInit = 0x1, cdlCCFullOpen = 0x2, cdlCCPreventFullOpen = 0x4 };
 enum : int32_t {
-    cdlCFScreenFonts = 0x1, cdlCFPrinterFonts = 0x2, cdlCFBoth = 0x3, cdlCFEffects = 0x100,
-    cdlCFLimitSize = 0x2000, cdlCFForceFontExist = 0x10000,
+    cdlCFScreenFonts = 0x1,
+    cdlCFPrinterFonts = 0x2,
+    cdlCFBoth = 0x3,
+    cdlCFEffects = 0x100,
+    cdlCFLimitSize = 0x2000,
+    cdlCFForceFontExist = 0x10000,
 };
 
 class CommonDialog : public com::Dispatch {

@@ -19,8 +19,12 @@
 namespace dialogs {
 namespace {
 
-QString qt(const std::string& ansi) { return QString::fromStdString(kernel::AnsiToUtf8(ansi)); }
-std::string ansi(const QString& text) { return kernel::Utf8ToAnsi(text.toStdString()); }
+QString qt(const std::string& ansi) {
+    return QString::fromStdString(kernel::AnsiToUtf8(ansi));
+}
+std::string ansi(const QString& text) {
+    return kernel::Utf8ToAnsi(text.toStdString());
+}
 
 std::string lineBreaks(std::string s) {
     std::string out;
@@ -37,20 +41,32 @@ std::string lineBreaks(std::string s) {
 
 QMessageBox::Icon qtIcon(int32_t icon) {
     switch (icon) {
-    case kernel::vbCritical: return QMessageBox::Critical;
-    case kernel::vbQuestion: return QMessageBox::Question;
-    case kernel::vbExclamation: return QMessageBox::Warning;
-    case kernel::vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case kernel::vbCritical:
+        return QMessageBox::Critical;
+    case kernel::vbQuestion:
+        return QMessageBox::Question;
+    case kernel::vbExclamation:
+        return QMessageBox::Warning;
+    case kernel::vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 QMessageBox::ButtonRole roleOf(int32_t answer) {
     switch (answer) {
-    case kernel::vbOK: case kernel::vbYes: case kernel::vbRetry: return QMessageBox::AcceptRole;
-    case kernel::vbNo: return QMessageBox::NoRole;
-    case kernel::vbCancel: case kernel::vbAbort: return QMessageBox::RejectRole;
-    default: return QMessageBox::ActionRole;
+    case kernel::vbOK:
+    case kernel::vbYes:
+    case kernel::vbRetry:
+        return QMessageBox::AcceptRole;
+    case kernel::vbNo:
+        return QMessageBox::NoRole;
+    case kernel::vbCancel:
+    case kernel::vbAbort:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::ActionRole;
     }
 }
 
@@ -77,7 +93,9 @@ public:
     }
 };
 
-bool haveWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+bool haveWindows() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 // Used when the program has no window system: the questions go to standard error.
 kernel::PromptService& fallback() {
@@ -145,9 +163,9 @@ public:
         if (!haveWindows()) return fallback().File(r);
         QFileDialog dlg(QApplication::activeWindow());
         dlg.setOption(QFileDialog::DontUseNativeDialog);
-        dlg.setWindowTitle(r.DialogTitle.empty() ? (r.Save ? QStringLiteral("Save As")
-                                                           : QStringLiteral("Open"))
-                                                 : qt(r.DialogTitle));
+        dlg.setWindowTitle(r.DialogTitle.empty()
+                               ? (r.Save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                               : qt(r.DialogTitle));
         dlg.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (r.Save) {
             dlg.setFileMode(QFileDialog::AnyFile);
@@ -156,10 +174,12 @@ public:
             dlg.setFileMode((r.Flags & 0x1000) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         }
         QStringList filters;
-        for (auto& f : NameFilters(r.Filter)) filters << qt(f);
+        for (auto& f : NameFilters(r.Filter))
+            filters << qt(f);
         if (!filters.isEmpty()) {
             dlg.setNameFilters(filters);
-            dlg.selectNameFilter(filters.value(std::clamp(r.FilterIndex, 1, int32_t(filters.size())) - 1));
+            dlg.selectNameFilter(
+                filters.value(std::clamp(r.FilterIndex, 1, int32_t(filters.size())) - 1));
         }
         std::string name = kernel::AnsiToUtf8(r.FileName);
         std::string dir = kernel::AnsiToUtf8(r.InitDir);
@@ -182,7 +202,8 @@ public:
     bool Color(kernel::ColorDialogRequest& r) override {
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
-        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), takeTitle("Color"));
+        QColor c =
+            QColorDialog::getColor(initial, QApplication::activeWindow(), takeTitle("Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return true;
@@ -195,7 +216,8 @@ public:
         initial.setBold(r.FontBold);
         initial.setItalic(r.FontItalic);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), takeTitle("Font"));
+        QFont f =
+            QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), takeTitle("Font"));
         if (!ok) return false;
         r.FontName = ansi(f.family());
         r.FontSize = float(f.pointSizeF());
@@ -210,8 +232,8 @@ public:
 MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
     using namespace kernel;
     static const std::vector<int32_t> sets[6] = {
-        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore},
-        {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel},
+        {vbOK},        {vbOK, vbCancel},    {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel},
     };
     MessageBoxLayout l;
     int32_t set = r.ButtonSet() <= 5 ? r.ButtonSet() : 0;
@@ -222,8 +244,10 @@ MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
     else if (set == 0)
         l.EscapeAnswer = vbOK;
     int32_t icon = r.Icon();
-    l.Icon = (icon == vbCritical || icon == vbQuestion || icon == vbExclamation ||
-              icon == vbInformation) ? icon : 0;
+    l.Icon =
+        (icon == vbCritical || icon == vbQuestion || icon == vbExclamation || icon == vbInformation)
+            ? icon
+            : 0;
     l.HelpButton = r.HasHelpButton();
     l.Text = lineBreaks(AnsiToUtf8(r.Prompt));
     l.Title = AnsiToUtf8(r.Title);
@@ -232,14 +256,22 @@ MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
 
 const char* ButtonCaption(int32_t answer) {
     switch (answer) {
-    case kernel::vbOK: return "OK";
-    case kernel::vbCancel: return "Cancel";
-    case kernel::vbAbort: return "&Abort";
-    case kernel::vbRetry: return "&Retry";
-    case kernel::vbIgnore: return "&Ignore";
-    case kernel::vbYes: return "&Yes";
-    case kernel::vbNo: return "&No";
-    default: return "";
+    case kernel::vbOK:
+        return "OK";
+    case kernel::vbCancel:
+        return "Cancel";
+    case kernel::vbAbort:
+        return "&Abort";
+    case kernel::vbRetry:
+        return "&Retry";
+    case kernel::vbIgnore:
+        return "&Ignore";
+    case kernel::vbYes:
+        return "&Yes";
+    case kernel::vbNo:
+        return "&No";
+    default:
+        return "";
     }
 }
 
@@ -264,7 +296,8 @@ std::vector<std::string> NameFilters(const std::string& filter) {
 
 std::string WithDefaultExt(const std::string& path, const std::string& defaultExt) {
     std::string ext = defaultExt;
-    while (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+    while (!ext.empty() && ext.front() == '.')
+        ext.erase(0, 1);
     if (ext.empty()) return path;
     auto slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -277,8 +310,12 @@ kernel::PromptService& ScreenPrompts() {
     return s;
 }
 
-void SetNextDialogTitle(const std::string& ansiTitle) { g_nextTitle = ansiTitle; }
+void SetNextDialogTitle(const std::string& ansiTitle) {
+    g_nextTitle = ansiTitle;
+}
 
-void InstallScreenPrompts() { kernel::SetPrompts(&ScreenPrompts()); }
+void InstallScreenPrompts() {
+    kernel::SetPrompts(&ScreenPrompts());
+}
 
 } // namespace dialogs

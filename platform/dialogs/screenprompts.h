@@ -17,13 +17,13 @@ kernel::PromptService& ScreenPrompts();
 
 // What a message box shows for a request.
 struct MessageBoxLayout {
-    std::vector<int32_t> Answers;   // one button per answer, left to right (vbOK ... vbNo)
-    int32_t DefaultAnswer = 0;      // the button Enter presses
-    int32_t EscapeAnswer = 0;       // the button Esc and the close box press; 0: none
-    int32_t Icon = 0;               // vbCritical, vbQuestion, vbExclamation, vbInformation or 0
-    bool HelpButton = false;        // opens HelpFile at Context; the box stays open
-    std::string Text;               // UTF-8, line breaks as "\n"
-    std::string Title;              // UTF-8
+    std::vector<int32_t> Answers; // one button per answer, left to right (vbOK ... vbNo)
+    int32_t DefaultAnswer = 0;    // the button Enter presses
+    int32_t EscapeAnswer = 0;     // the button Esc and the close box press; 0: none
+    int32_t Icon = 0;             // vbCritical, vbQuestion, vbExclamation, vbInformation or 0
+    bool HelpButton = false;      // opens HelpFile at Context; the box stays open
+    std::string Text;             // UTF-8, line breaks as "\n"
+    std::string Title;            // UTF-8
 };
 MessageBoxLayout LayoutOf(const kernel::MessageRequest& request);
 // The caption of an answer's button ("OK", "&Yes" ...).

@@ -26,8 +26,12 @@ int alignmentFlags(int32_t alignment, const std::string& text) {
         LeadingNumber(text, &number);
         return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
     }
-    int h = alignment / 3 == 0 ? Qt::AlignLeft : alignment / 3 == 1 ? Qt::AlignHCenter : Qt::AlignRight;
-    int v = alignment % 3 == 0 ? Qt::AlignTop : alignment % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    int h = alignment / 3 == 0   ? Qt::AlignLeft
+            : alignment / 3 == 1 ? Qt::AlignHCenter
+                                 : Qt::AlignRight;
+    int v = alignment % 3 == 0   ? Qt::AlignTop
+            : alignment % 3 == 1 ? Qt::AlignVCenter
+                                 : Qt::AlignBottom;
     return h | v;
 }
 
@@ -53,12 +57,14 @@ public:
     int colPx(int32_t c) const { return std::max(0, detail::PxX(float(g->ColWidth(c)))); }
     int fixedHeight() const {
         int h = 0;
-        for (int32_t r = 0; r < std::min(g->FixedRows(), g->Rows()); ++r) h += rowPx(r);
+        for (int32_t r = 0; r < std::min(g->FixedRows(), g->Rows()); ++r)
+            h += rowPx(r);
         return h;
     }
     int fixedWidth() const {
         int w = 0;
-        for (int32_t c = 0; c < std::min(g->FixedCols(), g->Cols()); ++c) w += colPx(c);
+        for (int32_t c = 0; c < std::min(g->FixedCols(), g->Cols()); ++c)
+            w += colPx(c);
         return w;
     }
     // The largest top row that still fills the view down to the last row.
@@ -103,9 +109,12 @@ public:
         if (r < g->FixedRows() || c < g->FixedCols()) return false;
         bool inRows = r >= r0 && r <= r1, inCols = c >= c0 && c <= c1;
         switch (g->SelectionMode()) {
-        case flexSelectionByRow: return inRows;
-        case flexSelectionByColumn: return inCols;
-        default: return inRows && inCols && !(r == g->Row() && c == g->Col());
+        case flexSelectionByRow:
+            return inRows;
+        case flexSelectionByColumn:
+            return inCols;
+        default:
+            return inRows && inCols && !(r == g->Row() && c == g->Col());
         }
     }
 
@@ -136,12 +145,15 @@ public:
         if (sel) fore = detail::ToQColor(vbHighlightText);
         p.setPen(fore);
         QString text = detail::ToQt(cell.Text);
-        p.drawText(rect.adjusted(2, 0, -3, -1), alignmentFlags(g->effectiveAlignment(r, c), cell.Text) | Qt::TextSingleLine, text);
+        p.drawText(rect.adjusted(2, 0, -3, -1),
+                   alignmentFlags(g->effectiveAlignment(r, c), cell.Text) | Qt::TextSingleLine,
+                   text);
     }
 
     // The rows (or columns) shown: the fixed ones, then from the first scrolled one.
     template <class Size>
-    std::vector<std::pair<int32_t, int>> shown(int32_t fixed, int32_t count, int32_t first, int limit, Size size) const {
+    std::vector<std::pair<int32_t, int>> shown(int32_t fixed, int32_t count, int32_t first,
+                                               int limit, Size size) const {
         std::vector<std::pair<int32_t, int>> out;
         int pos = 0;
         for (int32_t i = 0; i < std::min(fixed, count) && pos < limit; ++i) {
@@ -159,8 +171,8 @@ public:
         QPainter p(viewport());
         p.fillRect(viewport()->rect(), detail::ToQColor(vbApplicationWorkspace));
         QFont base = detail::ToQFont(*g->Font());
-        auto rows = shown(g->FixedRows(), g->Rows(), g->FlexGridModel::TopRow(), viewport()->height(),
-                          [this](int32_t r) { return rowPx(r); });
+        auto rows = shown(g->FixedRows(), g->Rows(), g->FlexGridModel::TopRow(),
+                          viewport()->height(), [this](int32_t r) { return rowPx(r); });
         auto cols = shown(g->FixedCols(), g->Cols(), g->leftCol_, viewport()->width(),
                           [this](int32_t c) { return colPx(c); });
         for (auto [r, y] : rows)
@@ -175,15 +187,18 @@ public:
         case QEvent::Paint:
             paint(static_cast<QPaintEvent*>(e));
             return true;
-        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
             // Handled by the filter and the window layer; not passed on to the form.
             e->accept();
             return true;
         case QEvent::Resize:
             syncScrollBars();
             break;
-        default: break;
+        default:
+            break;
         }
         return QAbstractScrollArea::viewportEvent(e);
     }
@@ -230,7 +245,8 @@ public:
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return false;
     }
@@ -259,12 +275,24 @@ public:
         if (!extend) r = g->Row(), c = g->Col();
         int page = std::max(1, verticalScrollBar()->pageStep());
         switch (e->key()) {
-        case Qt::Key_Up: --r; break;
-        case Qt::Key_Down: ++r; break;
-        case Qt::Key_Left: --c; break;
-        case Qt::Key_Right: ++c; break;
-        case Qt::Key_PageUp: r -= page; break;
-        case Qt::Key_PageDown: r += page; break;
+        case Qt::Key_Up:
+            --r;
+            break;
+        case Qt::Key_Down:
+            ++r;
+            break;
+        case Qt::Key_Left:
+            --c;
+            break;
+        case Qt::Key_Right:
+            ++c;
+            break;
+        case Qt::Key_PageUp:
+            r -= page;
+            break;
+        case Qt::Key_PageDown:
+            r += page;
+            break;
         case Qt::Key_Home:
             if (e->modifiers() & Qt::ControlModifier) r = g->FixedRows();
             c = g->FixedCols();
@@ -273,7 +301,9 @@ public:
             if (e->modifiers() & Qt::ControlModifier) r = g->Rows() - 1;
             c = g->Cols() - 1;
             break;
-        default: QAbstractScrollArea::keyPressEvent(e); return;
+        default:
+            QAbstractScrollArea::keyPressEvent(e);
+            return;
         }
         if (g->Rows() <= g->FixedRows() || g->Cols() <= g->FixedCols()) return;
         r = std::clamp(r, g->FixedRows(), g->Rows() - 1);
@@ -297,7 +327,9 @@ public:
 };
 
 namespace {
-FlexGridWidget* widgetOf(const FlexGrid& g) { return static_cast<FlexGridWidget*>(detail::WidgetOf(g)); }
+FlexGridWidget* widgetOf(const FlexGrid& g) {
+    return static_cast<FlexGridWidget*>(detail::WidgetOf(g));
+}
 } // namespace
 
 FlexGrid::FlexGrid(Container& parent, std::string name) : Control(&parent, std::move(name)) {
@@ -317,10 +349,16 @@ FlexGrid::FlexGrid(Container& parent, std::string name) : Control(&parent, std::
 }
 
 // The widget goes first, while the model it shows still exists.
-FlexGrid::~FlexGrid() { delete detail::WidgetOf(*this); }
+FlexGrid::~FlexGrid() {
+    delete detail::WidgetOf(*this);
+}
 
-float FlexGrid::gridFontSize() const { return Font()->Size(); }
-bool FlexGrid::gridFontBold() const { return Font()->Bold(); }
+float FlexGrid::gridFontSize() const {
+    return Font()->Size();
+}
+bool FlexGrid::gridFontBold() const {
+    return Font()->Bold();
+}
 
 void FlexGrid::FontChanged() {
     Control::FontChanged();
@@ -334,7 +372,9 @@ void FlexGrid::measureFont() {
     rowHeight_ = std::max(kDefaultRowHeight, int32_t(std::lround(detail::TwY(m.height() + 3))));
 }
 
-int32_t FlexGrid::TopRow() const { return FlexGridModel::TopRow(); }
+int32_t FlexGrid::TopRow() const {
+    return FlexGridModel::TopRow();
+}
 
 void FlexGrid::SetTopRow(int32_t row) {
     FlexGridWidget* w = widgetOf(*this);
@@ -399,7 +439,8 @@ void FlexGrid::keepCurrentInView() {
         SetTopRow(r);
     } else {
         int32_t guard = Rows();
-        while (!RowIsVisible(r) && guard-- > 0) SetTopRow(TopRow() + 1);
+        while (!RowIsVisible(r) && guard-- > 0)
+            SetTopRow(TopRow() + 1);
     }
 }
 
@@ -414,8 +455,10 @@ void FlexGrid::fireEnterCell() {
 void FlexGrid::changed(Change change) {
     FlexGridWidget* w = widgetOf(*this);
     if (!w) return;
-    if (change == Change::Structure || change == Change::Layout) w->syncScrollBars();
-    else if (w->verticalScrollBar()->value() != FlexGridModel::TopRow()) w->syncScrollBars();
+    if (change == Change::Structure || change == Change::Layout)
+        w->syncScrollBars();
+    else if (w->verticalScrollBar()->value() != FlexGridModel::TopRow())
+        w->syncScrollBars();
     w->viewport()->update();
     if (change == Change::Current || change == Change::Structure) fireEnterCell();
 }

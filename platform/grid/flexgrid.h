@@ -9,7 +9,10 @@
 namespace ui {
 
 enum : int32_t {
-    flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3,
+    flexResizeNone = 0,
+    flexResizeColumns = 1,
+    flexResizeRows = 2,
+    flexResizeBoth = 3,
 };
 
 class FlexGrid : public Control, public FlexGridModel, public com::Dispatch {

@@ -12,14 +12,19 @@ namespace {
 const std::string kEmpty;
 constexpr const char* kSource = "MSFlexGrid";
 
-[[noreturn]] void badRow() { kernel::Raise(30009, kSource, "Invalid Row value"); }
-[[noreturn]] void badCol() { kernel::Raise(30010, kSource, "Invalid Col value"); }
+[[noreturn]] void badRow() {
+    kernel::Raise(30009, kSource, "Invalid Row value");
+}
+[[noreturn]] void badCol() {
+    kernel::Raise(30010, kSource, "Invalid Col value");
+}
 
 } // namespace
 
 FlexGridModel::FlexGridModel() {
     rows_.resize(2);
-    for (auto& r : rows_) r.Cells.resize(cols_);
+    for (auto& r : rows_)
+        r.Cells.resize(cols_);
     colWidth_.assign(cols_, -1);
     colAlignment_.assign(cols_, flexAlignGeneral);
 }
@@ -55,7 +60,8 @@ void FlexGridModel::SetRows(int32_t rows) {
     if (rows == Rows()) return;
     size_t old = rows_.size();
     rows_.resize(rows);
-    for (size_t r = old; r < rows_.size(); ++r) rows_[r].Cells.resize(cols_);
+    for (size_t r = old; r < rows_.size(); ++r)
+        rows_[r].Cells.resize(cols_);
     clampCurrent();
     notify(Change::Structure);
 }
@@ -64,7 +70,8 @@ void FlexGridModel::SetCols(int32_t cols) {
     if (cols < fixedCols_ || cols < 0) badCol();
     if (cols == cols_) return;
     cols_ = cols;
-    for (auto& r : rows_) r.Cells.resize(cols_);
+    for (auto& r : rows_)
+        r.Cells.resize(cols_);
     colWidth_.resize(cols_, -1);
     colAlignment_.resize(cols_, flexAlignGeneral);
     clampCurrent();
@@ -157,14 +164,18 @@ int32_t FlexGridModel::effectiveAlignment(int32_t row, int32_t col) const {
     return colAlignment_[col];
 }
 
-const std::string& FlexGridModel::Text() const { return cell(row_, col_).Text; }
+const std::string& FlexGridModel::Text() const {
+    return cell(row_, col_).Text;
+}
 
 void FlexGridModel::SetText(const std::string& text) {
     currentCell().Text = text;
     notify(Change::Cells);
 }
 
-int32_t FlexGridModel::CellAlignment() const { return effectiveAlignment(row_, col_); }
+int32_t FlexGridModel::CellAlignment() const {
+    return effectiveAlignment(row_, col_);
+}
 
 void FlexGridModel::SetCellAlignment(int32_t alignment) {
     currentFormat().Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
@@ -336,7 +347,8 @@ void FlexGridModel::Sort(int32_t order) {
     });
     std::vector<RowData> sorted;
     sorted.reserve(n);
-    for (size_t i : idx) sorted.push_back(std::move(rows_[first + i]));
+    for (size_t i : idx)
+        sorted.push_back(std::move(rows_[first + i]));
     std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
     notify(Change::Structure);
 }

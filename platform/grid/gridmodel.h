@@ -13,19 +13,29 @@ namespace ui {
 
 // Cell and column alignment settings.
 enum : int32_t {
-    flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
-    flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
-    flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
     flexAlignGeneral = 9,
 };
 
 // Sort orders.
 enum : int32_t {
     flexSortNone = 0,
-    flexSortGenericAscending = 1, flexSortGenericDescending = 2,
-    flexSortNumericAscending = 3, flexSortNumericDescending = 4,
-    flexSortStringNoCaseAscending = 5, flexSortStringNoCaseDescending = 6,
-    flexSortStringAscending = 7, flexSortStringDescending = 8,
+    flexSortGenericAscending = 1,
+    flexSortGenericDescending = 2,
+    flexSortNumericAscending = 3,
+    flexSortNumericDescending = 4,
+    flexSortStringNoCaseAscending = 5,
+    flexSortStringNoCaseDescending = 6,
+    flexSortStringAscending = 7,
+    flexSortStringDescending = 8,
 };
 
 enum : int32_t { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
@@ -72,7 +82,7 @@ public:
     void SetCellAlignment(int32_t alignment);
     bool CellFontBold() const;
     void SetCellFontBold(bool bold);
-    float CellFontSize() const;    // the grid font's unless the cell has its own
+    float CellFontSize() const; // the grid font's unless the cell has its own
     void SetCellFontSize(float size);
     int32_t CellForeColor() const; // 0x00BBGGRR; -1: the grid's colour
     void SetCellForeColor(int32_t colour);
@@ -92,7 +102,6 @@ public:
     void SetRowHeight(int32_t row, int32_t twips);
     int32_t ColAlignment(int32_t col) const;
     void SetColAlignment(int32_t col, int32_t alignment);
-
 
     // Empties every cell's text and format; the row and column counts stay.
     void Clear();
@@ -114,10 +123,10 @@ public:
 
 protected:
     struct CellFormat {
-        int32_t Alignment = -1;  // -1: the column's alignment
-        int8_t Bold = -1;        // -1: the grid font's
-        float Size = 0;          // 0: the grid font's
-        int32_t ForeColor = -1;  // -1: the grid's colours
+        int32_t Alignment = -1; // -1: the column's alignment
+        int8_t Bold = -1;       // -1: the grid font's
+        float Size = 0;         // 0: the grid font's
+        int32_t ForeColor = -1; // -1: the grid's colours
         int32_t BackColor = -1;
     };
     struct Cell {
@@ -126,7 +135,7 @@ protected:
     };
     struct RowData {
         std::vector<Cell> Cells;
-        int32_t Height = -1;     // twips; -1: the default
+        int32_t Height = -1; // twips; -1: the default
     };
 
     // What the view learns of a change; the model calls it after each change while Redraw

@@ -23,17 +23,20 @@ std::string FoldCase(std::string_view text) {
 
 double LeadingNumber(std::string_view text, bool* isNumber) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     std::string_view s = text.substr(i);
     double v = 0;
     // Hexadecimal and exponent forms are not numbers here; strtod would take them.
     size_t j = 0;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     bool digits = false;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, digits = true;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+        ++j, digits = true;
     if (j < s.size() && s[j] == '.') {
         ++j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, digits = true;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            ++j, digits = true;
     }
     if (digits) {
         v = std::strtod(std::string(s.substr(0, j)).c_str(), nullptr);
@@ -42,7 +45,8 @@ double LeadingNumber(std::string_view text, bool* isNumber) {
     }
     if (isNumber) {
         size_t k = j;
-        while (k < s.size() && s[k] == ' ') ++k;
+        while (k < s.size() && s[k] == ' ')
+            ++k;
         *isNumber = digits && k == s.size();
     }
     return v;

@@ -70,7 +70,9 @@ bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
     return true;
 }
 
-bool HelpWindowVisible() { return g_browser && g_browser->isVisible(); }
+bool HelpWindowVisible() {
+    return g_browser && g_browser->isVisible();
+}
 
 std::string HelpWindowLocation() {
     if (!g_browser) return "";

@@ -39,7 +39,8 @@ bool exactPalette(const QImage& img, std::vector<GifColorType>& colours,
             if (it == index.end()) {
                 if (index.size() == 256) return false;
                 it = index.emplace(c, int(index.size())).first;
-                colours.push_back({GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+                colours.push_back(
+                    {GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
             }
             indices[k++] = GifByteType(it->second);
         }
@@ -75,7 +76,8 @@ bool quantised(const QImage& img, std::vector<GifColorType>& colours,
 Format FormatOfPath(const std::string& path) {
     auto slash = path.rfind('/');
     auto dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return Format::Unknown;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return Format::Unknown;
     std::string ext = upper(path.substr(dot + 1));
     if (ext == "BMP") return Format::Bmp;
     if (ext == "GIF") return Format::Gif;
@@ -95,7 +97,8 @@ std::string WriteGif(const QImage& image, const std::string& path) {
     }
     // A colour map holds a power of two entries, at least 2.
     int mapSize = 2;
-    while (mapSize < int(colours.size())) mapSize *= 2;
+    while (mapSize < int(colours.size()))
+        mapSize *= 2;
     colours.resize(size_t(mapSize), GifColorType{0, 0, 0});
     ColorMapObject* map = GifMakeMapObject(mapSize, colours.data());
     if (!map) return "GIF: out of memory";

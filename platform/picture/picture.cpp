@@ -56,7 +56,9 @@ void SavePictureFile(const ui::Picture& picture, const std::string& path) {
     save(picture, path, detail::FormatOfPath(path));
 }
 
-void ImageBox::SaveToFile(const std::string& path) const { SavePictureFile(picture_, path); }
+void ImageBox::SaveToFile(const std::string& path) const {
+    SavePictureFile(picture_, path);
+}
 
 com::Variant ImageBox::Invoke(const std::string& member, std::vector<com::Variant>& args) {
     if (com::SameName(member, "SaveToFile") && args.size() == 1) {

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kSource = "TreeView";
 
-[[noreturn]] void notFound() { kernel::Raise(tvwElementNotFound, kSource, "Element not found"); }
+[[noreturn]] void notFound() {
+    kernel::Raise(tvwElementNotFound, kSource, "Element not found");
+}
 
 } // namespace
 
@@ -18,7 +20,9 @@ void Node::SetText(const std::string& text) {
     if (owner_) owner_->changed(*this);
 }
 
-bool Node::Selected() const { return owner_ && owner_->selected_ == this; }
+bool Node::Selected() const {
+    return owner_ && owner_->selected_ == this;
+}
 
 void Node::SetSelected(bool selected) {
     if (!owner_ || selected == Selected()) return;
@@ -37,7 +41,8 @@ void Node::SetExpanded(bool expanded) {
 int32_t Node::Index() const {
     if (!owner_) return 0;
     auto& all = owner_->all_;
-    auto it = std::find_if(all.begin(), all.end(), [this](const NodeRef& n) { return n.get() == this; });
+    auto it =
+        std::find_if(all.begin(), all.end(), [this](const NodeRef& n) { return n.get() == this; });
     return it == all.end() ? 0 : int32_t(it - all.begin()) + 1;
 }
 
@@ -59,13 +64,18 @@ Node* Node::Previous() const {
     return it == s.end() || it == s.begin() ? nullptr : *(it - 1);
 }
 
-Node* Node::FirstSibling() const { return owner_ ? siblings().front() : nullptr; }
-Node* Node::LastSibling() const { return owner_ ? siblings().back() : nullptr; }
+Node* Node::FirstSibling() const {
+    return owner_ ? siblings().front() : nullptr;
+}
+Node* Node::LastSibling() const {
+    return owner_ ? siblings().back() : nullptr;
+}
 
 Node* Node::Root() const {
     if (!owner_) return nullptr;
     const Node* n = this;
-    while (n->parent_) n = n->parent_;
+    while (n->parent_)
+        n = n->parent_;
     return const_cast<Node*>(n);
 }
 
@@ -116,7 +126,7 @@ Node& Nodes::place(Node* relative, int32_t relationship, const std::string& key,
         node->parent_ = relative->parent_;
         list = relative->parent_ ? &relative->parent_->children_ : &roots_;
         size_t pos = size_t(std::find(list->begin(), list->end(), relative) - list->begin());
-        at = relationship == tvwFirst ? 0
+        at = relationship == tvwFirst  ? 0
              : relationship == tvwLast ? list->size()
              : relationship == tvwNext ? pos + 1
                                        : pos;
@@ -149,7 +159,8 @@ NodeRef Nodes::Ref(const Node& node) const {
 }
 
 void Nodes::detach(Node& node) {
-    for (Node* child : node.children_) detach(*child);
+    for (Node* child : node.children_)
+        detach(*child);
     if (selected_ == &node) selected_ = nullptr;
     if (!node.key_.empty()) byKey_.erase(node.key_);
     // A removed node keeps its texts but has no relatives.
@@ -164,12 +175,17 @@ void Nodes::removeNode(Node& node) {
     list.erase(std::find(list.begin(), list.end(), &node));
     detach(node);
     // References held elsewhere keep their nodes alive.
-    all_.erase(std::remove_if(all_.begin(), all_.end(), [](const NodeRef& n) { return !n->owner_; }),
-               all_.end());
+    all_.erase(
+        std::remove_if(all_.begin(), all_.end(), [](const NodeRef& n) { return !n->owner_; }),
+        all_.end());
 }
 
-void Nodes::Remove(int32_t index) { removeNode(Item(index)); }
-void Nodes::Remove(const std::string& key) { removeNode(Item(key)); }
+void Nodes::Remove(int32_t index) {
+    removeNode(Item(index));
+}
+void Nodes::Remove(const std::string& key) {
+    removeNode(Item(key));
+}
 
 void Nodes::Clear() {
     if (listener_) listener_->NodesCleared();

@@ -64,8 +64,8 @@ class NodesListener {
 public:
     virtual ~NodesListener() = default;
     virtual void NodeAdded(Node& node) = 0;
-    virtual void NodeRemoving(Node& node) = 0;   // before it and its descendants go
-    virtual void NodeChanged(Node& node) = 0;    // text, expanded or selected
+    virtual void NodeRemoving(Node& node) = 0; // before it and its descendants go
+    virtual void NodeChanged(Node& node) = 0;  // text, expanded or selected
     virtual void NodesCleared() = 0;
 };
 
@@ -112,7 +112,7 @@ private:
     void detach(Node& node);
     void changed(Node& node);
 
-    std::vector<NodeRef> all_;                       // in the order of adding
+    std::vector<NodeRef> all_; // in the order of adding
     std::unordered_map<std::string, Node*> byKey_;
     std::vector<Node*> roots_;
     Node* selected_ = nullptr;

@@ -17,16 +17,19 @@ public:
         setRootIsDecorated(true);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setExpandsOnDoubleClick(true);
-        connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { expanded(i, true); });
-        connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { expanded(i, false); });
-        connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* i, QTreeWidgetItem*) {
-            if (t->updating_ || !i) return;
-            if (Node* n = nodes.value(i)) {
-                t->updating_ = true;
-                n->SetSelected(true);
-                t->updating_ = false;
-            }
-        });
+        connect(this, &QTreeWidget::itemExpanded, this,
+                [this](QTreeWidgetItem* i) { expanded(i, true); });
+        connect(this, &QTreeWidget::itemCollapsed, this,
+                [this](QTreeWidgetItem* i) { expanded(i, false); });
+        connect(this, &QTreeWidget::currentItemChanged, this,
+                [this](QTreeWidgetItem* i, QTreeWidgetItem*) {
+                    if (t->updating_ || !i) return;
+                    if (Node* n = nodes.value(i)) {
+                        t->updating_ = true;
+                        n->SetSelected(true);
+                        t->updating_ = false;
+                    }
+                });
     }
 
     void expanded(QTreeWidgetItem* item, bool open) {
@@ -74,7 +77,9 @@ public:
 };
 
 namespace {
-TreeWidget* widgetOf(const TreeView& t) { return static_cast<TreeWidget*>(detail::WidgetOf(t)); }
+TreeWidget* widgetOf(const TreeView& t) {
+    return static_cast<TreeWidget*>(detail::WidgetOf(t));
+}
 } // namespace
 
 TreeView::TreeView(Container& parent, std::string name) : Control(&parent, std::move(name)) {
@@ -104,7 +109,9 @@ Node* TreeView::HitTest(float x, float y) const {
     return item ? w->nodes.value(item) : nullptr;
 }
 
-void TreeView::FontChanged() { Control::FontChanged(); }
+void TreeView::FontChanged() {
+    Control::FontChanged();
+}
 
 void TreeView::NodeAdded(Node& node) {
     TreeWidget* w = widgetOf(*this);
@@ -131,7 +138,8 @@ void TreeView::NodeRemoving(Node& node) {
         stack.pop_back();
         w->nodes.remove(w->items.value(n));
         w->items.remove(n);
-        for (Node* c : n->ChildList()) stack.push_back(c);
+        for (Node* c : n->ChildList())
+            stack.push_back(c);
     }
     updating_ = true;
     delete item;

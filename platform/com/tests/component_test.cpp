@@ -13,8 +13,10 @@ struct Counter : Dispatch {
         return Dispatch::Invoke(member, args);
     }
     void LetProperty(const std::string& member, const Variant& value) override {
-        if (SameName(member, "Count")) count = ToLong(value);
-        else Dispatch::LetProperty(member, value);
+        if (SameName(member, "Count"))
+            count = ToLong(value);
+        else
+            Dispatch::LetProperty(member, value);
     }
 };
 
@@ -31,9 +33,8 @@ int32_t errorOf(const std::function<void()>& f, std::string* description = nullp
 } // namespace
 
 TEST(Components, InProcessClassByNameWithoutCase) {
-    RegisterClass("Test.Counter", [](ui::Control*, const std::string&) {
-        return std::make_shared<Counter>();
-    });
+    RegisterClass("Test.Counter",
+                  [](ui::Control*, const std::string&) { return std::make_shared<Counter>(); });
     auto object = CreateObject("test.COUNTER");
     ASSERT_TRUE(object);
     object->LetProperty("count", int32_t(5));

@@ -28,14 +28,17 @@ struct HiddenForm : ::testing::Test {
 } // namespace
 
 TEST_F(HiddenForm, PlatformComponentsAreCreatedByName) {
-    auto dlg = std::dynamic_pointer_cast<ui::CommonDialog>(CreateObject(kCommonDialogProgId, &host, "CommonDialog1"));
+    auto dlg = std::dynamic_pointer_cast<ui::CommonDialog>(
+        CreateObject(kCommonDialogProgId, &host, "CommonDialog1"));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->Name(), "CommonDialog1");
-    auto grid = std::dynamic_pointer_cast<ui::FlexGrid>(CreateObject(kFlexGridProgId, &host, "MSFlexGrid1"));
+    auto grid = std::dynamic_pointer_cast<ui::FlexGrid>(
+        CreateObject(kFlexGridProgId, &host, "MSFlexGrid1"));
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->Name(), "MSFlexGrid1");
     EXPECT_EQ(grid->GetContainer(), &host);
-    auto tree = std::dynamic_pointer_cast<ui::TreeView>(CreateObject(kTreeViewProgId, &host, "TreeView1"));
+    auto tree =
+        std::dynamic_pointer_cast<ui::TreeView>(CreateObject(kTreeViewProgId, &host, "TreeView1"));
     ASSERT_TRUE(tree);
     EXPECT_EQ(host.FindControl("TreeView1"), tree.get());
     EXPECT_TRUE(std::dynamic_pointer_cast<picture::ImageBox>(CreateObject(kImageBoxProgId)));

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -21,7 +21,9 @@ using namespace kernel;
 
 namespace {
 
-void app() { ui::StartApp(); }
+void app() {
+    ui::StartApp();
+}
 
 // Runs f on the modal dialog once it is shown.
 void whenShown(std::function<void(QWidget*)> f) {
@@ -55,11 +57,19 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
         {vbOKOnly, {vbOK}, vbOK, vbOK, 0, false},
         {vbOKCancel + vbQuestion, {vbOK, vbCancel}, vbOK, vbCancel, vbQuestion, false},
         {vbYesNo + vbExclamation + vbDefaultButton2, {vbYes, vbNo}, vbNo, 0, vbExclamation, false},
-        {vbYesNoCancel + vbCritical + vbDefaultButton3, {vbYes, vbNo, vbCancel}, vbCancel, vbCancel,
-         vbCritical, false},
+        {vbYesNoCancel + vbCritical + vbDefaultButton3,
+         {vbYes, vbNo, vbCancel},
+         vbCancel,
+         vbCancel,
+         vbCritical,
+         false},
         {vbAbortRetryIgnore + vbDefaultButton2, {vbAbort, vbRetry, vbIgnore}, vbRetry, 0, 0, false},
-        {vbRetryCancel + vbInformation + vbMsgBoxHelpButton, {vbRetry, vbCancel}, vbRetry, vbCancel,
-         vbInformation, true},
+        {vbRetryCancel + vbInformation + vbMsgBoxHelpButton,
+         {vbRetry, vbCancel},
+         vbRetry,
+         vbCancel,
+         vbInformation,
+         true},
     };
     for (const auto& c : cases) {
         MessageRequest r{"x", c.buttons, "T", "", 0};
@@ -105,8 +115,8 @@ TEST(ScreenPrompts, MessageBoxShowsTheRequestAndAnswersTheClickedButton) {
         defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
         buttonWithText(box, "&Yes")->click();
     });
-    int32_t answer = MsgBox("Are you sure?", vbYesNoCancel + vbQuestion + vbDefaultButton2,
-                            "Game Editor");
+    int32_t answer =
+        MsgBox("Are you sure?", vbYesNoCancel + vbQuestion + vbDefaultButton2, "Game Editor");
     EXPECT_EQ(answer, vbYes);
     EXPECT_EQ(text, "Are you sure?");
     EXPECT_EQ(title, "Game Editor");
@@ -188,7 +198,9 @@ TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
         int32_t buttons;
         int32_t answer; // after Esc, and a click on the first button when Esc did nothing
     };
-    const Case cases[] = {{vbYesNoCancel, vbCancel}, {vbOKOnly, vbOK}, {vbYesNo, vbYes},
+    const Case cases[] = {{vbYesNoCancel, vbCancel},
+                          {vbOKOnly, vbOK},
+                          {vbYesNo, vbYes},
                           {vbAbortRetryIgnore, vbAbort}};
     for (const auto& c : cases) {
         QString first = ButtonCaption(LayoutOf({"", c.buttons, "", "", 0}).Answers.front());

@@ -27,10 +27,12 @@ public:
         kGrid.SetTextMatrix(0, 1, "White");
         kGrid.SetTextMatrix(0, 2, "Black");
         for (int m = 1; m <= 40; ++m)
-            kGrid.AddItem(std::to_string(m) + "\tW" + std::to_string(m) + "\tB" + std::to_string(m));
+            kGrid.AddItem(std::to_string(m) + "\tW" + std::to_string(m) + "\tB" +
+                          std::to_string(m));
         kGrid.OnMouseDown = [this](int16_t button, int16_t, float, float) {
-            log.push_back("down " + std::to_string(button) + " " + std::to_string(kGrid.MouseRow()) +
-                          "," + std::to_string(kGrid.MouseCol()) + " row " + std::to_string(kGrid.Row()));
+            log.push_back("down " + std::to_string(button) + " " +
+                          std::to_string(kGrid.MouseRow()) + "," +
+                          std::to_string(kGrid.MouseCol()) + " row " + std::to_string(kGrid.Row()));
         };
         kGrid.OnClick = [this] { log.push_back("click " + std::to_string(kGrid.Row())); };
         kGrid.OnDblClick = [this] { log.push_back("dblclick"); };
@@ -42,8 +44,12 @@ public:
 };
 
 // The middle of cell (row, col) in twips, for the default sizes and the 1-pixel frame.
-float cellX(int col) { return float((1 + 64 * col + 32) * 15); }
-float cellY(int row) { return float((1 + 16 * row + 8) * 15); }
+float cellX(int col) {
+    return float((1 + 64 * col + 32) * 15);
+}
+float cellY(int row) {
+    return float((1 + 16 * row + 8) * 15);
+}
 
 struct GridForm : ::testing::Test {
     void SetUp() override {
@@ -80,9 +86,9 @@ TEST_F(GridForm, HeaderClickSelectsTheColumnAndShiftExtends) {
         int32_t expRow, expRowSel, expCol, expColSel;
     };
     const Case cases[] = {
-        {0, 1, 0, 1, 40, 1, 1},   // header: the whole column
-        {4, 0, 0, 4, 4, 1, 2},    // fixed column: the whole row
-        {2, 1, 0, 2, 2, 1, 1},    // a cell
+        {0, 1, 0, 1, 40, 1, 1},          // header: the whole column
+        {4, 0, 0, 4, 4, 1, 2},           // fixed column: the whole row
+        {2, 1, 0, 2, 2, 1, 1},           // a cell
         {6, 2, vbShiftMask, 2, 6, 1, 2}, // shift: extends from the previous cell
     };
     for (const auto& c : cases) {
@@ -166,14 +172,16 @@ TEST_F(GridForm, SortOnScreenAndCellFormats) {
     f.kGrid.SetCellAlignment(flexAlignCenterCenter);
     f.kGrid.Refresh();
     EXPECT_TRUE(f.kGrid.CellFontBold());
-    EXPECT_EQ(f.kGrid.CellFontSize(), f.kGrid.FontSize()) << "the grid's font unless the cell's own";
+    EXPECT_EQ(f.kGrid.CellFontSize(), f.kGrid.FontSize())
+        << "the grid's font unless the cell's own";
 }
 
 TEST_F(GridForm, TenThousandRowsOnScreenFillAndSortQuickly) {
     auto start = std::chrono::steady_clock::now();
     f.kGrid.SetRows(1);
     for (int m = 1; m <= 10000; ++m)
-        f.kGrid.AddItem(std::to_string(m) + "\tPlayer " + std::to_string((m * 7919) % 5000) + "\tB");
+        f.kGrid.AddItem(std::to_string(m) + "\tPlayer " + std::to_string((m * 7919) % 5000) +
+                        "\tB");
     f.kGrid.SetCol(1);
     f.kGrid.Sort(flexSortStringNoCaseAscending);
     f.kGrid.SetRow(9000);

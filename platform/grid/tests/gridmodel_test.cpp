@@ -15,12 +15,14 @@ namespace {
 void fill(FlexGridModel& g, int32_t cols, const std::vector<std::string>& rows) {
     g.SetCols(cols);
     g.SetRows(1);
-    for (auto& r : rows) g.AddItem(r);
+    for (auto& r : rows)
+        g.AddItem(r);
 }
 
 std::vector<std::string> column(const FlexGridModel& g, int32_t col) {
     std::vector<std::string> out;
-    for (int32_t r = g.FixedRows(); r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, col));
+    for (int32_t r = g.FixedRows(); r < g.Rows(); ++r)
+        out.push_back(g.TextMatrix(r, col));
     return out;
 }
 
@@ -140,7 +142,8 @@ TEST(FlexGridModel, SortOrders) {
         int32_t col, order;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> rows = {"10\tbeta", "9\tAlpha", "100\talpha", "x\tGamma", "9.5\t"};
+    const std::vector<std::string> rows = {"10\tbeta", "9\tAlpha", "100\talpha", "x\tGamma",
+                                           "9.5\t"};
     const Case cases[] = {
         {0, flexSortNumericAscending, {"x", "9", "9.5", "10", "100"}},
         {0, flexSortNumericDescending, {"100", "10", "9.5", "9", "x"}},
@@ -191,7 +194,8 @@ TEST(FlexGridModel, RedrawOffDefersTheViewUpdate) {
         void changed(Change) override { ++calls; }
     } g;
     g.SetRedraw(false);
-    for (int i = 0; i < 100; ++i) g.AddItem("x");
+    for (int i = 0; i < 100; ++i)
+        g.AddItem("x");
     EXPECT_EQ(g.calls, 0);
     g.SetRedraw(true);
     EXPECT_EQ(g.calls, 1);
@@ -206,7 +210,8 @@ TEST(FlexGridModel, TenThousandGameRowsFillAndSortQuickly) {
     g.SetRedraw(false);
     for (int m = 1; m <= 10000; ++m) {
         std::string row = std::to_string(m);
-        for (int c = 1; c < 8; ++c) row += "\tPlayer " + std::to_string(rng() % 5000);
+        for (int c = 1; c < 8; ++c)
+            row += "\tPlayer " + std::to_string(rng() % 5000);
         g.AddItem(row);
     }
     g.SetRedraw(true);
@@ -227,8 +232,8 @@ TEST(GridText, FoldCaseAndLeadingNumber) {
         double value;
         bool whole;
     };
-    const Case cases[] = {{"12", 12, true}, {"  -3.5 ", -3.5, true}, {"12abc", 12, false},
-                          {"abc", 0, false}, {"", 0, false}, {".5", 0.5, true}};
+    const Case cases[] = {{"12", 12, true},  {"  -3.5 ", -3.5, true}, {"12abc", 12, false},
+                          {"abc", 0, false}, {"", 0, false},          {".5", 0.5, true}};
     for (const auto& c : cases) {
         bool whole = false;
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text, &whole), c.value) << c.text;

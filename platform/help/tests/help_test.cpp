@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void app() { ui::StartApp(); }
+void app() {
+    ui::StartApp();
+}
 
 struct HelpFolder : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("orvanta_help_" + std::to_string(getpid()));
@@ -24,7 +26,8 @@ struct HelpFolder : ::testing::Test {
         fs::create_directories(folder / "help");
         std::ofstream(folder / "help" / "editor.html")
             << "<html><head><title>Game Editor Help</title></head><body><h1>Contents</h1>"
-            << std::string(200, '\n') << "<p>text</p>" << "<h2 id=\"21200\">Saving</h2>"
+            << std::string(200, '\n') << "<p>text</p>"
+            << "<h2 id=\"21200\">Saving</h2>"
             << "</body></html>";
     }
     void TearDown() override {

@@ -25,9 +25,10 @@ QImage board(int w, int h, bool manyColours) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, manyColours ? qRgb(x % 256, y % 256, (x * y) % 256)
-                                           : (((x / 8) + (y / 8)) % 2 ? qRgb(118, 150, 86)
-                                                                      : qRgb(238, 238, 210)));
+            img.setPixel(
+                x, y,
+                manyColours ? qRgb(x % 256, y % 256, (x * y) % 256)
+                            : (((x / 8) + (y / 8)) % 2 ? qRgb(118, 150, 86) : qRgb(238, 238, 210)));
     return img;
 }
 
@@ -38,11 +39,12 @@ TEST(PictureFormat, FromTheExtensionWithoutCase) {
         const char* path;
         Format format;
     };
-    const Case cases[] = {{"/a/b.bmp", Format::Bmp}, {"/a/b.Gif", Format::Gif},
-                          {"/a/b.JPG", Format::Jpg}, {"b.png", Format::Png},
+    const Case cases[] = {{"/a/b.bmp", Format::Bmp},      {"/a/b.Gif", Format::Gif},
+                          {"/a/b.JPG", Format::Jpg},      {"b.png", Format::Png},
                           {"/a/b.jpeg", Format::Unknown}, {"/a.png/b", Format::Unknown},
                           {"/a/b", Format::Unknown}};
-    for (const auto& c : cases) EXPECT_EQ(FormatOfPath(c.path), c.format) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatOfPath(c.path), c.format) << c.path;
 }
 
 TEST_F(Files, EachFormatReadsBackWithItsSize) {
@@ -51,8 +53,10 @@ TEST_F(Files, EachFormatReadsBackWithItsSize) {
         const char* format; // as the reader detects it from the content
         bool manyColours;
     };
-    const Case cases[] = {{"d.bmp", "bmp", false}, {"d.gif", "gif", false},
-                          {"d.jpg", "jpeg", false}, {"d.png", "png", false},
+    const Case cases[] = {{"d.bmp", "bmp", false},
+                          {"d.gif", "gif", false},
+                          {"d.jpg", "jpeg", false},
+                          {"d.png", "png", false},
                           {"many.gif", "gif", true}};
     for (const auto& c : cases) {
         ASSERT_EQ(WriteImage(board(123, 77, c.manyColours), path(c.name), FormatOfPath(c.name)), "")
@@ -76,7 +80,8 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
     std::ofstream(path("old.png")) << "old";
     EXPECT_NE(WriteImage(QImage(), path("old.png"), Format::Png), "");
     EXPECT_NE(WriteImage(board(8, 8, false), path("old.png"), Format::Unknown), "");
-    EXPECT_NE(WriteImage(board(8, 8, false), (folder / "missing" / "x.png").string(), Format::Png), "");
+    EXPECT_NE(WriteImage(board(8, 8, false), (folder / "missing" / "x.png").string(), Format::Png),
+              "");
     std::ifstream in(path("old.png"));
     std::string text;
     in >> text;

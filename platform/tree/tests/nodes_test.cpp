@@ -22,7 +22,8 @@ int32_t errorOf(const std::function<void()>& f) {
 // Texts of the children of a node (or of the roots) in the order shown.
 std::string shown(const std::vector<Node*>& list) {
     std::string s;
-    for (Node* n : list) s += (s.empty() ? "" : ",") + n->Text();
+    for (Node* n : list)
+        s += (s.empty() ? "" : ",") + n->Text();
     return s;
 }
 
@@ -48,10 +49,8 @@ TEST_F(Book, AddPlacesNodesByRelationship) {
         const char* expected; // the book's children afterwards
     };
     const Case cases[] = {
-        {"B0000001", tvwChild, "Ch1,Ch2,Ch3,New"},
-        {"C0000002", tvwNext, "Ch1,Ch2,New,Ch3"},
-        {"C0000002", tvwPrevious, "Ch1,New,Ch2,Ch3"},
-        {"C0000003", tvwFirst, "New,Ch1,Ch2,Ch3"},
+        {"B0000001", tvwChild, "Ch1,Ch2,Ch3,New"},    {"C0000002", tvwNext, "Ch1,Ch2,New,Ch3"},
+        {"C0000002", tvwPrevious, "Ch1,New,Ch2,Ch3"}, {"C0000003", tvwFirst, "New,Ch1,Ch2,Ch3"},
         {"C0000001", tvwLast, "Ch1,Ch2,Ch3,New"},
     };
     for (const auto& c : cases) {

@@ -22,12 +22,15 @@ public:
         auto& nodes = kBookTree.Nodes();
         nodes.Add("B0000001", "My book");
         for (int i = 1; i <= 3; ++i)
-            nodes.Add("B0000001", tvwChild, "C000000" + std::to_string(i), "Chapter " + std::to_string(i));
+            nodes.Add("B0000001", tvwChild, "C000000" + std::to_string(i),
+                      "Chapter " + std::to_string(i));
         nodes.Item("B0000001").SetExpanded(true);
         nodes.Item("B0000001").SetSelected(true);
         kBookTree.OnNodeClick = [this](Node& n) { log.push_back("node " + n.Key()); };
         kBookTree.OnClick = [this] { log.push_back("click"); };
-        kBookTree.OnMouseUp = [this](int16_t b, int16_t, float, float) { log.push_back("up " + std::to_string(b)); };
+        kBookTree.OnMouseUp = [this](int16_t b, int16_t, float, float) {
+            log.push_back("up " + std::to_string(b));
+        };
         kBookTree.OnDblClick = [this] { log.push_back("dblclick"); };
     }
     TreeView kBookTree{*this, "kBookTree"};
