@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdlib>
@@ -45,6 +46,15 @@ void StartApp(int argc, char** argv) {
     // The application object lives as long as the process.
     new QApplication(g_argc, g_argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The session ends: each form is asked (QueryUnload mode vbAppWindows) and may refuse.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
+        std::vector<Form*> forms = Forms();
+        for (Form* f : forms)
+            if (!f->Unload(vbAppWindows)) {
+                manager.cancel();
+                return;
+            }
+    });
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         g_tppX = float(1440.0 / s->logicalDotsPerInchX());
         g_tppY = float(1440.0 / s->logicalDotsPerInchY());

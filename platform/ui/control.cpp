@@ -84,6 +84,14 @@ public:
             return false;
         QWidget* main = detail::WidgetOf(*c);
         detail::Peer* peer = detail::Access::PeerOf(*c);
+        if (o == main && c == c->Parent()) {
+            // A form's window takes the keys only when nothing in it has the focus (keys
+            // a control lets pass come up to it too, and are not the form's).
+            bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+            QWidget* focus = QApplication::focusWidget();
+            if (!key || (focus && focus != main))
+                return false;
+        }
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut && !c->EffectivelyEnabled())
             return true;
         detail::DispatchScope scope(c);
@@ -201,6 +209,8 @@ void OwnWidget::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void OwnWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void OwnWidget::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 void OwnWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+void OwnWidget::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void OwnWidget::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
 
 bool SuppressClick(Control* c) {
     if (hub()->peer_suppress == c) {

@@ -166,6 +166,7 @@ Form::Form(std::string name) : Container(nullptr, std::move(name)) {
     p->dblClick = true;
     p->applyColors = false;
     detail::Bind(w->client, *this);
+    detail::Bind(w, *this);
     caption_ = Name();
     w->setWindowTitle(detail::ToQt(caption_));
     detail::Access::SetGeometry(*this, 0, 0, 4800, 3600);

@@ -60,6 +60,7 @@ bool RoutePress(Control& c, QWidget* main, QMouseEvent* me) {
     if (me->button() == Qt::LeftButton && c.DragMode() == vbAutomatic) {
         g_drag.source = &c;
         g_drag.widget = main;
+        QApplication::setOverrideCursor(Qt::DragMoveCursor);
         return true;
     }
     QPointF p = scaled(c, localOf(c, main, me));
@@ -77,6 +78,7 @@ void RouteMove(Control& c, QWidget* main, QMouseEvent* me) {
 void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consumed) {
     if (g_drag.source == &c && me->button() == Qt::LeftButton) {
         g_drag.source = nullptr;
+        QApplication::restoreOverrideCursor();
         *consumed = true;
         if (!g_drag.widget)
             return;

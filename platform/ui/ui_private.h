@@ -41,8 +41,8 @@ struct Peer {
     std::function<QPointF(QPointF)> toScale;
 };
 
-// A widget of the layer's own drawing: it keeps the mouse events it gets, so they do not
-// reach the control of the container around it as well.
+// A widget of the layer's own drawing: it keeps the mouse and key events it gets, so they
+// do not reach the control of the container around it as well.
 class OwnWidget : public QWidget {
 public:
     using QWidget::QWidget;
@@ -52,6 +52,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 };
 
 struct PictureData {

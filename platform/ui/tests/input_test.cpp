@@ -213,3 +213,13 @@ TEST(Timers, FireStopAndOneShot) {
     test::Wait(30);
     EXPECT_GT(ticks, 3);
 }
+
+TEST(Keys, FormWithoutControlsGetsKeysAndAccentsSurvive) {
+    Form f;
+    std::string typed;
+    f.OnKeyPress = [&](int16_t& k) { typed += char(k); };
+    f.Show();
+    test::Type(f, "a\xE9");
+    EXPECT_EQ(typed, "a\xE9");
+    EXPECT_EQ(Screen().ActiveForm(), &f);
+}
