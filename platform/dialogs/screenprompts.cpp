@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -122,6 +123,9 @@ public:
         QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
                         QString::fromStdString(layout.Text), QMessageBox::NoButton,
                         QApplication::activeWindow());
+        // The texts are shown as they are, never as markup.
+        box.setTextFormat(Qt::PlainText);
+        if (request.Buttons & kernel::vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
         std::vector<std::pair<QAbstractButton*, int32_t>> buttons;
         for (int32_t answer : layout.Answers) {
             auto* b = box.addButton(QString::fromUtf8(ButtonCaption(answer)), roleOf(answer));
@@ -154,6 +158,8 @@ public:
         dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
         dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::AnsiToUtf8(request.Prompt))));
         dlg.setTextValue(qt(request.Default));
+        for (auto* label : dlg.findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
         if (dlg.exec() != QDialog::Accepted) return false;
         answer = ansi(dlg.textValue());
         return true;

@@ -105,6 +105,7 @@ TEST(ScreenPrompts, MessageBoxShowsTheRequestAndAnswersTheClickedButton) {
     QMessageBox::Icon icon{};
     QString defaultText;
     int buttons = 0;
+    Qt::TextFormat format = Qt::AutoText;
     whenShown([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
@@ -113,6 +114,7 @@ TEST(ScreenPrompts, MessageBoxShowsTheRequestAndAnswersTheClickedButton) {
         icon = box->icon();
         buttons = int(box->buttons().size());
         defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        format = box->textFormat();
         buttonWithText(box, "&Yes")->click();
     });
     int32_t answer =
