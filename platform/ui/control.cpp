@@ -108,7 +108,7 @@ public:
         }
         case QEvent::MouseButtonDblClick:
             if (peer->dblClick) {
-                peer_suppress = c;
+                suppressClick = c;
                 c->OnDblClick.Fire(c->Index());
                 return peer->clickOnRelease;
             }
@@ -137,7 +137,7 @@ public:
     }
 
     // The control whose next release after a double click raises no Click.
-    Control* peer_suppress = nullptr;
+    Control* suppressClick = nullptr;
 
 private:
     bool keyPress(Control& c, QObject* o, QKeyEvent* ke) {
@@ -213,8 +213,8 @@ void OwnWidget::keyPressEvent(QKeyEvent* e) { e->accept(); }
 void OwnWidget::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
 
 bool SuppressClick(Control* c) {
-    if (hub()->peer_suppress == c) {
-        hub()->peer_suppress = nullptr;
+    if (hub()->suppressClick == c) {
+        hub()->suppressClick = nullptr;
         return true;
     }
     return false;

@@ -156,6 +156,11 @@ void Access::RemoveArray(Form& f, ArrayBase* a) {
 
 const std::vector<Form*>& Forms() { return loadedForms(); }
 
+void DestroyLater(std::shared_ptr<void> object) {
+    if (object)
+        detail::Later([keep = std::move(object)]() mutable { keep.reset(); });
+}
+
 Form::Form(std::string name) : Container(nullptr, std::move(name)) {
     detail::Access::SetForm(*this, this);
     auto* w = new detail::FormWindow(this);

@@ -5,6 +5,7 @@
 #include "ui/control.h"
 #include "ui/picture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,5 +136,10 @@ public:
 const std::vector<Form*>& Forms();
 // Unloads a form (QueryUnload with vbFormCode, then Unload).
 inline bool Unload(Form& form) { return form.Unload(); }
+
+// Destroys a form (or control) once the handlers now running have returned: for a form
+// released from one of its own handlers.
+// Takes a std::unique_ptr or std::shared_ptr (the last holder's release waits).
+void DestroyLater(std::shared_ptr<void> object);
 
 } // namespace ui

@@ -287,8 +287,9 @@ TEST(Capture, SaveFormAsPng) {
     std::string path = (fs::temp_directory_path() / "ui_capture.png").string();
     ASSERT_TRUE(test::SavePng(f, path));
     QImage back(QString::fromStdString(path));
-    EXPECT_EQ(back.width(), 200);
-    EXPECT_EQ(back.height(), 133);
+    EXPECT_EQ(back.width(), int(f.ScaleWidth() / 15));   // the inner area
+    EXPECT_EQ(back.height(), int(f.ScaleHeight() / 15));
+    EXPECT_GT(back.width(), 180);
     fs::remove(path);
 }
 

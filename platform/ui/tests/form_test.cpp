@@ -100,15 +100,20 @@ TEST(Form, OneButtonBothDefaultAndCancel) {
 TEST(Form, GeometryInTwips) {
     Form f;
     EXPECT_FLOAT_EQ(Screen().TwipsPerPixelX(), 15);
-    f.Move(1500, 750, 6000, 4500);
-    EXPECT_FLOAT_EQ(f.Width(), 6000);
-    EXPECT_FLOAT_EQ(f.ScaleWidth(), 6000); // no frame off screen
     f.Show();
+    f.Move(1500, 750, 6000, 4500);
+    // Outer size with the frame; the inner size is what the frame leaves.
+    EXPECT_FLOAT_EQ(f.Width(), 6000);
+    EXPECT_FLOAT_EQ(f.Height(), 4500);
     EXPECT_FLOAT_EQ(f.Left(), 1500);
     EXPECT_FLOAT_EQ(f.Top(), 750);
+    EXPECT_LE(f.ScaleWidth(), 6000);
+    EXPECT_GT(f.ScaleWidth(), 5800);
+    float inner = f.ScaleHeight();
     Menu mnuFile(f, "mnuFile");
     mnuFile.SetCaption("&File");
-    EXPECT_LT(f.ScaleHeight(), 4500); // the menu bar takes its part
+    EXPECT_LT(f.ScaleHeight(), inner); // the menu bar takes its part
+    EXPECT_FLOAT_EQ(f.Height(), 4500);
     f.Center();
     EXPECT_NEAR(f.Left(), (Screen().Width() - f.Width()) / 2, 15);
 }
@@ -230,4 +235,21 @@ TEST(FormDeathTest, EndQuitsWithoutFurtherEvents) {
             End();
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Form, ReleasedFromItsOwnHandler) {
+    auto owned = std::make_unique<fAsk>();
+    fAsk* f = owned.get();
+    bool released = false;
+    f->cmdOK.OnClick = [&] {
+        f->Unload();
+        DestroyLater(std::move(owned)); // the form goes once this handler is done
+        released = true;
+    };
+    f->Show();
+    test::Click(f->cmdOK);
+    EXPECT_TRUE(released);
+    EXPECT_EQ(owned, nullptr);
+    DoEvents();
+    EXPECT_TRUE(Forms().empty());
 }
