@@ -3,6 +3,7 @@
 #include "common/storecommon.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace segstore {
@@ -202,14 +203,10 @@ int read_range(const MsrRecord& record, int32_t offset, int32_t count, uint8_t* 
 
 int read_range_safely(const MsrRecord& record, int32_t offset, int32_t count, uint8_t* target) {
     if (record.pfx.Seg[1].BlockSize > 0 || count <= 0) return read_range(record, offset, count, target);
-    std::vector<uint8_t> copy;
-    try {
-        copy.resize(size_t(count));
-    } catch (const std::bad_alloc&) {
-        return MSR_E_NO_MEMORY;
-    }
-    if (int st = read_range(record, offset, count, copy.data())) return st;
-    std::memcpy(target, copy.data(), size_t(count));
+    std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size_t(count)]);
+    if (!copy) return MSR_E_NO_MEMORY;
+    if (int st = read_range(record, offset, count, copy.get())) return st;
+    std::memcpy(target, copy.get(), size_t(count));
     return 0;
 }
 
