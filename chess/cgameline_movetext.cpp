@@ -140,23 +140,34 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
                      ends_with(text, "(") || ends_with(text, "(*");
         text += tight ? piece : " " + piece;
     };
+    // A new move number opens its text line only when a move follows it.
+    bool pending = false;
+    auto open_number = [&] {
+        if (!pending) return;
+        pending = false;
+        text = movetext::CrLfRight(text);
+        append(numberText);
+    };
     walk(*move_list_, row, col, [&](int32_t r, int32_t c, imovecell& cell) {
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
         switch (cell.CellType()) {
         case ctNumber: {
             const std::string t = cell.Text();
             if (starts_with(t, "---") || number_of(t) == number) return;
-            text = movetext::CrLfRight(text);
             numberText = t;
             number = number_of(t);
-            append(t);
+            pending = true;
             return;
         }
         case ctDots:
-            if (r == 1 && c == 1) append("..");
+            if (r == 1 && c == 1) {
+                open_number();
+                append("..");
+            }
             return;
         case ctMove: {
             if (!md) return;
+            open_number();
             std::string piece = movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion();
             std::string comment = movetext::CommentText(md->Get_Comment());
             if (!comment.empty()) piece += " {" + movetext::BreakLine(comment) + "}" + kCrLf;
@@ -170,7 +181,9 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             std::string v = variation_text(*md, pqxpfImport, threat);
             if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
             text = movetext::CrLfRight(text) + (threat ? "(*" : "(") + kCrLf;
-            append(v + kCrLf + ")" + kCrLf);
+            // A variation that ends its own line (a comment, an inner variation) gets no
+            // empty line before its ")": readers take an empty line for the end of a game.
+            append((v.empty() ? std::string() : movetext::CrLfRight(v)) + ")" + kCrLf);
             return;
         }
         default:
