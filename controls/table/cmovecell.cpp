@@ -1,0 +1,137 @@
+#include "controls/table/cmovecell.h"
+
+#include "chess/bstatic.h"
+#include "chess/cmovedetail.h"
+#include "common/cdebug.h"
+#include "grid/gridmodel.h"
+
+namespace table {
+
+namespace {
+constexpr const char* kObject = "CMovecell";
+}
+
+int16_t CellAlignmentOf(int32_t cellType) {
+    switch (cellType) {
+    case ctHeader:
+    case ctResult:
+        return caCenterCenter;
+    case ctNumber:
+        return caRightCenter;
+    case ctMove:
+    case ctDots:
+    case ctSpawn:
+        return caLeftCenter;
+    default:
+        return caLeftTop;
+    }
+}
+
+void CMovecell::Let_Row(int32_t row) {
+    if (row == row_) return;
+    row_ = row;
+    changed_ = true;
+}
+
+void CMovecell::Let_Col(int32_t col) {
+    if (col == col_) return;
+    col_ = col;
+    changed_ = true;
+}
+
+void CMovecell::Let_CellType(int32_t cellType) {
+    if (cellType == cell_type_) return;
+    cell_type_ = cellType;
+    if (cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber || cellType == ctDots)
+        move_.reset();
+    changed_ = true;
+}
+
+void CMovecell::Let_Text(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    is_null_move_ = text_ == "nul";
+    changed_ = true;
+}
+
+void CMovecell::Let_Bold(bool bold) {
+    if (bold == bold_) return;
+    bold_ = bold;
+    changed_ = true;
+}
+
+void CMovecell::FreeObjects() {
+    common::Guarded(chess::BStatic::Tracer, kObject, "FreeObjects", [&] {
+        list_ = nullptr;
+        if (move_) {
+            move_->FreeObjects();
+            move_.reset();
+        }
+    });
+}
+
+void CMovecell::write(ui::FlexGridModel& grid) {
+    grid.SetRow(row_);
+    grid.SetCol(col_);
+    grid.SetCellAlignment(CellAlignmentOf(cell_type_));
+    grid.SetCellFontBold(bold_);
+    grid.SetText(text_);
+    // Only a complete write makes the cell clean: a failed one is written again next time.
+    changed_ = false;
+}
+
+void CMovecell::Restore(ui::FlexGridModel& grid) {
+    common::Guarded(chess::BStatic::Tracer, kObject, "Restore", [&] { write(grid); });
+}
+
+void CMovecell::Update(ui::FlexGridModel& grid) {
+    common::Guarded(chess::BStatic::Tracer, kObject, "Update", [&] {
+        if (changed_) write(grid);
+    });
+}
+
+void CMovecell::Copy(CMovecell& target) const {
+    target.Let_MoveList(list_);
+    target.Let_CellType(cell_type_);
+    target.Let_Text(text_);
+    target.Let_Bold(bold_);
+    target.Let_MoveDetail(move_);
+}
+
+std::shared_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
+    auto cell = std::make_shared<CMovecell>();
+    cell->Let_MoveList(list);
+    cell->Let_Row(list ? row : 0);
+    cell->Let_Col(list ? col : 0);
+    cell->Let_CellType(cell_type_);
+    cell->Let_Changed(changed_);
+    cell->Let_Text(text_);
+    cell->Let_Bold(bold_);
+    cell->Let_MoveDetail(move_ ? move_->CopyObject() : nullptr);
+    // The viewer's marks live on the number cells and move with them.
+    cell->text_color_ = text_color_;
+    cell->has_variations_ = has_variations_;
+    cell->expanded_ = expanded_;
+    return cell;
+}
+
+void CMovecell::Let_HasVariations(bool has) {
+    has_variations_ = has;
+    if (!has) return;
+    expanded_ = false;
+    if (!text_.empty() && text_[0] != '+') Let_Text("+ " + text_);
+}
+
+void CMovecell::RestoreRaw(ui::FlexGridModel& grid) {
+    common::Guarded(chess::BStatic::Tracer, kObject, "RestoreRaw", [&] {
+        grid.SetRow(row_);
+        grid.SetCol(col_);
+        int16_t alignment = CellAlignmentOf(cell_type_);
+        if (grid.CellAlignment() != alignment) grid.SetCellAlignment(alignment);
+        if (grid.CellFontBold() != bold_) grid.SetCellFontBold(bold_);
+        if (grid.Text() != text_) grid.SetText(text_);
+        changed_ = false;
+    });
+}
+
+} // namespace table

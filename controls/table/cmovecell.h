@@ -1,0 +1,122 @@
+// One cell of a line's move grid: its place, kind, text, bold flag and move record, a change
+// flag for repaints, and the viewer's variation marks. The move lists own their cells.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chess {
+class CMoveDetail;
+}
+namespace ui {
+class FlexGridModel;
+}
+
+namespace table {
+
+class CMovelist;
+
+enum enumCellType : int32_t {
+    ctEmpty = 0,
+    ctHeader = 1,
+    ctNumber = 2,
+    ctMove = 3,
+    ctDots = 4,
+    ctSpawn = 5,
+    ctResult = 6,
+};
+
+// The grid's own alignment settings.
+enum enumCellAlignment : int16_t {
+    caLeftTop = 0,
+    caLeftCenter = 1,
+    caLeftBottom = 2,
+    caCenterTop = 3,
+    caCenterCenter = 4,
+    caCenterBottom = 5,
+    caRightTop = 6,
+    caRightCenter = 7,
+    caRightBottom = 8,
+    caGeneral = 9,
+};
+
+// The alignment a cell of that kind is written with.
+int16_t CellAlignmentOf(int32_t cellType);
+
+class CMovecell {
+public:
+    CMovecell() = default;
+
+    // Public members.
+    int32_t Get_CellType() const { return cell_type_; }
+    const std::string& Get_Text() const { return text_; }
+    std::shared_ptr<chess::CMoveDetail> Get_MoveDetail() const { return move_; }
+
+    // Members of the control's own classes. Setters that compare mark the cell changed
+    // only when the value differs.
+    bool Get_IsNullMove() const { return is_null_move_; }
+    bool Get_IsThreat() const { return is_threat_; }
+    void Let_IsThreat(bool threat) { is_threat_ = threat; }
+    int32_t Get_Row() const { return row_; }
+    void Let_Row(int32_t row);
+    int32_t Get_Col() const { return col_; }
+    void Let_Col(int32_t col);
+    bool Get_Changed() const { return changed_; }
+    void Let_Changed(bool changed) { changed_ = changed; }
+    CMovelist* Get_MoveList() const { return list_; }
+    void Let_MoveList(CMovelist* list) { list_ = list; }
+    // ctEmpty, ctHeader, ctNumber and ctDots drop the move record.
+    void Let_CellType(int32_t cellType);
+    void Let_Text(const std::string& text);
+    bool Get_Bold() const { return bold_; }
+    void Let_Bold(bool bold);
+    void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }
+
+    // Drops the list reference and frees the move record.
+    void FreeObjects();
+    // Writes row, column, alignment, bold flag and text into the grid; clears Changed.
+    void Restore(ui::FlexGridModel& grid);
+    // Restore, only when the cell changed.
+    void Update(ui::FlexGridModel& grid);
+    // Gives target this cell's list, kind, text, bold flag and the same move record.
+    void Copy(CMovecell& target) const;
+    // A new cell with this cell's content and its own copy of the move record.
+    std::shared_ptr<CMovecell> CopyObject(CMovelist* list, int32_t row, int32_t col) const;
+
+    // The viewer's cells: the variation marks of a number cell and the text colour.
+    int32_t Get_TextColor() const { return text_color_; }
+    void Let_TextColor(int32_t color) { text_color_ = color; }
+    bool Get_HasVariations() const { return has_variations_; }
+    // True also closes the row (Expanded False) and puts "+ " before a non-empty text that
+    // does not begin with "+".
+    void Let_HasVariations(bool has);
+    bool Get_Expanded() const { return expanded_; }
+    void Let_Expanded(bool expanded) { expanded_ = expanded; }
+    // The viewer's write: row and column always, each other attribute only where it differs
+    // from what the grid holds.
+    void RestoreRaw(ui::FlexGridModel& grid);
+
+    std::string Get_Module() const { return "CMovecell"; }
+
+private:
+    void write(ui::FlexGridModel& grid);
+
+    CMovelist* list_ = nullptr;
+    int32_t cell_type_ = ctEmpty;
+    bool is_threat_ = false;
+    bool is_null_move_ = false;
+    int32_t row_ = -1;
+    int32_t col_ = -1;
+    bool changed_ = false;
+    std::string text_;
+    bool bold_ = false;
+    std::shared_ptr<chess::CMoveDetail> move_;
+    int32_t text_color_ = 0;
+    bool has_variations_ = false;
+    bool expanded_ = false;
+};
+
+using CellRef = std::shared_ptr<CMovecell>;
+
+} // namespace table

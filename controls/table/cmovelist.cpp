@@ -1,0 +1,272 @@
+// The move list's cell table, its life cycle and the repainting of the grid.
+#include "controls/table/cmovelist.h"
+
+#include "controls/table/movelist_impl.h"
+
+#include "chess/cmovedetail.h"
+#include "grid/gridmodel.h"
+
+namespace table {
+
+CMovelist::CMovelist() : CMovelist(false) {}
+
+CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
+    Let_GridRows(1);
+    saved_top_row_ = 1;
+    current_row_ = 0;
+    current_col_ = 0;
+    if (!viewer_) set_header_row();
+}
+
+CMovelist::~CMovelist() = default;
+
+CellRef& CMovelist::slot(int32_t row, int32_t col) {
+    if (row < 0 || row >= table_rows_ || col < 0 || col > 2)
+        kernel::Raise(9, Module(), "Subscript out of range");
+    return cells_[size_t(row) * 3 + size_t(col)];
+}
+
+CMovecell* CMovelist::at(int32_t row, int32_t col) {
+    if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
+    return cells_[size_t(row) * 3 + size_t(col)].get();
+}
+
+int32_t CMovelist::kind_at(int32_t row, int32_t col) {
+    CMovecell* c = at(row, col);
+    return c ? c->Get_CellType() : -1;
+}
+
+void CMovelist::cell_create(int32_t row, int32_t col) {
+    CellRef& place = slot(row, col);
+    if (place) cell_destroy(row, col);
+    place = std::make_shared<CMovecell>();
+    place->Let_Row(row);
+    place->Let_Col(col);
+    if (!viewer_) place->Let_MoveList(this);
+}
+
+void CMovelist::cell_destroy(int32_t row, int32_t col) {
+    CellRef& place = slot(row, col);
+    if (!place) return;
+    place->FreeObjects();
+    place.reset();
+}
+
+void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
+    CellRef& target = slot(tr, tc);
+    if (target) {
+        target->FreeObjects();
+        target.reset();
+    }
+    CMovecell* source = at(sr, sc);
+    if (source) target = source->CopyObject(viewer_ ? nullptr : this, tr, tc);
+}
+
+void CMovelist::Let_GridRows(int32_t rows) {
+    guarded("Let_GridRows", [&] {
+        if (rows < 0) kernel::Raise(9, Module(), "Subscript out of range");
+        int32_t present = table_rows_;
+        if (rows > present) {
+            cells_.resize(size_t(rows) * 3);
+            table_rows_ = rows;
+            for (int32_t r = 0; r < rows; ++r)
+                for (int32_t c = 0; c <= 2; ++c)
+                    if (!at(r, c)) cell_create(r, c);
+        } else if (rows < present) {
+            for (int32_t r = present - 1; r >= rows; --r)
+                for (int32_t c = 0; c <= 2; ++c) cell_destroy(r, c);
+            cells_.resize(size_t(rows) * 3);
+            table_rows_ = rows;
+        }
+        grid_rows_ = rows;
+    });
+}
+
+void CMovelist::assure_rows_exist(int32_t row) {
+    if (row > grid_rows_) Let_GridRows(row + 1);
+    if (grid() && grid()->Rows() < grid_rows_) grid()->SetRows(grid_rows_);
+}
+
+int32_t CMovelist::LastGridCol() const {
+    int32_t r = grid_rows_ - 1;
+    if (r < 0) return 1;
+    const CMovecell* c = cells_[size_t(r) * 3 + 2].get();
+    if (c && (c->Get_CellType() == ctMove || c->Get_CellType() == ctSpawn ||
+              c->Get_CellType() == ctResult))
+        return 2;
+    return 1;
+}
+
+CMovecell* CMovelist::MoveCell(int32_t lRow, int32_t lCol) {
+    return guarded("MoveCell", static_cast<CMovecell*>(nullptr),
+                   [&] { return slot(lRow, lCol).get(); });
+}
+
+void CMovelist::set_header_row() {
+    const char* texts[3] = {gameline_ && !gameline_->Get_IsMain() ? "[Back]" : "[Home]", "White",
+                            "Black"};
+    for (int32_t c = 0; c <= 2; ++c) {
+        CMovecell* cell = at(0, c);
+        if (!cell) continue;
+        if (!viewer_) cell->Let_Text(texts[c]);
+        cell->Let_CellType(ctHeader);
+    }
+}
+
+void CMovelist::Initialize(imlline& line) {
+    guarded("Initialize", [&] {
+        gameline_ = &line;
+        game_ = line.Get_Game();
+        if (!viewer_) {
+            CMovecell* home = at(0, 0);
+            if (home) home->Let_Text(line.Get_IsMain() ? "[Home]" : "[Back]");
+        }
+        move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
+        UpdateGrid();
+        first_row_ready_ = false;
+    });
+}
+
+void CMovelist::clear_rows() {
+    Let_GridRows(2);
+    current_row_ = 0;
+    current_col_ = 0;
+    set_header_row();
+    for (int32_t c = 0; c <= 2; ++c)
+        if (CMovecell* cell = at(1, c)) cell->Let_Text("");
+    previous_row_ = 0;
+    previous_col_ = 0;
+    first_move_added_ = false;
+    last_move_number_ = 0;
+}
+
+void CMovelist::ClearMovelist() {
+    guarded("ClearMovelist", [&] {
+        clear_variations();
+        clear_rows();
+        UpdateGrid();
+    });
+}
+
+void CMovelist::InitFirstRow() {
+    guarded("InitFirstRow", [&] {
+        if (!gameline_) return;
+        if (grid_rows_ < 2) Let_GridRows(2);
+        first_move_number_ = gameline_->Get_FirstMoveNumber();
+        first_move_color_ = gameline_->Get_FirstMoveColor();
+        if (!at(1, 0)) cell_create(1, 0);
+        CMovecell* number = at(1, 0);
+        number->Let_Row(1);
+        number->Let_Col(0);
+        number->Let_CellType(ctNumber);
+        number->Let_Text(NumberText(first_move_number_));
+        if (first_move_color_ == kBlack) {
+            if (!at(1, 1)) cell_create(1, 1);
+            CMovecell* dots = at(1, 1);
+            dots->Let_Row(1);
+            dots->Let_Col(1);
+            dots->Let_CellType(ctDots);
+            dots->Let_Text("...");
+        }
+        first_row_ready_ = true;
+    });
+}
+
+bool CMovelist::is_current_line() {
+    if (!game_ || !gameline_) return false;
+    imlline* current = game_->Get_CurrentGameLine();
+    return current && current->Get_GamelineKey() == gameline_->Get_GamelineKey();
+}
+
+// The walk of both repaints: every cell from (0, 0) to the last row's last cell.
+void CMovelist::paint(bool full) {
+    int32_t lastRow = LastGridRow(), lastCol = LastGridCol();
+    for (int32_t r = 0; r <= lastRow; ++r)
+        for (int32_t c = 0; c <= 2; ++c) {
+            if (r == lastRow && c > lastCol) break;
+            CMovecell* cell = at(r, c);
+            if (!cell) continue;
+            if (viewer_)
+                cell->RestoreRaw(*grid());
+            else if (full)
+                cell->Restore(*grid());
+            else
+                cell->Update(*grid());
+        }
+}
+
+void CMovelist::RestoreGrid() {
+    guarded("RestoreGrid", [&] {
+        if (!is_current_line() || !grid()) return;
+        grid()->SetRows(1);
+        Let_GridRows(grid_rows_);
+        if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
+        if (grid_rows_ < 2) return;
+        paint(true);
+        grid()->Refresh();
+        // A line that has grown shorter since its top row was saved shows its last row.
+        grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
+        SelectCell(current_row_, current_col_);
+    });
+}
+
+void CMovelist::UpdateGrid() {
+    guarded("UpdateGrid", [&] {
+        if (!game_ || game_->Get_PGNLoading() || !is_current_line() || !grid()) return;
+        Let_GridRows(grid_rows_);
+        if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
+        if (grid_rows_ < 2) return;
+        // The viewer's cells reach the off-screen grid only through RestoreGrid.
+        if (!viewer_) paint(false);
+        grid()->Refresh();
+        SelectCell(current_row_, current_col_);
+    });
+}
+
+void CMovelist::SaveTopRow() {
+    guarded("SaveTopRow", [&] {
+        if (grid()) saved_top_row_ = grid()->TopRow();
+    });
+}
+
+void CMovelist::make_row_visible() {
+    ui::FlexGridModel& g = *grid();
+    int32_t r = g.Row();
+    if (g.RowIsVisible(r)) return;
+    // Each step must move the top row; a grid too small to show the row stops the walk.
+    bool down = g.TopRow() < r;
+    while (!g.RowIsVisible(r)) {
+        int32_t before = g.TopRow();
+        g.SetTopRow(down ? before + 1 : before - 1);
+        if (g.TopRow() == before) break;
+    }
+    g.SetRow(r);
+}
+
+void CMovelist::FreeObjects() {
+    guarded("FreeObjects", [&] {
+        game_ = nullptr;
+        gameline_ = nullptr;
+        move_grid_ = nullptr;
+        if (last_move_detail_) {
+            last_move_detail_->FreeObjects();
+            last_move_detail_.reset();
+        }
+        for (int32_t r = 0; r < table_rows_; ++r)
+            for (int32_t c = 0; c <= 2; ++c) cell_destroy(r, c);
+    });
+}
+
+int32_t CMovelist::MoveRows() {
+    return guarded("MoveRows", int32_t{0}, [&] {
+        if (grid_rows_ < 2) return grid_rows_;
+        int32_t n = 0;
+        for (int32_t r = 1; r < grid_rows_; ++r) {
+            CMovecell* c = at(r, 0);
+            if (!c || c->Get_Text().find('-') == std::string::npos) ++n;
+        }
+        return n;
+    });
+}
+
+} // namespace table

@@ -1,0 +1,210 @@
+// The grid model of one game line: a table of move cells, three columns (move number, White,
+// Black) by as many rows as the line needs, row 0 the header. Every move of the line enters
+// through AddRecord; the list keeps the selected cell, moves it, opens and closes variation
+// rows, cuts the line, keeps the result cell and the opinions, says which edits the selected
+// cell allows, and paints the control's move grid while its line is the current one.
+//
+// The viewer's raw move list (crawmoves) is the same engine without editing: it writes into
+// the game's off-screen grid and differs where its constructor's flag says so.
+#pragma once
+
+#include "controls/table/cmovecell.h"
+#include "controls/table/imovelisthost.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace chess {
+class CMoveDetail;
+}
+
+namespace table {
+
+class CMovelist {
+public:
+    CMovelist();
+    virtual ~CMovelist();
+    CMovelist(const CMovelist&) = delete;
+    CMovelist& operator=(const CMovelist&) = delete;
+
+    // Public members (type library order).
+    void EditOpinion();
+    void SetOpinion(const std::string& szOpinion);
+    // 0 selected, 1 no such move.
+    int32_t SelectMove(const std::string& szWBMove);
+    bool CanAddVariation();
+    void SelectNextMove();
+    int32_t CurrentRow() const { return current_row_; }
+    int32_t CurrentCol() const { return current_col_; }
+    std::string PGNMove();
+    bool CanAddResult();
+    bool CanInsertVariation();
+    bool CanEditOpinion();
+    bool CanDeleteVariation();
+    bool CanDeletePrevious();
+    bool CanDeleteToEnd();
+    void DeleteVariation();
+    void DeleteToEnd();
+    int32_t LastGridRow() const { return grid_rows_ - 1; }
+    int32_t LastGridCol() const;
+    void InsertVariation();
+    // The cell at that place; nullptr where it holds none or lies outside the table.
+    CMovecell* MoveCell(int32_t lRow, int32_t lCol);
+    void SelectCell(int32_t lRow, int32_t lCol);
+    void InsertThreat();
+    bool CanAddNullMove();
+
+    // Members of the control's own classes.
+    void Initialize(imlline& line);
+    void FreeObjects();
+    void ClearMovelist();
+    void InitFirstRow();
+    void RestoreGrid();
+    void UpdateGrid();
+    void SaveTopRow();
+    imlline* Gameline() const { return gameline_; }
+    int32_t Get_GridRows() const { return grid_rows_; }
+    void Let_GridRows(int32_t rows);
+    virtual std::string Module() const { return "CMovelist"; }
+    int32_t MoveRows();
+    void TestTheGrid() {}
+
+    // Entering moves: 0 entered, 1 refused (not that side's move).
+    int32_t AddRecord(chess::CMoveDetail& move);
+    CMovecell* Get_SelectedCell();
+    CMovecell* Get_LastMoveCell();
+    int32_t Get_LastMoveColor() const { return last_move_color_; }
+    // The move reference ("W" or "B" and a number) of the move after the last one.
+    std::string Get_LastMoveColorAndNumber();
+    int32_t Get_PlyCount();
+    int32_t Get_LastMoveNumber() const { return last_move_number_; }
+    int32_t Get_FirstMoveColor() const { return first_move_color_; }
+    bool Get_FirstMoveAdded() const { return first_move_added_; }
+    const std::string& Get_Result() const { return result_; }
+    int32_t Get_SavedTopRow() const { return saved_top_row_; }
+
+    // Navigation.
+    void MoveNextAny();
+    void MoveNextMove();
+    void MovePrevAny();
+    void MovePrevMove();
+    void MoveLast();
+    void SelectHomeCell();
+    void FlushComments();
+    void HighlightCurrentMove();
+
+    // Results and opinions.
+    void SetResult(const std::string& result);
+    void AddOpinionCharacter(const std::string& character);
+    void BackSpace();
+
+protected:
+    // viewer: the raw move list's behaviour (off-screen grid, no editing).
+    explicit CMovelist(bool viewer);
+    void insert_variation(bool threat);
+    // held: the record itself, which the raw list keeps; nullptr: a copy is made.
+    int32_t add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held);
+    // The raw move list of a viewer line, as this engine.
+    static CMovelist* raw_list_of(imlline* line);
+    bool ever_entered_ = false;
+
+    // The move record the raw list keeps after AddRecord.
+    std::shared_ptr<chess::CMoveDetail> last_move_detail_;
+    int32_t last_move_row_ = 0;
+
+private:
+    // Store.
+    CellRef& slot(int32_t row, int32_t col);
+    CMovecell* at(int32_t row, int32_t col);
+    int32_t kind_at(int32_t row, int32_t col);
+    void cell_create(int32_t row, int32_t col);
+    void cell_destroy(int32_t row, int32_t col);
+    void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
+    void assure_rows_exist(int32_t row);
+    void make_row_visible();
+    bool is_current_line();
+    ui::FlexGridModel* grid() const { return move_grid_; }
+    void paint(bool full);
+    void set_header_row();
+    void clear_rows();
+    template <class Body> void guarded(const char* procedure, Body&& body);
+    template <class R, class Body> R guarded(const char* procedure, R result, Body&& body);
+
+    // Entering moves.
+    void write_move_cell(CMovecell& cell);
+    void add_move_white();
+    void add_move_black();
+    void add_move_variation();
+    void set_back_cell_text(imlline* parent, const std::string& text);
+    void do_std_move_number();
+    void let_row_move_number(int32_t row, int32_t n);
+    int32_t get_row_move_number(int32_t row);
+    int32_t previous_move_number(int32_t row);
+    bool is_vary_row(int32_t row);
+    void get_last_move_rc(int32_t& row, int32_t& col);
+    void refuse(chess::CMoveDetail& move, const std::string& side);
+    imlline* vary_line(const chess::CMoveDetail* move);
+
+    // Selection.
+    void select_cell(int32_t lRow, int32_t lCol, int32_t& location);
+    void select_cell_home();
+    void select_cell_move(int32_t row, int32_t col);
+    bool select_set_locked();
+    void select_backline();
+    int32_t previous_move_row(int32_t row, int32_t col);
+    void step(bool forward, bool spawns);
+
+    // Variations and deletion.
+    void insert_variation_white_ct3(bool threat);
+    void insert_variation_white_ct5(bool threat);
+    void insert_variation_black(bool threat, bool markRow);
+    void spawn_row_white(int32_t row, bool threat);
+    void open_grid_rows(int32_t row, int32_t count);
+    void move_grid_row(int32_t source, int32_t target);
+    void set_cell_empty(int32_t row, int32_t col);
+    void delete_variation_white(int32_t row);
+    void delete_variation_black(int32_t row);
+    void shift_rows_up(int32_t from, int32_t by);
+    void delete_move_white(int32_t row);
+    void delete_move_black(int32_t row);
+    void delete_walk(int32_t row, int32_t col);
+    void clear_variations();
+    bool is_empty_variation(int32_t row, int32_t col);
+
+    // Results and opinions.
+    void set_result_add(const std::string& result);
+    void set_result_clear();
+    void result_place(int32_t& row, int32_t& col);
+    void opinion_changed(CMovecell& cell, chess::CMoveDetail& move);
+    void store_opinion(const std::string& opinion);
+    bool is_last_move_cell();
+    bool is_first_move_cell(int32_t row, int32_t col);
+
+    const bool viewer_;
+    std::vector<CellRef> cells_; // row-major, 3 a row
+    int32_t table_rows_ = -1;    // rows as last sized; -1 before the first sizing
+    int32_t grid_rows_ = 0;
+    imlgame* game_ = nullptr;
+    imlline* gameline_ = nullptr;
+    ui::FlexGridModel* move_grid_ = nullptr;
+    int32_t current_row_ = 0;
+    int32_t current_col_ = 0;
+    bool first_row_ready_ = false;
+    bool first_move_added_ = false;
+    int32_t first_move_color_ = 0;
+    int32_t first_move_number_ = 0;
+    int32_t last_move_color_ = 0;
+    int32_t last_move_number_ = 0;
+    std::string result_;
+    int32_t spawn_row_ = 0;
+    int32_t spawn_col_ = 0;
+    int32_t saved_top_row_ = 1;
+    int32_t previous_row_ = 0;
+    int32_t previous_col_ = 0;
+    bool in_select_cell_ = false;
+    int32_t select_depth_ = 0;
+};
+
+} // namespace table

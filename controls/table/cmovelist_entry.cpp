@@ -1,0 +1,319 @@
+// Entering moves: where a move goes in the grid, the number cells, the move references.
+#include "controls/table/movelist_impl.h"
+
+#include "chess/cmovedetail.h"
+#include "chess/cposition.h"
+#include "kernel/prompt.h"
+#include "kernel/vbruntime.h"
+
+namespace table {
+
+std::string MoveText(chess::CMoveDetail& move) { return move.Get_PGNMove() + move.Get_Opinion(); }
+
+imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
+    if (!move || !game_) return nullptr;
+    std::string key = const_cast<chess::CMoveDetail*>(move)->Get_VaryLineKey();
+    return key.empty() ? nullptr : game_->GamelineKeyToObject(key);
+}
+
+int32_t CMovelist::AddRecord(chess::CMoveDetail& move) { return add_record(move, nullptr); }
+
+int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
+    return guarded("AddRecord", int32_t{1}, [&] {
+        if (!viewer_) FlushComments();
+        if (grid_rows_ < 2) Let_GridRows(2);
+        if (last_move_number_ == 0 && gameline_) {
+            last_move_number_ = gameline_->Get_FirstMoveNumber();
+            first_move_color_ = gameline_->Get_FirstMoveColor();
+            cell_create(1, 0);
+            at(1, 0)->Let_CellType(ctNumber);
+            at(1, 0)->Let_Text(NumberText(last_move_number_));
+        }
+        // The raw list keeps the caller's record itself (its variation key is written back).
+        last_move_detail_ = viewer_ && held ? held : move.CopyObject();
+        ever_entered_ = true;
+        int32_t result = 0;
+        CMovecell* selected = at(current_row_, current_col_);
+        bool opensVariation = current_row_ >= 1 && current_col_ >= 1 && selected &&
+                              selected->Get_CellType() == ctSpawn &&
+                              selected->Get_Text() == "???";
+        int32_t color = last_move_detail_->Get_MoveColor();
+        std::string refusal;
+        if (!opensVariation) {
+            bool place;
+            if (gameline_->Get_IsMain() && !first_move_added_)
+                place = color == kWhite ? first_move_color_ == kWhite
+                                        : first_move_color_ == kBlack;
+            else
+                place = color == kWhite ? (current_col_ == 0 || current_col_ == 2)
+                                        : (current_col_ == 0 || current_col_ == 1);
+            if (place) {
+                if (color == kWhite) {
+                    add_move_white();
+                    if (!viewer_) last_move_color_ = kWhite;
+                } else {
+                    add_move_black();
+                    if (!viewer_) last_move_color_ = kBlack;
+                    ++last_move_number_;
+                }
+                first_move_added_ = true;
+            } else {
+                refusal = color == kWhite ? "Black" : "White";
+            }
+        } else if ((current_col_ == 1 && color == kWhite) ||
+                   (current_col_ == 2 && color == kBlack)) {
+            add_move_variation();
+        } else {
+            refusal = current_col_ == 1 ? "White" : "Black";
+        }
+        if (!refusal.empty()) {
+            refuse(move, refusal);
+            result = 1;
+        } else if (game_) {
+            game_->Let_Changed(true);
+        }
+        if (!viewer_ && last_move_detail_) {
+            last_move_detail_->FreeObjects();
+            last_move_detail_.reset();
+        }
+        return result;
+    });
+}
+
+void CMovelist::refuse(chess::CMoveDetail& move, const std::string& side) {
+    if (game_)
+        if (imlline* current = game_->Get_CurrentGameLine())
+            current->Let_BoardImage(move.Get_BeforeImage());
+    kernel::MsgBox(side + " to move.", kernel::vbOKOnly);
+}
+
+void CMovelist::write_move_cell(CMovecell& cell) {
+    chess::CMoveDetail& move = *last_move_detail_;
+    std::string text = MoveText(move);
+    if (viewer_ && text == "nul") {
+        // The viewer shows a bare null move as dots; the cell still holds the move.
+        cell.Let_Text("...");
+        cell.Let_CellType(ctDots);
+    } else {
+        cell.Let_Text(text);
+        cell.Let_CellType(ctMove);
+    }
+    cell.Let_MoveDetail(move.CopyObject());
+    cell.Let_Bold(!move.Get_Comment().empty());
+}
+
+void CMovelist::add_move_white() {
+    if (!first_move_added_) {
+        current_row_ = 1;
+    } else {
+        CMovecell* black = at(current_row_, 2);
+        if (black && !black->Get_Text().empty()) {
+            Let_GridRows(grid_rows_ + 1);
+            current_row_ = grid_rows_ - 1;
+        }
+    }
+    current_col_ = 1;
+    if (!at(current_row_, 1)) cell_create(current_row_, 1);
+    CMovecell& cell = *at(current_row_, 1);
+    write_move_cell(cell);
+    last_move_row_ = current_row_;
+    if (current_row_ == 1 && gameline_->Get_BackLine())
+        set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
+    int32_t status = last_move_detail_->Get_KingStatus();
+    SelectCell(current_row_, 1);
+    do_std_move_number();
+    if (gameline_->Get_IsMain() && game_) {
+        if (status == chess::ksMate) game_->Let_Result("1-0");
+        else if (status == chess::ksDraw) game_->Let_Result("1/2-1/2");
+    }
+}
+
+void CMovelist::add_move_black() {
+    CMovecell* selected = at(current_row_, current_col_);
+    bool newRow = current_row_ == 0 || current_row_ < grid_rows_ - 1 ||
+                  (selected && selected->Get_CellType() == ctSpawn);
+    if (!first_move_added_) {
+        current_row_ = 1;
+    } else if (newRow) {
+        Let_GridRows(grid_rows_ + 1);
+        int32_t r = previous_move_row(current_row_, 1);
+        at(r, 2)->Let_Text("...");
+        at(r, 2)->Let_CellType(ctDots);
+        current_row_ = grid_rows_ - 1;
+        at(current_row_, 1)->Let_Text("...");
+        at(current_row_, 1)->Let_CellType(ctDots);
+        UpdateGrid();
+    }
+    do_std_move_number();
+    current_col_ = 2;
+    if (!at(current_row_, 2)) cell_create(current_row_, 2);
+    CMovecell& cell = *at(current_row_, 2);
+    write_move_cell(cell);
+    last_move_row_ = current_row_;
+    if (current_row_ == 1 && kind_at(1, 1) == ctDots && gameline_->Get_BackLine())
+        set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
+    int32_t status = last_move_detail_->Get_KingStatus();
+    UpdateGrid();
+    SelectCell(current_row_, 2);
+    if (gameline_->Get_IsMain() && game_) {
+        if (status == chess::ksMate) game_->Let_Result("0-1");
+        else if (status == chess::ksDraw) game_->Let_Result("1/2-1/2");
+    }
+}
+
+void CMovelist::add_move_variation() {
+    int32_t s = current_row_, c = current_col_;
+    CMovecell& spawn = *at(s, c);
+    chess::CMoveDetail& move = *last_move_detail_;
+    spawn.Let_Text(MoveText(move));
+    // The raw list's spawn cell holds the caller's record itself.
+    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : move.CopyObject());
+    spawn.Let_Bold(!move.Get_Comment().empty());
+    bool threat = spawn.Get_IsThreat();
+    UpdateGrid();
+    if (first_move_added_) SelectCell(s - 1, c);
+    std::shared_ptr<chess::CMoveDetail> first = spawn.Get_MoveDetail();
+    std::string key = first->Get_VaryLineKey();
+    if (key.empty()) {
+        key = game_->Get_UniqueKey();
+        first->Let_VaryLineKey(key);
+    }
+    imlline* line = game_->GamelineKeyToObject(key);
+    if (!line) line = game_->CreateGameLine(key);
+    if (!line) return;
+    if (viewer_)
+        threat = line->Get_IsThreat();
+    else
+        line->Let_IsThreat(threat);
+    line->Let_FirstMoveColor(c);
+    line->Let_FirstMoveNumber(previous_move_number(s) + (threat ? 1 : 0));
+    line->Let_BackLine(gameline_);
+    line->Let_BoardImage(first->Get_BeforeImage());
+    if (!viewer_) line->Let_Comment("");
+    SelectCell(s, c);
+    if (!game_->Get_PGNLoading()) {
+        if (viewer_) {
+            if (CMovelist* raw = raw_list_of(line)) raw->add_record(*first, first);
+        } else if (CMovelist* list = line->Get_MoveList()) {
+            list->AddRecord(*first);
+        }
+    }
+    game_->SelectGameLineByObject(line, !viewer_);
+}
+
+void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
+    CMovelist* p = viewer_ ? raw_list_of(parent) : parent->Get_MoveList();
+    if (!p || p->grid_rows_ <= 1) return;
+    std::string key = gameline_->Get_GamelineKey();
+    for (int32_t r = 1; r < p->grid_rows_; ++r)
+        for (int32_t c = 1; c <= 2; ++c) {
+            CMovecell* cell = p->at(r, c);
+            if (!cell || !cell->Get_MoveDetail()) continue;
+            chess::CMoveDetail* move = cell->Get_MoveDetail().get();
+            if (p->vary_line(move) && move->Get_VaryLineKey() == key) {
+                cell->Let_Text(text);
+                return;
+            }
+        }
+}
+
+void CMovelist::do_std_move_number() {
+    int32_t r = current_row_, c = current_col_;
+    int32_t n = r <= 1 ? last_move_number_
+                       : previous_move_number(r - 1) + (kind_at(r, 1) == ctMove ? 1 : 0);
+    if (r >= 1) {
+        if (!at(r, 0)) cell_create(r, 0);
+        CMovecell& number = *at(r, 0);
+        // The raw list keeps a number it already shows.
+        if (!viewer_ || number.Get_Text().empty()) {
+            number.Let_Text(NumberText(n));
+            number.Let_CellType(ctNumber);
+        }
+    }
+    UpdateGrid();
+    SelectCell(r, c);
+}
+
+void CMovelist::let_row_move_number(int32_t row, int32_t n) {
+    std::string text = NumberText(n);
+    if (!viewer_ && is_vary_row(row)) text = "--->" + text;
+    if (CMovecell* cell = at(row, 0)) cell->Let_Text(text);
+}
+
+bool CMovelist::is_vary_row(int32_t row) {
+    if (!at(row, 1)) return false;
+    return kind_at(row, 1) == ctSpawn || kind_at(row, 2) == ctSpawn;
+}
+
+int32_t CMovelist::get_row_move_number(int32_t row) {
+    CMovecell* cell = at(row, 0);
+    std::string s = cell ? cell->Get_Text() : std::string();
+    if (viewer_) {
+        // Skip the viewer's marks: "> " or ">> " on spawn rows, "+ " on rows with variations.
+        s = kernel::vb::Trim(s);
+        for (char mark : {'>', '+'})
+            if (!s.empty() && s[0] == mark) {
+                size_t blank = s.find(' ');
+                s = blank == std::string::npos ? std::string() : s.substr(blank + 1);
+            }
+    } else {
+        if (s.size() > 4 && s.compare(0, 4, "--->") == 0) s.erase(0, 4);
+        if (!s.empty()) s.pop_back();
+    }
+    return kernel::vb::CLng(kernel::vb::Val(s));
+}
+
+int32_t CMovelist::previous_move_number(int32_t row) {
+    for (int32_t r = std::min(row, grid_rows_ - 1); r >= 1; --r)
+        if (kind_at(r, 1) == ctMove || kind_at(r, 2) == ctMove) return get_row_move_number(r);
+    return 0;
+}
+
+void CMovelist::get_last_move_rc(int32_t& row, int32_t& col) {
+    for (int32_t r = grid_rows_ - 1; r >= 1; --r)
+        for (int32_t c = 2; c >= 1; --c)
+            if (kind_at(r, c) == ctMove) {
+                row = r;
+                col = c;
+                return;
+            }
+    row = 0;
+    col = 0;
+}
+
+CMovecell* CMovelist::Get_SelectedCell() { return at(current_row_, current_col_); }
+
+CMovecell* CMovelist::Get_LastMoveCell() {
+    int32_t r, c;
+    get_last_move_rc(r, c);
+    return at(r, c);
+}
+
+std::string CMovelist::Get_LastMoveColorAndNumber() {
+    return guarded("Get_LastMoveColorAndNumber", std::string{}, [&] {
+        int32_t r, c;
+        get_last_move_rc(r, c);
+        std::string letter;
+        int32_t n;
+        if (r > 0) {
+            letter = c == 1 ? "B" : "W";
+            n = viewer_ ? get_row_move_number(r)
+                        : kernel::vb::CLng(kernel::vb::Val(at(r, 0) ? at(r, 0)->Get_Text() : ""));
+            if (letter == "W") ++n;
+        } else {
+            letter = gameline_ && gameline_->Get_FirstMoveColor() == kWhite ? "W" : "B";
+            n = gameline_ ? gameline_->Get_FirstMoveNumber() : 0;
+        }
+        return letter + std::to_string(n);
+    });
+}
+
+int32_t CMovelist::Get_PlyCount() {
+    int32_t n = 0;
+    for (int32_t r = 1; r < grid_rows_; ++r)
+        for (int32_t c = 1; c <= 2; ++c)
+            if (kind_at(r, c) == ctMove) ++n;
+    return n;
+}
+
+} // namespace table

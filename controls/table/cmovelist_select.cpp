@@ -1,0 +1,318 @@
+// Selection: the selected cell, the board and comment it shows, the board lock, the
+// highlighted squares, the grid's cursor, the way back to a parent line; navigation.
+#include "controls/table/movelist_impl.h"
+
+#include "chess/cmovedetail.h"
+#include "grid/gridmodel.h"
+#include "kernel/vbruntime.h"
+
+namespace table {
+
+namespace {
+
+// Nested selections a host's MoveSelected handler may start in the viewer's list before
+// further ones return at once.
+constexpr int32_t kMaxSelectDepth = 8;
+
+// Clears a flag on every exit, errors included.
+struct FlagGuard {
+    bool& flag;
+    ~FlagGuard() { flag = false; }
+};
+struct DepthGuard {
+    int32_t& depth;
+    ~DepthGuard() { --depth; }
+};
+
+} // namespace
+
+void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
+    // A place outside the table is no cell to select: nothing happens, no error box.
+    if (lRow < 0 || lCol < 0 || lCol > 2) return;
+    int32_t location = 0;
+    common::cdebug& tracer = chess::BStatic::Tracer ? *chess::BStatic::Tracer
+                                                     : common::cdebug::Fallback();
+    if (tracer.Tracing()) tracer.TraceEnter(Module(), "SelectCell", lRow, lCol);
+    try {
+        if (viewer_) {
+            if (select_depth_ >= kMaxSelectDepth) return;
+            ++select_depth_;
+            DepthGuard depth{select_depth_};
+            select_cell(lRow, lCol, location);
+        } else {
+            if (in_select_cell_) return;
+            in_select_cell_ = true;
+            FlagGuard guard{in_select_cell_};
+            select_cell(lRow, lCol, location);
+        }
+    } catch (...) {
+        if (tracer.StopOnError) throw;
+        common::CaughtError e = common::DescribeCurrentException();
+        tracer.Abend(Module(), "SelectCell", viewer_ ? 0 : location, e.Number, e.Description);
+    }
+    if (tracer.Tracing()) tracer.TraceExit(Module(), "SelectCell");
+}
+
+void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
+    if (!gameline_ || !game_) return; // not bound to a line yet
+    int32_t entryRow = current_row_, entryCol = current_col_;
+    bool shown = is_current_line() && grid() && !game_->Get_PGNLoading();
+    if (!first_row_ready_) InitFirstRow();
+    location = 1000;
+    if (shown) {
+        int32_t row = lRow, col = lCol;
+        game_->MoveSelectChange(row, col);
+        // A row past the last one selects the last row; the table never grows here.
+        assure_rows_exist(std::min(lRow, grid_rows_));
+    }
+    int32_t target = lRow < grid_rows_ ? lRow : grid_rows_ - 1;
+    if (!viewer_) FlushComments();
+    location = 2000;
+    CMovecell* cell = at(target, lCol);
+    if (!cell && !viewer_) target = 0;
+    int32_t kind = cell ? cell->Get_CellType() : -1;
+    if (IsMoveOrSpawn(kind)) {
+        current_row_ = target;
+        current_col_ = lCol;
+        select_cell_move(target, lCol);
+    } else if (target == 0) {
+        select_cell_home();
+        current_row_ = 0;
+        current_col_ = 0;
+    }
+    location = 2500;
+    if (shown && is_current_line()) {
+        try {
+            if (viewer_ || current_row_ < grid()->Rows()) grid()->SetRow(current_row_);
+            grid()->SetCol(current_col_);
+        } catch (...) {
+        }
+    }
+    location = 3000;
+    bool isMain = gameline_->Get_IsMain();
+    location = 3100;
+    if (!isMain && target == 0 && lCol == 0) {
+        current_row_ = previous_row_;
+        current_col_ = previous_col_;
+        location = 3101;
+        if (gameline_->Get_BackLine()) {
+            location = 3102;
+            select_backline();
+        }
+    } else {
+        location = 3103;
+        gameline_->Let_BoardLocked(select_set_locked());
+        HighlightCurrentMove();
+    }
+    location = 4000;
+    if (shown) {
+        if (grid()->Rows() > 1 && target == 0 && lCol == 0 && is_current_line())
+            grid()->SetTopRow(1);
+        location = 5000;
+        if (is_current_line()) make_row_visible();
+    }
+    if (!isMain && current_row_ == 0 && current_col_ == 0) {
+        current_row_ = entryRow;
+        current_col_ = entryCol;
+    }
+    location = 6000;
+}
+
+void CMovelist::select_cell_home() {
+    bool isMain = gameline_->Get_IsMain();
+    if (isMain && !viewer_) gameline_->HighlightMoveSquares("", "");
+    if ((isMain || viewer_) && grid_rows_ > 1) {
+        CMovecell* first = kind_at(1, 1) == ctMove ? at(1, 1)
+                           : kind_at(1, 2) == ctMove ? at(1, 2)
+                                                     : nullptr;
+        if (first && first->Get_MoveDetail()) {
+            chess::CMoveDetail& move = *first->Get_MoveDetail();
+            gameline_->Let_BoardImage(move.Get_BeforeImage());
+            gameline_->Let_CastlingFlags(move.Get_CastlingFlags(chess::mdbaAfter));
+        } else if (!gameline_->Get_StartingBoard().empty()) {
+            gameline_->Let_BoardImage(gameline_->Get_StartingBoard());
+        }
+    }
+    game_->Let_CommentBoxText(gameline_->Get_Comment());
+}
+
+void CMovelist::select_cell_move(int32_t row, int32_t col) {
+    CMovecell& cell = *at(row, col);
+    std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
+    if (!move) return;
+    gameline_->Let_BoardImage(move->Get_AfterImage());
+    bool loading = game_->Get_PGNLoading();
+    if (cell.Get_CellType() == ctMove) {
+        if (viewer_) {
+            gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
+        } else if (!loading) {
+            gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
+            gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
+        }
+        game_->Let_CommentBoxText(move->Get_Comment());
+    } else {
+        if (!viewer_ && !loading) {
+            gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
+            gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
+        }
+        imlline* vary = vary_line(move.get());
+        game_->Let_CommentBoxText(vary ? vary->Get_Comment() : move->Get_Comment());
+    }
+    // The board table gets the lock again for the new position.
+    gameline_->Let_BoardLocked(gameline_->Get_BoardLocked());
+}
+
+bool CMovelist::select_set_locked() {
+    previous_row_ = current_row_;
+    previous_col_ = current_col_;
+    int32_t r, c;
+    get_last_move_rc(r, c);
+    bool locked = true;
+    if (current_row_ == r && current_col_ == c) {
+        if (result_.empty()) locked = false;
+    } else if (r == 0 && c == 0) {
+        locked = false;
+    }
+    if (is_empty_variation(current_row_, current_col_)) locked = false;
+    return locked;
+}
+
+void CMovelist::select_backline() {
+    imlline* back = gameline_->Get_BackLine();
+    std::string key = gameline_->Get_GamelineKey();
+    imlgame* game = game_;
+    game->SelectGameLineByObject(back, !viewer_);
+    imlline* current = game->Get_CurrentGameLine();
+    CMovelist* parent = !current ? nullptr : viewer_ ? raw_list_of(current) : current->Get_MoveList();
+    if (!parent || parent->grid_rows_ <= 1) return;
+    for (int32_t r = 1; r < parent->grid_rows_; ++r)
+        for (int32_t c = 1; c <= 2; ++c) {
+            CMovecell* cell = parent->at(r, c);
+            if (!cell || !cell->Get_MoveDetail()) continue;
+            chess::CMoveDetail* move = cell->Get_MoveDetail().get();
+            if (parent->vary_line(move) && move->Get_VaryLineKey() == key) {
+                parent->SelectCell(r, c);
+                return;
+            }
+        }
+}
+
+void CMovelist::HighlightCurrentMove() {
+    guarded("HighlightCurrentMove", [&] {
+        if (viewer_ || !game_ || game_->Get_PGNLoading() || !game_->Get_HighlightMoves() ||
+            !is_current_line())
+            return;
+        CMovecell* cell = Get_SelectedCell();
+        if (!cell || !IsMoveOrSpawn(cell->Get_CellType()) || !cell->Get_MoveDetail()) return;
+        chess::CMoveDetail& move = *cell->Get_MoveDetail();
+        gameline_->HighlightMoveSquares(move.Get_MoveSquare(chess::mdbaBefore),
+                                        move.Get_MoveSquare(chess::mdbaAfter));
+    });
+}
+
+void CMovelist::FlushComments() {
+    guarded("FlushComments", [&] {
+        if (!game_ || !game_->Get_CommentChanged()) return;
+        std::string text = kernel::vb::Trim(game_->Get_CommentBoxText());
+        if (current_row_ == 0 && current_col_ == 0) {
+            gameline_->Let_Comment(text);
+        } else if (CMovecell* cell = Get_SelectedCell()) {
+            cell->Let_Bold(!text.empty());
+            if (grid() && is_current_line()) cell->Restore(*grid());
+            std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
+            if (move && cell->Get_CellType() == ctMove) {
+                move->Let_Comment(text);
+            } else if (move && cell->Get_CellType() == ctSpawn) {
+                if (imlline* vary = vary_line(move.get()))
+                    vary->Let_Comment(text);
+                else
+                    move->Let_Comment(text);
+            }
+        }
+        game_->Let_CommentChanged(false);
+    });
+}
+
+// One navigation: the first accepted cell from the selected one, forward or backward.
+void CMovelist::step(bool forward, bool spawns) {
+    int32_t r = current_row_, c = current_col_;
+    if (!forward && (( r == 1 && c == 1) || r == 0 ||
+                     (r == 1 && c == 2 && (kind_at(1, 1) == ctDots || kind_at(1, 1) == ctEmpty)))) {
+        SelectCell(0, 0);
+        return;
+    }
+    for (;;) {
+        if (forward) {
+            if (c == 1) c = 2;
+            else { ++r; c = 1; }
+            if (r >= grid_rows_ || !at(r, c)) return;
+        } else {
+            if (c == 2) c = 1;
+            else { --r; c = 2; }
+            if (r < 1) return;
+        }
+        int32_t kind = kind_at(r, c);
+        if (kind == ctMove || (spawns && kind == ctSpawn)) {
+            SelectCell(r, c);
+            return;
+        }
+    }
+}
+
+void CMovelist::MoveNextAny() { guarded("MoveNextAny", [&] { step(true, true); }); }
+void CMovelist::MoveNextMove() { guarded("MoveNextMove", [&] { step(true, false); }); }
+void CMovelist::SelectNextMove() { guarded("SelectNextMove", [&] { step(true, false); }); }
+void CMovelist::MovePrevAny() { guarded("MovePrevAny", [&] { step(false, true); }); }
+void CMovelist::MovePrevMove() { guarded("MovePrevMove", [&] { step(false, false); }); }
+
+void CMovelist::MoveLast() {
+    guarded("MoveLast", [&] { SelectCell(LastGridRow(), LastGridCol()); });
+}
+
+void CMovelist::SelectHomeCell() {
+    guarded("SelectHomeCell", [&] {
+        if (!gameline_ || gameline_->Get_IsMain())
+            SelectCell(0, 0);
+        else
+            SelectCell(1, kind_at(1, 1) == ctMove ? 1 : 2);
+    });
+}
+
+int32_t CMovelist::SelectMove(const std::string& szWBMove) {
+    return guarded("SelectMove", int32_t{1}, [&] {
+        std::string ref = kernel::vb::UCase(kernel::vb::Trim(szWBMove));
+        int32_t col = ref.empty() ? 0 : ref[0] == 'W' ? 1 : ref[0] == 'B' ? 2 : 0;
+        if (col == 0) return 1;
+        std::string number = ref.substr(1) + ".";
+        for (int32_t r = 1; r < grid_rows_; ++r) {
+            CMovecell* cell = at(r, col);
+            CMovecell* numberCell = at(r, 0);
+            if (!cell || !numberCell || cell->Get_CellType() != ctMove) continue;
+            std::string text = numberCell->Get_Text();
+            // The viewer's rows with variations read "+ " before their number.
+            if (viewer_ && text.size() > 2 && text.compare(0, 2, "+ ") == 0) text.erase(0, 2);
+            if (text == number) {
+                SelectCell(r, col);
+                return 0;
+            }
+        }
+        return 1;
+    });
+}
+
+std::string CMovelist::PGNMove() {
+    return guarded("PGNMove", std::string{}, [&] {
+        if (viewer_ && !ever_entered_) return std::string();
+        CMovecell* cell = Get_SelectedCell();
+        return cell && cell->Get_MoveDetail() ? cell->Get_MoveDetail()->Get_PGNMove()
+                                              : std::string();
+    });
+}
+
+int32_t CMovelist::previous_move_row(int32_t row, int32_t col) {
+    for (int32_t r = std::min(row, grid_rows_ - 1); r >= 1; --r)
+        if (kind_at(r, col) == ctMove) return r;
+    return 1;
+}
+
+} // namespace table

@@ -1,0 +1,60 @@
+// The viewer's raw move list: the move list of one viewer line without editing. It writes
+// its cells into the game's off-screen grid; the viewer's show grid reads its rows and
+// cells. Filled while a game loads: AddRecord, InsertVariation, SetResult, MoveLast.
+#pragma once
+
+#include "controls/table/cmovelist.h"
+
+#include <memory>
+
+namespace table {
+
+class crawmoves : private CMovelist {
+public:
+    crawmoves() : CMovelist(true) {}
+
+    // Public members (type library order).
+    using CMovelist::SelectMove;
+    using CMovelist::PGNMove;
+    using CMovelist::LastGridRow;
+    using CMovelist::LastGridCol;
+    void InsertVariation(bool bAsThreat) { insert_variation(bAsThreat); }
+    using CMovelist::MoveCell;
+    using CMovelist::SelectCell;
+
+    // Members of the viewer's own classes.
+    using CMovelist::Initialize;
+    using CMovelist::FreeObjects;
+    using CMovelist::ClearMovelist;
+    using CMovelist::InitFirstRow;
+    using CMovelist::RestoreGrid;
+    using CMovelist::UpdateGrid;
+    using CMovelist::SaveTopRow;
+    using CMovelist::Gameline;
+    using CMovelist::Get_GridRows;
+    using CMovelist::Let_GridRows;
+    std::string Module() const override { return "crawmoves"; }
+    using CMovelist::MoveRows;
+    // The record itself is kept (the list and the variation's spawn cell hold it).
+    int32_t AddRecord(const std::shared_ptr<chess::CMoveDetail>& move) {
+        return move ? add_record(*move, move) : 1;
+    }
+    using CMovelist::CurrentRow;
+    using CMovelist::CurrentCol;
+    using CMovelist::Get_SelectedCell;
+    using CMovelist::Get_LastMoveCell;
+    using CMovelist::Get_LastMoveColorAndNumber;
+    using CMovelist::Get_PlyCount;
+    using CMovelist::SetResult;
+    using CMovelist::MoveLast;
+    using CMovelist::Get_Result;
+    using CMovelist::Get_LastMoveNumber;
+    using CMovelist::Get_SavedTopRow;
+    int32_t Get_LastMoveRow() const { return last_move_row_; }
+    std::shared_ptr<chess::CMoveDetail> Get_LastMoveDetail() const { return last_move_detail_; }
+
+private:
+    friend class CMovelist;
+};
+
+} // namespace table

@@ -1,0 +1,105 @@
+// What the move lists use of the game line that owns them and of that line's game: keys,
+// first move, back line, board, comment, the grid the list paints, the comment box, the
+// game's lines and the events to the host. The game and its lines implement these (through
+// a thin adapter in the control); tests script them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chess {
+class igame;
+}
+namespace ui {
+class FlexGridModel;
+}
+
+namespace table {
+
+class CMovelist;
+class crawmoves;
+class imlgame;
+
+// A game line (cgameline) as its move list sees it. Lines are owned by their game; the
+// list keeps plain pointers and never outlives the game.
+class imlline {
+public:
+    virtual ~imlline() = default;
+
+    virtual imlgame* Get_Game() = 0;
+    virtual bool Get_IsMain() = 0;
+    // "MAIN" for the main line, four digits for a variation.
+    virtual std::string Get_GamelineKey() = 0;
+    virtual int32_t Get_FirstMoveNumber() = 0;
+    virtual void Let_FirstMoveNumber(int32_t number) = 0;
+    // enumWBColor: 1 White, 2 Black.
+    virtual int32_t Get_FirstMoveColor() = 0;
+    virtual void Let_FirstMoveColor(int32_t color) = 0;
+    virtual bool Get_IsThreat() = 0;
+    virtual void Let_IsThreat(bool threat) = 0;
+    // The line this one branches from; nullptr for the main line.
+    virtual imlline* Get_BackLine() = 0;
+    virtual void Let_BackLine(imlline* line) = 0;
+
+    // The line's board: position, castling rights, en passant square, lock, highlights.
+    virtual void Let_BoardImage(const std::string& image) = 0;
+    virtual void Let_CastlingFlags(const std::string& flags) = 0;
+    virtual void Let_EPSquare(const std::string& square) = 0;
+    virtual std::string Get_StartingBoard() = 0;
+    virtual bool Get_BoardLocked() = 0;
+    virtual void Let_BoardLocked(bool locked) = 0;
+    // Clears every highlight, then marks the two squares unless from is empty.
+    virtual void HighlightMoveSquares(const std::string& from, const std::string& to) = 0;
+
+    // The comment before the line's first move.
+    virtual std::string Get_Comment() = 0;
+    virtual void Let_Comment(const std::string& comment) = 0;
+
+    // The line's own list: the editor's move list, or in the viewer the raw move list.
+    virtual CMovelist* Get_MoveList() { return nullptr; }
+    virtual crawmoves* Get_RawMoveList() { return nullptr; }
+};
+
+// The game (CGame) and its control face, as the move lists see them.
+class imlgame {
+public:
+    virtual ~imlgame() = default;
+
+    virtual imlline* Get_CurrentGameLine() = 0;
+    virtual bool Get_PGNLoading() = 0;
+    virtual bool Get_AlwaysOnTop() = 0;
+    // The grid the lists paint: the control's move grid, or the viewer's off-screen grid.
+    virtual ui::FlexGridModel* Get_MoveGrid() = 0;
+    // The board table's HighlightMoves switch.
+    virtual bool Get_HighlightMoves() = 0;
+    // The game as the move records know it (Let_Game of a new record); may be empty.
+    virtual std::shared_ptr<chess::igame> Get_RecordGame() = 0;
+
+    // The comment box: its stored text, its edit flag, and the text it shows.
+    virtual std::string Get_CommentBoxText() = 0;
+    virtual void Let_CommentBoxText(const std::string& text) = 0;
+    virtual bool Get_CommentChanged() = 0;
+    virtual void Let_CommentChanged(bool changed) = 0;
+
+    // The "Result" tag and the main line's result cell.
+    virtual void Let_Result(const std::string& result) = 0;
+    virtual void Let_Changed(bool changed) = 0;
+
+    // Lines.
+    virtual std::string Get_UniqueKey() = 0;
+    virtual imlline* GamelineKeyToObject(const std::string& key) = 0;
+    virtual imlline* CreateGameLine(const std::string& key) = 0;
+    // Empties the line's list (deleting its nested lines), frees and removes the line.
+    virtual void DeleteGameLine(imlline* line) = 0;
+    // Makes the line current and shows it; show False for the viewer's raw lists.
+    virtual void SelectGameLineByObject(imlline* line, bool show) = 0;
+
+    // Raises MoveSelected to the host.
+    virtual void MoveSelectChange(int32_t& row, int32_t& col) = 0;
+    // The opinion dialog: the text typed (at most 5 characters) or, when cancelled, the
+    // text given, cut to 5 characters.
+    virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;
+};
+
+} // namespace table

@@ -1,0 +1,34 @@
+// Shared by the move list's source files; not a public header.
+#pragma once
+
+#include "controls/table/cmovelist.h"
+
+#include "chess/bstatic.h"
+#include "common/cdebug.h"
+#include "kernel/runtime_error.h"
+
+#include <string>
+
+namespace table {
+
+inline constexpr int32_t kWhite = 1;
+inline constexpr int32_t kBlack = 2;
+
+// The number cell's text: the move number and ".".
+inline std::string NumberText(int32_t n) { return std::to_string(n) + "."; }
+
+inline bool IsMoveOrSpawn(int32_t kind) { return kind == ctMove || kind == ctSpawn; }
+
+// The cell's text of a move: its SAN text and its opinion.
+std::string MoveText(chess::CMoveDetail& move);
+
+template <class Body> void CMovelist::guarded(const char* procedure, Body&& body) {
+    common::Guarded(chess::BStatic::Tracer, Module(), procedure, std::forward<Body>(body));
+}
+
+template <class R, class Body> R CMovelist::guarded(const char* procedure, R result, Body&& body) {
+    return common::Guarded(chess::BStatic::Tracer, Module(), procedure, std::move(result),
+                           std::forward<Body>(body));
+}
+
+} // namespace table

@@ -1,0 +1,110 @@
+// The move list: small games and the grid rows they give.
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace table::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+struct GridCase {
+    const char* name;
+    int32_t firstNumber;
+    int32_t firstColor;
+    const char* script;
+    const char* results; // AddRecord results in order
+    Rows main;           // the main line's rows
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class MoveListGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(MoveListGrid, RowsAfterScript) {
+    const GridCase& c = GetParam();
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope(prompts);
+    Game game;
+    Line& main = game.line("MAIN");
+    main.firstNumber = c.firstNumber;
+    main.firstColor = c.firstColor;
+    main.list->InitFirstRow();
+    main.list->RestoreGrid();
+    EXPECT_EQ(Play(game, c.script), c.results);
+    EXPECT_EQ(Texts(*main.list), c.main);
+}
+
+const GridCase kGridCases[] = {
+    {"WhiteStarts", 1, 1, "W:e4 B:e5 W:Nf3", "000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|"}},
+    {"BlackFirstAtTwenty", 20, 2, "W:e4 B:e5 W:Nf3 B:Nc6", "1000",
+     {"[Home]|White|Black", "20.|...|e5", "21.|Nf3|Nc6"}},
+    {"SecondWhiteRefused", 1, 1, "W:e4 W:d4 B:e5 B:d5", "0101",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+    {"NullMoveAndOpinion", 1, 1, "W:e4 B:nul W:d4", "000",
+     {"[Home]|White|Black", "1.|e4|nul", "2.|d4|"}},
+    {"VariationAtWhiteWithReply", 1, 1, "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 var", "0000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...", "--->2.|???|...", "2.|...|Nc6"}},
+    {"ThreatAtWhiteWithReply", 1, 1, "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 thr", "0000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...", "--->3.|???|...", "2.|...|Nc6"}},
+    {"VariationAtLastWhite", 1, 1, "W:e4 B:e5 W:Nf3 var", "000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...", "--->2.|???|..."}},
+    {"VariationAtBlack", 1, 1, "W:e4 B:e5 W:Nf3 sel:1,2 var", "000",
+     {"[Home]|White|Black", "1.|e4|e5", "--->1.|...|???", "2.|Nf3|"}},
+    {"TwoVariationsAtWhite", 1, 1, "W:e4 B:e5 sel:1,1 var sel:1,1 var", "00",
+     {"[Home]|White|Black", "1.|e4|...", "--->1.|???|...", "--->1.|???|...", "1.|...|e5"}},
+    {"VariationBelowSpawn", 1, 1, "W:e4 B:e5 sel:1,1 var sel:2,1 thr", "00",
+     {"[Home]|White|Black", "1.|e4|...", "--->1.|???|...", "--->2.|???|...", "1.|...|e5"}},
+    {"ReplyAfterSpawnRow", 1, 1, "W:e4 var sel:1,1 B:e5 W:Nf3", "000",
+     {"[Home]|White|Black", "1.|e4|...", "--->1.|???|...", "1.|...|e5", "2.|Nf3|"}},
+    {"InsertAtHomeChangesNothing", 1, 1, "W:e4 B:e5 sel:0,0 var thr", "00",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+    {"WhiteMateSetsResult", 1, 1, "W:f3 B:e5 W:g4 B:Qh4#", "0000",
+     {"[Home]|White|Black", "1.|f3|e5", "2.|g4|Qh4#", "|0-1|"}},
+    {"WhiteMateBesideMove", 1, 1, "W:e4 B:f6 W:d4 B:g5 W:Qh5#", "00000",
+     {"[Home]|White|Black", "1.|e4|f6", "2.|d4|g5", "3.|Qh5#|1-0"}},
+    {"StalemateDraw", 1, 1, "W:e4 B:Kb1@", "00",
+     {"[Home]|White|Black", "1.|e4|Kb1", "|1/2-1/2|"}},
+    {"ResultSetClearedGivesRowBack", 1, 1, "W:e4 B:e5 res:1-0 res:", "00",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+    {"ResultTwiceSameCell", 1, 1, "W:e4 res:1-0 res:0-1", "0",
+     {"[Home]|White|Black", "1.|e4|0-1"}},
+    {"ResultOnEmptyLine", 1, 1, "res:1-0", "", {"[Home]|White|Black", "1.|1-0|"}},
+    {"ResultAfterSpawnRowsOfLastBlack", 1, 1, "W:e4 B:e5 var res:1-0", "00",
+     {"[Home]|White|Black", "1.|e4|e5", "--->1.|...|???", "|1-0|"}},
+    {"OpinionSixBangsThenQuestion", 1, 1, "W:e4 ch:! ch:! ch:! ch:! ch:! ch:! ch:?", "0",
+     {"[Home]|White|Black", "1.|e4!!!!?|"}},
+    {"SetOpinionTrimmedThenCleared", 1, 1, "W:e4 B:e5 op:_!?_ sel:1,1 op:!", "00",
+     {"[Home]|White|Black", "1.|e4!|e5!?"}},
+    {"BackSpaceOpinionThenMove", 1, 1, "W:e4 B:e5 op:!? bs bs bs", "00",
+     {"[Home]|White|Black", "1.|e4|"}},
+    {"BackSpaceOnEarlierMoveDoesNothing", 1, 1, "W:e4 B:e5 sel:1,1 bs", "00",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+    {"DeleteVariationOnlySpawn", 1, 1, "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 var delvar", "0000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|Nc6"}},
+    {"DeleteOneOfTwoVariations", 1, 1, "W:e4 B:e5 sel:1,1 var sel:1,1 thr sel:2,1 delvar", "00",
+     {"[Home]|White|Black", "1.|e4|...", "--->1.|???|...", "1.|...|e5"}},
+    {"DeleteVariationAtLastWhite", 1, 1, "W:e4 B:e5 W:Nf3 var delvar", "000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|..."}},
+    {"DeleteBlackVariation", 1, 1, "W:e4 B:e5 W:Nf3 sel:1,2 var delvar", "000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|"}},
+    {"DeleteToEndAtWhite", 1, 1, "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 delend", "0000",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+    {"DeleteToEndAtBlack", 1, 1, "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,2 delend", "0000",
+     {"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|"}},
+    {"DeleteToEndAtFirstMoveThenPlay", 1, 1, "W:e4 B:e5 sel:1,1 delend W:d4 B:d5", "0000",
+     {"[Home]|White|Black", "1.|d4|d5"}},
+    {"DeleteToEndAtBlackFirstThenPlay", 7, 2, "B:e5 W:Nf3 sel:1,2 delend B:c5", "000",
+     {"[Home]|White|Black", "7.|...|c5"}},
+    {"DeleteToEndTakesSpawnRows", 1, 1, "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 var sel:2,1 delend", "0000",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+    {"DeleteToEndClearsMainResult", 1, 1, "W:e4 B:e5 W:Nf3 res:1-0 sel:2,1 delend", "000",
+     {"[Home]|White|Black", "1.|e4|e5"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, MoveListGrid, ::testing::ValuesIn(kGridCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace table::test
