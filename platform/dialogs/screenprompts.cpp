@@ -1,5 +1,7 @@
 #include "dialogs/screenprompts.h"
 
+#include "dialogs/commondialog.h"
+
 #include "help/help.h"
 #include "kernel/ansi.h"
 #include "ui/app.h"
@@ -175,9 +177,11 @@ public:
         dlg.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (r.Save) {
             dlg.setFileMode(QFileDialog::AnyFile);
-            if (!(r.Flags & 0x2)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
+            if (!(r.Flags & ui::cdlOFNOverwritePrompt))
+                dlg.setOption(QFileDialog::DontConfirmOverwrite);
         } else {
-            dlg.setFileMode((r.Flags & 0x1000) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+            dlg.setFileMode((r.Flags & ui::cdlOFNFileMustExist) ? QFileDialog::ExistingFile
+                                                                : QFileDialog::AnyFile);
         }
         QStringList filters;
         for (auto& f : NameFilters(r.Filter))
