@@ -10,13 +10,6 @@ namespace {
 
 constexpr const char* kObject = "covfonts";
 
-template <class F> std::string traced_getter(const char* proc, F&& body) {
-    if (Globals::TraceOn) Tracer().TraceEnter(kObject, proc);
-    std::string result = Guarded(kObject, proc, std::string(), body);
-    if (Globals::TraceOn) Tracer().TraceExit(kObject, proc, result);
-    return result;
-}
-
 } // namespace
 
 covfonts::covfonts() {
@@ -42,24 +35,24 @@ covfonts::covfonts() {
 }
 
 std::string covfonts::Get_ManString() const {
-    return traced_getter("Get_ManString", [] { return std::string(kManOrder); });
+    return TracedValue(Globals::TraceOn, kObject, "Get_ManString", [] { return std::string(kManOrder); });
 }
 
 std::string covfonts::Get_FontCharacter(const std::string& man) const {
-    return traced_getter("Get_FontCharacter",
+    return TracedValue(Globals::TraceOn, kObject, "Get_FontCharacter",
                          [&] { return FontCharacterOf(man, font_string_); });
 }
 
 std::string covfonts::Get_FontName() const {
-    return traced_getter("Get_FontName", [&] { return font_name_; });
+    return TracedValue(Globals::TraceOn, kObject, "Get_FontName", [&] { return font_name_; });
 }
 
 std::string covfonts::Get_FontString() const {
-    return traced_getter("Get_FontString", [&] { return font_string_; });
+    return TracedValue(Globals::TraceOn, kObject, "Get_FontString", [&] { return font_string_; });
 }
 
 std::string covfonts::Get_SepChar() const {
-    return traced_getter("Get_SepChar", [&] { return sep_char_; });
+    return TracedValue(Globals::TraceOn, kObject, "Get_SepChar", [&] { return sep_char_; });
 }
 
 } // namespace frame

@@ -32,4 +32,14 @@ template <class F> void Guarded(const char* object, const char* procedure, F&& b
     });
 }
 
+// A traced getter: entry line, the guarded body, exit line with the result.
+template <class F>
+auto TracedValue(bool traceOn, const char* object, const char* procedure, F&& body) {
+    using R = decltype(body());
+    if (traceOn) Tracer().TraceEnter(object, procedure);
+    R result = Guarded(object, procedure, R{}, body);
+    if (traceOn) Tracer().TraceExit(object, procedure, result);
+    return result;
+}
+
 } // namespace frame

@@ -1,0 +1,34 @@
+// Window utilities of every program: fitting a label to its text, centring a window, and
+// a window's placement saved in section "WindowStates" of the program's settings file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+class Form;
+class Label;
+} // namespace ui
+
+namespace BGenUtil {
+
+// Sizes the label to the text (or its own caption) on one line; its caption, word wrap
+// and automatic sizing stay as they were.
+void FitLabel(ui::Label& label, const std::string& text = "");
+// Moves the window, keeping its size, to the middle of the screen.
+void CenterForm(ui::Form& window);
+// Writes "state,left,top,width,height" under the window's name and the screen width.
+void SaveWindowState(const ui::Form& window, int16_t state, int32_t left, int32_t top,
+                     int32_t width, int32_t height);
+// Fills the out values only when a placement saved at the current screen width has all
+// five numbers; a rectangle that lies off the screen is brought back onto it.
+void RestoreWindowState(const ui::Form& window, int16_t& state, float& left, float& top,
+                        float& width, float& height);
+
+// The same on a window's name and an explicit screen size (twips), without a window.
+void SaveWindowStateOf(const std::string& formName, int16_t state, int32_t left, int32_t top,
+                       int32_t width, int32_t height, float screenWidth);
+bool RestoreWindowStateOf(const std::string& formName, float screenWidth, float screenHeight,
+                          int16_t& state, float& left, float& top, float& width, float& height);
+
+} // namespace BGenUtil

@@ -1,0 +1,191 @@
+#include "frame/bmain.h"
+
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "frame/appversion.h"
+#include "frame/commandline.h"
+#include "frame/crashlog.h"
+#include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
+#include "frame/fcrashbox.h"
+#include "frame/ffont.h"
+#include "frame/fsplash.h"
+#include "frame/program.h"
+#include "kernel/module.h"
+#include "kernel/prompt.h"
+#include "kernel/vbruntime.h"
+#include "ui/app.h"
+
+#include <cmath>
+
+namespace BMain {
+namespace {
+
+constexpr const char* kObject = "BMain";
+
+// A Boolean setting: True, False or a number; anything else gives the default.
+bool read_bool(const std::string& text, bool def) {
+    if (kernel::vb::StrCompText(text, "True") == 0) return true;
+    if (kernel::vb::StrCompText(text, "False") == 0) return false;
+    double v = 0;
+    char* end = nullptr;
+    std::string t = BGenUtil::Trim(text);
+    v = std::strtod(t.c_str(), &end);
+    if (t.empty() || !end || *end != '\0') return def;
+    return v != 0;
+}
+
+// A whole-number setting; anything that is no number (or too large) gives the default.
+int32_t read_long(const std::string& text, int32_t def) {
+    std::string t = BGenUtil::Trim(text);
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (t.empty() || !end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 2147483647.0)
+        return def;
+    return kernel::vb::CLng(v);
+}
+
+// Where users find the current version (a setting of "global.ini").
+std::string download_address() {
+    return BGenUtil::IniReadFile("App", "Download", "https://varnhollow.example/orvanta", "global.ini");
+}
+
+template <class F> void traced(const char* proc, F&& body) {
+    if (Globals::TraceOn) frame::Tracer().TraceEnter(kObject, proc);
+    frame::Guarded(kObject, proc, body);
+    if (Globals::TraceOn) frame::Tracer().TraceExit(kObject, proc);
+}
+
+} // namespace
+
+void InitGlobals(const std::string& program) {
+    Globals::TwipsPerPixelX = ui::Screen().TwipsPerPixelX();
+    Globals::QuoteChar = "\"";
+    Globals::AppFolder = kernel::ProgramFolder();
+    Globals::IniFile = BGenUtil::PathJoin(Globals::AppFolder, program + ".ini");
+    frame::SetHelpObject(frame::cwinhelp(program));
+    frame::Tracer().Let_TraceFolder(Globals::AppFolder);
+    frame::cdebug::SetComponent(kernel::vb::UCase(program));
+    frame::cdebug::ShowCrash = &frame::fcrashbox::Show;
+    if (!BGenUtil::IniRead("ChessFont", "FontName", "").empty()) return;
+    BGenUtil::IniWrite("ChessFont", "DefaultName", "Chess Cases");
+    BGenUtil::IniWrite("ChessFont", "DefaultString", "kqrbnplwtvmo");
+    BGenUtil::IniWrite("ChessFont", "FontName", "Chess Cases");
+    BGenUtil::IniWrite("ChessFont", "FontString", "kqrbnplwtvmo");
+}
+
+void ShowSplash(const std::string& appName) {
+    if (!ui::App().Command().empty()) return;
+    frame::fsplash splash;
+    splash.SetAppName(appName);
+    splash.Load();
+    splash.Show(ui::vbModal);
+    if (splash.Loaded()) splash.Unload();
+}
+
+void InitTrace(const std::string& traceName, bool readSetting) {
+    frame::cdebug& tracer = frame::Tracer();
+    tracer.Let_TraceName(traceName);
+    tracer.Let_TraceFiles(4);
+    tracer.Let_TraceSizeKB(4096);
+    if (!readSetting) return;
+    if (read_long(BGenUtil::IniRead("Debug", "Trace", int32_t(0)), 0) != 0) {
+        Globals::TraceLevel = 1;
+        Globals::TraceOn = true;
+        tracer.Start();
+    }
+}
+
+void do_command() {
+    traced("do_command_2", [] {
+        Globals::CommandChapter = Globals::CommandGame = Globals::CommandGameLine = 0;
+        Globals::CommandMove.clear();
+        frame::CommandLineValues v = frame::ParseCommandLine(ui::App().Command());
+        Globals::CommandFile = v.File;
+        Globals::CommandChapter = v.Chapter;
+        Globals::CommandGame = v.Game;
+        Globals::CommandGameLine = v.GameLine;
+        Globals::CommandMove = v.Move;
+    });
+}
+
+std::string VersionNoticeText() {
+    const auto& v = frame::ProgramVersion();
+    std::string version = std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." +
+                          frame::Revision4(v.Revision);
+    return std::string("This message shows one time only, so please take the time") + " to read it." +
+           "\r\n\r\n" + "Your current Orvanta version is " + version + "." +
+           " You should periodically check this against the current" + " version at" + "\r\n" +
+           download_address() + "\r\n\r\n" + "To check the version number of Orvanta, you can" +
+           " click 'Help', then 'About ...' from the menu bar in any" + " Orvanta program.";
+}
+
+void ShowVersionNotice() {
+    if (read_bool(BGenUtil::IniReadFile("License", "NoShowVersionWarning", false, "global.ini"), false))
+        return;
+    kernel::MsgBox(VersionNoticeText(), kernel::vbInformation + kernel::vbOKOnly, "Check Your Version!");
+    BGenUtil::IniWriteFile("License", "NoShowVersionWarning", true, "global.ini");
+}
+
+void check_font() {
+    traced("check_font", [] {
+        if (BGenUtil::IniReadFile("ChessFont", "SeeTheQueen", "0", "global.ini") != "0") return;
+        frame::ffont test;
+        if (test.TestFont() == 0) BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
+    });
+}
+
+std::string TemporaryGameTitle() {
+    std::string title;
+    if (Globals::TraceOn) frame::Tracer().TraceEnter(kObject, "TemporaryGameTitle");
+    frame::Guarded(kObject, "TemporaryGameTitle", [&] {
+        int32_t n = read_long(BGenUtil::IniRead("App", "LastTempNum", int32_t(0)), 0);
+        if (n >= 10000 || n < 0) n = 0;
+        ++n;
+        title = "Temporary game title " + std::to_string(n);
+        BGenUtil::IniWrite("App", "LastTempNum", n);
+    });
+    if (Globals::TraceOn) frame::Tracer().TraceExit(kObject, "TemporaryGameTitle", title);
+    return title;
+}
+
+std::string StartupErrorText(int32_t number, const std::string& description, int32_t location) {
+    return "Startup error " + std::to_string(number) + " " + description + " at location " +
+           std::to_string(location) + "." + " Please email '" + frame::SupportAddress() +
+           "' regarding" + " this problem. In the subject line of your email," +
+           " include the phrase 'Orvanta.'";
+}
+
+void Main(IMainWindow& mainWindow) {
+    int32_t location = 0;
+    try {
+        InitGlobals("editor");
+        location = 1;
+        location = 2;
+        ShowSplash("Game and Book Editor");
+        location = 3;
+        InitTrace("edit");
+        location = 4;
+        location = 5;
+        do_command();
+        location = 6;
+        mainWindow.Show();
+        ui::DoEvents();
+        ShowVersionNotice();
+        location = 7;
+        ui::DoEvents();
+        check_font();
+        if (!Globals::CommandFile.empty()) mainWindow.DoCommand();
+        location = 8;
+    } catch (const kernel::RuntimeError& e) {
+        kernel::MsgBox(StartupErrorText(e.Number, e.Description, location),
+                       kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
+        frame::EndProgram();
+    } catch (const std::exception& e) {
+        kernel::MsgBox(StartupErrorText(0, e.what(), location), kernel::vbCritical + kernel::vbOKOnly,
+                       "Startup Error");
+        frame::EndProgram();
+    }
+}
+
+} // namespace BMain
