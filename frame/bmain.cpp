@@ -66,7 +66,7 @@ void InitGlobals(const std::string& program) {
     frame::SetHelpObject(frame::cwinhelp(program));
     frame::Tracer().Let_TraceFolder(Globals::AppFolder);
     frame::cdebug::SetComponent(kernel::vb::UCase(program));
-    frame::cdebug::ShowCrash = &frame::fcrashbox::Show;
+    frame::cdebug::ShowCrash = &frame::fcrashbox::ShowReport;
     if (!BGenUtil::IniRead("ChessFont", "FontName", "").empty()) return;
     BGenUtil::IniWrite("ChessFont", "DefaultName", "Chess Cases");
     BGenUtil::IniWrite("ChessFont", "DefaultString", "kqrbnplwtvmo");

@@ -99,7 +99,7 @@ void fcrashbox::ShowCrash() {
     if (Loaded()) Unload();
 }
 
-void fcrashbox::Show(const CrashReport& report) {
+void fcrashbox::ShowReport(const CrashReport& report) {
     fcrashbox box;
     box.Component = report.Component;
     box.Version = report.Version;

@@ -20,7 +20,7 @@ public:
     // Fills the box, writes the record, shows the box modally; OK ends the program.
     void ShowCrash();
     // Shows the crash box for a report (the trace writer's error report uses this).
-    static void Show(const CrashReport& report);
+    static void ShowReport(const CrashReport& report);
 
     ui::Label kTitle{*this, "kTitle"};
     ui::Frame kErrorFrame{*this, "kErrorFrame"};
