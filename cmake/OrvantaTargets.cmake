@@ -1,11 +1,17 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# orvanta_test(NAME name SOURCES ... LIBS ...)
+# orvanta_test(NAME name SOURCES ... LIBS ... [LOCK resource])
 # A GoogleTest program whose cases ctest runs one by one. Skipped in fuzz builds.
+# LOCK keeps the cases from running at the same time as other cases that hold the same
+# resource (for instance files of the program folder).
 function(orvanta_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
   if(ORVANTA_FUZZ)
     return()
+  endif()
+  set(T_LOCK_PROPERTY "")
+  if(T_LOCK)
+    set(T_LOCK_PROPERTY RESOURCE_LOCK ${T_LOCK})
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -14,6 +20,7 @@ function(orvanta_test)
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ORVANTA_BIN=${ORVANTA_BIN};QT_QPA_PLATFORM=offscreen"
+               ${T_LOCK_PROPERTY}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

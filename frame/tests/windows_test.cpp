@@ -12,9 +12,11 @@
 #include "kernel/prompt.h"
 #include "kernel/clock.h"
 #include "ui/app.h"
+#include "ui/font.h"
 #include "ui/testing.h"
 #include "../../common/tests/test_folder.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -23,6 +25,16 @@ namespace {
 std::string read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs f from the event loop once the window is up.
+void when_shown(ui::Form& form, std::function<void()> f) {
+    ui::test::Post([&form, f] {
+        if (form.Visible())
+            f();
+        else
+            when_shown(form, f);
+    });
 }
 
 // A program folder of its own, scripted prompts and an end of program that only records.
@@ -36,7 +48,7 @@ protected:
         frame::SetHelpObject(frame::cwinhelp("editor"));
         frame::EndProgram = [this] {
             ++ended;
-            if (ui::Form* f = ui::Screen().ActiveForm()) f->Hide();
+            if (ending) ending->Hide();
         };
     }
     void TearDown() override { frame::EndProgram = [] { ui::End(); }; }
@@ -45,12 +57,14 @@ protected:
     kernel::ScriptedPrompts prompts;
     kernel::ScopedPrompts scope{prompts};
     int ended = 0;
+    ui::Form* ending = nullptr;   // the modal window an end of program closes
 };
 
 } // namespace
 
 TEST_F(FrameWindows, CrashBoxShowsWritesTheLogAndEnds) {
     frame::fcrashbox box;
+    ending = &box;
     box.Component = "editor";
     box.Version = "1.0.0.0001";
     box.ErrModule = "cgame";
@@ -58,7 +72,7 @@ TEST_F(FrameWindows, CrashBoxShowsWritesTheLogAndEnds) {
     box.Location = 4;
     box.ErrorNumber = -5;
     box.ErrorText = "bad";
-    ui::test::Post([&] { ui::test::Click(box.kOKButton); });
+    when_shown(box, [&] { ui::test::Click(box.kOKButton); });
     box.ShowCrash();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(box.kTitle.Caption(), "An unrecoverable program error has occured.");
@@ -74,7 +88,8 @@ TEST_F(FrameWindows, CrashBoxShowsWritesTheLogAndEnds) {
 TEST_F(FrameWindows, CrashBoxSaysWhenTheLogCannotBeWritten) {
     Globals::AppFolder = dir.File("missing");
     frame::fcrashbox box;
-    ui::test::Post([&] { ui::test::Click(box.kOKButton); });
+    ending = &box;
+    when_shown(box, [&] { ui::test::Click(box.kOKButton); });
     box.ShowCrash();
     EXPECT_NE(box.kCrashLog.Caption().find("could not be saved"), std::string::npos);
 }
@@ -88,7 +103,7 @@ TEST_F(FrameWindows, SaveWarningAnswers) {
     for (const auto& c : cases) {
         std::remove(Globals::IniFile.c_str());
         frame::fWarnSave warn;
-        ui::test::Post([&] {
+        when_shown(warn, [&] {
             if (c.tick) {
                 ui::test::Click(warn.kShowWarning);
                 ui::test::Click(warn.kShowWarning);   // cleared again: stays off
@@ -101,11 +116,15 @@ TEST_F(FrameWindows, SaveWarningAnswers) {
 }
 
 TEST_F(FrameWindows, FontTestAnswers) {
+    const char* bin = std::getenv("ORVANTA_BIN");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_GT(ui::AddFontFile(std::string(bin) + "/casefont.ttf"), 0);
     struct Case { int16_t button; int32_t result; int ends; } cases[] = {{0, 0, 0}, {2, 1, 0}, {1, 0, 1}};
     for (const auto& c : cases) {
         ended = 0;
         frame::ffont test;
-        ui::test::Post([&] {
+        ending = &test;
+        when_shown(test, [&] {
             ui::test::Click(test.kAskButton[3]);    // help: the window stays
             EXPECT_TRUE(test.Visible());
             ui::test::Click(test.kAskButton[c.button]);
@@ -120,7 +139,7 @@ TEST_F(FrameWindows, FontTestAnswers) {
 TEST_F(FrameWindows, OneTimeWindowsHonourTheirFlags) {
     {
         frame::ftutrchap chap;
-        ui::test::Post([&] { ui::test::Click(chap.kDoneButton); });
+        when_shown(chap, [&] { ui::test::Click(chap.kDoneButton); });
         chap.ShowTutorial();
         EXPECT_EQ(chap.kTextLabel.Caption().substr(0, 67),
                   "After adding a chapter, you typically would do one of two things:\r\n");
@@ -128,7 +147,7 @@ TEST_F(FrameWindows, OneTimeWindowsHonourTheirFlags) {
     }
     {
         frame::fitwarn warn;
-        ui::test::Post([&] {
+        when_shown(warn, [&] {
             EXPECT_EQ(warn.Caption(), "WARNING");
             ui::test::Click(warn.kNoShow);
             ui::test::PressKey(warn.kDoneButton, ui::vbKeyEscape);
@@ -145,7 +164,7 @@ TEST_F(FrameWindows, OneTimeWindowsHonourTheirFlags) {
 TEST_F(FrameWindows, AboutBoxTexts) {
     ui::App().SetTitle("Orvanta Game and Book Editor");
     frame::fabout about;
-    ui::test::Post([&] { ui::test::PressKey(about.kOKButton, ui::vbKeyReturn); });
+    when_shown(about, [&] { ui::test::PressKey(about.kOKButton, ui::vbKeyReturn); });
     about.Show(ui::vbModal);
     EXPECT_FALSE(about.Loaded());
     EXPECT_EQ(about.Caption(), "About ...");
