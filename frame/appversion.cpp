@@ -9,6 +9,11 @@ const kernel::FileVersion& ProgramVersion() {
     return version;
 }
 
+std::string ProgramVersionText() {
+    const auto& v = ProgramVersion();
+    return std::to_string(v.Major) + "." + std::to_string(v.Minor) + ".0." + Revision4(v.Revision);
+}
+
 std::string Revision4(uint32_t revision) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04u", revision % 10000);

@@ -11,6 +11,9 @@ namespace frame {
 // Read once from the program file; all zeros and empty texts when it has none.
 const kernel::FileVersion& ProgramVersion();
 
+// "major.minor.0.rrrr" of the running program.
+std::string ProgramVersionText();
+
 // The revision as four digits: zeros in front, only the last four digits kept.
 std::string Revision4(uint32_t revision);
 

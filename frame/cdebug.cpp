@@ -20,10 +20,7 @@ cdebug::cdebug() : folder_(Globals::AppFolder) {}
 
 void cdebug::SetComponent(const std::string& name) { g_component = name; }
 
-std::string cdebug::VersionString() const {
-    const auto& v = ProgramVersion();
-    return std::to_string(v.Major) + "." + std::to_string(v.Minor) + ".0." + Revision4(v.Revision);
-}
+std::string cdebug::VersionString() const { return ProgramVersionText(); }
 
 void cdebug::Let_TraceFiles(int16_t n) {
     if (n == trace_files_) return;

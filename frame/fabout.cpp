@@ -7,11 +7,7 @@
 
 namespace frame {
 
-std::string AboutVersionText() {
-    const auto& v = ProgramVersion();
-    return "Version " + std::to_string(v.Major) + "." + std::to_string(v.Minor) + ".0." +
-           Revision4(v.Revision);
-}
+std::string AboutVersionText() { return "Version " + ProgramVersionText(); }
 
 fabout::fabout(bool withHelp) : ui::Form("fabout"), with_help_(withHelp) {
     SetBorderStyle(ui::vbFixedDialog);
