@@ -17,6 +17,7 @@
 namespace ui {
 
 namespace detail {
+bool TriggerShortcut(Form& f, int key, Qt::KeyboardModifiers mods);
 void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consumed);
 bool RoutePress(Control& c, QWidget* main, QMouseEvent* me);
 void RouteMove(Control& c, QWidget* main, QMouseEvent* me);
@@ -164,6 +165,9 @@ private:
                 return true;
             }
         }
+        // Menu shortcuts come first, as accelerators do.
+        if (f && ke->key() != Qt::Key_unknown && detail::TriggerShortcut(*f, ke->key(), ke->modifiers()))
+            return true;
         int16_t code = detail::KeyCodeOf(ke->key());
         if (code != 0) {
             fireKey(c, keyDownOf, code, shift);
@@ -443,6 +447,7 @@ void Control::CopyFrom(const Control& s) {
     tooltip_ = s.tooltip_;
     pointer_ = s.pointer_;
     dragMode_ = s.dragMode_;
+    helpContext_ = s.helpContext_;
     backColor_ = s.backColor_;
     foreColor_ = s.foreColor_;
     SetFont(s.font_->Clone());

@@ -66,6 +66,10 @@ public:
     void SetFocus();
     bool HasFocus() const;
 
+    // The help topic of the control (0: none).
+    int32_t HelpContextID() const { return helpContext_; }
+    void SetHelpContextID(int32_t id) { helpContext_ = id; }
+
     const std::string& ToolTipText() const { return tooltip_; }
     void SetToolTipText(const std::string& text);
     int16_t MousePointer() const { return pointer_; }
@@ -130,6 +134,7 @@ private:
     std::string tooltip_;
     int16_t pointer_ = vbDefault;
     int16_t dragMode_ = vbManual;
+    int32_t helpContext_ = 0;
     int32_t backColor_ = vbButtonFace;
     int32_t foreColor_ = vbButtonText;
     FontRef font_;

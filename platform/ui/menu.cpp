@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "kernel/runtime_error.h"
 #include "ui/form.h"
 #include "ui/testing.h"
 #include "ui/ui_private.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -105,6 +107,17 @@ void Menu::SetVisible(bool v) {
         detail::MenuBarChanged(*Parent());
 }
 
+void Menu::SetShortcut(const std::string& keys) {
+    QKeySequence seq = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+    bool bad = !keys.empty() && seq.isEmpty();
+    for (int i = 0; i < seq.count(); ++i)
+        bad = bad || seq[i].key() == Qt::Key_unknown;
+    if (bad)
+        kernel::Raise(errInvalidProperty, Name(), "Invalid property value");
+    shortcut_ = keys;
+    data_->action->setShortcut(seq);
+}
+
 std::vector<Menu*> Menu::Items() const {
     std::vector<Menu*> r;
     if (!data_->submenu)
@@ -128,6 +141,25 @@ void Menu::CopyFrom(const Control& source) {
 }
 
 namespace detail {
+
+// Chooses the form's menu item whose shortcut is the key, when it and the menus above it
+// are enabled and visible (hidden top-level menus still lend their items' shortcuts).
+bool TriggerShortcut(Form& f, int key, Qt::KeyboardModifiers mods) {
+    QKeySequence pressed(QKeyCombination(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), Qt::Key(key)));
+    for (Control* c : f.Controls()) {
+        auto* m = dynamic_cast<Menu*>(c);
+        if (!m || m->Shortcut().empty() || m->Data().action->shortcut() != pressed)
+            continue;
+        bool usable = m->Enabled() && m->Visible();
+        for (Menu* p = m->ParentMenu(); p && usable; p = p->ParentMenu())
+            usable = p->Enabled() && (p->Visible() || !p->ParentMenu());
+        if (!usable)
+            continue;
+        test::ChooseMenu(*m);
+        return true;
+    }
+    return false;
+}
 
 void PlaceMenuAfter(Menu& m, Menu& prev) {
     MenuData& d = m.Data();

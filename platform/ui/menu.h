@@ -29,6 +29,10 @@ public:
     void SetEnabled(bool v) override;
     void SetVisible(bool v) override;
     bool IsSeparator() const { return caption_ == "-"; }
+    // A key that chooses the item from anywhere on its form ("F2", "Ctrl+S"; "" for none).
+    // The form's controls do not see that key.
+    const std::string& Shortcut() const { return shortcut_; }
+    void SetShortcut(const std::string& keys);
 
     Menu* ParentMenu() const { return parentMenu_; }
     // The items of the submenu, in the order shown.
@@ -43,7 +47,7 @@ private:
 
     std::unique_ptr<detail::MenuData> data_;
     Menu* parentMenu_ = nullptr;
-    std::string caption_;
+    std::string caption_, shortcut_;
     bool checked_ = false;
 };
 

@@ -1,4 +1,5 @@
 // Keys, mouse, drag and drop, menus and timers, driven as a user would.
+#include "kernel/runtime_error.h"
 #include "ui/app.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -222,4 +223,28 @@ TEST(Keys, FormWithoutControlsGetsKeysAndAccentsSurvive) {
     test::Type(f, "a\xE9");
     EXPECT_EQ(typed, "a\xE9");
     EXPECT_EQ(Screen().ActiveForm(), &f);
+}
+
+TEST(Menus, ShortcutsComeBeforeTheControlsKeys) {
+    Form f;
+    Menu mnuFile(f, "mnuFile");
+    Menu mnuSave(mnuFile, "mnuSave");
+    mnuSave.SetCaption("&Save");
+    mnuSave.SetShortcut("F4");
+    Menu pop(f, "popHidden");
+    pop.SetVisible(false);
+    Menu popNew(pop, "popNew");
+    popNew.SetShortcut("Ctrl+N");
+    TextBox t(f, "txt");
+    std::vector<std::string> log;
+    mnuSave.OnClick = [&] { log.push_back("save"); };
+    popNew.OnClick = [&] { log.push_back("new"); };
+    t.OnKeyDown = [&](int16_t& k, int16_t) { log.push_back("key " + std::to_string(k)); };
+    f.Show();
+    test::PressKey(t, vbKeyF4);
+    test::PressKey(t, vbKeyN, vbCtrlMask);
+    mnuSave.SetEnabled(false);
+    test::PressKey(t, vbKeyF4);
+    EXPECT_EQ(log, (std::vector<std::string>{"save", "new", "key 115"}));
+    EXPECT_THROW(mnuSave.SetShortcut("Nonsense+Key+Here"), kernel::RuntimeError);
 }
