@@ -193,8 +193,8 @@ private:
 
 // The movetext writer's helpers, exposed for their tests.
 namespace movetext {
-// Lines of at most 80 characters, broken at the last blank; a run of more than 80
-// characters without a blank is broken hard at the 80th.
+// Lines of at most 80 characters, broken at the last blank; a word of more than 80
+// characters stands whole on a line of its own.
 std::string BreakLine(const std::string& text);
 // The text ending with CR LF / beginning with CR LF.
 std::string CrLfRight(const std::string& text);

@@ -49,11 +49,14 @@ std::string movetext::BreakLine(const std::string& text) {
             break;
         }
         size_t cut = rest.rfind(' ', kWidth - 1);
-        if (cut == std::string::npos || cut == 0) {
-            // No blank within the width: the run is broken hard.
-            out += rest.substr(0, kWidth) + kCrLf;
-            rest = Trim(rest.substr(kWidth));
-            continue;
+        if (cut == std::string::npos) {
+            // A word longer than the width stands whole on a line of its own: a break inside
+            // it would read back as two words.
+            cut = rest.find(' ');
+            if (cut == std::string::npos) {
+                out += rest;
+                break;
+            }
         }
         out += Trim(rest.substr(0, cut + 1)) + kCrLf;
         rest = Trim(rest.substr(cut));

@@ -152,8 +152,8 @@ TEST_F(MovetextTest, LongCommentsAreBrokenIntoLinesOfAtMost80) {
 
 TEST(BreakLine, EndsOnEveryText) {
     const std::string run(170, 'x');
-    EXPECT_EQ(movetext::BreakLine(run), run.substr(0, 80) + "\r\n" + run.substr(80, 80) + "\r\n" + run.substr(160));
-    EXPECT_EQ(movetext::BreakLine("ab " + run), "ab\r\n" + run.substr(0, 80) + "\r\n" + run.substr(80, 80) + "\r\n" + run.substr(160));
+    EXPECT_EQ(movetext::BreakLine(run), run);
+    EXPECT_EQ(movetext::BreakLine("ab " + run + " cd  ef"), "ab\r\n" + run + "\r\ncd  ef");
     EXPECT_EQ(movetext::BreakLine(std::string(80, 'y')), std::string(80, 'y'));
     EXPECT_EQ(movetext::BreakLine("   "), "");
     EXPECT_EQ(movetext::CrLfRight("ab "), "ab\r\n");

@@ -1,0 +1,157 @@
+// The game's registry of lines: keys, the current line, selection, deleting lines with their
+// sublines, clearing and starting afresh, and the moves routed to the current line.
+#include "game_fixture.h"
+#include "pgn_standin.h"
+
+namespace chess::gametest {
+namespace {
+
+using LinesTest = PGNGameTest;
+
+TEST_F(LinesTest, AFreshGameHasNoLineUntilOneIsMade) {
+    EXPECT_EQ(game->Get_GameLines(), 0);
+    EXPECT_EQ(game->Get_CurrentLineIndex(), 0);
+    EXPECT_EQ(game->Get_Orientation(), 1);
+    EXPECT_EQ(game->Get_Board(), nullptr);
+    EXPECT_EQ(game->Get_MoveList(), nullptr);
+    EXPECT_EQ(game->Get_BoardImage(), "");
+    EXPECT_EQ(game->MakeANMove("e2", "e4"), 0);
+    EXPECT_EQ(tables->Bound, game.get());
+    game->SetStartingPosition();
+    EXPECT_EQ(game->Get_GameLines(), 1);
+    EXPECT_EQ(game->Get_CurrentLineIndex(), 1);
+    EXPECT_EQ(game->Get_GamelineKey(1), "MAIN");
+    EXPECT_EQ(game->Get_BoardImage(), kStartImage);
+    EXPECT_EQ(game->VariationBuffer(1), "\r\n");
+    EXPECT_EQ(game->GamelineKeyToObject("main"), nullptr);
+    EXPECT_EQ(game->GamelineKeyToObject("MAIN"), Main());
+    EXPECT_EQ(Main()->Get_BackLine(), nullptr);
+}
+
+TEST_F(LinesTest, KeysCountOnFromTheLinesInUseAndStopAfter9999) {
+    game->SetStartingPosition();
+    EXPECT_EQ(game->Get_UniqueKey(), "0001");
+    EXPECT_EQ(game->Get_UniqueKey(), "0002");
+    game->ClearGame();
+    game->SetStartingPosition();
+    EXPECT_EQ(game->Get_UniqueKey(), "0001");
+    game->ClearGame();
+    // A loaded game of five flattened lines.
+    for (const char* key : {"MAIN", "0002", "0003", "0004", "0005"}) game->CreateGameLine(key);
+    EXPECT_EQ(game->Get_UniqueKey(), "0006");
+    EXPECT_EQ(LineKey(42), "0042");
+    EXPECT_EQ(LineKey(10000), "");
+
+    game->CreateGameLine("9999");
+    game->ClearGame();
+    game->CreateGameLine("MAIN");
+    game->CreateGameLine("9998");
+    EXPECT_EQ(game->Get_UniqueKey(), "9999");
+    EXPECT_TRUE(abends.Calls.empty());
+    EXPECT_EQ(game->Get_UniqueKey(), "");
+    ASSERT_EQ(abends.Calls.size(), 1u);
+    EXPECT_EQ(abends.Calls[0], "CGame.Get_UniqueKey 6 No more variations: the game has used all line keys up to 9999");
+    EXPECT_EQ(game->CreateGameLine(LineKey(10000)), nullptr);
+    EXPECT_EQ(game->CreateGameLine("10000"), nullptr);
+    EXPECT_EQ(game->Get_GameLines(), 2);
+}
+
+TEST_F(LinesTest, DeletingALineKeepsTheCurrentOneByKey) {
+    for (const char* key : {"MAIN", "0002", "0003", "0004"}) game->CreateGameLine(key);
+    game->SelectGameLineByKey("0003");
+    game->DeleteGameLine(game->GamelineKeyToLine("0002"));
+    EXPECT_EQ(game->Get_GameLines(), 3);
+    EXPECT_EQ(game->Get_CurrentLineIndex(), 2);
+    EXPECT_EQ(game->Get_GamelineKey(2), "0003");
+    game->DeleteGameLine(game->Get_CurrentGameLine());
+    EXPECT_EQ(game->Get_CurrentGameLine(), nullptr);
+    EXPECT_EQ(game->Get_CurrentKey(), "0003");
+    game->DeleteGameLine(nullptr);
+    EXPECT_EQ(game->Get_GameLines(), 2);
+}
+
+TEST_F(LinesTest, DeletingAVariationTakesItsSublinesAndTheirBackLinksGo) {
+    game->SetStartingPosition();
+    game->Let_GameMode(pqxgmPlay);
+    Play({"e2e4", "e7e5"});
+    auto v = List(Main()).InsertVariation(1, 2, false);
+    Play({"c7c5", "g1f3"});
+    auto inner = List(v).InsertVariation(1, 2, true);
+    Play({"g8f6"});
+    EXPECT_EQ(game->Get_GameLines(), 3);
+    EXPECT_EQ(inner->Get_BackLine(), v);
+    EXPECT_TRUE(inner->Get_IsThreat());
+    game->SelectGameLineByObject(Main());
+    game->DeleteGameLine(v);
+    EXPECT_EQ(game->Get_GameLines(), 1);
+    EXPECT_EQ(game->Get_CurrentGameLine(), Main());
+    EXPECT_EQ(inner->Get_Board(), nullptr); // freed
+    // The record still names the line; the name leads nowhere now.
+    EXPECT_EQ(List(Main()).Rows[2][2].Md->Get_VaryLine(), nullptr);
+    EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "e4 e5");
+}
+
+TEST_F(LinesTest, SelectingOutsideTheLinesChangesNothingAndShowsTheBoardAgain) {
+    game->SetStartingPosition();
+    game->CreateGameLine("0001");
+    for (int32_t i : {0, -1, 3}) {
+        tables->Log.clear();
+        game->SelectGameLine(i);
+        EXPECT_EQ(game->Get_CurrentLineIndex(), 1);
+        EXPECT_EQ(tables->Log, (std::vector<std::string>{"BoardHidden", "BoardShown"}));
+    }
+    game->SelectGameLine(2);
+    EXPECT_EQ(game->Get_CurrentLineIndex(), 2);
+    EXPECT_EQ(List(Main()).TopRowSaves, 4); // the current list remembers its top row each time
+    EXPECT_FALSE(game->Get_CanSaveFromMove());
+    EXPECT_FALSE(Main()->Get_IsCurrent());
+}
+
+TEST_F(LinesTest, ClearGameEmptiesTablesAndTagsOnAnEmptyGameToo) {
+    pgn->TagSet.Let_TagValue("Event", "Club");
+    game->ClearGame();
+    EXPECT_FALSE(tables->GridVisible);
+    EXPECT_FALSE(tables->DividerVisible);
+    EXPECT_EQ(tables->Comment, "");
+    EXPECT_EQ(tables->Log, (std::vector<std::string>{"CapturedCleared"}));
+    EXPECT_EQ(game->Get_TagValue("event"), "");
+    EXPECT_EQ(pgn->TagSet.List.size(), 7u);
+}
+
+TEST_F(LinesTest, SetBoardImageStartsAClearedGameWhoseStartSurvivesASave) {
+    game->SetStartingPosition();
+    game->CreateGameLine("0001");
+    const std::string image = "    K   " + std::string(48, ' ') + "    k  r";
+    game->SetBoardImage(image);
+    EXPECT_EQ(game->Get_GameLines(), 1);
+    EXPECT_EQ(game->Get_CurrentGameLine(), Main());
+    EXPECT_EQ(game->Get_BoardImage(), image);
+    EXPECT_EQ(Main()->Get_FirstMoveColor(), 2);
+    EXPECT_EQ(Main()->Get_FirstMoveNumber(), 1);
+    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k2r/8/8/8/8/8/8/4K3 b k - 0 0\"]");
+    std::string text;
+    game->GetSaveBuffer(text, 0, 0, false, pqxpfImport);
+    ASSERT_EQ(game->LoadPGNFromBuffer(text), lrSuccess) << pgn->Error;
+    EXPECT_EQ(game->Get_BoardImage(), image);
+    // A short image is refused before anything is cleared.
+    game->SetBoardImage("K");
+    EXPECT_EQ(game->Get_BoardImage(), image);
+    EXPECT_EQ(abends.Calls.size(), 1u);
+}
+
+TEST_F(LinesTest, MovesGoToTheCurrentLine) {
+    game->SetStartingPosition();
+    game->Let_GameMode(pqxgmPlay);
+    EXPECT_EQ(game->MakeANMove("e2", "e5"), 0); // illegal: nothing recorded
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(game->MakeANMove("e2", "e4"), 0);
+    game->ManMoved("e7", "p", "e5", "");
+    EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "e4 e5");
+    game->AddNullMove();
+    EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "e4 e5 nul");
+    EXPECT_EQ(List(Main()).Rows[2][1].Md->Get_MoveColor(), 1);
+    EXPECT_EQ(control.Selections.back(), "2,1");
+}
+
+} // namespace
+} // namespace chess::gametest
