@@ -2,13 +2,11 @@
 // flag for repaints, and the viewer's variation marks. The move lists own their cells.
 #pragma once
 
+#include "chess/imovelist.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-namespace chess {
-class CMoveDetail;
-}
 namespace ui {
 class FlexGridModel;
 }
@@ -17,15 +15,15 @@ namespace table {
 
 class CMovelist;
 
-enum enumCellType : int32_t {
-    ctEmpty = 0,
-    ctHeader = 1,
-    ctNumber = 2,
-    ctMove = 3,
-    ctDots = 4,
-    ctSpawn = 5,
-    ctResult = 6,
-};
+// Cell kinds, shared with the game lines.
+using chess::enumCellType;
+using chess::ctEmpty;
+using chess::ctHeader;
+using chess::ctNumber;
+using chess::ctMove;
+using chess::ctDots;
+using chess::ctSpawn;
+using chess::ctResult;
 
 // The grid's own alignment settings.
 enum enumCellAlignment : int16_t {
@@ -44,7 +42,7 @@ enum enumCellAlignment : int16_t {
 // The alignment a cell of that kind is written with.
 int16_t CellAlignmentOf(int32_t cellType);
 
-class CMovecell {
+class CMovecell : public chess::imovecell {
 public:
     CMovecell() = default;
 
@@ -52,6 +50,10 @@ public:
     int32_t Get_CellType() const { return cell_type_; }
     const std::string& Get_Text() const { return text_; }
     std::shared_ptr<chess::CMoveDetail> Get_MoveDetail() const { return move_; }
+    // The same, as the game lines read them.
+    int32_t CellType() override { return cell_type_; }
+    std::string Text() override { return text_; }
+    std::shared_ptr<chess::CMoveDetail> MoveDetail() override { return move_; }
 
     // Members of the control's own classes. Setters that compare mark the cell changed
     // only when the value differs.
@@ -68,7 +70,7 @@ public:
     void Let_MoveList(CMovelist* list) { list_ = list; }
     // ctEmpty, ctHeader, ctNumber and ctDots drop the move record.
     void Let_CellType(int32_t cellType);
-    void Let_Text(const std::string& text);
+    void Let_Text(const std::string& text) override;
     bool Get_Bold() const { return bold_; }
     void Let_Bold(bool bold);
     void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }

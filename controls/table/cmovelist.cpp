@@ -1,6 +1,7 @@
 // The move list's cell table, its life cycle and the repainting of the grid.
 #include "controls/table/cmovelist.h"
 
+#include "controls/table/cmovelistlink.h"
 #include "controls/table/movelist_impl.h"
 
 #include "chess/cmovedetail.h"
@@ -19,6 +20,11 @@ CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
 }
 
 CMovelist::~CMovelist() = default;
+
+void CMovelist::Initialize(chess::cgameline& line) {
+    link_ = std::make_unique<clinelink>(line, *this);
+    Initialize(*link_);
+}
 
 CellRef& CMovelist::slot(int32_t row, int32_t col) {
     if (row < 0 || row >= table_rows_ || col < 0 || col > 2)
@@ -87,10 +93,10 @@ void CMovelist::assure_rows_exist(int32_t row) {
     if (grid() && grid()->Rows() < grid_rows_) grid()->SetRows(grid_rows_);
 }
 
-int32_t CMovelist::LastGridCol() const {
+int32_t CMovelist::LastGridCol() {
     int32_t r = grid_rows_ - 1;
     if (r < 0) return 1;
-    const CMovecell* c = cells_[size_t(r) * 3 + 2].get();
+    CMovecell* c = at(r, 2);
     if (c && (c->Get_CellType() == ctMove || c->Get_CellType() == ctSpawn ||
               c->Get_CellType() == ctResult))
         return 2;

@@ -18,11 +18,14 @@
 
 namespace chess {
 class CMoveDetail;
+class cgameline;
 }
 
 namespace table {
 
-class CMovelist {
+class clinelink;
+
+class CMovelist : public chess::imovelist {
 public:
     CMovelist();
     virtual ~CMovelist();
@@ -36,34 +39,37 @@ public:
     int32_t SelectMove(const std::string& szWBMove);
     bool CanAddVariation();
     void SelectNextMove();
-    int32_t CurrentRow() const { return current_row_; }
-    int32_t CurrentCol() const { return current_col_; }
+    int32_t CurrentRow() override { return current_row_; }
+    int32_t CurrentCol() override { return current_col_; }
     std::string PGNMove();
     bool CanAddResult();
     bool CanInsertVariation();
     bool CanEditOpinion();
     bool CanDeleteVariation();
-    bool CanDeletePrevious();
+    bool CanDeletePrevious() override;
     bool CanDeleteToEnd();
     void DeleteVariation();
     void DeleteToEnd();
-    int32_t LastGridRow() const { return grid_rows_ - 1; }
-    int32_t LastGridCol() const;
+    int32_t LastGridRow() override { return grid_rows_ - 1; }
+    int32_t LastGridCol() override;
     void InsertVariation();
     // The cell at that place; nullptr where it holds none or lies outside the table.
-    CMovecell* MoveCell(int32_t lRow, int32_t lCol);
-    void SelectCell(int32_t lRow, int32_t lCol);
+    CMovecell* MoveCell(int32_t lRow, int32_t lCol) override;
+    void SelectCell(int32_t lRow, int32_t lCol) override;
     void InsertThreat();
     bool CanAddNullMove();
 
     // Members of the control's own classes.
+    // Binds the list to a game line of the chess model (through a link it owns).
+    void Initialize(chess::cgameline& line) override;
+    // Binds the list to a line.
     void Initialize(imlline& line);
-    void FreeObjects();
-    void ClearMovelist();
-    void InitFirstRow();
-    void RestoreGrid();
+    void FreeObjects() override;
+    void ClearMovelist() override;
+    void InitFirstRow() override;
+    void RestoreGrid() override;
     void UpdateGrid();
-    void SaveTopRow();
+    void SaveTopRow() override;
     imlline* Gameline() const { return gameline_; }
     int32_t Get_GridRows() const { return grid_rows_; }
     void Let_GridRows(int32_t rows);
@@ -72,10 +78,10 @@ public:
     void TestTheGrid() {}
 
     // Entering moves: 0 entered, 1 refused (not that side's move).
-    int32_t AddRecord(chess::CMoveDetail& move);
+    int32_t AddRecord(chess::CMoveDetail& move) override;
     CMovecell* Get_SelectedCell();
     CMovecell* Get_LastMoveCell();
-    int32_t Get_LastMoveColor() const { return last_move_color_; }
+    int32_t Get_LastMoveColor() override { return last_move_color_; }
     // The move reference ("W" or "B" and a number) of the move after the last one.
     std::string Get_LastMoveColorAndNumber();
     int32_t Get_PlyCount();
@@ -92,11 +98,11 @@ public:
     void MovePrevMove();
     void MoveLast();
     void SelectHomeCell();
-    void FlushComments();
+    void FlushComments() override;
     void HighlightCurrentMove();
 
     // Results and opinions.
-    void SetResult(const std::string& result);
+    void SetResult(const std::string& result) override;
     void AddOpinionCharacter(const std::string& character);
     void BackSpace();
 
@@ -183,6 +189,7 @@ private:
     bool is_first_move_cell(int32_t row, int32_t col);
 
     const bool viewer_;
+    std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_; // row-major, 3 a row
     int32_t table_rows_ = -1;    // rows as last sized; -1 before the first sizing
     int32_t grid_rows_ = 0;

@@ -23,7 +23,7 @@ public:
     using CMovelist::SelectCell;
 
     // Members of the viewer's own classes.
-    using CMovelist::Initialize;
+    void Initialize(imlline& line) { CMovelist::Initialize(line); }
     using CMovelist::FreeObjects;
     using CMovelist::ClearMovelist;
     using CMovelist::InitFirstRow;

@@ -103,3 +103,22 @@ public:
 };
 
 } // namespace table
+
+namespace table {
+
+// What the move lists use of the control face: the move grid, the comment box, the board
+// table's highlight switch and the opinion dialog. The control's table root or the control
+// itself implements it; the link to the chess model's game looks for it on both.
+class imlface {
+public:
+    virtual ~imlface() = default;
+    virtual ui::FlexGridModel* Get_MoveGrid() = 0;
+    virtual bool Get_HighlightMoves() = 0;
+    virtual std::string Get_CommentBoxText() = 0;
+    virtual void Let_CommentBoxText(const std::string& text) = 0;
+    virtual bool Get_CommentChanged() = 0;
+    virtual void Let_CommentChanged(bool changed) = 0;
+    virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;
+};
+
+} // namespace table

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "chess/bstatic.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -13,6 +15,12 @@ Line::Line(Game& g, std::string k, bool viewer) : game(g), key(std::move(k)) {
 }
 
 imlgame* Line::Get_Game() { return &game; }
+
+Harness::Harness(bool viewer) : tracer(::testing::TempDir()), game((chess::BStatic::Tracer = &tracer, viewer)) {
+    tracer.SetAbendNotify(this);
+}
+
+Harness::~Harness() { chess::BStatic::Tracer = nullptr; }
 
 imlline* Game::CreateGameLine(const std::string& key) {
     lines.push_back(std::make_unique<Line>(*this, key, viewer));
@@ -111,14 +119,13 @@ std::shared_ptr<chess::CMoveDetail> MakeMove(int32_t color, std::string san, int
 std::string Play(Game& game, const std::string& script) {
     std::istringstream in(script);
     std::string step, results;
-    int ply = 0;
     while (in >> step) {
         Line& line = game.cur();
         CMovelist* list = line.list.get();
         crawmoves* raw = line.raw.get();
         auto arg = [&](size_t at) { return step.substr(at); };
         if (step.size() > 2 && (step[0] == 'W' || step[0] == 'B') && step[1] == ':') {
-            auto move = MakeMove(step[0] == 'W' ? 1 : 2, arg(2), ++ply);
+            auto move = MakeMove(step[0] == 'W' ? 1 : 2, arg(2), ++game.ply);
             int32_t r = list ? list->AddRecord(*move) : raw->AddRecord(move);
             results += std::to_string(r);
         } else if (step.rfind("sel:", 0) == 0) {

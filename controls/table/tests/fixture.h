@@ -8,6 +8,7 @@
 #include "chess/cmovedetail.h"
 #include "chess/cposition.h"
 #include "grid/gridmodel.h"
+#include "common/cdebug.h"
 #include "kernel/prompt.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ public:
     }
     imlline* GamelineKeyToObject(const std::string& key) override {
         for (auto& l : lines)
-            if (l->key == key) return l.get();
+            if (l && l->key == key) return l.get();
         return nullptr;
     }
     imlline* CreateGameLine(const std::string& key) override;
@@ -129,10 +130,28 @@ public:
     bool boxChanged = false;
     std::string result;
     int keys = 0;
+    int ply = 0; // moves made by Play, telling their boards apart
     std::vector<std::pair<int32_t, int32_t>> selected; // MoveSelected events
     std::deque<std::string> opinionAnswers;
     // A host handler run on every MoveSelected.
     std::function<void(int32_t, int32_t)> onMoveSelected;
+};
+
+// What every test needs around a game: scripted prompts, a tracer whose error reports are
+// recorded, and the game (editor or viewer).
+struct Harness : common::IPGNControlAbend {
+    explicit Harness(bool viewer = false);
+    ~Harness() override;
+    void PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
+                         int32_t number, const std::string&) override {
+        abends.push_back(module + "." + routine + " " + std::to_string(location) + " " +
+                         std::to_string(number));
+    }
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope{prompts};
+    common::cdebug tracer;
+    std::vector<std::string> abends;
+    Game game;
 };
 
 // A move record: colour, SAN text ("#" at the end: mate; "@" at the end: stalemate, cut

@@ -1,0 +1,155 @@
+#include "controls/table/cmovelistlink.h"
+
+#include "controls/table/cmovelist.h"
+
+#include "chess/cboard.h"
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "chess/igamecontrol.h"
+#include "chess/igametables.h"
+
+namespace table {
+
+clinelink* clinelink::Of(chess::cgameline* line) {
+    if (!line) return nullptr;
+    std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
+    auto* own = dynamic_cast<CMovelist*>(list.get());
+    return own ? dynamic_cast<clinelink*>(own->Gameline()) : nullptr;
+}
+
+bool clinelink::Get_IsMain() { return line_.Get_IsMain(); }
+std::string clinelink::Get_GamelineKey() { return line_.Get_GamelineKey(); }
+int32_t clinelink::Get_FirstMoveNumber() { return line_.Get_FirstMoveNumber(); }
+void clinelink::Let_FirstMoveNumber(int32_t number) { line_.Let_FirstMoveNumber(number); }
+int32_t clinelink::Get_FirstMoveColor() { return line_.Get_FirstMoveColor(); }
+void clinelink::Let_FirstMoveColor(int32_t color) { line_.Let_FirstMoveColor(color); }
+bool clinelink::Get_IsThreat() { return line_.Get_IsThreat(); }
+void clinelink::Let_IsThreat(bool threat) { line_.Let_IsThreat(threat); }
+
+imlline* clinelink::Get_BackLine() { return Of(line_.Get_BackLine().get()); }
+
+void clinelink::Let_BackLine(imlline* line) {
+    auto* link = dynamic_cast<clinelink*>(line);
+    std::shared_ptr<chess::CGame> game = line_.Get_CGame();
+    line_.Let_BackLine(link && game ? game->GamelineKeyToLine(link->Get_GamelineKey()) : nullptr);
+}
+
+void clinelink::Let_BoardImage(const std::string& image) { line_.Let_BoardImage(image); }
+void clinelink::Let_CastlingFlags(const std::string& flags) { line_.Let_CastlingFlags(flags); }
+void clinelink::Let_EPSquare(const std::string& square) { line_.Let_EPSquare(square); }
+std::string clinelink::Get_StartingBoard() { return line_.Get_StartingBoard(); }
+
+bool clinelink::Get_BoardLocked() {
+    std::shared_ptr<chess::CBoard> board = line_.Get_Board();
+    return board && board->Get_Locked();
+}
+
+void clinelink::Let_BoardLocked(bool locked) {
+    if (std::shared_ptr<chess::CBoard> board = line_.Get_Board()) board->Let_Locked(locked);
+}
+
+void clinelink::HighlightMoveSquares(const std::string& from, const std::string& to) {
+    if (std::shared_ptr<chess::CBoard> board = line_.Get_Board())
+        board->HighlightMoveSquares(from, to);
+}
+
+std::string clinelink::Get_Comment() { return line_.Get_Comment(); }
+void clinelink::Let_Comment(const std::string& comment) { line_.Let_Comment(comment); }
+
+std::shared_ptr<chess::CGame> cgamelink::game() { return line_.Get_CGame(); }
+
+imlface* cgamelink::face() {
+    std::shared_ptr<chess::CGame> g = game();
+    if (!g) return nullptr;
+    if (auto* f = dynamic_cast<imlface*>(g->Get_Tables())) return f;
+    return dynamic_cast<imlface*>(g->Get_quillpad());
+}
+
+imlline* cgamelink::Get_CurrentGameLine() {
+    std::shared_ptr<chess::CGame> g = game();
+    return g ? clinelink::Of(g->Get_CurrentGameLine().get()) : nullptr;
+}
+
+bool cgamelink::Get_PGNLoading() {
+    std::shared_ptr<chess::CGame> g = game();
+    return g && g->Get_PGNLoading();
+}
+
+bool cgamelink::Get_AlwaysOnTop() {
+    std::shared_ptr<chess::CGame> g = game();
+    return g && g->Get_AlwaysOnTop();
+}
+
+ui::FlexGridModel* cgamelink::Get_MoveGrid() {
+    imlface* f = face();
+    return f ? f->Get_MoveGrid() : nullptr;
+}
+
+bool cgamelink::Get_HighlightMoves() {
+    imlface* f = face();
+    return f && f->Get_HighlightMoves();
+}
+
+std::shared_ptr<chess::igame> cgamelink::Get_RecordGame() { return game(); }
+
+std::string cgamelink::Get_CommentBoxText() {
+    imlface* f = face();
+    return f ? f->Get_CommentBoxText() : std::string();
+}
+
+void cgamelink::Let_CommentBoxText(const std::string& text) {
+    if (imlface* f = face()) f->Let_CommentBoxText(text);
+}
+
+bool cgamelink::Get_CommentChanged() {
+    imlface* f = face();
+    return f && f->Get_CommentChanged();
+}
+
+void cgamelink::Let_CommentChanged(bool changed) {
+    if (imlface* f = face()) f->Let_CommentChanged(changed);
+}
+
+void cgamelink::Let_Result(const std::string& result) {
+    if (std::shared_ptr<chess::CGame> g = game()) g->Let_Result(result);
+}
+
+void cgamelink::Let_Changed(bool changed) {
+    if (std::shared_ptr<chess::CGame> g = game()) g->Let_Changed(changed);
+}
+
+std::string cgamelink::Get_UniqueKey() {
+    std::shared_ptr<chess::CGame> g = game();
+    return g ? g->Get_UniqueKey() : std::string();
+}
+
+imlline* cgamelink::GamelineKeyToObject(const std::string& key) {
+    std::shared_ptr<chess::CGame> g = game();
+    return g ? clinelink::Of(g->GamelineKeyToLine(key).get()) : nullptr;
+}
+
+imlline* cgamelink::CreateGameLine(const std::string& key) {
+    std::shared_ptr<chess::CGame> g = game();
+    return g ? clinelink::Of(g->CreateGameLine(key).get()) : nullptr;
+}
+
+void cgamelink::DeleteGameLine(imlline* line) {
+    std::shared_ptr<chess::CGame> g = game();
+    if (g && line) g->DeleteGameLine(g->GamelineKeyToLine(line->Get_GamelineKey()));
+}
+
+void cgamelink::SelectGameLineByObject(imlline* line, bool) {
+    std::shared_ptr<chess::CGame> g = game();
+    if (g && line) g->SelectGameLineByObject(g->GamelineKeyToLine(line->Get_GamelineKey()));
+}
+
+void cgamelink::MoveSelectChange(int32_t& row, int32_t& col) {
+    if (std::shared_ptr<chess::CGame> g = game()) g->MoveSelectChange(row, col);
+}
+
+std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {
+    imlface* f = face();
+    return f ? f->GetOpinionString(opinion, alwaysOnTop) : opinion;
+}
+
+} // namespace table

@@ -1,0 +1,88 @@
+// The chess model's game line and game as the move list sees them: each editor move list
+// owns one link to its cgameline, and through it to the line's CGame. Other lines are reached
+// through their own lists' links. The control face (grid, comment box, highlight switch,
+// opinion dialog) comes from the game's table root or its control, whichever implements
+// imlface.
+#pragma once
+
+#include "controls/table/imovelisthost.h"
+
+#include <memory>
+
+namespace chess {
+class CGame;
+class cgameline;
+}
+
+namespace table {
+
+class CMovelist;
+
+class cgamelink : public imlgame {
+public:
+    explicit cgamelink(chess::cgameline& line) : line_(line) {}
+
+    imlline* Get_CurrentGameLine() override;
+    bool Get_PGNLoading() override;
+    bool Get_AlwaysOnTop() override;
+    ui::FlexGridModel* Get_MoveGrid() override;
+    bool Get_HighlightMoves() override;
+    std::shared_ptr<chess::igame> Get_RecordGame() override;
+    std::string Get_CommentBoxText() override;
+    void Let_CommentBoxText(const std::string& text) override;
+    bool Get_CommentChanged() override;
+    void Let_CommentChanged(bool changed) override;
+    void Let_Result(const std::string& result) override;
+    void Let_Changed(bool changed) override;
+    std::string Get_UniqueKey() override;
+    imlline* GamelineKeyToObject(const std::string& key) override;
+    imlline* CreateGameLine(const std::string& key) override;
+    void DeleteGameLine(imlline* line) override;
+    void SelectGameLineByObject(imlline* line, bool show) override;
+    void MoveSelectChange(int32_t& row, int32_t& col) override;
+    std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) override;
+
+private:
+    std::shared_ptr<chess::CGame> game();
+    imlface* face();
+
+    chess::cgameline& line_;
+};
+
+class clinelink : public imlline {
+public:
+    clinelink(chess::cgameline& line, CMovelist& list) : line_(line), list_(list), game_(line) {}
+
+    // The link of a chess model's line: that of its editor move list; nullptr when it has none.
+    static clinelink* Of(chess::cgameline* line);
+    chess::cgameline& Line() { return line_; }
+
+    imlgame* Get_Game() override { return &game_; }
+    bool Get_IsMain() override;
+    std::string Get_GamelineKey() override;
+    int32_t Get_FirstMoveNumber() override;
+    void Let_FirstMoveNumber(int32_t number) override;
+    int32_t Get_FirstMoveColor() override;
+    void Let_FirstMoveColor(int32_t color) override;
+    bool Get_IsThreat() override;
+    void Let_IsThreat(bool threat) override;
+    imlline* Get_BackLine() override;
+    void Let_BackLine(imlline* line) override;
+    void Let_BoardImage(const std::string& image) override;
+    void Let_CastlingFlags(const std::string& flags) override;
+    void Let_EPSquare(const std::string& square) override;
+    std::string Get_StartingBoard() override;
+    bool Get_BoardLocked() override;
+    void Let_BoardLocked(bool locked) override;
+    void HighlightMoveSquares(const std::string& from, const std::string& to) override;
+    std::string Get_Comment() override;
+    void Let_Comment(const std::string& comment) override;
+    CMovelist* Get_MoveList() override { return &list_; }
+
+private:
+    chess::cgameline& line_;
+    CMovelist& list_;
+    cgamelink game_;
+};
+
+} // namespace table

@@ -1,0 +1,202 @@
+// Selection, navigation, move references, the board lock and the host events.
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace table::test {
+namespace {
+
+using Cell = std::pair<int32_t, int32_t>;
+
+struct Selection {
+    const char* name;
+    const char* script; // run after the game "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5"
+    Cell selected;
+};
+
+void PrintTo(const Selection& c, std::ostream* os) { *os << c.name; }
+
+class Navigation : public ::testing::TestWithParam<Selection> {};
+
+TEST_P(Navigation, SelectsTheCell) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5");
+    Play(h.game, GetParam().script);
+    CMovelist& list = h.game.list();
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), GetParam().selected);
+    EXPECT_TRUE(h.abends.empty());
+}
+
+const Selection kSelections[] = {
+    {"LastMoveAfterEntry", "", {3, 1}},
+    {"HomeThenNext", "sel:0,0 next", {1, 1}},
+    {"PrevFromFirstIsHome", "sel:1,1 prev", {0, 0}},
+    {"PrevSteps", "prev prev", {2, 1}},
+    {"NextPastLastDoesNothing", "next", {3, 1}},
+    {"NumberCellKeepsSelection", "sel:2,0", {3, 1}},
+    {"HeaderWhiteGoesHome", "sel:0,1", {0, 0}},
+    {"RowPastTheEndSelectsLastRow", "sel:1,1 sel:40,1", {3, 1}},
+    {"RowEqualToGridRowsSelectsLastRow", "sel:1,1 sel:4,1", {3, 1}},
+    {"NegativeRowDoesNothing", "sel:1,2 sel:-1,1", {1, 2}},
+    {"ColumnOutsideDoesNothing", "sel:1,2 sel:1,3", {1, 2}},
+    {"LastSelectsLastCell", "sel:1,1 last", {3, 1}},
+    {"NextMoveStepsOverSpawn", "sel:2,1 var sel:2,1 nextmove", {4, 2}},
+    {"NextAnyTakesSpawn", "sel:2,1 var sel:2,1 next", {3, 1}},
+    {"PrevMoveStepsOverSpawn", "sel:2,1 var sel:4,2 prevmove", {2, 1}},
+    {"LastWithResultKeepsSelection", "res:1-0 sel:2,2 last", {2, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, Navigation, ::testing::ValuesIn(kSelections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Reference {
+    const char* ref;
+    int32_t result;
+    Cell selected;
+};
+
+TEST(SelectMove, ByReference) {
+    const Reference refs[] = {
+        {"w2", 0, {2, 1}},  {"b1", 0, {1, 2}},  {" W3 ", 0, {3, 1}}, {"B3", 1, {1, 1}},
+        {"W 2", 1, {1, 1}}, {"X1", 1, {1, 1}},  {"W", 1, {1, 1}},    {"", 1, {1, 1}},
+        {"W9", 1, {1, 1}},  {"b2", 0, {2, 2}},
+    };
+    for (const Reference& r : refs) {
+        Harness h;
+        Play(h.game, "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5 sel:1,1");
+        CMovelist& list = h.game.list();
+        EXPECT_EQ(list.SelectMove(r.ref), r.result) << r.ref;
+        EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), r.selected) << r.ref;
+    }
+}
+
+TEST(SelectMove, FindsALaterRowWithTheSameNumber) {
+    Harness h;
+    // Row 2 holds White's 2nd move with "..." beside it; Black's 2nd move is in row 4.
+    Play(h.game, "W:e4 B:e5 W:Nf3 var sel:2,1 B:Nc6");
+    CMovelist& list = h.game.list();
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"[Home]|White|Black", "1.|e4|e5",
+                                                     "2.|Nf3|...", "--->2.|???|...",
+                                                     "2.|...|Nc6"}));
+    EXPECT_EQ(list.SelectMove("B2"), 0);
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(4, 2));
+}
+
+TEST(SelectCell, RaisesMoveSelectedAsRequestedFirst) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5");
+    h.game.selected.clear();
+    CMovelist& list = h.game.list();
+    list.SelectCell(1, 0);
+    list.SelectCell(9, 1);
+    list.SelectCell(-1, 0);
+    list.SelectCell(0, 7);
+    EXPECT_EQ(h.game.selected, (std::vector<Cell>{{1, 0}, {9, 1}}));
+    // The grid keeps its rows; the selection moved to the last row's White move.
+    EXPECT_EQ(list.Get_GridRows(), 2);
+    EXPECT_EQ(h.game.grid.Rows(), 2);
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(1, 1));
+    EXPECT_TRUE(h.abends.empty());
+    EXPECT_TRUE(h.prompts.Messages.empty());
+}
+
+TEST(SelectCell, NoEventsWhileLoadingOrForALineNotShown) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5");
+    h.game.selected.clear();
+    h.game.loading = true;
+    h.game.list().SelectCell(1, 1);
+    EXPECT_TRUE(h.game.selected.empty());
+    // The board still follows the selection.
+    EXPECT_EQ(h.game.cur().board[0], 'C'); // after e4
+}
+
+TEST(SelectCell, AHostHandlerThatSelectsAgainIsNotRecursed) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 W:Nf3");
+    CMovelist& list = h.game.list();
+    int calls = 0;
+    h.game.onMoveSelected = [&](int32_t, int32_t) {
+        ++calls;
+        list.SelectCell(1, 2);
+    };
+    list.SelectCell(1, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(1, 1));
+}
+
+TEST(SelectCell, TheGuardIsClearedAfterAnError) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 W:Nf3");
+    CMovelist& list = h.game.list();
+    h.game.onMoveSelected = [&](int32_t, int32_t) { throw std::runtime_error("host failed"); };
+    list.SelectCell(1, 1);
+    ASSERT_EQ(h.abends.size(), 1u);
+    EXPECT_EQ(h.abends[0].rfind("CMovelist.SelectCell 1000 ", 0), 0u) << h.abends[0];
+    h.game.onMoveSelected = nullptr;
+    list.SelectCell(1, 2);
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(1, 2));
+}
+
+TEST(SelectCell, BoardLockFollowsTheSelection) {
+    Harness h;
+    Line& main = h.game.cur();
+    CMovelist& list = h.game.list();
+    Play(h.game, "sel:0,0");
+    EXPECT_FALSE(main.locked); // no moves yet
+    Play(h.game, "W:e4 B:e5");
+    EXPECT_FALSE(main.locked); // the last move
+    Play(h.game, "sel:1,1");
+    EXPECT_TRUE(main.locked);
+    EXPECT_EQ(main.highlight, "e2-e4");
+    Play(h.game, "sel:0,0");
+    EXPECT_TRUE(main.locked);
+    EXPECT_EQ(main.highlight, "");
+    // The home cell shows the position before the first move, the rights after it.
+    EXPECT_EQ(main.board[0], 'B'); // before e4
+    EXPECT_EQ(main.castling, "KQk");
+    Play(h.game, "res:1-0 sel:1,2");
+    EXPECT_TRUE(main.locked); // the last move, but the game has a result
+    Play(h.game, "sel:1,1 var");
+    EXPECT_FALSE(main.locked); // an empty variation takes a move
+    EXPECT_EQ(list.CurrentRow(), 2);
+}
+
+TEST(FlushComments, GoesToTheCellSelectedBeforeAClick) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5");
+    CMovelist& list = h.game.list();
+    list.SelectCell(1, 1);
+    h.game.box = "  good  ";
+    h.game.boxChanged = true;
+    list.SelectCell(1, 2);
+    EXPECT_EQ(list.MoveCell(1, 1)->Get_MoveDetail()->Get_Comment(), "good");
+    EXPECT_TRUE(list.MoveCell(1, 1)->Get_Bold());
+    EXPECT_EQ(list.MoveCell(1, 2)->Get_MoveDetail()->Get_Comment(), "");
+    EXPECT_EQ(h.game.box, ""); // the clicked move's comment is shown
+    // Emptied again: bold off.
+    list.SelectCell(1, 1);
+    h.game.box = "";
+    h.game.boxChanged = true;
+    list.FlushComments();
+    EXPECT_FALSE(list.MoveCell(1, 1)->Get_Bold());
+    // At the home cell the text is the line's comment.
+    list.SelectCell(0, 0);
+    h.game.box = "opening";
+    h.game.boxChanged = true;
+    list.FlushComments();
+    EXPECT_EQ(h.game.cur().comment, "opening");
+    EXPECT_FALSE(h.game.boxChanged);
+}
+
+TEST(PGNMove, OfTheSelectedCell) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5");
+    CMovelist& list = h.game.list();
+    EXPECT_EQ(list.PGNMove(), "e5");
+    list.SelectCell(0, 0);
+    EXPECT_EQ(list.PGNMove(), "");
+}
+
+} // namespace
+} // namespace table::test
