@@ -19,12 +19,16 @@ struct CoderDict {
     uint8_t byte[kCodeLimit];
 };
 
-// Decoder dictionary: per code its prefix code, last byte, first byte and string length.
+// Decoder dictionary: per code its prefix code, last byte and first byte (walked
+// together, so kept together) and its string length.
+struct DecoderEntry {
+    uint16_t prefix;
+    uint8_t last;
+    uint8_t first;
+};
 struct DecoderDict {
-    uint16_t prefix[kCodeLimit];
+    DecoderEntry entry[kCodeLimit];
     uint16_t length[kCodeLimit];
-    uint8_t last[kCodeLimit];
-    uint8_t first[kCodeLimit];
 };
 
 static_assert(sizeof(CoderDict) <= kDictionarySize);
@@ -128,48 +132,52 @@ int lzw_decode_block(const uint8_t* coded, int coded_size, int length, uint8_t* 
                      LzwWorkspace& ws) {
     if (length < 0 || coded_size < 0) return 1;
     auto* dict = reinterpret_cast<DecoderDict*>(ws.dictionary);
+    DecoderEntry* entry = dict->entry;
     const uint64_t total_bits = uint64_t(coded_size) * 8;
     uint64_t bitpos = 0;
     int out = 0;
     int next = kFirstCode;
-    int width = 9;
-    uint32_t mask = 0;
-    int read = 0;
     while (out < length) {
-        if (read % kBatchCodes == 0) {
-            width = width_for(next);
-            mask = (1u << width) - 1;
-        }
-        ++read;
-        if (bitpos + uint64_t(width) > total_bits) return 2; // coded bytes ran out
-        size_t byte = size_t(bitpos >> 3);
-        uint32_t v;
-        if (byte + 4 <= size_t(coded_size)) {
-            v = load32(coded + byte);
-        } else {
-            v = 0;
-            for (size_t k = 0; byte + k < size_t(coded_size); ++k) v |= uint32_t(coded[byte + k]) << (8 * k);
-        }
-        uint32_t code = (v >> (bitpos & 7)) & mask;
-        bitpos += uint64_t(width);
+        // One batch: up to 256 codes at the width the next code gives.
+        const int width = width_for(next);
+        const uint32_t mask = (1u << width) - 1;
+        for (int k = 0; k < kBatchCodes && out < length; ++k) {
+            if (bitpos + uint64_t(width) > total_bits) return 2; // coded bytes ran out
+            size_t byte = size_t(bitpos >> 3);
+            uint32_t v;
+            if (byte + 4 <= size_t(coded_size)) {
+                v = load32(coded + byte);
+            } else {
+                v = 0;
+                for (size_t i = 0; byte + i < size_t(coded_size); ++i) v |= uint32_t(coded[byte + i]) << (8 * i);
+            }
+            const uint32_t code = (v >> (bitpos & 7)) & mask;
+            bitpos += uint64_t(width);
 
-        if (code >= uint32_t(next)) return 3; // names no entry yet
-        uint8_t first = code < 256 ? uint8_t(code) : dict->first[code];
-        if (next > kFirstCode) dict->last[next - 1] = first; // may be `code` itself
-        int n = code < 256 ? 1 : dict->length[code];
-        if (n > length - out) return 4; // would run past the block
-        uint8_t* p = target + out + n - 1;
-        uint32_t k = code;
-        while (k >= 256) {
-            *p-- = dict->last[k];
-            k = dict->prefix[k];
+            if (code >= uint32_t(next)) return 3; // names no entry yet
+            uint8_t first;
+            int n;
+            if (code < 256) {
+                first = uint8_t(code);
+                n = 1;
+            } else {
+                first = entry[code].first;
+                n = dict->length[code];
+            }
+            if (next > kFirstCode) entry[next - 1].last = first; // may be `code` itself
+            if (n > length - out) return 4;                      // would run past the block
+            uint8_t* p = target + out + n - 1;
+            uint32_t c = code;
+            while (c >= 256) {
+                *p-- = entry[c].last;
+                c = entry[c].prefix;
+            }
+            *p = uint8_t(c);
+            out += n;
+            entry[next] = DecoderEntry{uint16_t(code), 0, first};
+            dict->length[next] = uint16_t(n + 1);
+            if (++next == kCodeLimit) next = kFirstCode;
         }
-        *p = uint8_t(k);
-        out += n;
-        dict->prefix[next] = uint16_t(code);
-        dict->first[next] = first;
-        dict->length[next] = uint16_t(n + 1);
-        if (++next == kCodeLimit) next = kFirstCode;
     }
     return 0;
 }
