@@ -65,8 +65,12 @@ void CGame::Initialize(igamecontrol* control) {
     });
 }
 
-bool CGame::Get_AlwaysOnTop() { return always_on_top_; }
-void CGame::Let_AlwaysOnTop(bool onTop) { always_on_top_ = onTop; }
+bool CGame::Get_AlwaysOnTop() {
+    return common::Guarded(Tracer(), kModule, "Get_AlwaysOnTop", false, [&] { return always_on_top_; });
+}
+void CGame::Let_AlwaysOnTop(bool onTop) {
+    common::Guarded(Tracer(), kModule, "Let_AlwaysOnTop", [&] { always_on_top_ = onTop; }, onTop);
+}
 
 std::shared_ptr<ipgnerror> CGame::Get_PGNError() {
     return common::Guarded(Tracer(), kModule, "Get_PGNError", std::shared_ptr<ipgnerror>(), [&] {
@@ -85,12 +89,16 @@ bool CGame::Get_CanSaveFromMove() {
 }
 
 bool CGame::Get_FastLoad() {
-    fast_load_ = false;
-    return fast_load_;
+    return common::Guarded(Tracer(), kModule, "Get_FastLoad", false, [&]() -> bool {
+        fast_load_ = false;
+        return fast_load_;
+    });
 }
 void CGame::Let_FastLoad(bool fastLoad) {
-    fast_load_ = fastLoad;
-    fast_load_ = false;
+    common::Guarded(Tracer(), kModule, "Let_FastLoad", [&] {
+        fast_load_ = fastLoad;
+        fast_load_ = false;
+    }, fastLoad);
 }
 
 std::any CGame::Get_ProgressControl() {
@@ -123,8 +131,12 @@ int32_t CGame::Get_PGNFileType() {
     });
 }
 
-bool CGame::Get_AllowLoadRetry() { return allow_load_retry_; }
-void CGame::Let_AllowLoadRetry(bool allow) { allow_load_retry_ = allow; }
+bool CGame::Get_AllowLoadRetry() {
+    return common::Guarded(Tracer(), kModule, "Get_AllowLoadRetry", false, [&] { return allow_load_retry_; });
+}
+void CGame::Let_AllowLoadRetry(bool allow) {
+    common::Guarded(Tracer(), kModule, "Let_AllowLoadRetry", [&] { allow_load_retry_ = allow; }, allow);
+}
 
 void CGame::SetColorToMove(int32_t eColorToMove) {
     common::Guarded(Tracer(), kModule, "SetColorToMove", [&] {
@@ -133,7 +145,9 @@ void CGame::SetColorToMove(int32_t eColorToMove) {
 }
 
 std::shared_ptr<CBoard> CGame::Get_Board() {
-    return current_game_line_ ? current_game_line_->Get_Board() : nullptr;
+    return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(), [&]() -> std::shared_ptr<CBoard> {
+        return current_game_line_ ? current_game_line_->Get_Board() : nullptr;
+    });
 }
 
 ipgntags* CGame::tags() { return pgn_file_ ? pgn_file_->Get_PGNTags() : nullptr; }
@@ -150,7 +164,9 @@ void CGame::Let_TagValue(const std::string& szTagName, const std::string& value)
     }, szTagName, value);
 }
 
-std::string CGame::Get_Result() { return Get_TagValue("Result"); }
+std::string CGame::Get_Result() {
+    return common::Guarded(Tracer(), kModule, "Get_Result", std::string(), [&] { return Get_TagValue("Result"); });
+}
 
 void CGame::Let_Result(const std::string& result) {
     common::Guarded(Tracer(), kModule, "Let_Result", [&] {
@@ -176,14 +192,20 @@ void CGame::ShowPGNTags(bool bAllowEdit) {
     }, bAllowEdit);
 }
 
-std::string CGame::Get_AppName() { return app_name_; }
+std::string CGame::Get_AppName() {
+    return common::Guarded(Tracer(), kModule, "Get_AppName", std::string(), [&] { return app_name_; });
+}
 void CGame::Let_AppName(const std::string& name) {
-    app_name_ = movetext::Trim(name);
-    for (char& c : app_name_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    common::Guarded(Tracer(), kModule, "Let_AppName", [&] {
+        app_name_ = movetext::Trim(name);
+        for (char& c : app_name_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }, name);
 }
 
 std::shared_ptr<imovelist> CGame::Get_MoveList() {
-    return current_game_line_ ? current_game_line_->Get_MoveList() : nullptr;
+    return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(), [&]() -> std::shared_ptr<imovelist> {
+        return current_game_line_ ? current_game_line_->Get_MoveList() : nullptr;
+    });
 }
 
 void CGame::SetBoardClear() {
@@ -193,7 +215,9 @@ void CGame::SetBoardClear() {
     });
 }
 
-bool CGame::Get_Locked() { return locked_; }
+bool CGame::Get_Locked() {
+    return common::Guarded(Tracer(), kModule, "Get_Locked", false, [&] { return locked_; });
+}
 
 void CGame::Let_Locked(bool locked) {
     common::Guarded(Tracer(), kModule, "Let_Locked", [&] {
@@ -204,7 +228,9 @@ void CGame::Let_Locked(bool locked) {
     }, locked);
 }
 
-bool CGame::Get_Changed() { return control_ ? control_->Get_GameChanged() : false; }
+bool CGame::Get_Changed() {
+    return common::Guarded(Tracer(), kModule, "Get_Changed", false, [&] { return control_ ? control_->Get_GameChanged() : false; });
+}
 
 void CGame::Let_Changed(bool bChanged) {
     common::Guarded(Tracer(), kModule, "Let_Changed", [&] {
@@ -212,7 +238,9 @@ void CGame::Let_Changed(bool bChanged) {
     }, bChanged);
 }
 
-int32_t CGame::Get_GameMode() { return game_mode_; }
+int32_t CGame::Get_GameMode() {
+    return common::Guarded(Tracer(), kModule, "Get_GameMode", int32_t{0}, [&] { return game_mode_; });
+}
 
 void CGame::Let_GameMode(int32_t eGameMode) {
     common::Guarded(Tracer(), kModule, "Let_GameMode", [&] {
@@ -259,18 +287,24 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
 }
 
 int32_t CGame::SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat) {
-    return SaveFromMove(szPGNFile, 0, 0, eSaveFormat);
+    return common::Guarded(Tracer(), kModule, "SavePGNFile", int32_t{1}, [&] {
+        return save(szPGNFile, 0, 0, eSaveFormat);
+    }, szPGNFile, eSaveFormat);
 }
 
+// Without a line there is no main line to write from.
 int32_t CGame::SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
                             int32_t eSaveFormat) {
     return common::Guarded(Tracer(), kModule, "SaveFromMove", int32_t{1}, [&] {
-        if (!pgn_file_) return 1;
-        if (Get_GameLines() == 0) return 0;
-        int32_t result = pgn_file_->SaveFile(szPGNFile, lRow, lCol, eSaveFormat);
-        if (result == 0) Let_Changed(false);
-        return result;
+        return Get_GameLines() == 0 ? 0 : save(szPGNFile, lRow, lCol, eSaveFormat);
     }, szPGNFile, lRow, lCol, eSaveFormat);
+}
+
+int32_t CGame::save(const std::string& path, int32_t row, int32_t col, int32_t format) {
+    if (!pgn_file_) return 1;
+    int32_t result = pgn_file_->SaveFile(path, row, col, format);
+    if (result == 0) Let_Changed(false);
+    return result;
 }
 
 int32_t CGame::GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol,
@@ -299,8 +333,12 @@ void CGame::Let_BoardImage(const std::string& image) {
     }, image);
 }
 
-std::shared_ptr<iprogress> CGame::Get_Progress() { return progress_; }
-bool CGame::Get_PGNLoading() { return pgn_loading_; }
+std::shared_ptr<iprogress> CGame::Get_Progress() {
+    return common::Guarded(Tracer(), kModule, "Get_Progress", std::shared_ptr<iprogress>(), [&] { return progress_; });
+}
+bool CGame::Get_PGNLoading() {
+    return common::Guarded(Tracer(), kModule, "Get_PGNLoading", false, [&] { return pgn_loading_; });
+}
 
 void CGame::Let_PGNLoading(bool bLoading) {
     common::Guarded(Tracer(), kModule, "Let_PGNLoading", [&] {
@@ -310,12 +348,24 @@ void CGame::Let_PGNLoading(bool bLoading) {
     }, bLoading);
 }
 
-std::string CGame::Get_Copyright() { return copyright_; }
-std::shared_ptr<ipgnfile> CGame::Get_PGNFile() { return pgn_file_; }
-itbl* CGame::Get_tbl() { return tbl_.get(); }
-igametables* CGame::Get_Tables() { return tbl_.get(); }
-ichesscontrol* CGame::Get_AXControl() { return control_; }
-igamecontrol* CGame::Get_quillpad() { return control_; }
+std::string CGame::Get_Copyright() {
+    return common::Guarded(Tracer(), kModule, "Get_Copyright", std::string(), [&] { return copyright_; });
+}
+std::shared_ptr<ipgnfile> CGame::Get_PGNFile() {
+    return common::Guarded(Tracer(), kModule, "Get_PGNFile", std::shared_ptr<ipgnfile>(), [&] { return pgn_file_; });
+}
+itbl* CGame::Get_tbl() {
+    return common::Guarded(Tracer(), kModule, "Get_tbl", static_cast<itbl*>(nullptr), [&] { return tbl_.get(); });
+}
+igametables* CGame::Get_Tables() {
+    return common::Guarded(Tracer(), kModule, "Get_Tables", static_cast<igametables*>(nullptr), [&] { return tbl_.get(); });
+}
+ichesscontrol* CGame::Get_AXControl() {
+    return common::Guarded(Tracer(), kModule, "Get_AXControl", static_cast<ichesscontrol*>(nullptr), [&] { return control_; });
+}
+igamecontrol* CGame::Get_quillpad() {
+    return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr), [&] { return control_; });
+}
 
 // A square name is trimmed and turned into its number; a name that is no square gives -1,
 // which the board reads as off the board.
@@ -343,7 +393,9 @@ int32_t CGame::Get_ManColor(const BStatic::SquareValue& vSquare) {
     });
 }
 
-int32_t CGame::Get_Orientation() { return orientation_; }
+int32_t CGame::Get_Orientation() {
+    return common::Guarded(Tracer(), kModule, "Get_Orientation", int32_t{0}, [&] { return orientation_; });
+}
 
 void CGame::Let_Orientation(int32_t eOrientation) {
     common::Guarded(Tracer(), kModule, "Let_Orientation", [&] {
@@ -353,13 +405,21 @@ void CGame::Let_Orientation(int32_t eOrientation) {
 }
 
 int32_t CGame::Get_AbstractionType() {
-    return current_game_line_ ? current_game_line_->Get_AbstractionType() : 0;
+    return common::Guarded(Tracer(), kModule, "Get_AbstractionType", int32_t{0}, [&]() -> int32_t {
+        return current_game_line_ ? current_game_line_->Get_AbstractionType() : 0;
+    });
 }
 void CGame::Let_AbstractionType(int32_t eAbstractionType) {
-    if (current_game_line_) current_game_line_->Let_AbstractionType(eAbstractionType);
+    common::Guarded(Tracer(), kModule, "Let_AbstractionType", [&] {
+        if (current_game_line_) current_game_line_->Let_AbstractionType(eAbstractionType);
+    }, eAbstractionType);
 }
 
-int32_t CGame::Get_MoveMode() { return move_mode_; }
-void CGame::Let_MoveMode(int32_t eMoveMode) { move_mode_ = eMoveMode; }
+int32_t CGame::Get_MoveMode() {
+    return common::Guarded(Tracer(), kModule, "Get_MoveMode", int32_t{0}, [&] { return move_mode_; });
+}
+void CGame::Let_MoveMode(int32_t eMoveMode) {
+    common::Guarded(Tracer(), kModule, "Let_MoveMode", [&] { move_mode_ = eMoveMode; }, eMoveMode);
+}
 
 } // namespace chess

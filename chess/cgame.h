@@ -159,6 +159,7 @@ private:
     ipgntags* tags();
     void hide_grid();
     int32_t load(const std::string* path, const std::string* text);
+    int32_t save(const std::string& path, int32_t row, int32_t col, int32_t format);
     void clear_game_body();
 
     // Registry: slot 0 never holds a line.

@@ -40,7 +40,9 @@ std::string LineKey(int32_t n) {
     return s.substr(s.size() - 4);
 }
 
-int32_t CGame::Get_GameLines() { return static_cast<int32_t>(lines_.size()) - 1; }
+int32_t CGame::Get_GameLines() {
+    return common::Guarded(Tracer(), kModule, "Get_GameLines", int32_t{0}, [&] { return static_cast<int32_t>(lines_.size()) - 1; });
+}
 
 std::string CGame::Get_UniqueKey() {
     return common::Guarded(Tracer(), kModule, "Get_UniqueKey", std::string(), [&] {
@@ -58,35 +60,49 @@ std::string CGame::Get_UniqueKey() {
 }
 
 std::shared_ptr<cgameline> CGame::GamelineKeyToLine(const std::string& key) {
-    for (int32_t i = 1; i <= Get_GameLines(); ++i)
-        if (lines_[i]->Get_GamelineKey() == key) return lines_[i];
-    return nullptr;
+    return common::Guarded(Tracer(), kModule, "GamelineKeyToLine", std::shared_ptr<cgameline>(), [&]() -> std::shared_ptr<cgameline> {
+        for (int32_t i = 1; i <= Get_GameLines(); ++i)
+            if (lines_[i]->Get_GamelineKey() == key) return lines_[i];
+        return nullptr;
+    }, key);
 }
 
 std::shared_ptr<igameline> CGame::GamelineKeyToObject(const std::string& key) {
-    return GamelineKeyToLine(key);
+    return common::Guarded(Tracer(), kModule, "GamelineKeyToObject", std::shared_ptr<igameline>(), [&]() -> std::shared_ptr<igameline> {
+        return GamelineKeyToLine(key);
+    }, key);
 }
 
 int32_t CGame::GamelineKeyToIndex(const std::string& key) {
-    for (int32_t i = 1; i <= Get_GameLines(); ++i)
-        if (lines_[i]->Get_GamelineKey() == key) return i;
-    return 0;
+    return common::Guarded(Tracer(), kModule, "GamelineKeyToIndex", int32_t{0}, [&]() -> int32_t {
+        for (int32_t i = 1; i <= Get_GameLines(); ++i)
+            if (lines_[i]->Get_GamelineKey() == key) return i;
+        return 0;
+    }, key);
 }
 
 std::shared_ptr<cgameline> CGame::Get_GameLine(int32_t lIndex) {
-    if (lIndex < 1 || lIndex > Get_GameLines()) return nullptr;
-    return lines_[lIndex];
+    return common::Guarded(Tracer(), kModule, "Get_GameLine", std::shared_ptr<cgameline>(), [&]() -> std::shared_ptr<cgameline> {
+        if (lIndex < 1 || lIndex > Get_GameLines()) return nullptr;
+        return lines_[lIndex];
+    }, lIndex);
 }
 
 std::string CGame::Get_GamelineKey(int32_t lIndex) {
-    std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
-    return line ? line->Get_GamelineKey() : std::string();
+    return common::Guarded(Tracer(), kModule, "Get_GamelineKey", std::string(), [&]() -> std::string {
+        std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
+        return line ? line->Get_GamelineKey() : std::string();
+    }, lIndex);
 }
 
-std::shared_ptr<cgameline> CGame::Get_CurrentGameLine() { return current_game_line_; }
+std::shared_ptr<cgameline> CGame::Get_CurrentGameLine() {
+    return common::Guarded(Tracer(), kModule, "Get_CurrentGameLine", std::shared_ptr<cgameline>(), [&] { return current_game_line_; });
+}
 
 int32_t CGame::Get_CurrentLineIndex() {
-    return current_game_line_ ? GamelineKeyToIndex(current_game_line_->Get_GamelineKey()) : 0;
+    return common::Guarded(Tracer(), kModule, "Get_CurrentLineIndex", int32_t{0}, [&]() -> int32_t {
+        return current_game_line_ ? GamelineKeyToIndex(current_game_line_->Get_GamelineKey()) : 0;
+    });
 }
 
 void CGame::SelectGameLine(int32_t lIndex) {

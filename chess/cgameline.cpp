@@ -49,7 +49,9 @@ common::cdebug& cgameline::Tracer() {
     return tracer_ ? *tracer_ : common::cdebug::Fallback();
 }
 
-std::string cgameline::Get_GamelineKey() { return gameline_key_; }
+std::string cgameline::Get_GamelineKey() {
+    return common::Guarded(Tracer(), kModule, "Get_GamelineKey", std::string(), [&] { return gameline_key_; });
+}
 
 void cgameline::Let_GamelineKey(const std::string& key) {
     common::Guarded(Tracer(), kModule, "Let_GamelineKey", [&] {
@@ -58,9 +60,15 @@ void cgameline::Let_GamelineKey(const std::string& key) {
     }, key);
 }
 
-bool cgameline::Get_IsMain() { return is_main_; }
-bool cgameline::Get_IsThreat() { return is_threat_; }
-void cgameline::Let_IsThreat(bool threat) { is_threat_ = threat; }
+bool cgameline::Get_IsMain() {
+    return common::Guarded(Tracer(), kModule, "Get_IsMain", false, [&] { return is_main_; });
+}
+bool cgameline::Get_IsThreat() {
+    return common::Guarded(Tracer(), kModule, "Get_IsThreat", false, [&] { return is_threat_; });
+}
+void cgameline::Let_IsThreat(bool threat) {
+    common::Guarded(Tracer(), kModule, "Let_IsThreat", [&] { is_threat_ = threat; }, threat);
+}
 
 bool cgameline::Get_IsCurrent() {
     return common::Guarded(Tracer(), kModule, "Get_IsCurrent", false, [&] {
@@ -84,27 +92,49 @@ void cgameline::Let_BackLine(const std::shared_ptr<cgameline>& line) {
     });
 }
 
-std::shared_ptr<igame> cgameline::Get_Game() { return game_.lock(); }
-std::shared_ptr<CGame> cgameline::Get_CGame() { return game_.lock(); }
-igamecontrol* cgameline::Get_quillpad() { return control_; }
-std::shared_ptr<CBoard> cgameline::Get_Board() { return board_; }
-std::shared_ptr<imovelist> cgameline::Get_MoveList() { return move_list_; }
+std::shared_ptr<igame> cgameline::Get_Game() {
+    return common::Guarded(Tracer(), kModule, "Get_Game", std::shared_ptr<igame>(), [&] { return game_.lock(); });
+}
+std::shared_ptr<CGame> cgameline::Get_CGame() {
+    return common::Guarded(Tracer(), kModule, "Get_CGame", std::shared_ptr<CGame>(), [&] { return game_.lock(); });
+}
+igamecontrol* cgameline::Get_quillpad() {
+    return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr), [&] { return control_; });
+}
+std::shared_ptr<CBoard> cgameline::Get_Board() {
+    return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(), [&] { return board_; });
+}
+std::shared_ptr<imovelist> cgameline::Get_MoveList() {
+    return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(), [&] { return move_list_; });
+}
 
-std::string cgameline::Get_StartingBoard() { return starting_board_; }
-void cgameline::Let_StartingBoard(const std::string& image) { starting_board_ = image; }
+std::string cgameline::Get_StartingBoard() {
+    return common::Guarded(Tracer(), kModule, "Get_StartingBoard", std::string(), [&] { return starting_board_; });
+}
+void cgameline::Let_StartingBoard(const std::string& image) {
+    common::Guarded(Tracer(), kModule, "Let_StartingBoard", [&] { starting_board_ = image; }, image);
+}
 
 std::string cgameline::Get_StartingFlags() {
-    if (starting_flags_.empty()) starting_flags_ = castling_flags_;
-    return starting_flags_;
+    return common::Guarded(Tracer(), kModule, "Get_StartingFlags", std::string(), [&]() -> std::string {
+        if (starting_flags_.empty()) starting_flags_ = castling_flags_;
+        return starting_flags_;
+    });
 }
 
 std::string cgameline::Get_StartingEP() {
-    if (starting_ep_.empty()) starting_ep_ = ep_square_;
-    return starting_ep_;
+    return common::Guarded(Tracer(), kModule, "Get_StartingEP", std::string(), [&]() -> std::string {
+        if (starting_ep_.empty()) starting_ep_ = ep_square_;
+        return starting_ep_;
+    });
 }
 
-std::shared_ptr<cfen> cgameline::Get_FEN() { return fen_; }
-void cgameline::Let_FEN(const std::shared_ptr<cfen>& fen) { fen_ = fen; }
+std::shared_ptr<cfen> cgameline::Get_FEN() {
+    return common::Guarded(Tracer(), kModule, "Get_FEN", std::shared_ptr<cfen>(), [&] { return fen_; });
+}
+void cgameline::Let_FEN(const std::shared_ptr<cfen>& fen) {
+    common::Guarded(Tracer(), kModule, "Let_FEN", [&] { fen_ = fen; });
+}
 
 // The start is described by the line's start fields; a line with moves takes the castling
 // rights and e.p. square its first move was made with, never the ones shown now.
@@ -143,7 +173,9 @@ std::string cgameline::Get_FENString() {
     });
 }
 
-int32_t cgameline::Get_FirstMoveNumber() { return first_move_number_; }
+int32_t cgameline::Get_FirstMoveNumber() {
+    return common::Guarded(Tracer(), kModule, "Get_FirstMoveNumber", int32_t{0}, [&] { return first_move_number_; });
+}
 
 void cgameline::Let_FirstMoveNumber(int32_t number) {
     common::Guarded(Tracer(), kModule, "Let_FirstMoveNumber", [&] {
@@ -153,9 +185,15 @@ void cgameline::Let_FirstMoveNumber(int32_t number) {
     }, number);
 }
 
-int32_t cgameline::Get_FirstMoveColor() { return first_move_color_; }
-void cgameline::Let_FirstMoveColor(int32_t color) { first_move_color_ = color; }
-int32_t cgameline::Get_BoardSetup() { return board_setup_; }
+int32_t cgameline::Get_FirstMoveColor() {
+    return common::Guarded(Tracer(), kModule, "Get_FirstMoveColor", int32_t{0}, [&] { return first_move_color_; });
+}
+void cgameline::Let_FirstMoveColor(int32_t color) {
+    common::Guarded(Tracer(), kModule, "Let_FirstMoveColor", [&] { first_move_color_ = color; }, color);
+}
+int32_t cgameline::Get_BoardSetup() {
+    return common::Guarded(Tracer(), kModule, "Get_BoardSetup", int32_t{0}, [&] { return board_setup_; });
+}
 
 void cgameline::EditBoardSetup() {
     common::Guarded(Tracer(), kModule, "EditBoardSetup", [&] {
@@ -219,28 +257,38 @@ void cgameline::NewGame() {
     });
 }
 
-std::string cgameline::Get_EPSquare() { return ep_square_; }
-
-void cgameline::Let_EPSquare(const std::string& square) {
-    ep_square_ = square.empty() ? "-" : square;
+std::string cgameline::Get_EPSquare() {
+    return common::Guarded(Tracer(), kModule, "Get_EPSquare", std::string(), [&] { return ep_square_; });
 }
 
-std::string cgameline::Get_CastlingFlags() { return castling_flags_; }
+void cgameline::Let_EPSquare(const std::string& square) {
+    common::Guarded(Tracer(), kModule, "Let_EPSquare", [&] {
+        ep_square_ = square.empty() ? "-" : square;
+    }, square);
+}
+
+std::string cgameline::Get_CastlingFlags() {
+    return common::Guarded(Tracer(), kModule, "Get_CastlingFlags", std::string(), [&] { return castling_flags_; });
+}
 
 void cgameline::Let_CastlingFlags(const std::string& flags) {
-    castling_flags_ = flags;
-    white_king_side_ = flags.find('K') != std::string::npos;
-    white_queen_side_ = flags.find('Q') != std::string::npos;
-    black_king_side_ = flags.find('k') != std::string::npos;
-    black_queen_side_ = flags.find('q') != std::string::npos;
+    common::Guarded(Tracer(), kModule, "Let_CastlingFlags", [&] {
+        castling_flags_ = flags;
+        white_king_side_ = flags.find('K') != std::string::npos;
+        white_queen_side_ = flags.find('Q') != std::string::npos;
+        black_king_side_ = flags.find('k') != std::string::npos;
+        black_queen_side_ = flags.find('q') != std::string::npos;
+    }, flags);
 }
 
 void cgameline::StrikeCastlingFlag(const std::string& flag) {
-    if (flag == "K") white_king_side_ = false;
-    else if (flag == "Q") white_queen_side_ = false;
-    else if (flag == "k") black_king_side_ = false;
-    else if (flag == "q") black_queen_side_ = false;
-    castling_flags_ = castling_string();
+    common::Guarded(Tracer(), kModule, "StrikeCastlingFlag", [&] {
+        if (flag == "K") white_king_side_ = false;
+        else if (flag == "Q") white_queen_side_ = false;
+        else if (flag == "k") black_king_side_ = false;
+        else if (flag == "q") black_queen_side_ = false;
+        castling_flags_ = castling_string();
+    }, flag);
 }
 
 bool cgameline::Get_CastlingRight(char letter) {
@@ -328,13 +376,21 @@ void cgameline::ChessFontChanged() {
     });
 }
 
-int32_t cgameline::Get_AbstractionType() { return board_ ? board_->Get_AbstractionType() : 0; }
+int32_t cgameline::Get_AbstractionType() {
+    return common::Guarded(Tracer(), kModule, "Get_AbstractionType", int32_t{0}, [&] { return board_ ? board_->Get_AbstractionType() : 0; });
+}
 void cgameline::Let_AbstractionType(int32_t type) {
-    if (board_) board_->Let_AbstractionType(type);
+    common::Guarded(Tracer(), kModule, "Let_AbstractionType", [&] {
+        if (board_) board_->Let_AbstractionType(type);
+    }, type);
 }
 
-std::string cgameline::Get_Comment() { return comment_; }
-void cgameline::Let_Comment(const std::string& comment) { comment_ = movetext::Trim(comment); }
+std::string cgameline::Get_Comment() {
+    return common::Guarded(Tracer(), kModule, "Get_Comment", std::string(), [&] { return comment_; });
+}
+void cgameline::Let_Comment(const std::string& comment) {
+    common::Guarded(Tracer(), kModule, "Let_Comment", [&] { comment_ = movetext::Trim(comment); }, comment);
+}
 
 void cgameline::ShowGameLine() {
     common::Guarded(Tracer(), kModule, "ShowGameLine", [&] {
@@ -394,8 +450,12 @@ void cgameline::FreeObjects() {
     });
 }
 
-std::string cgameline::Get_PGNBuffer() { return pgn_buffer_; }
-void cgameline::Let_PGNBuffer(const std::string& text) { pgn_buffer_ = movetext::Trim(text); }
+std::string cgameline::Get_PGNBuffer() {
+    return common::Guarded(Tracer(), kModule, "Get_PGNBuffer", std::string(), [&] { return pgn_buffer_; });
+}
+void cgameline::Let_PGNBuffer(const std::string& text) {
+    common::Guarded(Tracer(), kModule, "Let_PGNBuffer", [&] { pgn_buffer_ = movetext::Trim(text); }, text);
+}
 
 void cgameline::draw_captured_men() {
     std::shared_ptr<CGame> game = game_.lock();
