@@ -274,7 +274,15 @@ int32_t CGame::LoadPGNFromBuffer(const std::string& szPGNBuffer) {
                            [&] { return load(nullptr, &szPGNBuffer); });
 }
 
+// A load asked for while one runs (from a window event during its yields) would clear the
+// lines the running reader builds: it is refused as cancelled.
 int32_t CGame::load(const std::string* path, const std::string* text) {
+    if (load_depth_ > 0) return lrLoadCancelled;
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(load_depth_);
     ClearGame();
     if (tbl_) tbl_->DrawControl();
     int32_t result = lrNotPGNFile;
@@ -301,7 +309,7 @@ int32_t CGame::SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t 
 }
 
 int32_t CGame::save(const std::string& path, int32_t row, int32_t col, int32_t format) {
-    if (!pgn_file_) return 1;
+    if (!pgn_file_ || load_depth_ > 0) return 1;
     int32_t result = pgn_file_->SaveFile(path, row, col, format);
     if (result == 0) Let_Changed(false);
     return result;
@@ -310,7 +318,7 @@ int32_t CGame::save(const std::string& path, int32_t row, int32_t col, int32_t f
 int32_t CGame::GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol,
                              bool bResetChanged, int32_t eSaveFormat) {
     return common::Guarded(Tracer(), kModule, "GetSaveBuffer", int32_t{0}, [&] {
-        if (Get_GameLines() == 0 || !pgn_file_) return 0;
+        if (Get_GameLines() == 0 || !pgn_file_ || load_depth_ > 0) return 0;
         pgn_file_->GetSaveBuffer(szGameBuffer, lRow, lCol, eSaveFormat);
         if (bResetChanged && control_) control_->Let_GameChanged(false);
         return 0;

@@ -91,6 +91,8 @@ public:
     int32_t Get_CurrentLineIndex();
     int32_t Get_GameMode();
     void Let_GameMode(int32_t eGameMode);
+    // A load asked for while one runs is refused with lrLoadCancelled; so are saves (1) and
+    // GetSaveBuffer (no text) while a load runs.
     int32_t LoadPGNFile(const std::string& szPGNFile);
     int32_t LoadPGNFromBuffer(const std::string& szPGNBuffer);
     int32_t SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat = pqxpfExport);
@@ -182,6 +184,7 @@ private:
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;
+    int load_depth_ = 0; // loads running (a second one is refused)
     common::cdebug* tracer_ = nullptr;
 };
 

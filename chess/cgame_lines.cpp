@@ -193,7 +193,8 @@ void CGame::ClearGame() {
     common::Guarded(Tracer(), kModule, "ClearGame", [&] {
         if (std::shared_ptr<cgameline> main = Get_GameLine(1)) {
             if (std::shared_ptr<CBoard> board = main->Get_Board()) {
-                board->ResetHighlight();
+                // Squares show a highlight only on the tables of a displayed game.
+                if (tbl_) board->ResetHighlight();
                 board->ClearBoard();
             }
             if (main->Get_MoveList()) main->Get_MoveList()->ClearMovelist();
@@ -253,7 +254,8 @@ void CGame::SetBoardImage(const std::string& szBoardImage) {
 
 void CGame::DeletePrevious(int32_t lRow, int32_t lPrevious) {
     common::Guarded(Tracer(), kModule, "DeletePrevious", [&] {
-        if (!current_game_line_ || !pgn_file_ || !current_game_line_->Get_MoveList()) return;
+        if (!current_game_line_ || !pgn_file_ || !current_game_line_->Get_MoveList() || load_depth_ > 0)
+            return;
         const int32_t format = pgn_file_->Get_FileType();
         imovelist& list = *current_game_line_->Get_MoveList();
         const int32_t row = list.CurrentRow(), col = list.CurrentCol();

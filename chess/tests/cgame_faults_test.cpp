@@ -152,5 +152,36 @@ TEST_F(Mended, ANullMoveOnAnEmptyListIsTheFirstMoveColours) {
     EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfImport), "\r\n1...nul\r\n2.nul");
 }
 
+TEST_F(Mended, ALoadOrSaveAskedForWhileALoadRunsIsRefused) {
+    game->SetStartingPosition();
+    game->Let_GameMode(pqxgmPlay);
+    Play({"e2e4", "e7e5"});
+    const std::string text = Save(pqxpfImport);
+    int32_t second = -1, saved = -1;
+    std::string during = "kept";
+    pgn->DuringLoad = [&] {
+        second = game->LoadPGNFromBuffer("1.d4 *");
+        saved = game->SavePGNFile(::testing::TempDir() + "/during.pgn");
+        game->GetSaveBuffer(during, 0, 0, false);
+    };
+    EXPECT_EQ(game->LoadPGNFromBuffer(text), lrSuccess);
+    EXPECT_EQ(second, lrLoadCancelled);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(during, "kept");
+    EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "e4 e5");
+}
+
+TEST_F(Mended, AGameWithoutDisplayTablesPlaysAndClears) {
+    auto bare = CGame::Create(&tracer);
+    bare->Initialize(&control);
+    bare->SetStartingPosition();
+    bare->Let_GameMode(pqxgmPlay);
+    EXPECT_EQ(bare->Get_CurrentGameLine()->MovePiece("g1", "f3", "", "", "", 0), 0);
+    EXPECT_EQ(bare->Get_CurrentGameLine()->Get_MoveText(0, 0, pqxpfExport), "Nf3");
+    bare->ClearGame();
+    EXPECT_EQ(bare->Get_GameLines(), 0);
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 } // namespace
 } // namespace chess::gametest

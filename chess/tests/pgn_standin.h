@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -62,6 +63,7 @@ public:
     int Cancels = 0;
     std::string LastText; // what the last load was given
     int FailLoads = 0;    // loads still to refuse
+    std::function<void()> DuringLoad; // run once inside the next load, as a window event would
 
     PGNFile() { TagSet.Reset(); }
     void Let_Game(CGame* game) override { Game = game; }
@@ -127,6 +129,7 @@ inline int32_t PGNFile::LoadFile(const std::string& text) {
     Error.clear();
     Game->Let_PGNLoading(true);
     Game->ClearGame();
+    if (DuringLoad) std::exchange(DuringLoad, nullptr)();
     int32_t r = FailLoads > 0 ? (--FailLoads, fail("refused")) : read(text);
     Game->Let_PGNLoading(false);
     if (r == lrSuccess) {
