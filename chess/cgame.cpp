@@ -25,8 +25,12 @@ pgnservices& services() {
 }
 } // namespace
 
-void RegisterPGNServices(pgnservices s) { services() = std::move(s); }
-const pgnservices& PGNServices() { return services(); }
+void RegisterPGNServices(pgnservices s) {
+    services() = std::move(s);
+}
+const pgnservices& PGNServices() {
+    return services();
+}
 
 std::shared_ptr<CGame> CGame::Create(common::cdebug* tracer, std::unique_ptr<igametables> tables) {
     std::shared_ptr<CGame> game(new CGame(tracer, std::move(tables)));
@@ -66,16 +70,17 @@ void CGame::Initialize(igamecontrol* control) {
 }
 
 bool CGame::Get_AlwaysOnTop() {
-    return common::Guarded(Tracer(), kModule, "Get_AlwaysOnTop", false, [&] { return always_on_top_; });
+    return common::Guarded(Tracer(), kModule, "Get_AlwaysOnTop", false,
+                           [&] { return always_on_top_; });
 }
 void CGame::Let_AlwaysOnTop(bool onTop) {
-    common::Guarded(Tracer(), kModule, "Let_AlwaysOnTop", [&] { always_on_top_ = onTop; }, onTop);
+    common::Guarded(
+        Tracer(), kModule, "Let_AlwaysOnTop", [&] { always_on_top_ = onTop; }, onTop);
 }
 
 std::shared_ptr<ipgnerror> CGame::Get_PGNError() {
-    return common::Guarded(Tracer(), kModule, "Get_PGNError", std::shared_ptr<ipgnerror>(), [&] {
-        return pgn_file_ ? pgn_file_->Get_PGNError() : nullptr;
-    });
+    return common::Guarded(Tracer(), kModule, "Get_PGNError", std::shared_ptr<ipgnerror>(),
+                           [&] { return pgn_file_ ? pgn_file_->Get_PGNError() : nullptr; });
 }
 
 bool CGame::Get_CanSaveFromMove() {
@@ -95,16 +100,18 @@ bool CGame::Get_FastLoad() {
     });
 }
 void CGame::Let_FastLoad(bool fastLoad) {
-    common::Guarded(Tracer(), kModule, "Let_FastLoad", [&] {
-        fast_load_ = fastLoad;
-        fast_load_ = false;
-    }, fastLoad);
+    common::Guarded(
+        Tracer(), kModule, "Let_FastLoad",
+        [&] {
+            fast_load_ = fastLoad;
+            fast_load_ = false;
+        },
+        fastLoad);
 }
 
 std::any CGame::Get_ProgressControl() {
-    return common::Guarded(Tracer(), kModule, "Get_ProgressControl", std::any(), [&] {
-        return progress_ ? progress_->Get_UsrProgress() : std::any();
-    });
+    return common::Guarded(Tracer(), kModule, "Get_ProgressControl", std::any(),
+                           [&] { return progress_ ? progress_->Get_UsrProgress() : std::any(); });
 }
 
 void CGame::Let_ProgressControl(const std::any& box) {
@@ -120,92 +127,116 @@ void CGame::CancelPGNLoad() {
 }
 
 std::string CGame::Get_PGNErrorText() {
-    return common::Guarded(Tracer(), kModule, "Get_PGNErrorText", std::string(), [&] {
-        return pgn_file_ ? pgn_file_->Get_ErrorText() : std::string();
-    });
+    return common::Guarded(Tracer(), kModule, "Get_PGNErrorText", std::string(),
+                           [&] { return pgn_file_ ? pgn_file_->Get_ErrorText() : std::string(); });
 }
 
 int32_t CGame::Get_PGNFileType() {
-    return common::Guarded(Tracer(), kModule, "Get_PGNFileType", int32_t{0}, [&] {
-        return pgn_file_ ? pgn_file_->Get_FileType() : 0;
-    });
+    return common::Guarded(Tracer(), kModule, "Get_PGNFileType", int32_t{0},
+                           [&] { return pgn_file_ ? pgn_file_->Get_FileType() : 0; });
 }
 
 bool CGame::Get_AllowLoadRetry() {
-    return common::Guarded(Tracer(), kModule, "Get_AllowLoadRetry", false, [&] { return allow_load_retry_; });
+    return common::Guarded(Tracer(), kModule, "Get_AllowLoadRetry", false,
+                           [&] { return allow_load_retry_; });
 }
 void CGame::Let_AllowLoadRetry(bool allow) {
-    common::Guarded(Tracer(), kModule, "Let_AllowLoadRetry", [&] { allow_load_retry_ = allow; }, allow);
+    common::Guarded(
+        Tracer(), kModule, "Let_AllowLoadRetry", [&] { allow_load_retry_ = allow; }, allow);
 }
 
 void CGame::SetColorToMove(int32_t eColorToMove) {
-    common::Guarded(Tracer(), kModule, "SetColorToMove", [&] {
-        if (current_game_line_) current_game_line_->Let_FirstMoveColor(eColorToMove);
-    }, eColorToMove);
+    common::Guarded(
+        Tracer(), kModule, "SetColorToMove",
+        [&] {
+            if (current_game_line_) current_game_line_->Let_FirstMoveColor(eColorToMove);
+        },
+        eColorToMove);
 }
 
 std::shared_ptr<CBoard> CGame::Get_Board() {
-    return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(), [&]() -> std::shared_ptr<CBoard> {
-        return current_game_line_ ? current_game_line_->Get_Board() : nullptr;
-    });
+    return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(),
+                           [&]() -> std::shared_ptr<CBoard> {
+                               return current_game_line_ ? current_game_line_->Get_Board()
+                                                         : nullptr;
+                           });
 }
 
-ipgntags* CGame::tags() { return pgn_file_ ? pgn_file_->Get_PGNTags() : nullptr; }
+ipgntags* CGame::tags() {
+    return pgn_file_ ? pgn_file_->Get_PGNTags() : nullptr;
+}
 
 std::string CGame::Get_TagValue(const std::string& szTagName) {
-    return common::Guarded(Tracer(), kModule, "Get_TagValue", std::string(), [&] {
-        return tags() ? tags()->Get_TagValue(szTagName) : std::string();
-    }, szTagName);
+    return common::Guarded(
+        Tracer(), kModule, "Get_TagValue", std::string(),
+        [&] { return tags() ? tags()->Get_TagValue(szTagName) : std::string(); }, szTagName);
 }
 
 void CGame::Let_TagValue(const std::string& szTagName, const std::string& value) {
-    common::Guarded(Tracer(), kModule, "Let_TagValue", [&] {
-        if (tags()) tags()->Let_TagValue(szTagName, value);
-    }, szTagName, value);
+    common::Guarded(
+        Tracer(), kModule, "Let_TagValue",
+        [&] {
+            if (tags()) tags()->Let_TagValue(szTagName, value);
+        },
+        szTagName, value);
 }
 
 std::string CGame::Get_Result() {
-    return common::Guarded(Tracer(), kModule, "Get_Result", std::string(), [&] { return Get_TagValue("Result"); });
+    return common::Guarded(Tracer(), kModule, "Get_Result", std::string(),
+                           [&] { return Get_TagValue("Result"); });
 }
 
 void CGame::Let_Result(const std::string& result) {
-    common::Guarded(Tracer(), kModule, "Let_Result", [&] {
-        const std::string text = movetext::Trim(result);
-        if (tags()) tags()->Let_TagValue("Result", text);
-        std::shared_ptr<cgameline> main = Get_GameLine(1);
-        if (!main || !main->Get_MoveList()) return;
-        imovelist& list = *main->Get_MoveList();
-        list.SetResult(text);
-        list.SelectCell(list.CurrentRow(), list.CurrentCol());
-    }, result);
+    common::Guarded(
+        Tracer(), kModule, "Let_Result",
+        [&] {
+            const std::string text = movetext::Trim(result);
+            if (tags()) tags()->Let_TagValue("Result", text);
+            std::shared_ptr<cgameline> main = Get_GameLine(1);
+            if (!main || !main->Get_MoveList()) return;
+            imovelist& list = *main->Get_MoveList();
+            list.SetResult(text);
+            list.SelectCell(list.CurrentRow(), list.CurrentCol());
+        },
+        result);
 }
 
 void CGame::ShowPGNTags(bool bAllowEdit) {
-    common::Guarded(Tracer(), kModule, "ShowPGNTags", [&] {
-        if (!tags()) return;
-        if (locked_ || !bAllowEdit) {
-            tags()->ViewTags(*this);
-            return;
-        }
-        tags()->EditTags(*this, true);
-        if (tags()->Get_Changed()) Let_Changed(true);
-    }, bAllowEdit);
+    common::Guarded(
+        Tracer(), kModule, "ShowPGNTags",
+        [&] {
+            if (!tags()) return;
+            if (locked_ || !bAllowEdit) {
+                tags()->ViewTags(*this);
+                return;
+            }
+            tags()->EditTags(*this, true);
+            if (tags()->Get_Changed()) Let_Changed(true);
+        },
+        bAllowEdit);
 }
 
 std::string CGame::Get_AppName() {
-    return common::Guarded(Tracer(), kModule, "Get_AppName", std::string(), [&] { return app_name_; });
+    return common::Guarded(Tracer(), kModule, "Get_AppName", std::string(),
+                           [&] { return app_name_; });
 }
 void CGame::Let_AppName(const std::string& name) {
-    common::Guarded(Tracer(), kModule, "Let_AppName", [&] {
-        app_name_ = movetext::Trim(name);
-        for (char& c : app_name_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }, name);
+    common::Guarded(
+        Tracer(), kModule, "Let_AppName",
+        [&] {
+            app_name_ = movetext::Trim(name);
+            for (char& c : app_name_)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        },
+        name);
 }
 
 std::shared_ptr<imovelist> CGame::Get_MoveList() {
-    return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(), [&]() -> std::shared_ptr<imovelist> {
-        return current_game_line_ ? current_game_line_->Get_MoveList() : nullptr;
-    });
+    return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(),
+                           [&]() -> std::shared_ptr<imovelist> {
+                               return current_game_line_ ? current_game_line_->Get_MoveList()
+                                                         : nullptr;
+                           });
 }
 
 void CGame::SetBoardClear() {
@@ -220,52 +251,64 @@ bool CGame::Get_Locked() {
 }
 
 void CGame::Let_Locked(bool locked) {
-    common::Guarded(Tracer(), kModule, "Let_Locked", [&] {
-        locked_ = locked;
-        if (!tbl_) return;
-        if (igametblboard* b = tbl_->Get_GameTblBoard()) b->Let_GameLocked(locked);
-        if (itblcomments* c = tbl_->Get_TblComments()) c->Let_CommentLocked(locked);
-    }, locked);
+    common::Guarded(
+        Tracer(), kModule, "Let_Locked",
+        [&] {
+            locked_ = locked;
+            if (!tbl_) return;
+            if (igametblboard* b = tbl_->Get_GameTblBoard()) b->Let_GameLocked(locked);
+            if (itblcomments* c = tbl_->Get_TblComments()) c->Let_CommentLocked(locked);
+        },
+        locked);
 }
 
 bool CGame::Get_Changed() {
-    return common::Guarded(Tracer(), kModule, "Get_Changed", false, [&] { return control_ ? control_->Get_GameChanged() : false; });
+    return common::Guarded(Tracer(), kModule, "Get_Changed", false,
+                           [&] { return control_ ? control_->Get_GameChanged() : false; });
 }
 
 void CGame::Let_Changed(bool bChanged) {
-    common::Guarded(Tracer(), kModule, "Let_Changed", [&] {
-        if (!pgn_loading_ && control_) control_->Let_GameChanged(bChanged);
-    }, bChanged);
+    common::Guarded(
+        Tracer(), kModule, "Let_Changed",
+        [&] {
+            if (!pgn_loading_ && control_) control_->Let_GameChanged(bChanged);
+        },
+        bChanged);
 }
 
 int32_t CGame::Get_GameMode() {
-    return common::Guarded(Tracer(), kModule, "Get_GameMode", int32_t{0}, [&] { return game_mode_; });
+    return common::Guarded(Tracer(), kModule, "Get_GameMode", int32_t{0},
+                           [&] { return game_mode_; });
 }
 
 void CGame::Let_GameMode(int32_t eGameMode) {
-    common::Guarded(Tracer(), kModule, "Let_GameMode", [&] {
-        const bool changed = eGameMode != game_mode_;
-        game_mode_ = eGameMode;
-        if (game_mode_ == pqxgmSetup) {
-            if (tbl_) {
-                tbl_->Let_ShowMoveGrid(false);
-                tbl_->Let_ShowChessBox(true);
+    common::Guarded(
+        Tracer(), kModule, "Let_GameMode",
+        [&] {
+            const bool changed = eGameMode != game_mode_;
+            game_mode_ = eGameMode;
+            if (game_mode_ == pqxgmSetup) {
+                if (tbl_) {
+                    tbl_->Let_ShowMoveGrid(false);
+                    tbl_->Let_ShowChessBox(true);
+                }
+            } else if (game_mode_ == pqxgmPlay) {
+                if (tbl_) {
+                    tbl_->Let_ShowMoveGrid(!pgn_loading_);
+                    tbl_->Let_ShowChessBox(false);
+                }
+                if (std::shared_ptr<cgameline> main = Get_GameLine(1)) main->StartPlay();
             }
-        } else if (game_mode_ == pqxgmPlay) {
-            if (tbl_) {
-                tbl_->Let_ShowMoveGrid(!pgn_loading_);
-                tbl_->Let_ShowChessBox(false);
-            }
-            if (std::shared_ptr<cgameline> main = Get_GameLine(1)) main->StartPlay();
-        }
-        if (tbl_) tbl_->DrawControl();
-        if (changed && control_) control_->Let_GameMode(game_mode_);
-    }, eGameMode);
+            if (tbl_) tbl_->DrawControl();
+            if (changed && control_) control_->Let_GameMode(game_mode_);
+        },
+        eGameMode);
 }
 
 int32_t CGame::LoadPGNFile(const std::string& szPGNFile) {
-    return common::Guarded(Tracer(), kModule, "LoadPGNFile", int32_t{lrNotPGNFile},
-                           [&] { return load(&szPGNFile, nullptr); }, szPGNFile);
+    return common::Guarded(
+        Tracer(), kModule, "LoadPGNFile", int32_t{lrNotPGNFile},
+        [&] { return load(&szPGNFile, nullptr); }, szPGNFile);
 }
 
 // The PGN text itself never goes to the trace.
@@ -295,17 +338,18 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
 }
 
 int32_t CGame::SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat) {
-    return common::Guarded(Tracer(), kModule, "SavePGNFile", int32_t{1}, [&] {
-        return save(szPGNFile, 0, 0, eSaveFormat);
-    }, szPGNFile, eSaveFormat);
+    return common::Guarded(
+        Tracer(), kModule, "SavePGNFile", int32_t{1},
+        [&] { return save(szPGNFile, 0, 0, eSaveFormat); }, szPGNFile, eSaveFormat);
 }
 
 // Without a line there is no main line to write from.
 int32_t CGame::SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
                             int32_t eSaveFormat) {
-    return common::Guarded(Tracer(), kModule, "SaveFromMove", int32_t{1}, [&] {
-        return Get_GameLines() == 0 ? 0 : save(szPGNFile, lRow, lCol, eSaveFormat);
-    }, szPGNFile, lRow, lCol, eSaveFormat);
+    return common::Guarded(
+        Tracer(), kModule, "SaveFromMove", int32_t{1},
+        [&] { return Get_GameLines() == 0 ? 0 : save(szPGNFile, lRow, lCol, eSaveFormat); },
+        szPGNFile, lRow, lCol, eSaveFormat);
 }
 
 int32_t CGame::save(const std::string& path, int32_t row, int32_t col, int32_t format) {
@@ -317,12 +361,15 @@ int32_t CGame::save(const std::string& path, int32_t row, int32_t col, int32_t f
 
 int32_t CGame::GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol,
                              bool bResetChanged, int32_t eSaveFormat) {
-    return common::Guarded(Tracer(), kModule, "GetSaveBuffer", int32_t{0}, [&] {
-        if (Get_GameLines() == 0 || !pgn_file_ || load_depth_ > 0) return 0;
-        pgn_file_->GetSaveBuffer(szGameBuffer, lRow, lCol, eSaveFormat);
-        if (bResetChanged && control_) control_->Let_GameChanged(false);
-        return 0;
-    }, lRow, lCol, bResetChanged, eSaveFormat);
+    return common::Guarded(
+        Tracer(), kModule, "GetSaveBuffer", int32_t{0},
+        [&] {
+            if (Get_GameLines() == 0 || !pgn_file_ || load_depth_ > 0) return 0;
+            pgn_file_->GetSaveBuffer(szGameBuffer, lRow, lCol, eSaveFormat);
+            if (bResetChanged && control_) control_->Let_GameChanged(false);
+            return 0;
+        },
+        lRow, lCol, bResetChanged, eSaveFormat);
 }
 
 std::string CGame::Get_BoardImage() {
@@ -332,67 +379,87 @@ std::string CGame::Get_BoardImage() {
 }
 
 void CGame::Let_BoardImage(const std::string& image) {
-    common::Guarded(Tracer(), kModule, "Let_BoardImage", [&] {
-        if (!current_game_line_) return;
-        if (image.size() < 64) kernel::Raise(5, kModule, "A board image has 64 characters");
-        current_game_line_->Let_BoardImage(image);
-        if (tbl_ && current_game_line_->Get_Board())
-            if (itblcaptured* t = tbl_->Get_TblTaken()) t->DrawCapturedMen(*current_game_line_->Get_Board());
-    }, image);
+    common::Guarded(
+        Tracer(), kModule, "Let_BoardImage",
+        [&] {
+            if (!current_game_line_) return;
+            if (image.size() < 64) kernel::Raise(5, kModule, "A board image has 64 characters");
+            current_game_line_->Let_BoardImage(image);
+            if (tbl_ && current_game_line_->Get_Board())
+                if (itblcaptured* t = tbl_->Get_TblTaken())
+                    t->DrawCapturedMen(*current_game_line_->Get_Board());
+        },
+        image);
 }
 
 std::shared_ptr<iprogress> CGame::Get_Progress() {
-    return common::Guarded(Tracer(), kModule, "Get_Progress", std::shared_ptr<iprogress>(), [&] { return progress_; });
+    return common::Guarded(Tracer(), kModule, "Get_Progress", std::shared_ptr<iprogress>(),
+                           [&] { return progress_; });
 }
 bool CGame::Get_PGNLoading() {
-    return common::Guarded(Tracer(), kModule, "Get_PGNLoading", false, [&] { return pgn_loading_; });
+    return common::Guarded(Tracer(), kModule, "Get_PGNLoading", false,
+                           [&] { return pgn_loading_; });
 }
 
 void CGame::Let_PGNLoading(bool bLoading) {
-    common::Guarded(Tracer(), kModule, "Let_PGNLoading", [&] {
-        pgn_loading_ = bLoading;
-        if (tbl_)
-            if (itblgrid* g = tbl_->Get_TblGrid()) g->Let_MoveGridRedraw(!bLoading);
-    }, bLoading);
+    common::Guarded(
+        Tracer(), kModule, "Let_PGNLoading",
+        [&] {
+            pgn_loading_ = bLoading;
+            if (tbl_)
+                if (itblgrid* g = tbl_->Get_TblGrid()) g->Let_MoveGridRedraw(!bLoading);
+        },
+        bLoading);
 }
 
 std::string CGame::Get_Copyright() {
-    return common::Guarded(Tracer(), kModule, "Get_Copyright", std::string(), [&] { return copyright_; });
+    return common::Guarded(Tracer(), kModule, "Get_Copyright", std::string(),
+                           [&] { return copyright_; });
 }
 std::shared_ptr<ipgnfile> CGame::Get_PGNFile() {
-    return common::Guarded(Tracer(), kModule, "Get_PGNFile", std::shared_ptr<ipgnfile>(), [&] { return pgn_file_; });
+    return common::Guarded(Tracer(), kModule, "Get_PGNFile", std::shared_ptr<ipgnfile>(),
+                           [&] { return pgn_file_; });
 }
 itbl* CGame::Get_tbl() {
-    return common::Guarded(Tracer(), kModule, "Get_tbl", static_cast<itbl*>(nullptr), [&] { return tbl_.get(); });
+    return common::Guarded(Tracer(), kModule, "Get_tbl", static_cast<itbl*>(nullptr),
+                           [&] { return tbl_.get(); });
 }
 igametables* CGame::Get_Tables() {
-    return common::Guarded(Tracer(), kModule, "Get_Tables", static_cast<igametables*>(nullptr), [&] { return tbl_.get(); });
+    return common::Guarded(Tracer(), kModule, "Get_Tables", static_cast<igametables*>(nullptr),
+                           [&] { return tbl_.get(); });
 }
 ichesscontrol* CGame::Get_AXControl() {
-    return common::Guarded(Tracer(), kModule, "Get_AXControl", static_cast<ichesscontrol*>(nullptr), [&] { return control_; });
+    return common::Guarded(Tracer(), kModule, "Get_AXControl", static_cast<ichesscontrol*>(nullptr),
+                           [&] { return control_; });
 }
 igamecontrol* CGame::Get_quillpad() {
-    return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr), [&] { return control_; });
+    return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr),
+                           [&] { return control_; });
 }
 
 // A square name is trimmed and turned into its number; a name that is no square gives -1,
 // which the board reads as off the board.
 static BStatic::SquareValue square_number(const BStatic::SquareValue& v) {
-    if (auto* name = std::get_if<std::string>(&v)) return BStatic::ANSquareIndex(movetext::Trim(*name));
+    if (auto* name = std::get_if<std::string>(&v))
+        return BStatic::ANSquareIndex(movetext::Trim(*name));
     if (auto* d = std::get_if<double>(&v)) return static_cast<int32_t>(*d);
     return v;
 }
 
 std::string CGame::Get_Man(const BStatic::SquareValue& vSquare) {
     return common::Guarded(Tracer(), kModule, "Get_Man", std::string(), [&] {
-        return current_game_line_ ? current_game_line_->Get_Man(square_number(vSquare)) : std::string();
+        return current_game_line_ ? current_game_line_->Get_Man(square_number(vSquare))
+                                  : std::string();
     });
 }
 
 void CGame::Let_Man(const BStatic::SquareValue& vSquare, const std::string& szMan) {
-    common::Guarded(Tracer(), kModule, "Let_Man", [&] {
-        if (current_game_line_) current_game_line_->Let_Man(square_number(vSquare), szMan);
-    }, szMan);
+    common::Guarded(
+        Tracer(), kModule, "Let_Man",
+        [&] {
+            if (current_game_line_) current_game_line_->Let_Man(square_number(vSquare), szMan);
+        },
+        szMan);
 }
 
 int32_t CGame::Get_ManColor(const BStatic::SquareValue& vSquare) {
@@ -402,14 +469,18 @@ int32_t CGame::Get_ManColor(const BStatic::SquareValue& vSquare) {
 }
 
 int32_t CGame::Get_Orientation() {
-    return common::Guarded(Tracer(), kModule, "Get_Orientation", int32_t{0}, [&] { return orientation_; });
+    return common::Guarded(Tracer(), kModule, "Get_Orientation", int32_t{0},
+                           [&] { return orientation_; });
 }
 
 void CGame::Let_Orientation(int32_t eOrientation) {
-    common::Guarded(Tracer(), kModule, "Let_Orientation", [&] {
-        orientation_ = eOrientation;
-        if (tbl_) tbl_->Let_Orientation(eOrientation);
-    }, eOrientation);
+    common::Guarded(
+        Tracer(), kModule, "Let_Orientation",
+        [&] {
+            orientation_ = eOrientation;
+            if (tbl_) tbl_->Let_Orientation(eOrientation);
+        },
+        eOrientation);
 }
 
 int32_t CGame::Get_AbstractionType() {
@@ -418,16 +489,21 @@ int32_t CGame::Get_AbstractionType() {
     });
 }
 void CGame::Let_AbstractionType(int32_t eAbstractionType) {
-    common::Guarded(Tracer(), kModule, "Let_AbstractionType", [&] {
-        if (current_game_line_) current_game_line_->Let_AbstractionType(eAbstractionType);
-    }, eAbstractionType);
+    common::Guarded(
+        Tracer(), kModule, "Let_AbstractionType",
+        [&] {
+            if (current_game_line_) current_game_line_->Let_AbstractionType(eAbstractionType);
+        },
+        eAbstractionType);
 }
 
 int32_t CGame::Get_MoveMode() {
-    return common::Guarded(Tracer(), kModule, "Get_MoveMode", int32_t{0}, [&] { return move_mode_; });
+    return common::Guarded(Tracer(), kModule, "Get_MoveMode", int32_t{0},
+                           [&] { return move_mode_; });
 }
 void CGame::Let_MoveMode(int32_t eMoveMode) {
-    common::Guarded(Tracer(), kModule, "Let_MoveMode", [&] { move_mode_ = eMoveMode; }, eMoveMode);
+    common::Guarded(
+        Tracer(), kModule, "Let_MoveMode", [&] { move_mode_ = eMoveMode; }, eMoveMode);
 }
 
 } // namespace chess

@@ -98,8 +98,8 @@ public:
     int32_t SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat = pqxpfExport);
     int32_t SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
                          int32_t eSaveFormat = pqxpfExport);
-    int32_t GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol,
-                          bool bResetChanged, int32_t eSaveFormat = pqxpfExport);
+    int32_t GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol, bool bResetChanged,
+                          int32_t eSaveFormat = pqxpfExport);
     std::string Get_BoardImage();
     // At least 64 characters; a shorter image is refused and the board keeps its men.
     void Let_BoardImage(const std::string& image);

@@ -41,7 +41,8 @@ std::string LineKey(int32_t n) {
 }
 
 int32_t CGame::Get_GameLines() {
-    return common::Guarded(Tracer(), kModule, "Get_GameLines", int32_t{0}, [&] { return static_cast<int32_t>(lines_.size()) - 1; });
+    return common::Guarded(Tracer(), kModule, "Get_GameLines", int32_t{0},
+                           [&] { return static_cast<int32_t>(lines_.size()) - 1; });
 }
 
 std::string CGame::Get_UniqueKey() {
@@ -49,54 +50,69 @@ std::string CGame::Get_UniqueKey() {
         if (key_counter_ == 0) {
             for (int32_t i = 1; i <= Get_GameLines(); ++i) {
                 const std::string key = lines_[i]->Get_GamelineKey();
-                if (key != "MAIN" && all_digits(key)) key_counter_ = std::max(key_counter_, std::stoi(key));
+                if (key != "MAIN" && all_digits(key))
+                    key_counter_ = std::max(key_counter_, std::stoi(key));
             }
         }
         if (key_counter_ >= kMaxLineNumber)
-            kernel::Raise(6, kModule, "No more variations: the game has used all line keys up to 9999");
+            kernel::Raise(6, kModule,
+                          "No more variations: the game has used all line keys up to 9999");
         ++key_counter_;
         return LineKey(key_counter_);
     });
 }
 
 std::shared_ptr<cgameline> CGame::GamelineKeyToLine(const std::string& key) {
-    return common::Guarded(Tracer(), kModule, "GamelineKeyToLine", std::shared_ptr<cgameline>(), [&]() -> std::shared_ptr<cgameline> {
-        for (int32_t i = 1; i <= Get_GameLines(); ++i)
-            if (lines_[i]->Get_GamelineKey() == key) return lines_[i];
-        return nullptr;
-    }, key);
+    return common::Guarded(
+        Tracer(), kModule, "GamelineKeyToLine", std::shared_ptr<cgameline>(),
+        [&]() -> std::shared_ptr<cgameline> {
+            for (int32_t i = 1; i <= Get_GameLines(); ++i)
+                if (lines_[i]->Get_GamelineKey() == key) return lines_[i];
+            return nullptr;
+        },
+        key);
 }
 
 std::shared_ptr<igameline> CGame::GamelineKeyToObject(const std::string& key) {
-    return common::Guarded(Tracer(), kModule, "GamelineKeyToObject", std::shared_ptr<igameline>(), [&]() -> std::shared_ptr<igameline> {
-        return GamelineKeyToLine(key);
-    }, key);
+    return common::Guarded(
+        Tracer(), kModule, "GamelineKeyToObject", std::shared_ptr<igameline>(),
+        [&]() -> std::shared_ptr<igameline> { return GamelineKeyToLine(key); }, key);
 }
 
 int32_t CGame::GamelineKeyToIndex(const std::string& key) {
-    return common::Guarded(Tracer(), kModule, "GamelineKeyToIndex", int32_t{0}, [&]() -> int32_t {
-        for (int32_t i = 1; i <= Get_GameLines(); ++i)
-            if (lines_[i]->Get_GamelineKey() == key) return i;
-        return 0;
-    }, key);
+    return common::Guarded(
+        Tracer(), kModule, "GamelineKeyToIndex", int32_t{0},
+        [&]() -> int32_t {
+            for (int32_t i = 1; i <= Get_GameLines(); ++i)
+                if (lines_[i]->Get_GamelineKey() == key) return i;
+            return 0;
+        },
+        key);
 }
 
 std::shared_ptr<cgameline> CGame::Get_GameLine(int32_t lIndex) {
-    return common::Guarded(Tracer(), kModule, "Get_GameLine", std::shared_ptr<cgameline>(), [&]() -> std::shared_ptr<cgameline> {
-        if (lIndex < 1 || lIndex > Get_GameLines()) return nullptr;
-        return lines_[lIndex];
-    }, lIndex);
+    return common::Guarded(
+        Tracer(), kModule, "Get_GameLine", std::shared_ptr<cgameline>(),
+        [&]() -> std::shared_ptr<cgameline> {
+            if (lIndex < 1 || lIndex > Get_GameLines()) return nullptr;
+            return lines_[lIndex];
+        },
+        lIndex);
 }
 
 std::string CGame::Get_GamelineKey(int32_t lIndex) {
-    return common::Guarded(Tracer(), kModule, "Get_GamelineKey", std::string(), [&]() -> std::string {
-        std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
-        return line ? line->Get_GamelineKey() : std::string();
-    }, lIndex);
+    return common::Guarded(
+        Tracer(), kModule, "Get_GamelineKey", std::string(),
+        [&]() -> std::string {
+            std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
+            return line ? line->Get_GamelineKey() : std::string();
+        },
+        lIndex);
 }
 
 std::shared_ptr<cgameline> CGame::Get_CurrentGameLine() {
-    return common::Guarded(Tracer(), kModule, "Get_CurrentGameLine", std::shared_ptr<cgameline>(), [&] { return current_game_line_; });
+    return common::Guarded(Tracer(), kModule, "Get_CurrentGameLine", std::shared_ptr<cgameline>(),
+                           [&] { return current_game_line_; });
 }
 
 int32_t CGame::Get_CurrentLineIndex() {
@@ -106,24 +122,30 @@ int32_t CGame::Get_CurrentLineIndex() {
 }
 
 void CGame::SelectGameLine(int32_t lIndex) {
-    common::Guarded(Tracer(), kModule, "SelectGameLine", [&] {
-        igametblboard* board = tbl_ ? tbl_->Get_GameTblBoard() : nullptr;
-        if (board) board->Let_BoardVisible(false);
-        SelectGameLineByIndex(lIndex);
-        if (board) board->Let_BoardVisible(true);
-    }, lIndex);
+    common::Guarded(
+        Tracer(), kModule, "SelectGameLine",
+        [&] {
+            igametblboard* board = tbl_ ? tbl_->Get_GameTblBoard() : nullptr;
+            if (board) board->Let_BoardVisible(false);
+            SelectGameLineByIndex(lIndex);
+            if (board) board->Let_BoardVisible(true);
+        },
+        lIndex);
 }
 
 void CGame::SelectGameLineByIndex(int32_t lIndex) {
-    common::Guarded(Tracer(), kModule, "SelectGameLineByIndex", [&] {
-        if (current_game_line_ && current_game_line_->Get_MoveList())
-            current_game_line_->Get_MoveList()->SaveTopRow();
-        std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
-        if (!line) return;
-        current_game_line_ = line;
-        current_key_ = line->Get_GamelineKey();
-        line->ShowGameLine();
-    }, lIndex);
+    common::Guarded(
+        Tracer(), kModule, "SelectGameLineByIndex",
+        [&] {
+            if (current_game_line_ && current_game_line_->Get_MoveList())
+                current_game_line_->Get_MoveList()->SaveTopRow();
+            std::shared_ptr<cgameline> line = Get_GameLine(lIndex);
+            if (!line) return;
+            current_game_line_ = line;
+            current_key_ = line->Get_GamelineKey();
+            line->ShowGameLine();
+        },
+        lIndex);
 }
 
 void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line) {
@@ -137,27 +159,34 @@ void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line) {
 }
 
 void CGame::SelectGameLineByKey(const std::string& key) {
-    common::Guarded(Tracer(), kModule, "SelectGameLineByKey", [&] {
-        if (std::shared_ptr<cgameline> line = GamelineKeyToLine(key)) SelectGameLineByObject(line);
-    }, key);
+    common::Guarded(
+        Tracer(), kModule, "SelectGameLineByKey",
+        [&] {
+            if (std::shared_ptr<cgameline> line = GamelineKeyToLine(key))
+                SelectGameLineByObject(line);
+        },
+        key);
 }
 
 std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
-    return common::Guarded(Tracer(), kModule, "CreateGameLine", std::shared_ptr<cgameline>(), [&] {
-        const std::string k = movetext::Trim(key);
-        // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
-        if (k.empty() || (k.size() > 4 && all_digits(k)))
-            kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
-        auto line = std::make_shared<cgameline>();
-        lines_.push_back(line);
-        if (Get_GameLines() == 1) {
-            current_game_line_ = line;
-            current_key_ = key;
-        }
-        line->Let_GamelineKey(key);
-        line->Initialize(shared_from_this());
-        return line;
-    }, key);
+    return common::Guarded(
+        Tracer(), kModule, "CreateGameLine", std::shared_ptr<cgameline>(),
+        [&] {
+            const std::string k = movetext::Trim(key);
+            // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
+            if (k.empty() || (k.size() > 4 && all_digits(k)))
+                kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
+            auto line = std::make_shared<cgameline>();
+            lines_.push_back(line);
+            if (Get_GameLines() == 1) {
+                current_game_line_ = line;
+                current_key_ = key;
+            }
+            line->Let_GamelineKey(key);
+            line->Initialize(shared_from_this());
+            return line;
+        },
+        key);
 }
 
 void CGame::DeleteGameLine(const std::shared_ptr<cgameline>& line) {
@@ -201,7 +230,8 @@ void CGame::ClearGame() {
             DeleteGameLine(main);
         }
         // Lines no move list reaches are untied too.
-        for (size_t p = 1; p < lines_.size(); ++p) lines_[p]->FreeObjects();
+        for (size_t p = 1; p < lines_.size(); ++p)
+            lines_[p]->FreeObjects();
         lines_.assign(1, nullptr);
         current_game_line_.reset();
         hide_grid();
@@ -253,45 +283,56 @@ void CGame::SetBoardImage(const std::string& szBoardImage) {
 }
 
 void CGame::DeletePrevious(int32_t lRow, int32_t lPrevious) {
-    common::Guarded(Tracer(), kModule, "DeletePrevious", [&] {
-        if (!current_game_line_ || !pgn_file_ || !current_game_line_->Get_MoveList() || load_depth_ > 0)
-            return;
-        const int32_t format = pgn_file_->Get_FileType();
-        imovelist& list = *current_game_line_->Get_MoveList();
-        const int32_t row = list.CurrentRow(), col = list.CurrentCol();
-        std::string text, original;
-        pgn_file_->GetSaveBuffer(text, row, col, format);
-        pgn_file_->GetSaveBuffer(original, 0, 0, pqxpfImport);
-        if (text.empty()) return;
-        const bool wasChanged = Get_Changed();
-        ClearGame();
-        if (LoadPGNFromBuffer(text) == lrSuccess) {
-            Let_Changed(true);
-            return;
-        }
-        // The shortened game does not load: the game as it was comes back.
-        const std::string why = Get_PGNErrorText();
-        ClearGame();
-        LoadPGNFromBuffer(original);
-        if (wasChanged) Let_Changed(true);
-        kernel::MsgBox("The moves before the selected move could not be deleted" +
-                           (why.empty() ? std::string(".") : ": " + why) +
-                           "\r\n\r\nThe game is unchanged.",
-                       kernel::vbExclamation);
-    }, lRow, lPrevious);
+    common::Guarded(
+        Tracer(), kModule, "DeletePrevious",
+        [&] {
+            if (!current_game_line_ || !pgn_file_ || !current_game_line_->Get_MoveList() ||
+                load_depth_ > 0)
+                return;
+            const int32_t format = pgn_file_->Get_FileType();
+            imovelist& list = *current_game_line_->Get_MoveList();
+            const int32_t row = list.CurrentRow(), col = list.CurrentCol();
+            std::string text, original;
+            pgn_file_->GetSaveBuffer(text, row, col, format);
+            pgn_file_->GetSaveBuffer(original, 0, 0, pqxpfImport);
+            if (text.empty()) return;
+            const bool wasChanged = Get_Changed();
+            ClearGame();
+            if (LoadPGNFromBuffer(text) == lrSuccess) {
+                Let_Changed(true);
+                return;
+            }
+            // The shortened game does not load: the game as it was comes back.
+            const std::string why = Get_PGNErrorText();
+            ClearGame();
+            LoadPGNFromBuffer(original);
+            if (wasChanged) Let_Changed(true);
+            kernel::MsgBox("The moves before the selected move could not be deleted" +
+                               (why.empty() ? std::string(".") : ": " + why) +
+                               "\r\n\r\nThe game is unchanged.",
+                           kernel::vbExclamation);
+        },
+        lRow, lPrevious);
 }
 
 void CGame::MoveSelectChange(int32_t& lRow, int32_t& lCol) {
-    common::Guarded(Tracer(), kModule, "MoveSelectChange", [&] {
-        if (control_) control_->MoveSelectChange(lRow, lCol);
-    }, lRow, lCol);
+    common::Guarded(
+        Tracer(), kModule, "MoveSelectChange",
+        [&] {
+            if (control_) control_->MoveSelectChange(lRow, lCol);
+        },
+        lRow, lCol);
 }
 
 void CGame::ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                      const std::string& targetSquare, const std::string& targetMan) {
-    common::Guarded(Tracer(), kModule, "ManMoved", [&] {
-        if (current_game_line_) current_game_line_->ManMoved(sourceSquare, sourceMan, targetSquare, targetMan);
-    }, sourceSquare, sourceMan, targetSquare, targetMan);
+    common::Guarded(
+        Tracer(), kModule, "ManMoved",
+        [&] {
+            if (current_game_line_)
+                current_game_line_->ManMoved(sourceSquare, sourceMan, targetSquare, targetMan);
+        },
+        sourceSquare, sourceMan, targetSquare, targetMan);
 }
 
 void CGame::AddNullMove() {
@@ -301,18 +342,24 @@ void CGame::AddNullMove() {
 }
 
 int32_t CGame::MakeANMove(const std::string& szSourceSquare, const std::string& szTargetSquare) {
-    return common::Guarded(Tracer(), kModule, "MakeANMove", int32_t{0}, [&] {
-        if (current_game_line_) current_game_line_->MakeANMove(szSourceSquare, szTargetSquare);
-        return 0;
-    }, szSourceSquare, szTargetSquare);
+    return common::Guarded(
+        Tracer(), kModule, "MakeANMove", int32_t{0},
+        [&] {
+            if (current_game_line_) current_game_line_->MakeANMove(szSourceSquare, szTargetSquare);
+            return 0;
+        },
+        szSourceSquare, szTargetSquare);
 }
 
 std::string CGame::VariationBuffer(int32_t lVariationIndex) {
-    return common::Guarded(Tracer(), kModule, "VariationBuffer", std::string(), [&] {
-        std::shared_ptr<cgameline> line = Get_GameLine(lVariationIndex);
-        if (!line) return std::string();
-        return line->Get_FENString() + kCrLf + line->Get_SaveBuffer(0, 0, pqxpfExport);
-    }, lVariationIndex);
+    return common::Guarded(
+        Tracer(), kModule, "VariationBuffer", std::string(),
+        [&] {
+            std::shared_ptr<cgameline> line = Get_GameLine(lVariationIndex);
+            if (!line) return std::string();
+            return line->Get_FENString() + kCrLf + line->Get_SaveBuffer(0, 0, pqxpfExport);
+        },
+        lVariationIndex);
 }
 
 } // namespace chess

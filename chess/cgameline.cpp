@@ -22,13 +22,13 @@ namespace {
 constexpr const char* kModule = "cgameline";
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 } // namespace
 
-const std::string kStartImage =
-    "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
+const std::string kStartImage = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
 const std::string kSetupTag = "[Setup \"1\"]";
 
 std::string movetext::Trim(const std::string& text) {
@@ -50,14 +50,18 @@ common::cdebug& cgameline::Tracer() {
 }
 
 std::string cgameline::Get_GamelineKey() {
-    return common::Guarded(Tracer(), kModule, "Get_GamelineKey", std::string(), [&] { return gameline_key_; });
+    return common::Guarded(Tracer(), kModule, "Get_GamelineKey", std::string(),
+                           [&] { return gameline_key_; });
 }
 
 void cgameline::Let_GamelineKey(const std::string& key) {
-    common::Guarded(Tracer(), kModule, "Let_GamelineKey", [&] {
-        gameline_key_ = upper(movetext::Trim(key));
-        is_main_ = gameline_key_ == "MAIN";
-    }, key);
+    common::Guarded(
+        Tracer(), kModule, "Let_GamelineKey",
+        [&] {
+            gameline_key_ = upper(movetext::Trim(key));
+            is_main_ = gameline_key_ == "MAIN";
+        },
+        key);
 }
 
 bool cgameline::Get_IsMain() {
@@ -67,7 +71,8 @@ bool cgameline::Get_IsThreat() {
     return common::Guarded(Tracer(), kModule, "Get_IsThreat", false, [&] { return is_threat_; });
 }
 void cgameline::Let_IsThreat(bool threat) {
-    common::Guarded(Tracer(), kModule, "Let_IsThreat", [&] { is_threat_ = threat; }, threat);
+    common::Guarded(
+        Tracer(), kModule, "Let_IsThreat", [&] { is_threat_ = threat; }, threat);
 }
 
 bool cgameline::Get_IsCurrent() {
@@ -93,44 +98,54 @@ void cgameline::Let_BackLine(const std::shared_ptr<cgameline>& line) {
 }
 
 std::shared_ptr<igame> cgameline::Get_Game() {
-    return common::Guarded(Tracer(), kModule, "Get_Game", std::shared_ptr<igame>(), [&] { return game_.lock(); });
+    return common::Guarded(Tracer(), kModule, "Get_Game", std::shared_ptr<igame>(),
+                           [&] { return game_.lock(); });
 }
 std::shared_ptr<CGame> cgameline::Get_CGame() {
-    return common::Guarded(Tracer(), kModule, "Get_CGame", std::shared_ptr<CGame>(), [&] { return game_.lock(); });
+    return common::Guarded(Tracer(), kModule, "Get_CGame", std::shared_ptr<CGame>(),
+                           [&] { return game_.lock(); });
 }
 igamecontrol* cgameline::Get_quillpad() {
-    return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr), [&] { return control_; });
+    return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr),
+                           [&] { return control_; });
 }
 std::shared_ptr<CBoard> cgameline::Get_Board() {
-    return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(), [&] { return board_; });
+    return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(),
+                           [&] { return board_; });
 }
 std::shared_ptr<imovelist> cgameline::Get_MoveList() {
-    return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(), [&] { return move_list_; });
+    return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(),
+                           [&] { return move_list_; });
 }
 
 std::string cgameline::Get_StartingBoard() {
-    return common::Guarded(Tracer(), kModule, "Get_StartingBoard", std::string(), [&] { return starting_board_; });
+    return common::Guarded(Tracer(), kModule, "Get_StartingBoard", std::string(),
+                           [&] { return starting_board_; });
 }
 void cgameline::Let_StartingBoard(const std::string& image) {
-    common::Guarded(Tracer(), kModule, "Let_StartingBoard", [&] { starting_board_ = image; }, image);
+    common::Guarded(
+        Tracer(), kModule, "Let_StartingBoard", [&] { starting_board_ = image; }, image);
 }
 
 std::string cgameline::Get_StartingFlags() {
-    return common::Guarded(Tracer(), kModule, "Get_StartingFlags", std::string(), [&]() -> std::string {
-        if (starting_flags_.empty()) starting_flags_ = castling_flags_;
-        return starting_flags_;
-    });
+    return common::Guarded(Tracer(), kModule, "Get_StartingFlags", std::string(),
+                           [&]() -> std::string {
+                               if (starting_flags_.empty()) starting_flags_ = castling_flags_;
+                               return starting_flags_;
+                           });
 }
 
 std::string cgameline::Get_StartingEP() {
-    return common::Guarded(Tracer(), kModule, "Get_StartingEP", std::string(), [&]() -> std::string {
-        if (starting_ep_.empty()) starting_ep_ = ep_square_;
-        return starting_ep_;
-    });
+    return common::Guarded(Tracer(), kModule, "Get_StartingEP", std::string(),
+                           [&]() -> std::string {
+                               if (starting_ep_.empty()) starting_ep_ = ep_square_;
+                               return starting_ep_;
+                           });
 }
 
 std::shared_ptr<cfen> cgameline::Get_FEN() {
-    return common::Guarded(Tracer(), kModule, "Get_FEN", std::shared_ptr<cfen>(), [&] { return fen_; });
+    return common::Guarded(Tracer(), kModule, "Get_FEN", std::shared_ptr<cfen>(),
+                           [&] { return fen_; });
 }
 void cgameline::Let_FEN(const std::shared_ptr<cfen>& fen) {
     common::Guarded(Tracer(), kModule, "Let_FEN", [&] { fen_ = fen; });
@@ -174,25 +189,33 @@ std::string cgameline::Get_FENString() {
 }
 
 int32_t cgameline::Get_FirstMoveNumber() {
-    return common::Guarded(Tracer(), kModule, "Get_FirstMoveNumber", int32_t{0}, [&] { return first_move_number_; });
+    return common::Guarded(Tracer(), kModule, "Get_FirstMoveNumber", int32_t{0},
+                           [&] { return first_move_number_; });
 }
 
 void cgameline::Let_FirstMoveNumber(int32_t number) {
-    common::Guarded(Tracer(), kModule, "Let_FirstMoveNumber", [&] {
-        first_move_number_ = number;
-        if (!is_main_ || !move_list_) return;
-        if (imovecell* cell = move_list_->MoveCell(1, 0)) cell->Let_Text(std::to_string(number) + ".");
-    }, number);
+    common::Guarded(
+        Tracer(), kModule, "Let_FirstMoveNumber",
+        [&] {
+            first_move_number_ = number;
+            if (!is_main_ || !move_list_) return;
+            if (imovecell* cell = move_list_->MoveCell(1, 0))
+                cell->Let_Text(std::to_string(number) + ".");
+        },
+        number);
 }
 
 int32_t cgameline::Get_FirstMoveColor() {
-    return common::Guarded(Tracer(), kModule, "Get_FirstMoveColor", int32_t{0}, [&] { return first_move_color_; });
+    return common::Guarded(Tracer(), kModule, "Get_FirstMoveColor", int32_t{0},
+                           [&] { return first_move_color_; });
 }
 void cgameline::Let_FirstMoveColor(int32_t color) {
-    common::Guarded(Tracer(), kModule, "Let_FirstMoveColor", [&] { first_move_color_ = color; }, color);
+    common::Guarded(
+        Tracer(), kModule, "Let_FirstMoveColor", [&] { first_move_color_ = color; }, color);
 }
 int32_t cgameline::Get_BoardSetup() {
-    return common::Guarded(Tracer(), kModule, "Get_BoardSetup", int32_t{0}, [&] { return board_setup_; });
+    return common::Guarded(Tracer(), kModule, "Get_BoardSetup", int32_t{0},
+                           [&] { return board_setup_; });
 }
 
 void cgameline::EditBoardSetup() {
@@ -253,51 +276,69 @@ void cgameline::NewGame() {
             move_list_->RestoreGrid();
         }
         if (game && game->Get_Tables())
-            if (igametblboard* tb = game->Get_Tables()->Get_GameTblBoard()) tb->Let_LineLocked(false);
+            if (igametblboard* tb = game->Get_Tables()->Get_GameTblBoard())
+                tb->Let_LineLocked(false);
     });
 }
 
 std::string cgameline::Get_EPSquare() {
-    return common::Guarded(Tracer(), kModule, "Get_EPSquare", std::string(), [&] { return ep_square_; });
+    return common::Guarded(Tracer(), kModule, "Get_EPSquare", std::string(),
+                           [&] { return ep_square_; });
 }
 
 void cgameline::Let_EPSquare(const std::string& square) {
-    common::Guarded(Tracer(), kModule, "Let_EPSquare", [&] {
-        ep_square_ = square.empty() ? "-" : square;
-    }, square);
+    common::Guarded(
+        Tracer(), kModule, "Let_EPSquare", [&] { ep_square_ = square.empty() ? "-" : square; },
+        square);
 }
 
 std::string cgameline::Get_CastlingFlags() {
-    return common::Guarded(Tracer(), kModule, "Get_CastlingFlags", std::string(), [&] { return castling_flags_; });
+    return common::Guarded(Tracer(), kModule, "Get_CastlingFlags", std::string(),
+                           [&] { return castling_flags_; });
 }
 
 void cgameline::Let_CastlingFlags(const std::string& flags) {
-    common::Guarded(Tracer(), kModule, "Let_CastlingFlags", [&] {
-        castling_flags_ = flags;
-        white_king_side_ = flags.find('K') != std::string::npos;
-        white_queen_side_ = flags.find('Q') != std::string::npos;
-        black_king_side_ = flags.find('k') != std::string::npos;
-        black_queen_side_ = flags.find('q') != std::string::npos;
-    }, flags);
+    common::Guarded(
+        Tracer(), kModule, "Let_CastlingFlags",
+        [&] {
+            castling_flags_ = flags;
+            white_king_side_ = flags.find('K') != std::string::npos;
+            white_queen_side_ = flags.find('Q') != std::string::npos;
+            black_king_side_ = flags.find('k') != std::string::npos;
+            black_queen_side_ = flags.find('q') != std::string::npos;
+        },
+        flags);
 }
 
 void cgameline::StrikeCastlingFlag(const std::string& flag) {
-    common::Guarded(Tracer(), kModule, "StrikeCastlingFlag", [&] {
-        if (flag == "K") white_king_side_ = false;
-        else if (flag == "Q") white_queen_side_ = false;
-        else if (flag == "k") black_king_side_ = false;
-        else if (flag == "q") black_queen_side_ = false;
-        castling_flags_ = castling_string();
-    }, flag);
+    common::Guarded(
+        Tracer(), kModule, "StrikeCastlingFlag",
+        [&] {
+            if (flag == "K")
+                white_king_side_ = false;
+            else if (flag == "Q")
+                white_queen_side_ = false;
+            else if (flag == "k")
+                black_king_side_ = false;
+            else if (flag == "q")
+                black_queen_side_ = false;
+            castling_flags_ = castling_string();
+        },
+        flag);
 }
 
 bool cgameline::Get_CastlingRight(char letter) {
     switch (letter) {
-    case 'K': return white_king_side_;
-    case 'Q': return white_queen_side_;
-    case 'k': return black_king_side_;
-    case 'q': return black_queen_side_;
-    default: return false;
+    case 'K':
+        return white_king_side_;
+    case 'Q':
+        return white_queen_side_;
+    case 'k':
+        return black_king_side_;
+    case 'q':
+        return black_queen_side_;
+    default:
+        return false;
     }
 }
 
@@ -315,19 +356,26 @@ std::string cgameline::Get_Man(const BStatic::SquareValue& square) {
         if (!board_) return std::string();
         if (auto* name = std::get_if<std::string>(&square)) return board_->Get_ANMan(*name);
         if (auto* n = std::get_if<int32_t>(&square)) return board_->Get_IXMan(*n);
-        if (auto* d = std::get_if<double>(&square)) return board_->Get_IXMan(static_cast<int32_t>(*d));
+        if (auto* d = std::get_if<double>(&square))
+            return board_->Get_IXMan(static_cast<int32_t>(*d));
         return std::string();
     });
 }
 
 void cgameline::Let_Man(const BStatic::SquareValue& square, const std::string& man) {
-    common::Guarded(Tracer(), kModule, "Let_Man", [&] {
-        if (!board_) return;
-        if (auto* name = std::get_if<std::string>(&square)) board_->Let_ANMan(*name, man);
-        else if (auto* n = std::get_if<int32_t>(&square)) board_->Let_IXMan(*n, man);
-        else if (auto* d = std::get_if<double>(&square)) board_->Let_IXMan(static_cast<int32_t>(*d), man);
-        draw_captured_men();
-    }, man);
+    common::Guarded(
+        Tracer(), kModule, "Let_Man",
+        [&] {
+            if (!board_) return;
+            if (auto* name = std::get_if<std::string>(&square))
+                board_->Let_ANMan(*name, man);
+            else if (auto* n = std::get_if<int32_t>(&square))
+                board_->Let_IXMan(*n, man);
+            else if (auto* d = std::get_if<double>(&square))
+                board_->Let_IXMan(static_cast<int32_t>(*d), man);
+            draw_captured_men();
+        },
+        man);
 }
 
 int32_t cgameline::Get_ManColor(const BStatic::SquareValue& square) {
@@ -335,7 +383,8 @@ int32_t cgameline::Get_ManColor(const BStatic::SquareValue& square) {
         if (!board_) return 0;
         if (auto* name = std::get_if<std::string>(&square)) return board_->Get_ANManColor(*name);
         if (auto* n = std::get_if<int32_t>(&square)) return board_->Get_IXManColor(*n);
-        if (auto* d = std::get_if<double>(&square)) return board_->Get_IXManColor(static_cast<int32_t>(*d));
+        if (auto* d = std::get_if<double>(&square))
+            return board_->Get_IXManColor(static_cast<int32_t>(*d));
         return 0;
     });
 }
@@ -356,9 +405,8 @@ void cgameline::Let_BoardImage(const std::string& image) {
 }
 
 BoardArray cgameline::Get_BoardArray() {
-    return common::Guarded(Tracer(), kModule, "Get_BoardArray", BoardArray(), [&] {
-        return board_ ? board_->Get_BoardArray() : BoardArray();
-    });
+    return common::Guarded(Tracer(), kModule, "Get_BoardArray", BoardArray(),
+                           [&] { return board_ ? board_->Get_BoardArray() : BoardArray(); });
 }
 
 void cgameline::Let_BoardArray(const BoardArray& board) {
@@ -377,19 +425,25 @@ void cgameline::ChessFontChanged() {
 }
 
 int32_t cgameline::Get_AbstractionType() {
-    return common::Guarded(Tracer(), kModule, "Get_AbstractionType", int32_t{0}, [&] { return board_ ? board_->Get_AbstractionType() : 0; });
+    return common::Guarded(Tracer(), kModule, "Get_AbstractionType", int32_t{0},
+                           [&] { return board_ ? board_->Get_AbstractionType() : 0; });
 }
 void cgameline::Let_AbstractionType(int32_t type) {
-    common::Guarded(Tracer(), kModule, "Let_AbstractionType", [&] {
-        if (board_) board_->Let_AbstractionType(type);
-    }, type);
+    common::Guarded(
+        Tracer(), kModule, "Let_AbstractionType",
+        [&] {
+            if (board_) board_->Let_AbstractionType(type);
+        },
+        type);
 }
 
 std::string cgameline::Get_Comment() {
-    return common::Guarded(Tracer(), kModule, "Get_Comment", std::string(), [&] { return comment_; });
+    return common::Guarded(Tracer(), kModule, "Get_Comment", std::string(),
+                           [&] { return comment_; });
 }
 void cgameline::Let_Comment(const std::string& comment) {
-    common::Guarded(Tracer(), kModule, "Let_Comment", [&] { comment_ = movetext::Trim(comment); }, comment);
+    common::Guarded(
+        Tracer(), kModule, "Let_Comment", [&] { comment_ = movetext::Trim(comment); }, comment);
 }
 
 void cgameline::ShowGameLine() {
@@ -451,10 +505,12 @@ void cgameline::FreeObjects() {
 }
 
 std::string cgameline::Get_PGNBuffer() {
-    return common::Guarded(Tracer(), kModule, "Get_PGNBuffer", std::string(), [&] { return pgn_buffer_; });
+    return common::Guarded(Tracer(), kModule, "Get_PGNBuffer", std::string(),
+                           [&] { return pgn_buffer_; });
 }
 void cgameline::Let_PGNBuffer(const std::string& text) {
-    common::Guarded(Tracer(), kModule, "Let_PGNBuffer", [&] { pgn_buffer_ = movetext::Trim(text); }, text);
+    common::Guarded(
+        Tracer(), kModule, "Let_PGNBuffer", [&] { pgn_buffer_ = movetext::Trim(text); }, text);
 }
 
 void cgameline::draw_captured_men() {

@@ -48,67 +48,73 @@ int32_t cgameline::hand_over(CMoveDetail& record) {
 int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
                              const std::string& promote, const std::string& comment,
                              const std::string& opinion, int32_t kingStatus) {
-    return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{0}, [&](int32_t& result) {
-        const std::string f = movetext::Trim(from), t = movetext::Trim(to);
-        // A man put back on its own square is no move.
-        if (f == t) {
-            result = game_mode() == pqxgmPlay ? 1 : 0;
-            return;
-        }
-        if (game_mode() != pqxgmPlay) {
-            std::string man = Get_Man(f);
-            PlacePiece(man, t);
-            RemovePiece(f);
-            return;
-        }
-        if (!board_ || !game_move_) {
-            result = 1;
-            return;
-        }
-        csquare* fromSq = board_->Get_ANSquare(f);
-        csquare* toSq = board_->Get_ANSquare(t);
-        if (!fromSq || !toSq) {
-            result = 1;
-            return;
-        }
-        CMoveDetail record;
-        fill_before(record, f, t, promote, comment, opinion);
-        const int32_t color = fromSq->Get_ManColor();
-        // The rights and e.p. square of the start, before the executor changes them.
-        if (move_list_ && move_list_->Get_LastMoveColor() == 0) {
-            Get_StartingFlags();
-            Get_StartingEP();
-        }
-        game_move_->Move(*fromSq, *toSq, promote);
-        const std::string san = game_move_->Get_PGNMove();
-        if (san.empty()) {
-            result = 1;
-            return;
-        }
-        record.Let_MoveColor(color);
-        record.Let_PGNMove(san);
-        record.Let_EPSquare(mdbaAfter, ep_square_);
-        record.Let_KingStatus(game_move_->Get_KingStatus());
-        record.Let_AfterBoard(board_->Get_BoardArray());
-        record.Let_CastlingFlags(mdbaAfter, castling_flags_);
-        result = hand_over(record);
-    }, from, to, promote, kingStatus);
+    return common::Guarded(
+        Tracer(), kModule, "MovePiece", int32_t{0},
+        [&](int32_t& result) {
+            const std::string f = movetext::Trim(from), t = movetext::Trim(to);
+            // A man put back on its own square is no move.
+            if (f == t) {
+                result = game_mode() == pqxgmPlay ? 1 : 0;
+                return;
+            }
+            if (game_mode() != pqxgmPlay) {
+                std::string man = Get_Man(f);
+                PlacePiece(man, t);
+                RemovePiece(f);
+                return;
+            }
+            if (!board_ || !game_move_) {
+                result = 1;
+                return;
+            }
+            csquare* fromSq = board_->Get_ANSquare(f);
+            csquare* toSq = board_->Get_ANSquare(t);
+            if (!fromSq || !toSq) {
+                result = 1;
+                return;
+            }
+            CMoveDetail record;
+            fill_before(record, f, t, promote, comment, opinion);
+            const int32_t color = fromSq->Get_ManColor();
+            // The rights and e.p. square of the start, before the executor changes them.
+            if (move_list_ && move_list_->Get_LastMoveColor() == 0) {
+                Get_StartingFlags();
+                Get_StartingEP();
+            }
+            game_move_->Move(*fromSq, *toSq, promote);
+            const std::string san = game_move_->Get_PGNMove();
+            if (san.empty()) {
+                result = 1;
+                return;
+            }
+            record.Let_MoveColor(color);
+            record.Let_PGNMove(san);
+            record.Let_EPSquare(mdbaAfter, ep_square_);
+            record.Let_KingStatus(game_move_->Get_KingStatus());
+            record.Let_AfterBoard(board_->Get_BoardArray());
+            record.Let_CastlingFlags(mdbaAfter, castling_flags_);
+            result = hand_over(record);
+        },
+        from, to, promote, kingStatus);
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,
                             const std::string& promote, const std::string& comment,
                             const std::string& opinion, int32_t kingStatus) {
-    return common::Guarded(Tracer(), kModule, "NullMove", int32_t{0}, [&](int32_t& result) {
-        if (game_mode() != pqxgmPlay || !board_) return;
-        CMoveDetail record;
-        fill_before(record, from, to, promote, comment, opinion);
-        record.Let_MoveColor(color);
-        record.Let_PGNMove("nul");
-        record.Let_EPSquare(mdbaAfter, ep_square_);
-        record.Let_AfterBoard(board_->Get_BoardArray());
-        record.Let_CastlingFlags(mdbaAfter, castling_flags_);
-        result = hand_over(record);
-    }, from, to, color, kingStatus);
+    return common::Guarded(
+        Tracer(), kModule, "NullMove", int32_t{0},
+        [&](int32_t& result) {
+            if (game_mode() != pqxgmPlay || !board_) return;
+            CMoveDetail record;
+            fill_before(record, from, to, promote, comment, opinion);
+            record.Let_MoveColor(color);
+            record.Let_PGNMove("nul");
+            record.Let_EPSquare(mdbaAfter, ep_square_);
+            record.Let_AfterBoard(board_->Get_BoardArray());
+            record.Let_CastlingFlags(mdbaAfter, castling_flags_);
+            result = hand_over(record);
+        },
+        from, to, color, kingStatus);
 }
 
 void cgameline::AddNullMove() {
@@ -138,38 +144,44 @@ void cgameline::AddNullMove() {
 
 void cgameline::ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                          const std::string& targetSquare, const std::string& targetMan) {
-    common::Guarded(Tracer(), kModule, "ManMoved", [&] {
-        if (!(sourceMan.empty() && targetMan.empty())) {
-            if (!sourceSquare.empty() && targetSquare.empty())
-                RemovePiece(sourceSquare);
-            else if (!sourceSquare.empty() && !targetSquare.empty())
-                MovePiece(sourceSquare, targetSquare, "", "", "", 0);
-            else if (sourceSquare.empty() && !targetSquare.empty())
-                PlacePiece(sourceMan, targetSquare);
-        }
-        draw_captured_men();
-    }, sourceSquare, sourceMan, targetSquare, targetMan);
+    common::Guarded(
+        Tracer(), kModule, "ManMoved",
+        [&] {
+            if (!(sourceMan.empty() && targetMan.empty())) {
+                if (!sourceSquare.empty() && targetSquare.empty())
+                    RemovePiece(sourceSquare);
+                else if (!sourceSquare.empty() && !targetSquare.empty())
+                    MovePiece(sourceSquare, targetSquare, "", "", "", 0);
+                else if (sourceSquare.empty() && !targetSquare.empty())
+                    PlacePiece(sourceMan, targetSquare);
+            }
+            draw_captured_men();
+        },
+        sourceSquare, sourceMan, targetSquare, targetMan);
 }
 
 int32_t cgameline::MakeANMove(const std::string& sourceSquare, const std::string& targetSquare) {
-    return common::Guarded(Tracer(), kModule, "MakeANMove", int32_t{0}, [&] {
-        if (!sourceSquare.empty() && !targetSquare.empty())
-            MovePiece(sourceSquare, targetSquare, "", "", "", 0);
-        draw_captured_men();
-        return 0;
-    }, sourceSquare, targetSquare);
+    return common::Guarded(
+        Tracer(), kModule, "MakeANMove", int32_t{0},
+        [&] {
+            if (!sourceSquare.empty() && !targetSquare.empty())
+                MovePiece(sourceSquare, targetSquare, "", "", "", 0);
+            draw_captured_men();
+            return 0;
+        },
+        sourceSquare, targetSquare);
 }
 
 void cgameline::PlacePiece(const std::string& man, const std::string& square) {
-    common::Guarded(Tracer(), kModule, "PlacePiece", [&] {
-        Let_Man(movetext::Trim(square), movetext::Trim(man));
-    }, man, square);
+    common::Guarded(
+        Tracer(), kModule, "PlacePiece",
+        [&] { Let_Man(movetext::Trim(square), movetext::Trim(man)); }, man, square);
 }
 
 void cgameline::RemovePiece(const std::string& square) {
-    common::Guarded(Tracer(), kModule, "RemovePiece", [&] {
-        Let_Man(movetext::Trim(square), std::string());
-    }, square);
+    common::Guarded(
+        Tracer(), kModule, "RemovePiece", [&] { Let_Man(movetext::Trim(square), std::string()); },
+        square);
 }
 
 } // namespace chess

@@ -22,7 +22,9 @@ bool ends_with(const std::string& s, const std::string& tail) {
 bool starts_with(const std::string& s, const std::string& head) {
     return s.compare(0, head.size(), head) == 0;
 }
-int32_t number_of(const std::string& text) { return static_cast<int32_t>(kernel::vb::Val(text)); }
+int32_t number_of(const std::string& text) {
+    return static_cast<int32_t>(kernel::vb::Val(text));
+}
 
 // The SAN text as written: the executor's " ep" after an en passant capture is left out,
 // so that every reader takes the move as one token.
@@ -87,8 +89,7 @@ std::string cgameline::variation_text(CMoveDetail& record, int32_t format, bool&
 
 // Visits the cells from (row, col) to the last cell in grid order; a start past the last
 // cell visits none.
-template <class Visit>
-static void walk(imovelist& list, int32_t row, int32_t col, Visit visit) {
+template <class Visit> static void walk(imovelist& list, int32_t row, int32_t col, Visit visit) {
     const int32_t lastRow = list.LastGridRow(), lastCol = list.LastGridCol();
     for (int32_t r = row; r <= lastRow; ++r)
         for (int32_t c = (r == row ? col : 0); c <= 2; ++c) {
@@ -197,43 +198,53 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
 }
 
 std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
-    return common::Guarded(Tracer(), kModule, "Get_PositionFENString", std::string(), [&] {
-        if (row <= 0 || !move_list_) return std::string();
-        imovecell* cell = move_list_->MoveCell(row, col);
-        std::shared_ptr<CMoveDetail> md = cell ? cell->MoveDetail() : nullptr;
-        if (!md) return std::string();
-        imovecell* numberCell = move_list_->MoveCell(row, 0);
-        cfen fen;
-        fen.Let_B64Board(BStatic::BoardArrayToImage(md->Get_BeforeBoard()));
-        fen.Let_CastlingFlags(md->Get_CastlingFlags(mdbaBefore));
-        fen.Let_ColorToMove(col == 1 ? 1 : 2);
-        std::string ep = md->Get_EPSquare(mdbaBefore);
-        fen.Let_EPSquare(ep == "-" ? std::string() : ep);
-        fen.Let_FiftyMoveClock(0);
-        fen.Let_FullMoves((numberCell ? number_of(numberCell->Text()) : 0) - 1);
-        std::string tag = fen.Get_FENString();
-        return tag == default_fen_tag_ ? std::string() : tag;
-    }, row, col);
+    return common::Guarded(
+        Tracer(), kModule, "Get_PositionFENString", std::string(),
+        [&] {
+            if (row <= 0 || !move_list_) return std::string();
+            imovecell* cell = move_list_->MoveCell(row, col);
+            std::shared_ptr<CMoveDetail> md = cell ? cell->MoveDetail() : nullptr;
+            if (!md) return std::string();
+            imovecell* numberCell = move_list_->MoveCell(row, 0);
+            cfen fen;
+            fen.Let_B64Board(BStatic::BoardArrayToImage(md->Get_BeforeBoard()));
+            fen.Let_CastlingFlags(md->Get_CastlingFlags(mdbaBefore));
+            fen.Let_ColorToMove(col == 1 ? 1 : 2);
+            std::string ep = md->Get_EPSquare(mdbaBefore);
+            fen.Let_EPSquare(ep == "-" ? std::string() : ep);
+            fen.Let_FiftyMoveClock(0);
+            fen.Let_FullMoves((numberCell ? number_of(numberCell->Text()) : 0) - 1);
+            std::string tag = fen.Get_FENString();
+            return tag == default_fen_tag_ ? std::string() : tag;
+        },
+        row, col);
 }
 
 std::string cgameline::Get_MoveText(int32_t row, int32_t col, int32_t format) {
-    return common::Guarded(Tracer(), kModule, "Get_MoveText", std::string(), [&] {
-        return format == pqxpfExport ? save_buffer_export(row, col) : save_buffer_import(row, col);
-    }, row, col, format);
+    return common::Guarded(
+        Tracer(), kModule, "Get_MoveText", std::string(),
+        [&] {
+            return format == pqxpfExport ? save_buffer_export(row, col)
+                                         : save_buffer_import(row, col);
+        },
+        row, col, format);
 }
 
 std::string cgameline::Get_SaveBuffer(int32_t row, int32_t col, int32_t format) {
-    return common::Guarded(Tracer(), kModule, "Get_SaveBuffer", std::string(), [&] {
-        std::string text;
-        std::string tag = Get_PositionFENString(row, col);
-        if (!tag.empty()) {
-            if (format == pqxpfExport)
-                text = kSetupTag + " " + tag + " ";
-            else
-                text = kSetupTag + kCrLf + tag + kCrLf;
-        }
-        return text + Get_MoveText(row, col, format);
-    }, row, col, format);
+    return common::Guarded(
+        Tracer(), kModule, "Get_SaveBuffer", std::string(),
+        [&] {
+            std::string text;
+            std::string tag = Get_PositionFENString(row, col);
+            if (!tag.empty()) {
+                if (format == pqxpfExport)
+                    text = kSetupTag + " " + tag + " ";
+                else
+                    text = kSetupTag + kCrLf + tag + kCrLf;
+            }
+            return text + Get_MoveText(row, col, format);
+        },
+        row, col, format);
 }
 
 } // namespace chess

@@ -72,11 +72,9 @@ public:
     // enumPGNFormat of the text last loaded, or of the last save to a file that succeeded.
     virtual int32_t Get_FileType() = 0;
     // 0 written, 1 the file cannot be opened for writing.
-    virtual int32_t SaveFile(const std::string& path, int32_t row, int32_t col,
-                             int32_t format) = 0;
+    virtual int32_t SaveFile(const std::string& path, int32_t row, int32_t col, int32_t format) = 0;
     // Fills text with what SaveFile would write; 0 in every case.
-    virtual int32_t GetSaveBuffer(std::string& text, int32_t row, int32_t col,
-                                  int32_t format) = 0;
+    virtual int32_t GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) = 0;
 };
 
 // The load-progress object (cprogress).

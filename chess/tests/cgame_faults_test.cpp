@@ -11,7 +11,8 @@ class Mended : public PGNGameTest {
 protected:
     static int count(const std::string& text, const std::string& what) {
         int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
         return n;
     }
 };
@@ -63,7 +64,8 @@ TEST_F(Mended, TheStartsFenTakesTheRightsTheFirstMoveWasMadeWith) {
     control.Dialog.Flags = "K";
     game->Let_GameMode(pqxgmSetup);
     game->NewGame();
-    for (auto [man, sq] : {std::pair{"K", "e1"}, {"R", "h1"}, {"k", "e8"}}) game->ManMoved("", man, sq, "");
+    for (auto [man, sq] : {std::pair{"K", "e1"}, {"R", "h1"}, {"k", "e8"}})
+        game->ManMoved("", man, sq, "");
     game->Let_GameMode(pqxgmPlay);
     Play({"e1f1", "e8e7"});
     EXPECT_EQ(Main()->Get_CastlingFlags(), "-");
@@ -77,7 +79,8 @@ TEST_F(Mended, SavingFromAMoveOfASetUpGameWritesOneSetupPair) {
     control.Dialog.Flags = "-";
     game->Let_GameMode(pqxgmSetup);
     game->NewGame();
-    for (auto [man, sq] : {std::pair{"K", "e1"}, {"k", "e8"}}) game->ManMoved("", man, sq, "");
+    for (auto [man, sq] : {std::pair{"K", "e1"}, {"k", "e8"}})
+        game->ManMoved("", man, sq, "");
     game->Let_GameMode(pqxgmPlay);
     Play({"e8d7", "e1d2", "d7c7"});
     for (int32_t format : {pqxpfImport, pqxpfExport}) {
@@ -104,8 +107,8 @@ TEST_F(Mended, DeletePreviousKeepsTheGameWhenTheShortenedTextDoesNotLoad) {
     EXPECT_EQ(Save(pqxpfExport), before);
     EXPECT_FALSE(game->Get_Changed());
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(prompts.Messages[0].Prompt,
-              "The moves before the selected move could not be deleted: refused\r\n\r\nThe game is unchanged.");
+    EXPECT_EQ(prompts.Messages[0].Prompt, "The moves before the selected move could not be "
+                                          "deleted: refused\r\n\r\nThe game is unchanged.");
 
     List(Main()).SelectCell(2, 1);
     game->DeletePrevious(5, 7);

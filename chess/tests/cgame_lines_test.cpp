@@ -37,7 +37,8 @@ TEST_F(LinesTest, KeysCountOnFromTheLinesInUseAndStopAfter9999) {
     EXPECT_EQ(game->Get_UniqueKey(), "0001");
     game->ClearGame();
     // A loaded game of five flattened lines.
-    for (const char* key : {"MAIN", "0002", "0003", "0004", "0005"}) game->CreateGameLine(key);
+    for (const char* key : {"MAIN", "0002", "0003", "0004", "0005"})
+        game->CreateGameLine(key);
     EXPECT_EQ(game->Get_UniqueKey(), "0006");
     EXPECT_EQ(LineKey(42), "0042");
     EXPECT_EQ(LineKey(10000), "");
@@ -50,14 +51,17 @@ TEST_F(LinesTest, KeysCountOnFromTheLinesInUseAndStopAfter9999) {
     EXPECT_TRUE(abends.Calls.empty());
     EXPECT_EQ(game->Get_UniqueKey(), "");
     ASSERT_EQ(abends.Calls.size(), 1u);
-    EXPECT_EQ(abends.Calls[0], "CGame.Get_UniqueKey 6 No more variations: the game has used all line keys up to 9999");
+    EXPECT_EQ(
+        abends.Calls[0],
+        "CGame.Get_UniqueKey 6 No more variations: the game has used all line keys up to 9999");
     EXPECT_EQ(game->CreateGameLine(LineKey(10000)), nullptr);
     EXPECT_EQ(game->CreateGameLine("10000"), nullptr);
     EXPECT_EQ(game->Get_GameLines(), 2);
 }
 
 TEST_F(LinesTest, DeletingALineKeepsTheCurrentOneByKey) {
-    for (const char* key : {"MAIN", "0002", "0003", "0004"}) game->CreateGameLine(key);
+    for (const char* key : {"MAIN", "0002", "0003", "0004"})
+        game->CreateGameLine(key);
     game->SelectGameLineByKey("0003");
     game->DeleteGameLine(game->GamelineKeyToLine("0002"));
     EXPECT_EQ(game->Get_GameLines(), 3);

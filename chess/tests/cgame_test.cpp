@@ -42,7 +42,8 @@ TEST_F(PublicGame, ChangedFlagModesLockAndLoadingSwitch) {
     game->Let_GameMode(pqxgmSetup);
     game->Let_GameMode(pqxgmPlay); // no line: tables arranged, event raised
     EXPECT_EQ(control.ModeEvents, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(tables->Log, (std::vector<std::string>{"HideMoveGrid", "ShowChessBox", "ShowMoveGrid", "HideChessBox"}));
+    EXPECT_EQ(tables->Log, (std::vector<std::string>{"HideMoveGrid", "ShowChessBox", "ShowMoveGrid",
+                                                     "HideChessBox"}));
     EXPECT_EQ(tables->Draws, 3);
 
     game->Let_FastLoad(true);
@@ -87,10 +88,14 @@ TEST_F(PublicGame, TagsAndResult) {
 
 TEST_F(PublicGame, MenAndBoardOfTheCurrentLine) {
     game->SetStartingPosition();
-    for (BStatic::SquareValue sq : {BStatic::SquareValue{std::string("e2")}, {std::string(" E2 ")}, {int32_t{13}}, {13.0}})
+    for (BStatic::SquareValue sq :
+         {BStatic::SquareValue{std::string("e2")}, {std::string(" E2 ")}, {int32_t{13}}, {13.0}})
         EXPECT_EQ(game->Get_Man(sq), "P");
-    for (BStatic::SquareValue sq : {BStatic::SquareValue{std::string("e9")}, {std::string("i1")},
-                                    {std::string("e44")}, {int32_t{0}}, {int32_t{65}}})
+    for (BStatic::SquareValue sq : {BStatic::SquareValue{std::string("e9")},
+                                    {std::string("i1")},
+                                    {std::string("e44")},
+                                    {int32_t{0}},
+                                    {int32_t{65}}})
         EXPECT_EQ(game->Get_Man(sq), "");
     EXPECT_EQ(game->Get_ManColor(std::string("e7")), 2);
     game->Let_Man(std::string("e4"), " N ");
@@ -132,7 +137,8 @@ TEST_F(PublicGame, GetSaveBufferResetsTheFlagWithoutAnEvent) {
     EXPECT_EQ(game->GetSaveBuffer(text, 0, 0, true), 0);
     EXPECT_FALSE(game->Get_Changed());
     EXPECT_EQ(control.ChangedEvents, events);
-    EXPECT_EQ(text, "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"] [Result \"\"]\r\nd4 ");
+    EXPECT_EQ(text, "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"] "
+                    "[Result \"\"]\r\nd4 ");
 }
 
 TEST_F(PublicGame, FilesSavedAndLoaded) {
@@ -177,7 +183,8 @@ TEST_F(PublicGame, ASetUpGameBlackToMoveAtMove12) {
     EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "Kd7 Ra7+");
     EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfImport), "\r\n12...Kd7\r\n13.Ra7+");
     EXPECT_EQ(Save(pqxpfImport),
-              "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n[Black \"\"]\r\n"
+              "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White "
+              "\"\"]\r\n[Black \"\"]\r\n"
               "[Result \"\"]\r\n[Setup \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K2R b - - 0 11\"]\r\n"
               "\r\n12...Kd7\r\n13.Ra7+ \r\n");
 }
@@ -235,8 +242,11 @@ const RoundTrip kTrips[] = {
          standard(g);
          x.PlayMoves({"c2c4", "g8f6"});
          std::string words;
-         for (int i = 0; i < 30; ++i) words += "long words ";
-         x.ListOf(g->Get_GameLine(1)).Rows[1][1].Md->Let_Comment(words + std::string(90, 'w') + " end");
+         for (int i = 0; i < 30; ++i)
+             words += "long words ";
+         x.ListOf(g->Get_GameLine(1))
+             .Rows[1][1]
+             .Md->Let_Comment(words + std::string(90, 'w') + " end");
      }},
     {"SetUpBlackToMove",
      [](PublicGame& t, std::shared_ptr<CGame>&) {

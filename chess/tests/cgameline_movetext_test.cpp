@@ -14,7 +14,8 @@ protected:
         game->SetStartingPosition();
         game->Let_GameMode(pqxgmPlay);
     }
-    void Comment(const std::string& san, const std::string& text, const std::string& line = "MAIN") {
+    void Comment(const std::string& san, const std::string& text,
+                 const std::string& line = "MAIN") {
         auto l = game->GamelineKeyToLine(line);
         auto [r, c] = Find(l, san);
         List(l).Rows[r][c].Md->Let_Comment(text);
@@ -52,7 +53,10 @@ public:
 
 const Case kCases[] = {
     {"Empty", [](MovetextTest&) {}, "", ""},
-    {"LineCommentOnly", [](MovetextTest& t) { static_cast<MovetextTable&>(t).Game()->Get_GameLine(1)->Let_Comment("  Opening  "); },
+    {"LineCommentOnly",
+     [](MovetextTest& t) {
+         static_cast<MovetextTable&>(t).Game()->Get_GameLine(1)->Let_Comment("  Opening  ");
+     },
      "{Opening}", "\r\n{Opening}"},
     {"CommentAndVariation",
      [](MovetextTest& t) {
@@ -81,7 +85,8 @@ const Case kCases[] = {
          x.Back();
      },
      "e4 e5 Nf3 (Bc4 Nf6 (Bc5)) Nc6 (*Nf6)",
-     "\r\n1.e4 e5\r\n2.Nf3\r\n(\r\n2.Bc4 Nf6\r\n(\r\n2...Bc5\r\n)\r\n)\r\n2...Nc6\r\n(*\r\n3...Nf6\r\n)\r\n"},
+     "\r\n1.e4 e5\r\n2.Nf3\r\n(\r\n2.Bc4 "
+     "Nf6\r\n(\r\n2...Bc5\r\n)\r\n)\r\n2...Nc6\r\n(*\r\n3...Nf6\r\n)\r\n"},
     {"ChecksMatesOpinions",
      [](MovetextTest& t) {
          auto& x = static_cast<MovetextTable&>(t);
@@ -120,11 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Games, MovetextTable, ::testing::ValuesIn(kCases),
 
 TEST_F(MovetextTest, SavingFromAMoveHeadsTheTextWithThePositionBeforeIt) {
     Play({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"});
-    const std::string fen = "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 2\"]";
+    const std::string fen =
+        "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 2\"]";
     EXPECT_EQ(Main()->Get_SaveBuffer(3, 1, pqxpfExport), "[Setup \"1\"] " + fen + " Bb5");
-    EXPECT_EQ(Main()->Get_SaveBuffer(3, 1, pqxpfImport), "[Setup \"1\"]\r\n" + fen + "\r\n\r\n3.Bb5");
-    const std::string black = "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1\"]";
-    EXPECT_EQ(Main()->Get_SaveBuffer(2, 2, pqxpfImport), "[Setup \"1\"]\r\n" + black + "\r\n\r\n2...Nc6\r\n3.Bb5");
+    EXPECT_EQ(Main()->Get_SaveBuffer(3, 1, pqxpfImport),
+              "[Setup \"1\"]\r\n" + fen + "\r\n\r\n3.Bb5");
+    const std::string black =
+        "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1\"]";
+    EXPECT_EQ(Main()->Get_SaveBuffer(2, 2, pqxpfImport),
+              "[Setup \"1\"]\r\n" + black + "\r\n\r\n2...Nc6\r\n3.Bb5");
     EXPECT_EQ(Main()->Get_PositionFENString(2, 2), black);
     // White's first move of a game from the standard start needs no tags.
     EXPECT_EQ(Main()->Get_SaveBuffer(1, 1, pqxpfExport), "e4 e5 Nf3 Nc6 Bb5");
@@ -140,13 +149,16 @@ TEST_F(MovetextTest, AStartPastTheLastCellWritesNothing) {
 TEST_F(MovetextTest, LongCommentsAreBrokenIntoLinesOfAtMost80) {
     Play({"e2e4"});
     std::string words;
-    for (int i = 0; i < 40; ++i) words += "word ";
+    for (int i = 0; i < 40; ++i)
+        words += "word ";
     Comment("e4", words); // 199 characters after trimming
     const std::string imp = Main()->Get_SaveBuffer(0, 0, pqxpfImport);
     std::string line79;
-    for (int i = 0; i < 16; ++i) line79 += (i ? " " : "") + std::string("word");
+    for (int i = 0; i < 16; ++i)
+        line79 += (i ? " " : "") + std::string("word");
     // 16 words take 79 characters; a 17th would pass 80.
-    EXPECT_EQ(imp, "\r\n1.e4 {" + line79 + "\r\n" + line79 + "\r\n" + line79.substr(0, 39) + "}\r\n");
+    EXPECT_EQ(imp,
+              "\r\n1.e4 {" + line79 + "\r\n" + line79 + "\r\n" + line79.substr(0, 39) + "}\r\n");
     EXPECT_EQ(Main()->Get_SaveBuffer(0, 0, pqxpfExport), "e4 {" + movetext::Trim(words) + "}");
 }
 

@@ -30,7 +30,8 @@ struct AbendLog : common::IPGNControlAbend {
     std::vector<std::string> Calls; // "module.routine number description"
     void PGNControlAbend(const std::string& szModule, const std::string& szRoutine, int32_t,
                          int32_t lErrorNumber, const std::string& text) override {
-        Calls.push_back(szModule + "." + szRoutine + " " + std::to_string(lErrorNumber) + " " + text);
+        Calls.push_back(szModule + "." + szRoutine + " " + std::to_string(lErrorNumber) + " " +
+                        text);
     }
 };
 
@@ -61,7 +62,8 @@ struct Tables : igametables, igametblboard, itblboard, itblcaptured, itblcomment
     CGame* Bound = nullptr;
 
     Tables() {
-        for (int i = 0; i < 65; ++i) Labels[i].Index = i;
+        for (int i = 0; i < 65; ++i)
+            Labels[i].Index = i;
     }
     void note(const std::string& s) { Log.push_back(s); }
     // igametables
@@ -71,8 +73,14 @@ struct Tables : igametables, igametblboard, itblboard, itblcaptured, itblcomment
     itblcomments* Get_TblComments() override { return this; }
     itblgrid* Get_TblGrid() override { return this; }
     void DrawControl() override { ++Draws; }
-    void Let_ShowMoveGrid(bool s) override { ShowGrid = s; note(s ? "ShowMoveGrid" : "HideMoveGrid"); }
-    void Let_ShowChessBox(bool s) override { ShowBox = s; note(s ? "ShowChessBox" : "HideChessBox"); }
+    void Let_ShowMoveGrid(bool s) override {
+        ShowGrid = s;
+        note(s ? "ShowMoveGrid" : "HideMoveGrid");
+    }
+    void Let_ShowChessBox(bool s) override {
+        ShowBox = s;
+        note(s ? "ShowChessBox" : "HideChessBox");
+    }
     void Let_Orientation(int32_t o) override { note("Orientation " + std::to_string(o)); }
     itblboard* Get_TblBoard() override { return this; }
     ichessfont* Get_ChessFont() override { return &ChessFont; }
@@ -133,7 +141,8 @@ public:
         for (auto& row : Rows)
             for (auto& c : row)
                 if (c.Type == ctSpawn && c.Md && !c.Md->Get_VaryLineKey().empty()) {
-                    if (game) game->DeleteGameLine(game->GamelineKeyToLine(c.Md->Get_VaryLineKey()));
+                    if (game)
+                        game->DeleteGameLine(game->GamelineKeyToLine(c.Md->Get_VaryLineKey()));
                     c.Md->Let_VaryLineKey("");
                 }
         header();
@@ -226,8 +235,8 @@ public:
             if (Rows.size() < 2) Rows.push_back(row(""));
             auto& last = Rows.back();
             Cell& slot = last[2].Type == ctEmpty && last[1].Type != ctEmpty ? last[2]
-                       : last[1].Type == ctEmpty                        ? last[1]
-                                                                         : (Rows.push_back(row("")), Rows.back()[1]);
+                         : last[1].Type == ctEmpty                          ? last[1]
+                                                   : (Rows.push_back(row("")), Rows.back()[1]);
             slot.Type = ctResult;
             slot.Txt = result;
         }
@@ -369,17 +378,19 @@ protected:
     void Play(std::initializer_list<const char*> moves) {
         for (const char* m : moves) {
             std::string s = m;
-            int32_t r = game->Get_CurrentGameLine()->MovePiece(s.substr(0, 2), s.substr(2, 2),
-                                                               s.size() > 4 ? s.substr(4) : "", "", "", 0);
+            int32_t r = game->Get_CurrentGameLine()->MovePiece(
+                s.substr(0, 2), s.substr(2, 2), s.size() > 4 ? s.substr(4) : "", "", "", 0);
             ASSERT_EQ(r, 0) << s;
         }
     }
     // The move cell holding a SAN text on a line.
-    std::pair<int32_t, int32_t> Find(const std::shared_ptr<cgameline>& line, const std::string& san) {
+    std::pair<int32_t, int32_t> Find(const std::shared_ptr<cgameline>& line,
+                                     const std::string& san) {
         GridList& l = List(line);
         for (int32_t r = 1; r < static_cast<int32_t>(l.Rows.size()); ++r)
             for (int32_t c = 1; c <= 2; ++c)
-                if (l.Rows[r][c].Type == ctMove && l.Rows[r][c].Md->Get_PGNMove() == san) return {r, c};
+                if (l.Rows[r][c].Type == ctMove && l.Rows[r][c].Md->Get_PGNMove() == san)
+                    return {r, c};
         ADD_FAILURE() << "no move " << san;
         return {0, 0};
     }

@@ -21,12 +21,14 @@ struct Tags : ipgntags {
     int Views = 0, Edits = 0;
     bool ChangeOnEdit = false, ChangedLast = false;
     static std::string lower(std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;
     }
     void Reset() override {
         List.clear();
-        for (const char* n : {"Event", "Site", "Date", "Round", "White", "Black", "Result"}) List.push_back({n, ""});
+        for (const char* n : {"Event", "Site", "Date", "Round", "White", "Black", "Result"})
+            List.push_back({n, ""});
     }
     std::string Get_TagValue(const std::string& name) override {
         for (auto& [n, v] : List)
@@ -61,8 +63,8 @@ public:
     std::string Error;
     bool Retry = false;
     int Cancels = 0;
-    std::string LastText; // what the last load was given
-    int FailLoads = 0;    // loads still to refuse
+    std::string LastText;             // what the last load was given
+    int FailLoads = 0;                // loads still to refuse
     std::function<void()> DuringLoad; // run once inside the next load, as a window event would
 
     PGNFile() { TagSet.Reset(); }
@@ -99,7 +101,8 @@ public:
         const bool exp = format == pqxpfExport;
         const std::string crlf = "\r\n";
         std::string tags;
-        for (auto& [n, v] : TagSet.List) tags += "[" + n + " \"" + v + "\"]" + (exp ? " " : crlf);
+        for (auto& [n, v] : TagSet.List)
+            tags += "[" + n + " \"" + v + "\"]" + (exp ? " " : crlf);
         text = movetext::Trim(tags);
         std::shared_ptr<cgameline> main = Game->Get_GameLine(1);
         if (!main) return 0;
@@ -145,7 +148,8 @@ inline int32_t PGNFile::read(const std::string& text) {
     std::string fen, result;
     // Tag pairs, one or more a line, up to the first text that is not one.
     for (;;) {
-        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
         if (at >= text.size() || text[at] != '[') break;
         size_t end = text.find(']', at);
         if (end == std::string::npos) return fail("open tag");
@@ -153,8 +157,10 @@ inline int32_t PGNFile::read(const std::string& text) {
         size_t q = pair.find('"');
         if (q == std::string::npos) return fail("bad tag");
         std::string name = movetext::Trim(pair.substr(0, q)), value = pair.substr(q);
-        if (name == "FEN") fen = value.substr(1, value.size() - 2);
-        else if (name != "Setup") TagSet.Let_TagValue(name, value);
+        if (name == "FEN")
+            fen = value.substr(1, value.size() - 2);
+        else if (name != "Setup")
+            TagSet.Let_TagValue(name, value);
         at = end + 1;
     }
     std::shared_ptr<cgameline> line = Game->CreateGameLine("MAIN");
@@ -174,7 +180,9 @@ inline int32_t PGNFile::read(const std::string& text) {
         static_cast<GridList*>(line->Get_MoveList().get())->InitFirstRow();
         line->Let_BoardImage(f->Get_B64Board());
     }
-    auto list = [](const std::shared_ptr<cgameline>& l) { return static_cast<GridList*>(l->Get_MoveList().get()); };
+    auto list = [](const std::shared_ptr<cgameline>& l) {
+        return static_cast<GridList*>(l->Get_MoveList().get());
+    };
     // The cell of the last move of a line, (0, 0) before its first.
     auto last_move = [&](const std::shared_ptr<cgameline>& l) {
         GridList* g = list(l);
@@ -200,8 +208,10 @@ inline int32_t PGNFile::read(const std::string& text) {
                 }
             }
             auto [r, col] = last_move(line);
-            if (r == 0) line->Let_Comment(joined);
-            else list(line)->Rows[r][col].Md->Let_Comment(movetext::Trim(joined));
+            if (r == 0)
+                line->Let_Comment(joined);
+            else
+                list(line)->Rows[r][col].Md->Let_Comment(movetext::Trim(joined));
             at = end + 1;
             continue;
         }
@@ -233,7 +243,8 @@ inline int32_t PGNFile::read(const std::string& text) {
             continue;
         }
         size_t skip = 0;
-        while (skip < token.size() && (std::isdigit(static_cast<unsigned char>(token[skip])) || token[skip] == '.'))
+        while (skip < token.size() &&
+               (std::isdigit(static_cast<unsigned char>(token[skip])) || token[skip] == '.'))
             ++skip;
         if (skip > 0 && token.find('.') != std::string::npos) token = token.substr(skip);
         if (token.empty()) continue;
