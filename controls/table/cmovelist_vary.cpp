@@ -93,6 +93,8 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
         open_grid_rows(r, 2);
         cell_copy(r, 0, r + 2, 0);
         cell_copy(r, 2, r + 2, 2);
+        // The variations branch at the move row, not at its continuation.
+        if (viewer_) at(r + 2, 0)->Let_HasVariations(false);
     }
     cell_create(r, 2);
     at(r, 2)->Let_CellType(ctDots);

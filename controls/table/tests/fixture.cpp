@@ -16,7 +16,8 @@ Line::Line(Game& g, std::string k, bool viewer) : game(g), key(std::move(k)) {
 
 imlgame* Line::Get_Game() { return &game; }
 
-Harness::Harness(bool viewer) : tracer(::testing::TempDir()), game((chess::BStatic::Tracer = &tracer, viewer)) {
+Harness::Harness(bool viewer, ui::FlexGridModel* moveGrid)
+    : tracer(::testing::TempDir()), game((chess::BStatic::Tracer = &tracer, viewer), moveGrid) {
     tracer.SetAbendNotify(this);
 }
 

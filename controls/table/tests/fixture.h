@@ -67,9 +67,10 @@ public:
 
 class Game : public imlgame {
 public:
-    explicit Game(bool viewer = false) : viewer(viewer) {
-        grid.SetCols(3);
-        grid.SetRows(1);
+    explicit Game(bool viewer = false, ui::FlexGridModel* moveGrid = nullptr) : viewer(viewer) {
+        if (moveGrid) gridp = moveGrid;
+        gridp->SetCols(3);
+        gridp->SetRows(1);
         main = CreateGameLine("MAIN");
         current = main;
         showLine(main);
@@ -84,7 +85,7 @@ public:
     imlline* Get_CurrentGameLine() override { return current; }
     bool Get_PGNLoading() override { return loading; }
     bool Get_AlwaysOnTop() override { return false; }
-    ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
+    ui::FlexGridModel* Get_MoveGrid() override { return gridp; }
     bool Get_HighlightMoves() override { return true; }
     std::shared_ptr<chess::igame> Get_RecordGame() override { return nullptr; }
     std::string Get_CommentBoxText() override { return box; }
@@ -121,6 +122,7 @@ public:
 
     bool viewer;
     ui::FlexGridModel grid;
+    ui::FlexGridModel* gridp = &grid; // the grid the lists are bound to
     std::vector<std::unique_ptr<Line>> lines;
     imlline* main = nullptr;
     imlline* current = nullptr;
@@ -140,7 +142,7 @@ public:
 // What every test needs around a game: scripted prompts, a tracer whose error reports are
 // recorded, and the game (editor or viewer).
 struct Harness : common::IPGNControlAbend {
-    explicit Harness(bool viewer = false);
+    explicit Harness(bool viewer = false, ui::FlexGridModel* moveGrid = nullptr);
     ~Harness() override;
     void PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
                          int32_t number, const std::string&) override {
