@@ -3,6 +3,8 @@
 #include "kernel/ansi.h"
 #include "kernel/file_version.h"
 #include "kernel/module.h"
+#include "kernel/prompt.h"
+#include "kernel/runtime_error.h"
 #include "ui/form.h"
 #include "ui/ui_private.h"
 
@@ -15,6 +17,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace ui {
@@ -30,6 +33,32 @@ bool g_ending = false;
 int g_depth = 0;
 float g_tppX = 15, g_tppY = 15;
 
+// An error that escapes an event handler ends the program after saying so, as the
+// Windows run time does, instead of unwinding through the window system.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const kernel::RuntimeError& err) {
+            fail(std::to_string(err.Number), err.Description);
+        } catch (const std::exception& err) {
+            fail("0", err.what());
+        }
+        return false;
+    }
+
+private:
+    [[noreturn]] static void fail(const std::string& number, const std::string& description) {
+        std::string text = "Run-time error '" + number + "':\r\n\r\n" + description;
+        std::fprintf(stderr, "%s\n", text.c_str());
+        g_ending = true;
+        kernel::MsgBox(text, kernel::vbCritical, App().Title());
+        std::exit(1);
+    }
+};
+
 } // namespace
 
 void StartApp(int argc, char** argv) {
@@ -44,7 +73,7 @@ void StartApp(int argc, char** argv) {
         kernel::SetCommandLine(argc, argv);
     }
     // The application object lives as long as the process.
-    new QApplication(g_argc, g_argv);
+    new Application(g_argc, g_argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The session ends: each form is asked (QueryUnload mode vbAppWindows) and may refuse.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {

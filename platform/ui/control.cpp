@@ -142,6 +142,9 @@ public:
 
 private:
     bool keyPress(Control& c, QObject* o, QKeyEvent* ke) {
+        // Tab moves the focus; the controls do not see it.
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+            return false;
         Form* f = c.Parent();
         detail::Peer* peer = detail::Access::PeerOf(c);
         int16_t shift = detail::ShiftOf(ke->modifiers());

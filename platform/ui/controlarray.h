@@ -112,6 +112,13 @@ public:
         }
     }
 
+    // Runs f on every element in index order (to give all of them a handler, say).
+    template <class F>
+    void ForEach(F f) const {
+        for (auto& [i, e] : elements_)
+            f(*e);
+    }
+
     int16_t Count() const { return int16_t(elements_.size()); }
     int16_t LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
     int16_t UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }

@@ -253,3 +253,15 @@ TEST(Form, ReleasedFromItsOwnHandler) {
     DoEvents();
     EXPECT_TRUE(Forms().empty());
 }
+
+TEST(FormDeathTest, AnErrorEscapingAHandlerEndsTheProgramWithItsMessage) {
+    EXPECT_EXIT(
+        {
+            Form f;
+            Label l(f, "lbl");
+            l.OnClick = [] { kernel::Raise(5, "lbl", "Invalid procedure call or argument"); };
+            f.Show();
+            test::Click(l);
+        },
+        ::testing::ExitedWithCode(1), "Run-time error '5':");
+}
