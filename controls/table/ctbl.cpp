@@ -7,6 +7,7 @@
 #include "controls/table/ctblbox.h"
 #include "controls/table/ctblcaptured.h"
 #include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgame.h"
 #include "controls/table/ctblgrid.h"
 #include "controls/table/itblgame.h"
 #include "controls/table/tblcommon.h"
@@ -36,6 +37,11 @@ ctbl::~ctbl() = default;
 cchessfont* ctbl::Get_ChessFont() { return chess_font_.get(); }
 
 CTblBoard* ctbl::Get_TblBoard() { return board_.get(); }
+
+void ctbl::Initialize(chess::CGame& game) {
+    own_game_ = std::make_unique<ctblgame>(game);
+    Initialize(own_game_.get());
+}
 
 void ctbl::Initialize(itblgame* game) {
     common::Guarded(tracer_, kModule, "Initialize", [&] {

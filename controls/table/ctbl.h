@@ -9,9 +9,12 @@
 //   tbl->Let_kTable(&kTable); tbl->Get_TblBoard()->Let_kBoard(&kBoard); ...
 #pragma once
 
-#include "chess/itbl.h"
+#include "chess/igametables.h"
 #include "controls/table/cchessfont.h"
 #include "controls/table/ctblboard.h"
+#include "controls/table/ctblcaptured.h"
+#include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgrid.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,9 +30,6 @@ class PictureBox;
 namespace table {
 
 class CTblBox;
-class CTblCaptured;
-class CTblComments;
-class CTblGrid;
 class itblgame;
 
 enum enumCommentStyle : int32_t {
@@ -38,7 +38,7 @@ enum enumCommentStyle : int32_t {
     pqxcsWide = 2,
 };
 
-class ctbl : public chess::itbl {
+class ctbl : public chess::igametables {
 public:
     // tracer: the control's trace writer (nullptr: the process-wide one). withBox: false for
     // the viewer's root, which has no box of men.
@@ -54,9 +54,9 @@ public:
 
     // Each let stores its value and lays the face out, also when the value is unchanged.
     bool Get_ShowChessBox() const { return show_chess_box_; }
-    void Let_ShowChessBox(bool show);
+    void Let_ShowChessBox(bool show) override;
     bool Get_ShowMoveGrid() const { return show_move_grid_; }
-    void Let_ShowMoveGrid(bool show);
+    void Let_ShowMoveGrid(bool show) override;
     int32_t Get_CommentFormat() const { return comment_format_; }
     void Let_CommentFormat(int32_t style);
     bool Get_ShowCapturedMen() const { return show_captured_men_; }
@@ -68,22 +68,26 @@ public:
     float Get_TableHeight() const { return table_height_; }
     float Get_TableWidth() const { return table_width_; }
 
-    void DrawControl();
+    void DrawControl() override;
 
     // enumWBColor; the let lays the face out only when the value changes.
     int32_t Get_Orientation() const { return orientation_; }
-    void Let_Orientation(int32_t orientation);
+    void Let_Orientation(int32_t orientation) override;
 
     cchessfont* Get_ChessFont() override;
     itblgame* Get_Game() const { return game_; }
     // nullptr in the viewer's root.
     CTblBox* Get_TblBox() const { return box_.get(); }
     CTblBoard* Get_TblBoard() override;
-    CTblComments* Get_TblComments() const { return comments_.get(); }
-    CTblGrid* Get_TblGrid() const { return grid_.get(); }
-    CTblCaptured* Get_TblTaken() const { return taken_.get(); }
+    CTblBoard* Get_GameTblBoard() override { return board_.get(); }
+    CTblComments* Get_TblComments() override { return comments_.get(); }
+    CTblGrid* Get_TblGrid() override { return grid_.get(); }
+    CTblCaptured* Get_TblTaken() override { return taken_.get(); }
 
-    // Creates the tables; called once by the game right after it made the root.
+    // Creates the tables; called once by the game right after it made the root. The game
+    // is reached through a ctblgame made here.
+    void Initialize(chess::CGame& game) override;
+    // The same with the game given through its table interface (tests, other games).
     void Initialize(itblgame* game);
     std::string Get_Module() const { return "ctbl"; }
 
@@ -93,6 +97,7 @@ public:
 private:
     common::cdebug* tracer_;
     bool with_box_;
+    std::unique_ptr<itblgame> own_game_;
     itblgame* game_ = nullptr;
     int32_t orientation_ = 1;
     ui::PictureBox* kTable_ = nullptr;

@@ -186,6 +186,11 @@ void CTblBoard::Let_LineLocked(bool locked) {
     }, locked);
 }
 
+void CTblBoard::Let_BoardVisible(bool visible) {
+    common::Guarded(TracerOf(table_), kModule, "Let_BoardVisible",
+                    [&] { need(kBoard_, kModule).SetVisible(visible); }, visible);
+}
+
 void CTblBoard::Let_MoveMode(int32_t mode) {
     if (mode != move_mode_) move_mode_ = mode;
 }

@@ -5,6 +5,7 @@
 // (a locked board is a disabled kBoard). Hosts reach it as the control's Board.
 #pragma once
 
+#include "chess/igametables.h"
 #include "chess/itbl.h"
 #include "ui/picture.h"
 
@@ -28,7 +29,7 @@ enum enumMoveMode : int32_t {
     mmClick = 1,
 };
 
-class CTblBoard : public chess::itblboard {
+class CTblBoard : public chess::itblboard, public chess::igametblboard {
 public:
     CTblBoard();
     ~CTblBoard() override;
@@ -53,9 +54,11 @@ public:
     int32_t Get_HighlightColor() override { return highlight_color_; }
     void Let_HighlightColor(int32_t color);
     bool Get_GameLocked() const { return game_locked_; }
-    void Let_GameLocked(bool locked);
+    void Let_GameLocked(bool locked) override;
     bool Get_LineLocked() const { return line_locked_; }
     void Let_LineLocked(bool locked) override;
+    // Visible of kBoard.
+    void Let_BoardVisible(bool visible) override;
     int32_t Get_MoveMode() const { return move_mode_; }
     void Let_MoveMode(int32_t mode);
     // Places squares and labels for the orientation and sizes kBoard around them.

@@ -3,13 +3,12 @@
 // the chess font, the pawn line next to the board. Hosts reach it as Captured.
 #pragma once
 
+#include "chess/igametables.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-namespace chess {
-class CBoard;
-}
 namespace ui {
 class Label;
 }
@@ -18,7 +17,7 @@ namespace table {
 
 class ctbl;
 
-class CTblCaptured {
+class CTblCaptured : public chess::itblcaptured {
 public:
     // The root's show flag; the let lays the face out.
     bool Get_Visible();
@@ -39,8 +38,8 @@ public:
     std::string Get_Module() const { return "CTblCaptured"; }
     // Writes both rows from the board's missing men; not while the game loads PGN. A row
     // whose text is unchanged is not repainted; an unbound label is skipped.
-    void DrawCapturedMen(chess::CBoard& board);
-    void Clear();
+    void DrawCapturedMen(chess::CBoard& board) override;
+    void Clear() override;
 
     // The text of one row (colour 1 or 2) for the side at the bottom, in man letters before
     // the font mapping: pieces and pawns joined by CR LF, pawns next to the board.

@@ -73,6 +73,11 @@ void CTblComments::Let_Comment(const std::string& comment) {
     }, comment);
 }
 
+void CTblComments::Let_CommentLocked(bool locked) {
+    common::Guarded(TracerOf(table_), kModule, "Let_CommentLocked",
+                    [&] { need(kComment_, kModule).SetLocked(locked); }, locked);
+}
+
 void CTblComments::UndoComment() {
     common::Guarded(TracerOf(table_), kModule, "UndoComment",
                     [&] { need(kComment_, kModule).SetText(saved_); });

@@ -4,6 +4,7 @@
 // against the text last shown or stored. Hosts reach it as Comments.
 #pragma once
 
+#include "chess/igametables.h"
 #include "ui/font.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace table {
 
 class ctbl;
 
-class CTblComments {
+class CTblComments : public chess::itblcomments {
 public:
     bool Get_FormattedComments() const { return formatted_; }
     void Let_FormattedComments(bool formatted) { formatted_ = formatted; }
@@ -33,7 +34,9 @@ public:
     // The box's text in stored form.
     std::string Get_Comment();
     // Shows a comment given in stored form (the box keeps its text during a PGN load).
-    void Let_Comment(const std::string& comment);
+    void Let_Comment(const std::string& comment) override;
+    // Locked of the comment box.
+    void Let_CommentLocked(bool locked) override;
     void UndoComment();
     bool Get_CommentChanged() const { return changed_; }
     // True: the flag is set when the box's text differs from the saved copy, and the game

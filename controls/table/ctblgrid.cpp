@@ -107,6 +107,21 @@ void CTblGrid::Let_kMoveGrid(ui::FlexGrid* grid) {
     });
 }
 
+void CTblGrid::Let_MoveGridVisible(bool visible) {
+    common::Guarded(TracerOf(table_), kModule, "Let_MoveGridVisible",
+                    [&] { need(kMoveGrid_, kModule).SetVisible(visible); }, visible);
+}
+
+void CTblGrid::Let_DividerVisible(bool visible) {
+    common::Guarded(TracerOf(table_), kModule, "Let_DividerVisible",
+                    [&] { need(kDivider_, kModule).SetVisible(visible); }, visible);
+}
+
+void CTblGrid::Let_MoveGridRedraw(bool redraw) {
+    common::Guarded(TracerOf(table_), kModule, "Let_MoveGridRedraw",
+                    [&] { need(kMoveGrid_, kModule).SetRedraw(redraw); }, redraw);
+}
+
 void CTblGrid::DrawGrid() {
     common::Guarded(TracerOf(table_), kModule, "DrawGrid", [&] {
         ctbl& tbl = need(table_, kModule);

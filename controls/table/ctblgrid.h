@@ -4,6 +4,8 @@
 // MoveList for the column widths, the divider's place and the font size.
 #pragma once
 
+#include "chess/igametables.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,7 @@ namespace table {
 class ctbl;
 class itblgame;
 
-class CTblGrid {
+class CTblGrid : public chess::itblgrid {
 public:
     // Columns 0 to 2; another index reads 0 and is not set.
     int32_t Get_ColWidth(int32_t lIndex);
@@ -38,6 +40,10 @@ public:
     // Binds the grid and gives it its header row.
     void Let_kMoveGrid(ui::FlexGrid* grid);
     void Resize() {}
+    // Visible of the grid and of the divider, and the grid's redraw switch.
+    void Let_MoveGridVisible(bool visible) override;
+    void Let_DividerVisible(bool visible) override;
+    void Let_MoveGridRedraw(bool redraw) override;
     void Setup(ctbl* table);
     std::string Get_Module() const { return "CTblGrid"; }
 

@@ -10,6 +10,7 @@ add_library(tables STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ctblbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ctblcaptured.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ctblcomments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ctblgame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ctblgrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ctblsquare.cpp
 )

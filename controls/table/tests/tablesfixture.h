@@ -5,6 +5,8 @@
 
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
+#include "chess/cgame.h"
+#include "chess/igamecontrol.h"
 #include "chess/igame.h"
 #include "chess/igameline.h"
 #include "controls/table/cchessfont.h"
@@ -104,10 +106,26 @@ public:
     std::string from, to;
 };
 
+// The editor control as a CGame sees it, and as its tables see it.
+class GameControl : public chess::igamecontrol, public Game {
+public:
+    std::string Get_ChessFontName() override { return tbl->Get_ChessFont()->Get_Font()->Name(); }
+    std::unique_ptr<chess::ipromotedialog> NewPromoteDialog() override { return nullptr; }
+    std::unique_ptr<chess::inewgamedialog> NewNewGameDialog() override { return nullptr; }
+    bool Get_GameChanged() override { return gameChanged; }
+    void Let_GameChanged(bool c) override { gameChanged = c; }
+    void Let_GameMode(int32_t) override {}
+    void MoveSelectChange(int32_t&, int32_t&) override {}
+    std::shared_ptr<chess::imovelist> NewMovelist() override { return nullptr; }
+    using Game::Get_AXControl;
+    bool gameChanged = false;
+};
+
 // The face: the editor control's constituent controls, bound as the control binds them.
 struct Face {
-    explicit Face(bool chessCases = false, bool withBox = true)
-        : tbl(std::make_unique<table::ctbl>(nullptr, withBox)) {
+    // withGame: the tables belong to a real CGame instead of the scripted game.
+    explicit Face(bool chessCases = false, bool withBox = true, bool withGame = false)
+        : own(std::make_unique<table::ctbl>(nullptr, withBox)), tbl(own.get()) {
         ui::StartApp();
         chess::BStatic::InitStatic(ui::Screen().TwipsPerPixelX(), ui::Screen().TwipsPerPixelY());
         form.Move(0, 0, 12000, 8000);
@@ -144,20 +162,30 @@ struct Face {
         kBoxClearLabel.SetFontBold(true);
         kBoxClearLabel.SetAutoSize(true);
 
-        game = std::make_unique<Game>();
-        game->tbl = tbl.get();
+        game = std::make_unique<GameControl>();
+        game->tbl = tbl;
         game->kTable = &kTable;
-        game->line->tbl = tbl.get();
-        tbl->Initialize(game.get());
+        game->line->tbl = tbl;
+        if (withGame)
+            cgame = chess::CGame::Create(nullptr, std::move(own));
+        else
+            tbl->Initialize(game.get());
         if (chessCases && ChessCasesAvailable()) {
             tbl->Get_ChessFont()->Get_Font()->SetName("Chess Cases");
             tbl->Get_ChessFont()->Let_FontString("kqrbnplwtvmo");
         }
         bind();
+        if (withGame) {
+            cgame->Initialize(game.get());
+            return;
+        }
         chess::CBoard& model = *game->line->board;
         model.Setup(game->line.get());
         model.InitControls();
     }
+
+    // The game (and with it its tables and lines) goes while the controls still stand.
+    ~Face() { cgame.reset(); }
 
     static void designSquare(ui::Label& l) {
         l.SetBorderStyle(1);
@@ -215,8 +243,10 @@ struct Face {
     chess::CBoard& model() { return *game->line->board; }
     ui::Label& square(int i) { return kSquareLabel[int16_t(i)]; }
 
-    std::unique_ptr<table::ctbl> tbl;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<table::ctbl> own;
+    table::ctbl* tbl;
+    std::unique_ptr<GameControl> game;
+    std::shared_ptr<chess::CGame> cgame;
     ui::Form form{"fTest"};
     ui::PictureBox kTable{form, "kTable"};
     ui::PictureBox kDivider{form, "kDivider"};
