@@ -59,7 +59,10 @@ void CGame::Initialize(igamecontrol* control) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         control_ = control;
         if (!tracer_ && control) tracer_ = control->Get_Tracer();
+        for (auto& line : lines_)
+            if (line) line->FreeObjects();
         lines_.assign(1, nullptr);
+        current_game_line_.reset();
         pgn_file_ = control ? control->NewPGNFile()
                             : (PGNServices().NewPGNFile ? PGNServices().NewPGNFile() : nullptr);
         if (pgn_file_) pgn_file_->Let_Game(this);

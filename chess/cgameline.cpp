@@ -452,6 +452,22 @@ void cgameline::ShowGameLine() {
     });
 }
 
+bool cgameline::OneMoveOnly() {
+    return common::Guarded(Tracer(), kModule, "OneMoveOnly", false, [&] {
+        if (!move_list_ || move_list_->LastGridRow() != 1) return false;
+        auto type = [&](int32_t col) {
+            imovecell* cell = move_list_->MoveCell(1, col);
+            return cell ? cell->CellType() : ctEmpty;
+        };
+        // A first row without a move (a new line) holds no move at all.
+        bool one = move_list_->LastGridCol() == 1 ? type(1) == ctMove
+                                                  : type(1) == ctDots && type(2) == ctMove;
+        imovecell* number = move_list_->MoveCell(1, 0);
+        if (number && number->Get_HasVariations()) one = false;
+        return one;
+    });
+}
+
 void cgameline::ClearLine() {
     common::Guarded(Tracer(), kModule, "ClearLine", [&] {
         if (board_) board_->ClearBoard();

@@ -115,6 +115,9 @@ public:
     // Stored trimmed.
     void Let_Comment(const std::string& comment);
     void ShowGameLine();
+    // True when the line holds one move only (White's in row 1, or Black's after the dots)
+    // and no variation starts at row 1.
+    bool OneMoveOnly();
     void ClearLine();
     void Initialize(const std::shared_ptr<CGame>& game);
     void FreeObjects();

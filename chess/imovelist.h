@@ -33,6 +33,8 @@ public:
     // The move of a move cell, the first move of the variation of a spawn cell (whose
     // VaryLineKey names the variation line); nullptr for other cells.
     virtual std::shared_ptr<CMoveDetail> MoveDetail() = 0;
+    // Whether variations start at this cell (the viewer's number cells).
+    virtual bool Get_HasVariations() { return false; }
 };
 
 class imovelist {

@@ -157,5 +157,18 @@ TEST_F(LinesTest, MovesGoToTheCurrentLine) {
     EXPECT_EQ(control.Selections.back(), "2,1");
 }
 
+TEST_F(LinesTest, OneMoveOnlyCountsTheMovesOfRowOne) {
+    game->SetStartingPosition();
+    game->Let_GameMode(pqxgmPlay);
+    EXPECT_FALSE(Main()->OneMoveOnly());
+    Play({"e2e4"});
+    EXPECT_TRUE(Main()->OneMoveOnly());
+    Play({"e7e5"});
+    EXPECT_FALSE(Main()->OneMoveOnly());
+    auto v = List(Main()).InsertVariation(1, 2, false);
+    Play({"c7c5"});
+    EXPECT_TRUE(v->OneMoveOnly()); // Black's single move after the dots
+}
+
 } // namespace
 } // namespace chess::gametest
