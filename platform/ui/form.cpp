@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -177,6 +178,7 @@ Form::Form(std::string name) : Container(nullptr, std::move(name)) {
     detail::Access::SetGeometry(*this, 0, 0, 4800, 3600);
     detail::Access::SetVisibleFlag(*this, false);
     applyFlags();
+    w->winId(); // the platform window, whose frame the sizes take into account
     Move(0, 0, 4800, 3600);
 }
 
@@ -344,14 +346,36 @@ float Form::Height() const {
     return w->isVisible() ? detail::TwY(w->frameGeometry().height()) : Control::Height();
 }
 
+namespace {
+
+// The frame's share of the outer size: measured on a shown window, else the platform's
+// margins, else what an earlier window had, else the style's caption and borders.
+QSize frameOf(detail::FormWindow* w, int16_t borderStyle) {
+    if (borderStyle == vbBSNone)
+        return {0, 0};
+    if (w->isVisible())
+        return w->frameGeometry().size() - w->geometry().size();
+    if (QWindow* h = w->windowHandle()) {
+        QMargins m = h->frameMargins();
+        if (!m.isNull())
+            return {m.left() + m.right(), m.top() + m.bottom()};
+    }
+    if (!g_frame.isEmpty())
+        return g_frame;
+    int border = 4;
+    return {2 * border, 2 * border + QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+} // namespace
+
 void Form::Move(float left, std::optional<float> top, std::optional<float> width,
                 std::optional<float> height) {
-    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()), std::max(0.f, width.value_or(Width())),
-                                std::max(0.f, height.value_or(Height())));
     detail::FormWindow* w = detail::WindowOf(*this);
-    QSize frame = w->isVisible() ? w->frameGeometry().size() - w->geometry().size() : g_frame;
-    if (borderStyle_ == vbBSNone)
-        frame = QSize(0, 0);
+    QSize frame = frameOf(w, borderStyle_);
+    // A window is never smaller than its frame, caption and menu bar.
+    float minW = detail::TwX(frame.width()), minH = detail::TwY(frame.height() + w->menuHeight());
+    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()), std::max(minW, width.value_or(Width())),
+                                std::max(minH, height.value_or(Height())));
     QSize inner(std::max(1, detail::PxX(Control::Width()) - frame.width()),
                 std::max(1, detail::PxY(Control::Height()) - frame.height()));
     bool fixed = borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow;

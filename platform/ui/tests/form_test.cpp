@@ -265,3 +265,19 @@ TEST(FormDeathTest, AnErrorEscapingAHandlerEndsTheProgramWithItsMessage) {
         },
         ::testing::ExitedWithCode(1), "Run-time error '5':");
 }
+
+TEST(Form, HeightZeroGivesTheSmallestWindow) {
+    Form probe("fProbe");
+    probe.Load();                 // loaded, never shown
+    float h = probe.Height();
+    probe.SetHeight(0);
+    float title = probe.Height(); // caption and borders
+    probe.SetHeight(h);
+    EXPECT_GE(title, 0);
+    EXPECT_LT(title, 1500);
+    EXPECT_FLOAT_EQ(probe.Height(), h);
+    probe.SetBorderStyle(vbBSNone);
+    probe.SetHeight(0);
+    EXPECT_FLOAT_EQ(probe.Height(), 0);
+    probe.Unload();
+}
