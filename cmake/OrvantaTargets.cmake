@@ -16,10 +16,11 @@ function(orvanta_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # Tests find the program folder (libraries, data files) through this variable.
+  # Tests find the program folder (libraries, data files) through ORVANTA_BIN; the window
+  # layer falls back to the offscreen platform when no display is set (test.sh sets it too).
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ORVANTA_BIN=${ORVANTA_BIN};QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "ORVANTA_BIN=${ORVANTA_BIN}"
                ${T_LOCK_PROPERTY}
     DISCOVERY_TIMEOUT 60)
 endfunction()
