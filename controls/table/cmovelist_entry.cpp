@@ -189,7 +189,7 @@ void CMovelist::add_move_variation() {
     line->Let_FirstMoveNumber(previous_move_number(s) + (threat ? 1 : 0));
     line->Let_BackLine(gameline_);
     line->Let_BoardImage(first->Get_BeforeImage());
-    if (!viewer_) line->Let_Comment("");
+    line->Let_Comment("");
     SelectCell(s, c);
     if (!game_->Get_PGNLoading()) {
         if (viewer_) {

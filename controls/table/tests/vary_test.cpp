@@ -125,6 +125,42 @@ TEST(Variation, CutInsideAVariationKeepsTheGamesResult) {
     EXPECT_EQ(h.game.result, "");
 }
 
+TEST(DeleteToEnd, AtTheFirstMoveLeavesAClearedList) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 W:Nf3 sel:1,1 delend");
+    CMovelist& list = h.game.list();
+    EXPECT_EQ(Texts(list), (Rows{"[Home]|White|Black", "1.||"}));
+    EXPECT_EQ(list.Get_GridRows(), 2);
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(0, 0));
+    EXPECT_FALSE(list.Get_FirstMoveAdded());
+    EXPECT_EQ(list.Get_LastMoveNumber(), 0);
+    EXPECT_EQ(GridTexts(h.game.grid), Texts(list));
+    EXPECT_FALSE(h.game.cur().locked); // the board takes a first move again
+    EXPECT_EQ(Play(h.game, "B:e5 W:d4 B:d5"), "100");
+    EXPECT_EQ(Texts(list), (Rows{"[Home]|White|Black", "1.|d4|d5"}));
+}
+
+TEST(DeleteToEnd, SetsTheLastColourAndNumber) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5 sel:3,1 delend");
+    CMovelist& list = h.game.list();
+    EXPECT_EQ(list.Get_LastMoveColor(), 2);
+    EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(2, 2));
+    EXPECT_EQ(list.Get_LastMoveNumber(), 2);
+    Play(h.game, "sel:2,2 delend");
+    EXPECT_EQ(list.Get_LastMoveColor(), 1);
+    EXPECT_EQ(Texts(list), (Rows{"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|"}));
+    EXPECT_EQ(Play(h.game, "B:Nf6 W:Bc4"), "00");
+    EXPECT_EQ(Texts(list), (Rows{"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|Nf6", "3.|Bc4|"}));
+}
+
+TEST(DeleteToEnd, AtTheHomeCellDoesNothing) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 res:1-0 sel:0,0 delend");
+    EXPECT_EQ(Texts(h.game.list()), (Rows{"[Home]|White|Black", "1.|e4|e5", "|1-0|"}));
+    EXPECT_EQ(h.game.result, "1-0");
+}
+
 TEST(Variation, EmptyVariationTakesNoOpinion) {
     Harness h;
     Play(h.game, "W:e4 var ch:!");
