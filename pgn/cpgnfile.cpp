@@ -1,0 +1,97 @@
+#include "pgn/cpgnfile.h"
+
+#include "chess/cgame.h"
+#include "chess/igametables.h"
+#include "pgn/cpgnload.h"
+#include "pgn/cpgnsave.h"
+#include "pgn/pgntrace.h"
+
+namespace pgn {
+
+namespace {
+constexpr const char* kModule = "cpgnfile";
+
+// Clears a flag when the scope ends, however it ends.
+struct busy_scope {
+    explicit busy_scope(bool& f) : flag(f) { flag = true; }
+    ~busy_scope() { flag = false; }
+    bool& flag;
+};
+} // namespace
+
+cpgnfile::cpgnfile() = default;
+cpgnfile::~cpgnfile() = default;
+
+int32_t cpgnfile::load(const std::string* path, const std::string* text) {
+    if (running_loader_ || saving_) return chess::lrLoadCancelled;
+    std::shared_ptr<chess::CGame> game =
+        game_ ? game_->shared_from_this() : nullptr;
+    if (!game) return chess::lrNotPGNFile;
+    cpgnload loader;
+    loader.Let_Game(game, error_.get());
+    loader.Let_AllowRetry(allow_retry_);
+    loader.Let_Viewer(viewer_);
+    struct running {
+        running(cpgnload*& slot, cpgnload* l) : s(slot) { s = l; }
+        ~running() { s = nullptr; }
+        cpgnload*& s;
+    } hold(running_loader_, &loader);
+    int32_t result = path ? loader.LoadFromFile(*path, *this) : loader.LoadFromText(*text, *this);
+    if (result == chess::lrSuccess) {
+        file_name_ = path ? *path : std::string();
+        error_text_.clear();
+    } else {
+        file_name_.clear();
+        error_text_ = loader.Get_ErrorText();
+    }
+    return result;
+}
+
+int32_t cpgnfile::LoadFromFile(const std::string& path) {
+    return common::Guarded(PGNTracer(), kModule, "LoadFromFile", int32_t{chess::lrNotPGNFile},
+                           [&] { return load(&path, nullptr); }, path);
+}
+
+int32_t cpgnfile::LoadFile(const std::string& text) {
+    return common::Guarded(PGNTracer(), kModule, "LoadFile", int32_t{chess::lrNotPGNFile},
+                           [&] { return load(nullptr, &text); });
+}
+
+void cpgnfile::CancelLoad() {
+    common::Guarded(PGNTracer(), kModule, "CancelLoad", [&] {
+        if (running_loader_) running_loader_->CancelLoad();
+    });
+}
+
+int32_t cpgnfile::SaveFile(const std::string& path, int32_t row, int32_t col, int32_t format) {
+    return common::Guarded(PGNTracer(), kModule, "SaveFile", int32_t{1}, [&](int32_t& result) {
+        if (running_loader_ || saving_) return;
+        busy_scope busy(saving_);
+        cpgnsave writer;
+        writer.Let_Game(game_);
+        result = writer.SavePGNFile(path, *this, format, row, col);
+        if (result == 0) {
+            file_name_ = path;
+            if (game_) game_->Let_Changed(false);
+        }
+    }, path, row, col, format);
+}
+
+int32_t cpgnfile::GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) {
+    return common::Guarded(PGNTracer(), kModule, "GetSaveBuffer", int32_t{1}, [&](int32_t& result) {
+        if (running_loader_ || saving_) return;
+        busy_scope busy(saving_);
+        cpgnsave writer;
+        writer.Let_Game(game_);
+        text = writer.GetSaveBuffer(*this, format, row, col);
+        result = 0;
+    }, row, col, format);
+}
+
+void RegisterPGN() {
+    chess::pgnservices s = chess::PGNServices();
+    s.NewPGNFile = [] { return std::make_shared<cpgnfile>(); };
+    chess::RegisterPGNServices(std::move(s));
+}
+
+} // namespace pgn

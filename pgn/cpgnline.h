@@ -1,0 +1,164 @@
+// One flattened PGN line of a game being loaded: line 1 holds the tag pairs and the main
+// line, every other line one variation headed by a reference to its parent. Pass 1 cuts the
+// text into typed chunks; pass 2 stores the tag pairs, sets up the main line's start and
+// gives every move a record; pass 3 plays the moves on the line's game line and links each
+// variation to the move it replaces; pass 4 (viewer only) marks the rows that carry
+// variations. The loader makes one per line buffer and drives it.
+#pragma once
+
+#include "chess/boardarray.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chess {
+class CBoard;
+class CGame;
+class CMoveDetail;
+class cgameline;
+class cpgnmove;
+} // namespace chess
+
+namespace pgn {
+
+class CPGNError;
+class cpgnload;
+
+enum enumChunkType : int32_t {
+    Ignore = 0,
+    LineId = 1,
+    TagPair = 2,
+    FENBoard = 3,
+    MoveNumber = 4,
+    Move = 5,
+    NullMove = 6,
+    Comment = 7,
+    Result = 8,
+};
+
+struct Chunk {
+    int32_t kind = Ignore;
+    std::string text;
+    std::shared_ptr<chess::CMoveDetail> detail;
+};
+
+// Format errors that pass 1 records.
+inline const char* const kOpenTag = "PGN file format error (open-ended PGN tag)";
+inline const char* const kOpenVariation = "PGN file format error (open-ended variation)";
+inline const char* const kBadMoveNumber = "PGN file format error (move number out of range)";
+
+class cpgnline {
+public:
+    cpgnline();
+    ~cpgnline();
+    cpgnline(const cpgnline&) = delete;
+    cpgnline& operator=(const cpgnline&) = delete;
+
+    // Binds the line to its number, the game (which makes its game line) and the loader.
+    void Initialize(int32_t index, const std::shared_ptr<chess::CGame>& game, cpgnload* loader);
+    void Let_LineBuffer(std::string text);
+    std::string Get_LineBuffer() const;
+
+    // Each answers a load result: 0, 3 (a move error, pass 3) or 4 (cancelled).
+    int32_t DoPass1();
+    int32_t DoPass2();
+    int32_t DoPass3();
+    void DoPass4();
+    void CancelLoad() { cancel_requested_ = true; }
+    void FreeObjects();
+
+    int32_t Get_Index() const { return index_; }
+    bool IsNullLine() const { return move_count_ < 1; }
+    std::shared_ptr<chess::cgameline> Get_Gameline() const { return gameline_; }
+    bool Get_IsThreat() const { return is_threat_; }
+    std::string Get_FirstPGNMove() const;
+    void Let_StartMoveNumber(int32_t n) { start_move_number_ = n; }
+    int32_t Get_StartMoveNumber() const { return start_move_number_; }
+    void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
+    int32_t Get_StartMoveColor() const { return start_move_color_; }
+    void Let_StartDetail(chess::CMoveDetail& detail);
+    std::string Get_StartBoard() const { return start_board_; }
+    bool Get_Linked() const { return linked_; }
+    void Let_Linked(bool v) { linked_ = v; }
+    std::string Get_Module() const { return "cpgnline"; }
+
+    // The chunk table: entries 1 to Get_ChunkCount().
+    int32_t Get_ChunkCount() const { return chunk_count_; }
+    const Chunk& Get_Chunk(int32_t i) const { return chunks_[i]; }
+    int32_t Get_MoveCount() const { return move_count_; }
+    std::string Get_LineComment() const { return line_comment_; }
+
+    // The helpers of pass 1, on a text.
+    static std::string p1_strip_crap(const std::string& text);
+    static size_t p1_matching_tag_bracket(std::string_view text);
+    static bool p1_is_number(const std::string& text);
+    static std::string p1_split_number_move(const std::string& text);
+    static std::string p1_split_null_move(const std::string& text);
+    static std::string p1_strip_move_suffix(const std::string& text);
+    static std::string p3_strip_opinion(const std::string& text);
+
+private:
+    // Records a failure in the error record when a step ends by an error: a pass or a move
+    // step that fails never reads as done. A pass's answer is its result only when it ends
+    // normally.
+    struct guard_step {
+        guard_step(cpgnline& line, int32_t& answer, int32_t& result);
+        explicit guard_step(cpgnline& line);
+        ~guard_step();
+        cpgnline& line;
+        int32_t* answer;
+        int32_t* result;
+        int exceptions;
+    };
+    void mark_failure();
+
+    // Pass 1 works on the rest of the buffer from rest_ on.
+    void strip_crap();
+    void trim_rest();
+    void format_error(const char* text);
+    void store(int32_t& n, int32_t kind, std::string text);
+    void p2_add_fen(const std::string& text);
+    bool prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t color, int32_t i);
+    void p3_add_move(int32_t color, int32_t i);
+    void p3_add_null_move(int32_t color, int32_t i);
+    void p3_add_variation(int32_t color, int32_t i);
+    void p3_set_error_info(chess::CMoveDetail& r);
+    void play_mode();
+    static bool one_move_only(chess::cgameline& line);
+
+    int32_t index_ = 0;
+    std::string buffer_;
+    size_t rest_ = 0; // start of what pass 1 has not consumed
+    size_t end_ = 0;  // end of the trimmed buffer
+    std::string line_key_;
+    std::shared_ptr<chess::cgameline> gameline_;
+    std::shared_ptr<chess::CGame> game_;
+    cpgnload* loader_ = nullptr;
+    std::shared_ptr<chess::CBoard> board_;
+    std::unique_ptr<chess::cpgnmove> move_parser_;
+    bool cancel_requested_ = false;
+    std::vector<Chunk> chunks_{1}; // slot 0 unused
+    int32_t chunk_count_ = 0;
+    bool tags_done_ = false;
+    int32_t move_count_ = 0;
+    bool is_threat_ = false;
+    bool linked_ = false;
+    std::string start_board_;
+    int32_t start_move_number_ = 0;
+    int32_t start_move_color_ = 0;
+    std::string start_castling_flags_;
+    std::string start_ep_square_;
+    std::string line_comment_;
+    int32_t last_move_chunk_ = 0;
+    int32_t colour_to_move_ = 1;
+    int32_t move_number_ = 0;
+    chess::BoardArray board_before_;
+    chess::BoardArray board_after_;
+    std::string castling_flags_;
+    std::string ep_square_;
+};
+
+} // namespace pgn

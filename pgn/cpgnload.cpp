@@ -1,0 +1,257 @@
+#include "pgn/cpgnload.h"
+
+#include "chess/cboard.h"
+#include "chess/cgame.h"
+#include "chess/igametables.h"
+#include "chess/cgameline.h"
+#include "chess/imovelist.h"
+#include "pgn/cpgnerror.h"
+#include "pgn/cpgnfile.h"
+#include "pgn/cpgnline.h"
+#include "pgn/cpgntags.h"
+#include "pgn/pgnevents.h"
+#include "pgn/pgntext.h"
+#include "pgn/pgntrace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace pgn {
+
+namespace {
+constexpr const char* kModule = "cpgnload";
+
+const char* const kNoFile = "The file does not exist or is empty.";
+const char* const kUnreadable = "The file cannot be read.";
+const char* const kNoGame = "The text holds no PGN game.";
+const char* const kTooManyLines = "PGN file format error (more than 9999 variations)";
+
+// The whole file as bytes; false when it cannot be opened or read.
+bool read_file(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    text.clear();
+    text.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    bool ok = true;
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+cpgnload::cpgnload() = default;
+
+cpgnload::~cpgnload() { free_lines(); }
+
+void cpgnload::Let_Game(const std::shared_ptr<chess::CGame>& game, CPGNError* error) {
+    game_ = game;
+    error_ = error;
+}
+
+std::string cpgnload::Get_ErrorText() const { return error_ ? error_->Get_ErrorText() : std::string(); }
+
+cpgnline* cpgnload::Get_PGNLine(int32_t n) const {
+    if (n < 1 || n > line_count_ || static_cast<size_t>(n) >= pgn_lines_.size()) return nullptr;
+    return pgn_lines_[n].get();
+}
+
+void cpgnload::start(cpgnfile& file) {
+    cancelled_ = false;
+    pgn_file_ = &file;
+    if (error_) error_->Clear();
+}
+
+int32_t cpgnload::LoadFromFile(const std::string& path, cpgnfile& file) {
+    return common::Guarded(PGNTracer(), kModule, "LoadFromFile", int32_t{chess::lrNotPGNFile},
+                           [&](int32_t& result) {
+        result = chess::lrSuccess;
+        start(file);
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0)) {
+            result = chess::lrFileNotFound;
+            if (error_) error_->Let_ErrorText(kNoFile);
+        } else {
+            file_name_ = path;
+            load_text_.clear();
+            // A folder, a file without read permission or a failed read is no game.
+            if (!read_file(path, load_text_)) {
+                result = chess::lrNotPGNFile;
+                if (error_) error_->Let_ErrorText(kUnreadable);
+            } else if (load_text_.empty()) {
+                result = chess::lrNotPGNFile;
+                if (error_) error_->Let_ErrorText(kNoGame);
+            }
+        }
+        if (result == chess::lrSuccess) result = load_from_buffer();
+        pgn_file_ = nullptr;
+    }, path);
+}
+
+int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
+    return common::Guarded(PGNTracer(), kModule, "LoadFromText", int32_t{chess::lrNotPGNFile},
+                           [&](int32_t& result) {
+        start(file);
+        file_name_.clear();
+        load_text_ = text;
+        result = load_from_buffer();
+        pgn_file_ = nullptr;
+    });
+}
+
+int32_t cpgnload::load_from_buffer() {
+    int32_t result = chess::lrNotPGNFile;
+    try {
+        line_count_ = 0;
+        line_buffers_.clear();
+        free_lines();
+        load_text_ = pgntext::TrimmedPGNBuffer(load_text_);
+        pgn_buffer_ = std::move(load_text_);
+        load_text_.clear();
+        result = complete_the_load();
+        if (!cancelled_ && game_) {
+            select_first_moves();
+            game_->Let_PGNLoading(false);
+            if (game_->Get_GameLines() < 1) {
+                if (result == chess::lrSuccess && error_ && error_->Get_Description().empty())
+                    error_->Let_ErrorText(kNoGame);
+                result = chess::lrNotPGNFile;
+            } else {
+                game_->SelectGameLineByKey("MAIN");
+                if (auto main = game_->Get_GameLine(1))
+                    if (auto list = main->Get_MoveList()) list->SelectCell(0, 0);
+                game_->Let_GameMode(chess::pqxgmPlay);
+            }
+        }
+    } catch (...) {
+        if (game_) game_->Let_PGNLoading(false);
+        free_lines();
+        throw;
+    }
+    if (game_) game_->Let_PGNLoading(false);
+    free_lines();
+    if (cancelled_ && error_ && error_->Get_Description().empty() && !error_->Get_Error())
+        error_->Let_ErrorText("The load was cancelled.");
+    return result;
+}
+
+void cpgnload::select_first_moves() {
+    const int32_t lines = game_->Get_GameLines();
+    for (int32_t i = 1; i <= lines; ++i) {
+        std::shared_ptr<chess::cgameline> line = game_->Get_GameLine(i);
+        if (!line) continue;
+        std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
+        if (i > 1 && line->Get_GamelineKey() != "MAIN" && list) {
+            chess::imovecell* cell = list->MoveCell(1, 1);
+            list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
+        }
+        // A game without display tables has no square labels to clear.
+        std::shared_ptr<chess::CBoard> board = line->Get_Board();
+        if (board && game_->Get_tbl()) board->HighlightMoveSquares("", "");
+    }
+}
+
+int32_t cpgnload::complete_the_load() {
+    int32_t result = chess::lrSuccess;
+    tags_ = pgn_file_ ? &pgn_file_->Tags() : nullptr;
+    game_->Let_PGNLoading(true);
+    game_->ClearGame();
+    if (tags_) tags_->Reset();
+    if (error_) error_->Let_Error(false);
+    result = cancelled_ ? static_cast<int32_t>(chess::lrLoadCancelled) : create_pgnlines();
+    for (int32_t pass = 1; pass <= 3; ++pass)
+        if (result == chess::lrSuccess && !cancelled_) result = do_pass(pass);
+    if (viewer_ && result == chess::lrSuccess && !cancelled_) do_pass_4();
+    if (cancelled_) result = chess::lrLoadCancelled;
+    return result;
+}
+
+int32_t cpgnload::create_pgnlines() {
+    int32_t fileType = pgn_file_ ? pgn_file_->Get_FileType() : 0;
+    int32_t result = pgntext::PreparePGNBuffer(pgn_buffer_, fileType, viewer_);
+    if (pgn_file_) pgn_file_->Let_FileType(fileType);
+    if (result != chess::lrSuccess && error_) error_->Let_ErrorText(kNoGame);
+    if (result == chess::lrSuccess) result = create_line_buffers();
+    if (result == chess::lrSuccess) load_pgnlines();
+    line_buffers_.clear();
+    return result;
+}
+
+int32_t cpgnload::create_line_buffers() {
+    if (cancelled_) return chess::lrLoadCancelled;
+    line_buffers_.assign(1, std::move(pgn_buffer_));
+    pgn_buffer_.clear();
+    if (!pgntext::FlattenVariations(line_buffers_)) {
+        line_buffers_.clear();
+        line_count_ = 0;
+        if (error_) {
+            error_->Let_ErrorText(kTooManyLines);
+            error_->Let_Error(true);
+        }
+        return chess::lrNotPGNFile;
+    }
+    line_count_ = static_cast<int32_t>(line_buffers_.size());
+    return chess::lrSuccess;
+}
+
+void cpgnload::load_pgnlines() {
+    pgn_lines_.clear();
+    pgn_lines_.resize(static_cast<size_t>(line_count_) + 1);
+    for (int32_t n = 1; n <= line_count_; ++n) {
+        pgn_lines_[n] = std::make_unique<cpgnline>();
+        pgn_lines_[n]->Initialize(n, game_, this);
+        pgn_lines_[n]->Let_LineBuffer(std::move(line_buffers_[n - 1]));
+    }
+}
+
+int32_t cpgnload::do_pass(int32_t pass) {
+    if (line_count_ == 0) return chess::lrNotPGNFile;
+    int32_t answer = chess::lrSuccess;
+    for (int32_t n = 1; n <= line_count_; ++n) {
+        cpgnline* line = pgn_lines_[n].get();
+        active_line_ = line;
+        answer = pass == 1 ? line->DoPass1() : pass == 2 ? line->DoPass2() : line->DoPass3();
+        if (pass == 3) active_line_ = nullptr;
+        DoEvents();
+        if (pass == 3 && cancelled_) answer = chess::lrLoadCancelled;
+        if (answer != chess::lrSuccess) break;
+    }
+    return answer;
+}
+
+void cpgnload::do_pass_4() {
+    for (int32_t n = 1; n <= line_count_; ++n) pgn_lines_[n]->DoPass4();
+}
+
+void cpgnload::CancelLoad() {
+    common::Guarded(PGNTracer(), kModule, "CancelLoad", [&] {
+        cancelled_ = true;
+        if (active_line_) active_line_->CancelLoad();
+    });
+}
+
+void cpgnload::free_lines() {
+    active_line_ = nullptr;
+    for (auto& line : pgn_lines_)
+        if (line) line->FreeObjects();
+    pgn_lines_.clear();
+}
+
+} // namespace pgn

@@ -1,0 +1,81 @@
+// The loader of one PGN load call: reads the file (or takes the text), prepares the text,
+// cuts the variations into numbered line buffers, makes one line parser per buffer, runs
+// pass 1 over every line, then pass 2, then pass 3, and leaves the game usable: each
+// variation on its first move, the main line selected at its start, the game in play mode.
+// Answers an enumLoadReturn. Made by the PGN file object for one call and then dropped.
+#pragma once
+
+#include "chess/ipgnfile.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace chess {
+class CGame;
+}
+
+namespace pgn {
+
+class CPGNError;
+class cpgnfile;
+class cpgnline;
+class cpgntags;
+
+class cpgnload {
+public:
+    cpgnload();
+    ~cpgnload();
+    cpgnload(const cpgnload&) = delete;
+    cpgnload& operator=(const cpgnload&) = delete;
+
+    // The game, and the error record to fill (the file object's).
+    void Let_Game(const std::shared_ptr<chess::CGame>& game, CPGNError* error);
+    std::shared_ptr<chess::CGame> Get_Game() const { return game_; }
+    void Let_AllowRetry(bool v) { allow_retry_ = v; }
+    bool Get_AllowRetry() const { return allow_retry_; }
+    // The viewer's loader also runs pass 4.
+    void Let_Viewer(bool v) { viewer_ = v; }
+    bool Get_Viewer() const { return viewer_; }
+    CPGNError* Get_PGNError() const { return error_; }
+    cpgntags* Get_Tags() const { return tags_; }
+    std::string Get_ErrorText() const;
+    // The line object of that number; nullptr outside 1 to the line count.
+    cpgnline* Get_PGNLine(int32_t n) const;
+    int32_t Get_LineCount() const { return line_count_; }
+    std::string Get_Module() const { return "cpgnload"; }
+
+    int32_t LoadFromFile(const std::string& path, cpgnfile& file);
+    int32_t LoadFromText(const std::string& text, cpgnfile& file);
+    void CancelLoad();
+
+private:
+    void start(cpgnfile& file);
+    int32_t load_from_buffer();
+    int32_t complete_the_load();
+    int32_t create_pgnlines();
+    int32_t create_line_buffers();
+    void load_pgnlines();
+    int32_t do_pass(int32_t pass);
+    void do_pass_4();
+    void select_first_moves();
+    void free_lines();
+
+    std::shared_ptr<chess::CGame> game_;
+    CPGNError* error_ = nullptr;
+    bool allow_retry_ = false;
+    bool viewer_ = false;
+    cpgntags* tags_ = nullptr;
+    cpgnfile* pgn_file_ = nullptr;
+    std::string file_name_;
+    std::string load_text_;
+    std::string pgn_buffer_;
+    int32_t line_count_ = 0;
+    std::vector<std::string> line_buffers_;
+    std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
+    cpgnline* active_line_ = nullptr;
+    bool cancelled_ = false;
+};
+
+} // namespace pgn

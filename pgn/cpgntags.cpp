@@ -1,0 +1,189 @@
+#include "pgn/cpgntags.h"
+
+#include "common/blanks.h"
+#include "kernel/vbruntime.h"
+#include "pgn/pgntrace.h"
+
+#include <utility>
+
+namespace pgn {
+
+namespace {
+
+TagGridDialog& tag_grid_dialog() {
+    static TagGridDialog dialog;
+    return dialog;
+}
+
+const char* const kRoster[] = {"Event", "Site", "Date", "Round", "White", "Black", "Result"};
+
+} // namespace
+
+void SetTagGridDialog(TagGridDialog dialog) { tag_grid_dialog() = std::move(dialog); }
+
+cpgntags::cpgntags() { Reset(); }
+
+bool cpgntags::IsTagName(const std::string& name) {
+    if (name.empty()) return false;
+    auto alnum = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    if (!alnum(static_cast<unsigned char>(name[0]))) return false;
+    for (unsigned char c : name)
+        if (!alnum(c) && c != '_' && c != '+' && c != '#' && c != '=' && c != ':' && c != '-')
+            return false;
+    return true;
+}
+
+std::string cpgntags::EscapeValue(const std::string& value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string cpgntags::UnescapeValue(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"'))
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string cpgntags::trim_quotes(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    if (s == "\"\"") return {};
+    if (s.size() > 1 && s.front() == '"') s.erase(0, 1);
+    if (s.size() > 1 && s.back() == '"') s.pop_back();
+    return s;
+}
+
+int32_t cpgntags::find_key(const std::string& name) const {
+    std::string key = kernel::vb::UCase(common::TrimBlanks(name));
+    for (size_t i = 0; i < list_.size(); ++i)
+        if (list_[i].key == key) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t cpgntags::id_index(const std::string& name) {
+    int32_t i = find_key(name);
+    if (i >= 0) return i;
+    std::string trimmed = common::TrimBlanks(name);
+    if (!IsTagName(trimmed)) return -1;
+    list_.push_back({trimmed, kernel::vb::UCase(trimmed), {}});
+    return static_cast<int32_t>(list_.size()) - 1;
+}
+
+bool cpgntags::id_exists(const TagKey& key) {
+    if (const auto* name = std::get_if<std::string>(&key)) return find_key(*name) >= 0;
+    int32_t index = std::get<int32_t>(key);
+    return index >= 0 && index < Get_Tags();
+}
+
+int32_t cpgntags::var_index(const TagKey& key) {
+    if (const auto* name = std::get_if<std::string>(&key)) return id_index(*name);
+    int32_t index = std::get<int32_t>(key);
+    return index >= 0 && index < Get_Tags() ? index : 0;
+}
+
+void cpgntags::AddTag(const std::string& name, int32_t place) {
+    common::Guarded(PGNTracer(), "cpgntags", "AddTag", [&] {
+        std::string trimmed = common::TrimBlanks(name);
+        if (!IsTagName(trimmed) || id_exists(TagKey(trimmed))) return;
+        int64_t at = static_cast<int64_t>(place < 6 ? 6 : place) + 1;
+        if (at > Get_Tags()) at = Get_Tags();
+        list_.insert(list_.begin() + at, Entry{trimmed, kernel::vb::UCase(trimmed), {}});
+    }, name, place);
+}
+
+void cpgntags::DeleteTag(const TagKey& key) {
+    common::Guarded(PGNTracer(), "cpgntags", "DeleteTag", [&] {
+        if (!id_exists(key)) return;
+        int32_t i = var_index(key);
+        if (i >= 0 && i < Get_Tags()) list_.erase(list_.begin() + i);
+    });
+}
+
+void cpgntags::EditTags(chess::CGame& game, bool) {
+    common::Guarded(PGNTracer(), "cpgntags", "EditTags", [&] {
+        changed_ = false;
+        if (tag_grid_dialog()) changed_ = tag_grid_dialog()(game, *this, true);
+    });
+}
+
+void cpgntags::ViewTags(chess::CGame& game) {
+    common::Guarded(PGNTracer(), "cpgntags", "ViewTags", [&] {
+        changed_ = false;
+        if (tag_grid_dialog()) tag_grid_dialog()(game, *this, false);
+    });
+}
+
+void cpgntags::Reset() {
+    common::Guarded(PGNTracer(), "cpgntags", "Reset", [&] {
+        list_.clear();
+        for (const char* name : kRoster) Let_TagValue(TagKey(std::string(name)), "");
+    });
+}
+
+void cpgntags::StoreTagPair(const std::string& chunk) {
+    common::Guarded(PGNTracer(), "cpgntags", "StoreTagPair", [&] {
+        std::string s = common::TrimBlanks(chunk);
+        if (s.size() < 2 || s.front() != '[') return;
+        std::string rest = common::TrimBlanks(std::string_view(s).substr(1, s.size() - 2));
+        size_t blank = rest.find(' ');
+        if (rest.empty() || blank == std::string::npos) return;
+        std::string name = rest.substr(0, blank);
+        std::string value = UnescapeValue(trim_quotes(rest.substr(blank + 1)));
+        int32_t i = id_index(name);
+        if (i < 0) return;
+        Entry& e = list_[i];
+        if (i <= 7 || common::TrimBlanks(e.value).empty())
+            e.value = value;
+        else
+            e.value += " " + value;
+    }, chunk);
+}
+
+std::string cpgntags::formatted_record(int32_t index) {
+    if (index < 0 || index >= Get_Tags()) return {};
+    const Entry& e = list_[index];
+    return "[" + e.name + " \"" + EscapeValue(e.value) + "\"]";
+}
+
+std::string cpgntags::Get_TagsBuffer(int32_t format) {
+    return common::Guarded(PGNTracer(), "cpgntags", "Get_TagsBuffer", std::string(),
+                           [&](std::string& text) {
+        const char* separator = format == chess::pqxpfExport ? " " : "\r\n";
+        for (int32_t i = 0; i < Get_Tags(); ++i) text += formatted_record(i) + separator;
+    }, format);
+}
+
+int32_t cpgntags::Get_TagIndex(const std::string& name) { return find_key(name); }
+
+std::string cpgntags::Get_TagName(int32_t index) {
+    return index >= 0 && index < Get_Tags() ? list_[index].name : std::string();
+}
+
+std::string cpgntags::Get_TagValue(const TagKey& key) {
+    return common::Guarded(PGNTracer(), "cpgntags", "Get_TagValue", std::string(),
+                           [&](std::string& value) {
+        if (!id_exists(key)) return;
+        int32_t i = var_index(key);
+        if (i >= 0) value = list_[i].value;
+    });
+}
+
+void cpgntags::Let_TagValue(const TagKey& key, const std::string& value) {
+    common::Guarded(PGNTracer(), "cpgntags", "Let_TagValue", [&] {
+        int32_t i = var_index(key);
+        if (i >= 0 && i < Get_Tags()) list_[i].value = trim_quotes(value);
+    }, value);
+}
+
+} // namespace pgn

@@ -1,0 +1,42 @@
+#include "pgn/pgnhooks.h"
+
+#include "chess/imovelist.h"
+#include "chess/ipgnfile.h"
+
+namespace pgn::hooks {
+
+bool InsertSpawn(chess::imovelist* list, bool threat) {
+    auto* l = dynamic_cast<ipgnmovelist*>(list);
+    if (!l) return false;
+    if (threat)
+        l->InsertThreat();
+    else
+        l->InsertVariation();
+    return true;
+}
+
+std::string LastMoveColorAndNumber(chess::imovelist* list) {
+    auto* l = dynamic_cast<ipgnmovelist*>(list);
+    return l ? l->Get_LastMoveColorAndNumber() : std::string();
+}
+
+void SetCellType(chess::imovecell* cell, int32_t type) {
+    if (auto* c = dynamic_cast<ipgnmovecell*>(cell)) c->Let_CellType(type);
+}
+
+void EmphasiseCell(chess::imovecell* cell, bool emphasised) {
+    if (auto* c = dynamic_cast<ipgnmovecell*>(cell)) {
+        c->Let_Bold(emphasised);
+        c->Let_TextColor(emphasised ? 192 : 0);
+    }
+}
+
+void ShowProgress(chess::iprogress* progress, int32_t i, int32_t n) {
+    if (auto* p = dynamic_cast<ipgnprogress*>(progress)) p->ShowProgress(i, n);
+}
+
+void HideProgress(chess::iprogress* progress) {
+    if (auto* p = dynamic_cast<ipgnprogress*>(progress)) p->Hide();
+}
+
+} // namespace pgn::hooks

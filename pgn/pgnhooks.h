@@ -1,0 +1,59 @@
+// What the loader needs of a line's move list and of the game's progress object beyond the
+// chess model's interfaces. The control's move list and progress object implement these
+// beside chess::imovelist and chess::iprogress; a list or progress object without them is
+// passed over (no spawn cell, no progress drawn).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace chess {
+class imovecell;
+class imovelist;
+class iprogress;
+} // namespace chess
+
+namespace pgn {
+
+class ipgnmovelist {
+public:
+    virtual ~ipgnmovelist() = default;
+    // Opens a spawn cell showing "???" at the list's current move cell, for a variation or
+    // a threat line; the next AddRecord fills it.
+    virtual void InsertVariation() = 0;
+    virtual void InsertThreat() = 0;
+    // "W" or "B" and the number of the move that would follow the last one (the line's
+    // first move when the list is empty).
+    virtual std::string Get_LastMoveColorAndNumber() = 0;
+};
+
+class ipgnmovecell {
+public:
+    virtual ~ipgnmovecell() = default;
+    virtual void Let_CellType(int32_t type) = 0;
+    // The viewer's number cells: bold and the text colour (0x00BBGGRR).
+    virtual void Let_Bold(bool) {}
+    virtual void Let_TextColor(int32_t) {}
+};
+
+class ipgnprogress {
+public:
+    virtual ~ipgnprogress() = default;
+    // Step i of n.
+    virtual void ShowProgress(int32_t i, int32_t n) = 0;
+    virtual void Hide() = 0;
+};
+
+namespace hooks {
+// False when the list cannot open a spawn.
+bool InsertSpawn(chess::imovelist* list, bool threat);
+// Empty when the list cannot tell.
+std::string LastMoveColorAndNumber(chess::imovelist* list);
+void SetCellType(chess::imovecell* cell, int32_t type);
+// Bold in dark red (emphasised) or plain black.
+void EmphasiseCell(chess::imovecell* cell, bool emphasised);
+void ShowProgress(chess::iprogress* progress, int32_t i, int32_t n);
+void HideProgress(chess::iprogress* progress);
+} // namespace hooks
+
+} // namespace pgn

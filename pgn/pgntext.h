@@ -1,0 +1,44 @@
+// Preparation of the PGN text of one game and the flattening of its variations into
+// numbered line buffers: the text steps of the loader, kept apart so that each can be
+// called and tested on its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pgn::pgntext {
+
+// The most line buffers one game may have: line numbers are written in four digits.
+inline constexpr int32_t kMaxLineBuffers = 9999;
+
+// Blanks, CR, LF and NUL removed from both ends (tabs stay).
+std::string TrimmedPGNBuffer(std::string_view text);
+// CR, LF, NUL and blanks removed from both ends, in place.
+void TrimFrontAndBack(std::string& text);
+// The form of a text: 0 no movetext, 100 import, 200 export. The viewer's form does not
+// take a leading move number for the import form.
+int32_t FileType(const std::string& text, bool viewer = false);
+// Each ";" comment becomes a brace comment ("}" inside it become blanks).
+void CommentsSemicolon(std::string& text);
+// CR, LF and NUL become one blank each; then blanks are trimmed.
+void BlankNewlines(std::string& text);
+void TabsToBlanks(std::string& text);
+// The whole preparation: 2 (not PGN) for an empty text or one that is empty once cleaned,
+// else 0. fileType is set to the form of the text unless the text is empty.
+int32_t PreparePGNBuffer(std::string& text, int32_t& fileType, bool viewer = false);
+
+// "0000" + n, last four characters.
+std::string LineNumber(int32_t n);
+// The first "(" that opens a variation (outside comments and tag pairs), 1-based; 0 none.
+size_t FindLeftParen(std::string_view text, size_t from = 0);
+// The ")" that closes the "(" at start (1-based); 0 when there is none.
+size_t MatchingRightParen(std::string_view text, size_t start);
+// Cuts the variations of buffers[0] (line 1) out into buffers of their own, breadth
+// first, each headed by "$[pgnline:PPPP]$ " and replaced in its parent by
+// " $[pgnline:NNNN]$ ". False (the buffers as far as they got) when the game needs more
+// than kMaxLineBuffers buffers.
+bool FlattenVariations(std::vector<std::string>& buffers);
+
+} // namespace pgn::pgntext

@@ -1,0 +1,324 @@
+// Loading: results, error texts, the lines built, set-up games, variations, cancel and
+// re-entry, files.
+#include "load_fixture.h"
+
+#include "pgn/cpgnerror.h"
+#include "pgn/pgnevents.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using pgntest::Fixture;
+using pgntest::Loaded;
+
+namespace {
+
+struct LoadCase {
+    const char* name;
+    std::string text;
+    int32_t result;
+    std::string error; // the game's PGNErrorText
+    std::string lines;
+    std::string gameResult;
+};
+
+class Load : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(Load, Builds) {
+    const LoadCase& c = GetParam();
+    Fixture f;
+    Loaded l = f.Load(c.text);
+    EXPECT_EQ(l.result, c.result);
+    EXPECT_EQ(l.error, c.error);
+    EXPECT_EQ(l.lines, c.lines);
+    EXPECT_EQ(l.gameResult, c.gameResult);
+    EXPECT_FALSE(f.game->Get_PGNLoading());
+    EXPECT_FALSE(f.game->Get_Changed());
+}
+
+const char* kFen24 = "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Load,
+    ::testing::Values(
+        LoadCase{"plain", "1. e4 e5 2. Nf3 Nc6 *", 0, "", "MAIN: 1. e4 e5 2. Nf3 Nc6", "*"},
+        LoadCase{"tags_and_crlf", "[Event \"x\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n", 0, "",
+                 "MAIN: 1. e4 e5", "1-0"},
+        LoadCase{"cr_only_and_tabs", "[Event \"x\"]\r1.\te4\re5\t*", 0, "", "MAIN: 1. e4 e5", "*"},
+        LoadCase{"export_form", "e4 e5 Nf3 Nc6 Bb5 a6 1/2-1/2", 0, "", "MAIN: 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6",
+                 "1/2-1/2"},
+        LoadCase{"semicolon_comment", "1. e4 ; king pawn\n1... e5 *", 0, "", "MAIN: 1. e4 e5", "*"},
+        LoadCase{"nags_and_glyphs", "1. e4 $1 e5 $2 2. Nf3! Nc6?! *", 0, "", "MAIN: 1. e4 e5 2. Nf3 Nc6", "*"},
+        LoadCase{"null_move", "1. e4 nul 2. d4 *", 0, "", "MAIN: 1. e4 nul 2. d4", "*"},
+        LoadCase{"illegal_move", "1. e4 e5 2. Ke3 Nc6 *", 3, "Move W2 'Ke3' is illegal.", "MAIN: 1. e4 e5", ""},
+        LoadCase{"illegal_black_move", "1. e4 e5 2. Nf3 Nf3 *", 3, "Move B2 'Nf3' is illegal.",
+                 "MAIN: 1. e4 e5 2. Nf3", ""},
+        LoadCase{"blanks_only", " \r\n\t \r\n", 2, "The text holds no PGN game.", "", ""},
+        LoadCase{"empty_text", "", 2, "The text holds no PGN game.", "", ""},
+        LoadCase{"tags_only", "[Event \"x\"]", 0, "", "MAIN: ", ""},
+        LoadCase{"open_comment", "1. e4 {never closed", 3, "PGN file format error (open-ended variation)",
+                 "MAIN: ", ""},
+        LoadCase{"open_tag", "[Event \"x\"] [Site \"y 1. e4", 3, "PGN file format error (open-ended PGN tag)",
+                 "MAIN: ", ""},
+        LoadCase{"null_after_format_error", "nul {open", 3, "PGN file format error (open-ended variation)",
+                 "MAIN: ", ""},
+        LoadCase{"number_beyond_32_bits", "1. e4 e5 99999999999. Nf3", 3,
+                 "PGN file format error (move number out of range)", "MAIN: ", ""},
+        LoadCase{"variation", "1. e4 (1. d4 d5) e5 *", 0, "", "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4 d5", "*"},
+        LoadCase{"black_variation", "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *", 0, "",
+                 "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3", "*"},
+        LoadCase{"nested_variations", "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6) 2. Nf3 *", 0, "",
+                 "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3 --- (c3) 2. ... d6 | 0003: 2. c3 d5",
+                 "*"},
+        LoadCase{"two_variations_of_one_move", "1. e4 (1. d4) (1. c4) e5 *", 0, "",
+                 "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 | 0002: 1. d4 | 0003: 1. c4", "*"},
+        LoadCase{"threat", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *", 0, "",
+                 "MAIN: 1. e4 e5 2. Nf3 --- (Ng5) 2. ... Nc6 | 0002: 2. Ng5", "*"},
+        LoadCase{"result_in_variation_is_not_the_games", "1. e4 (1. d4 1-0) e5", 0, "",
+                 "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4", ""},
+        LoadCase{"final_star_after_variation", "1. e4 e5 (1... c5) *", 0, "",
+                 "MAIN: 1. e4 e5 --- (c5) | 0002: 1. ... c5", "*"},
+        LoadCase{"variation_result_then_main_result", "1. e4 e5 (1... c5 0-1) 2. Nf3 1-0", 0, "",
+                 "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5", "1-0"},
+        LoadCase{"comment_only_variation_not_linked", "1. e4 ({just talk}) e5 *", 0, "",
+                 "MAIN: 1. e4 e5 | 0002: ", "*"},
+        LoadCase{"variation_before_first_move", "(1. d4) 1. e4 *", 0, "", "MAIN: 1. e4 | 0002: ", "*"},
+        LoadCase{"reference_to_no_line", "1. e4 $[pgnline:0099]$ e5 $[pgnline:0001]$ *", 0, "",
+                 "MAIN: 1. e4 e5", "*"},
+        LoadCase{"illegal_variation_move", "1. e4 (1. Ke2) e5 *", 3, "Move 1B1 'Ke2' is illegal.",
+                 "MAIN: 1. e4 | 0002: ", ""},
+        LoadCase{"illegal_move_in_variation_3", "1. e4 (1. d4) (1. c4 e5 2. Kc3) e5 (1... c5) *", 3,
+                 "Move 2W2 'Kc3' is illegal.",
+                 "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 --- (c5) | 0002: 1. d4 | 0003: 1. c4 e5 | 0004: ", "*"},
+        LoadCase{"unclosed_variation", "1. e4 (1. d4 e5 *", 3, "Move B1 '(1.' is illegal.", "MAIN: 1. e4", ""},
+        LoadCase{"setup_black_to_move", std::string("[SetUp \"1\"] ") + kFen24 + " 24... Kf8 *", 0, "",
+                 "MAIN: 24. ... Kf8", "*"},
+        LoadCase{"setup_without_number", std::string("[Setup \"1\"] ") + kFen24 + " Kf8 *", 0, "",
+                 "MAIN: 24. ... Kf8", "*"},
+        LoadCase{"fen_full_move_0", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 0\"] Kf1 *", 0, "",
+                 "MAIN: 1. Kf1", "*"},
+        LoadCase{"bad_fen", "[FEN \"9/8 w\"] 1. e4 *", 3, "PGN file format error (bad FEN tag)", "MAIN: ", ""},
+        LoadCase{"castling_and_en_passant",
+                 "1. e4 d5 2. e5 f5 3. exf6 e.p. Nc6 4. Nf3 Bg4 5. Bc4 Qd7 6. O-O O-O-O *", 0, "",
+                 "MAIN: 1. e4 d5 2. e5 f5 3. exf6 ep Nc6 4. Nf3 Bg4 5. Bc4 Qd7 6. O-O O-O-O", "*"},
+        LoadCase{"promotion", "[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 0\"] 1. a8=Q Kg6 *", 0, "",
+                 "MAIN: 1. a8=Q Kg6", "*"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadTags, StoredInOrderWithoutSetup) {
+    Fixture f;
+    ASSERT_EQ(f.Load(std::string("[Event \"E\"] [ECO \"B00\"] [SETUP \"1\"] [White \"M\xfcller\"] [ECO \"C00\"] ") +
+                     kFen24 + " Kf8 *")
+                  .result,
+              0);
+    pgn::cpgntags& t = f.File().Tags();
+    EXPECT_EQ(t.Get_Tags(), 8);
+    EXPECT_EQ(t.Get_TagValue("White"), "M\xfcller");
+    EXPECT_EQ(t.Get_TagValue("ECO"), "C00");
+    EXPECT_EQ(t.Get_TagIndex("SetUp"), -1);
+    EXPECT_EQ(t.Get_TagIndex("FEN"), -1);
+}
+
+TEST(LoadComments, HangOnTheMoveBefore) {
+    Fixture f;
+    ASSERT_EQ(f.Load("{a} {b} 1. e4 {c} (1. d4 {d}) {e} e5 *").result, 0);
+    EXPECT_EQ(f.game->Get_GameLine(1)->Get_Comment(), "a b");
+    auto e4 = f.List(1).MoveCell(1, 1)->MoveDetail();
+    EXPECT_EQ(e4->Get_Comment(), "c e");
+    auto d4 = f.List(2).MoveCell(1, 1)->MoveDetail();
+    EXPECT_EQ(d4->Get_Comment(), "d");
+    EXPECT_EQ(f.game->Get_GameLine(2)->Get_Comment(), "");
+}
+
+TEST(LoadVariations, SpawnRecordsDescribeTheFirstMove) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 (1... c5!? {sharp}) 2. Nf3 (* 3. Ng5) *").result, 0);
+    auto spawn = f.List(1).MoveCell(2, 2)->MoveDetail();
+    ASSERT_TRUE(spawn);
+    EXPECT_EQ(spawn->Get_PGNMove(), "c5");
+    EXPECT_EQ(spawn->Get_Opinion(), "!?");
+    EXPECT_EQ(spawn->Get_Comment(), "");
+    EXPECT_EQ(spawn->Get_MoveColor(), 2);
+    EXPECT_EQ(spawn->Get_VaryLineKey(), "0002");
+    EXPECT_EQ(spawn->Get_MoveSquare(chess::mdbaBefore), "c7");
+    EXPECT_EQ(spawn->Get_MoveSquare(chess::mdbaAfter), "c5");
+    // The variation starts from the position before 1... e5.
+    EXPECT_EQ(spawn->Get_BeforeImage().substr(24, 8), "    P   ");
+    EXPECT_EQ(spawn->Get_BeforeImage().substr(48, 8), "pppppppp");
+    EXPECT_FALSE(f.game->Get_GameLine(2)->Get_IsThreat());
+    EXPECT_TRUE(f.game->Get_GameLine(3)->Get_IsThreat());
+    EXPECT_EQ(f.List(1).Threats(), 1);
+    // A threat line starts from the position after the replaced move.
+    auto threat = f.List(1).MoveCell(4, 1)->MoveDetail();
+    ASSERT_TRUE(threat);
+    EXPECT_EQ(threat->Get_BeforeImage().substr(0, 8), "RNBQKB R");
+    // After the load each variation stands on its first move and the main line at its start.
+    EXPECT_EQ(f.List(2).CurrentRow(), 1);
+    EXPECT_EQ(f.List(2).CurrentCol(), 2);
+    EXPECT_EQ(f.List(3).CurrentCol(), 1);
+    EXPECT_EQ(f.List(1).CurrentRow(), 0);
+    EXPECT_EQ(f.game->Get_CurrentKey(), "MAIN");
+    EXPECT_EQ(f.game->Get_GameMode(), chess::pqxgmPlay);
+}
+
+TEST(LoadErrors, RecordDescribesTheMove) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Bxc6 Kd7 *").result, 3);
+    auto error = f.game->Get_PGNError();
+    EXPECT_TRUE(error->Get_Error());
+    EXPECT_EQ(error->Get_GameLineIndex(), 1);
+    EXPECT_EQ(error->Get_MoveColor(), 2);
+    EXPECT_EQ(error->Get_MoveNumber(), 4);
+    EXPECT_EQ(error->Get_PGNMove(), "Kd7");
+    EXPECT_EQ(static_cast<pgn::CPGNError&>(*error).Get_ChunkIndex(), 12);
+    // A new load starts from a cleared record.
+    ASSERT_EQ(f.Load("1. e4 {x").result, 3);
+    EXPECT_EQ(error->Get_PGNMove(), "");
+    EXPECT_EQ(error->Get_MoveNumber(), 0);
+    EXPECT_EQ(f.game->Get_PGNErrorText(), "PGN file format error (open-ended variation)");
+    ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
+    EXPECT_FALSE(error->Get_Error());
+    EXPECT_EQ(error->Get_PGNMove(), "e5");
+    EXPECT_EQ(f.game->Get_PGNErrorText(), "");
+}
+
+TEST(LoadLimits, MoreThan9999VariationsFail) {
+    Fixture f;
+    std::string text = "1. e4";
+    for (int i = 0; i < 9999; ++i) text += " (1. d4)";
+    Loaded l = f.Load(text + " *");
+    EXPECT_EQ(l.result, 2);
+    EXPECT_EQ(l.error, "PGN file format error (more than 9999 variations)");
+    EXPECT_EQ(f.game->Get_GameLines(), 0);
+}
+
+TEST(LoadProgress, ShownPerChunkAndHidden) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 (1... c5) 2. Nf3 *").result, 0);
+    // Line 1: "1" e4 e5 ref "2" Nf3 * = 7 chunks; line 2: ref "1" c5 = 3 chunks.
+    EXPECT_EQ(f.control.progress->shows, 10);
+    EXPECT_EQ(f.control.progress->hides, 2);
+    EXPECT_EQ(f.control.progress->last_steps, 3);
+}
+
+TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
+    Fixture f;
+    int32_t yields = 0;
+    pgn::SetEventPump([&] {
+        if (f.control.progress->shows == 3 && ++yields == 1) f.game->CancelPGNLoad();
+    });
+    Loaded l = f.Load("1. e4 e5 2. Nf3 Nc6 *");
+    pgn::SetEventPump(nullptr);
+    EXPECT_EQ(l.result, 4);
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 e5");
+    EXPECT_FALSE(f.game->Get_PGNLoading());
+    EXPECT_NE(f.List(1).CurrentRow(), 0);
+    EXPECT_EQ(f.control.progress->hides, 1);
+}
+
+TEST(LoadCancel, BetweenPassesEndsBeforeTheNext) {
+    Fixture f;
+    int32_t yields = 0;
+    pgn::SetEventPump([&] {
+        if (++yields == 2) f.game->CancelPGNLoad();
+    });
+    Loaded l = f.Load("1. e4 e5 2. Nf3 *");
+    pgn::SetEventPump(nullptr);
+    EXPECT_EQ(l.result, 4);
+    EXPECT_EQ(l.lines, "MAIN: ");
+    EXPECT_EQ(f.control.progress->shows, 0);
+}
+
+TEST(LoadCancel, BetweenLoadsDoesNothing) {
+    Fixture f;
+    f.game->CancelPGNLoad();
+    EXPECT_EQ(f.Load("1. e4 *").result, 0);
+}
+
+TEST(LoadReentry, RefusesASecondLoadOrSaveWhileLoading) {
+    Fixture f;
+    int32_t inner = -1, save = -1, buffer = -1;
+    std::string text = "kept";
+    bool once = false;
+    pgn::SetEventPump([&] {
+        if (once) return;
+        once = true;
+        inner = f.File().LoadFile("1. d4 *");
+        save = f.File().SaveFile("/tmp/never-written.pgn", 0, 0, 100);
+        buffer = f.File().GetSaveBuffer(text, 0, 0, 100);
+    });
+    Loaded l = f.Load("1. e4 e5 *");
+    pgn::SetEventPump(nullptr);
+    EXPECT_EQ(l.result, 0);
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 e5");
+    EXPECT_EQ(inner, 4);
+    EXPECT_EQ(save, 1);
+    EXPECT_EQ(buffer, 1);
+    EXPECT_EQ(text, "kept");
+    EXPECT_NE(access("/tmp/never-written.pgn", F_OK), 0);
+}
+
+class LoadFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/pgnloadXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        chmod(path("locked.pgn").c_str(), 0600);
+        std::string cmd = "rm -rf '" + dir + "'";
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+    std::string path(const std::string& name) { return dir + "/" + name; }
+    void write(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        chmod(path(name).c_str(), mode);
+    }
+    std::string dir;
+};
+
+TEST_F(LoadFile, ResultsOfTheFileEntry) {
+    Fixture f;
+    write("good.pgn", "[Event \"x\"]\r\n\r\n1. e4 e5 *\r\n");
+    write("empty.pgn", "");
+    write("blank.pgn", "  \r\n  ");
+    write("locked.pgn", "1. e4 *", 0);
+    mkdir(path("folder.pgn").c_str(), 0755);
+
+    EXPECT_EQ(f.game->LoadPGNFile(path("good.pgn")), 0);
+    EXPECT_EQ(f.File().Get_FileName(), path("good.pgn"));
+    EXPECT_EQ(f.File().Get_FileType(), 100);
+    EXPECT_EQ(f.Describe(), "MAIN: 1. e4 e5");
+
+    EXPECT_EQ(f.game->LoadPGNFile(path("missing.pgn")), 1);
+    EXPECT_EQ(f.File().Get_FileName(), "");
+    EXPECT_EQ(f.File().Get_FileType(), 100);
+    EXPECT_EQ(f.game->Get_PGNErrorText(), "The file does not exist or is empty.");
+    EXPECT_EQ(f.game->Get_GameLines(), 0);
+    EXPECT_EQ(f.game->LoadPGNFile(path("empty.pgn")), 1);
+    EXPECT_EQ(f.game->LoadPGNFile(path("blank.pgn")), 2);
+    EXPECT_EQ(f.game->LoadPGNFile(path("folder.pgn")), 2);
+    EXPECT_EQ(f.game->Get_PGNErrorText(), "The file cannot be read.");
+    if (geteuid() != 0) {
+        EXPECT_EQ(f.game->LoadPGNFile(path("locked.pgn")), 2);
+        EXPECT_EQ(f.game->Get_PGNErrorText(), "The file cannot be read.");
+    }
+    EXPECT_EQ(f.game->LoadPGNFromBuffer("e4 e5 *"), 0);
+    EXPECT_EQ(f.File().Get_FileName(), "");
+    EXPECT_EQ(f.File().Get_FileType(), 200);
+}
+
+TEST_F(LoadFile, BytesAreKeptAsTheyAre) {
+    Fixture f;
+    write("names.pgn", "[White \"J\xf6rg \x80\"]\n1. e4 {caf\xe9} *");
+    ASSERT_EQ(f.game->LoadPGNFile(path("names.pgn")), 0);
+    EXPECT_EQ(f.game->Get_TagValue("White"), "J\xf6rg \x80");
+    EXPECT_EQ(f.List(1).MoveCell(1, 1)->MoveDetail()->Get_Comment(), "caf\xe9");
+}
+
+} // namespace

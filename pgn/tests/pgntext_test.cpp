@@ -1,0 +1,154 @@
+// Text preparation and variation flattening.
+#include "pgn/pgntext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace pgn::pgntext;
+
+using namespace std::string_literals;
+
+namespace {
+
+struct PrepareCase {
+    const char* name;
+    std::string in;
+    int32_t result;
+    int32_t form; // -1: not recorded
+    std::string out;
+};
+
+class Prepare : public ::testing::TestWithParam<PrepareCase> {};
+
+TEST_P(Prepare, GivesTheCleanLine) {
+    const PrepareCase& c = GetParam();
+    std::string text = TrimmedPGNBuffer(c.in);
+    int32_t form = -1;
+    EXPECT_EQ(PreparePGNBuffer(text, form), c.result);
+    EXPECT_EQ(form, c.form);
+    if (c.result == 0) EXPECT_EQ(text, c.out);
+}
+
+const std::string kTags = "[Event \"x\"]\r\n[Site \"y\"]\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Prepare,
+    ::testing::Values(
+        PrepareCase{"empty", "", 2, -1, ""},
+        PrepareCase{"blanks_and_line_ends", " \r\n\n \0 "s, 2, -1, ""},
+        PrepareCase{"tabs_only", "\t\t", 2, 200, ""},
+        PrepareCase{"crlf_joins_with_two_blanks", "e4 e5\r\nNf3", 0, 100, "e4 e5  Nf3"},
+        PrepareCase{"lf_joins_with_one_blank", "e4 e5\nNf3", 0, 100, "e4 e5 Nf3"},
+        PrepareCase{"cr_alone", "e4\re5", 0, 100, "e4 e5"},
+        PrepareCase{"leading_tab_goes", "\te4 e5", 0, 200, "e4 e5"},
+        PrepareCase{"semicolon_comment", "e4 ; best by test\ne5", 0, 100, "e4 { best by test} e5"},
+        PrepareCase{"semicolon_with_brace", "e4 ;a}b{c\ne5", 0, 100, "e4 {a b{c} e5"},
+        PrepareCase{"semicolon_at_end", "e4 ;end", 0, 200, "e4 {end}"},
+        PrepareCase{"semicolon_in_tag_value", "[Event \"a;b\"] ;x\ne4", 0, 100,
+                    "[Event \"a;b\"] ;x e4"},
+        PrepareCase{"semicolon_after_quote", "e4 \"q\" ;x\ne5", 0, 100, "e4 \"q\" ;x e5"},
+        PrepareCase{"semicolon_in_brace_comment", "e4 {a\n;b} ;c\ne5", 0, 100,
+                    "e4 {a ;b} {c} e5"},
+        PrepareCase{"unbalanced_brace_keeps_semicolons", "e4 {a ;b\n;c", 0, 100, "e4 {a ;b ;c"},
+        PrepareCase{"nul_is_a_line_end", "e4\0e5"s, 0, 100, "e4 e5"},
+        PrepareCase{"tags_only_form_0", "[Event \"x\"]", 0, 0, "[Event \"x\"]"},
+        PrepareCase{"tags_then_numbered_line", kTags + "1. e4 e5", 0, 100,
+                    "[Event \"x\"]  [Site \"y\"]  1. e4 e5"},
+        PrepareCase{"tags_then_comment_and_moves", kTags + "{c}\r\ne4", 0, 100,
+                    "[Event \"x\"]  [Site \"y\"]  {c}  e4"},
+        PrepareCase{"one_line_without_numbers", "e4 e5 Nf3", 0, 200, "e4 e5 Nf3"},
+        PrepareCase{"quote_bracket_in_comment_moves_start", "[A \"1\"] {x\"]} e4\r\ne5", 0, 100,
+                    "[A \"1\"] {x\"]} e4  e5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrepareForm, ViewerTakesNoNumberForImport) {
+    EXPECT_EQ(FileType("[A \"1\"] 1. e4 e5", false), 100);
+    EXPECT_EQ(FileType("[A \"1\"] 1. e4 e5", true), 200);
+    EXPECT_EQ(FileType("[A \"1\"]\n{c}\n1. e4", true), 100);
+}
+
+TEST(PrepareTrim, KeepsTabsAtTheEnds) {
+    EXPECT_EQ(TrimmedPGNBuffer("\r\n \t e4 \t\0\n"s), "\t e4 \t");
+}
+
+struct FlattenCase {
+    const char* name;
+    std::string in;
+    std::vector<std::string> out;
+};
+
+class Flatten : public ::testing::TestWithParam<FlattenCase> {};
+
+TEST_P(Flatten, CutsTheVariations) {
+    std::vector<std::string> buffers{GetParam().in};
+    ASSERT_TRUE(FlattenVariations(buffers));
+    EXPECT_EQ(buffers, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Flatten,
+    ::testing::Values(
+        FlattenCase{"none", "1. e4 e5 2. Nf3", {"1. e4 e5 2. Nf3"}},
+        FlattenCase{"worked_example",
+                    "[Event \"x\"] 1. e4 e5 (1... c5 {Sicilian (sharp)} 2. Nf3) 2. Nf3 (2. f4 (2. d4) ) "
+                    "(* 2... d6) 1-0",
+                    {"[Event \"x\"] 1. e4 e5 $[pgnline:0002]$ 2. Nf3 $[pgnline:0003]$ $[pgnline:0004]$ 1-0",
+                     "$[pgnline:0001]$ 1... c5 {Sicilian (sharp)} 2. Nf3",
+                     "$[pgnline:0001]$ 2. f4 $[pgnline:0005]$ ",
+                     "$[pgnline:0001]$ * 2... d6",
+                     "$[pgnline:0003]$ 2. d4"}},
+        FlattenCase{"paren_in_comment", "e4 {a (b) c} e5", {"e4 {a (b) c} e5"}},
+        FlattenCase{"paren_in_tag_value", "[Event \"a (b\"] e4 (d4) e5",
+                    {"[Event \"a (b\"] e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4"}},
+        FlattenCase{"bracket_and_brace_in_tag_value", "[Event \"x] {y\"] e4 (d4) e5",
+                    {"[Event \"x] {y\"] e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4"}},
+        FlattenCase{"escaped_quote_in_tag_value", "[Event \"a\\\"] (b\"] e4 (d4)",
+                    {"[Event \"a\\\"] (b\"] e4 $[pgnline:0002]$ ", "$[pgnline:0001]$ d4"}},
+        FlattenCase{"empty_variation_leaves_a_blank", "e4 (  ) e5", {"e4 e5"}},
+        FlattenCase{"variation_first", "(d4) e4", {" $[pgnline:0002]$ e4", "$[pgnline:0001]$ d4"}},
+        FlattenCase{"missing_close", "e4 (d4 e5 (c4) Nf3", {"e4 (d4 e5 (c4) Nf3"}},
+        FlattenCase{"missing_close_after_a_cut", "e4 (d4) e5 (c4",
+                    {"e4 $[pgnline:0002]$ e5 (c4", "$[pgnline:0001]$ d4"}},
+        FlattenCase{"stray_close_stays", "e4 ) e5", {"e4 ) e5"}},
+        FlattenCase{"side_by_side", "e4 (d4) (c4) e5",
+                    {"e4 $[pgnline:0002]$ $[pgnline:0003]$ e5", "$[pgnline:0001]$ d4",
+                     "$[pgnline:0001]$ c4"}},
+        FlattenCase{"unclosed_comment_in_variation", "e4 (d4 {x) e5",
+                    {"e4 (d4 {x) e5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FlattenNumbers, FourDigits) {
+    EXPECT_EQ(LineNumber(1), "0001");
+    EXPECT_EQ(LineNumber(10), "0010");
+    EXPECT_EQ(LineNumber(100), "0100");
+    std::string text = "e4";
+    for (int i = 0; i < 99; ++i) text += " (d4)";
+    std::vector<std::string> buffers{text};
+    ASSERT_TRUE(FlattenVariations(buffers));
+    ASSERT_EQ(buffers.size(), 100u);
+    EXPECT_EQ(buffers[99], "$[pgnline:0001]$ d4");
+    EXPECT_NE(buffers[0].find("$[pgnline:0010]$"), std::string::npos);
+    EXPECT_NE(buffers[0].find("$[pgnline:0100]$"), std::string::npos);
+}
+
+TEST(FlattenNumbers, MoreThan9999BuffersFail) {
+    std::string text = "e4";
+    for (int i = 0; i < 9998; ++i) text += " (d4)";
+    std::vector<std::string> ok{text};
+    EXPECT_TRUE(FlattenVariations(ok));
+    EXPECT_EQ(ok.size(), 9999u);
+    std::vector<std::string> over{text + " (c4)"};
+    EXPECT_FALSE(FlattenVariations(over));
+}
+
+TEST(FlattenDepth, DeepNestingNamesEachParent) {
+    std::vector<std::string> buffers{"a (b (c (d)))"};
+    ASSERT_TRUE(FlattenVariations(buffers));
+    EXPECT_EQ(buffers, (std::vector<std::string>{"a $[pgnline:0002]$ ", "$[pgnline:0001]$ b $[pgnline:0003]$ ",
+                                                 "$[pgnline:0002]$ c $[pgnline:0004]$ ",
+                                                 "$[pgnline:0003]$ d"}));
+}
+
+} // namespace
