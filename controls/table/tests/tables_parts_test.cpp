@@ -1,5 +1,6 @@
 // The box of men, the captured-men rows, the locks, the highlight, the board picture and
 // the tables of a real game.
+#include "common/cdebug.h"
 #include "picture/picture.h"
 #include "tablesfixture.h"
 #include "ui/testing.h"
@@ -320,4 +321,86 @@ TEST(GameTables, TheGameCreatesAndDrivesItsTables) {
     face.cgame->Let_Orientation(chess::pqxwbcBlack);
     EXPECT_EQ(face.tbl->Get_Orientation(), 2);
     EXPECT_LT(face.square(8).Left(), face.square(1).Left());
+}
+
+namespace {
+
+struct Recorder : common::IPGNControlAbend {
+    void PGNControlAbend(const std::string& module, const std::string& routine, int32_t,
+                         int32_t number, const std::string&) override {
+        errors.push_back(module + "." + routine + " " + std::to_string(number));
+    }
+    std::vector<std::string> errors;
+};
+
+} // namespace
+
+TEST(UnboundTables, ErrorsAreReportedAndEarlierStepsStay) {
+    ui::StartApp();
+    common::cdebug tracer;
+    Recorder recorder;
+    tracer.SetAbendNotify(&recorder);
+    tabletest::GameControl game;
+    ctbl tbl(&tracer);
+    game.tbl = &tbl;
+    tbl.Initialize(&game);
+
+    tbl.DrawControl();
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0], "ctbl.DrawControl 91");
+
+    CTblBoard& board = *tbl.Get_TblBoard();
+    board.Let_ManSize(30);
+    EXPECT_EQ(board.Get_ManSize(), 18); // fails before it stores
+    board.Let_BoardColor(0x123456);
+    EXPECT_EQ(board.Get_BoardColor(), 0x123456); // stored, then fails
+    board.Let_GameLocked(true);
+    EXPECT_TRUE(board.Get_GameLocked());
+    EXPECT_EQ(board.Get_kRankLabel(8), nullptr);
+    CTblComments& comments = *tbl.Get_TblComments();
+    EXPECT_EQ(comments.Get_Comment(), "");
+    EXPECT_EQ(tbl.Get_TblTaken()->Get_kTakenLabel(2), nullptr);
+    tbl.Get_TblTaken()->Clear(); // ignores its errors without a report
+    const std::vector<std::string> expected = {
+        "ctbl.DrawControl 91",           "CTblBoard.Let_ManSize 91",
+        "CTblBoard.Let_BoardColor 91",   "CTblBoard.Let_GameLocked 91",
+        "CTblBoard.Get_kRankLabel 9",    "CTblComments.Get_Comment 91",
+        "CTblCaptured.Get_kTakenLabel 9",
+    };
+    EXPECT_EQ(recorder.errors, expected);
+    EXPECT_TRUE(board.Picture(false).Empty());
+}
+
+TEST(ViewerTables, NoBoxAndNoHeaderTexts) {
+    Face face(false, false);
+    EXPECT_EQ(face.tbl->Get_TblBox(), nullptr);
+    EXPECT_EQ(face.kMoveGrid.TextMatrix(0, 1), "");
+    face.kMoveGrid.SetRow(0);
+    face.kMoveGrid.SetCol(1);
+    EXPECT_TRUE(face.kMoveGrid.CellFontBold());
+    face.start();
+    face.tbl->Let_ShowChessBox(true); // stored, no effect on the layout
+    EXPECT_TRUE(face.tbl->Get_ShowChessBox());
+    EXPECT_FLOAT_EQ(face.tbl->Get_TableWidth(), face.kBoard.Width());
+    // The viewer's man size: the squares only, no layout.
+    float left = face.square(2).Left();
+    face.board().Let_OldManSize(30);
+    EXPECT_EQ(face.board().Get_ManSize(), 30);
+    EXPECT_GT(face.square(1).Width(), face.square(2).Left() - left);
+    EXPECT_FLOAT_EQ(face.square(2).Left(), left);
+}
+
+TEST(BoardTable, LabelColourMeasuresAgainWithoutPlacing) {
+    Face face;
+    face.start();
+    float fileLeft = face.kFileLabel[3].Left(), wide = face.kFileLabel[3].Width();
+    face.board().Let_LabelColor(ui::RGB(0, 0, 255));
+    for (int16_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(face.kRankLabel[i].ForeColor(), ui::RGB(0, 0, 255));
+        EXPECT_EQ(face.kFileLabel[i].ForeColor(), ui::RGB(0, 0, 255));
+    }
+    EXPECT_FLOAT_EQ(face.kFileLabel[3].Left(), fileLeft);
+    EXPECT_LT(face.kFileLabel[3].Width(), wide); // the narrow measured width until a layout
+    face.tbl->DrawControl();
+    EXPECT_FLOAT_EQ(face.kFileLabel[3].Width(), wide);
 }
