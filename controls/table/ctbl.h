@@ -4,9 +4,13 @@
 // out (DrawControl). Every CGame owns one; the control binds the face's controls to it
 // and to its tables once, before the first layout.
 //
-//   auto tbl = std::make_unique<table::ctbl>(tracer);   // handed to the game
-//   tbl->Initialize(&game);                              // the game, right after
+//   auto game = chess::CGame::Create(tracer, std::make_unique<table::ctbl>(tracer));
+//   auto* tbl = static_cast<table::ctbl*>(game->Get_Tables());
 //   tbl->Let_kTable(&kTable); tbl->Get_TblBoard()->Let_kBoard(&kBoard); ...
+//   game->Initialize(control);
+//
+// The control given to CGame::Initialize also implements table::itblcontrol (its size and
+// ShrinkTable); the move lists its NewMovelist makes implement table::itblmovelist.
 #pragma once
 
 #include "chess/igametables.h"

@@ -238,6 +238,16 @@ TEST(CommentBox, EditedFlag) {
     face.game->loading = false;
     c.UndoComment();
     EXPECT_EQ(face.kComment.Text(), "during load");
+
+    // Font size and style go to the box's own font and to the root.
+    ui::FontRef font = c.Get_Font();
+    c.Let_FontSize(14);
+    EXPECT_EQ(c.Get_FontSize(), 14);
+    EXPECT_EQ(c.Get_Font(), font);
+    EXPECT_FLOAT_EQ(face.kComment.FontSize(), 14);
+    c.Let_Style(7);
+    EXPECT_EQ(face.tbl->Get_CommentFormat(), 7);
+    EXPECT_EQ(c.Get_Style(), 7);
 }
 
 TEST(ControlUtilities, PathsKeysAndFiles) {
