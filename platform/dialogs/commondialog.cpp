@@ -37,19 +37,15 @@ void CommonDialog::ShowSave() {
 }
 
 void CommonDialog::ShowColor() {
-    kernel::ColorDialogRequest r{color_, flags_};
-    dialogs::SetNextDialogTitle(dialogTitle_);
+    kernel::ColorDialogRequest r{color_, flags_, dialogTitle_};
     bool ok = kernel::Prompts().Color(r);
-    dialogs::SetNextDialogTitle("");
     if (!ok) return cancelled();
     color_ = r.Color & 0xFFFFFF;
 }
 
 void CommonDialog::ShowFont() {
-    kernel::FontDialogRequest r{fontName_, fontSize_, fontBold_, fontItalic_, flags_};
-    dialogs::SetNextDialogTitle(dialogTitle_);
+    kernel::FontDialogRequest r{fontName_, fontSize_, fontBold_, fontItalic_, flags_, dialogTitle_};
     bool ok = kernel::Prompts().Font(r);
-    dialogs::SetNextDialogTitle("");
     if (!ok) return cancelled();
     fontName_ = r.FontName;
     if (r.FontSize > 0) fontSize_ = r.FontSize;

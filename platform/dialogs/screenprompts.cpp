@@ -73,13 +73,9 @@ QMessageBox::ButtonRole roleOf(int32_t answer) {
     }
 }
 
-std::string g_nextTitle;
-
-// The title for a colour or font dialog, used once.
-QString takeTitle(const char* fallback) {
-    std::string t;
-    t.swap(g_nextTitle);
-    return t.empty() ? QString::fromUtf8(fallback) : qt(t);
+// The title of a colour or font dialog: its own, or the standard one.
+QString dialog_title(const std::string& title, const char* fallback) {
+    return title.empty() ? QString::fromUtf8(fallback) : qt(title);
 }
 
 // A box without a Cancel button: Esc and the close box do nothing.
@@ -213,7 +209,7 @@ public:
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
         QColor c =
-            QColorDialog::getColor(initial, QApplication::activeWindow(), takeTitle("Color"));
+            QColorDialog::getColor(initial, QApplication::activeWindow(), dialog_title(r.DialogTitle, "Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return true;
@@ -227,7 +223,7 @@ public:
         initial.setItalic(r.FontItalic);
         bool ok = false;
         QFont f =
-            QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), takeTitle("Font"));
+            QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
         r.FontName = ansi(f.family());
         r.FontSize = float(f.pointSizeF());
@@ -318,10 +314,6 @@ std::string WithDefaultExt(const std::string& path, const std::string& defaultEx
 kernel::PromptService& ScreenPrompts() {
     static Screen s;
     return s;
-}
-
-void SetNextDialogTitle(const std::string& ansiTitle) {
-    g_nextTitle = ansiTitle;
 }
 
 void InstallScreenPrompts() {

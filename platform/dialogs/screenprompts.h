@@ -36,8 +36,4 @@ std::vector<std::string> NameFilters(const std::string& filter);
 // The chosen name with the default extension added when it has none.
 std::string WithDefaultExt(const std::string& path, const std::string& defaultExt);
 
-// The title the next colour or font dialog shows (their requests carry none); the common
-// dialog control sets its DialogTitle here before it asks.
-void SetNextDialogTitle(const std::string& ansiTitle);
-
 } // namespace dialogs

@@ -100,8 +100,10 @@ bool ScriptedPrompts::Font(FontDialogRequest& r) {
     auto a = pop(FontAnswers);
     if (!a) return false;
     int32_t flags = r.Flags;
+    std::string title = r.DialogTitle;
     r = *a;
     r.Flags = flags;
+    r.DialogTitle = title;
     return true;
 }
 

@@ -59,6 +59,7 @@ struct FileDialogRequest {
 struct ColorDialogRequest {
     int32_t Color = 0;      // 0x00BBGGRR
     int32_t Flags = 0;
+    std::string DialogTitle;
 };
 
 struct FontDialogRequest {
@@ -67,6 +68,7 @@ struct FontDialogRequest {
     bool FontBold = false;
     bool FontItalic = false;
     int32_t Flags = 0;
+    std::string DialogTitle;
 };
 
 class PromptService {
