@@ -404,3 +404,25 @@ TEST(BoardTable, LabelColourMeasuresAgainWithoutPlacing) {
     face.tbl->DrawControl();
     EXPECT_FLOAT_EQ(face.kFileLabel[3].Width(), wide);
 }
+
+TEST(BadManSizes, ReportedAndTheFaceStillLaidOut) {
+    Face face;
+    Recorder recorder;
+    common::cdebug::Fallback().SetAbendNotify(&recorder);
+    face.start();
+    const float side = face.square(1).Width();
+    int shrinks = face.game->shrinkCalls;
+    face.board().Let_ManSize(0);
+    EXPECT_EQ(face.board().Get_ManSize(), 0);
+    EXPECT_TRUE(face.kBoard.Visible());
+    EXPECT_FLOAT_EQ(face.square(1).Width(), side); // the squares keep their size
+    face.tbl->Get_TblBox()->Let_ManSize(-3);
+    EXPECT_EQ(face.tbl->Get_TblBox()->Get_ManSize(), -3);
+    face.tbl->Get_TblTaken()->Let_ManSize(-1);
+    EXPECT_EQ(face.game->shrinkCalls, shrinks + 3);
+    common::cdebug::Fallback().SetAbendNotify(nullptr);
+    const std::vector<std::string> expected = {"CTblBoard.size_board_squares 380",
+                                               "CTblBox.do_resize 380",
+                                               "CTblCaptured.do_resize 380"};
+    EXPECT_EQ(recorder.errors, expected);
+}
