@@ -32,16 +32,18 @@ const pgnservices& PGNServices() {
     return services();
 }
 
-std::shared_ptr<CGame> CGame::Create(common::cdebug* tracer, std::unique_ptr<igametables> tables) {
-    std::shared_ptr<CGame> game(new CGame(tracer, std::move(tables)));
+std::shared_ptr<CGame> CGame::Create(common::cdebug* tracer, std::unique_ptr<igametables> tables,
+                                     std::shared_ptr<isoftgrid> softGrid) {
+    std::shared_ptr<CGame> game(new CGame(tracer, std::move(tables), std::move(softGrid)));
     common::Guarded(game->Tracer(), kModule, "Class_Initialize", [&] {
         if (game->tbl_) game->tbl_->Initialize(*game);
     });
     return game;
 }
 
-CGame::CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables)
-    : tbl_(std::move(tables)), tracer_(tracer) {}
+CGame::CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
+             std::shared_ptr<isoftgrid> softGrid)
+    : tbl_(std::move(tables)), tracer_(tracer), soft_grid_(std::move(softGrid)) {}
 
 // Lines hold links back to the game and the control: they are untied first.
 CGame::~CGame() {
@@ -59,6 +61,7 @@ void CGame::Initialize(igamecontrol* control) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         control_ = control;
         if (!tracer_ && control) tracer_ = control->Get_Tracer();
+        viewer_ = control && control->Get_IsViewer();
         for (auto& line : lines_)
             if (line) line->FreeObjects();
         lines_.assign(1, nullptr);
@@ -194,14 +197,20 @@ void CGame::Let_Result(const std::string& result) {
         Tracer(), kModule, "Let_Result",
         [&] {
             const std::string text = movetext::Trim(result);
-            if (tags()) tags()->Let_TagValue("Result", text);
-            std::shared_ptr<cgameline> main = Get_GameLine(1);
-            if (!main || !main->Get_MoveList()) return;
-            imovelist& list = *main->Get_MoveList();
-            list.SetResult(text);
-            list.SelectCell(list.CurrentRow(), list.CurrentCol());
+            // The viewer shows the result and keeps the tag as it was read.
+            if (tags() && !viewer_) tags()->Let_TagValue("Result", text);
+            imovelist* list = result_list();
+            if (!list) return;
+            list->SetResult(text);
+            list->SelectCell(list->CurrentRow(), list->CurrentCol());
         },
         result);
+}
+
+imovelist* CGame::result_list() {
+    std::shared_ptr<cgameline> main = Get_GameLine(1);
+    if (!main) return nullptr;
+    return viewer_ ? main->Get_RawMoveList().get() : main->Get_MoveList().get();
 }
 
 void CGame::ShowPGNTags(bool bAllowEdit) {
@@ -209,7 +218,7 @@ void CGame::ShowPGNTags(bool bAllowEdit) {
         Tracer(), kModule, "ShowPGNTags",
         [&] {
             if (!tags()) return;
-            if (locked_ || !bAllowEdit) {
+            if (locked_ || !bAllowEdit || viewer_) {
                 tags()->ViewTags(*this);
                 return;
             }
@@ -234,12 +243,33 @@ void CGame::Let_AppName(const std::string& name) {
         name);
 }
 
+// The viewer's public move list is the raw one.
 std::shared_ptr<imovelist> CGame::Get_MoveList() {
     return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(),
                            [&]() -> std::shared_ptr<imovelist> {
-                               return current_game_line_ ? current_game_line_->Get_MoveList()
-                                                         : nullptr;
+                               if (!current_game_line_) return nullptr;
+                               return viewer_ ? current_game_line_->Get_RawMoveList()
+                                              : current_game_line_->Get_MoveList();
                            });
+}
+
+std::string CGame::Get_LastMainMove() {
+    return common::Guarded(Tracer(), kModule, "Get_LastMainMove", std::string(), [&] {
+        std::shared_ptr<cgameline> main = Get_GameLine(1);
+        auto* view = main ? dynamic_cast<iviewmovelist*>(main->Get_MoveList().get()) : nullptr;
+        return view ? view->Get_SelectedMove() : std::string();
+    });
+}
+
+void CGame::SelectMainMove(const std::string& szWBMove) {
+    common::Guarded(
+        Tracer(), kModule, "SelectMainMove",
+        [&] {
+            std::shared_ptr<cgameline> main = Get_GameLine(1);
+            auto* view = main ? dynamic_cast<iviewmovelist*>(main->Get_MoveList().get()) : nullptr;
+            if (view) view->SelectMove(szWBMove);
+        },
+        szWBMove);
 }
 
 void CGame::SetBoardClear() {

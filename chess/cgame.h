@@ -29,6 +29,7 @@ class cgameline;
 class igamecontrol;
 class igametables;
 class imovelist;
+class isoftgrid;
 
 enum enumGameMode : int32_t {
     pqxgmBoardOnly = 0,
@@ -50,9 +51,11 @@ std::string LineKey(int32_t n);
 class CGame : public igame, public std::enable_shared_from_this<CGame> {
 public:
     // tracer: the control's trace writer (nullptr: the process-wide one). tables: the table
-    // root the game owns (nullptr: a game without display).
+    // root the game owns (nullptr: a game without display). softGrid: the viewer's off-screen
+    // grid, which the raw move lists of its lines share.
     static std::shared_ptr<CGame> Create(common::cdebug* tracer = nullptr,
-                                         std::unique_ptr<igametables> tables = nullptr);
+                                         std::unique_ptr<igametables> tables = nullptr,
+                                         std::shared_ptr<isoftgrid> softGrid = nullptr);
     ~CGame() override;
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
@@ -109,8 +112,15 @@ public:
     void SetStartingPosition();
     void SetBoardImage(const std::string& szBoardImage);
     void NewGame();
+    // Viewer only: the selected move of the main line ("W" or "B" and its number) and its
+    // selection.
+    std::string Get_LastMainMove();
+    void SelectMainMove(const std::string& szWBMove);
 
-    // Registry (internal).
+    // Registry (internal). In the viewer (its control's Get_IsViewer) lines carry their
+    // position, keys are counted without seeding, and a variation opens at its home cell.
+    bool Get_IsViewer() const { return viewer_; }
+    std::shared_ptr<isoftgrid> Get_RawMoveList() const { return soft_grid_; }
     // A new variation key; empty (and an error reported) once "9999" has been handed out.
     std::string Get_UniqueKey();
     std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) override;
@@ -118,8 +128,8 @@ public:
     int32_t GamelineKeyToIndex(const std::string& key);
     std::shared_ptr<cgameline> Get_GameLine(int32_t lIndex);
     std::string Get_GamelineKey(int32_t lIndex);
-    void SelectGameLineByIndex(int32_t lIndex);
-    void SelectGameLineByObject(const std::shared_ptr<cgameline>& line);
+    void SelectGameLineByIndex(int32_t lIndex, bool keepCell = false);
+    void SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool keepCell = false);
     void SelectGameLineByKey(const std::string& key);
     std::shared_ptr<cgameline> Get_CurrentGameLine();
     std::string Get_CurrentKey() const { return current_key_; }
@@ -157,7 +167,11 @@ public:
     common::cdebug& Tracer();
 
 private:
-    CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables);
+    CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
+          std::shared_ptr<isoftgrid> softGrid);
+    void renumber();
+    // The list of the main line that takes its result: the raw list in the viewer.
+    imovelist* result_list();
     ipgntags* tags();
     void hide_grid();
     int32_t load(const std::string* path, const std::string* text);
@@ -185,6 +199,8 @@ private:
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;
     int load_depth_ = 0; // loads running (a second one is refused)
+    bool viewer_ = false;
+    std::shared_ptr<isoftgrid> soft_grid_;
     common::cdebug* tracer_ = nullptr;
 };
 

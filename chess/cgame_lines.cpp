@@ -47,7 +47,8 @@ int32_t CGame::Get_GameLines() {
 
 std::string CGame::Get_UniqueKey() {
     return common::Guarded(Tracer(), kModule, "Get_UniqueKey", std::string(), [&] {
-        if (key_counter_ == 0) {
+        // The viewer counts on without looking at the keys in use.
+        if (key_counter_ == 0 && !viewer_) {
             for (int32_t i = 1; i <= Get_GameLines(); ++i) {
                 const std::string key = lines_[i]->Get_GamelineKey();
                 if (key != "MAIN" && all_digits(key))
@@ -117,7 +118,9 @@ std::shared_ptr<cgameline> CGame::Get_CurrentGameLine() {
 
 int32_t CGame::Get_CurrentLineIndex() {
     return common::Guarded(Tracer(), kModule, "Get_CurrentLineIndex", int32_t{0}, [&]() -> int32_t {
-        return current_game_line_ ? GamelineKeyToIndex(current_game_line_->Get_GamelineKey()) : 0;
+        if (!current_game_line_) return 0;
+        return viewer_ ? current_game_line_->Get_Index()
+                       : GamelineKeyToIndex(current_game_line_->Get_GamelineKey());
     });
 }
 
@@ -127,13 +130,13 @@ void CGame::SelectGameLine(int32_t lIndex) {
         [&] {
             igametblboard* board = tbl_ ? tbl_->Get_GameTblBoard() : nullptr;
             if (board) board->Let_BoardVisible(false);
-            SelectGameLineByIndex(lIndex);
+            SelectGameLineByIndex(lIndex, false);
             if (board) board->Let_BoardVisible(true);
         },
         lIndex);
 }
 
-void CGame::SelectGameLineByIndex(int32_t lIndex) {
+void CGame::SelectGameLineByIndex(int32_t lIndex, bool keepCell) {
     common::Guarded(
         Tracer(), kModule, "SelectGameLineByIndex",
         [&] {
@@ -143,19 +146,23 @@ void CGame::SelectGameLineByIndex(int32_t lIndex) {
             if (!line) return;
             current_game_line_ = line;
             current_key_ = line->Get_GamelineKey();
-            line->ShowGameLine();
+            // The viewer's reader makes lines current without showing them.
+            if (!(viewer_ && pgn_loading_)) line->ShowGameLine(keepCell);
         },
-        lIndex);
+        lIndex, keepCell);
 }
 
-void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line) {
-    common::Guarded(Tracer(), kModule, "SelectGameLineByObject", [&] {
-        for (int32_t i = 1; i <= Get_GameLines(); ++i)
-            if (lines_[i] == line) {
-                SelectGameLineByIndex(i);
-                return;
-            }
-    });
+void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool keepCell) {
+    common::Guarded(
+        Tracer(), kModule, "SelectGameLineByObject",
+        [&] {
+            for (int32_t i = 1; i <= Get_GameLines(); ++i)
+                if (lines_[i] == line) {
+                    SelectGameLineByIndex(i, keepCell);
+                    return;
+                }
+        },
+        keepCell);
 }
 
 void CGame::SelectGameLineByKey(const std::string& key) {
@@ -163,7 +170,7 @@ void CGame::SelectGameLineByKey(const std::string& key) {
         Tracer(), kModule, "SelectGameLineByKey",
         [&] {
             if (std::shared_ptr<cgameline> line = GamelineKeyToLine(key))
-                SelectGameLineByObject(line);
+                SelectGameLineByObject(line, false);
         },
         key);
 }
@@ -178,12 +185,14 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
                 kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
             auto line = std::make_shared<cgameline>();
             lines_.push_back(line);
+            line->Let_Index(Get_GameLines());
             if (Get_GameLines() == 1) {
                 current_game_line_ = line;
                 current_key_ = key;
             }
             line->Let_GamelineKey(key);
             line->Initialize(shared_from_this());
+            if (viewer_) renumber();
             return line;
         },
         key);
@@ -195,19 +204,34 @@ void CGame::DeleteGameLine(const std::shared_ptr<cgameline>& line) {
         // Keeps the line alive while its sublines go.
         std::shared_ptr<cgameline> keep = line;
         if (keep->Get_MoveList()) keep->Get_MoveList()->ClearMovelist();
-        const std::string currentKey =
-            current_game_line_ ? current_game_line_->Get_GamelineKey() : std::string();
+        if (keep->Get_RawMoveList()) keep->Get_RawMoveList()->ClearMovelist();
+        size_t at = 0;
+        for (size_t p = 1; p < lines_.size() && !at; ++p)
+            if (lines_[p] == keep) at = p;
+        if (viewer_ && !at) return;
+        const std::shared_ptr<cgameline> current = current_game_line_;
+        const std::string currentKey = current ? current->Get_GamelineKey() : std::string();
         keep->FreeObjects();
-        for (size_t p = 1; p < lines_.size(); ++p)
-            if (lines_[p] == keep) {
-                lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(p));
-                break;
-            }
-        if (!currentKey.empty()) {
+        if (at) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+        if (viewer_) {
+            current_game_line_.reset();
+            current_key_.clear();
+            for (size_t p = 1; p < lines_.size(); ++p)
+                if (lines_[p] == current) {
+                    current_game_line_ = current;
+                    current_key_ = currentKey;
+                }
+            renumber();
+        } else if (!currentKey.empty()) {
             current_key_ = currentKey;
             current_game_line_ = GamelineKeyToLine(currentKey);
         }
     });
+}
+
+void CGame::renumber() {
+    for (size_t p = 1; p < lines_.size(); ++p)
+        lines_[p]->Let_Index(static_cast<int32_t>(p));
 }
 
 void CGame::hide_grid() {
@@ -223,10 +247,17 @@ void CGame::ClearGame() {
         if (std::shared_ptr<cgameline> main = Get_GameLine(1)) {
             if (std::shared_ptr<CBoard> board = main->Get_Board()) {
                 // Squares show a highlight only on the tables of a displayed game.
-                if (tbl_) board->ResetHighlight();
+                if (tbl_ && viewer_)
+                    board->HighlightMoveSquares("", "");
+                else if (tbl_)
+                    board->ResetHighlight();
                 board->ClearBoard();
             }
             if (main->Get_MoveList()) main->Get_MoveList()->ClearMovelist();
+            if (viewer_) {
+                if (main->Get_RawMoveList()) main->Get_RawMoveList()->ClearMovelist();
+                if (tbl_ && tbl_->Get_TblGrid()) tbl_->Get_TblGrid()->Let_MoveGridRow(1);
+            }
             DeleteGameLine(main);
         }
         // Lines no move list reaches are untied too.
@@ -275,7 +306,8 @@ void CGame::SetBoardImage(const std::string& szBoardImage) {
         line->ClearLine();
         line->Let_FirstMoveNumber(1);
         line->Let_FirstMoveColor(2);
-        if (line->Get_MoveList()) line->Get_MoveList()->InitFirstRow();
+        imovelist* first = viewer_ ? line->Get_RawMoveList().get() : line->Get_MoveList().get();
+        if (first) first->InitFirstRow();
         line->Let_BoardImage(image);
         line->Let_StartingBoard(image);
         if (image != kStartImage) line->Let_CastlingFlags(possible_rights(image));

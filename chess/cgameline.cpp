@@ -113,6 +113,20 @@ std::shared_ptr<CBoard> cgameline::Get_Board() {
     return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(),
                            [&] { return board_; });
 }
+std::shared_ptr<imovelist> cgameline::Get_RawMoveList() {
+    return common::Guarded(Tracer(), kModule, "Get_RawMoveList", std::shared_ptr<imovelist>(),
+                           [&] { return raw_move_list_; });
+}
+int32_t cgameline::Get_Index() {
+    return index_;
+}
+void cgameline::Let_Index(int32_t index) {
+    index_ = index;
+}
+imovelist* cgameline::records() const {
+    return viewer_ ? raw_move_list_.get() : move_list_.get();
+}
+
 std::shared_ptr<imovelist> cgameline::Get_MoveList() {
     return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(),
                            [&] { return move_list_; });
@@ -159,9 +173,9 @@ std::string cgameline::Get_FENString() {
         std::string flags = starting_flags_.empty() ? castling_flags_ : starting_flags_;
         std::string ep = starting_ep_;
         std::shared_ptr<CMoveDetail> first;
-        if (move_list_) {
+        if (records()) {
             for (int32_t col = 1; col <= 2 && !first; ++col) {
-                imovecell* cell = move_list_->MoveCell(1, col);
+                imovecell* cell = records()->MoveCell(1, col);
                 if (cell && cell->CellType() == ctMove) first = cell->MoveDetail();
             }
         }
@@ -198,8 +212,9 @@ void cgameline::Let_FirstMoveNumber(int32_t number) {
         Tracer(), kModule, "Let_FirstMoveNumber",
         [&] {
             first_move_number_ = number;
-            if (!is_main_ || !move_list_) return;
-            if (imovecell* cell = move_list_->MoveCell(1, 0))
+            // The viewer relabels every line's raw list, the editor the main line's list.
+            if ((!is_main_ && !viewer_) || !records()) return;
+            if (imovecell* cell = records()->MoveCell(1, 0))
                 cell->Let_Text(std::to_string(number) + ".");
         },
         number);
@@ -220,6 +235,7 @@ int32_t cgameline::Get_BoardSetup() {
 
 void cgameline::EditBoardSetup() {
     common::Guarded(Tracer(), kModule, "EditBoardSetup", [&] {
+        if (viewer_) return; // the viewer has no New Game dialog
         if (!fen_) fen_ = std::make_shared<cfen>();
         fen_->Edit(*this);
         board_setup_ = fen_->Get_BoardSetup();
@@ -240,7 +256,7 @@ void cgameline::StartPlay() {
     common::Guarded(Tracer(), kModule, "StartPlay", [&] {
         if (board_setup_ != 1 || !fen_ || !board_) return;
         fen_->Let_B64Board(BStatic::BoardArrayToImage(board_->Get_BoardArray()));
-        starting_board_ = fen_->Get_B64Board();
+        if (!viewer_) starting_board_ = fen_->Get_B64Board();
     });
 }
 
@@ -251,9 +267,9 @@ void cgameline::SetStartingPosition() {
         draw_captured_men();
         first_move_number_ = 1;
         first_move_color_ = 1;
-        if (move_list_) {
-            move_list_->InitFirstRow();
-            move_list_->RestoreGrid();
+        if (records()) {
+            records()->InitFirstRow();
+            records()->RestoreGrid();
         }
     });
 }
@@ -271,9 +287,9 @@ void cgameline::NewGame() {
             if (game) game->Let_GameMode(pqxgmSetup);
         }
         draw_captured_men();
-        if (move_list_) {
-            move_list_->InitFirstRow();
-            move_list_->RestoreGrid();
+        if (records()) {
+            records()->InitFirstRow();
+            records()->RestoreGrid();
         }
         if (game && game->Get_Tables())
             if (igametblboard* tb = game->Get_Tables()->Get_GameTblBoard())
@@ -446,23 +462,34 @@ void cgameline::Let_Comment(const std::string& comment) {
         Tracer(), kModule, "Let_Comment", [&] { comment_ = movetext::Trim(comment); }, comment);
 }
 
-void cgameline::ShowGameLine() {
-    common::Guarded(Tracer(), kModule, "ShowGameLine", [&] {
-        if (move_list_) move_list_->RestoreGrid();
-    });
+void cgameline::ShowGameLine(bool keepCell) {
+    common::Guarded(
+        Tracer(), kModule, "ShowGameLine",
+        [&] {
+            if (!move_list_) return;
+            if (!viewer_) {
+                move_list_->RestoreGrid();
+                return;
+            }
+            auto* view = dynamic_cast<iviewmovelist*>(move_list_.get());
+            if (!view) return;
+            if (!keepCell && !is_main_) view->SelectHomeCell();
+            view->Restore();
+        },
+        keepCell);
 }
 
 bool cgameline::OneMoveOnly() {
     return common::Guarded(Tracer(), kModule, "OneMoveOnly", false, [&] {
-        if (!move_list_ || move_list_->LastGridRow() != 1) return false;
+        if (!records() || records()->LastGridRow() != 1) return false;
         auto type = [&](int32_t col) {
-            imovecell* cell = move_list_->MoveCell(1, col);
+            imovecell* cell = records()->MoveCell(1, col);
             return cell ? cell->CellType() : ctEmpty;
         };
         // A first row without a move (a new line) holds no move at all.
-        bool one = move_list_->LastGridCol() == 1 ? type(1) == ctMove
-                                                  : type(1) == ctDots && type(2) == ctMove;
-        imovecell* number = move_list_->MoveCell(1, 0);
+        bool one = records()->LastGridCol() == 1 ? type(1) == ctMove
+                                                 : type(1) == ctDots && type(2) == ctMove;
+        imovecell* number = records()->MoveCell(1, 0);
         if (number && number->Get_HasVariations()) one = false;
         return one;
     });
@@ -472,9 +499,9 @@ void cgameline::ClearLine() {
     common::Guarded(Tracer(), kModule, "ClearLine", [&] {
         if (board_) board_->ClearBoard();
         draw_captured_men();
-        if (move_list_) {
-            move_list_->ClearMovelist();
-            move_list_->RestoreGrid();
+        if (records()) {
+            records()->ClearMovelist();
+            records()->RestoreGrid();
         }
         comment_.clear();
         std::shared_ptr<CGame> game = game_.lock();
@@ -492,6 +519,9 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         board_->Setup(this);
         if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
         board_->InitControls();
+        viewer_ = control_ && control_->Get_IsViewer();
+        if (viewer_) raw_move_list_ = control_->NewRawMovelist();
+        if (raw_move_list_) raw_move_list_->Initialize(*this);
         if (control_) move_list_ = control_->NewMovelist();
         if (move_list_) move_list_->Initialize(*this);
         game_move_ = std::make_unique<cgamemove>();
@@ -509,6 +539,10 @@ void cgameline::FreeObjects() {
         if (move_list_) {
             std::shared_ptr<imovelist> list = std::move(move_list_);
             list->FreeObjects();
+        }
+        if (raw_move_list_) {
+            std::shared_ptr<imovelist> raw = std::move(raw_move_list_);
+            raw->FreeObjects();
         }
         if (board_) {
             board_->FreeObjects();

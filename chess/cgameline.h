@@ -59,7 +59,14 @@ public:
     std::shared_ptr<CGame> Get_CGame();
     igamecontrol* Get_quillpad();
     std::shared_ptr<CBoard> Get_Board() override;
+    // The line's move list; in the viewer the list shown, a selection of the raw list.
     std::shared_ptr<imovelist> Get_MoveList();
+    // Viewer only: the raw move list, which holds every cell (nullptr in the editor), and the
+    // line's position in the game, which the game keeps up to date.
+    std::shared_ptr<imovelist> Get_RawMoveList();
+    int32_t Get_Index();
+    void Let_Index(int32_t index);
+    bool Get_IsViewer() const { return viewer_; }
     std::string Get_Module() const { return "cgameline"; }
 
     // Start position.
@@ -114,7 +121,9 @@ public:
     std::string Get_Comment();
     // Stored trimmed.
     void Let_Comment(const std::string& comment);
-    void ShowGameLine();
+    // Repaints the grid from this line's list. In the viewer a variation opens at its home
+    // cell unless keepCell is true.
+    void ShowGameLine(bool keepCell = false);
     // True when the line holds one move only (White's in row 1, or Black's after the dots)
     // and no variation starts at row 1.
     bool OneMoveOnly();
@@ -155,6 +164,8 @@ public:
 
 private:
     std::string castling_string();
+    // The list the line's records go to: the raw list in the viewer, else the move list.
+    imovelist* records() const;
     void draw_captured_men();
     bool pgn_loading();
     int32_t game_mode();
@@ -170,6 +181,9 @@ private:
     std::weak_ptr<CGame> game_;
     std::shared_ptr<CBoard> board_;
     std::shared_ptr<imovelist> move_list_;
+    std::shared_ptr<imovelist> raw_move_list_;
+    int32_t index_ = 0;
+    bool viewer_ = false;
     bool is_main_ = false;
     std::string gameline_key_;
     std::string back_line_key_;

@@ -33,14 +33,14 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched).
 int32_t cgameline::hand_over(CMoveDetail& record) {
-    if (!move_list_) return 1;
+    if (!records()) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
-    if (move_list_->Get_LastMoveColor() == 0) {
+    if (records()->Get_LastMoveColor() == 0) {
         Get_StartingFlags();
         Get_StartingEP();
     }
     const std::string flags = castling_flags_;
-    int32_t result = move_list_->AddRecord(record);
+    int32_t result = records()->AddRecord(record);
     castling_flags_ = flags;
     return result;
 }
@@ -77,7 +77,7 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             fill_before(record, f, t, promote, comment, opinion);
             const int32_t color = fromSq->Get_ManColor();
             // The rights and e.p. square of the start, before the executor changes them.
-            if (move_list_ && move_list_->Get_LastMoveColor() == 0) {
+            if (records() && records()->Get_LastMoveColor() == 0) {
                 Get_StartingFlags();
                 Get_StartingEP();
             }
@@ -106,7 +106,12 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
         [&](int32_t& result) {
             if (game_mode() != pqxgmPlay || !board_) return;
             CMoveDetail record;
-            fill_before(record, from, to, promote, comment, opinion);
+            // The viewer keeps nothing of a null move but its colour.
+            if (viewer_)
+                fill_before(record, "", "", "", "", "");
+            else
+                fill_before(record, from, to, promote, comment, opinion);
+            if (viewer_) record.Let_EPSquare(mdbaBefore, "");
             record.Let_MoveColor(color);
             record.Let_PGNMove("nul");
             record.Let_EPSquare(mdbaAfter, ep_square_);
@@ -119,7 +124,7 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
 
 void cgameline::AddNullMove() {
     common::Guarded(Tracer(), kModule, "AddNullMove", [&] {
-        if (game_mode() != pqxgmPlay || !board_ || !move_list_) return;
+        if (viewer_ || game_mode() != pqxgmPlay || !board_ || !records()) return;
         CMoveDetail record;
         record.Let_Game(game_.lock());
         record.Let_MoveSquare(mdbaBefore, "");
@@ -130,7 +135,7 @@ void cgameline::AddNullMove() {
         record.Let_CastlingFlags(mdbaBefore, castling_flags_);
         record.Let_Opinion("");
         record.Let_Comment("");
-        const int32_t last = move_list_->Get_LastMoveColor();
+        const int32_t last = records()->Get_LastMoveColor();
         // The first move of the line is made by the line's first-move colour.
         record.Let_MoveColor(last == 0 ? first_move_color_ : BStatic::OtherColor(last));
         record.Let_PGNMove("nul");

@@ -89,12 +89,18 @@ std::string cgameline::variation_text(CMoveDetail& record, int32_t format, bool&
 
 // Visits the cells from (row, col) to the last cell in grid order; a start past the last
 // cell visits none.
-template <class Visit> static void walk(imovelist& list, int32_t row, int32_t col, Visit visit) {
+// The viewer's raw list also ends at its first position without a cell.
+template <class Visit>
+static void walk(imovelist& list, int32_t row, int32_t col, bool stopAtGap, Visit visit) {
     const int32_t lastRow = list.LastGridRow(), lastCol = list.LastGridCol();
     for (int32_t r = row; r <= lastRow; ++r)
         for (int32_t c = (r == row ? col : 0); c <= 2; ++c) {
             if (r == lastRow && c > lastCol) return;
-            if (imovecell* cell = list.MoveCell(r, c)) visit(r, c, *cell);
+            imovecell* cell = list.MoveCell(r, c);
+            if (cell)
+                visit(r, c, *cell);
+            else if (stopAtGap)
+                return;
         }
 }
 
@@ -102,8 +108,8 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
     std::string text;
     if (row == 0 && col == 0 && !movetext::Trim(comment_).empty())
         text = "{" + movetext::CommentText(comment_) + "}";
-    if (!move_list_) return movetext::Trim(text);
-    walk(*move_list_, row, col, [&](int32_t, int32_t, imovecell& cell) {
+    if (!records()) return movetext::Trim(text);
+    walk(*records(), row, col, viewer_, [&](int32_t, int32_t, imovecell& cell) {
         std::string piece;
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
         if (cell.CellType() == ctMove && md) {
@@ -130,13 +136,13 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     if (row == 0 && col == 0) {
         if (!movetext::Trim(comment_).empty())
             text = kCrLf + "{" + movetext::BreakLine(movetext::CommentText(comment_)) + "}";
-    } else if (move_list_) {
-        imovecell* numberCell = move_list_->MoveCell(row, 0);
+    } else if (records()) {
+        imovecell* numberCell = records()->MoveCell(row, 0);
         number = numberCell ? number_of(numberCell->Text()) : 0;
         numberText = std::to_string(number) + ".";
         text = kCrLf + numberText + (col == 2 ? ".." : "");
     }
-    if (!move_list_) return movetext::Trim(text);
+    if (!records()) return movetext::Trim(text);
     auto append = [&](const std::string& raw) {
         std::string piece = movetext::Trim(raw);
         if (piece.empty()) return;
@@ -152,7 +158,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
         text = movetext::CrLfRight(text);
         append(numberText);
     };
-    walk(*move_list_, row, col, [&](int32_t r, int32_t c, imovecell& cell) {
+    walk(*records(), row, col, viewer_, [&](int32_t r, int32_t c, imovecell& cell) {
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
         switch (cell.CellType()) {
         case ctNumber: {
@@ -201,11 +207,11 @@ std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
     return common::Guarded(
         Tracer(), kModule, "Get_PositionFENString", std::string(),
         [&] {
-            if (row <= 0 || !move_list_) return std::string();
-            imovecell* cell = move_list_->MoveCell(row, col);
+            if (row <= 0 || !records()) return std::string();
+            imovecell* cell = records()->MoveCell(row, col);
             std::shared_ptr<CMoveDetail> md = cell ? cell->MoveDetail() : nullptr;
             if (!md) return std::string();
-            imovecell* numberCell = move_list_->MoveCell(row, 0);
+            imovecell* numberCell = records()->MoveCell(row, 0);
             cfen fen;
             fen.Let_B64Board(BStatic::BoardArrayToImage(md->Get_BeforeBoard()));
             fen.Let_CastlingFlags(md->Get_CastlingFlags(mdbaBefore));

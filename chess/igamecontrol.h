@@ -31,6 +31,10 @@ public:
     virtual common::cdebug* Get_Tracer() { return nullptr; }
     // A new move list for a line; nullptr: the line has none.
     virtual std::shared_ptr<imovelist> NewMovelist() = 0;
+    // The viewer control: its lines also own a raw move list (NewRawMovelist), and its move
+    // lists are iviewmovelist.
+    virtual bool Get_IsViewer() { return false; }
+    virtual std::shared_ptr<imovelist> NewRawMovelist() { return nullptr; }
     virtual std::shared_ptr<ipgnfile> NewPGNFile() {
         return PGNServices().NewPGNFile ? PGNServices().NewPGNFile() : nullptr;
     }

@@ -47,6 +47,8 @@ public:
     virtual void Let_DividerVisible(bool visible) = 0;
     // The grid's redraw switch, off for the length of a PGN load.
     virtual void Let_MoveGridRedraw(bool redraw) = 0;
+    // The grid's current row (the viewer sets it to 1 when its game is cleared).
+    virtual void Let_MoveGridRow(int32_t) {}
 };
 
 // The table root (ctbl).

@@ -68,4 +68,21 @@ public:
     virtual void FlushComments() = 0;
 };
 
+// The viewer's move list, which shows a selection of the line's raw move list, and the off-
+// screen grid that the raw move lists of a viewer game share.
+class iviewmovelist : public imovelist {
+public:
+    virtual void SelectHomeCell() = 0;
+    // Repaints the visible grid from the cells it shows.
+    virtual void Restore() = 0;
+    // The selected move as "W" or "B" and its number; empty when none is selected.
+    virtual std::string Get_SelectedMove() = 0;
+    virtual void SelectMove(const std::string& wbMove) = 0;
+};
+
+class isoftgrid {
+public:
+    virtual ~isoftgrid() = default;
+};
+
 } // namespace chess

@@ -103,6 +103,7 @@ struct Tables : igametables, igametblboard, itblboard, itblcaptured, itblcomment
     void Let_MoveGridVisible(bool v) override { GridVisible = v; }
     void Let_DividerVisible(bool v) override { DividerVisible = v; }
     void Let_MoveGridRedraw(bool r) override { GridRedraw = r; }
+    void Let_MoveGridRow(int32_t r) override { note("MoveGridRow " + std::to_string(r)); }
 };
 
 struct Cell : imovecell {
@@ -274,7 +275,9 @@ public:
         v->Let_BoardImage(md->Get_BeforeImage());
         v->Let_CastlingFlags(md->Get_CastlingFlags(mdbaBefore));
         v->Let_EPSquare(md->Get_EPSquare(mdbaBefore));
-        static_cast<GridList*>(v->Get_MoveList().get())->InitFirstRow();
+        auto* first = static_cast<GridList*>(v->Get_IsViewer() ? v->Get_RawMoveList().get()
+                                                               : v->Get_MoveList().get());
+        first->InitFirstRow();
         game->SelectGameLineByObject(v);
         return v;
     }
