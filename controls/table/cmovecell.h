@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chess/imovelist.h"
+#include "pgn/pgnhooks.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,7 @@ enum enumCellAlignment : int16_t {
 // The alignment a cell of that kind is written with.
 int16_t CellAlignmentOf(int32_t cellType);
 
-class CMovecell : public chess::imovecell {
+class CMovecell : public chess::imovecell, public pgn::ipgnmovecell {
 public:
     CMovecell() = default;
 
@@ -69,10 +70,10 @@ public:
     CMovelist* Get_MoveList() const { return list_; }
     void Let_MoveList(CMovelist* list) { list_ = list; }
     // ctEmpty, ctHeader, ctNumber and ctDots drop the move record.
-    void Let_CellType(int32_t cellType);
+    void Let_CellType(int32_t cellType) override;
     void Let_Text(const std::string& text) override;
     bool Get_Bold() const { return bold_; }
-    void Let_Bold(bool bold);
+    void Let_Bold(bool bold) override;
     void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }
 
     // Drops the list reference and frees the move record.
@@ -88,7 +89,7 @@ public:
 
     // The viewer's cells: the variation marks of a number cell and the text colour.
     int32_t Get_TextColor() const { return text_color_; }
-    void Let_TextColor(int32_t color) { text_color_ = color; }
+    void Let_TextColor(int32_t color) override { text_color_ = color; }
     bool Get_HasVariations() const { return has_variations_; }
     // True also closes the row (Expanded False) and puts "+ " before a non-empty text that
     // does not begin with "+".

@@ -11,6 +11,9 @@
 #include "controls/table/cmovecell.h"
 #include "controls/table/imovelisthost.h"
 
+#include "controls/table/ctblgame.h"
+#include "pgn/pgnhooks.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +28,7 @@ namespace table {
 
 class clinelink;
 
-class CMovelist : public chess::imovelist {
+class CMovelist : public chess::imovelist, public pgn::ipgnmovelist, public itblmovelist {
 public:
     CMovelist();
     virtual ~CMovelist();
@@ -52,11 +55,11 @@ public:
     void DeleteToEnd();
     int32_t LastGridRow() override { return grid_rows_ - 1; }
     int32_t LastGridCol() override;
-    void InsertVariation();
+    void InsertVariation() override;
     // The cell at that place; nullptr where it holds none or lies outside the table.
     CMovecell* MoveCell(int32_t lRow, int32_t lCol) override;
     void SelectCell(int32_t lRow, int32_t lCol) override;
-    void InsertThreat();
+    void InsertThreat() override;
     bool CanAddNullMove();
 
     // Members of the control's own classes.
@@ -83,7 +86,7 @@ public:
     CMovecell* Get_LastMoveCell();
     int32_t Get_LastMoveColor() override { return last_move_color_; }
     // The move reference ("W" or "B" and a number) of the move after the last one.
-    std::string Get_LastMoveColorAndNumber();
+    std::string Get_LastMoveColorAndNumber() override;
     int32_t Get_PlyCount();
     int32_t Get_LastMoveNumber() const { return last_move_number_; }
     int32_t Get_FirstMoveColor() const { return first_move_color_; }
@@ -99,7 +102,7 @@ public:
     void MoveLast();
     void SelectHomeCell();
     void FlushComments() override;
-    void HighlightCurrentMove();
+    void HighlightCurrentMove() override;
 
     // Results and opinions.
     void SetResult(const std::string& result) override;

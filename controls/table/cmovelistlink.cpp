@@ -2,11 +2,17 @@
 
 #include "controls/table/cmovelist.h"
 
+#include "controls/table/ctbl.h"
+#include "controls/table/ctblboard.h"
+#include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgrid.h"
+
 #include "chess/cboard.h"
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
+#include "grid/flexgrid.h"
 
 namespace table {
 
@@ -56,13 +62,57 @@ void clinelink::HighlightMoveSquares(const std::string& from, const std::string&
 std::string clinelink::Get_Comment() { return line_.Get_Comment(); }
 void clinelink::Let_Comment(const std::string& comment) { line_.Let_Comment(comment); }
 
+namespace {
+
+// The face as the display tables hold it: the grid table's move grid, the comment table's
+// box and the board table's highlight switch.
+class ctblface : public imlface {
+public:
+    explicit ctblface(ctbl& root) : root_(root) {}
+    ui::FlexGridModel* Get_MoveGrid() override {
+        CTblGrid* grid = root_.Get_TblGrid();
+        return grid ? grid->Get_kMoveGrid() : nullptr;
+    }
+    bool Get_HighlightMoves() override {
+        CTblBoard* board = root_.Get_GameTblBoard();
+        return board && board->Get_HighlightMoves();
+    }
+    std::string Get_CommentBoxText() override {
+        CTblComments* box = root_.Get_TblComments();
+        return box ? box->Get_Comment() : std::string();
+    }
+    void Let_CommentBoxText(const std::string& text) override {
+        if (CTblComments* box = root_.Get_TblComments()) box->Let_Comment(text);
+    }
+    bool Get_CommentChanged() override {
+        CTblComments* box = root_.Get_TblComments();
+        return box && box->Get_CommentChanged();
+    }
+    void Let_CommentChanged(bool changed) override {
+        if (CTblComments* box = root_.Get_TblComments()) box->Let_CommentChanged(changed);
+    }
+
+private:
+    ctbl& root_;
+};
+
+} // namespace
+
+cgamelink::cgamelink(chess::cgameline& line) : line_(line) {}
+cgamelink::~cgamelink() = default;
+
 std::shared_ptr<chess::CGame> cgamelink::game() { return line_.Get_CGame(); }
 
 imlface* cgamelink::face() {
     std::shared_ptr<chess::CGame> g = game();
     if (!g) return nullptr;
     if (auto* f = dynamic_cast<imlface*>(g->Get_Tables())) return f;
-    return dynamic_cast<imlface*>(g->Get_quillpad());
+    if (auto* f = dynamic_cast<imlface*>(g->Get_quillpad())) return f;
+    if (auto* root = dynamic_cast<ctbl*>(g->Get_Tables())) {
+        if (!table_face_) table_face_ = std::make_unique<ctblface>(*root);
+        return table_face_.get();
+    }
+    return nullptr;
 }
 
 imlline* cgamelink::Get_CurrentGameLine() {
@@ -148,8 +198,10 @@ void cgamelink::MoveSelectChange(int32_t& row, int32_t& col) {
 }
 
 std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {
-    imlface* f = face();
-    return f ? f->GetOpinionString(opinion, alwaysOnTop) : opinion;
+    std::shared_ptr<chess::CGame> g = game();
+    auto* dialog = g ? dynamic_cast<imlopinion*>(g->Get_quillpad()) : nullptr;
+    if (!dialog && g) dialog = dynamic_cast<imlopinion*>(g->Get_Tables());
+    return dialog ? dialog->GetOpinionString(opinion, alwaysOnTop) : opinion;
 }
 
 } // namespace table

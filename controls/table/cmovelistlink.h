@@ -1,8 +1,8 @@
 // The chess model's game line and game as the move list sees them: each editor move list
 // owns one link to its cgameline, and through it to the line's CGame. Other lines are reached
 // through their own lists' links. The control face (grid, comment box, highlight switch,
-// opinion dialog) comes from the game's table root or its control, whichever implements
-// imlface.
+// opinion dialog) comes from the game's table root (ctbl) and its control: imlface where the
+// root or the control implements it, else the root's own tables; imlopinion of the control.
 #pragma once
 
 #include "controls/table/imovelisthost.h"
@@ -20,7 +20,8 @@ class CMovelist;
 
 class cgamelink : public imlgame {
 public:
-    explicit cgamelink(chess::cgameline& line) : line_(line) {}
+    explicit cgamelink(chess::cgameline& line);
+    ~cgamelink() override;
 
     imlline* Get_CurrentGameLine() override;
     bool Get_PGNLoading() override;
@@ -47,6 +48,7 @@ private:
     imlface* face();
 
     chess::cgameline& line_;
+    std::unique_ptr<imlface> table_face_; // over the game's ctbl, made when first needed
 };
 
 class clinelink : public imlline {

@@ -106,9 +106,9 @@ public:
 
 namespace table {
 
-// What the move lists use of the control face: the move grid, the comment box, the board
-// table's highlight switch and the opinion dialog. The control's table root or the control
-// itself implements it; the link to the chess model's game looks for it on both.
+// What the move lists use of the control face: the move grid, the comment box and the
+// board table's highlight switch. The link to the chess model's game takes them from the
+// game's table root (ctbl) itself, unless the root or the control implements this.
 class imlface {
 public:
     virtual ~imlface() = default;
@@ -118,6 +118,13 @@ public:
     virtual void Let_CommentBoxText(const std::string& text) = 0;
     virtual bool Get_CommentChanged() = 0;
     virtual void Let_CommentChanged(bool changed) = 0;
+};
+
+// The editor control's opinion dialog (fopinion.GetOpinionString): the text typed, at most
+// 5 characters, or when cancelled the text given, cut to 5 characters.
+class imlopinion {
+public:
+    virtual ~imlopinion() = default;
     virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;
 };
 

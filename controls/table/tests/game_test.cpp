@@ -4,6 +4,15 @@
 
 #include "chess/tests/game_fixture.h"
 #include "grid/gridmodel.h"
+#include "pgn/cpgnfile.h"
+
+#include "controls/table/ctbl.h"
+#include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgrid.h"
+#include "grid/flexgrid.h"
+#include "ui/app.h"
+#include "ui/form.h"
+#include "ui/textbox.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +25,7 @@ using Rows = std::vector<std::string>;
 
 // The control face: the display tables of the chess fixture with a move grid, a comment box
 // and an opinion dialog.
-struct Face : Tables, imlface {
+struct Face : Tables, imlface, imlopinion {
     Face() {
         grid.SetCols(3);
         grid.SetRows(1);
@@ -158,6 +167,25 @@ TEST_F(GameLines, ResultsAndOpinionsThroughTheGame) {
     EXPECT_EQ(Grid()[1], "1.|e4|e5!?");
 }
 
+TEST_F(GameLines, ALoadedGameFillsItsLines) {
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    game->Initialize(&control);
+    const std::string text =
+        "[Event \"Test\"]\r\n[Result \"1-0\"]\r\n\r\n"
+        "1. e4 e5 (1... c5 2. Nf3 {Sicilian}) 2. Nf3! Nc6 3. Bb5 (3. Bc4 Bc5) 1-0\r\n";
+    EXPECT_EQ(game->LoadPGNFromBuffer(text), 0) << game->Get_PGNErrorText();
+    EXPECT_EQ(Texts(List("MAIN")),
+              (Rows{"[Home]|White|Black", "1.|e4|e5", "--->1.|...|c5", "2.|Nf3!|Nc6",
+                    "3.|Bb5|1-0", "--->3.|Bc4|..."}));
+    // The grid shows the main line once the load is over.
+    EXPECT_EQ(Grid().size(), 6u);
+    ASSERT_EQ(game->Get_GameLines(), 3);
+    CMovelist& sicilian = List(game->Get_GamelineKey(2));
+    EXPECT_EQ(Texts(sicilian), (Rows{"[Back]|White|Black", "1.|...|c5", "2.|Nf3|"}));
+    EXPECT_TRUE(sicilian.MoveCell(2, 1)->Get_Bold());
+    EXPECT_EQ(Texts(List(game->Get_GamelineKey(3))), (Rows{"[Back]|White|Black", "3.|Bc4|Bc5"}));
+}
+
 TEST_F(GameLines, ClearGameFreesEveryLine) {
     Play({"e2e4", "e7e5"});
     List().SelectCell(1, 2);
@@ -167,6 +195,48 @@ TEST_F(GameLines, ClearGameFreesEveryLine) {
     game->ClearGame();
     EXPECT_EQ(game->Get_GameLines(), 0);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// The control's own tables: the move grid and the comment box come from the table root.
+TEST(GameOnTables, TheGridAndCommentBoxOfTheRoot) {
+    ui::StartApp();
+    common::cdebug tracer(::testing::TempDir());
+    chess::gametest::AbendLog abends;
+    tracer.SetAbendNotify(&abends);
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope(prompts);
+    ui::Form form("fTest");
+    ui::FlexGrid grid(form, "kMoveGrid");
+    ui::TextBox box(form, "kComment");
+    box.SetMultiLine(true);
+    auto root = std::make_unique<ctbl>(&tracer);
+    ctbl& tables = *root;
+    ListControl control;
+    control.Tracer = &tracer;
+    {
+        std::shared_ptr<chess::CGame> game = chess::CGame::Create(&tracer, std::move(root));
+        tables.Get_TblGrid()->Let_kMoveGrid(&grid);
+        tables.Get_TblComments()->Let_kCommentText(&box);
+        game->Initialize(&control);
+        game->SetStartingPosition();
+        game->Let_GameMode(chess::pqxgmPlay);
+        auto line = game->Get_CurrentGameLine();
+        EXPECT_EQ(line->MovePiece("e2", "e4", "", "first", "", 0), 0);
+        EXPECT_EQ(line->MovePiece("e7", "e5", "", "", "", 0), 0);
+        EXPECT_EQ(grid.Rows(), 2);
+        EXPECT_EQ(grid.TextMatrix(1, 0) + "|" + grid.TextMatrix(1, 1) + "|" + grid.TextMatrix(1, 2),
+                  "1.|e4|e5");
+        auto& list = *static_cast<CMovelist*>(line->Get_MoveList().get());
+        list.SelectCell(1, 1);
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_EQ(grid.Col(), 1);
+        EXPECT_EQ(box.Text(), "first");
+        EXPECT_EQ(control.Selections.back(), "1,1");
+        game->ClearGame();
+    }
+    // The board's labels and the divider are not bound here: only the move list's reports count.
+    for (auto& c : abends.Calls)
+        if (c.rfind("CMove", 0) == 0) ADD_FAILURE() << c;
 }
 
 } // namespace
