@@ -529,6 +529,8 @@ int32_t cpgnline::DoPass3() {
         if (start_move_number_ == 0) start_move_number_ = 1;
         move_number_ = start_move_number_;
         last_move_chunk_ = 0;
+        scratch_current_ = true;
+        line_current_ = false;
 
         std::shared_ptr<chess::imovelist> list = gameline_->Get_MoveList();
         if (start_move_color_ == 2 && list) {
@@ -608,7 +610,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             return;
         }
         move_parser_->Let_Board(board_);
-        board_->Let_BoardArray(board_before_);
+        // After a move the scratch board already holds the position before the next one.
+        if (!scratch_current_) board_->Let_BoardArray(board_before_);
+        scratch_current_ = false;
         move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
         move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());
         move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
@@ -626,8 +630,10 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         r.Let_PromoteTo(move_parser_->Get_PromoteTo());
         r.Let_Opinion(move_parser_->Get_Opinion());
 
+        scratch_current_ = true;
         play_mode();
-        gameline_->Get_Board()->Let_BoardArray(board_before_);
+        if (!line_current_) gameline_->Get_Board()->Let_BoardArray(board_before_);
+        line_current_ = false;
         gameline_->Let_CastlingFlags(castling_flags_);
         gameline_->Let_EPSquare(ep_square_);
         int32_t added = gameline_->MovePiece(r.Get_MoveSquare(chess::mdbaBefore),
@@ -641,6 +647,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         castling_flags_ = gameline_->Get_CastlingFlags();
         ep_square_ = gameline_->Get_EPSquare();
         board_before_ = board_after_;
+        line_current_ = true;
     }, color, i);
 }
 
@@ -715,6 +722,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
         error->Let_PGNMove(r.Get_PGNMove());
 
         const int32_t rc = r.Get_MoveColor();
+        scratch_current_ = line_current_ = false;
         move_parser_->Let_Board(board_);
         board_->Let_BoardArray(r.Get_BeforeBoard());
         move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));

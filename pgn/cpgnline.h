@@ -159,6 +159,9 @@ private:
     chess::BoardArray board_after_;
     std::string castling_flags_;
     std::string ep_square_;
+    // Whether the scratch board and the game line's board hold board_before_ already.
+    bool scratch_current_ = false;
+    bool line_current_ = false;
 };
 
 } // namespace pgn

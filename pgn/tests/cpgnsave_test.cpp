@@ -1,1 +1,184 @@
+// The writer: exact bytes in both forms, files written through a temporary file, and
+// load-save-load round trips.
+#include "load_fixture.h"
+
+#include "pgn/cpgnsave.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+using pgntest::Fixture;
+
+namespace {
+
+const std::string kRosterImport =
+    "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n[Black \"\"]\r\n";
+const std::string kRosterExport =
+    "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"]";
+
+struct SaveCase {
+    const char* name;
+    std::string text;
+    std::string import;
+    std::string exported;
+};
+
+class Save : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(Save, WritesTheBytes) {
+    Fixture f;
+    ASSERT_EQ(f.Load(GetParam().text).result, 0);
+    EXPECT_EQ(f.Save(100), GetParam().import);
+    EXPECT_EQ(f.Save(200), GetParam().exported);
+    EXPECT_EQ(f.Save(0), GetParam().import);
+    EXPECT_EQ(f.Save(7), GetParam().import);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Save,
+    ::testing::Values(
+        SaveCase{"no_moves", "[Result \"*\"]", kRosterImport + "[Result \"*\"]\r\n *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\n *"},
+        SaveCase{"empty_result", "1. e4 e5", kRosterImport + "[Result \"\"]\r\n\r\n1.e4 e5 \r\n",
+                 kRosterExport + " [Result \"\"]\r\ne4 e5 "},
+        SaveCase{"moves_comments_variation", "{start} 1. e4 {king} e5 (1... c5 {sharp}) 2. Nf3 1-0",
+                 kRosterImport + "[Result \"1-0\"]\r\n\r\n{start}\r\n1.e4 {king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
+                                 "2.Nf3 1-0\r\n",
+                 kRosterExport + " [Result \"1-0\"]\r\n{start} e4 {king} e5 (c5 {sharp}) Nf3 1-0"},
+        SaveCase{"threat_line", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\ne4 e5 Nf3 (*Ng5) Nc6 *"},
+        SaveCase{"set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"] 24... Kf8 0-1",
+                 kRosterImport + "[Result \"0-1\"]\r\n[Setup \"1\"]\r\n[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
+                                 "\r\n24...Kf8 0-1\r\n",
+                 kRosterExport + " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
+                                 "Kf8 0-1"},
+        SaveCase{"escaped_tags", "[Event \"say \\\"hi\\\"\"] [Annotator \"C:\\\\x\"] 1. d4 *",
+                 "[Event \"say \\\"hi\\\"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n"
+                 "[Black \"\"]\r\n[Result \"*\"]\r\n[Annotator \"C:\\\\x\"]\r\n\r\n1.d4 *\r\n",
+                 "[Event \"say \\\"hi\\\"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"] "
+                 "[Result \"*\"] [Annotator \"C:\\\\x\"]\r\nd4 *"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFromMove, StartsAtTheCell) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 *").result, 0);
+    EXPECT_EQ(f.Save(200, 2, 1), kRosterExport + " [Result \"*\"]\r\n[Setup \"1\"] "
+                                                 "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"] Nf3 Nc6 *");
+}
+
+// Load, save, load again, save again: the second text equals the first, in both forms, and
+// the game is the same.
+TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
+    const std::vector<std::string> games = {
+        "[Event \"Open \\\"A\\\"\"] [White \"M\xfcller, J\xf6rg\"] [ECO \"C65\"] [Site \"C:\\\\x\"]\r\n"
+        "1. e4 e5 2. Nf3 Nc6 (2... d6 3. d4 (3. Bc4 Be7) exd4) 3. Bb5 {Ruy} a6 4. Ba4 Nf6 5. O-O 1-0",
+        "{before} 1. d4 {c1} {c2} d5 2. c4 (* 3. cxd5) e6 3. Nc3 nul 4. e4 1/2-1/2",
+        "[FEN \"r3k2r/pppq1ppp/2n5/3pP3/8/5N2/PPP2PPP/R3K2R w KQkq d6 0 9\"] 10. exd6 O-O-O 11. O-O *",
+        "1. e4 c5!? 2. Nf3 d6?! (2... Nc6! 3. d4) 3. d4 0-1",
+    };
+    for (const std::string& game : games)
+        for (int32_t format : {100, 200}) {
+            Fixture a;
+            ASSERT_EQ(a.Load(game).result, 0) << game;
+            std::string first = a.Save(format);
+            Fixture b;
+            ASSERT_EQ(b.Load(first).result, 0) << first;
+            EXPECT_EQ(b.Save(format), first);
+            EXPECT_EQ(b.Describe(), a.Describe());
+            EXPECT_EQ(b.Save(300 - format), a.Save(300 - format));
+        }
+}
+
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/pgnsaveXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::string cmd = "chmod -R u+w '" + dir + "'; rm -rf '" + dir + "'";
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+    std::string path(const std::string& name) { return dir + "/" + name; }
+    static std::string read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string entries() {
+        std::string cmd = "ls -A '" + dir + "' > '" + dir + ".ls'";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+        std::string s = read(dir + ".ls");
+        unlink((dir + ".ls").c_str());
+        return s;
+    }
+    std::string dir;
+};
+
+TEST_F(SaveFile, ReplacesTheFileAndRecordsTheForm) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
+    std::ofstream(path("game.pgn"), std::ios::binary) << std::string(5000, 'x');
+    chmod(path("game.pgn").c_str(), 0640);
+    f.control.changed = true;
+    EXPECT_EQ(f.game->SavePGNFile(path("game.pgn"), 200), 0);
+    EXPECT_EQ(read(path("game.pgn")), f.Save(200));
+    EXPECT_EQ(f.File().Get_FileType(), 200);
+    EXPECT_EQ(f.File().Get_FileName(), path("game.pgn"));
+    EXPECT_FALSE(f.control.changed);
+    struct stat st;
+    ASSERT_EQ(stat(path("game.pgn").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries(), "game.pgn\n");
+    // A later buffer leaves the file name and form alone.
+    f.Save(100);
+    EXPECT_EQ(f.File().Get_FileType(), 200);
+    EXPECT_EQ(f.game->SavePGNFile(path("other.pgn"), 0), 0);
+    EXPECT_EQ(f.File().Get_FileType(), 0);
+    EXPECT_EQ(read(path("other.pgn")), f.Save(100));
+}
+
+TEST_F(SaveFile, AFailedSaveKeepsTheOldFileAndChanged) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
+    ASSERT_EQ(f.game->SavePGNFile(path("first.pgn"), 100), 0);
+    f.control.changed = true;
+    EXPECT_EQ(f.game->SavePGNFile(path("no/such/folder.pgn"), 100), 1);
+    EXPECT_EQ(f.File().Get_FileName(), path("first.pgn"));
+    EXPECT_EQ(f.File().Get_FileType(), 100);
+    EXPECT_TRUE(f.control.changed);
+    mkdir(path("folder.pgn").c_str(), 0755);
+    EXPECT_EQ(f.game->SavePGNFile(path("folder.pgn"), 100), 1);
+    std::ofstream(path("locked.pgn"), std::ios::binary) << "old";
+    chmod(path("locked.pgn").c_str(), 0444);
+    if (geteuid() != 0) {
+        EXPECT_EQ(f.game->SavePGNFile(path("locked.pgn"), 100), 1);
+        EXPECT_EQ(read(path("locked.pgn")), "old");
+        chmod(dir.c_str(), 0555);
+        EXPECT_EQ(f.game->SavePGNFile(path("first.pgn"), 200), 1);
+        chmod(dir.c_str(), 0755);
+        EXPECT_EQ(read(path("first.pgn")), f.Save(100));
+    }
+    EXPECT_TRUE(f.control.changed);
+    EXPECT_EQ(entries(), "first.pgn\nfolder.pgn\nlocked.pgn\n");
+}
+
+TEST_F(SaveFile, ALinkIsFollowed) {
+    ASSERT_TRUE(pgn::cpgnsave::ReplaceFile(path("real.pgn"), "old"));
+    ASSERT_EQ(symlink(path("real.pgn").c_str(), path("link.pgn").c_str()), 0);
+    ASSERT_TRUE(pgn::cpgnsave::ReplaceFile(path("link.pgn"), "new"));
+    EXPECT_EQ(read(path("real.pgn")), "new");
+    struct stat st;
+    ASSERT_EQ(lstat(path("link.pgn").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+} // namespace

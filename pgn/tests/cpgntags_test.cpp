@@ -1,5 +1,6 @@
 // Tag pairs: the roster, stored chunks, repeats, the written text and its reading back.
 #include "pgn/cpgntags.h"
+#include "pgn/testing/pgntesting.h"
 
 #include <gtest/gtest.h>
 
@@ -143,14 +144,15 @@ TEST(Tags, DialogsGoThroughTheControl) {
         asked.push_back(editable);
         return true;
     });
-    chess::CGame* none = nullptr;
-    t.EditTags(*none, true);
+    pgn::testing::TestControl control;
+    auto game = pgn::testing::NewGame(control);
+    t.EditTags(*game, true);
     EXPECT_TRUE(t.Get_Changed());
-    t.ViewTags(*none);
+    t.ViewTags(*game);
     EXPECT_FALSE(t.Get_Changed());
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
     pgn::SetTagGridDialog(nullptr);
-    t.EditTags(*none, true);
+    t.EditTags(*game, true);
     EXPECT_FALSE(t.Get_Changed());
 }
 
