@@ -57,8 +57,8 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     if (!gameline_ || !game_) return; // not bound to a line yet
     int32_t entryRow = current_row_, entryCol = current_col_;
     bool shown = is_current_line() && grid() && !game_->Get_PGNLoading();
-    if (!first_row_ready_) InitFirstRow();
     location = 1000;
+    if (!first_row_ready_) InitFirstRow();
     if (shown) {
         int32_t row = lRow, col = lCol;
         game_->MoveSelectChange(row, col);

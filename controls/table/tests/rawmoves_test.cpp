@@ -94,8 +94,14 @@ TEST(RawMoves, ThreatStartsFromThePositionBeforeTheMove) {
 
 TEST(RawMoves, MarkedNumbersReadBack) {
     Harness h(true);
-    Play(h.game, "W:e4 B:e5 W:Nf3");
+    Play(h.game, "W:e4 B:e5");
     crawmoves& raw = Raw(h);
+    // The marks of a folded row ("+ "), of spawn rows ("> ", ">> ") and blanks are skipped.
+    for (const char* text : {"+ 1.", "> 1.", ">> 1.", " 1. "}) {
+        raw.MoveCell(1, 0)->Let_Text(text);
+        EXPECT_EQ(raw.Get_LastMoveColorAndNumber(), "W2") << text;
+    }
+    Play(h.game, "W:Nf3");
     for (const char* text : {"> 2.", ">> 2.", "+ 2.", " 2."}) {
         raw.MoveCell(2, 0)->Let_Text(text);
         EXPECT_EQ(raw.Get_LastMoveColorAndNumber(), "B2") << text;
@@ -103,6 +109,20 @@ TEST(RawMoves, MarkedNumbersReadBack) {
     raw.MoveCell(2, 0)->Let_Text("+ 2.");
     EXPECT_EQ(raw.SelectMove("W2"), 0);
     EXPECT_EQ(Cell(raw.CurrentRow(), raw.CurrentCol()), Cell(2, 1));
+}
+
+TEST(RawMoves, AVariationAtAMarkedRowIsNumberedFromIt) {
+    Harness h(true);
+    Play(h.game, "W:e4 B:e5 W:Nf3 B:Nc6 sel:1,2 var B:c5");
+    EXPECT_EQ(h.game.cur().firstNumber, 1);
+    EXPECT_EQ(Texts(*h.game.line("MAIN").raw),
+              (Rows{"||", "+ 1.|e4|e5", "1.|...|c5", "2.|Nf3|Nc6"}));
+    // The loader marks the spawn row; a second variation below it reads the mark.
+    h.game.line("MAIN").raw->MoveCell(2, 0)->Let_Text("> 1.");
+    Play(h.game, "show:MAIN sel:2,2 var B:d5");
+    EXPECT_EQ(h.game.cur().firstNumber, 1);
+    EXPECT_EQ(Texts(*h.game.line("MAIN").raw),
+              (Rows{"||", "+ 1.|e4|e5", "> 1.|...|c5", "1.|...|d5", "2.|Nf3|Nc6"}));
 }
 
 TEST(RawMoves, PGNMoveAtHomeIsEmpty) {
