@@ -121,8 +121,10 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
             if (!comment.empty()) piece += " {" + comment + "}";
         } else if (cell.CellType() == ctSpawn && md) {
             bool threat = false;
+            // A variation still waiting for its first move is not written: "()" reads as
+            // no variation at best.
             std::string v = variation_text(*md, pqxpfExport, threat);
-            if (md->Get_VaryLine()) piece = (threat ? "(*" : "(") + v + ")";
+            if (!v.empty()) piece = (threat ? "(*" : "(") + v + ")";
         }
         if (!movetext::Trim(piece).empty()) text += " " + piece;
     });
@@ -150,13 +152,19 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
                      ends_with(text, "(") || ends_with(text, "(*");
         text += tight ? piece : " " + piece;
     };
-    // A new move number opens its text line only when a move follows it.
-    bool pending = false;
+    // A new move number, and the dots of a first move by Black, open their text line only
+    // when a move follows.
+    bool pending = false, dots = false;
     auto open_number = [&] {
-        if (!pending) return;
-        pending = false;
-        text = movetext::CrLfRight(text);
-        append(numberText);
+        if (pending) {
+            pending = false;
+            text = movetext::CrLfRight(text);
+            append(numberText);
+        }
+        if (dots) {
+            dots = false;
+            append("..");
+        }
     };
     walk(*records(), row, col, viewer_, [&](int32_t r, int32_t c, imovecell& cell) {
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
@@ -170,10 +178,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             return;
         }
         case ctDots:
-            if (r == 1 && c == 1) {
-                open_number();
-                append("..");
-            }
+            if (r == 1 && c == 1) dots = true;
             return;
         case ctMove: {
             if (!md) return;
@@ -190,10 +195,11 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             bool threat = false;
             std::string v = variation_text(*md, pqxpfImport, threat);
             if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
+            if (v.empty()) return;
             text = movetext::CrLfRight(text) + (threat ? "(*" : "(") + kCrLf;
             // A variation that ends its own line (a comment, an inner variation) gets no
             // empty line before its ")": readers take an empty line for the end of a game.
-            append((v.empty() ? std::string() : movetext::CrLfRight(v)) + ")" + kCrLf);
+            append(movetext::CrLfRight(v) + ")" + kCrLf);
             return;
         }
         default:

@@ -87,6 +87,15 @@ const Case kCases[] = {
      "e4 e5 Nf3 (Bc4 Nf6 (Bc5)) Nc6 (*Nf6)",
      "\r\n1.e4 e5\r\n2.Nf3\r\n(\r\n2.Bc4 "
      "Nf6\r\n(\r\n2...Bc5\r\n)\r\n)\r\n2...Nc6\r\n(*\r\n3...Nf6\r\n)\r\n"},
+    {"VariationWithoutMovesIsLeftOut",
+     [](MovetextTest& t) {
+         auto& x = static_cast<MovetextTable&>(t);
+         x.Play({"e2e4", "e7e5"});
+         x.Vary("e5");
+         x.Back();
+         x.Play({"g1f3"});
+     },
+     "e4 e5 Nf3", "\r\n1.e4 e5\r\n2.Nf3"},
     {"ChecksMatesOpinions",
      [](MovetextTest& t) {
          auto& x = static_cast<MovetextTable&>(t);
