@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace table::test {
 namespace {
 
@@ -187,6 +190,20 @@ TEST(FlushComments, GoesToTheCellSelectedBeforeAClick) {
     list.FlushComments();
     EXPECT_EQ(h.game.cur().comment, "opening");
     EXPECT_FALSE(h.game.boxChanged);
+}
+
+TEST(SelectCell, TracedWithItsArguments) {
+    Harness h;
+    h.tracer.Let_TraceName("mlst");
+    h.tracer.TraceOn = true;
+    h.tracer.TraceLevel = 1;
+    Play(h.game, "W:e4 B:e5 sel:1,1");
+    h.tracer.TraceOn = false;
+    std::ifstream in(h.tracer.trace_file_path(1));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("CMovelist.SelectCell[1][1]"), std::string::npos);
+    EXPECT_NE(text.find("CMovelist.AddRecord exits[0]"), std::string::npos);
+    h.tracer.reset_trace();
 }
 
 TEST(PGNMove, OfTheSelectedCell) {

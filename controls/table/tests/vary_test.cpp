@@ -161,6 +161,42 @@ TEST(DeleteToEnd, AtTheHomeCellDoesNothing) {
     EXPECT_EQ(h.game.result, "1-0");
 }
 
+TEST(Variation, TheSpawnTakesOnlyItsColour) {
+    Harness h;
+    EXPECT_EQ(Play(h.game, "W:e4 B:e5 sel:1,2 var W:d4"), "001");
+    ASSERT_EQ(h.prompts.Messages.size(), 1u);
+    EXPECT_EQ(h.prompts.Messages[0].Prompt, "Black to move.");
+    EXPECT_EQ(h.game.lines.size(), 1u);
+    EXPECT_EQ(h.game.list().MoveCell(2, 2)->Get_Text(), "???");
+    // The board went back to the position before the refused move.
+    EXPECT_EQ(h.game.cur().board[0], 'D');
+    EXPECT_EQ(Play(h.game, "B:c5"), "0");
+    EXPECT_EQ(h.game.lines.size(), 2u);
+}
+
+TEST(Results, OnlyTheMainLineHasOne) {
+    Harness h;
+    Play(h.game, "W:e4 B:e5 sel:1,1 var W:d4");
+    h.game.changed = false;
+    h.game.list().SetResult("1-0");
+    EXPECT_EQ(Texts(h.game.list()), (Rows{"[Back]|White|Black", "1.|d4|"}));
+    EXPECT_FALSE(h.game.changed);
+}
+
+TEST(Opinions, ACancelledDialogChangesNothing) {
+    Harness h;
+    Play(h.game, "W:e4 op:!");
+    h.game.changed = false;
+    h.game.list().EditOpinion(); // no answer: the dialog gives back what it was given
+    EXPECT_FALSE(h.game.changed);
+    EXPECT_EQ(h.game.list().MoveCell(1, 1)->Get_Text(), "e4!");
+    h.game.opinionAnswers.push_back("??");
+    h.game.list().EditOpinion();
+    EXPECT_TRUE(h.game.changed);
+    EXPECT_EQ(h.game.list().MoveCell(1, 1)->Get_Text(), "e4??");
+    EXPECT_EQ(GridTexts(h.game.grid)[1], "1.|e4??|");
+}
+
 TEST(Variation, EmptyVariationTakesNoOpinion) {
     Harness h;
     Play(h.game, "W:e4 var ch:!");
