@@ -58,3 +58,13 @@ function(orvanta_bench)
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# The platform libraries are shared, so that the programs and the controls they load use one
+# window layer, one prompt service and one kernel state. Their files carry the suite's prefix.
+function(orvanta_platform_names)
+  foreach(t IN LISTS ARGN)
+    if(TARGET ${t})
+      set_target_properties(${t} PROPERTIES OUTPUT_NAME orvanta_${t})
+    endif()
+  endforeach()
+endfunction()

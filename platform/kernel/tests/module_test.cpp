@@ -13,6 +13,10 @@ using namespace kernel;
 
 extern "C" const char* sample_module_name();
 
+namespace {
+void program_function() {}
+} // namespace
+
 TEST(Module, ProgramFolderAndName) {
     std::string exe = ExePath();
     EXPECT_EQ(exe.substr(exe.rfind('/') + 1), "kernel_tests");
@@ -24,7 +28,10 @@ TEST(Module, ProgramFolderAndName) {
 
 TEST(Module, ModuleFileNames) {
     EXPECT_EQ(ModuleFileName(nullptr), ExePath());
-    EXPECT_EQ(ModuleFileName(reinterpret_cast<const void*>(&ExePath)), ExePath());
+    // Code of the program itself, and code of the kernel's own library.
+    EXPECT_EQ(ModuleFileName(reinterpret_cast<const void*>(&program_function)), ExePath());
+    std::string kernelFile = ModuleFileName(reinterpret_cast<const void*>(&ExePath));
+    EXPECT_EQ(kernelFile.substr(kernelFile.rfind('/') + 1), "liborvanta_kernel.so");
     EXPECT_EQ(std::filesystem::canonical(sample_module_name()), std::filesystem::canonical(SAMPLE_VERSIONED));
     int onStack = 0;
     EXPECT_EQ(ModuleFileName(&onStack), "");
