@@ -10,6 +10,7 @@ namespace pgn {
 
 namespace {
 constexpr const char* kModule = "cpgnfile";
+constexpr const char* kCancelled = "The load was cancelled.";
 
 // Clears a flag when the scope ends, however it ends.
 struct busy_scope {
@@ -42,7 +43,8 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
         error_text_.clear();
     } else {
         file_name_.clear();
-        error_text_ = loader.Get_ErrorText();
+        // The record describes the last move tried, which a cancel does not make wrong.
+        error_text_ = result == chess::lrLoadCancelled ? std::string(kCancelled) : loader.Get_ErrorText();
     }
     return result;
 }

@@ -14,7 +14,6 @@
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnload.h"
 #include "pgn/cpgntags.h"
-#include "pgn/pgnevents.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
@@ -104,6 +103,7 @@ void cpgnline::mark_failure() {
     CPGNError* e = loader_ ? loader_->Get_PGNError() : nullptr;
     if (e && !e->Get_Error()) {
         e->Let_ErrorText(kInternalError);
+        if (e->Get_MoveNumber() == 0) e->Let_MoveNumber(move_number_);
         e->Let_Error(true);
     }
 }
@@ -394,7 +394,6 @@ int32_t cpgnline::DoPass1() {
             }
             if (!text.empty()) store(n, kind, std::move(text));
             trim_rest();
-            DoEvents();
         } while (!(rest_ >= end_ || (error && error->Get_Error()) || cancel_requested_));
         if (cancel_requested_) {
             result = 4;
@@ -469,7 +468,6 @@ int32_t cpgnline::DoPass2() {
             default:
                 break;
             }
-            DoEvents();
         }
         if (gameline_) gameline_->Let_Comment(line_comment_);
     }, index_);
@@ -574,7 +572,6 @@ int32_t cpgnline::DoPass3() {
                 result = 3;
                 break;
             }
-            DoEvents();
         }
         hooks::HideProgress(progress.get());
     }, index_);
@@ -593,6 +590,7 @@ bool cpgnline::prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t col
     error.Let_MoveColor(color);
     error.Let_ChunkIndex(i);
     error.Let_GameLineIndex(index_);
+    error.Let_MoveNumber(move_number_);
     error.Let_PGNMove(text);
     return true;
 }

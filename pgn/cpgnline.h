@@ -3,7 +3,9 @@
 // text into typed chunks; pass 2 stores the tag pairs, sets up the main line's start and
 // gives every move a record; pass 3 plays the moves on the line's game line and links each
 // variation to the move it replaces; pass 4 (viewer only) marks the rows that carry
-// variations. The loader makes one per line buffer and drives it.
+// variations. The loader makes one per line buffer and drives it; the passes themselves never
+// yield to window events (the loader yields after each line), and each pass stops at the chunk
+// after a cancel request.
 #pragma once
 
 #include "chess/boardarray.h"

@@ -147,8 +147,6 @@ int32_t cpgnload::load_from_buffer() {
     }
     if (game_) game_->Let_PGNLoading(false);
     free_lines();
-    if (cancelled_ && error_ && error_->Get_Description().empty() && !error_->Get_Error())
-        error_->Let_ErrorText("The load was cancelled.");
     return result;
 }
 

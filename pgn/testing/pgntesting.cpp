@@ -4,6 +4,7 @@
 #include "chess/cboard.h"
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
+#include "kernel/runtime_error.h"
 #include "pgn/cpgnfile.h"
 
 namespace pgn::testing {
@@ -59,7 +60,8 @@ int32_t SimpleMovelist::LastGridCol() {
 }
 
 int32_t SimpleMovelist::AddRecord(chess::CMoveDetail& record) {
-    if (!line_) return 1;
+    if (!line_ || (refuse_after >= 0 && records_ >= refuse_after)) return 1;
+    ++records_;
     std::shared_ptr<chess::CMoveDetail> copy = record.CopyObject();
     SimpleMovecell* selected = static_cast<SimpleMovecell*>(MoveCell(row_, col_));
     if (selected && selected->CellType() == chess::ctSpawn && selected->Text() == "???") {
@@ -131,6 +133,7 @@ void SimpleMovelist::SelectCell(int32_t row, int32_t col) {
 }
 
 void SimpleMovelist::insert_spawn(bool threat) {
+    if (throw_on_spawn) kernel::Raise(91, "SimpleMovelist", "no spawn");
     if (last_color_ == 0) return;
     size_t at = static_cast<size_t>(last_row_) + 1;
     while (at < rows_.size() && rows_[at][0] && rows_[at][0]->Text().rfind("---", 0) == 0) ++at;

@@ -62,6 +62,11 @@ public:
     void InsertThreat() override { insert_spawn(true); }
     std::string Get_LastMoveColorAndNumber() override;
 
+    // Knobs for failure tests: AddRecord refuses every record after this many (-1: none);
+    // opening a spawn throws.
+    int32_t refuse_after = -1;
+    bool throw_on_spawn = false;
+
     std::string Result() const { return result_; }
     int32_t Flushes() const { return flushes_; }
     int32_t Threats() const { return threats_; }
@@ -80,6 +85,7 @@ private:
     std::string result_;
     int32_t flushes_ = 0;
     int32_t threats_ = 0;
+    int32_t records_ = 0;
 };
 
 class RecordingProgress : public chess::iprogress, public pgn::ipgnprogress {
@@ -109,12 +115,17 @@ public:
     void Let_GameMode(int32_t mode) override { modes.push_back(mode); }
     void MoveSelectChange(int32_t&, int32_t&) override {}
     std::shared_ptr<chess::imovelist> NewMovelist() override {
-        return std::make_shared<SimpleMovelist>();
+        auto list = std::make_shared<SimpleMovelist>();
+        list->refuse_after = refuse_after;
+        list->throw_on_spawn = throw_on_spawn;
+        return list;
     }
     std::shared_ptr<chess::ipgnfile> NewPGNFile() override;
     std::shared_ptr<chess::iprogress> NewProgress() override { return progress; }
 
     bool changed = false;
+    int32_t refuse_after = -1;
+    bool throw_on_spawn = false;
     std::vector<int32_t> modes;
     std::shared_ptr<RecordingProgress> progress = std::make_shared<RecordingProgress>();
 };

@@ -2,7 +2,6 @@
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnline.h"
 #include "pgn/cpgnload.h"
-#include "pgn/pgnevents.h"
 
 #include <gtest/gtest.h>
 
@@ -141,21 +140,19 @@ TEST(Pass1Table, GrowsInStepsOf100) {
     for (int i = 0; i < 101; ++i) buffer += "e4 ";
     LoneLine lone(buffer);
     cpgnline& line = lone.line;
-    int32_t most = 0;
-    pgn::SetEventPump([&] { most = std::max(most, line.Get_ChunkCount()); });
     EXPECT_EQ(line.DoPass1(), 0);
-    pgn::SetEventPump(nullptr);
-    EXPECT_EQ(most, 200);
     EXPECT_EQ(line.Get_ChunkCount(), 101);
 }
 
 TEST(Pass1Table, CancelAnswers4) {
     LoneLine lone("e4 e5 Nf3 Nc6");
     cpgnline& line = lone.line;
-    pgn::SetEventPump([&] { line.CancelLoad(); });
+    // A cancel ends the pass after its cycle; the table keeps its capacity.
+    line.CancelLoad();
     EXPECT_EQ(line.DoPass1(), 4);
-    pgn::SetEventPump(nullptr);
     EXPECT_EQ(line.Get_ChunkCount(), 100);
+    EXPECT_EQ(line.Get_Chunk(1).text, "e4");
+    EXPECT_EQ(line.Get_Chunk(2).kind, pgn::Ignore);
 }
 
 TEST(Pass1Helpers, AsTheRulesSay) {

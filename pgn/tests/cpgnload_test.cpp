@@ -207,14 +207,18 @@ TEST(LoadProgress, ShownPerChunkAndHidden) {
 
 TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
     Fixture f;
+    // The loader yields once per line and pass: passes 1 and 2 of lines 1 and 2, then pass 3
+    // of line 1.
     int32_t yields = 0;
     pgn::SetEventPump([&] {
-        if (f.control.progress->shows == 3 && ++yields == 1) f.game->CancelPGNLoad();
+        if (++yields == 5) f.game->CancelPGNLoad();
     });
-    Loaded l = f.Load("1. e4 e5 2. Nf3 Nc6 *");
+    Loaded l = f.Load("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *");
     pgn::SetEventPump(nullptr);
+    EXPECT_EQ(yields, 5);
     EXPECT_EQ(l.result, 4);
-    EXPECT_EQ(l.lines, "MAIN: 1. e4 e5");
+    EXPECT_EQ(l.error, "The load was cancelled.");
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: ");
     EXPECT_FALSE(f.game->Get_PGNLoading());
     EXPECT_NE(f.List(1).CurrentRow(), 0);
     EXPECT_EQ(f.control.progress->hides, 1);
@@ -262,25 +266,7 @@ TEST(LoadReentry, RefusesASecondLoadOrSaveWhileLoading) {
     EXPECT_NE(access("/tmp/never-written.pgn", F_OK), 0);
 }
 
-class LoadFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/pgnloadXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        chmod(path("locked.pgn").c_str(), 0600);
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
-    std::string path(const std::string& name) { return dir + "/" + name; }
-    void write(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-        chmod(path(name).c_str(), mode);
-    }
-    std::string dir;
-};
+using LoadFile = pgntest::TempDir;
 
 TEST_F(LoadFile, ResultsOfTheFileEntry) {
     Fixture f;
@@ -319,6 +305,58 @@ TEST_F(LoadFile, BytesAreKeptAsTheyAre) {
     ASSERT_EQ(f.game->LoadPGNFile(path("names.pgn")), 0);
     EXPECT_EQ(f.game->Get_TagValue("White"), "J\xf6rg \x80");
     EXPECT_EQ(f.List(1).MoveCell(1, 1)->MoveDetail()->Get_Comment(), "caf\xe9");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoadViewer, Pass4MarksTheRowsWithVariations) {
+    Fixture f;
+    f.File().Let_Viewer(true);
+    ASSERT_EQ(f.Load("1. e4 (1. d4) e5 2. Nf3 (2. c4 d5) (* 3. Ng5) *").result, 0);
+    EXPECT_EQ(f.File().Get_FileType(), 200);
+    auto& list = f.List(1);
+    auto number = [&](int32_t row) {
+        return static_cast<pgn::testing::SimpleMovecell*>(list.MoveCell(row, 0));
+    };
+    EXPECT_EQ(list.Describe(), "1. e4 > --- (d4) 1. ... e5 2. Nf3 >> --- (c4) > --- (Ng5)");
+    EXPECT_FALSE(number(1)->Bold());
+    EXPECT_EQ(number(1)->TextColor(), 0);
+    EXPECT_FALSE(number(2)->Bold());
+    EXPECT_TRUE(number(6)->Bold());
+    EXPECT_EQ(number(6)->TextColor(), 192);
+    EXPECT_EQ(f.List(3).Describe(), "2. c4 d5");
+}
+
+TEST(LoadViewer, EditorFormTakesANumberForImport) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
+    EXPECT_EQ(f.File().Get_FileType(), 100);
+    f.File().Let_Viewer(true);
+    ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
+    EXPECT_EQ(f.File().Get_FileType(), 200);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoadFailures, ARefusedRecordIsAMoveError) {
+    Fixture f;
+    f.control.refuse_after = 3;
+    Loaded l = f.Load("1. e4 e5 2. Nf3 Nc6 *");
+    EXPECT_EQ(l.result, 3);
+    EXPECT_EQ(l.error, "Move B2 'Nc6': the move could not be recorded");
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 e5 2. Nf3");
+}
+
+TEST(LoadFailures, AnErrorInsideAPassIsAFailure) {
+    Fixture f;
+    f.control.throw_on_spawn = true;
+    Loaded l = f.Load("1. e4 (1. d4) e5 *");
+    EXPECT_EQ(l.result, 3);
+    EXPECT_EQ(l.error, "Move 1W1 'd4': PGN load failed (internal error)");
 }
 
 } // namespace

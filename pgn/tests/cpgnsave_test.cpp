@@ -95,24 +95,8 @@ TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
         }
 }
 
-class SaveFile : public ::testing::Test {
+class SaveFile : public pgntest::TempDir {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/pgnsaveXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        std::string cmd = "chmod -R u+w '" + dir + "'; rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
-    std::string path(const std::string& name) { return dir + "/" + name; }
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     std::string entries() {
         std::string cmd = "ls -A '" + dir + "' > '" + dir + ".ls'";
         EXPECT_EQ(system(cmd.c_str()), 0);
@@ -120,14 +104,12 @@ protected:
         unlink((dir + ".ls").c_str());
         return s;
     }
-    std::string dir;
 };
 
 TEST_F(SaveFile, ReplacesTheFileAndRecordsTheForm) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
-    std::ofstream(path("game.pgn"), std::ios::binary) << std::string(5000, 'x');
-    chmod(path("game.pgn").c_str(), 0640);
+    write("game.pgn", std::string(5000, 'x'), 0640);
     f.control.changed = true;
     EXPECT_EQ(f.game->SavePGNFile(path("game.pgn"), 200), 0);
     EXPECT_EQ(read(path("game.pgn")), f.Save(200));
@@ -157,8 +139,7 @@ TEST_F(SaveFile, AFailedSaveKeepsTheOldFileAndChanged) {
     EXPECT_TRUE(f.control.changed);
     mkdir(path("folder.pgn").c_str(), 0755);
     EXPECT_EQ(f.game->SavePGNFile(path("folder.pgn"), 100), 1);
-    std::ofstream(path("locked.pgn"), std::ios::binary) << "old";
-    chmod(path("locked.pgn").c_str(), 0444);
+    write("locked.pgn", "old", 0444);
     if (geteuid() != 0) {
         EXPECT_EQ(f.game->SavePGNFile(path("locked.pgn"), 100), 1);
         EXPECT_EQ(read(path("locked.pgn")), "old");

@@ -7,7 +7,14 @@
 #include "pgn/cpgnfile.h"
 #include "pgn/testing/pgntesting.h"
 
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace pgntest {
@@ -56,6 +63,32 @@ public:
 
     pgn::testing::TestControl control;
     std::shared_ptr<chess::CGame> game;
+};
+
+// A fresh folder per test, removed with all it holds.
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/pgntestXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::string cmd = "chmod -R u+rwx '" + dir + "'; rm -rf '" + dir + "'";
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+    std::string path(const std::string& name) { return dir + "/" + name; }
+    void write(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        chmod(path(name).c_str(), mode);
+    }
+    static std::string read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string dir;
 };
 
 } // namespace pgntest
