@@ -2,6 +2,7 @@
 
 #include "common/blanks.h"
 #include "kernel/runtime_error.h"
+#include "kernel/vbruntime.h"
 #include "stores/segstore/segstore.h"
 
 #include <algorithm>
@@ -13,37 +14,13 @@ namespace {
 
 constexpr const char* kDefaultClient = "Zenwick1Svr";
 
-// Upper case of a Windows-1252 text.
-std::string upper_1252(std::string s) {
-    for (char& ch : s) {
-        auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-            c -= 0x20;
-        else if (c == 0x9A || c == 0x9C || c == 0x9E)
-            c -= 0x10;
-        else if (c == 0xFF)
-            c = 0x9F;
-        ch = static_cast<char>(c);
-    }
-    return s;
-}
-
-int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // A date as a day number from 1899-12-30 with the time of day as fraction; months outside
 // 1..12 carry into the year.
 double day_number(int y, int m, int d, int hh, int mm, int ss) {
     int64_t months = int64_t{y} * 12 + (m - 1);
     int64_t year = months >= 0 ? months / 12 : (months - 11) / 12;
     int64_t month = months - year * 12 + 1;
-    int64_t days = days_from_civil(year, month, 1) + (d - 1) - days_from_civil(1899, 12, 30);
+    int64_t days = kernel::vb::DaysFromCivil(year, month, 1) + (d - 1) - kernel::vb::DaysFromCivil(1899, 12, 30);
     return static_cast<double>(days) + (hh * 3600.0 + mm * 60.0 + ss) / 86400.0;
 }
 
@@ -214,7 +191,7 @@ int16_t cmsra::StringToMsr(const std::string& szPccrString) {
 }
 
 void cmsra::CreateMsr(const std::string& MsrType, int16_t SegCount) {
-    std::string type = upper_1252(TrimBlanks(MsrType));
+    std::string type = kernel::vb::UCase(TrimBlanks(MsrType));
     if (type.empty() || type.size() > 8) {
         fail(MSR_E_TYPE_NAME);
         return;

@@ -59,15 +59,6 @@ std::string number_text(double x, int digits, bool leadingZero) {
 
 // ---- calendar ----
 
-// Days from 1970-01-01 of a proleptic Gregorian date.
-int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
 
 void civil_from_days(int64_t z, int32_t& y, int32_t& m, int32_t& d) {
     z += 719468;
@@ -103,7 +94,7 @@ Parts split(double date) {
     p.minute = static_cast<int32_t>(secs / 60 % 60);
     p.second = static_cast<int32_t>(secs % 60);
     p.weekday = static_cast<int32_t>(((days + 6) % 7 + 7) % 7) + 1;
-    p.dayOfYear = static_cast<int32_t>(days - kEpochShift - days_from_civil(p.year, 1, 1)) + 1;
+    p.dayOfYear = static_cast<int32_t>(days - kEpochShift - DaysFromCivil(p.year, 1, 1)) + 1;
     return p;
 }
 
@@ -142,6 +133,17 @@ float next_rnd(Random& r) {
 }
 
 } // namespace
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 
 // ---- numbers ----
 
@@ -264,7 +266,7 @@ double DateSerial(int32_t year, int32_t month, int32_t day) {
     int64_t m = static_cast<int64_t>(month) - 1;
     y += m >= 0 ? m / 12 : (m - 11) / 12;
     m = ((m % 12) + 12) % 12 + 1;
-    int64_t days = days_from_civil(y, m, 1) + kEpochShift + (static_cast<int64_t>(day) - 1);
+    int64_t days = DaysFromCivil(y, m, 1) + kEpochShift + (static_cast<int64_t>(day) - 1);
     if (days < -657434 || days > 2958465) invalid_call();
     return static_cast<double>(days);
 }
@@ -501,7 +503,7 @@ void skip_blanks(std::string_view s, size_t& i) {
 bool valid_ymd(int32_t y, int32_t m, int32_t d) {
     if (y < 100 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
     int32_t yy, mm, dd;
-    civil_from_days(days_from_civil(y, m, d), yy, mm, dd);
+    civil_from_days(DaysFromCivil(y, m, d), yy, mm, dd);
     return yy == y && mm == m && dd == d;
 }
 

@@ -53,6 +53,8 @@ std::string CStr(int32_t x);
 
 // DateSerial: months and days out of range carry over (month 13 is January of the next
 // year, day 0 the last day of the month before).
+// Days from 1970-01-01 of a proleptic Gregorian date (no two-digit-year rule, no range check).
+int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day);
 double DateSerial(int32_t year, int32_t month, int32_t day);
 // TimeSerial as a fraction of a day (carries over in the same way).
 double TimeSerial(int32_t hour, int32_t minute, int32_t second);
