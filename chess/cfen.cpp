@@ -81,8 +81,12 @@ bool valid_ep_square(const std::string& sq) {
 
 } // namespace
 
-cfen::cfen() {
+cfen::cfen(common::cdebug* tracer) : tracer_(tracer) {
     clear_mvars();
+}
+
+common::cdebug& cfen::tracer() const {
+    return tracer_ ? *tracer_ : ChessTracer();
 }
 
 void cfen::clear_mvars() {
@@ -96,11 +100,11 @@ void cfen::clear_mvars() {
 }
 
 void cfen::ClearBoard() {
-    common::Guarded(ChessTracer(), "cfen", "ClearBoard", [&] { clear_mvars(); });
+    common::Guarded(tracer(), "cfen", "ClearBoard", [&] { clear_mvars(); });
 }
 
 void cfen::SetStartingPosition() {
-    common::Guarded(ChessTracer(), "cfen", "SetStartingPosition", [&] {
+    common::Guarded(tracer(), "cfen", "SetStartingPosition", [&] {
         Let_FENString("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     });
 }
@@ -195,7 +199,7 @@ std::string cfen::b64board_to_fenboard(const std::string& image, std::string& er
 
 void cfen::Let_FENBoard(const std::string& board) {
     common::Guarded(
-        ChessTracer(), "cfen", "Let_FENBoard",
+        tracer(), "cfen", "Let_FENBoard",
         [&] {
             std::string text = board.empty() ? std::string(kEmptyFenBoard) : board;
             std::string error;
@@ -211,7 +215,7 @@ void cfen::Let_FENBoard(const std::string& board) {
 
 void cfen::Let_B64Board(const std::string& image) {
     common::Guarded(
-        ChessTracer(), "cfen", "Let_B64Board",
+        tracer(), "cfen", "Let_B64Board",
         [&] {
             std::string text = image.empty() ? kEmptyImage : image;
             std::string error;
@@ -238,7 +242,7 @@ std::string cfen::fen_string_build() {
 }
 
 std::string cfen::Get_FENString() {
-    return common::Guarded(ChessTracer(), "cfen", "Get_FENString", std::string{}, [&] {
+    return common::Guarded(tracer(), "cfen", "Get_FENString", std::string{}, [&] {
         fen_string_ = fen_string_build();
         return fen_string_;
     });
@@ -246,7 +250,7 @@ std::string cfen::Get_FENString() {
 
 void cfen::Let_FENString(const std::string& text) {
     common::Guarded(
-        ChessTracer(), "cfen", "Let_FENString",
+        tracer(), "cfen", "Let_FENString",
         [&] {
             fen_string_ = text;
             fen_string_parse(text);
@@ -346,7 +350,7 @@ bool cfen::fen_string_parse(const std::string& text) {
 }
 
 void cfen::Edit(igameline& line) {
-    common::Guarded(ChessTracer(), "cfen", "Edit", [&] {
+    common::Guarded(tracer(), "cfen", "Edit", [&] {
         board_setup_ = line.Get_BoardSetup();
         color_to_move_ = line.Get_FirstMoveColor();
         castling_flags_ = line.Get_CastlingFlags();

@@ -14,13 +14,18 @@
 #include <cstdint>
 #include <string>
 
+namespace common {
+class cdebug;
+}
+
 namespace chess {
 
 class igameline;
 
 class cfen {
 public:
-    cfen();
+    // tracer: the control's trace writer; nullptr: the chess model's.
+    explicit cfen(common::cdebug* tracer = nullptr);
 
     // 0 the standard start, 1 set up by hand; only stored.
     int32_t Get_BoardSetup() const { return board_setup_; }
@@ -84,6 +89,8 @@ private:
     int32_t full_moves_ = 0;
     int32_t fifty_move_clock_ = 0;
     std::string error_text_;
+    common::cdebug* tracer_ = nullptr;
+    common::cdebug& tracer() const;
 };
 
 } // namespace chess

@@ -153,6 +153,7 @@ public:
     itbl* Get_tbl() override;
     igametables* Get_Tables();
     ichesscontrol* Get_AXControl() override;
+    common::cdebug* Get_Tracer() override { return &Tracer(); }
     igamecontrol* Get_quillpad();
     std::string Get_Man(const BStatic::SquareValue& vSquare);
     void Let_Man(const BStatic::SquareValue& vSquare, const std::string& szMan);

@@ -191,7 +191,7 @@ std::string cgameline::Get_FENString() {
         if (board == kStartImage && first_move_color_ == 1 && first_move_number_ == 1 &&
             flags == "KQkq" && ep == "-")
             return std::string();
-        cfen fen;
+        cfen fen(&Tracer());
         fen.Let_B64Board(board);
         fen.Let_ColorToMove(first_move_color_);
         fen.Let_FullMoves(first_move_number_ - 1);
@@ -236,7 +236,7 @@ int32_t cgameline::Get_BoardSetup() {
 void cgameline::EditBoardSetup() {
     common::Guarded(Tracer(), kModule, "EditBoardSetup", [&] {
         if (viewer_) return; // the viewer has no New Game dialog
-        if (!fen_) fen_ = std::make_shared<cfen>();
+        if (!fen_) fen_ = std::make_shared<cfen>(&Tracer());
         fen_->Edit(*this);
         board_setup_ = fen_->Get_BoardSetup();
         if (std::shared_ptr<CGame> game = game_.lock()) game->Let_Changed(true);

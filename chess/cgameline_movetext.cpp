@@ -218,7 +218,7 @@ std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
             std::shared_ptr<CMoveDetail> md = cell ? cell->MoveDetail() : nullptr;
             if (!md) return std::string();
             imovecell* numberCell = records()->MoveCell(row, 0);
-            cfen fen;
+            cfen fen(&Tracer());
             fen.Let_B64Board(BStatic::BoardArrayToImage(md->Get_BeforeBoard()));
             fen.Let_CastlingFlags(md->Get_CastlingFlags(mdbaBefore));
             fen.Let_ColorToMove(col == 1 ? 1 : 2);

@@ -13,16 +13,24 @@ namespace {
 
 constexpr const char* kObject = "CMoveDetail";
 
-template <class R, class Body> R guarded(const char* procedure, R result, Body&& body) {
-    return common::Guarded(BStatic::Tracer, kObject, procedure, std::move(result),
+template <class R, class Body>
+R guarded(const CMoveDetail* self, const char* procedure, R result, Body&& body) {
+    return common::Guarded(self->Tracer(), kObject, procedure, std::move(result),
                            std::forward<Body>(body));
 }
 
-template <class Body> void guarded(const char* procedure, Body&& body) {
-    common::Guarded(BStatic::Tracer, kObject, procedure, std::forward<Body>(body));
+template <class Body> void guarded(const CMoveDetail* self, const char* procedure, Body&& body) {
+    common::Guarded(self->Tracer(), kObject, procedure, std::forward<Body>(body));
 }
 
 } // namespace
+
+// The trace writer of the game the record belongs to, else the chess model's.
+common::cdebug* CMoveDetail::Tracer() const {
+    std::shared_ptr<igame> game = game_.lock();
+    common::cdebug* tracer = game ? game->Get_Tracer() : nullptr;
+    return tracer ? tracer : BStatic::Tracer;
+}
 
 bool CMoveDetail::index_ok(int32_t eBAIndex, const char* procedure) {
     if (eBAIndex == mdbaBefore || eBAIndex == mdbaAfter) return true;
@@ -35,40 +43,40 @@ std::string CMoveDetail::image_of(const BoardArray& board) {
 }
 
 int32_t CMoveDetail::Get_KingStatus() {
-    return guarded("Get_KingStatus", int32_t{0}, [&] { return king_status_; });
+    return guarded(this, "Get_KingStatus", int32_t{0}, [&] { return king_status_; });
 }
 
 std::string CMoveDetail::Get_PromoteTo() {
-    return guarded("Get_PromoteTo", std::string{}, [&] { return promote_to_; });
+    return guarded(this, "Get_PromoteTo", std::string{}, [&] { return promote_to_; });
 }
 
 std::string CMoveDetail::Get_CastlingFlags(int32_t eBAIndex) {
-    return guarded("Get_CastlingFlags", std::string{}, [&] {
+    return guarded(this, "Get_CastlingFlags", std::string{}, [&] {
         index_ok(eBAIndex, "Get_CastlingFlags");
         return castling_flags_[static_cast<size_t>(eBAIndex)];
     });
 }
 
 std::string CMoveDetail::Get_EPSquare(int32_t eBAIndex) {
-    return guarded("Get_EPSquare", std::string{}, [&] {
+    return guarded(this, "Get_EPSquare", std::string{}, [&] {
         index_ok(eBAIndex, "Get_EPSquare");
         return ep_square_[static_cast<size_t>(eBAIndex)];
     });
 }
 
 int32_t CMoveDetail::Get_MoveColor() {
-    return guarded("Get_MoveColor", int32_t{0}, [&] { return move_color_; });
+    return guarded(this, "Get_MoveColor", int32_t{0}, [&] { return move_color_; });
 }
 
 std::string CMoveDetail::Get_MoveSquare(int32_t eBAIndex) {
-    return guarded("Get_MoveSquare", std::string{}, [&] {
+    return guarded(this, "Get_MoveSquare", std::string{}, [&] {
         index_ok(eBAIndex, "Get_MoveSquare");
         return move_square_[static_cast<size_t>(eBAIndex)];
     });
 }
 
 std::string CMoveDetail::Get_BoardImage(int32_t eBAIndex) {
-    return guarded("Get_BoardImage", std::string{}, [&]() -> std::string {
+    return guarded(this, "Get_BoardImage", std::string{}, [&]() -> std::string {
         if (eBAIndex == mdbaBefore) return image_of(before_board_);
         if (eBAIndex == mdbaAfter) return image_of(after_board_);
         return {};
@@ -76,73 +84,73 @@ std::string CMoveDetail::Get_BoardImage(int32_t eBAIndex) {
 }
 
 std::string CMoveDetail::Get_PGNMove() {
-    return guarded("Get_PGNMove", std::string{}, [&] { return pgn_move_; });
+    return guarded(this, "Get_PGNMove", std::string{}, [&] { return pgn_move_; });
 }
 
 std::string CMoveDetail::Get_Comment() {
-    return guarded("Get_Comment", std::string{}, [&] { return comment_; });
+    return guarded(this, "Get_Comment", std::string{}, [&] { return comment_; });
 }
 
 std::shared_ptr<igame> CMoveDetail::Get_Game() {
-    return guarded("Get_Game", std::shared_ptr<igame>{}, [&] { return game_.lock(); });
+    return guarded(this, "Get_Game", std::shared_ptr<igame>{}, [&] { return game_.lock(); });
 }
 
 void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
-    guarded("Let_Game", [&] { game_ = game; });
+    guarded(this, "Let_Game", [&] { game_ = game; });
 }
 
 void CMoveDetail::FreeObjects() {
-    guarded("FreeObjects", [&] { game_.reset(); });
+    guarded(this, "FreeObjects", [&] { game_.reset(); });
 }
 
 int32_t CMoveDetail::Get_ChunkIndex() {
-    return guarded("Get_ChunkIndex", int32_t{0}, [&] { return chunk_index_; });
+    return guarded(this, "Get_ChunkIndex", int32_t{0}, [&] { return chunk_index_; });
 }
 
 void CMoveDetail::Let_ChunkIndex(int32_t chunkIndex) {
-    guarded("Let_ChunkIndex", [&] { chunk_index_ = chunkIndex; });
+    guarded(this, "Let_ChunkIndex", [&] { chunk_index_ = chunkIndex; });
 }
 
 void CMoveDetail::Let_KingStatus(int32_t status) {
-    guarded("Let_KingStatus", [&] { king_status_ = status; });
+    guarded(this, "Let_KingStatus", [&] { king_status_ = status; });
 }
 
 std::string CMoveDetail::Get_Opinion() {
-    return guarded("Get_Opinion", std::string{}, [&] { return opinion_; });
+    return guarded(this, "Get_Opinion", std::string{}, [&] { return opinion_; });
 }
 
 void CMoveDetail::Let_Opinion(const std::string& opinion) {
-    guarded("Let_Opinion", [&] { opinion_ = opinion; });
+    guarded(this, "Let_Opinion", [&] { opinion_ = opinion; });
 }
 
 void CMoveDetail::Let_PromoteTo(const std::string& man) {
-    guarded("Let_PromoteTo", [&] { promote_to_ = man; });
+    guarded(this, "Let_PromoteTo", [&] { promote_to_ = man; });
 }
 
 void CMoveDetail::Let_CastlingFlags(int32_t eBAIndex, const std::string& flags) {
-    guarded("Let_CastlingFlags", [&] {
+    guarded(this, "Let_CastlingFlags", [&] {
         index_ok(eBAIndex, "Let_CastlingFlags");
         castling_flags_[static_cast<size_t>(eBAIndex)] = flags;
     });
 }
 
 void CMoveDetail::Let_EPSquare(int32_t eBAIndex, const std::string& square) {
-    guarded("Let_EPSquare", [&] {
+    guarded(this, "Let_EPSquare", [&] {
         index_ok(eBAIndex, "Let_EPSquare");
         ep_square_[static_cast<size_t>(eBAIndex)] = square.empty() ? "-" : square;
     });
 }
 
 std::string CMoveDetail::Get_VaryLineKey() {
-    return guarded("Get_VaryLineKey", std::string{}, [&] { return vary_line_key_; });
+    return guarded(this, "Get_VaryLineKey", std::string{}, [&] { return vary_line_key_; });
 }
 
 void CMoveDetail::Let_VaryLineKey(const std::string& key) {
-    guarded("Let_VaryLineKey", [&] { vary_line_key_ = key; });
+    guarded(this, "Let_VaryLineKey", [&] { vary_line_key_ = key; });
 }
 
 std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
-    return guarded("Get_VaryLine", std::shared_ptr<igameline>{},
+    return guarded(this, "Get_VaryLine", std::shared_ptr<igameline>{},
                    [&]() -> std::shared_ptr<igameline> {
                        std::shared_ptr<igame> game = game_.lock();
                        if (!game) return nullptr;
@@ -151,50 +159,50 @@ std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
 }
 
 void CMoveDetail::Let_MoveColor(int32_t color) {
-    guarded("Let_MoveColor", [&] { move_color_ = color; });
+    guarded(this, "Let_MoveColor", [&] { move_color_ = color; });
 }
 
 void CMoveDetail::Let_MoveSquare(int32_t eBAIndex, const std::string& square) {
-    guarded("Let_MoveSquare", [&] {
+    guarded(this, "Let_MoveSquare", [&] {
         index_ok(eBAIndex, "Let_MoveSquare");
         move_square_[static_cast<size_t>(eBAIndex)] = square;
     });
 }
 
 BoardArray CMoveDetail::Get_BeforeBoard() {
-    return guarded("Get_BeforeBoard", BoardArray{}, [&] { return before_board_; });
+    return guarded(this, "Get_BeforeBoard", BoardArray{}, [&] { return before_board_; });
 }
 
 void CMoveDetail::Let_BeforeBoard(const BoardArray& board) {
-    guarded("Let_BeforeBoard", [&] { before_board_ = board; });
+    guarded(this, "Let_BeforeBoard", [&] { before_board_ = board; });
 }
 
 BoardArray CMoveDetail::Get_AfterBoard() {
-    return guarded("Get_AfterBoard", BoardArray{}, [&] { return after_board_; });
+    return guarded(this, "Get_AfterBoard", BoardArray{}, [&] { return after_board_; });
 }
 
 void CMoveDetail::Let_AfterBoard(const BoardArray& board) {
-    guarded("Let_AfterBoard", [&] { after_board_ = board; });
+    guarded(this, "Let_AfterBoard", [&] { after_board_ = board; });
 }
 
 std::string CMoveDetail::Get_BeforeImage() {
-    return guarded("Get_BeforeImage", std::string{}, [&] { return image_of(before_board_); });
+    return guarded(this, "Get_BeforeImage", std::string{}, [&] { return image_of(before_board_); });
 }
 
 std::string CMoveDetail::Get_AfterImage() {
-    return guarded("Get_AfterImage", std::string{}, [&] { return image_of(after_board_); });
+    return guarded(this, "Get_AfterImage", std::string{}, [&] { return image_of(after_board_); });
 }
 
 void CMoveDetail::Let_PGNMove(const std::string& move) {
-    guarded("Let_PGNMove", [&] { pgn_move_ = move; });
+    guarded(this, "Let_PGNMove", [&] { pgn_move_ = move; });
 }
 
 void CMoveDetail::Let_Comment(const std::string& comment) {
-    guarded("Let_Comment", [&] { comment_ = comment; });
+    guarded(this, "Let_Comment", [&] { comment_ = comment; });
 }
 
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
-    guarded("CopyAllFrom", [&] {
+    guarded(this, "CopyAllFrom", [&] {
         if (!source) return;
         game_ = source->game_;
         move_color_ = source->move_color_;
@@ -214,7 +222,7 @@ void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
 }
 
 void CMoveDetail::CopyFrom(const CMoveDetail* source) {
-    guarded("CopyFrom", [&] {
+    guarded(this, "CopyFrom", [&] {
         if (!source) return;
         before_board_ = source->before_board_;
         move_square_[mdbaBefore] = source->move_square_[mdbaBefore];
@@ -229,7 +237,7 @@ void CMoveDetail::CopyFrom(const CMoveDetail* source) {
 }
 
 std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
-    return guarded("CopyObject", std::shared_ptr<CMoveDetail>{}, [&] {
+    return guarded(this, "CopyObject", std::shared_ptr<CMoveDetail>{}, [&] {
         auto copy = std::make_shared<CMoveDetail>();
         copy->Let_Game(game_.lock());
         copy->Let_MoveColor(move_color_);

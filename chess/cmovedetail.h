@@ -17,6 +17,10 @@
 #include <memory>
 #include <string>
 
+namespace common {
+class cdebug;
+}
+
 namespace chess {
 
 class igame;
@@ -75,6 +79,8 @@ public:
     void Let_PGNMove(const std::string& move);
     void Let_Comment(const std::string& comment);
     std::string Get_Module() const { return "CMoveDetail"; }
+    // The trace writer of the record's game (its control's); without one the chess model's.
+    common::cdebug* Tracer() const;
 
     // A full copy of source (nullptr: nothing changes); values pass unchanged.
     void CopyAllFrom(const CMoveDetail* source);

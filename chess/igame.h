@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace common {
+class cdebug;
+}
+
 namespace chess {
 
 class igameline;
@@ -24,6 +28,8 @@ public:
     // The display tables of the control that shows the game (board labels, chess font);
     // nullptr when there are none.
     virtual itbl* Get_tbl() { return nullptr; }
+    // The trace writer of the game's control; nullptr: the chess model's.
+    virtual common::cdebug* Get_Tracer() { return nullptr; }
     // The game's line whose key is exactly key, or nullptr.
     virtual std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) = 0;
 };

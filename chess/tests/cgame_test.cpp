@@ -189,6 +189,26 @@ TEST_F(PublicGame, ASetUpGameBlackToMoveAtMove12) {
               "\r\n12...Kd7\r\n13.Ra7+ \r\n");
 }
 
+TEST_F(PublicGame, ErrorsGoToTheTraceWriterOfTheGamesControl) {
+    common::cdebug own(::testing::TempDir());
+    AbendLog ownAbends;
+    own.SetAbendNotify(&ownAbends);
+    Control other;
+    other.Tracer = &own;
+    auto second = CGame::Create(nullptr);
+    second->Initialize(&other);
+    EXPECT_EQ(second->Get_Tracer(), &own);
+    second->SetStartingPosition();
+    second->Get_CurrentGameLine()->Let_BackLine(nullptr); // refused: no line
+    CMoveDetail record;
+    record.Let_Game(second);
+    record.Get_CastlingFlags(7); // subscript out of range
+    ASSERT_EQ(ownAbends.Calls.size(), 2u);
+    EXPECT_EQ(ownAbends.Calls[0].substr(0, 26), "cgameline.Let_BackLine 91 ");
+    EXPECT_EQ(ownAbends.Calls[1].substr(0, 34), "CMoveDetail.Get_CastlingFlags 9 Su");
+    EXPECT_TRUE(abends.Calls.empty());
+}
+
 // Save, load, save again: the same text, in both forms.
 struct RoundTrip {
     const char* Name;
