@@ -65,7 +65,11 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
         target.reset();
     }
     CMovecell* source = at(sr, sc);
-    if (source) target = source->CopyObject(viewer_ ? nullptr : this, tr, tc);
+    if (!source) return;
+    target = source->CopyObject(viewer_ ? nullptr : this, tr, tc);
+    // The viewer's cells keep no list, but they too stand at their new place.
+    target->Let_Row(tr);
+    target->Let_Col(tc);
 }
 
 void CMovelist::Let_GridRows(int32_t rows) {

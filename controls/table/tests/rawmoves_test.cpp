@@ -39,7 +39,7 @@ TEST_P(RawGrid, RowsAfterLoading) {
     EXPECT_EQ(Texts(main), GetParam().main);
     // The whole line reaches the off-screen grid when it is shown.
     Play(h.game, "show:MAIN");
-    EXPECT_EQ(GridTexts(h.game.grid).size(), GetParam().main.size());
+    EXPECT_EQ(GridTexts(h.game.grid), GetParam().main);
 }
 
 const RawCase kRawCases[] = {

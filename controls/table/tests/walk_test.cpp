@@ -72,5 +72,44 @@ TEST(RandomWalk, EditsKeepTheListsSound) {
     }
 }
 
+TEST(RandomWalk, LoadsKeepTheRawListsSound) {
+    for (unsigned seed : {5u, 6u, 7u}) {
+        Harness h(true);
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+        for (int step = 0; step < 600; ++step) {
+            crawmoves& raw = *h.game.cur().raw;
+            int32_t rows = raw.Get_GridRows();
+            switch (pick(8)) {
+            case 0: case 1: case 2: case 3:
+                Play(h.game, pick(2) ? "W:a3" : "B:a6");
+                break;
+            case 4:
+                raw.SelectCell(pick(rows + 2) - 1, pick(4) - 1);
+                break;
+            case 5:
+                raw.InsertVariation(pick(2) == 0);
+                break;
+            case 6:
+                h.game.Let_Result(pick(2) ? "1-0" : "");
+                break;
+            case 7: {
+                auto& l = h.game.lines[size_t(pick(int(h.game.lines.size())))];
+                h.game.SelectGameLineByObject(l.get(), false);
+                break;
+            }
+            }
+            for (auto& l : h.game.lines)
+                for (int32_t r = 0; r < l->raw->Get_GridRows(); ++r)
+                    for (int32_t c = 0; c <= 2; ++c)
+                        if (CMovecell* cell = l->raw->MoveCell(r, c)) {
+                            ASSERT_EQ(cell->Get_Row(), r);
+                            ASSERT_EQ(cell->Get_Col(), c);
+                        }
+        }
+        EXPECT_TRUE(h.abends.empty()) << seed << ": " << h.abends.front();
+    }
+}
+
 } // namespace
 } // namespace table::test
