@@ -1,6 +1,7 @@
 #include "pgn/cpgnfile.h"
 
 #include "chess/cgame.h"
+#include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "pgn/cpgnload.h"
 #include "pgn/cpgnsave.h"
@@ -31,7 +32,8 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     cpgnload loader;
     loader.Let_Game(game, error_.get());
     loader.Let_AllowRetry(allow_retry_);
-    loader.Let_Viewer(viewer_);
+    chess::igamecontrol* control = game->Get_quillpad();
+    loader.Let_Viewer(viewer_ || (control && control->Get_IsViewer()));
     struct running {
         running(cpgnload*& slot, cpgnload* l) : s(slot) { s = l; }
         ~running() { s = nullptr; }

@@ -86,6 +86,12 @@ size_t find_nocase(const std::string& s, std::string_view what) {
 
 } // namespace
 
+// The list that holds a line's move records: the viewer's raw list, else the move list.
+std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
+    std::shared_ptr<chess::imovelist> raw = line.Get_RawMoveList();
+    return raw ? raw : line.Get_MoveList();
+}
+
 cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
@@ -530,7 +536,7 @@ int32_t cpgnline::DoPass3() {
         scratch_current_ = true;
         line_current_ = false;
 
-        std::shared_ptr<chess::imovelist> list = gameline_->Get_MoveList();
+        std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
         if (start_move_color_ == 2 && list) {
             if (chess::imovecell* cell = list->MoveCell(1, 1)) {
                 hooks::SetCellType(cell, chess::ctDots);
@@ -740,7 +746,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
         r.Let_Opinion(move_parser_->Get_Opinion());
 
         play_mode();
-        std::shared_ptr<chess::imovelist> list = gameline_->Get_MoveList();
+        std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
         if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
             p3_set_error_info(r);
             error->Let_GameLineIndex(n);
@@ -755,7 +761,7 @@ void cpgnline::p3_set_error_info(chess::CMoveDetail& r) {
     error->Let_ErrorText(move_parser_ ? move_parser_->Get_ErrorText() : std::string());
     error->Let_ChunkIndex(r.Get_ChunkIndex());
     error->Let_GameLineIndex(index_);
-    std::shared_ptr<chess::imovelist> list = gameline_ ? gameline_->Get_MoveList() : nullptr;
+    std::shared_ptr<chess::imovelist> list = gameline_ ? RecordList(*gameline_) : nullptr;
     std::string w = hooks::LastMoveColorAndNumber(list.get());
     if (w.empty()) {
         // Without the list's answer: the colour and number of the move being tried.
@@ -784,7 +790,7 @@ std::string cpgnline::Get_FirstPGNMove() const {
 
 void cpgnline::DoPass4() {
     common::Guarded(PGNTracer(), kModule, "DoPass4", [&] {
-        std::shared_ptr<chess::imovelist> list = gameline_ ? gameline_->Get_MoveList() : nullptr;
+        std::shared_ptr<chess::imovelist> list = gameline_ ? RecordList(*gameline_) : nullptr;
         if (!list) return;
         const int32_t rows = list->LastGridRow() + 1;
         for (int32_t row = 1; row < rows; ++row) {
@@ -795,7 +801,7 @@ void cpgnline::DoPass4() {
                 if (!cell || cell->CellType() != chess::ctSpawn || !cell->MoveDetail()) continue;
                 auto g = std::dynamic_pointer_cast<chess::cgameline>(cell->MoveDetail()->Get_VaryLine());
                 if (!g) continue;
-                marker = one_move_only(*g) ? ">" : ">>";
+                marker = g->OneMoveOnly() ? ">" : ">>";
                 threat = g->Get_IsThreat();
             }
             chess::imovecell* number = list->MoveCell(row, 0);
@@ -804,17 +810,6 @@ void cpgnline::DoPass4() {
             hooks::EmphasiseCell(number, !marker.empty() && threat);
         }
     }, index_);
-}
-
-bool cpgnline::one_move_only(chess::cgameline& line) {
-    std::shared_ptr<chess::imovelist> list = line.Get_MoveList();
-    if (!list || list->LastGridRow() != 1) return false;
-    chess::imovecell* white = list->MoveCell(1, 1);
-    chess::imovecell* black = list->MoveCell(1, 2);
-    bool whiteMove = white && white->CellType() == chess::ctMove;
-    bool blackMove = black && black->CellType() == chess::ctMove;
-    if (whiteMove) return !blackMove;
-    return blackMove && white && white->CellType() == chess::ctDots;
 }
 
 // ---- release ----

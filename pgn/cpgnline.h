@@ -22,12 +22,16 @@ class CGame;
 class CMoveDetail;
 class cgameline;
 class cpgnmove;
+class imovelist;
 } // namespace chess
 
 namespace pgn {
 
 class CPGNError;
 class cpgnload;
+
+// The list that holds a line's move records: the viewer's raw list, else the move list.
+std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
 enum enumChunkType : int32_t {
     Ignore = 0,
@@ -129,7 +133,6 @@ private:
     void p3_add_variation(int32_t color, int32_t i);
     void p3_set_error_info(chess::CMoveDetail& r);
     void play_mode();
-    static bool one_move_only(chess::cgameline& line);
 
     int32_t index_ = 0;
     std::string buffer_;

@@ -136,7 +136,7 @@ int32_t cpgnload::load_from_buffer() {
             } else {
                 game_->SelectGameLineByKey("MAIN");
                 if (auto main = game_->Get_GameLine(1))
-                    if (auto list = main->Get_MoveList()) list->SelectCell(0, 0);
+                    if (auto list = RecordList(*main)) list->SelectCell(0, 0);
                 game_->Let_GameMode(chess::pqxgmPlay);
             }
         }
@@ -155,7 +155,7 @@ void cpgnload::select_first_moves() {
     for (int32_t i = 1; i <= lines; ++i) {
         std::shared_ptr<chess::cgameline> line = game_->Get_GameLine(i);
         if (!line) continue;
-        std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
+        std::shared_ptr<chess::imovelist> list = RecordList(*line);
         if (i > 1 && line->Get_GamelineKey() != "MAIN" && list) {
             chess::imovecell* cell = list->MoveCell(1, 1);
             list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);

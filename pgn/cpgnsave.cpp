@@ -88,7 +88,10 @@ std::string cpgnsave::assemble(cpgnfile& file, int32_t format, int32_t row, int3
 std::string cpgnsave::make_pgn_buffer(int32_t row, int32_t col) {
     std::string text = common::TrimBlanks(file_->Tags().Get_TagsBuffer(format_));
     std::shared_ptr<chess::cgameline> main = game_ ? game_->Get_GameLine(1) : nullptr;
-    std::string fen = main ? main->Get_FENString() : std::string();
+    // One Setup and FEN pair: the position the text starts from.
+    std::string fen = !main ? std::string()
+                      : row == 0 ? main->Get_FENString()
+                                 : main->Get_PositionFENString(row, col);
     if (fen.empty()) {
         if (format_ == chess::pqxpfExport) text += kCrLf;
     } else if (format_ == chess::pqxpfImport) {
@@ -96,7 +99,7 @@ std::string cpgnsave::make_pgn_buffer(int32_t row, int32_t col) {
     } else {
         text += " " + kSetup + " " + fen + kCrLf;
     }
-    std::string moves = main ? main->Get_SaveBuffer(row, col, format_) : std::string();
+    std::string moves = main ? main->Get_MoveText(row, col, format_) : std::string();
     text += moves + " " + (game_ ? game_->Get_Result() : std::string());
     return text;
 }

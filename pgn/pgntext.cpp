@@ -84,9 +84,19 @@ void CommentsSemicolon(std::string& text) {
 }
 
 void BlankNewlines(std::string& text) {
-    for (char& c : text)
-        if (is_line_end(c)) c = ' ';
-    text = common::TrimBlanks(text);
+    // Inside a brace comment a CR LF is one break, written where a long comment was broken
+    // at a blank: it reads back as that one blank.
+    std::string out;
+    out.reserve(text.size());
+    bool comment = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '{') comment = true;
+        else if (c == '}') comment = false;
+        if (comment && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += is_line_end(c) ? ' ' : c;
+    }
+    text = common::TrimBlanks(out);
 }
 
 void TabsToBlanks(std::string& text) {

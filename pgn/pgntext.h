@@ -22,7 +22,8 @@ void TrimFrontAndBack(std::string& text);
 int32_t FileType(const std::string& text, bool viewer = false);
 // Each ";" comment becomes a brace comment ("}" inside it become blanks).
 void CommentsSemicolon(std::string& text);
-// CR, LF and NUL become one blank each; then blanks are trimmed.
+// CR, LF and NUL become one blank each (a CR LF inside a brace comment one blank in all);
+// then blanks are trimmed.
 void BlankNewlines(std::string& text);
 void TabsToBlanks(std::string& text);
 // The whole preparation: 2 (not PGN) for an empty text or one that is empty once cleaned,

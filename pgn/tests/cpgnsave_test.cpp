@@ -65,11 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Result \"*\"] [Annotator \"C:\\\\x\"]\r\nd4 *"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SaveFromMove, StartsAtTheCell) {
+TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
+    const std::string e6 = "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]";
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 *").result, 0);
-    EXPECT_EQ(f.Save(200, 2, 1), kRosterExport + " [Result \"*\"]\r\n[Setup \"1\"] "
-                                                 "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"] Nf3 Nc6 *");
+    EXPECT_EQ(f.Save(200, 2, 1), kRosterExport + " [Result \"*\"] " + e6 + "\r\nNf3 Nc6 *");
+    EXPECT_EQ(f.Save(100, 2, 1),
+              kRosterImport + "[Result \"*\"]\r\n[Setup \"1\"]\r\n"
+                              "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]\r\n"
+                              "\r\n2.Nf3 Nc6 *\r\n");
+    // A set-up game saved from a move: the pair of that move's position only.
+    Fixture s;
+    ASSERT_EQ(s.Load("[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 9\"] 10. Kf1 Kf8 11. Ke2 *").result, 0);
+    std::string text = s.Save(200, 2, 1);
+    EXPECT_EQ(text.find("[Setup"), text.rfind("[Setup"));
+    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 10\"]\r\nKe2 *"), std::string::npos) << text;
 }
 
 // Load, save, load again, save again: the second text equals the first, in both forms, and
@@ -81,6 +91,9 @@ TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
         "{before} 1. d4 {c1} {c2} d5 2. c4 (* 3. cxd5) e6 3. Nc3 nul 4. e4 1/2-1/2",
         "[FEN \"r3k2r/pppq1ppp/2n5/3pP3/8/5N2/PPP2PPP/R3K2R w KQkq d6 0 9\"] 10. exd6 O-O-O 11. O-O *",
         "1. e4 c5!? 2. Nf3 d6?! (2... Nc6! 3. d4) 3. d4 0-1",
+        "1. e4 {a long comment that the import form breaks over two lines because it is longer than "
+        "eighty characters in all} e5 (1... c5 {and another one in a variation that runs on past the "
+        "eighty characters of a line}) 2. Nf3 *",
     };
     for (const std::string& game : games)
         for (int32_t format : {100, 200}) {

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrepareCase{"crlf_joins_with_two_blanks", "e4 e5\r\nNf3", 0, 100, "e4 e5  Nf3"},
         PrepareCase{"lf_joins_with_one_blank", "e4 e5\nNf3", 0, 100, "e4 e5 Nf3"},
         PrepareCase{"cr_alone", "e4\re5", 0, 100, "e4 e5"},
+        PrepareCase{"crlf_in_comment_is_one_blank", "e4 {a long\r\ncomment}\r\ne5", 0, 100,
+                    "e4 {a long comment}  e5"},
         PrepareCase{"leading_tab_goes", "\te4 e5", 0, 200, "e4 e5"},
         PrepareCase{"semicolon_comment", "e4 ; best by test\ne5", 0, 100, "e4 { best by test} e5"},
         PrepareCase{"semicolon_with_brace", "e4 ;a}b{c\ne5", 0, 100, "e4 {a b{c} e5"},
