@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 namespace table::test {
@@ -66,6 +67,22 @@ TEST(RandomWalk, EditsKeepTheListsSound) {
                 CheckList(*l->list);
                 if (HasFatalFailure()) return;
             }
+            // Every variation hangs on one spawn cell of its back line, and every spawn
+            // cell's key names a line.
+            std::map<std::string, int> spawns;
+            for (auto& l : h.game.lines)
+                for (int32_t r = 1; r < l->list->Get_GridRows(); ++r)
+                    for (int32_t c = 1; c <= 2; ++c) {
+                        CMovecell* cell = l->list->MoveCell(r, c);
+                        if (!cell || cell->Get_CellType() != ctSpawn || !cell->Get_MoveDetail())
+                            continue;
+                        std::string key = cell->Get_MoveDetail()->Get_VaryLineKey();
+                        if (key.empty()) continue;
+                        ASSERT_TRUE(h.game.GamelineKeyToObject(key)) << seed << " " << step;
+                        ++spawns[key];
+                    }
+            for (auto& l : h.game.lines)
+                if (l->key != "MAIN") ASSERT_EQ(spawns[l->key], 1) << seed << " " << step << " " << l->key;
             ASSERT_EQ(GridTexts(h.game.grid).size(), size_t(h.game.list().Get_GridRows()));
         }
         EXPECT_TRUE(h.abends.empty()) << seed << ": " << h.abends.front();
