@@ -182,6 +182,11 @@ void CMovelist::InitFirstRow() {
     });
 }
 
+ui::FlexGridModel* CMovelist::grid() {
+    if (!move_grid_ && game_) move_grid_ = game_->Get_MoveGrid();
+    return move_grid_;
+}
+
 bool CMovelist::is_current_line() {
     if (!game_ || !gameline_) return false;
     imlline* current = game_->Get_CurrentGameLine();

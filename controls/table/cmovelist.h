@@ -134,7 +134,8 @@ private:
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
-    ui::FlexGridModel* grid() const { return move_grid_; }
+    // The grid, asked of the game again while the face has bound none yet.
+    ui::FlexGridModel* grid();
     void paint(bool full);
     void set_header_row();
     void clear_rows();

@@ -215,10 +215,11 @@ TEST(GameOnTables, TheGridAndCommentBoxOfTheRoot) {
     control.Tracer = &tracer;
     {
         std::shared_ptr<chess::CGame> game = chess::CGame::Create(&tracer, std::move(root));
-        tables.Get_TblGrid()->Let_kMoveGrid(&grid);
         tables.Get_TblComments()->Let_kCommentText(&box);
         game->Initialize(&control);
         game->SetStartingPosition();
+        // The grid is bound after the main line and its list were made.
+        tables.Get_TblGrid()->Let_kMoveGrid(&grid);
         game->Let_GameMode(chess::pqxgmPlay);
         auto line = game->Get_CurrentGameLine();
         EXPECT_EQ(line->MovePiece("e2", "e4", "", "first", "", 0), 0);
