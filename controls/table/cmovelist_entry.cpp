@@ -20,6 +20,7 @@ int32_t CMovelist::AddRecord(chess::CMoveDetail& move) { return add_record(move,
 
 int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
     return guarded("AddRecord", int32_t{1}, [&] {
+        if (!gameline_) return 1; // not bound to a line
         if (!viewer_) FlushComments();
         if (grid_rows_ < 2) Let_GridRows(2);
         if (last_move_number_ == 0 && gameline_) {

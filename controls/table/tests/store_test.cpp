@@ -28,6 +28,35 @@ TEST(Store, NewListAndBinding) {
     EXPECT_EQ(h.game.list().MoveCell(0, 0)->Get_Text(), "[Back]");
 }
 
+TEST(Store, AListNotYetBoundDoesNothing) {
+    Harness h;
+    CMovelist list;
+    auto move = MakeMove(1, "e4");
+    EXPECT_EQ(list.AddRecord(*move), 1);
+    list.SelectCell(1, 1);
+    list.InsertVariation();
+    list.InsertThreat();
+    list.DeleteVariation();
+    list.DeleteToEnd();
+    list.SetResult("1-0");
+    list.SetOpinion("!");
+    list.EditOpinion();
+    list.AddOpinionCharacter("!");
+    list.BackSpace();
+    list.MoveNextAny();
+    list.MovePrevAny();
+    list.MoveLast();
+    list.SelectHomeCell();
+    list.RestoreGrid();
+    list.UpdateGrid();
+    list.FlushComments();
+    EXPECT_EQ(list.SelectMove("W1"), 1);
+    EXPECT_FALSE(list.CanAddResult());
+    EXPECT_FALSE(list.CanDeleteToEnd());
+    EXPECT_EQ(Texts(list), (Rows{"[Home]|White|Black"}));
+    EXPECT_TRUE(h.abends.empty());
+}
+
 TEST(Store, SizingKeepsAndCreatesCells) {
     Harness h;
     CMovelist& list = h.game.list();
