@@ -2,6 +2,10 @@
 // move validation, lines built, no window) and prints games/s, MB/s and memory.
 //
 // Usage: pgn_bench FILE [ROUNDS]   (make the file with make_games.py)
+#include "pgn/cpgnerror.h"
+#include "pgn/cpgnline.h"
+#include "pgn/cpgnload.h"
+#include "pgn/pgntext.h"
 #include "pgn/testing/pgntesting.h"
 
 #include <sys/resource.h>
@@ -35,6 +39,29 @@ std::vector<std::string> split_games(const std::string& text) {
     }
     if (start < text.size()) games.push_back(text.substr(start));
     return games;
+}
+
+// Text preparation, flattening and pass 1 of every line, without a game: the share of a
+// load that is the PGN reader's own.
+size_t chunk_only(const std::string& text) {
+    std::string buffer = pgn::pgntext::TrimmedPGNBuffer(text);
+    int32_t form = 0;
+    if (pgn::pgntext::PreparePGNBuffer(buffer, form) != 0) return 0;
+    std::vector<std::string> buffers{std::move(buffer)};
+    pgn::pgntext::FlattenVariations(buffers);
+    pgn::CPGNError error;
+    pgn::cpgnload loader;
+    loader.Let_Game(nullptr, &error);
+    size_t chunks = 0;
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        pgn::cpgnline line;
+        line.Initialize(static_cast<int32_t>(i + 1), nullptr, &loader);
+        line.Let_LineBuffer(std::move(buffers[i]));
+        line.DoPass1();
+        chunks += static_cast<size_t>(line.Get_ChunkCount());
+        line.FreeObjects();
+    }
+    return chunks;
 }
 
 long resident_kb() {
@@ -75,6 +102,12 @@ int main(int argc, char** argv) {
     auto t1 = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(t1 - t0).count();
     const double mb = static_cast<double>(text.size()) * rounds / (1024.0 * 1024.0);
+    auto c0 = std::chrono::steady_clock::now();
+    size_t chunks = 0;
+    for (int round = 0; round < rounds; ++round)
+        for (const std::string& g : games) chunks += chunk_only(g);
+    const double chunkSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     std::printf("games %zu\n", loaded);
@@ -82,6 +115,9 @@ int main(int argc, char** argv) {
     std::printf("seconds %.3f\n", seconds);
     std::printf("games/s %.0f\n", static_cast<double>(loaded) / seconds);
     std::printf("MB/s %.2f\n", mb / seconds);
+    std::printf("chunking only: games/s %.0f\n", static_cast<double>(loaded) / chunkSeconds);
+    std::printf("chunking only: MB/s %.2f\n", mb / chunkSeconds);
+    std::printf("chunks %zu\n", chunks);
     std::printf("peak memory KB %ld\n", usage.ru_maxrss);
     std::printf("resident KB after 1000 games %ld\n", rss_early);
     std::printf("resident KB at the end %ld\n", resident_kb());
