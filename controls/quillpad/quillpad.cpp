@@ -4,7 +4,8 @@
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/cgame.h"
-#include "controls/quillpad/qpdialogs.h"
+#include "controls/quillpad/dialogs/cprogress.h"
+#include "controls/quillpad/dialogs/fedittags.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblbox.h"
@@ -86,6 +87,7 @@ quillpad::quillpad(ui::Container& host, std::string name)
     chess::BStatic::Tracer = &tracer_;
     pgn::RegisterPGN();
     pgn::SetEventPump([] { ui::DoEvents(); });
+    RegisterTagGridDialog(&tracer_);
 
     // 4., 5. The chess font; any failure keeps "Courier New".
     try {
@@ -107,7 +109,7 @@ quillpad::quillpad(ui::Container& host, std::string name)
     init_game_table();
     init_game();
     guarded("UserControl_Initialize", [&] {
-        if (auto* strip = dynamic_cast<iocxprogress*>(game_->Get_Progress().get()))
+        if (auto* strip = dynamic_cast<cprogress*>(game_->Get_Progress().get()))
             strip->Let_OcxProgress(&kProgress);
     });
 }
@@ -425,7 +427,7 @@ void quillpad::UserControl_Resize() {
     if (2 * w + kDivider.Left() > Get_ctlWidth()) kDivider.SetLeft(Get_ctlWidth() - 2 * w);
     guarded("UserControl_Resize", [&] {
         tbl_->DrawControl();
-        if (auto* strip = dynamic_cast<iocxprogress*>(game_->Get_Progress().get()))
+        if (auto* strip = dynamic_cast<cprogress*>(game_->Get_Progress().get()))
             strip->SetPosition();
     });
 }

@@ -53,7 +53,7 @@ class quillpad : public ui::UserControl,
                  public com::Dispatch,
                  public chess::igamecontrol,
                  public table::itblcontrol,
-                 public table::imlface {
+                 public table::imlopinion {
 public:
     // Start-up (UserControl_Initialize): statics, data folder, tracer, chess font, game and
     // tables, the face bound to them.
@@ -140,14 +140,9 @@ public:
     std::unique_ptr<chess::ipromotedialog> NewPromoteDialog() override;
     std::unique_ptr<chess::inewgamedialog> NewNewGameDialog() override;
     std::shared_ptr<chess::imovelist> NewMovelist() override;
+    std::shared_ptr<chess::iprogress> NewProgress() override;
 
-    // What the move lists ask of the face.
-    ui::FlexGridModel* Get_MoveGrid() override { return &kMoveGrid; }
-    bool Get_HighlightMoves() override;
-    std::string Get_CommentBoxText() override;
-    void Let_CommentBoxText(const std::string& text) override;
-    bool Get_CommentChanged() override;
-    void Let_CommentChanged(bool changed) override;
+    // The opinion dialog, for the move lists.
     std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) override;
 
     // Late-bound access by the members' names.

@@ -4,9 +4,11 @@
 
 #include "chess/bstatic.h"
 #include "chess/cgame.h"
-#include "controls/quillpad/qpdialogs.h"
+#include "controls/quillpad/dialogs/cprogress.h"
+#include "controls/quillpad/dialogs/fnewgame.h"
+#include "controls/quillpad/dialogs/fopinion.h"
+#include "controls/quillpad/dialogs/fpromote.h"
 #include "controls/table/cchessfont.h"
-#include "controls/quillpad/qpmovelist.h"
 #include "controls/table/cmovelist.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
@@ -21,11 +23,6 @@ namespace quillpad {
 
 namespace {
 
-dialogservices& registered() {
-    static dialogservices services;
-    return services;
-}
-
 std::string trimmed(const std::string& s) {
     size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
@@ -38,9 +35,6 @@ std::string upper(std::string s) {
 }
 
 } // namespace
-
-void RegisterDialogs(dialogservices services) { registered() = std::move(services); }
-const dialogservices& Dialogs() { return registered(); }
 
 void quillpad::Let_FormattedComments(bool formatted) {
     guarded("Let_FormattedComments", [&] {
@@ -130,32 +124,24 @@ void quillpad::Let_GameChanged(bool changed) {
 // The game's makers.
 
 std::unique_ptr<chess::ipromotedialog> quillpad::NewPromoteDialog() {
-    return Dialogs().NewPromoteDialog ? Dialogs().NewPromoteDialog() : nullptr;
+    return std::make_unique<fpromote>(&tracer_);
 }
 
 std::unique_ptr<chess::inewgamedialog> quillpad::NewNewGameDialog() {
-    return Dialogs().NewNewGameDialog ? Dialogs().NewNewGameDialog() : nullptr;
+    return std::make_unique<fnewgame>(&tracer_);
+}
+
+std::shared_ptr<chess::iprogress> quillpad::NewProgress() {
+    return std::make_shared<cprogress>(&tracer_);
 }
 
 std::shared_ptr<chess::imovelist> quillpad::NewMovelist() {
-    return std::make_shared<qpmovelist>();
+    return std::make_shared<table::CMovelist>();
 }
 
-// The face as the move lists see it.
-
-bool quillpad::Get_HighlightMoves() { return Get_Board() && Get_Board()->Get_HighlightMoves(); }
-
-std::string quillpad::Get_CommentBoxText() { return Get_Comments()->Get_Comment(); }
-
-void quillpad::Let_CommentBoxText(const std::string& text) { Get_Comments()->Let_Comment(text); }
-
-bool quillpad::Get_CommentChanged() { return Get_Comments()->Get_CommentChanged(); }
-
-void quillpad::Let_CommentChanged(bool changed) { Get_Comments()->Let_CommentChanged(changed); }
-
 std::string quillpad::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {
-    if (Dialogs().GetOpinionString) return Dialogs().GetOpinionString(opinion, alwaysOnTop);
-    return opinion.substr(0, std::min<size_t>(opinion.size(), 5));
+    fopinion dialog(&tracer_);
+    return dialog.GetOpinionString(opinion, alwaysOnTop);
 }
 
 } // namespace quillpad
