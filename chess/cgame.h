@@ -45,7 +45,7 @@ enum enumMoveMode : int32_t {
 // The highest line number a key can hold.
 inline constexpr int32_t kMaxLineNumber = 9999;
 
-// A line key: "MAIN" for 0 is not made here; n of 1 or more as its last four digits.
+// The key of variation line n: "0001" to "9999"; empty outside 1 to 9999 (no key repeats).
 std::string LineKey(int32_t n);
 
 class CGame : public igame, public std::enable_shared_from_this<CGame> {

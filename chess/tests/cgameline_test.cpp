@@ -1,0 +1,159 @@
+// The game line: keys, castling state and start captures, comments, the first-row relabel,
+// the new-game steps, the records its moves hand over, null moves and men set by hand.
+#include "game_fixture.h"
+
+namespace chess::gametest {
+namespace {
+
+class LineTest : public GameTest {
+protected:
+    void SetUp() override {
+        Bind();
+        game->SetStartingPosition();
+    }
+    // The record in a cell of the main line.
+    std::shared_ptr<CMoveDetail> At(int32_t r, int32_t c) { return List(Main()).Rows[r][c].Md; }
+};
+
+TEST_F(LineTest, KeysAreTrimmedAndUpperCased) {
+    auto line = game->CreateGameLine("  main ");
+    EXPECT_EQ(line->Get_GamelineKey(), "MAIN");
+    EXPECT_TRUE(line->Get_IsMain());
+    line->Let_GamelineKey("0042");
+    EXPECT_FALSE(line->Get_IsMain());
+    EXPECT_EQ(line->Get_Module(), "cgameline");
+}
+
+TEST_F(LineTest, CastlingTextAndRightsMoveInStep) {
+    struct {
+        const char* Set;
+        const char* Strike;
+        const char* After;
+    } rows[] = {
+        {"", "K", "-"},       {"qK", "x", "Kq"},    {"-", "q", "-"},
+        {"KQkq", "Q", "Kkq"}, {"KQkq", "k", "KQq"},
+    };
+    for (auto& r : rows) {
+        Main()->Let_CastlingFlags(r.Set);
+        EXPECT_EQ(Main()->Get_CastlingFlags(), r.Set);
+        Main()->StrikeCastlingFlag(r.Strike);
+        EXPECT_EQ(Main()->Get_CastlingFlags(), r.After) << r.Set << " " << r.Strike;
+    }
+    Main()->Let_CastlingFlags("");
+    for (char c : std::string("KQkq"))
+        EXPECT_FALSE(Main()->Get_CastlingRight(c));
+}
+
+TEST_F(LineTest, StartCapturesTheFirstReadAndKeepsIt) {
+    auto line = game->CreateGameLine("0001");
+    EXPECT_EQ(line->Get_StartingFlags(), "KQkq");
+    line->Let_CastlingFlags("k");
+    EXPECT_EQ(line->Get_StartingFlags(), "KQkq");
+    line->Let_EPSquare("e3");
+    EXPECT_EQ(line->Get_StartingEP(), "e3");
+    line->Let_EPSquare("");
+    EXPECT_EQ(line->Get_EPSquare(), "-");
+    EXPECT_EQ(line->Get_StartingEP(), "e3");
+    line->Let_Comment("  word  ");
+    EXPECT_EQ(line->Get_Comment(), "word");
+    line->Let_PGNBuffer(" text ");
+    EXPECT_EQ(line->Get_PGNBuffer(), "text");
+}
+
+TEST_F(LineTest, TheFirstRowIsRelabelledOnTheMainLineOnly) {
+    Main()->Let_FirstMoveNumber(12);
+    EXPECT_EQ(List(Main()).Rows[1][0].Txt, "12.");
+    auto v = game->CreateGameLine("0001");
+    List(v).InitFirstRow();
+    v->Let_FirstMoveNumber(12);
+    EXPECT_EQ(v->Get_FirstMoveNumber(), 12);
+    EXPECT_EQ(List(v).Rows[1][0].Txt, "1.");
+    EXPECT_EQ(v->Get_BackLine(), nullptr);
+    v->Let_BackLine(Main());
+    EXPECT_EQ(v->Get_BackLine(), Main());
+}
+
+TEST_F(LineTest, NewGameInBoardOnlyModeIsTheStandardStartInPlay) {
+    Main()->NewGame();
+    EXPECT_EQ(control.Dialog.Shown, 0);
+    EXPECT_EQ(Main()->Get_BoardImage(), kStartImage);
+    EXPECT_EQ(game->Get_GameMode(), pqxgmPlay);
+    EXPECT_EQ(tables->Log.back(), "LineUnlocked");
+}
+
+TEST_F(LineTest, AMoveHandsOverItsRecord) {
+    game->Let_GameMode(pqxgmPlay);
+    ASSERT_EQ(Main()->MovePiece("e2", "e4", "", "note", "!", 2), 0);
+    auto md = At(1, 1);
+    EXPECT_EQ(md->Get_MoveColor(), 1);
+    EXPECT_EQ(md->Get_PGNMove(), "e4");
+    EXPECT_EQ(md->Get_CastlingFlags(mdbaBefore), "KQkq");
+    EXPECT_EQ(md->Get_CastlingFlags(mdbaAfter), "KQkq");
+    EXPECT_EQ(md->Get_EPSquare(mdbaBefore), "-");
+    EXPECT_EQ(md->Get_EPSquare(mdbaAfter), "e3");
+    EXPECT_EQ(md->Get_Comment(), "note");
+    EXPECT_EQ(md->Get_Opinion(), "!");
+    EXPECT_EQ(md->Get_KingStatus(), ksSafe); // the executor's, not the one given
+    EXPECT_EQ(md->Get_MoveSquare(mdbaBefore), "e2");
+    // An illegal move records nothing.
+    EXPECT_EQ(Main()->MovePiece("e7", "e4", "", "", "", 0), 1);
+    EXPECT_EQ(List(Main()).LastColor, 1);
+    // The other side's turn: the list refuses, the board goes back.
+    EXPECT_EQ(Main()->MovePiece("d2", "d4", "", "", "", 0), 1);
+    EXPECT_EQ(prompts.Messages.back().Prompt, "Black to move.");
+    EXPECT_EQ(Main()->Get_Man(std::string("d2")), "P");
+}
+
+TEST_F(LineTest, NullMovesLeaveThePositionAsItIs) {
+    EXPECT_EQ(Main()->NullMove("", "", 1, "", "", "", 0), 0); // not in play mode
+    EXPECT_EQ(List(Main()).LastColor, 0);
+    game->Let_GameMode(pqxgmPlay);
+    Main()->Let_EPSquare("e3");
+    EXPECT_EQ(Main()->NullMove("a1", "a2", 1, "", "c", "?", 2), 0);
+    auto md = At(1, 1);
+    EXPECT_EQ(md->Get_PGNMove(), "nul");
+    EXPECT_EQ(md->Get_MoveSquare(mdbaBefore), "a1");
+    EXPECT_EQ(md->Get_BeforeImage(), md->Get_AfterImage());
+    EXPECT_EQ(md->Get_KingStatus(), ksSafe);
+    EXPECT_EQ(Main()->Get_BoardImage(), kStartImage);
+    EXPECT_EQ(Main()->Get_CastlingFlags(), "KQkq");
+    Main()->AddNullMove();
+    md = At(1, 2);
+    EXPECT_EQ(md->Get_MoveColor(), 2);
+    EXPECT_EQ(md->Get_EPSquare(mdbaBefore), "-");
+    EXPECT_EQ(md->Get_EPSquare(mdbaAfter), "-");
+    EXPECT_EQ(md->Get_MoveSquare(mdbaBefore), "");
+    EXPECT_EQ(Main()->Get_EPSquare(), "-");
+}
+
+TEST_F(LineTest, MenSetByHand) {
+    const int before = tables->CapturedDraws;
+    Main()->ManMoved("", "", "", "");
+    EXPECT_EQ(tables->CapturedDraws, before + 1);
+    Main()->ManMoved("e2", "P", "", ""); // dragged off the board
+    EXPECT_EQ(Main()->Get_BoardImage()[12], ' ');
+    Main()->ManMoved("", "N", "c3", "");
+    EXPECT_EQ(Main()->Get_Man(int32_t{19}), "N");
+    Main()->PlacePiece(" q ", " d5 ");
+    EXPECT_EQ(Main()->Get_ManColor(std::string("d5")), 2);
+    Main()->RemovePiece(" d5 ");
+    EXPECT_EQ(Main()->Get_ManColor(int32_t{36}), 0);
+    Main()->Let_Man(int32_t{29}, "B");
+    EXPECT_EQ(Main()->Get_Man(std::string("e4")), "B");
+    EXPECT_EQ(Main()->MakeANMove("e4", ""), 0);
+    EXPECT_EQ(Main()->Get_Man(std::string("e4")), "B");
+}
+
+TEST_F(LineTest, FreeObjectsTwiceReleasesNothingMore) {
+    auto line = game->CreateGameLine("0001");
+    line->FreeObjects();
+    EXPECT_EQ(line->Get_Board(), nullptr);
+    EXPECT_EQ(line->Get_MoveList(), nullptr);
+    EXPECT_EQ(line->Get_Game(), nullptr);
+    line->FreeObjects();
+    EXPECT_EQ(line->Get_GamelineKey(), "0001");
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+} // namespace
+} // namespace chess::gametest
