@@ -1,5 +1,7 @@
 #include "pgn/cpgntags.h"
 
+#include "chess/cgame.h"
+#include "chess/igametables.h"
 #include "common/blanks.h"
 #include "kernel/vbruntime.h"
 #include "pgn/pgntrace.h"
@@ -113,6 +115,8 @@ void cpgntags::DeleteTag(const TagKey& key) {
 void cpgntags::EditTags(chess::CGame& game, bool) {
     common::Guarded(PGNTracer(), "cpgntags", "EditTags", [&] {
         changed_ = false;
+        // No edit while a load fills the tags.
+        if (game.Get_PGNLoading()) return;
         if (tag_grid_dialog()) changed_ = tag_grid_dialog()(game, *this, true);
     });
 }

@@ -41,7 +41,8 @@ public:
     // nothing when the name is present or is no PGN symbol.
     void AddTag(const std::string& name, int32_t place);
     void DeleteTag(const TagKey& key);
-    // The tag grid dialog, for editing; Changed tells whether the user changed a tag.
+    // The tag grid dialog, for editing; Changed tells whether the user changed a tag. Refused
+    // (Changed False) while a load runs.
     void EditTags(chess::CGame& game, bool allowEdit) override;
     // The tag grid dialog, for viewing; Changed becomes False.
     void ViewTags(chess::CGame& game) override;

@@ -151,6 +151,11 @@ TEST(Tags, DialogsGoThroughTheControl) {
     t.ViewTags(*game);
     EXPECT_FALSE(t.Get_Changed());
     EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+    game->Let_PGNLoading(true);
+    t.EditTags(*game, true);
+    EXPECT_FALSE(t.Get_Changed());
+    EXPECT_EQ(asked.size(), 2u);
+    game->Let_PGNLoading(false);
     pgn::SetTagGridDialog(nullptr);
     t.EditTags(*game, true);
     EXPECT_FALSE(t.Get_Changed());
