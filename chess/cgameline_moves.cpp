@@ -48,8 +48,9 @@ int32_t cgameline::hand_over(CMoveDetail& record) {
 int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
                              const std::string& promote, const std::string& comment,
                              const std::string& opinion, int32_t kingStatus) {
+    // An error on the way counts as not recorded (1).
     return common::Guarded(
-        Tracer(), kModule, "MovePiece", int32_t{0},
+        Tracer(), kModule, "MovePiece", int32_t{1},
         [&](int32_t& result) {
             const std::string f = movetext::Trim(from), t = movetext::Trim(to);
             // A man put back on its own square is no move.
@@ -61,18 +62,13 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
                 std::string man = Get_Man(f);
                 PlacePiece(man, t);
                 RemovePiece(f);
+                result = 0;
                 return;
             }
-            if (!board_ || !game_move_) {
-                result = 1;
-                return;
-            }
+            if (!board_ || !game_move_) return;
             csquare* fromSq = board_->Get_ANSquare(f);
             csquare* toSq = board_->Get_ANSquare(t);
-            if (!fromSq || !toSq) {
-                result = 1;
-                return;
-            }
+            if (!fromSq || !toSq) return;
             CMoveDetail record;
             fill_before(record, f, t, promote, comment, opinion);
             const int32_t color = fromSq->Get_ManColor();
@@ -83,10 +79,7 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             }
             game_move_->Move(*fromSq, *toSq, promote);
             const std::string san = game_move_->Get_PGNMove();
-            if (san.empty()) {
-                result = 1;
-                return;
-            }
+            if (san.empty()) return;
             record.Let_MoveColor(color);
             record.Let_PGNMove(san);
             record.Let_EPSquare(mdbaAfter, ep_square_);
@@ -102,9 +95,13 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
                             const std::string& promote, const std::string& comment,
                             const std::string& opinion, int32_t kingStatus) {
     return common::Guarded(
-        Tracer(), kModule, "NullMove", int32_t{0},
+        Tracer(), kModule, "NullMove", int32_t{1},
         [&](int32_t& result) {
-            if (game_mode() != pqxgmPlay || !board_) return;
+            if (game_mode() != pqxgmPlay) {
+                result = 0;
+                return;
+            }
+            if (!board_) return;
             CMoveDetail record;
             // The viewer keeps nothing of a null move but its colour.
             if (viewer_)

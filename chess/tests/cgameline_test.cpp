@@ -104,6 +104,15 @@ TEST_F(LineTest, AMoveHandsOverItsRecord) {
     EXPECT_EQ(Main()->Get_Man(std::string("d2")), "P");
 }
 
+TEST_F(LineTest, AnErrorWhileRecordingReadsAsNotRecorded) {
+    game->Let_GameMode(pqxgmPlay);
+    List(Main()).ThrowOnAdd = true;
+    EXPECT_EQ(Main()->MovePiece("e2", "e4", "", "", "", 0), 1);
+    EXPECT_EQ(Main()->NullMove("", "", 1, "", "", "", 0), 1);
+    ASSERT_EQ(abends.Calls.size(), 2u);
+    EXPECT_EQ(abends.Calls[0], "cgameline.MovePiece 5 AddRecord refused");
+}
+
 TEST_F(LineTest, NullMovesLeaveThePositionAsItIs) {
     EXPECT_EQ(Main()->NullMove("", "", 1, "", "", "", 0), 0); // not in play mode
     EXPECT_EQ(List(Main()).LastColor, 0);

@@ -15,6 +15,7 @@
 #include "chess/inewgamedialog.h"
 #include "common/cdebug.h"
 #include "kernel/prompt.h"
+#include "kernel/runtime_error.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,7 @@ public:
     int32_t LastColor = 0;
     int32_t NextNumber = 1;
     int Restores = 0, TopRowSaves = 0, Flushes = 0;
+    bool ThrowOnAdd = false; // AddRecord raises an error
     cgameline* Line = nullptr;
 
     void Initialize(cgameline& line) override {
@@ -157,6 +159,7 @@ public:
         if (Line->Get_FirstMoveColor() == 2) dots(Rows[1][1]);
     }
     int32_t AddRecord(CMoveDetail& record) override {
+        if (ThrowOnAdd) kernel::Raise(5, "GridList", "AddRecord refused");
         std::shared_ptr<CMoveDetail> copy = record.CopyObject();
         const int32_t color = copy->Get_MoveColor();
         const int32_t toMove = LastColor == 0 ? Line->Get_FirstMoveColor() : 3 - LastColor;
