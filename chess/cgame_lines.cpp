@@ -281,6 +281,8 @@ void CGame::NewGame() {
         std::shared_ptr<cgameline> line = CreateGameLine("MAIN");
         Let_Changed(false);
         if (line) line->NewGame();
+        // The dialog's board set-up marks the game changed; a new game is unchanged all the same.
+        Let_Changed(false);
     });
 }
 

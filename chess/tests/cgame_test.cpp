@@ -176,6 +176,7 @@ TEST_F(PublicGame, AGameWithoutLinesSavesNothing) {
 TEST_F(PublicGame, ASetUpGameBlackToMoveAtMove12) {
     SetUpGame();
     ASSERT_EQ(control.Dialog.Shown, 1);
+    EXPECT_FALSE(game->Get_Changed());
     EXPECT_EQ(Main()->Get_BoardSetup(), 1);
     EXPECT_EQ(Main()->Get_StartingBoard(), Main()->Get_BoardImage());
     Play({"e8d7", "a1a7"});
