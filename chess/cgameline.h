@@ -77,7 +77,10 @@ public:
     std::string Get_StartingEP();
     std::shared_ptr<cfen> Get_FEN();
     void Let_FEN(const std::shared_ptr<cfen>& fen);
-    // The FEN tag of the start position; empty for the standard start.
+    // The FEN tag of the start position; empty only for the standard start in every field
+    // (board, White to move at move 1, "KQkq", no e.p. square). Rights and e.p. square are
+    // those the first move was made with (before it, the ones captured or shown now); a
+    // variation's board is the one before its first move.
     std::string Get_FENString();
     int32_t Get_FirstMoveNumber() override;
     // Also relabels the number cell of row 1 of the main line's move list.
