@@ -209,6 +209,7 @@ private:
     void box_highlight_square(ui::Label& label);
     void box_reset_highlight();
     void redraw_captured();
+    bool can_add_null_move();
 
     // Move grid.
     void kMoveGrid_MouseDown(int16_t button);

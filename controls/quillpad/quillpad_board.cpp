@@ -9,6 +9,7 @@
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "chess/cposition.h"
+#include "controls/table/cmovecell.h"
 #include "controls/table/cmovelist.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
@@ -81,9 +82,16 @@ void quillpad::dragdrop_onboard(int32_t target, ui::Control& source) {
         if (!line) return;
         auto* list = dynamic_cast<table::CMovelist*>(line->Get_MoveList().get());
         if (!list) return;
-        auto* current = dynamic_cast<table::CMovelist*>(game_->Get_MoveList().get());
-        if (current && current->CanAddNullMove()) game_->AddNullMove();
+        if (can_add_null_move()) game_->AddNullMove();
     });
+}
+
+bool quillpad::can_add_null_move() {
+    auto* list = dynamic_cast<table::CMovelist*>(game_->Get_MoveList().get());
+    if (!list || !list->CanAddNullMove()) return false;
+    // Only on a move: before the first move the list's last place is the start cell.
+    table::CMovecell* cell = list->Get_SelectedCell();
+    return cell && cell->Get_CellType() == chess::ctMove;
 }
 
 void quillpad::dragdrop_offboard(ui::Control& source) {

@@ -102,7 +102,7 @@ void quillpad::grid_popup() {
             popG1DE.SetEnabled(list && list->CanDeleteToEnd());
             popG1DV.SetEnabled(list && list->CanDeleteVariation());
             popG1TG.SetEnabled(list && list->CanAddResult());
-            popG1AN.SetEnabled(list && list->CanAddNullMove());
+            popG1AN.SetEnabled(list && can_add_null_move());
             if (insert && !list->CanAddVariation()) insert = false;
             popG1IV.SetEnabled(insert);
             popG1IT.SetEnabled(insert);

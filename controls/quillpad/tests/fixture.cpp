@@ -3,6 +3,9 @@
 #include "chess/cboard.h"
 #include "chess/cgameline.h"
 #include "com/propertybag.h"
+#include "controls/table/ctblboard.h"
+#include "controls/table/ctblbox.h"
+#include "controls/table/ctblcaptured.h"
 #include "kernel/module.h"
 #include "ui/app.h"
 #include "ui/testing.h"
@@ -41,7 +44,7 @@ PadHost::PadHost() {
     ui::StartApp();
     provide_font();
     form = std::make_unique<ui::Form>("fHost");
-    form->Move(0, 0, 12000, 7000);
+    form->Move(0, 0, 15000, 9600);
     pad = std::make_unique<quillpad>(*form, "quillpad1");
     pad->SetAbendNotify(this);
     pad->OnGameChanged = [this] { events.push_back("GameChanged"); };
@@ -52,8 +55,12 @@ PadHost::PadHost() {
     pad->OnVariationSelected = [this](int32_t i) { events.push_back("VariationSelected " + std::to_string(i)); };
     pad->OnInsertingThreat = [this] { events.push_back("InsertingThreat"); };
     com::LoadProperties(*pad, nullptr);
+    // The sizes the editor's options give the men.
+    pad->Get_Board()->Let_ManSize(14);
+    pad->Get_Captured()->Let_ManSize(14);
+    pad->Get_Chessbox()->Let_ManSize(18);
     form->Show();
-    pad->Move(0, 0, 11000, 6000);
+    pad->Move(0, 0, 14000, 8400);
     pad->UserControl_Show();
     ui::DoEvents();
 }

@@ -1,0 +1,163 @@
+// Moves by dragging men, set-up from the box of men, the board popup and a picture of the
+// hosted control.
+#include "controls/quillpad/tests/fixture.h"
+
+#include "chess/cgame.h"
+#include "chess/cboard.h"
+#include "controls/table/ctblboard.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <filesystem>
+
+namespace quillpad::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+constexpr const char* kStart = "rnbqkbnr/pppppppp/......../......../......../......../PPPPPPPP/RNBQKBNR";
+
+TEST_F(PadHost, DraggingAManMakesAMove) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    TakeEvents();
+    ui::test::DragDrop(Square("e2"), Square("e4"));
+    EXPECT_EQ(Board(), "rnbqkbnr/pppppppp/......../......../....P.../......../PPPP.PPP/RNBQKBNR");
+    Rows e = TakeEvents();
+    EXPECT_NE(std::find(e.begin(), e.end(), "GameChanged"), e.end());
+    EXPECT_NE(std::find(e.begin(), e.end(), "MoveSelected 1,1"), e.end());
+    EXPECT_TRUE(pad->Get_GameChanged());
+    EXPECT_EQ(Grid()[1], "1.|e4|");
+    EXPECT_EQ(Square("e4").Caption(), "p"); // White's pawn in the chess font
+
+    // A refused move tells the user and leaves the board; an empty square onto an empty
+    // square says nothing.
+    ui::test::DragDrop(Square("e7"), Square("e4"));
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Prompt, "Illegal move");
+    ui::test::DragDrop(Square("d4"), Square("d5"));
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+    // Off the board or from the box nothing happens in play mode.
+    ui::test::DragDrop(Square("e7"), pad->kTakenLabel[0]);
+    ui::test::DragDrop(pad->kBoxLabel[0], Square("d5"));
+    EXPECT_EQ(Board(), "rnbqkbnr/pppppppp/......../......../....P.../......../PPPP.PPP/RNBQKBNR");
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
+TEST_F(PadHost, AClickOnTheLastMoveAddsOneNullMove) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    ui::test::Click(Square("a3")); // before the first move: nothing
+    EXPECT_EQ(Grid().size(), 2u);
+    ui::test::DragDrop(Square("e2"), Square("e4"));
+    ui::test::Click(Square("a3"));
+    ui::test::Click(Square("a3"));
+    EXPECT_EQ(Grid()[1], "1.|e4|nul");
+    EXPECT_EQ(Grid().size(), 2u);
+}
+
+TEST_F(PadHost, APositionSetUpFromTheBoxIsCompleted) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmSetup);
+    EXPECT_FALSE(pad->kMoveGrid.Visible());
+    EXPECT_TRUE(pad->kBox.Visible());
+    pad->SetupBoardClear();
+    TakeEvents();
+    // Box labels hold "KQRBNPkqrbnp" as their tags; a chosen man goes on every square clicked.
+    ui::Label& whiteKing = pad->kBoxLabel[0];
+    ui::Label& whiteRook = pad->kBoxLabel[2];
+    ui::Label& blackKing = pad->kBoxLabel[6];
+    ASSERT_EQ(whiteKing.Tag(), "K");
+    ui::test::Click(whiteKing);
+    EXPECT_EQ(whiteKing.BackColor(), ui::RGB(0, 255, 0));
+    ui::test::Click(Square("e1"));
+    ui::test::Click(blackKing);
+    EXPECT_EQ(whiteKing.BackColor(), ui::vbWhite);
+    ui::test::Click(Square("e8"));
+    ui::test::Click(whiteRook);
+    ui::test::Click(Square("a1"));
+    ui::test::Click(Square("h1"));
+    ui::test::Click(Square("a8"));
+    // A drag moves a man without a move; "X" and a drop off the board remove men.
+    ui::test::DragDrop(Square("h1"), Square("h2"));
+    ui::test::Click(pad->kBoxClearLabel);
+    ui::test::Click(Square("a8"));
+    ui::test::DragDrop(Square("h2"), pad->kFileLabel[3]);
+    ui::test::DragDrop(pad->kBoxLabel[5], Square("d4"));
+    EXPECT_EQ(Board(), "....k.../......../......../......../...P..../......../......../R...K...");
+    EXPECT_TRUE(TakeEvents().empty()) << "set-up edits raise no event";
+
+    // A position without Black's king is refused, with the reason.
+    ui::test::DragDrop(Square("e8"), pad->kFileLabel[4]);
+    EXPECT_EQ(Board(), "......../......../......../......../...P..../......../......../R...K...");
+    pad->SetupComplete();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Prompt, game().Get_Board()->WhyInvalid(game().Get_Board()->Get_PositionState()));
+    EXPECT_FALSE(prompts.Messages[0].Prompt.empty());
+    EXPECT_EQ(game().Get_GameMode(), chess::pqxgmSetup);
+
+    // A sound position completes through the popup: play mode, grid shown, event once.
+    ui::test::DragDrop(blackKing, Square("e8"));
+    ui::test::QueuePopupChoice(&pad->popM1C);
+    ui::test::MouseDown(Square("c6"), ui::vbRightButton, 0, 60, 60);
+    ui::test::MouseUp(Square("c6"), ui::vbRightButton, 0, 60, 60);
+    EXPECT_EQ(game().Get_GameMode(), chess::pqxgmPlay);
+    EXPECT_EQ(TakeEvents(), (Rows{"GameModeChanged 2"}));
+    EXPECT_TRUE(pad->kMoveGrid.Visible());
+    EXPECT_FALSE(pad->kBox.Visible());
+    EXPECT_EQ(Board(), "....k.../......../......../......../...P..../......../......../R...K...");
+    ui::test::DragDrop(Square("a1"), Square("a7"));
+    EXPECT_EQ(Grid()[1], "1.|Ra7|");
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
+TEST_F(PadHost, TheBoardPopupOffersSetUpItemsOnlyInSetUp) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    ui::test::QueuePopupChoice(&pad->popM1F);
+    ui::test::MouseDown(Square("c6"), ui::vbRightButton, 0, 60, 60);
+    ui::test::MouseUp(Square("c6"), ui::vbRightButton, 0, 60, 60);
+    EXPECT_FALSE(pad->popM1C.Visible());
+    EXPECT_EQ(pad->Get_Board()->Get_Orientation(), chess::pqxwbcBlack);
+    // The right click left no mark behind: the next click acts.
+    ui::test::DragDrop(Square("e2"), Square("e4"));
+    EXPECT_EQ(Grid()[1], "1.|e4|");
+
+    game().Let_GameMode(chess::pqxgmSetup);
+    ui::test::QueuePopupChoice(&pad->popM1S);
+    ui::test::MouseDown(pad->kTakenLabel[0], ui::vbRightButton, 0, 30, 30);
+    ui::test::MouseUp(pad->kTakenLabel[0], ui::vbRightButton, 0, 30, 30);
+    EXPECT_TRUE(pad->popM1C.Visible());
+    EXPECT_EQ(Board(), "rnbqkbnr/pppppppp/......../......../....P.../......../PPPPPPPP/RNBQKBNR");
+    pad->SetupBoardClear();
+    EXPECT_EQ(Board(), "......../......../......../......../......../......../......../........");
+}
+
+TEST_F(PadHost, ADisabledTableTakesNoMoves) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    pad->Let_Enabled(false);
+    ui::test::DragDrop(Square("e2"), Square("e4"));
+    EXPECT_EQ(Board(), kStart);
+    EXPECT_TRUE(pad->kMoveGrid.EffectivelyEnabled());
+}
+
+TEST_F(PadHost, APictureOfTheHostedControl) {
+    // A game played on the board, its last move selected: the board is live, not greyed.
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6"}) {
+        std::string s = m;
+        ui::test::DragDrop(Square(s.substr(0, 2)), Square(s.substr(2, 2)));
+    }
+    ASSERT_EQ(Grid()[3], "3.|Bb5|a6");
+    ui::DoEvents();
+    std::string path = (std::filesystem::path(::testing::TempDir()) / "quillpad_position.png").string();
+    if (const char* bin = std::getenv("ORVANTA_BIN"))
+        path = (std::filesystem::path(bin).parent_path() / "quillpad_position.png").string();
+    ASSERT_TRUE(ui::test::SavePng(*form, path));
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+} // namespace
+} // namespace quillpad::test
