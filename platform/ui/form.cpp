@@ -30,6 +30,12 @@ std::vector<Form*>& loadedForms() {
     return forms;
 }
 
+// Every form object, loaded or not.
+std::vector<Form*>& allForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
 QHash<Form*, QList<QEventLoop*>>& modalLoops() {
     static QHash<Form*, QList<QEventLoop*>> loops;
     return loops;
@@ -147,6 +153,12 @@ void Access::ForgetControl(Form& f, Control* c) {
 
 void Access::AddArray(Form& f, ArrayBase* a) { f.arrays_.push_back(a); }
 
+void Access::DetachMDI(Form& f) {
+    f.mdiParent_ = nullptr;
+    if (f.loaded_)
+        f.finishUnload();
+}
+
 void Access::RemoveArray(Form& f, ArrayBase* a) {
     auto it = std::find(f.arrays_.begin(), f.arrays_.end(), a);
     if (it != f.arrays_.end())
@@ -164,6 +176,7 @@ void DestroyLater(std::shared_ptr<void> object) {
 
 Form::Form(std::string name) : Container(nullptr, std::move(name)) {
     detail::Access::SetForm(*this, this);
+    allForms().push_back(this);
     auto* w = new detail::FormWindow(this);
     detail::Peer* p = peer();
     p->widget = w;
@@ -185,6 +198,7 @@ Form::Form(std::string name) : Container(nullptr, std::move(name)) {
 Form::~Form() {
     auto& forms = loadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    allForms().erase(std::remove(allForms().begin(), allForms().end(), this), allForms().end());
     for (QEventLoop* l : modalLoops().take(this))
         l->quit();
     detail::FormWindow* w = detail::WindowOf(*this);
@@ -520,6 +534,21 @@ MDIForm::MDIForm(std::string name) : Form(std::move(name)) {
     detail::Bind(area->viewport(), *this);
     w->layoutChildren();
     SetBackColor(vbApplicationWorkspace);
+}
+
+MDIForm::~MDIForm() {
+    // Children outliving the frame keep their windows, as hidden top-level ones.
+    for (Form* f : allForms()) {
+        if (f->MDIParent() != this)
+            continue;
+        detail::FormWindow* w = detail::WindowOf(*f);
+        if (w && w->sub) {
+            w->hide();
+            w->setParent(nullptr, Qt::Window);
+            w->sub = nullptr;
+        }
+        detail::Access::DetachMDI(*f);
+    }
 }
 
 std::vector<Form*> MDIForm::Children() const {

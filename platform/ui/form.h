@@ -126,6 +126,7 @@ private:
 class MDIForm : public Form {
 public:
     explicit MDIForm(std::string name = "MDIForm1");
+    ~MDIForm() override;
     const char* TypeName() const override { return "MDIForm"; }
     // The child forms shown in the frame.
     std::vector<Form*> Children() const;

@@ -134,6 +134,7 @@ struct Access {
         c.left_ = l, c.top_ = t, c.width_ = w, c.height_ = h;
     }
     static void AddArray(Form& f, ArrayBase* a);
+    static void DetachMDI(Form& f);
     static void RemoveArray(Form& f, ArrayBase* a);
     static Peer* PeerOf(const Control& c) { return c.peer_; }
     static void Apply(Control& c) { c.ApplyAll(); }

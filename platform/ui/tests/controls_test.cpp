@@ -374,3 +374,18 @@ TEST(LineAndImage, LinesTakeNoClicksImagesTakeThePictureSize) {
     EXPECT_THROW(LoadPicture(path), kernel::RuntimeError);
     fs::remove(path);
 }
+
+TEST(Mdi, AChildOutlivingItsFrameBecomesAWindowOfItsOwn) {
+    Form child("fChild");
+    {
+        MDIForm frame("fFrame");
+        child.SetMDIParent(&frame);
+        child.Show();
+        EXPECT_TRUE(child.Loaded());
+    }
+    EXPECT_FALSE(child.Loaded());
+    EXPECT_EQ(child.MDIParent(), nullptr);
+    child.Show();
+    EXPECT_TRUE(child.Visible());
+    EXPECT_TRUE(detail::WidgetOf(child)->isWindow());
+}
