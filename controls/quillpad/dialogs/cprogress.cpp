@@ -76,8 +76,11 @@ void cprogress::ShowProgress(int32_t i, int32_t n) {
 void cprogress::show_progress_ocx(int32_t i, int32_t n) {
     common::Guarded(tracer_, kObject, "show_progress_ocx", [&] {
         if (!ocx_) kernel::Raise(91, kObject, "Object variable not set");
+        // A hidden strip has kept no picture: it shows again from its plain background.
+        const bool hidden = !ocx_->Visible();
+        if (hidden && n != 0) ocx_->Cls();
         draw_bar(*ocx_, strip_width_, strip_height_, i, n);
-        if (!ocx_->Visible()) ocx_->SetVisible(true);
+        if (hidden) ocx_->SetVisible(true);
     });
 }
 

@@ -261,9 +261,9 @@ void fedittags::tag_delete() {
     });
 }
 
-void RegisterTagGridDialog(common::cdebug* tracer) {
-    pgn::SetTagGridDialog([tracer](chess::CGame& game, pgn::cpgntags& tags, bool editable) {
-        fedittags dialog(tracer);
+void RegisterTagGridDialog() {
+    pgn::SetTagGridDialog([](chess::CGame& game, pgn::cpgntags& tags, bool editable) {
+        fedittags dialog(&game.Tracer());
         if (!editable) {
             dialog.View(game, tags);
             return false;

@@ -71,7 +71,9 @@ private:
     bool changed_ = false;
 };
 
-// Makes the tag pairs open this dialog; tracer: for the dialogs' error reports.
-void RegisterTagGridDialog(common::cdebug* tracer = nullptr);
+// Makes the tag pairs open this dialog. The registration serves the whole process, so the
+// dialogs report to the trace writer of the game they show, never to one control's.
+void RegisterTagGridDialog();
+inline void RegisterTagGridDialog(common::cdebug*) { RegisterTagGridDialog(); }
 
 } // namespace quillpad
