@@ -227,7 +227,17 @@ bool SuppressClick(Control* c) {
     return false;
 }
 
+void Activate(QWidget* window) {
+    // At once, so that focus and Activate events follow as the call returns.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QApplication::setActiveWindow(window);
+#else
+    window->activateWindow();
+#endif
+}
+
 void Bind(QWidget* w, Control& c) {
+    Access::PeerOf(c)->bound.push_back(w);
     bound().insert(w, &c);
     w->installEventFilter(hub());
     w->setMouseTracking(true);
@@ -297,6 +307,10 @@ Control::Control(Container* container, std::string name)
 }
 
 Control::~Control() {
+    // The widgets go without raising the control's events (losing the focus, say).
+    for (const QPointer<QObject>& o : peer_->bound)
+        if (o)
+            bound().remove(o.data());
     font_->Detach(this);
     if (container_)
         erase(container_->children_, this);
@@ -370,7 +384,7 @@ void Control::SetFocus() {
     if (!w || !visible_ || !EffectivelyEnabled())
         kernel::Raise(5, name_, "Invalid procedure call or argument");
     if (QWidget* win = w->window())
-        win->activateWindow();
+        detail::Activate(win);
     w->setFocus(Qt::OtherFocusReason);
 }
 

@@ -48,6 +48,8 @@ class FormClient : public detail::OwnWidget {
 public:
     FormClient(QWidget* parent, Form* f) : OwnWidget(parent), form(f) {}
     void paintEvent(QPaintEvent*) override {
+        if (!form)
+            return;
         QPainter p(this);
         p.fillRect(rect(), detail::ToQColor(form->BackColor()));
         p.end();
@@ -84,7 +86,7 @@ public:
 
     void resizeEvent(QResizeEvent*) override {
         layoutChildren();
-        if (form->Loaded() && !Ending() && isVisible()) {
+        if (form && form->Loaded() && !Ending() && isVisible()) {
             DispatchScope scope(form);
             form->OnResize.Fire(form->Index());
         }
@@ -92,14 +94,14 @@ public:
 
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
-        if (Ending())
+        if (Ending() || !form)
             return;
         DispatchScope scope(form);
         form->Unload(vbFormControlMenu);
     }
 
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::ActivationChange && form->Loaded() && !Ending()) {
+        if (e->type() == QEvent::ActivationChange && form && form->Loaded() && !Ending()) {
             DispatchScope scope(form);
             if (isActiveWindow())
                 form->OnActivate.Fire(form->Index());
@@ -202,6 +204,12 @@ Form::~Form() {
     for (QEventLoop* l : modalLoops().take(this))
         l->quit();
     detail::FormWindow* w = detail::WindowOf(*this);
+    // What the window does while it goes raises no more of the form's events.
+    if (w) {
+        w->form = nullptr;
+        if (auto* c = dynamic_cast<FormClient*>(w->client))
+            c->form = nullptr;
+    }
     if (w && w->sub) {
         w->setParent(nullptr);
         delete w->sub;
@@ -258,7 +266,7 @@ void Form::Show(int16_t style, Form* owner) {
     }
     detail::Access::SetVisibleFlag(*this, true);
     w->raise();
-    w->activateWindow();
+    detail::Activate(w);
     if (!shownSinceLoad_) {
         // The first showing after Load raises Resize, so the form lays itself out.
         shownSinceLoad_ = true;

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ui::detail {
 
@@ -37,6 +38,7 @@ struct Peer {
     bool dblClick = false;       // the layer raises DblClick for a double click on it
     bool wantsReturn = false;    // Enter goes to the control, not to the default button
     bool isButton = false;       // Enter on it clicks it
+    std::vector<QPointer<QObject>> bound; // the widgets whose events are the control's
     // Widget pixels to the control's own scale (default: twips).
     std::function<QPointF(QPointF)> toScale;
 };
@@ -68,6 +70,8 @@ QWidget* ClientOf(const Container& container);
 void SetWidget(Control& control, QWidget* widget, bool clickOnRelease = false);
 // Routes the events of a widget (or a part of one, such as a viewport) to a control.
 void Bind(QWidget* widget, Control& control);
+// Makes a window the active one at once.
+void Activate(QWidget* window);
 // The control a widget (or its nearest bound ancestor) belongs to.
 Control* ControlOf(const QObject* widget);
 

@@ -248,3 +248,40 @@ TEST(Menus, ShortcutsComeBeforeTheControlsKeys) {
     EXPECT_EQ(log, (std::vector<std::string>{"save", "new", "key 115"}));
     EXPECT_THROW(mnuSave.SetShortcut("Nonsense+Key+Here"), kernel::RuntimeError);
 }
+
+TEST(Focus, GotAndLostFocusAndTheActiveControl) {
+    Form f;
+    TextBox a(f, "txtA"), b(f, "txtB");
+    b.Move(0, 600);
+    std::vector<std::string> log;
+    a.OnGotFocus = [&] { log.push_back("a got"); };
+    a.OnLostFocus = [&] { log.push_back("a lost"); };
+    b.OnGotFocus = [&] { log.push_back("b got"); };
+    f.Show();
+    a.SetFocus();
+    b.SetFocus();
+    DoEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"a got", "a lost", "b got"}));
+    EXPECT_EQ(f.ActiveControl(), &b);
+    b.SetVisible(false);
+    EXPECT_THROW(b.SetFocus(), kernel::RuntimeError); // as Windows: hidden controls take no focus
+}
+
+TEST(Keys, TextBoxLimits) {
+    Form f;
+    TextBox t(f, "txt");
+    f.Show();
+    t.SetMaxLength(3);
+    test::Type(t, "abcdef");
+    EXPECT_EQ(t.Text(), "abc");
+    t.SetLocked(true);
+    test::Type(t, "x");
+    EXPECT_EQ(t.Text(), "abc");
+    t.SetLocked(false);
+    t.SetMaxLength(0);
+    t.SetSelStart(1);
+    t.SetSelLength(1);
+    test::Type(t, "Z");
+    EXPECT_EQ(t.Text(), "aZc");
+    EXPECT_EQ(t.SelStart(), 2);
+}
