@@ -210,6 +210,11 @@ void quillpad::design_face() {
     kWorkLabel.Move(1680, 2160, 1335, 255);
     kWorkLabel.SetCaption("kWorkLabel");
     kWorkLabel.SetVisible(false);
+
+    // The laid-out table spans the grid too; the grid, divider, comment box and progress
+    // strip lie above it.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&kMoveGrid, &kDivider, &kComment, &kProgress})
+        c->ZOrder(ui::vbBringToFront);
 }
 
 void quillpad::design_menus() {

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace quillpad::test {
 
@@ -42,6 +43,7 @@ void provide_font() {
 
 PadHost::PadHost() {
     ui::StartApp();
+    alarm(30); // a dialog left open would hold the test for ever
     provide_font();
     form = std::make_unique<ui::Form>("fHost");
     form->Move(0, 0, 15000, 9600);
@@ -66,6 +68,7 @@ PadHost::PadHost() {
 }
 
 PadHost::~PadHost() {
+    alarm(0);
     pad.reset();
     form.reset();
 }
@@ -137,11 +140,18 @@ void PadHost::ClickCell(int32_t row, int32_t col) {
     ui::DoEvents();
 }
 
+void PadHost::DblClickCell(int32_t row, int32_t col) {
+    ui::FlexGrid& g = pad->kMoveGrid;
+    ui::test::DblClickAt(g, cell_x(g, col), cell_y(g, row));
+    ui::DoEvents();
+}
+
 void PadHost::GridMenu(int32_t row, int32_t col, ui::Menu& item) {
     ui::FlexGrid& g = pad->kMoveGrid;
+    float x = cell_x(g, col), y = cell_y(g, row);
     ui::test::QueuePopupChoice(&item);
-    ui::test::MouseDown(g, ui::vbRightButton, 0, cell_x(g, col), cell_y(g, row));
-    ui::test::MouseUp(g, ui::vbRightButton, 0, cell_x(g, col), cell_y(g, row));
+    ui::test::MouseDown(g, ui::vbRightButton, 0, x, y);
+    ui::test::MouseUp(g, ui::vbRightButton, 0, x, y);
     ui::DoEvents();
 }
 

@@ -40,6 +40,7 @@ protected:
     std::vector<std::string> TakeEvents();
     // Clicks the move grid's cell as a user would.
     void ClickCell(int32_t row, int32_t col);
+    void DblClickCell(int32_t row, int32_t col);
     // Opens the grid popup on a cell and chooses the item.
     void GridMenu(int32_t row, int32_t col, ui::Menu& item);
 
