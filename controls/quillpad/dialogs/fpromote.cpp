@@ -39,6 +39,10 @@ fpromote::fpromote(common::cdebug* tracer) : ui::Form("fpromote"), tracer_(trace
     first.SetForeColor(ui::vbWindowText);
     first.Move(120, 120, 510, 510);
     first.OnClick = [this](int16_t index) { kBoxSquare_Click(index); };
+    for (int16_t i = 1; i <= 3; ++i) {
+        kBoxSquare[i].CopyFrom(first);
+        kBoxSquare[i].SetVisible(false);
+    }
 
     OnLoad = [this] { Form_Load(); };
     // Only a man chosen ends the picker; a request from the window to close it is refused.
@@ -104,8 +108,6 @@ void fpromote::show_black_pieces() {
 void fpromote::Form_Load() {
     common::Guarded(tracer_, kObject, "Form_Load", [&] {
         const float tppX = ui::Screen().TwipsPerPixelX(), tppY = ui::Screen().TwipsPerPixelY();
-        for (int16_t i = 1; i <= 3; ++i)
-            if (!kBoxSquare.Exists(i)) kBoxSquare.Load(i);
         float x = 0;
         for (int16_t i = 0; i <= 3; ++i) {
             ui::Label& label = kBoxSquare[i];

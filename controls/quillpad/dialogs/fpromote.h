@@ -33,7 +33,10 @@ public:
     std::string Get_Module() const { return "fPromote"; }
 
     ui::PictureBox kBox{*this, "kBox"};
-    ui::ControlArray<ui::Label> kBoxSquare{kBox, "kBoxSquare"};
+    // Labels 1 to 3 are copies of label 0, kept for the life of the picker: the window
+    // layer deletes run-time elements only after the handler running, which may outlive a
+    // picker released right after its question.
+    ui::ControlArray<ui::Label> kBoxSquare{kBox, "kBoxSquare", {0, 1, 2, 3}};
 
 private:
     std::string ask(bool white, bool alwaysOnTop);

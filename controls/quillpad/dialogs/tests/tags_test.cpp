@@ -252,7 +252,9 @@ Steps AddName(std::vector<std::string> names) {
             Type(a.kTagName, n);
             EXPECT_TRUE(a.kOKButton.Enabled());
             Click(a.kOKButton);
-            if (a.Visible()) EXPECT_EQ(a.kTagName.Text(), "") << n;
+            if (a.Visible()) {
+                EXPECT_EQ(a.kTagName.Text(), "") << n;
+            }
         }
     };
 }
