@@ -122,8 +122,51 @@ void NoFormsLeft() {
 
 bool Ending() { return g_ending; }
 
+namespace {
+
+// Objects waiting until no handler runs (and, for a form, until it is no longer modal).
+struct Pending {
+    std::shared_ptr<void> keep;
+    const Form* form;
+};
+// Never destroyed: what still waits at exit is not torn down after the layer's own lists.
+std::vector<Pending>& g_pending = *new std::vector<Pending>;
+bool g_flushPosted = false;
+
+void flushPending() {
+    g_flushPosted = false;
+    if (g_depth > 0)
+        return; // the last handler to return posts it again
+    std::vector<Pending> now;
+    std::vector<Pending> later;
+    for (auto& p : g_pending)
+        (p.form && p.form->IsModal() ? later : now).push_back(std::move(p));
+    g_pending = std::move(later);
+    now.clear();
+}
+
+} // namespace
+
+void PostFlush() {
+    if (g_pending.empty() || g_flushPosted)
+        return;
+    g_flushPosted = true;
+    QTimer::singleShot(0, qApp, flushPending);
+}
+
+void Defer(std::shared_ptr<void> object, const Control* control) {
+    if (!object)
+        return;
+    g_pending.push_back({std::move(object), dynamic_cast<const Form*>(control)});
+    if (g_depth == 0)
+        PostFlush();
+}
+
 DispatchScope::DispatchScope(Control*) { ++g_depth; }
-DispatchScope::~DispatchScope() { --g_depth; }
+DispatchScope::~DispatchScope() {
+    if (--g_depth == 0)
+        PostFlush();
+}
 
 bool InDispatch() { return g_depth > 0; }
 

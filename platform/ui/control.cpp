@@ -518,6 +518,15 @@ float Container::ScaleHeight() const {
 
 namespace ui::detail {
 
+void Access::Detach(Control& c) {
+    if (c.container_)
+        erase(c.container_->children_, &c);
+    if (c.form_ && c.form_ != &c)
+        ForgetControl(*c.form_, &c);
+    c.container_ = nullptr;
+    c.form_ = nullptr;
+}
+
 void Discard(std::unique_ptr<Control> c) {
     if (!c)
         return;
@@ -526,9 +535,11 @@ void Discard(std::unique_ptr<Control> c) {
         c.reset();
         return;
     }
-    // A handler of the control (or of one inside it) may be running: it goes later.
-    Control* raw = c.release();
-    Later([raw] { delete raw; });
+    // A handler of the control (or of one inside it) may be running: it goes later, and
+    // is off its form and container now (they may go first).
+    Access::Detach(*c);
+    const Control* raw = c.get();
+    Defer(std::shared_ptr<Control>(std::move(c)), raw);
 }
 
 } // namespace ui::detail

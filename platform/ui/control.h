@@ -155,6 +155,7 @@ protected:
 
 private:
     friend class Control;
+    friend struct detail::Access;
     std::vector<Control*> children_;
 };
 

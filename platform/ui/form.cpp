@@ -171,10 +171,9 @@ void Access::RemoveArray(Form& f, ArrayBase* a) {
 
 const std::vector<Form*>& Forms() { return loadedForms(); }
 
-void DestroyLater(std::shared_ptr<void> object) {
-    if (object)
-        detail::Later([keep = std::move(object)]() mutable { keep.reset(); });
-}
+namespace detail {
+void DestroyLater(std::shared_ptr<void> object, const Control* control) { Defer(std::move(object), control); }
+} // namespace detail
 
 Form::Form(std::string name) : Container(nullptr, std::move(name)) {
     detail::Access::SetForm(*this, this);
@@ -283,6 +282,7 @@ void Form::Show(int16_t style, Form* owner) {
             modalLoops()[this].removeAll(&loop);
         if (!modalDepth_)
             w->setWindowModality(Qt::NonModal);
+        detail::PostFlush(); // what waited for the modal loop to end
     }
 }
 

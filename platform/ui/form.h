@@ -138,9 +138,22 @@ const std::vector<Form*>& Forms();
 // Unloads a form (QueryUnload with vbFormCode, then Unload).
 inline bool Unload(Form& form) { return form.Unload(); }
 
-// Destroys a form (or control) once the handlers now running have returned: for a form
-// released from one of its own handlers.
-// Takes a std::unique_ptr or std::shared_ptr (the last holder's release waits).
-void DestroyLater(std::shared_ptr<void> object);
+namespace detail {
+void DestroyLater(std::shared_ptr<void> object, const Control* control);
+}
+
+// Destroys a form (or control) once no handler runs any more and, for a form, once it is
+// no longer shown modally: for a form released from one of its own handlers. Takes a
+// std::unique_ptr, or a std::shared_ptr whose last holder's release waits.
+template <class T>
+void DestroyLater(std::unique_ptr<T> object) {
+    const Control* c = object.get();
+    detail::DestroyLater(std::shared_ptr<T>(std::move(object)), c);
+}
+template <class T>
+void DestroyLater(std::shared_ptr<T> object) {
+    const Control* c = object.get();
+    detail::DestroyLater(std::move(object), c);
+}
 
 } // namespace ui

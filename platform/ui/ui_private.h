@@ -107,8 +107,12 @@ public:
     DispatchScope& operator=(const DispatchScope&) = delete;
 };
 bool InDispatch();
-// Destroys an unloaded control now, or from the event loop when a handler runs.
+// Destroys an unloaded control now, or, when a handler runs, once none does.
 void Discard(std::unique_ptr<Control> control);
+// Keeps an object until no handler runs (nor, for a form, its modal loop).
+void Defer(std::shared_ptr<void> object, const Control* control);
+// Has the waiting objects go from the event loop, if nothing holds them back.
+void PostFlush();
 // The loaded-forms list became empty.
 void NoFormsLeft();
 Qt::CursorShape CursorOf(int16_t pointer);
@@ -144,6 +148,8 @@ struct Access {
     static void Apply(Control& c) { c.ApplyAll(); }
     static void SetForm(Control& c, Form* f) { c.form_ = f; }
     static void Orphan(Control& c) { c.container_ = nullptr; }
+    // Off its container and form, which may go before it.
+    static void Detach(Control& c);
     static void AddControl(Form& f, Control* c);
     static void ForgetControl(Form& f, Control* c);
 };

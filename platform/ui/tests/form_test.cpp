@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -280,4 +281,33 @@ TEST(Form, HeightZeroGivesTheSmallestWindow) {
     probe.SetHeight(0);
     EXPECT_FLOAT_EQ(probe.Height(), 0);
     probe.Unload();
+}
+
+TEST(Form, DestructionWaitsForHandlersAndModalLoops) {
+    // A loaded button's handler shows a modal dialog, in which the button is unloaded and
+    // the dialog released: both go only once the handler and the loop are done.
+    Form f;
+    ControlArray<CommandButton> cmd(f, "cmd");
+    auto dialog = std::make_unique<fAsk>();
+    fAsk* d = dialog.get();
+    bool after = false;
+    cmd[0].OnClick = [&](int16_t) {
+        test::Post([&] {
+            cmd.Unload(1);
+            DestroyLater(std::move(dialog));
+            DoEvents();          // nothing goes yet: a handler and a modal loop run
+            d->Hide();
+        });
+        d->Show(vbModal);
+        after = d->Answer.empty(); // the dialog is still there
+    };
+    cmd.Load(1).SetVisible(true);
+    f.Show();
+    test::Click(cmd[1]);
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(cmd.Exists(1));
+    auto listed = [&] { return std::count(Forms().begin(), Forms().end(), static_cast<Form*>(d)); };
+    EXPECT_EQ(listed(), 1); // hidden, still loaded, not yet destroyed
+    DoEvents();
+    EXPECT_EQ(listed(), 0);
 }
