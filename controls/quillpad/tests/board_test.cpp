@@ -5,6 +5,9 @@
 #include "chess/cgame.h"
 #include "chess/cboard.h"
 #include "controls/table/ctblboard.h"
+#include "controls/quillpad/dialogs/fnewgame.h"
+#include "controls/quillpad/dialogs/fpromote.h"
+#include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -131,6 +134,83 @@ TEST_F(PadHost, TheBoardPopupOffersSetUpItemsOnlyInSetUp) {
     EXPECT_EQ(Board(), "rnbqkbnr/pppppppp/......../......../....P.../......../PPPPPPPP/RNBQKBNR");
     pad->SetupBoardClear();
     EXPECT_EQ(Board(), "......../......../......../......../......../......../......../........");
+}
+
+TEST_F(PadHost, APawnPromotesThroughThePicker) {
+    ASSERT_TRUE(Load("[Event \"?\"]\n[SetUp \"1\"]\n[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]\n\n*\n"));
+    game().Let_Result(""); // a line with a result takes no moves
+    bool asked = false;
+    ::quillpad::testing::WhenShown("fpromote", [&](ui::Form& f) {
+        asked = true;
+        auto& picker = dynamic_cast<fpromote&>(f);
+        for (int16_t i = 0; i < 4; ++i)
+            if (picker.kBoxSquare[i].Tag() == "WN") ui::test::Click(picker.kBoxSquare[i]);
+    });
+    ui::test::DragDrop(Square("a7"), Square("a8"));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Board().substr(0, 8), "N.......");
+    EXPECT_EQ(Grid()[1].substr(Grid()[1].find('|')), "|a8=N|");
+}
+
+TEST_F(PadHost, SetupWindowEditsTheMainLinesStart) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmSetup);
+    TakeEvents();
+    ::quillpad::testing::WhenShown("fnewgame", [](ui::Form& f) {
+        auto& dialog = dynamic_cast<fnewgame&>(f);
+        dialog.kColorToMove[2].SetValue(true);
+        dialog.kFirstMoveNumber.SetText("12");
+        ui::test::Click(dialog.kDoneButton);
+    });
+    ui::test::QueuePopupChoice(&pad->popM1W);
+    ui::test::MouseDown(Square("d5"), ui::vbRightButton, 0, 60, 60);
+    ui::test::MouseUp(Square("d5"), ui::vbRightButton, 0, 60, 60);
+    Rows e = TakeEvents();
+    EXPECT_NE(std::find(e.begin(), e.end(), "GameChanged"), e.end());
+    pad->SetupComplete();
+    EXPECT_EQ(game().Get_GameMode(), chess::pqxgmPlay);
+    ui::test::DragDrop(Square("e7"), Square("e5"));
+    EXPECT_EQ(Grid()[1].substr(0, 3), "12.");
+    EXPECT_EQ(pad->kMoveGrid.TextMatrix(1, 2), "e5");
+}
+
+TEST_F(PadHost, TheDividerIsDraggedWithinItsBounds) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    ui::PictureBox& d = pad->kDivider;
+    const float w = d.Width();
+    const float start = d.Left();
+    ui::test::MouseMove(d, ui::vbLeftButton, 0, -300, 10); // no press yet: nothing
+    EXPECT_EQ(d.Left(), start);
+    ui::test::MouseDown(d, ui::vbRightButton, 0, 1, 10); // the right button starts no drag
+    ui::test::MouseMove(d, ui::vbRightButton, 0, -300, 10);
+    ui::test::MouseUp(d, ui::vbRightButton, 0, 1, 10);
+    EXPECT_EQ(d.Left(), start);
+    // Refused: exactly twice its width from either edge.
+    ui::test::MouseDown(d, ui::vbLeftButton, 0, 1, 10);
+    ui::test::MouseMove(d, ui::vbLeftButton, 0, 2 * w - start, 10);
+    EXPECT_EQ(d.Left(), start);
+    ui::test::MouseMove(d, ui::vbLeftButton, 0, float(pad->Get_ctlWidth()) - 2 * w - start, 10);
+    EXPECT_EQ(d.Left(), start);
+    // Taken: the divider moves and the grid follows it.
+    ui::test::MouseMove(d, ui::vbLeftButton, 0, -600, 10);
+    EXPECT_NE(d.Left(), start);
+    EXPECT_GT(d.Left(), 2 * w);
+    EXPECT_EQ(pad->kMoveGrid.Left(), d.Left() + w);
+    ui::test::MouseUp(d, ui::vbLeftButton, 0, 1, 10);
+    const float dropped = d.Left();
+    ui::test::MouseMove(d, 0, 0, 200, 10);
+    EXPECT_EQ(d.Left(), dropped);
+}
+
+TEST_F(PadHost, ResizingKeepsTheDividerInsideAndTheTableShrunk) {
+    pad->Move(0, 0, 3000, 4000);
+    EXPECT_EQ(pad->kDivider.Width(), 5 * ui::Screen().TwipsPerPixelX());
+    EXPECT_LE(pad->kDivider.Left() + 2 * pad->kDivider.Width(), 3000.0f);
+    EXPECT_EQ(pad->Get_MinWidth(), int32_t(pad->kTable.Width()));
+    EXPECT_EQ(pad->Get_MinHeight(), int32_t(pad->kTable.Height()));
+    EXPECT_EQ(pad->kTable.Left(), 0.0f);
+    EXPECT_TRUE(abends.empty()) << abends.front();
 }
 
 TEST_F(PadHost, ADisabledTableTakesNoMoves) {
