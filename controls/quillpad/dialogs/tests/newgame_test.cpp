@@ -266,7 +266,7 @@ TEST_F(NewGame, NumberReading) {
     } cases[] = {{"", 0},        {".", 0},     {"2.5", 2},  {"3.5", 4},
                  {"0.5", 0},     {"12a", 12},  {"1.2.3", 1}, {"-5", 0},
                  {" 7", 0},      {"99999999999", INT32_MAX}, {"2147483647", INT32_MAX},
-                 {"2147483646.5", 2147483646}};
+                 {"2147483646.5", 2147483646}, {std::string(400, '9'), INT32_MAX}};
     for (const Case& c : cases) EXPECT_EQ(fnewgame::NumberBoxValue(c.text), c.value) << c.text;
     fnewgame d;
     d.Let_FirstMoveNumber(0);
