@@ -5,7 +5,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 namespace ui {
@@ -17,6 +19,42 @@ namespace {
 }
 
 QComboBox* comboOf(const ComboBox& c) { return static_cast<QComboBox*>(detail::WidgetOf(c)); }
+
+// A user's press or key may change the current item and the selection in several steps;
+// the list box hears of it once, when the step is over.
+class ListWidget : public QListWidget {
+public:
+    ListWidget(QWidget* parent, std::function<void(bool)> batch) : QListWidget(parent), batch_(std::move(batch)) {}
+
+protected:
+    // A press and its release are one step.
+    void mousePressEvent(QMouseEvent* e) override {
+        batch_(true);
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        batch_(true);
+        QListWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QListWidget::mouseReleaseEvent(e);
+        batch_(false);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QListWidget::focusOutEvent(e);
+        batch_(false);
+    }
+    void keyPressEvent(QKeyEvent* e) override { step([&] { QListWidget::keyPressEvent(e); }); }
+
+private:
+    template <class F>
+    void step(F f) {
+        batch_(true);
+        f();
+        batch_(false);
+    }
+    std::function<void(bool)> batch_;
+};
 QListWidget* listOf(const ListBox& c) { return static_cast<QListWidget*>(detail::WidgetOf(c)); }
 
 } // namespace
@@ -139,7 +177,11 @@ ListBox::ListBox(Container& parent, std::string name) : Control(&parent, std::mo
     detail::Access::SetGeometry(*this, 0, 0, 1215, 1035);
     SetBackColor(vbWindowBackground);
     SetForeColor(vbWindowText);
-    auto* w = new QListWidget(detail::ClientOf(parent));
+    auto* w = new ListWidget(detail::ClientOf(parent), [this](bool on) {
+        batching_ = on;
+        if (!on)
+            userChanged();
+    });
     w->setUniformItemSizes(true);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int) { userChanged(); });
     QObject::connect(w, &QListWidget::itemSelectionChanged, [this] { userChanged(); });
@@ -149,7 +191,7 @@ ListBox::ListBox(Container& parent, std::string name) : Control(&parent, std::mo
 }
 
 void ListBox::userChanged() {
-    if (quiet_)
+    if (quiet_ || batching_)
         return;
     // One Click for a change of the focus item or of the selection, however Qt reports it.
     int32_t row = ListIndex(), count = SelCount();

@@ -73,7 +73,7 @@ protected:
 
 private:
     int16_t multiSelect_ = vbMultiSelectNone;
-    bool quiet_ = false;
+    bool quiet_ = false, batching_ = false;
     int32_t lastRow_ = -1;
     int32_t lastSelCount_ = 0;
 };

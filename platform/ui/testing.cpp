@@ -2,13 +2,18 @@
 
 #include "ui/app.h"
 #include "ui/form.h"
+#include "ui/listbox.h"
 #include "ui/ui_private.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QThread>
+
+#include <optional>
 #include <QTimer>
 
 namespace ui::test {
@@ -156,6 +161,41 @@ void PressKey(Control& c, int16_t keyCode, int16_t shift) {
     QString text = keyCode == vbKeyReturn ? QString("\r") : keyCode == vbKeyEscape ? QString(QChar(27)) : QString();
     key(c, QEvent::KeyPress, detail::QtKeyOf(keyCode), shift, text);
     key(c, QEvent::KeyRelease, detail::QtKeyOf(keyCode), shift, text);
+}
+
+void ChooseItem(ComboBox& combo, int32_t index) {
+    QCoreApplication::processEvents();
+    auto* w = static_cast<QComboBox*>(detail::WidgetOf(combo));
+    if (index < 0 || index >= w->count() || !combo.EffectivelyEnabled())
+        return;
+    w->setCurrentIndex(index);
+    emit w->activated(index);
+}
+
+namespace {
+// The middle of a list item, in the list's own twips; nullopt when it is not shown.
+std::optional<QPoint> itemPoint(ListBox& list, int32_t index) {
+    QCoreApplication::processEvents();
+    auto* w = static_cast<QListWidget*>(detail::WidgetOf(list));
+    QListWidgetItem* item = w->item(index);
+    if (!item)
+        return std::nullopt;
+    w->scrollToItem(item);
+    QCoreApplication::processEvents();
+    return w->viewport()->mapTo(w, w->visualItemRect(item).center());
+}
+} // namespace
+
+void ClickItem(ListBox& list, int32_t index, int16_t shift) {
+    if (auto p = itemPoint(list, index)) {
+        mouse(list, QEvent::MouseButtonPress, vbLeftButton, shift, *p);
+        mouse(list, QEvent::MouseButtonRelease, vbLeftButton, shift, *p);
+    }
+}
+
+void DblClickItem(ListBox& list, int32_t index) {
+    if (auto p = itemPoint(list, index))
+        dblClick(list, *p);
 }
 
 void DragDrop(Control& source, Control& t) {

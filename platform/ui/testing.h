@@ -9,7 +9,9 @@
 #include <string>
 
 namespace ui {
+class ComboBox;
 class Form;
+class ListBox;
 class Menu;
 }
 
@@ -34,6 +36,13 @@ void KeyPress(Control& c, int16_t keyAscii, int16_t shift = 0);
 void Type(Control& c, const std::string& text);
 // A key without a character (arrows, F keys ...), Enter and Escape: down, then up.
 void PressKey(Control& c, int16_t keyCode, int16_t shift = 0);
+
+// The user picks item i of a combo box's list (Click follows).
+void ChooseItem(ComboBox& combo, int32_t index);
+// A click on item i of a list box (shift: vbShiftMask, vbCtrlMask for multi-select); a
+// double click with DblClickItem.
+void ClickItem(ListBox& list, int32_t index, int16_t shift = 0);
+void DblClickItem(ListBox& list, int32_t index);
 
 // Presses on source, moves onto target and releases there (at x, y of target; default: middle).
 void DragDrop(Control& source, Control& target);

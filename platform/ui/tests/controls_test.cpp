@@ -186,9 +186,16 @@ TEST(Lists, ComboAndListBox) {
     lst.SetSelected(2, true);
     EXPECT_EQ(lst.SelCount(), 3);
     EXPECT_TRUE(lst.Selected(2));
+    test::ClickItem(lst, 2);                 // a plain click selects only that item
+    EXPECT_EQ(lst.SelCount(), 1);
+    test::ClickItem(lst, 0, vbCtrlMask);     // Ctrl adds one
+    EXPECT_EQ(lst.SelCount(), 2);
+    test::ChooseItem(cbo, 0);
+    EXPECT_EQ(cbo.Text(), "one");
     lst.Clear();
     EXPECT_EQ(lst.ListCount(), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"cbo two", "lst 1", "lst 0", "dbl one", "lst 0", "lst 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"cbo two", "lst 1", "lst 0", "dbl one", "lst 0", "lst 0", "lst 2",
+                                             "lst 0", "cbo one"}));
 }
 
 class FileLists : public ::testing::Test {
