@@ -22,6 +22,8 @@ namespace chess {
 
 enum enumWBColor : int32_t {
     pqxwbcNone = 0,
+    pqxwbcEither = 0,
+    pqxwbcNumber = 0,
     pqxwbcWhite = 1,
     pqxwbcBlack = 2,
 };

@@ -77,7 +77,7 @@ void InitGlobals(const std::string& program) {
 void ShowSplash(const std::string& appName) {
     if (!ui::App().Command().empty()) return;
     frame::fsplash splash;
-    splash.SetAppName(appName);
+    splash.Let_AppName(appName);
     splash.Load();
     splash.Show(ui::vbModal);
     if (splash.Loaded()) splash.Unload();

@@ -31,9 +31,14 @@ fabout::fabout(bool withHelp) : ui::Form("fabout"), with_help_(withHelp) {
     kHelpButton.SetCancel(withHelp);
     kHelpButton.SetVisible(withHelp);
     OnLoad = [this] { Form_Load(); };
-    kOKButton.OnClick = [this] { Unload(); };
-    kHelpButton.OnClick = [] { HelpObject().ShowValidateContext(2000); };
+    kOKButton.OnClick = [this] { kOKButton_Click(); };
+    kHelpButton.OnClick = [this] { kHelpButton_Click(); };
 }
+
+// The installation check's help; the box stays open.
+void fabout::kHelpButton_Click() { HelpObject().ShowValidateContext(2000); }
+
+void fabout::kOKButton_Click() { Unload(); }
 
 void fabout::Form_Load() {
     if (with_help_) HonourAlwaysOnTop(*this);

@@ -20,6 +20,8 @@ public:
 
 private:
     void Form_Load();
+    void kHelpButton_Click();
+    void kOKButton_Click();
     bool with_help_;
 };
 

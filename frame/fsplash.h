@@ -12,7 +12,7 @@ namespace frame {
 class fsplash : public ui::Form {
 public:
     fsplash();
-    void SetAppName(const std::string& name);
+    void Let_AppName(const std::string& name);
 
     ui::Label kTitle1Label{*this, "kTitle1Label"};
     ui::Label kAppNameLabel{*this, "kAppNameLabel"};

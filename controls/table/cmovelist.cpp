@@ -28,7 +28,7 @@ void CMovelist::Initialize(chess::cgameline& line) {
 
 CellRef& CMovelist::slot(int32_t row, int32_t col) {
     if (row < 0 || row >= table_rows_ || col < 0 || col > 2)
-        kernel::Raise(9, Module(), "Subscript out of range");
+        kernel::Raise(9, Get_Module(), "Subscript out of range");
     return cells_[size_t(row) * 3 + size_t(col)];
 }
 
@@ -74,7 +74,7 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
 
 void CMovelist::Let_GridRows(int32_t rows) {
     guarded("Let_GridRows", [&] {
-        if (rows < 0) kernel::Raise(9, Module(), "Subscript out of range");
+        if (rows < 0) kernel::Raise(9, Get_Module(), "Subscript out of range");
         int32_t present = table_rows_;
         if (rows > present) {
             cells_.resize(size_t(rows) * 3);

@@ -73,10 +73,11 @@ public:
     void RestoreGrid() override;
     void UpdateGrid();
     void SaveTopRow() override;
-    imlline* Gameline() const { return gameline_; }
+    imlline* Get_Gameline() const { return gameline_; }
+    imlline* Gameline() const { return gameline_; } // the control's older name
     int32_t Get_GridRows() const { return grid_rows_; }
     void Let_GridRows(int32_t rows);
-    virtual std::string Module() const { return "CMovelist"; }
+    virtual std::string Get_Module() const { return "CMovelist"; }
     int32_t MoveRows();
     void TestTheGrid() {}
 

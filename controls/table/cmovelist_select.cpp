@@ -32,7 +32,7 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     int32_t location = 0;
     common::cdebug& tracer = chess::BStatic::Tracer ? *chess::BStatic::Tracer
                                                      : common::cdebug::Fallback();
-    if (tracer.Tracing()) tracer.TraceEnter(Module(), "SelectCell", lRow, lCol);
+    if (tracer.Tracing()) tracer.TraceEnter(Get_Module(), "SelectCell", lRow, lCol);
     try {
         if (viewer_) {
             if (select_depth_ >= kMaxSelectDepth) return;
@@ -48,9 +48,9 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     } catch (...) {
         if (tracer.StopOnError) throw;
         common::CaughtError e = common::DescribeCurrentException();
-        tracer.Abend(Module(), "SelectCell", viewer_ ? 0 : location, e.Number, e.Description);
+        tracer.Abend(Get_Module(), "SelectCell", viewer_ ? 0 : location, e.Number, e.Description);
     }
-    if (tracer.Tracing()) tracer.TraceExit(Module(), "SelectCell");
+    if (tracer.Tracing()) tracer.TraceExit(Get_Module(), "SelectCell");
 }
 
 void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {

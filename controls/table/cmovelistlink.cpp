@@ -20,7 +20,7 @@ clinelink* clinelink::Of(chess::cgameline* line) {
     if (!line) return nullptr;
     std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
     auto* own = dynamic_cast<CMovelist*>(list.get());
-    return own ? dynamic_cast<clinelink*>(own->Gameline()) : nullptr;
+    return own ? dynamic_cast<clinelink*>(own->Get_Gameline()) : nullptr;
 }
 
 bool clinelink::Get_IsMain() { return line_.Get_IsMain(); }

@@ -30,10 +30,10 @@ public:
     using CMovelist::RestoreGrid;
     using CMovelist::UpdateGrid;
     using CMovelist::SaveTopRow;
-    using CMovelist::Gameline;
+    using CMovelist::Get_Gameline;
     using CMovelist::Get_GridRows;
     using CMovelist::Let_GridRows;
-    std::string Module() const override { return "crawmoves"; }
+    std::string Get_Module() const override { return "crawmoves"; }
     using CMovelist::MoveRows;
     // The record itself is kept (the list and the variation's spawn cell hold it).
     int32_t AddRecord(const std::shared_ptr<chess::CMoveDetail>& move) {

@@ -23,11 +23,11 @@ inline bool IsMoveOrSpawn(int32_t kind) { return kind == ctMove || kind == ctSpa
 std::string MoveText(chess::CMoveDetail& move);
 
 template <class Body> void CMovelist::guarded(const char* procedure, Body&& body) {
-    common::Guarded(chess::BStatic::Tracer, Module(), procedure, std::forward<Body>(body));
+    common::Guarded(chess::BStatic::Tracer, Get_Module(), procedure, std::forward<Body>(body));
 }
 
 template <class R, class Body> R CMovelist::guarded(const char* procedure, R result, Body&& body) {
-    return common::Guarded(chess::BStatic::Tracer, Module(), procedure, std::move(result),
+    return common::Guarded(chess::BStatic::Tracer, Get_Module(), procedure, std::move(result),
                            std::forward<Body>(body));
 }
 

@@ -175,7 +175,7 @@ TEST_F(FrameWindows, AboutBoxTexts) {
 
 TEST_F(FrameWindows, SplashClosesItselfAfterTwoSeconds) {
     frame::fsplash splash;
-    splash.SetAppName("  Game and Book Editor ");
+    splash.Let_AppName("  Game and Book Editor ");
     uint32_t start = kernel::GetTickCount();
     splash.Load();
     splash.Show(ui::vbModal);

@@ -154,7 +154,7 @@ int64_t stored_size(const MsrPfx& pfx, int seg) {
     return pfx.Seg[seg].StoredSize;
 }
 
-int64_t logical_size(const MsrPfx& pfx) {
+int64_t msr_image_size(const MsrPfx& pfx) {
     return kPrefixSize + stored_size(pfx, 0) + stored_size(pfx, 1) + kTrailerSize;
 }
 
@@ -178,11 +178,17 @@ MsrPfx read_prefix(const uint8_t* image) {
     return pfx;
 }
 
-int image_base(const uint8_t* block, size_t size) {
+int msr_image_base(const uint8_t* block, size_t size) {
     for (int base : {0, 4}) {
         if (size >= size_t(base) + kPrefixSize && std::memcmp(block + base, "MSRA", 4) == 0) return base;
     }
     return -1;
+}
+
+int msr_read_header(const uint8_t* block, size_t size, MsrPfx& pfx) {
+    int base = block ? msr_image_base(block, size) : -1;
+    if (base >= 0) pfx = read_prefix(block + base);
+    return base;
 }
 
 void new_key_words(int16_t& key1, int16_t& key2) {

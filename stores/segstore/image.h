@@ -17,7 +17,7 @@ inline constexpr int kTrailerSize = MSR_TRAILER_SIZE;
 // Stored bytes of a segment that the prefix describes (0 for a segment beyond the count).
 int64_t stored_size(const MsrPfx& pfx, int seg);
 // 68 + stored sizes + 4.
-int64_t logical_size(const MsrPfx& pfx);
+int64_t msr_image_size(const MsrPfx& pfx);
 // Recomputes both offset fields from the stored sizes.
 void fix_offsets(MsrPfx& pfx);
 
@@ -28,7 +28,10 @@ void write_prefix(const MsrPfx& pfx, uint8_t* image);
 MsrPfx read_prefix(const uint8_t* image);
 // Offset of the magic "MSRA" in a block (0 or 4), or -1 when the block holds no image
 // prefix there (also when fewer than 68 bytes follow the magic).
-int image_base(const uint8_t* block, size_t size);
+int msr_image_base(const uint8_t* block, size_t size);
+// Finds the magic and reads the prefix after it (unscrambled); the magic's offset, or -1
+// (pfx untouched) when the block holds no prefix.
+int msr_read_header(const uint8_t* block, size_t size, MsrPfx& pfx);
 
 // Two fresh key words, both non-zero.
 void new_key_words(int16_t& key1, int16_t& key2);

@@ -53,7 +53,7 @@ int begin_new_record(int32_t* out_handle, MsrRecord*& record) {
 }
 
 int give_trailer_room(uint32_t& block, int& base, const MsrPfx& pfx) {
-    int64_t logical = logical_size(pfx);
+    int64_t logical = msr_image_size(pfx);
     if (mv_size(block) - base >= logical) return 0;
     uint32_t whole = mv_alloc(logical, true);
     if (!whole) return MSR_E_NO_MEMORY;
@@ -135,18 +135,18 @@ uint8_t* segment_bytes(const MsrRecord& record, int seg) {
     return image + kPrefixSize + (seg == 1 ? stored_size(record.pfx, 0) : 0);
 }
 
-void refresh_image_prefix(MsrRecord& record) {
+void msr_scramble_header(MsrRecord& record) {
     fix_offsets(record.pfx);
     uint8_t* image = image_bytes(record);
     int64_t held = image_held(record);
     if (!image || held < kPrefixSize) return;
     write_prefix(record.pfx, image);
-    int64_t trailer = logical_size(record.pfx) - kTrailerSize;
+    int64_t trailer = msr_image_size(record.pfx) - kTrailerSize;
     if (trailer + kTrailerSize <= held) std::memcpy(image + trailer, image + 8, kTrailerSize);
 }
 
 int64_t visible_size(const MsrRecord& record) {
-    int64_t logical = logical_size(record.pfx), held = image_held(record);
+    int64_t logical = msr_image_size(record.pfx), held = image_held(record);
     return logical < held ? logical : held;
 }
 

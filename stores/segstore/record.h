@@ -63,7 +63,7 @@ int give_trailer_room(uint32_t& block, int& base, const MsrPfx& pfx);
 int begin_new_record(int32_t* out_handle, MsrRecord*& record);
 
 // Writes the working prefix (scrambled) and the trailer into the image, where they fit.
-void refresh_image_prefix(MsrRecord& record);
+void msr_scramble_header(MsrRecord& record);
 // Bytes of the image a caller may see: the logical size, or what the block holds of it.
 int64_t visible_size(const MsrRecord& record);
 

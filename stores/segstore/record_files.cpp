@@ -39,9 +39,9 @@ int load_record_file(const char* file_name, int load_mode, int64_t file_size, Ms
     uint8_t head[kPrefixSize + 4];
     int64_t head_size = file_size < int64_t(sizeof head) ? file_size : int64_t(sizeof head);
     if (!file.read_at(0, head, head_size)) return MSR_E_READ;
-    int base = image_base(head, size_t(head_size));
+    MsrPfx pfx;
+    int base = msr_read_header(head, size_t(head_size), pfx);
     if (base < 0) return MSR_E_INVALID;
-    MsrPfx pfx = read_prefix(head + base);
     if (pfx.Info.Version != 1) return MSR_E_INVALID;
     int64_t want = file_size;
     if (load_mode == 1) want = base + kPrefixSize + (pfx.Seg[0].StoredSize > 0 ? pfx.Seg[0].StoredSize : 0);
@@ -109,7 +109,7 @@ int32_t msr_SaveMsrFile(int32_t handle, int32_t pw, const char* file_name) {
     if (rec->load_mode != 0) return MSR_E_NOT_LOADED;
     int64_t size = visible_size(*rec);
     if (size <= 0) return MSR_E_EMPTY_IMAGE;
-    refresh_image_prefix(*rec);
+    msr_scramble_header(*rec);
     SafeWriter writer(file_name, false);
     if (!writer.ok()) return MSR_E_OPEN;
     if (!writer.write_at(0, image_bytes(*rec), size)) return MSR_E_READ;

@@ -77,7 +77,7 @@ int32_t msr_CreateMsr(const char* type_name, int32_t pw, int32_t reserved, int16
         rec->reserved = uint32_t(reserved);
         rec->load_mode = 0;
         int64_t size = kPrefixSize + 16 * seg_count;
-        rec->image = mv_alloc(size < logical_size(rec->pfx) ? logical_size(rec->pfx) : size, true);
+        rec->image = mv_alloc(size < msr_image_size(rec->pfx) ? msr_image_size(rec->pfx) : size, true);
         if (!rec->image) st = MSR_E_NO_MEMORY;
     }
     if (st) {
@@ -85,7 +85,7 @@ int32_t msr_CreateMsr(const char* type_name, int32_t pw, int32_t reserved, int16
         *out_handle = 0;
         return st;
     }
-    refresh_image_prefix(*rec);
+    msr_scramble_header(*rec);
     *out_handle = handle;
     return 0;
 }
@@ -98,12 +98,10 @@ int32_t msr_HMSRToMsr(msr_memvar memvar, int32_t pw, int32_t load_mode, int32_t*
     uint32_t block = uint32_t(memvar);
     auto* bytes = static_cast<uint8_t*>(mv_ptr(block));
     int64_t size = mv_size(block);
-    int base = bytes ? image_base(bytes, size_t(size)) : -1;
+    int base = msr_read_header(bytes, size_t(size), rec->pfx);
     int st = MSR_E_INVALID;
-    if (base >= 0 && load_mode >= 0 && load_mode <= 2) {
-        rec->pfx = read_prefix(bytes + base);
+    if (base >= 0 && load_mode >= 0 && load_mode <= 2)
         st = check_image(rec->pfx, bytes + base, size_t(size - base), load_mode);
-    }
     // The password is tested before the record takes the block, so that on every
     // failure the block stays the caller's.
     if (!st) st = check_msr_password(*rec, pw);
@@ -133,7 +131,7 @@ int32_t msr_MsrToHMSR(int32_t handle, int32_t pw, msr_memvar* out_memvar) {
     MsrRecord* rec;
     if (int st = open_record(handle, pw, rec)) return st;
     if (!out_memvar) return MSR_E_BUFFER;
-    refresh_image_prefix(*rec);
+    msr_scramble_header(*rec);
     *out_memvar = msr_memvar(rec->image);
     return 0;
 }
@@ -141,7 +139,7 @@ int32_t msr_MsrToHMSR(int32_t handle, int32_t pw, msr_memvar* out_memvar) {
 int32_t msr_MsrPtrAndSize(int32_t handle, int32_t pw, const void** out_address, int32_t* out_size) {
     MsrRecord* rec;
     if (int st = open_record(handle, pw, rec)) return st;
-    refresh_image_prefix(*rec);
+    msr_scramble_header(*rec);
     if (out_address) *out_address = image_bytes(*rec);
     if (out_size) *out_size = int32_t(visible_size(*rec));
     return 0;
@@ -212,10 +210,10 @@ int32_t msr_GetMsrPfx(int32_t handle, int32_t pw, MsrPfx* out_pfx) {
 int32_t msr_GetHMSRPfx(msr_memvar memvar, int32_t /*unused*/, MsrPfx* out_pfx) {
     if (memvar == 0) return 0;
     auto* bytes = static_cast<uint8_t*>(mv_ptr(uint32_t(memvar)));
-    int base = bytes ? image_base(bytes, size_t(mv_size(uint32_t(memvar)))) : -1;
-    if (base < 0) return MSR_E_INVALID;
+    MsrPfx pfx;
+    if (msr_read_header(bytes, size_t(mv_size(uint32_t(memvar))), pfx) < 0) return MSR_E_INVALID;
     if (!out_pfx) return MSR_E_BUFFER;
-    *out_pfx = read_prefix(bytes + base);
+    *out_pfx = pfx;
     return 0;
 }
 

@@ -15,7 +15,7 @@ crawmoves& Raw(Harness& h) { return *h.game.cur().raw; }
 TEST(RawMoves, ClearedHeaderHasKindsWithoutTexts) {
     Harness h(true);
     crawmoves& raw = Raw(h);
-    EXPECT_EQ(raw.Module(), "crawmoves");
+    EXPECT_EQ(raw.Get_Module(), "crawmoves");
     Play(h.game, "W:e4");
     raw.ClearMovelist();
     EXPECT_EQ(Texts(raw), (Rows{"||", "||"}));

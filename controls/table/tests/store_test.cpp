@@ -21,7 +21,7 @@ public:
 TEST(Store, NewListAndBinding) {
     CMovelist list;
     EXPECT_EQ(Texts(list), (Rows{"[Home]|White|Black"}));
-    EXPECT_EQ(list.Module(), "CMovelist");
+    EXPECT_EQ(list.Get_Module(), "CMovelist");
     EXPECT_EQ(list.MoveRows(), 1);
     Harness h;
     Play(h.game, "W:e4 var W:d4");
