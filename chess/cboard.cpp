@@ -54,7 +54,8 @@ itblboard& tblboard_of(const std::shared_ptr<igame>& game, const char* procedure
 
 } // namespace
 
-CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer) {
+CBoard::CBoard(common::cdebug* tracer)
+    : tracer_(tracer ? tracer : &common::cdebug::Fallback()) {
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
         position_ = std::make_unique<cposition>();
         for (int32_t i = 1; i <= 64; ++i) {
@@ -74,10 +75,6 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer) {
 }
 
 CBoard::~CBoard() = default;
-
-common::cdebug& CBoard::Tracer() const {
-    return tracer_ ? *tracer_ : common::cdebug::Fallback();
-}
 
 ichessman* CBoard::Get_King() { return king_.get(); }
 ichessman* CBoard::Get_Queen() { return queen_.get(); }

@@ -112,6 +112,8 @@ public:
 
     // A copy of the man codes, elements 1..64.
     BoardArray Get_BoardArray();
+    // The man codes themselves, element 0 unused (no copy, untraced).
+    const std::array<int32_t, 65>& ManCodes() const { return men_; }
     void Let_BoardArray(const BoardArray& manArray);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
@@ -126,7 +128,7 @@ public:
     csquare* Get_IXSquare(int32_t square);
     csquare* Get_ANSquare(const std::string& square);
 
-    common::cdebug& Tracer() const;
+    common::cdebug& Tracer() const { return *tracer_; }
     std::shared_ptr<igame> Get_Game() const { return game_.lock(); }
     bool Get_ControlsBound() const { return controls_bound_; }
 
@@ -147,7 +149,7 @@ private:
     std::unique_ptr<cposition> position_;
     bool controls_bound_ = false;
     int trial_depth_ = 0;
-    common::cdebug* tracer_ = nullptr;
+    common::cdebug* tracer_ = nullptr; // the given tracer or the chess model's
 };
 
 } // namespace chess

@@ -3,50 +3,18 @@
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/csquare.h"
+#include "chess/menrules.h"
 
 #include "common/cdebug.h"
 
 #include <algorithm>
+#include <span>
 
 namespace chess {
 
 namespace {
 
 constexpr const char* kObject = "cposition";
-
-std::string king_letter(int32_t color) {
-    return color == 1 ? "K" : "k";
-}
-
-bool is_own(CBoard& board, int32_t square, int32_t color) {
-    return board.Get_IXManColor(square) == color;
-}
-
-// The two-character names of a square list.
-std::vector<std::string> names_of(const std::string& list) {
-    std::vector<std::string> names;
-    for (size_t i = 0; i + 1 < list.size(); i += 2)
-        names.push_back(list.substr(i, 2));
-    return names;
-}
-
-bool list_has(const std::string& list, const std::string& name) {
-    for (size_t i = 0; i + 1 < list.size(); i += 2)
-        if (list.compare(i, 2, name) == 0) return true;
-    return false;
-}
-
-std::string eligible(CBoard& board, int32_t square) {
-    csquare* sq = board.Get_IXSquare(square);
-    return sq ? sq->Get_EligibleSquares() : std::string();
-}
-
-// Moves the man from one square to another on the board (a trial; the caller restores).
-void trial_move(CBoard& board, const std::string& from, const std::string& to) {
-    std::string man = board.Get_ANMan(from);
-    board.Let_ANMan(to, man);
-    board.Let_ANMan(from, " ");
-}
 
 // The state of the kings, pawns and men counted on the image, or 0.
 int32_t count_kings(const std::string& image) {
@@ -90,175 +58,184 @@ int32_t count_pawns_X1(const std::string& image) {
     return 0;
 }
 
-// The search over one board: every trial stands inside a TrialPosition and is undone.
+// The search over one position: every trial is made on a copy of the men, so the board
+// itself is never changed. A board whose squares are gone has no man objects to ask: no
+// man moves or attacks on it.
 class search {
+    using Men = menrules::Men;
+
 public:
     search(CBoard& board, int32_t color, std::string epSquare)
-        : board_(board), color_(color), enemy_(BStatic::OtherColor(color)),
-          ep_(std::move(epSquare)) {}
+        : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)),
+          ep_(std::move(epSquare)), live_(board.Get_IXSquare(1) && board.Get_King()) {
+        const int32_t k = menrules::KingCode(color_);
+        single_king_ = std::count(men_.begin() + 1, men_.end(), k) == 1;
+    }
 
-    std::string king_square() {
-        const std::string k = king_letter(color_);
+    // The first square holding the king, 0 for none.
+    int32_t king_square() const {
+        const int32_t k = menrules::KingCode(color_);
         for (int32_t i = 1; i <= 64; ++i)
-            if (board_.Get_IXMan(i) == k) return BStatic::SquareAN(i);
-        return {};
+            if (men_[i] == k) return i;
+        return 0;
     }
 
-    // The paths of every enemy man that attacks square, joined with ",".
-    std::string king_check_paths(const std::string& square) {
-        std::string paths;
-        for (int32_t i = 1; i <= 64; ++i) {
-            if (board_.Get_IXManColor(i) != enemy_) continue;
-            csquare* sq = board_.Get_IXSquare(i);
-            if (!sq) continue;
-            std::string path = sq->Get_PathToKing(square);
-            if (path.empty()) continue;
-            if (!paths.empty()) paths += ',';
-            paths += path;
-        }
-        return paths;
+    // The king's radial check or any enemy man's path to it.
+    bool is_check(const Men& men, int32_t square) const {
+        if (!live_) return false;
+        if (menrules::Kind(men[square]) == 'K' &&
+            menrules::RadialCheck(men, square, menrules::ColorOf(men[square]) == 1 ? 2 : 1))
+            return true;
+        return menrules::Attacked(men, square, enemy_, single_king_);
     }
 
-    bool is_check(const std::string& square) {
-        csquare* sq = board_.Get_ANSquare(square);
-        if (sq && sq->Get_KingInCheckRadial()) return true;
-        return !king_check_paths(square).empty();
+    // Whether no enemy man has a path to square.
+    bool no_paths(const Men& men, int32_t square) const {
+        return !live_ || !menrules::Attacked(men, square, enemy_, single_king_);
     }
 
-    bool is_checkmate(const std::string& ks, const std::string& paths) {
+    bool is_checkmate(int32_t ks) {
         if (can_move_king(ks)) return false;
-        if (paths.find(',') == std::string::npos) {
-            if (can_capture_checker(ks, paths)) return false;
-            if (can_block_checker(ks, paths)) return false;
+        // Only a single checker can be taken or blocked.
+        int32_t checker = 0, count = 0;
+        for (int32_t i = 1; i <= 64 && count < 2; ++i) {
+            if (menrules::ColorOf(men_[i]) != enemy_ || !menrules::Attacks(men_, i, ks)) continue;
+            checker = i;
+            ++count;
+        }
+        if (count == 1) {
+            if (can_capture_checker(ks, checker)) return false;
+            if (can_block_checker(ks, checker)) return false;
         }
         return !can_capture_ep(ks);
     }
 
-    bool can_move_king(const std::string& ks) {
-        const BoardArray saved = board_.Get_BoardArray();
-        bool can = false;
-        const std::string targets = board_.Get_ANSquare(ks)->Get_EligibleSquares();
-        board_.Let_ANMan(ks, " ");
-        for (const std::string& t : names_of(targets)) {
-            if (board_.Get_ANManColor(t) == color_) continue;
-            std::string man = board_.Get_ANMan(t);
-            board_.Let_ANMan(t, king_letter(color_));
-            can = king_check_paths(t).empty();
-            board_.Let_ANMan(t, man);
-            if (can) break;
+    bool can_move_king(int32_t ks) {
+        menrules::Squares targets;
+        eligible(ks, targets);
+        Men men = men_;
+        men[ks] = menrules::kEmpty;
+        for (int32_t n = 0; n < targets.n; ++n) {
+            const int32_t t = targets.sq[n];
+            if (menrules::ColorOf(men[t]) == color_) continue;
+            const int32_t man = men[t];
+            men[t] = menrules::KingCode(color_);
+            const bool can = no_paths(men, t);
+            men[t] = man;
+            if (can) return true;
         }
-        board_.Let_BoardArray(saved);
-        return can;
+        return false;
     }
 
-    bool can_capture_checker(const std::string& ks, const std::string& path) {
-        if (path.size() < 3) return false;
-        const std::string checker = path.substr(1, 2);
-        const BoardArray saved = board_.Get_BoardArray();
-        bool can = false;
-        for (int32_t i = 1; i <= 64 && !can; ++i) {
-            if (!is_own(board_, i, color_)) continue;
-            if (!list_has(eligible(board_, i), checker)) continue;
-            const bool isKing = board_.Get_IXMan(i) == king_letter(color_);
-            trial_move(board_, BStatic::SquareAN(i), checker);
-            can = king_check_paths(isKing ? checker : ks).empty();
-            board_.Let_BoardArray(saved);
+    bool can_capture_checker(int32_t ks, int32_t checker) {
+        menrules::Squares targets;
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (menrules::ColorOf(men_[i]) != color_) continue;
+            eligible(i, targets);
+            if (!targets.has(checker)) continue;
+            const bool isKing = men_[i] == menrules::KingCode(color_);
+            if (no_paths(trial(i, checker), isKing ? checker : ks)) return true;
         }
-        return can;
+        return false;
     }
 
-    bool can_block_checker(const std::string& ks, const std::string& path) {
-        if (path.size() <= 5) return false;
-        const std::vector<std::string> between = names_of(path.substr(3, path.size() - 5));
-        const BoardArray saved = board_.Get_BoardArray();
-        bool can = false;
-        for (int32_t i = 1; i <= 64 && !can; ++i) {
-            if (!is_own(board_, i, color_) || board_.Get_IXMan(i) == king_letter(color_)) continue;
-            const std::string targets = eligible(board_, i);
-            if (targets.empty()) continue;
-            for (const std::string& b : between) {
-                if (!list_has(targets, b)) continue;
-                trial_move(board_, BStatic::SquareAN(i), b);
-                can = king_check_paths(ks).empty();
-                board_.Let_BoardArray(saved);
-                if (can) break;
-            }
+    bool can_block_checker(int32_t ks, int32_t checker) {
+        const char kind = menrules::Kind(men_[checker]);
+        if (kind != 'Q' && kind != 'R' && kind != 'B') return false;
+        menrules::Squares between, targets;
+        menrules::Between(checker, ks, between);
+        if (between.n == 0) return false;
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (menrules::ColorOf(men_[i]) != color_ || men_[i] == menrules::KingCode(color_))
+                continue;
+            eligible(i, targets);
+            for (int32_t n = 0; n < between.n; ++n)
+                if (targets.has(between.sq[n]) && no_paths(trial(i, between.sq[n]), ks))
+                    return true;
         }
-        return can;
+        return false;
     }
 
     // Whether an en passant capture leaves the king (on ks) safe.
-    bool can_capture_ep(const std::string& ks) {
+    bool can_capture_ep(int32_t ks) {
         const int32_t target = BStatic::ANSquareIndex(ep_);
         if (target < 1) return false;
-        const int32_t rank = (target - 1) / 8 + 1, file = (target - 1) % 8 + 1;
-        if (rank != (color_ == 1 ? 6 : 3) || board_.Get_IXManColor(target) != 0) return false;
+        const int32_t rank = menrules::RankOf(target), file = menrules::FileOf(target);
+        if (rank != (color_ == 1 ? 6 : 3) || menrules::ColorOf(men_[target]) != 0) return false;
         const int32_t victim = color_ == 1 ? target - 8 : target + 8;
-        if (board_.Get_IXMan(victim) != (color_ == 1 ? "p" : "P")) return false;
-        const std::string pawn = color_ == 1 ? "P" : "p";
-        const BoardArray saved = board_.Get_BoardArray();
-        bool can = false;
+        if (men_[victim] != (color_ == 1 ? 'p' : 'P')) return false;
+        const int32_t pawn = color_ == 1 ? 'P' : 'p';
         for (int32_t df : {-1, 1}) {
             if (file + df < 1 || file + df > 8) continue;
             const int32_t from = victim + df;
-            if (board_.Get_IXMan(from) != pawn) continue;
-            board_.Let_IXMan(target, pawn);
-            board_.Let_IXMan(from, " ");
-            board_.Let_IXMan(victim, " ");
-            can = !is_check(ks);
-            board_.Let_BoardArray(saved);
-            if (can) break;
+            if (men_[from] != pawn) continue;
+            Men men = men_;
+            men[target] = pawn;
+            men[from] = menrules::kEmpty;
+            men[victim] = menrules::kEmpty;
+            if (!is_check(men, ks)) return true;
         }
-        return can;
+        return false;
     }
 
-    bool is_stalemate(const std::string& ks) {
-        const BoardArray saved = board_.Get_BoardArray();
-        bool stalemate = true;
-        for (int32_t i = 1; i <= 64 && stalemate; ++i) {
-            if (!is_own(board_, i, color_)) continue;
-            const std::string from = BStatic::SquareAN(i);
-            const bool isKing = board_.Get_IXMan(i) == king_letter(color_);
-            for (const std::string& t : names_of(eligible(board_, i))) {
-                if (board_.Get_ANManColor(t) == color_) continue;
-                trial_move(board_, from, t);
-                stalemate = is_check(isKing ? t : ks);
-                board_.Let_BoardArray(saved);
-                if (!stalemate) break;
+    // Stops at the first move that leaves the king safe.
+    bool is_stalemate(int32_t ks) {
+        menrules::Squares targets;
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (menrules::ColorOf(men_[i]) != color_) continue;
+            const bool isKing = men_[i] == menrules::KingCode(color_);
+            eligible(i, targets);
+            for (int32_t n = 0; n < targets.n; ++n) {
+                const int32_t t = targets.sq[n];
+                if (menrules::ColorOf(men_[t]) == color_) continue;
+                if (!is_check(trial(i, t), isKing ? t : ks)) return false;
             }
         }
-        if (stalemate && can_capture_ep(ks)) stalemate = false;
-        return stalemate;
+        return !can_capture_ep(ks);
     }
 
     bool castling_allowed(bool kingSide, const std::string& flags, bool testAttacks) {
         const char letter = color_ == 1 ? (kingSide ? 'K' : 'Q') : (kingSide ? 'k' : 'q');
         if (flags.find(letter) == std::string::npos) return false;
-        const std::string r = color_ == 1 ? "1" : "8";
-        if (board_.Get_ANMan("e" + r) != king_letter(color_)) return false;
-        if (board_.Get_ANMan((kingSide ? "h" : "a") + r) != (color_ == 1 ? "R" : "r")) return false;
-        for (const char* f : kingSide ? std::vector<const char*>{"f", "g"}
-                                      : std::vector<const char*>{"b", "c", "d"})
-            if (board_.Get_ANManColor(f + r) != 0) return false;
+        const int32_t r = color_ == 1 ? 1 : 8;
+        const int32_t e = menrules::At(5, r);
+        if (men_[e] != menrules::KingCode(color_)) return false;
+        if (men_[menrules::At(kingSide ? 8 : 1, r)] != (color_ == 1 ? 'R' : 'r')) return false;
+        static constexpr int32_t kKingSide[] = {6, 7}, kQueenSide[] = {2, 3, 4};
+        for (int32_t f : kingSide ? std::span<const int32_t>(kKingSide)
+                                  : std::span<const int32_t>(kQueenSide))
+            if (menrules::ColorOf(men_[menrules::At(f, r)]) != 0) return false;
         if (!testAttacks) return true;
-        const BoardArray saved = board_.Get_BoardArray();
-        bool allowed = true;
-        for (const char* f : kingSide ? std::vector<const char*>{"e", "f", "g"}
-                                      : std::vector<const char*>{"e", "d", "c"}) {
-            const std::string sq = f + r;
-            if (sq != "e" + r) trial_move(board_, "e" + r, sq);
-            allowed = !is_check(sq);
-            board_.Let_BoardArray(saved);
-            if (!allowed) break;
+        static constexpr int32_t kKingPath[] = {5, 6, 7}, kQueenPath[] = {5, 4, 3};
+        for (int32_t f : kingSide ? std::span<const int32_t>(kKingPath)
+                                  : std::span<const int32_t>(kQueenPath)) {
+            const int32_t sq = menrules::At(f, r);
+            if (is_check(sq == e ? men_ : trial(e, sq), sq)) return false;
         }
-        return allowed;
+        return true;
     }
 
 private:
-    CBoard& board_;
+    void eligible(int32_t square, menrules::Squares& out) const {
+        out.n = 0;
+        if (live_) menrules::Eligible(men_, square, out);
+    }
+
+    // The men with the man on from moved to to.
+    const Men& trial(int32_t from, int32_t to) {
+        scratch_ = men_;
+        scratch_[to] = scratch_[from];
+        scratch_[from] = menrules::kEmpty;
+        return scratch_;
+    }
+
+    const Men& men_;
+    Men scratch_;
     int32_t color_;
     int32_t enemy_;
     std::string ep_;
+    bool live_;
+    bool single_king_ = true; // trials move the side's kings but never take one
 };
 
 } // namespace
@@ -272,20 +249,17 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
     return common::Guarded(
         board.Tracer(), kObject, "Get_KingStatus", int32_t{ksSafe},
         [&](int32_t& status) {
-            CBoard::TrialPosition trial(board);
-            const BoardArray saved = board.Get_BoardArray();
             // En passant belongs to the side to move only.
             search s(board, kingColor, kingColor != lastMoverColor ? epSquare : "");
-            const std::string ks = s.king_square();
-            if (!ks.empty()) {
-                if (s.is_check(ks)) {
+            const int32_t ks = s.king_square();
+            if (ks) {
+                if (s.is_check(board.ManCodes(), ks)) {
                     status = ksCheck;
-                    if (s.is_checkmate(ks, s.king_check_paths(ks))) status = ksMate;
+                    if (s.is_checkmate(ks)) status = ksMate;
                 } else if (kingColor != lastMoverColor && s.is_stalemate(ks)) {
                     status = ksDraw;
                 }
             }
-            board.Let_BoardArray(saved);
         },
         kingColor, lastMoverColor);
 }
@@ -318,11 +292,8 @@ bool cposition::Get_CastlingAllowed(CBoard& board, int32_t color, bool kingSide,
     return common::Guarded(
         board.Tracer(), kObject, "Get_CastlingAllowed", false,
         [&](bool& allowed) {
-            CBoard::TrialPosition trial(board);
-            const BoardArray saved = board.Get_BoardArray();
             allowed =
                 search(board, color, "").castling_allowed(kingSide, castlingFlags, testAttacks);
-            board.Let_BoardArray(saved);
         },
         color, kingSide, castlingFlags);
 }

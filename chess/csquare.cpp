@@ -152,11 +152,14 @@ void csquare::Let_Man(const std::string& man) {
 
 void csquare::UpdateMan(int32_t code, bool show) {
     common::Guarded(tracer(), module_, "UpdateMan", [&] {
-        man_code_ = code;
-        man_ = std::string(1, static_cast<char>(code));
-        std::string letter = upper(common::TrimBlanks(man_));
-        if (letter != man_letter_) man_object_ = nullptr;
-        man_letter_ = letter;
+        // The board sets every square at once: an unchanged man keeps its texts.
+        if (code != man_code_) {
+            man_code_ = code;
+            man_ = std::string(1, static_cast<char>(code));
+            std::string letter = upper(common::TrimBlanks(man_));
+            if (letter != man_letter_) man_object_ = nullptr;
+            man_letter_ = letter;
+        }
         if (show && control_ && chess_font_) {
             std::string caption = chess_font_->Get_FontCharacter(common::TrimBlanks(man_));
             if (control_->Get_Caption() != caption) control_->Let_Caption(caption);

@@ -1,0 +1,190 @@
+#include "chess/menrules.h"
+
+#include <cstdlib>
+
+namespace chess::menrules {
+namespace {
+
+struct Step {
+    int32_t df, dr;
+};
+
+// N, NE, E, SE, S, SW, W, NW: the compass order of the rays.
+constexpr Step kRays[8] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+constexpr int32_t kQueenRays[] = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr int32_t kRookRays[] = {0, 2, 4, 6};
+constexpr int32_t kBishopRays[] = {1, 3, 5, 7};
+// The knight's jumps: ur, ru, rd, dr, dl, ld, lu, ul.
+constexpr Step kJumps[8] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+
+int32_t sign(int32_t v) { return (v > 0) - (v < 0); }
+
+// The empty squares of one ray and the first occupied one.
+void ray(const Men& men, int32_t file, int32_t rank, const Step& d, Squares& out) {
+    for (int32_t f = file + d.df, r = rank + d.dr;; f += d.df, r += d.dr) {
+        const int32_t s = At(f, r);
+        if (!s) return;
+        out.add(s);
+        if (men[s] != kEmpty) return;
+    }
+}
+
+template <size_t N>
+void rays(const Men& men, int32_t file, int32_t rank, const int32_t (&which)[N], Squares& out) {
+    for (int32_t w : which) ray(men, file, rank, kRays[w], out);
+}
+
+// The first occupied square from (file, rank) in direction d, 0 when the ray runs off the
+// board empty.
+int32_t first_man(const Men& men, int32_t file, int32_t rank, const Step& d) {
+    for (int32_t f = file + d.df, r = rank + d.dr;; f += d.df, r += d.dr) {
+        const int32_t s = At(f, r);
+        if (!s || men[s] != kEmpty) return s;
+    }
+}
+
+// Whether the squares strictly between two squares on one line are empty.
+bool clear_between(const Men& men, int32_t from, int32_t to) {
+    const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
+    for (int32_t f = FileOf(from) + df, r = RankOf(from) + dr; At(f, r) != to; f += df, r += dr)
+        if (men[At(f, r)] != kEmpty) return false;
+    return true;
+}
+
+// The pawn's step direction, start rank and enemy colour by its colour (White for 1).
+int32_t pawn_step(int32_t color) { return color == 1 ? 1 : -1; }
+
+} // namespace
+
+void Eligible(const Men& men, int32_t square, Squares& out) {
+    out.n = 0;
+    const int32_t code = men[square];
+    const int32_t file = FileOf(square), rank = RankOf(square);
+    switch (Kind(code)) {
+    case 'K': {
+        const int32_t color = ColorOf(code);
+        for (int32_t f = file - 1; f <= file + 1; ++f)
+            for (int32_t r = rank - 1; r <= rank + 1; ++r) {
+                const int32_t s = At(f, r);
+                if (s && s != square && ColorOf(men[s]) != color) out.add(s);
+            }
+        return;
+    }
+    case 'N':
+        for (const Step& j : kJumps)
+            if (const int32_t s = At(file + j.df, rank + j.dr)) out.add(s);
+        return;
+    case 'P': {
+        const int32_t color = ColorOf(code) == 1 ? 1 : 2;
+        const int32_t step = pawn_step(color), enemy = color == 1 ? 2 : 1;
+        if (const int32_t ahead = At(file, rank + step)) {
+            if (men[ahead] == kEmpty) out.add(ahead);
+            for (int32_t df : {-1, 1})
+                if (const int32_t s = At(file + df, rank + step); s && ColorOf(men[s]) == enemy)
+                    out.add(s);
+        }
+        if (rank == (color == 1 ? 2 : 7)) {
+            const int32_t over = At(file, rank + step), two = At(file, rank + 2 * step);
+            if (men[over] == kEmpty && men[two] == kEmpty) out.add(two);
+        }
+        return;
+    }
+    case 'Q':
+        rays(men, file, rank, kQueenRays, out);
+        return;
+    case 'R':
+        rays(men, file, rank, kRookRays, out);
+        return;
+    case 'B':
+        rays(men, file, rank, kBishopRays, out);
+        return;
+    default:
+        return;
+    }
+}
+
+// The king and the pawn name no target: either attacks when it touches a king of the other
+// side, wherever that king stands.
+bool touches_king(const Men& men, int32_t from) {
+    const int32_t code = men[from];
+    const int32_t file = FileOf(from), rank = RankOf(from);
+    if (Kind(code) == 'K') {
+        const int32_t color = ColorOf(code), king = color == 1 ? 'k' : 'K';
+        for (int32_t f = file - 1; f <= file + 1; ++f)
+            for (int32_t r = rank - 1; r <= rank + 1; ++r)
+                if (const int32_t s = At(f, r); s && s != from && men[s] == king) return true;
+        return false;
+    }
+    const int32_t color = ColorOf(code) == 1 ? 1 : 2, king = color == 1 ? 'k' : 'K';
+    for (int32_t df : {1, -1})
+        if (const int32_t s = At(file + df, rank + pawn_step(color)); s && men[s] == king)
+            return true;
+    return false;
+}
+
+bool Attacks(const Men& men, int32_t from, int32_t target) {
+    const int32_t df = FileOf(target) - FileOf(from), dr = RankOf(target) - RankOf(from);
+    const int32_t adf = std::abs(df), adr = std::abs(dr);
+    switch (Kind(men[from])) {
+    case 'K':
+    case 'P':
+        return touches_king(men, from);
+    case 'N':
+        return (adf == 1 && adr == 2) || (adf == 2 && adr == 1);
+    case 'Q':
+        return from != target && (df == 0 || dr == 0 || adf == adr) &&
+               clear_between(men, from, target);
+    case 'R':
+        return from != target && (df == 0 || dr == 0) && clear_between(men, from, target);
+    case 'B':
+        return from != target && adf == adr && clear_between(men, from, target);
+    default:
+        return false;
+    }
+}
+
+bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
+    const int32_t file = FileOf(target), rank = RankOf(target);
+    const int32_t queen = enemy == 1 ? 'Q' : 'q';
+    const int32_t rook = enemy == 1 ? 'R' : 'r', bishop = enemy == 1 ? 'B' : 'b';
+    for (int32_t w = 0; w < 8; ++w) {
+        const int32_t s = first_man(men, file, rank, kRays[w]);
+        if (!s) continue;
+        if (men[s] == queen || men[s] == (w % 2 ? bishop : rook)) return true;
+    }
+    return false;
+}
+
+bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
+    if (enemy != 1 && enemy != 2) return false;
+    const int32_t file = FileOf(target), rank = RankOf(target);
+    const int32_t pawn = enemy == 1 ? 'P' : 'p', enemyKing = enemy == 1 ? 'K' : 'k';
+    if (!onlyKing) {
+        for (int32_t s = 1; s <= 64; ++s)
+            if ((men[s] == pawn || men[s] == enemyKing) && touches_king(men, s)) return true;
+    } else if (men[target] == (enemy == 1 ? 'k' : 'K')) {
+        const int32_t behind = rank - pawn_step(enemy);
+        for (int32_t df : {-1, 1})
+            if (const int32_t s = At(file + df, behind); s && men[s] == pawn) return true;
+        for (int32_t f = file - 1; f <= file + 1; ++f)
+            for (int32_t r = rank - 1; r <= rank + 1; ++r)
+                if (const int32_t s = At(f, r); s && s != target && men[s] == enemyKing)
+                    return true;
+    }
+    const int32_t knight = enemy == 1 ? 'N' : 'n';
+    for (const Step& j : kJumps)
+        if (const int32_t s = At(file + j.df, rank + j.dr); s && men[s] == knight) return true;
+    return RadialCheck(men, target, enemy);
+}
+
+void Between(int32_t from, int32_t to, Squares& out) {
+    out.n = 0;
+    const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
+    for (int32_t f = FileOf(from) + df, r = RankOf(from) + dr;; f += df, r += dr) {
+        const int32_t s = At(f, r);
+        if (!s || s == to) return;
+        out.add(s);
+    }
+}
+
+} // namespace chess::menrules

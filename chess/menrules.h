@@ -1,0 +1,74 @@
+// The movement and attack rules of the men on a plain array of man codes, for the searches
+// that try many positions (king status, castling, move decoding). They answer exactly what
+// the man objects answer through the squares, without texts or square objects.
+#pragma once
+
+#include "chess/bstatic.h"
+
+#include <array>
+#include <cstdint>
+
+namespace chess::menrules {
+
+// Man codes by square number 1..64 (element 0 unused), as the board keeps them.
+using Men = std::array<int32_t, 65>;
+
+inline constexpr int32_t kEmpty = 32;
+
+// The kind of man a code stands for ('K', 'Q', 'R', 'B', 'N', 'P'), 0 for a code no man
+// object serves.
+inline char Kind(int32_t code) {
+    switch (code) {
+    case 'K': case 'k': return 'K';
+    case 'Q': case 'q': return 'Q';
+    case 'R': case 'r': return 'R';
+    case 'B': case 'b': return 'B';
+    case 'N': case 'n': return 'N';
+    case 'P': case 'p': return 'P';
+    default: return 0;
+    }
+}
+
+inline int32_t ColorOf(int32_t code) { return BStatic::ManColorFromCode(code); }
+inline int32_t FileOf(int32_t square) { return (square - 1) % 8 + 1; }
+inline int32_t RankOf(int32_t square) { return (square - 1) / 8 + 1; }
+// The square at (file, rank), 0 off the board.
+inline int32_t At(int32_t file, int32_t rank) {
+    return (file < 1 || file > 8 || rank < 1 || rank > 8) ? 0 : file + 8 * (rank - 1);
+}
+// The king letter of a colour: "K" for White, "k" for anything else.
+inline int32_t KingCode(int32_t color) { return color == 1 ? 'K' : 'k'; }
+
+// A square list: at most 28 squares (a queen in the middle of an empty board reaches 27).
+struct Squares {
+    int32_t n = 0;
+    int32_t sq[28];
+    void add(int32_t s) { sq[n++] = s; }
+    bool has(int32_t s) const {
+        for (int32_t i = 0; i < n; ++i)
+            if (sq[i] == s) return true;
+        return false;
+    }
+};
+
+// The squares the man on `square` may go to by its movement rule, in the order of the man
+// object's square list (empty for an empty square or a code no man serves).
+void Eligible(const Men& men, int32_t square, Squares& out);
+
+// Whether the man on `from` attacks `target`, which holds a king of the other side (the man
+// object's path to that king is not empty). A king or a pawn attacks when it touches any
+// king of the other side.
+bool Attacks(const Men& men, int32_t from, int32_t target);
+
+// Whether a man of colour `enemy` (1 or 2) attacks `target`, which holds a king of the other
+// side: onlyKing when it is that side's only king.
+bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing);
+
+// Whether a queen, or a rook along a file or rank, or a bishop along a diagonal, of colour
+// `enemy` stands at the end of one of the eight rays from `target` (the king's radial check).
+bool RadialCheck(const Men& men, int32_t target, int32_t enemy);
+
+// The squares strictly between two squares on one line, from `from` towards `to`.
+void Between(int32_t from, int32_t to, Squares& out);
+
+} // namespace chess::menrules
