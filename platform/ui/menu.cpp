@@ -21,12 +21,6 @@ namespace detail {
 QMenuBar* MenuBarOf(Form& f);
 void MenuBarChanged(Form& f);
 
-struct MenuData {
-    QAction* action = nullptr;
-    QMenu* submenu = nullptr;
-    QWidget* host = nullptr;   // the menu bar or parent submenu holding the action
-};
-
 namespace {
 
 std::deque<Menu*>& popupChoices() {
@@ -71,6 +65,8 @@ Menu::Menu(Menu& parent, std::string name)
 void Menu::init() {
     data_->action = new QAction();
     QObject::connect(data_->action, &QAction::triggered, [this] {
+        // Only code ticks an item: undo Qt's own toggle.
+        data_->action->setChecked(checked_);
         if (!data_->submenu)
             detail::FireClick(*this);
     });

@@ -13,6 +13,7 @@
 
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/menu.h"
 #include "ui/picture.h"
 
 #include <QColor>
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QString>
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 #include <functional>
@@ -56,6 +59,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+// A menu's Qt side.
+struct MenuData {
+    QAction* action = nullptr;
+    QMenu* submenu = nullptr;         // made when the first item is added
+    QWidget* host = nullptr;          // the menu bar or parent submenu holding the action
 };
 
 struct PictureData {

@@ -11,6 +11,9 @@
 #include "ui/testing.h"
 #include "ui/textbox.h"
 #include "ui/timer.h"
+#include "ui/ui_private.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,7 @@ TEST(Menus, NestedChoicesArraysAndPopups) {
 
     test::ChooseMenu(mnuOpen);
     EXPECT_TRUE(mnuOpen.Checked());
+    EXPECT_TRUE(mnuOpen.Data().action->isChecked()); // choosing it does not untick it
     mnuRecent.Load(1).SetCaption("2 b.pgn");
     std::vector<Menu*> items = mnuFile.Items();
     ASSERT_EQ(items.size(), 5u);
