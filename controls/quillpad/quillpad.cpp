@@ -33,6 +33,9 @@ constexpr int32_t kDefaultBoardColor = 128;        // red 128
 constexpr int32_t kDefaultHighlightColor = 8454016; // red 128, green 255, blue 128
 constexpr int32_t kDefaultLabelColor = 16777215;   // white
 
+// The instance whose tracer the tag dialog reports to: the newest, as with the chess model.
+const quillpad* g_tag_dialog_owner = nullptr;
+
 // Whole twips, halves to even.
 int32_t whole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
@@ -88,6 +91,7 @@ quillpad::quillpad(ui::Container& host, std::string name)
     pgn::RegisterPGN();
     pgn::SetEventPump([] { ui::DoEvents(); });
     RegisterTagGridDialog(&tracer_);
+    g_tag_dialog_owner = this;
 
     // 4., 5. The chess font; any failure keeps "Courier New".
     try {
@@ -122,6 +126,11 @@ quillpad::~quillpad() {
     game_.reset();
     tbl_ = nullptr;
     if (chess::BStatic::Tracer == &tracer_) chess::BStatic::Tracer = nullptr;
+    // The dialog must not keep this instance's tracer past its life.
+    if (g_tag_dialog_owner == this) {
+        RegisterTagGridDialog(nullptr);
+        g_tag_dialog_owner = nullptr;
+    }
 }
 
 void quillpad::design_face() {

@@ -147,5 +147,21 @@ TEST_F(GridGame, ALockedGameOffersOnlyTheTags) {
     EXPECT_TRUE(TakeEvents().empty()) << "the selection stays";
 }
 
+TEST_F(GridGame, TheTagsStillOpenAfterAnotherInstanceWent) {
+    {
+        ui::Form other("fOther");
+        quillpad second(other, "quillpad2");
+    }
+    bool shown = false;
+    ::quillpad::testing::WhenShown("fedittags", [&](ui::Form& f) {
+        shown = true;
+        ui::test::Click(dynamic_cast<fedittags&>(f).kDoneButton);
+    });
+    GridMenu(1, 1, pad->popG1ET);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(pad->popG1ET.Caption(), "Add/Edit Tags");
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
 } // namespace
 } // namespace quillpad::test
