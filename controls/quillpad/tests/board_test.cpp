@@ -230,11 +230,12 @@ TEST_F(PadHost, APictureOfTheHostedControl) {
     // A game played on the board, its last move selected: the board is live, not greyed.
     game().NewGame();
     game().Let_GameMode(chess::pqxgmPlay);
-    for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6"}) {
+    for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5c6", "d7c6"}) {
         std::string s = m;
         ui::test::DragDrop(Square(s.substr(0, 2)), Square(s.substr(2, 2)));
     }
-    ASSERT_EQ(Grid()[3], "3.|Bb5|a6");
+    ASSERT_EQ(Grid()[4], "4.|Bxc6|dxc6");
+    EXPECT_EQ(Board(), "r.bqkbnr/.pp..ppp/p.p...../....p.../....P.../.....N../PPPP.PPP/RNBQK..R");
     ui::DoEvents();
     std::string path = (std::filesystem::path(::testing::TempDir()) / "quillpad_position.png").string();
     if (const char* bin = std::getenv("ORVANTA_BIN"))
