@@ -215,10 +215,10 @@ private:
 namespace movetext {
 // Lines of at most 80 characters, broken at the last blank; a word of more than 80
 // characters stands whole on a line of its own.
-std::string BreakLine(const std::string& text);
+std::string save_import_breakline(const std::string& text);
 // The text ending with CR LF / beginning with CR LF.
-std::string CrLfRight(const std::string& text);
-std::string CrLfLeft(const std::string& text);
+std::string crlf_right(const std::string& text);
+std::string crlf_left(const std::string& text);
 // A comment as written between braces: a "}" inside it would end it early.
 std::string CommentText(const std::string& comment);
 // Blanks (only) removed at both ends.

@@ -43,7 +43,7 @@ std::string movetext::CommentText(const std::string& comment) {
     return s;
 }
 
-std::string movetext::BreakLine(const std::string& text) {
+std::string movetext::save_import_breakline(const std::string& text) {
     std::string rest = Trim(text), out;
     while (!rest.empty()) {
         if (rest.size() <= kWidth) {
@@ -66,12 +66,12 @@ std::string movetext::BreakLine(const std::string& text) {
     return out;
 }
 
-std::string movetext::CrLfRight(const std::string& text) {
+std::string movetext::crlf_right(const std::string& text) {
     if (text.size() < 3 || !ends_with(text, kCrLf)) return Trim(text) + kCrLf;
     return text;
 }
 
-std::string movetext::CrLfLeft(const std::string& text) {
+std::string movetext::crlf_left(const std::string& text) {
     if (text.size() < 3 || !starts_with(text, kCrLf)) return kCrLf + Trim(text);
     return text;
 }
@@ -137,7 +137,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     std::string numberText;
     if (row == 0 && col == 0) {
         if (!movetext::Trim(comment_).empty())
-            text = kCrLf + "{" + movetext::BreakLine(movetext::CommentText(comment_)) + "}";
+            text = kCrLf + "{" + movetext::save_import_breakline(movetext::CommentText(comment_)) + "}";
     } else if (records()) {
         imovecell* numberCell = records()->MoveCell(row, 0);
         number = numberCell ? number_of(numberCell->Text()) : 0;
@@ -158,7 +158,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     auto open_number = [&] {
         if (pending) {
             pending = false;
-            text = movetext::CrLfRight(text);
+            text = movetext::crlf_right(text);
             append(numberText);
         }
         if (dots) {
@@ -185,7 +185,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             open_number();
             std::string piece = movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion();
             std::string comment = movetext::CommentText(md->Get_Comment());
-            if (!comment.empty()) piece += " {" + movetext::BreakLine(comment) + "}" + kCrLf;
+            if (!comment.empty()) piece += " {" + movetext::save_import_breakline(comment) + "}" + kCrLf;
             if (c == 2 && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
             append(piece);
             return;
@@ -196,10 +196,10 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             std::string v = variation_text(*md, pqxpfImport, threat);
             if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
             if (v.empty()) return;
-            text = movetext::CrLfRight(text) + (threat ? "(*" : "(") + kCrLf;
+            text = movetext::crlf_right(text) + (threat ? "(*" : "(") + kCrLf;
             // A variation that ends its own line (a comment, an inner variation) gets no
             // empty line before its ")": readers take an empty line for the end of a game.
-            append(movetext::CrLfRight(v) + ")" + kCrLf);
+            append(movetext::crlf_right(v) + ")" + kCrLf);
             return;
         }
         default:

@@ -171,15 +171,15 @@ TEST_F(MovetextTest, LongCommentsAreBrokenIntoLinesOfAtMost80) {
     EXPECT_EQ(Main()->Get_SaveBuffer(0, 0, pqxpfExport), "e4 {" + movetext::Trim(words) + "}");
 }
 
-TEST(BreakLine, EndsOnEveryText) {
+TEST(MovetextHelpers, BreakLineEndsOnEveryText) {
     const std::string run(170, 'x');
-    EXPECT_EQ(movetext::BreakLine(run), run);
-    EXPECT_EQ(movetext::BreakLine("ab " + run + " cd  ef"), "ab\r\n" + run + "\r\ncd  ef");
-    EXPECT_EQ(movetext::BreakLine(std::string(80, 'y')), std::string(80, 'y'));
-    EXPECT_EQ(movetext::BreakLine("   "), "");
-    EXPECT_EQ(movetext::CrLfRight("ab "), "ab\r\n");
-    EXPECT_EQ(movetext::CrLfRight("a\r\n"), "a\r\n");
-    EXPECT_EQ(movetext::CrLfLeft(" ab"), "\r\nab");
+    EXPECT_EQ(movetext::save_import_breakline(run), run);
+    EXPECT_EQ(movetext::save_import_breakline("ab " + run + " cd  ef"), "ab\r\n" + run + "\r\ncd  ef");
+    EXPECT_EQ(movetext::save_import_breakline(std::string(80, 'y')), std::string(80, 'y'));
+    EXPECT_EQ(movetext::save_import_breakline("   "), "");
+    EXPECT_EQ(movetext::crlf_right("ab "), "ab\r\n");
+    EXPECT_EQ(movetext::crlf_right("a\r\n"), "a\r\n");
+    EXPECT_EQ(movetext::crlf_left(" ab"), "\r\nab");
 }
 
 TEST_F(MovetextTest, VariationBufferGivesTheFenLineAndTheExportText) {
