@@ -53,6 +53,8 @@ const std::map<std::string, member>& members() {
         m[key("GameMode")] = {[](quillpad& q) { return V{q.Get_GameMode()}; },
                               [](quillpad& q, const V& v) { q.Let_GameMode(com::ToLong(v)); }};
         m[key("GameChanged")] = {[](quillpad& q) { return V{q.Get_GameChanged()}; }, nullptr};
+        // The layer raises no Show event: a host that shows the control says so.
+        method("UserControl_Show", &quillpad::UserControl_Show);
         method("Test1", &quillpad::Test1);
         method("Test2", &quillpad::Test2);
         method("Test3", &quillpad::Test3);

@@ -22,6 +22,9 @@ TEST(QuillpadComponent, TheLibraryServesTheControl) {
     auto* stored = dynamic_cast<com::Persistable*>(pad.get());
     ASSERT_NE(stored, nullptr);
     com::LoadProperties(*stored, nullptr);
+    EXPECT_EQ(com::ToLong(com::CallByName(*pad, "MinWidth")), 0);
+    com::CallByName(*pad, "UserControl_Show");
+    EXPECT_GT(com::ToLong(com::CallByName(*pad, "MinWidth")), 0);
     EXPECT_EQ(com::ToString(com::CallByName(*pad, "Version")), "1.0.0.0001");
     EXPECT_EQ(com::ToLong(com::CallByName(*pad, "BoardColor")), 128);
     EXPECT_EQ(com::ToString(com::CallByName(*pad, "ChessFontName")), "Chess Cases");
