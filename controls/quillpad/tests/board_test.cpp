@@ -4,7 +4,9 @@
 
 #include "chess/cgame.h"
 #include "chess/cboard.h"
+#include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
+#include "controls/table/ctblcomments.h"
 #include "controls/quillpad/dialogs/fnewgame.h"
 #include "controls/quillpad/dialogs/fpromote.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
@@ -236,7 +238,21 @@ TEST_F(PadHost, APictureOfTheHostedControl) {
     }
     ASSERT_EQ(Grid()[4], "4.|Bxc6|dxc6");
     EXPECT_EQ(Board(), "r.bqkbnr/.pp..ppp/p.p...../....p.../....P.../.....N../PPPP.PPP/RNBQK..R");
+    // As the editor shows it: the last move marked, the comment box under the table, and the
+    // control as wide as the table and the grid beside it.
+    pad->Get_Board()->Let_HighlightMoves(true);
+    pad->Get_Comments()->Let_Style(table::pqxcsNormal);
+    pad->kComment.SetFocus();
+    ui::test::Type(pad->kComment, "The exchange variation.");
+    ui::test::PressKey(pad->kComment, 27);
+    const float px = ui::Screen().TwipsPerPixelX();
+    const float wide = pad->kBoard.Width() + pad->kDivider.Width() + pad->kMoveGrid.Width() + 4 * px;
+    pad->Move(0, 0, wide, pad->kTable.Height() + 1200);
+    form->Move(0, 0, wide + 600, pad->Height() + 900);
     ui::DoEvents();
+    EXPECT_LE(pad->kDivider.Left() - (pad->kBoard.Left() + pad->kBoard.Width()), 4 * px);
+    EXPECT_TRUE(pad->kComment.Visible());
+    EXPECT_TRUE(pad->kTakenLabel[0].Visible());
     std::string path = (std::filesystem::path(::testing::TempDir()) / "quillpad_position.png").string();
     if (const char* bin = std::getenv("ORVANTA_BIN"))
         path = (std::filesystem::path(bin).parent_path() / "quillpad_position.png").string();
