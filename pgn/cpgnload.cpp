@@ -122,7 +122,7 @@ int32_t cpgnload::load_from_buffer() {
         line_count_ = 0;
         line_buffers_.clear();
         free_lines();
-        load_text_ = pgntext::TrimmedPGNBuffer(load_text_);
+        load_text_ = pgntext::trimmed_pgn_buffer(load_text_);
         pgn_buffer_ = std::move(load_text_);
         load_text_.clear();
         result = complete_the_load();
@@ -183,7 +183,7 @@ int32_t cpgnload::complete_the_load() {
 
 int32_t cpgnload::create_pgnlines() {
     int32_t fileType = pgn_file_ ? pgn_file_->Get_FileType() : 0;
-    int32_t result = pgntext::PreparePGNBuffer(pgn_buffer_, fileType, viewer_);
+    int32_t result = pgntext::prepare_pgn_buffer(pgn_buffer_, fileType, viewer_);
     if (pgn_file_) pgn_file_->Let_FileType(fileType);
     if (result != chess::lrSuccess && error_) error_->Let_ErrorText(kNoGame);
     if (result == chess::lrSuccess) result = create_line_buffers();

@@ -19,26 +19,26 @@ std::string_view trim_view(std::string_view s) {
 
 } // namespace
 
-std::string TrimmedPGNBuffer(std::string_view text) {
+std::string trimmed_pgn_buffer(std::string_view text) {
     size_t b = 0, e = text.size();
     while (b < e && is_edge(text[b])) ++b;
     while (e > b && is_edge(text[e - 1])) --e;
     return std::string(text.substr(b, e - b));
 }
 
-void TrimFrontAndBack(std::string& text) {
+void trim_front_and_back(std::string& text) {
     size_t b = 0, e = text.size();
     while (b < e && is_edge(text[b])) ++b;
     while (e > b && is_edge(text[e - 1])) --e;
     text = text.substr(b, e - b);
 }
 
-int32_t FileType(const std::string& text, bool viewer) {
+int32_t file_type(const std::string& text, bool viewer) {
     std::string s = common::TrimBlanks(text);
-    TrimFrontAndBack(s);
+    trim_front_and_back(s);
     size_t last = s.rfind("\"]");
     if (last != std::string::npos) s.erase(0, last + 2);
-    TrimFrontAndBack(s);
+    trim_front_and_back(s);
     if (s.empty()) return 0;
     if (!viewer) {
         char c = s[0];
@@ -49,7 +49,7 @@ int32_t FileType(const std::string& text, bool viewer) {
     return 200;
 }
 
-void CommentsSemicolon(std::string& text) {
+void comments_semicolon(std::string& text) {
     if (text.find(';') == std::string::npos) return;
     std::string out;
     out.reserve(text.size() + 16);
@@ -83,7 +83,7 @@ void CommentsSemicolon(std::string& text) {
     text = std::move(out);
 }
 
-void BlankNewlines(std::string& text) {
+void blank_newlines(std::string& text) {
     // Inside a brace comment a CR LF is one break, written where a long comment was broken
     // at a blank: it reads back as that one blank.
     std::string out;
@@ -99,18 +99,18 @@ void BlankNewlines(std::string& text) {
     text = common::TrimBlanks(out);
 }
 
-void TabsToBlanks(std::string& text) {
+void tabs_to_blanks(std::string& text) {
     for (char& c : text)
         if (c == '\t') c = ' ';
 }
 
-int32_t PreparePGNBuffer(std::string& text, int32_t& fileType, bool viewer) {
+int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     if (text.empty()) return 2;
-    fileType = FileType(text, viewer);
+    fileType = file_type(text, viewer);
     text += "\r\n";
-    CommentsSemicolon(text);
-    BlankNewlines(text);
-    TabsToBlanks(text);
+    comments_semicolon(text);
+    blank_newlines(text);
+    tabs_to_blanks(text);
     text = common::TrimBlanks(text);
     return text.empty() ? 2 : 0;
 }
@@ -120,7 +120,7 @@ std::string LineNumber(int32_t n) {
     return s.substr(s.size() - 4);
 }
 
-size_t FindLeftParen(std::string_view text, size_t from) {
+size_t find_left_paren(std::string_view text, size_t from) {
     bool comment = false, tag = false, quoted = false;
     for (size_t i = from; i < text.size(); ++i) {
         char c = text[i];
@@ -140,7 +140,7 @@ size_t FindLeftParen(std::string_view text, size_t from) {
     return 0;
 }
 
-size_t MatchingRightParen(std::string_view text, size_t start) {
+size_t matching_right_paren(std::string_view text, size_t start) {
     bool comment = false;
     int64_t opened = 0, closed = 0;
     for (size_t i = start - 1; i < text.size(); ++i) {
@@ -162,8 +162,8 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
         std::string out;
         std::string_view rest(source);
         while (true) {
-            size_t l = FindLeftParen(rest);
-            size_t r = l ? MatchingRightParen(rest, l) : 0;
+            size_t l = find_left_paren(rest);
+            size_t r = l ? matching_right_paren(rest, l) : 0;
             if (l == 0 || r == 0) break;
             std::string_view inner = trim_view(rest.substr(l, r - l - 1));
             out += rest.substr(0, l - 1);

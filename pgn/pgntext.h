@@ -14,28 +14,28 @@ namespace pgn::pgntext {
 inline constexpr int32_t kMaxLineBuffers = 9999;
 
 // Blanks, CR, LF and NUL removed from both ends (tabs stay).
-std::string TrimmedPGNBuffer(std::string_view text);
+std::string trimmed_pgn_buffer(std::string_view text);
 // CR, LF, NUL and blanks removed from both ends, in place.
-void TrimFrontAndBack(std::string& text);
+void trim_front_and_back(std::string& text);
 // The form of a text: 0 no movetext, 100 import, 200 export. The viewer's form does not
 // take a leading move number for the import form.
-int32_t FileType(const std::string& text, bool viewer = false);
+int32_t file_type(const std::string& text, bool viewer = false);
 // Each ";" comment becomes a brace comment ("}" inside it become blanks).
-void CommentsSemicolon(std::string& text);
+void comments_semicolon(std::string& text);
 // CR, LF and NUL become one blank each (a CR LF inside a brace comment one blank in all);
 // then blanks are trimmed.
-void BlankNewlines(std::string& text);
-void TabsToBlanks(std::string& text);
+void blank_newlines(std::string& text);
+void tabs_to_blanks(std::string& text);
 // The whole preparation: 2 (not PGN) for an empty text or one that is empty once cleaned,
 // else 0. fileType is set to the form of the text unless the text is empty.
-int32_t PreparePGNBuffer(std::string& text, int32_t& fileType, bool viewer = false);
+int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = false);
 
 // "0000" + n, last four characters.
 std::string LineNumber(int32_t n);
 // The first "(" that opens a variation (outside comments and tag pairs), 1-based; 0 none.
-size_t FindLeftParen(std::string_view text, size_t from = 0);
+size_t find_left_paren(std::string_view text, size_t from = 0);
 // The ")" that closes the "(" at start (1-based); 0 when there is none.
-size_t MatchingRightParen(std::string_view text, size_t start);
+size_t matching_right_paren(std::string_view text, size_t start);
 // Cuts the variations of buffers[0] (line 1) out into buffers of their own, breadth
 // first, each headed by "$[pgnline:PPPP]$ " and replaced in its parent by
 // " $[pgnline:NNNN]$ ". False (the buffers as far as they got) when the game needs more

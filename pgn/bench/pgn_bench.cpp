@@ -44,9 +44,9 @@ std::vector<std::string> split_games(const std::string& text) {
 // Text preparation, flattening and pass 1 of every line, without a game: the share of a
 // load that is the PGN reader's own.
 size_t chunk_only(const std::string& text) {
-    std::string buffer = pgn::pgntext::TrimmedPGNBuffer(text);
+    std::string buffer = pgn::pgntext::trimmed_pgn_buffer(text);
     int32_t form = 0;
-    if (pgn::pgntext::PreparePGNBuffer(buffer, form) != 0) return 0;
+    if (pgn::pgntext::prepare_pgn_buffer(buffer, form) != 0) return 0;
     std::vector<std::string> buffers{std::move(buffer)};
     pgn::pgntext::FlattenVariations(buffers);
     pgn::CPGNError error;

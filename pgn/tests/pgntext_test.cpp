@@ -24,9 +24,9 @@ class Prepare : public ::testing::TestWithParam<PrepareCase> {};
 
 TEST_P(Prepare, GivesTheCleanLine) {
     const PrepareCase& c = GetParam();
-    std::string text = TrimmedPGNBuffer(c.in);
+    std::string text = trimmed_pgn_buffer(c.in);
     int32_t form = -1;
-    EXPECT_EQ(PreparePGNBuffer(text, form), c.result);
+    EXPECT_EQ(prepare_pgn_buffer(text, form), c.result);
     EXPECT_EQ(form, c.form);
     if (c.result == 0) EXPECT_EQ(text, c.out);
 }
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrepareForm, ViewerTakesNoNumberForImport) {
-    EXPECT_EQ(FileType("[A \"1\"] 1. e4 e5", false), 100);
-    EXPECT_EQ(FileType("[A \"1\"] 1. e4 e5", true), 200);
-    EXPECT_EQ(FileType("[A \"1\"]\n{c}\n1. e4", true), 100);
+    EXPECT_EQ(file_type("[A \"1\"] 1. e4 e5", false), 100);
+    EXPECT_EQ(file_type("[A \"1\"] 1. e4 e5", true), 200);
+    EXPECT_EQ(file_type("[A \"1\"]\n{c}\n1. e4", true), 100);
 }
 
 TEST(PrepareTrim, KeepsTabsAtTheEnds) {
-    EXPECT_EQ(TrimmedPGNBuffer("\r\n \t e4 \t\0\n"s), "\t e4 \t");
+    EXPECT_EQ(trimmed_pgn_buffer("\r\n \t e4 \t\0\n"s), "\t e4 \t");
 }
 
 struct FlattenCase {
