@@ -29,11 +29,28 @@ QWidget* refOf(Control& c, QWidget* main) {
     return k ? ClientOf(*k) : main;
 }
 
+struct Exact {
+    const QEvent* event = nullptr;
+    QPointF local;
+} g_exact;
+
 QPointF localOf(Control& c, QWidget* main, QMouseEvent* me) {
+    if (auto p = ExactPosition(me))
+        return *p;
     return QPointF(refOf(c, main)->mapFromGlobal(me->globalPosition().toPoint()));
 }
 
 } // namespace
+
+void SetExactPosition(const QEvent* e, std::optional<QPointF> local) {
+    g_exact = local ? Exact{e, *local} : Exact{};
+}
+
+std::optional<QPointF> ExactPosition(const QEvent* e) {
+    if (e && e == g_exact.event)
+        return g_exact.local;
+    return std::nullopt;
+}
 
 // The control under a point of the screen (the forms' windows, the source's own first).
 Control* ControlAt(QPoint global, Control* near) {
@@ -90,7 +107,7 @@ void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consume
             QWidget* tw = WidgetOf(*target);
             if (auto* k = dynamic_cast<Container*>(target))
                 tw = ClientOf(*k);
-            QPointF p = scaled(*target, QPointF(tw->mapFromGlobal(global)));
+            QPointF p = scaled(*target, ExactPosition(me).value_or(QPointF(tw->mapFromGlobal(global))));
             target->OnDragDrop.Fire(target->Index(), c, float(p.x()), float(p.y()));
         }
         return;

@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QThread>
 
+#include <cmath>
 #include <optional>
 #include <QTimer>
 
@@ -47,15 +49,14 @@ Qt::MouseButton qtButton(int16_t b) {
     return b == vbRightButton ? Qt::RightButton : b == vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
 }
 
-QPoint pixelOf(Control& c, float x, float y) {
-    detail::Peer* p = detail::Access::PeerOf(c);
-    (void)p;
-    return QPoint(detail::PxX(x), detail::PxY(y));
+// Twips to fractional pixels.
+QPointF pixelOf(float x, float y) {
+    return QPointF(x / Screen().TwipsPerPixelX(), y / Screen().TwipsPerPixelY());
 }
 
-QPoint middle(Control& c) {
+QPointF middle(Control& c) {
     QWidget* w = target(c);
-    return w ? w->rect().center() : QPoint();
+    return w ? QPointF(w->rect().center()) : QPointF();
 }
 
 // The deepest child under the point, which Qt would give the event to.
@@ -69,36 +70,47 @@ QWidget* receiverAt(QWidget* w, QPoint& pos) {
 }
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPoint global) {
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPoint global,
+               std::optional<QPointF> exact = std::nullopt) {
     QMouseEvent e(type, QPointF(pos), QPointF(global), button, buttons, mods);
+    detail::SetExactPosition(&e, exact);
     QApplication::sendEvent(w, &e);
+    detail::SetExactPosition(nullptr, std::nullopt);
 }
 
-void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPoint pos) {
-    // A user acts once the pending events (layouts, paints) have run.
-    QCoreApplication::processEvents();
+// A user acts on what is laid out: the posted events (layouts) go first, and a list lays
+// out its items. Timers and posted test steps are left for the event loop.
+void settle(QWidget* w) {
+    QCoreApplication::sendPostedEvents();
+    if (auto* view = qobject_cast<QAbstractItemView*>(w))
+        view->doItemsLayout();
+}
+
+void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPointF exact) {
     QWidget* w = target(c);
     if (!w)
         return;
+    settle(w);
+    QPoint pos(int(std::floor(exact.x())), int(std::floor(exact.y())));
     QPoint global = w->mapToGlobal(pos);
     QWidget* r = receiverAt(w, pos);
     Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : qtButton(button);
     Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
                           : type == QEvent::MouseMove ? Qt::MouseButtons(button ? qtButton(button) : Qt::NoButton)
                                                       : Qt::MouseButtons(qtButton(button));
-    sendMouse(r, type, pos, b, held, modsOf(shift), global);
+    sendMouse(r, type, pos, b, held, modsOf(shift), global, exact);
 }
 
 void key(Control& c, QEvent::Type type, int qtKey, int16_t shift, const QString& text) {
-    QCoreApplication::processEvents();
     QWidget* w = keyTarget(c);
     if (!w)
         return;
+    settle(w);
     QKeyEvent e(type, qtKey, modsOf(shift), text);
     QApplication::sendEvent(w, &e);
 }
 
-void dblClick(Control& c, QPoint m) {
+void dblClick(Control& c, QPointF m) {
     mouse(c, QEvent::MouseButtonPress, vbLeftButton, 0, m);
     mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
     mouse(c, QEvent::MouseButtonDblClick, vbLeftButton, 0, m);
@@ -108,29 +120,29 @@ void dblClick(Control& c, QPoint m) {
 } // namespace
 
 void Click(Control& c) {
-    QPoint m = middle(c);
+    QPointF m = middle(c);
     mouse(c, QEvent::MouseButtonPress, vbLeftButton, 0, m);
     mouse(c, QEvent::MouseButtonRelease, vbLeftButton, 0, m);
 }
 
 void ClickAt(Control& c, float x, float y, int16_t button, int16_t shift) {
-    QPoint p = pixelOf(c, x, y);
+    QPointF p = pixelOf(x, y);
     mouse(c, QEvent::MouseButtonPress, button, shift, p);
     mouse(c, QEvent::MouseButtonRelease, button, shift, p);
 }
 
 void DblClick(Control& c) { dblClick(c, middle(c)); }
 
-void DblClickAt(Control& c, float x, float y) { dblClick(c, pixelOf(c, x, y)); }
+void DblClickAt(Control& c, float x, float y) { dblClick(c, pixelOf(x, y)); }
 
 void MouseDown(Control& c, int16_t button, int16_t shift, float x, float y) {
-    mouse(c, QEvent::MouseButtonPress, button, shift, pixelOf(c, x, y));
+    mouse(c, QEvent::MouseButtonPress, button, shift, pixelOf(x, y));
 }
 void MouseMove(Control& c, int16_t button, int16_t shift, float x, float y) {
-    mouse(c, QEvent::MouseMove, button, shift, pixelOf(c, x, y));
+    mouse(c, QEvent::MouseMove, button, shift, pixelOf(x, y));
 }
 void MouseUp(Control& c, int16_t button, int16_t shift, float x, float y) {
-    mouse(c, QEvent::MouseButtonRelease, button, shift, pixelOf(c, x, y));
+    mouse(c, QEvent::MouseButtonRelease, button, shift, pixelOf(x, y));
 }
 
 void KeyDown(Control& c, int16_t keyCode, int16_t shift) {
@@ -164,7 +176,6 @@ void PressKey(Control& c, int16_t keyCode, int16_t shift) {
 }
 
 void ChooseItem(ComboBox& combo, int32_t index) {
-    QCoreApplication::processEvents();
     auto* w = static_cast<QComboBox*>(detail::WidgetOf(combo));
     if (index < 0 || index >= w->count() || !combo.EffectivelyEnabled())
         return;
@@ -174,15 +185,14 @@ void ChooseItem(ComboBox& combo, int32_t index) {
 
 namespace {
 // The middle of a list item, in the list's own twips; nullopt when it is not shown.
-std::optional<QPoint> itemPoint(ListBox& list, int32_t index) {
-    QCoreApplication::processEvents();
+std::optional<QPointF> itemPoint(ListBox& list, int32_t index) {
     auto* w = static_cast<QListWidget*>(detail::WidgetOf(list));
     QListWidgetItem* item = w->item(index);
     if (!item)
         return std::nullopt;
+    settle(w);
     w->scrollToItem(item);
-    QCoreApplication::processEvents();
-    return w->viewport()->mapTo(w, w->visualItemRect(item).center());
+    return QPointF(w->viewport()->mapTo(w, w->visualItemRect(item).center()));
 }
 } // namespace
 
@@ -211,12 +221,17 @@ void DragDropAt(Control& source, Control& t, float x, float y) {
         return;
     QPoint start = sw->rect().center();
     QPoint startGlobal = sw->mapToGlobal(start);
-    QPoint endGlobal = tw->mapToGlobal(QPoint(detail::PxX(x), detail::PxY(y)));
+    QPointF exact = pixelOf(x, y);
+    QPoint endGlobal = tw->mapToGlobal(QPoint(int(std::floor(exact.x())), int(std::floor(exact.y()))));
     QWidget* r = receiverAt(sw, start);
     sendMouse(r, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, {}, startGlobal);
     QPoint endLocal = r->mapFromGlobal(endGlobal);
     sendMouse(r, QEvent::MouseMove, endLocal, Qt::NoButton, Qt::LeftButton, {}, endGlobal);
-    sendMouse(r, QEvent::MouseButtonRelease, endLocal, Qt::LeftButton, Qt::NoButton, {}, endGlobal);
+    // The drop carries the exact point of the target the test named.
+    std::optional<QPointF> drop;
+    if (source.DragMode() == vbAutomatic)
+        drop = exact;
+    sendMouse(r, QEvent::MouseButtonRelease, endLocal, Qt::LeftButton, Qt::NoButton, {}, endGlobal, drop);
 }
 
 void CloseWindow(Form& form) {

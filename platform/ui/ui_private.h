@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui::detail {
@@ -133,6 +134,11 @@ bool Ending();
 
 // The control under a point of the screen (near: a control whose window is tried first).
 Control* ControlAt(QPoint global, Control* near);
+
+// A test's mouse event may carry its exact position (fractional pixels of the control's own
+// area), so that handlers get the twips the test gave rather than whole pixels.
+void SetExactPosition(const QEvent* e, std::optional<QPointF> local);
+std::optional<QPointF> ExactPosition(const QEvent* e);
 
 // Keyboard and mouse translation.
 int16_t ShiftOf(Qt::KeyboardModifiers modifiers);

@@ -311,3 +311,25 @@ TEST(Form, DestructionWaitsForHandlersAndModalLoops) {
     DoEvents();
     EXPECT_EQ(listed(), 0);
 }
+
+TEST(ControlArray, ADialogDestroyedRightAfterItsModalQuestion) {
+    // Elements loaded at run time, unloaded from a handler of one of them: the form may go
+    // before the elements do.
+    struct fPick : Form {
+        fPick() : Form("fPick") {
+            k[0].OnClick = [this](int16_t index) { Picked = index; Unload(); };
+            OnLoad = [this] {
+                for (int16_t i = 1; i <= 3; ++i)
+                    k.Load(i).SetVisible(true);
+            };
+        }
+        ControlArray<Label> k{*this, "k"};
+        int Picked = -1;
+    };
+    auto f = std::make_unique<fPick>();
+    test::Post([&] { test::Click(f->k[2]); });
+    f->Show(vbModal);
+    EXPECT_EQ(f->Picked, 2);
+    f.reset();
+    DoEvents();
+}
