@@ -95,6 +95,9 @@ TEST_F(BStaticTest, ManTextsAndColours) {
     EXPECT_EQ(BStatic::OtherColor(2), 1);
     EXPECT_EQ(BStatic::OtherColor(0), 0);
     EXPECT_EQ(BStatic::OtherColor(3), 0);
+    // The type library's "either" and "number" colours are no colour.
+    EXPECT_EQ(BStatic::OtherColor(pqxwbcEither), pqxwbcNone);
+    EXPECT_EQ(BStatic::OtherColor(pqxwbcNumber), pqxwbcNone);
 }
 
 TEST_F(BStaticTest, LinesBetweenSquares) {
