@@ -110,8 +110,9 @@ TEST(Fonts, WindowsFacesAndProbing) {
     EXPECT_NE(l.FontName(), "No Such Face");
     EXPECT_EQ(AddFontFile("/nonexistent/casefont.ttf"), 0);
     std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (fs::exists(dejavu))
+    if (fs::exists(dejavu)) {
         EXPECT_EQ(AddFontFile(dejavu), 1);
+    }
 }
 
 TEST(CheckAndOption, ValuesAndClicks) {
