@@ -63,7 +63,7 @@ void quillpad::UserControl_KeyDown(int16_t keyCode) {
         case kKeyUp: list->MovePrevAny(); break;
         case kKeyDown: list->MoveNextAny(); break;
         case kKeyEscape:
-            if (list->Gameline() && !list->Gameline()->Get_IsMain()) list->SelectCell(0, 0);
+            if (list->Get_Gameline() && !list->Get_Gameline()->Get_IsMain()) list->SelectCell(0, 0);
             break;
         default: break;
         }

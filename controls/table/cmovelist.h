@@ -74,7 +74,6 @@ public:
     void UpdateGrid();
     void SaveTopRow() override;
     imlline* Get_Gameline() const { return gameline_; }
-    imlline* Gameline() const { return gameline_; } // the control's older name
     int32_t Get_GridRows() const { return grid_rows_; }
     void Let_GridRows(int32_t rows);
     virtual std::string Get_Module() const { return "CMovelist"; }
