@@ -173,10 +173,16 @@ void CMovelist::InitFirstRow() {
         if (first_move_color_ == kBlack) {
             if (!at(1, 1)) cell_create(1, 1);
             CMovecell* dots = at(1, 1);
-            dots->Let_Row(1);
-            dots->Let_Col(1);
-            dots->Let_CellType(ctDots);
-            dots->Let_Text("...");
+            if (dots->Get_CellType() != ctResult) {
+                dots->Let_Row(1);
+                dots->Let_Col(1);
+                dots->Let_CellType(ctDots);
+                dots->Let_Text("...");
+            }
+        } else if (!first_move_added_ && kind_at(1, 1) == ctDots) {
+            // The dots of a line that started with Black before its start was set again.
+            at(1, 1)->Let_Text("");
+            at(1, 1)->Let_CellType(ctEmpty);
         }
         first_row_ready_ = true;
     });

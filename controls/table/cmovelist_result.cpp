@@ -191,6 +191,10 @@ bool CMovelist::CanAddResult() {
 }
 
 bool CMovelist::CanAddNullMove() {
+    // A null move stands after a move: the home cell of a line without moves takes none.
+    int32_t r, c;
+    get_last_move_rc(r, c);
+    if (r == 0) return false;
     CMovecell* cell = Get_SelectedCell();
     return is_last_move_cell() && cell && !cell->Get_IsNullMove();
 }

@@ -58,7 +58,17 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     int32_t entryRow = current_row_, entryCol = current_col_;
     bool shown = is_current_line() && grid() && !game_->Get_PGNLoading();
     location = 1000;
-    if (!first_row_ready_) InitFirstRow();
+    // A line whose start was set again before its first move (the set-up dialog) gets its
+    // first row laid out anew.
+    if (!first_row_ready_) {
+        InitFirstRow();
+    } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
+                                      first_move_number_ != gameline_->Get_FirstMoveNumber())) {
+        InitFirstRow();
+        if (shown && !viewer_ && grid()->Rows() > 1)
+            for (int32_t c = 0; c <= 2; ++c)
+                if (CMovecell* cell = at(1, c)) cell->Update(*grid());
+    }
     if (shown) {
         int32_t row = lRow, col = lCol;
         game_->MoveSelectChange(row, col);
@@ -266,7 +276,12 @@ void CMovelist::MovePrevAny() { guarded("MovePrevAny", [&] { step(false, true); 
 void CMovelist::MovePrevMove() { guarded("MovePrevMove", [&] { step(false, false); }); }
 
 void CMovelist::MoveLast() {
-    guarded("MoveLast", [&] { SelectCell(LastGridRow(), LastGridCol()); });
+    guarded("MoveLast", [&] {
+        int32_t r = LastGridRow(), c = LastGridCol();
+        // A result ends the table but is no cell to select: the last move stands before it.
+        if (kind_at(r, c) == ctResult) get_last_move_rc(r, c);
+        SelectCell(r, c);
+    });
 }
 
 void CMovelist::SelectHomeCell() {

@@ -175,11 +175,21 @@ TEST_F(PadHost, SetupWindowEditsTheMainLinesStart) {
     ui::test::MouseUp(Square("d5"), ui::vbRightButton, 0, 60, 60);
     Rows e = TakeEvents();
     EXPECT_NE(std::find(e.begin(), e.end(), "GameChanged"), e.end());
+    EXPECT_EQ(Grid()[1], "12.|...|") << "Black's first move opens the row";
     pad->SetupComplete();
     EXPECT_EQ(game().Get_GameMode(), chess::pqxgmPlay);
     ui::test::DragDrop(Square("e7"), Square("e5"));
-    EXPECT_EQ(Grid()[1].substr(0, 3), "12.");
-    EXPECT_EQ(pad->kMoveGrid.TextMatrix(1, 2), "e5");
+    EXPECT_EQ(Grid()[1], "12.|...|e5");
+}
+
+TEST_F(PadHost, AClickOnASquareBeforeTheFirstMoveAddsNoNullMove) {
+    game().NewGame();
+    game().Let_GameMode(chess::pqxgmPlay);
+    ui::test::Click(Square("e2"));
+    EXPECT_EQ(Grid(), (Rows{"[Home]|White|Black", "1.||"}));
+    ui::test::DragDrop(Square("e2"), Square("e4"));
+    ui::test::Click(Square("h3"));
+    EXPECT_EQ(Grid().back(), "1.|e4|nul");
 }
 
 TEST_F(PadHost, TheDividerIsDraggedWithinItsBounds) {

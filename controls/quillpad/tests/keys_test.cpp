@@ -67,6 +67,17 @@ TEST_F(KeyGame, MovingThroughTheMoves) {
     EXPECT_EQ(TakeEvents(), (Rows{"MoveSelected 2,1"}));
 }
 
+TEST_F(KeyGame, EndGoesToTheLastMoveBeforeTheResult) {
+    ClickCell(1, 1);
+    TakeEvents();
+    Key(kEnd); // the result "*" stands in a row of its own below a6
+    Key(kUp);
+    EXPECT_EQ(TakeEvents(), (Rows{"MoveSelected 5,2", "MoveSelected 5,1"}));
+    EXPECT_EQ(pad->kMoveGrid.Row(), 5);
+    EXPECT_EQ(pad->kMoveGrid.Col(), 1);
+    EXPECT_EQ(Board(), "r.bqkbnr/pppp.ppp/..n...../.B..p.../....P.../.....N../PPPP.PPP/RNBQK..R");
+}
+
 TEST_F(KeyGame, VariationsByKeys) {
     // Enter on the spawn cell opens the variation, Esc goes back to the main line.
     ClickCell(3, 1);

@@ -106,5 +106,35 @@ const GridCase kGridCases[] = {
 INSTANTIATE_TEST_SUITE_P(Games, MoveListGrid, ::testing::ValuesIn(kGridCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The set-up dialog gives a line without moves another first move; the next selection lays
+// out its first row again, also on the grid.
+TEST(MoveListGrid, FirstRowFollowsANewStartBeforeTheFirstMove) {
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope(prompts);
+    Game game;
+    Line& main = game.line("MAIN");
+    main.list->InitFirstRow();
+    main.list->RestoreGrid();
+    main.firstNumber = 12;
+    main.firstColor = 2;
+    main.list->SelectCell(0, 0);
+    EXPECT_EQ(Texts(*main.list), (Rows{"[Home]|White|Black", "12.|...|"}));
+    EXPECT_EQ(game.grid.TextMatrix(1, 0), "12.");
+    EXPECT_EQ(game.grid.TextMatrix(1, 1), "...");
+    main.firstNumber = 3;
+    main.firstColor = 1;
+    main.list->SelectCell(0, 0);
+    EXPECT_EQ(Texts(*main.list), (Rows{"[Home]|White|Black", "3.||"}));
+    EXPECT_EQ(main.list->MoveCell(1, 1)->Get_CellType(), ctEmpty);
+    main.firstColor = 2;
+    main.list->SelectCell(0, 0);
+    EXPECT_EQ(Play(game, "W:e4 B:e5 W:Nf3"), "100");
+    EXPECT_EQ(Texts(*main.list), (Rows{"[Home]|White|Black", "3.|...|e5", "4.|Nf3|"}));
+    // Once a move stands in the list, a new start no longer relabels its rows.
+    main.firstNumber = 9;
+    main.list->SelectCell(0, 0);
+    EXPECT_EQ(Texts(*main.list)[1], "3.|...|e5");
+}
+
 } // namespace
 } // namespace table::test

@@ -46,7 +46,8 @@ const Selection kSelections[] = {
     {"NextMoveStepsOverSpawn", "sel:2,1 var sel:2,1 nextmove", {4, 2}},
     {"NextAnyTakesSpawn", "sel:2,1 var sel:2,1 next", {3, 1}},
     {"PrevMoveStepsOverSpawn", "sel:2,1 var sel:4,2 prevmove", {2, 1}},
-    {"LastWithResultKeepsSelection", "res:1-0 sel:2,2 last", {2, 2}},
+    {"LastWithResultSelectsLastMove", "res:1-0 sel:2,2 last", {3, 1}},
+    {"PrevAfterLastWithResult", "res:1-0 sel:1,1 last prev", {2, 2}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, Navigation, ::testing::ValuesIn(kSelections),

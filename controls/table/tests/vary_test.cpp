@@ -258,7 +258,8 @@ TEST_P(Permissions, OfTheSelectedCell) {
 }
 
 const Permission kPermissions[] = {
-    {"EmptyLineHome", "", "10000100"},
+    {"EmptyLineHome", "", "10000000"},
+    {"HomeAfterTheOnlyMoveWentBack", "W:e4 sel:1,1 delend", "10000000"},
     {"FirstMove", "W:e4 sel:1,1", "11101101"},
     {"LastMoveOfThree", "W:e4 B:e5 W:Nf3", "11101111"},
     {"EarlierMove", "W:e4 B:e5 W:Nf3 sel:1,2", "11101011"},
