@@ -5,6 +5,7 @@
 #include "chess/chesstrace.h"
 #include "chess/cposition.h"
 #include "chess/csquare.h"
+#include "chess/menrules.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -32,35 +33,25 @@ void cmanbase::Initialize(CBoard& objBoard) {
 
 std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) { return {}; }
 
-std::string cmanbase::dup_moves(csquare& from, csquare& to, const BoardArray& men) {
+std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     CBoard& b = board();
-    const std::string target = to.Get_ANSquare();
-    const int32_t target_index = BStatic::ANSquareIndex(target);
-    const std::string letter = from.Get_Man();
+    const int32_t target = to.Get_SquareIndex();
+    const int32_t letter = from.Get_AscMan();
     const int32_t color = from.Get_ManColor();
+    const menrules::Men& codes = b.ManCodes();
     std::string others;
+    menrules::Squares reach;
     for (int32_t i = 1; i <= 64; ++i) {
-        if (b.Get_IXMan(i) != letter || BStatic::SquareNames[i] == from.Get_ANSquare()) continue;
-        int32_t file = (i - 1) % 8 + 1, rank = (i - 1) / 8 + 1;
-        if (box_the_compass(men, file, rank).find(target) == std::string::npos) continue;
-        int32_t status;
-        {
-            // The trial move is undone before anything can see it.
-            CBoard::TrialPosition trial(b);
-            std::string at_i = b.Get_IXMan(i), at_target = b.Get_IXMan(target_index);
-            b.Let_IXMan(i, "");
-            b.Let_IXMan(target_index, letter);
-            try {
-                status = b.Get_KingStatus(color, color);
-            } catch (...) {
-                b.Let_IXMan(i, at_i);
-                b.Let_IXMan(target_index, at_target);
-                throw;
-            }
-            b.Let_IXMan(i, at_i);
-            b.Let_IXMan(target_index, at_target);
-        }
-        if (status != ksCheck && status != ksMate) others += BStatic::SquareNames[i];
+        if (codes[i] != letter || i == from.Get_SquareIndex()) continue;
+        menrules::Eligible(codes, i, reach);
+        if (!reach.has(target)) continue;
+        // The trial move is made on a copy of the men; the board never changes. A board
+        // in fast-load mode reports every king safe.
+        menrules::Men trial = codes;
+        trial[i] = menrules::kEmpty;
+        trial[target] = letter;
+        if (b.Get_FastLoad() || !menrules::OwnKingInCheck(trial, color))
+            others += BStatic::SquareNames[i];
     }
     return others;
 }
@@ -74,12 +65,12 @@ bool cmanbase::begin_move(csquare& from, csquare& to) {
 void cmanbase::judge_move(csquare& from, csquare& to) {
     if (!begin_move(from, to)) return;
     CBoard& b = board();
-    BoardArray men = b.Get_BoardArray();
     const std::string from_name = from.Get_ANSquare();
     const std::string to_name = to.Get_ANSquare();
-    if (box_the_compass(men, from.Get_File(), from.Get_Rank()).find(to_name) == std::string::npos)
-        return;
-    std::string others = dup_moves(from, to, men);
+    menrules::Squares reach;
+    menrules::Eligible(b.ManCodes(), from.Get_SquareIndex(), reach);
+    if (!reach.has(to.Get_SquareIndex())) return;
+    std::string others = dup_moves(from, to);
     std::string qualifier = others.empty() ? "" : b.MoveQualifier(from_name, to_name, others);
     std::string piece = from.Get_Piece();
     if (to.Get_Piece().empty()) {

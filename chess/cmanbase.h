@@ -31,11 +31,10 @@ protected:
     CBoard& board() const; // raises when the object is bound to no board
 
     // The squares a man of this kind standing on (file, rank) reaches on the given men.
-    // (Used by judge_move; the pawn and the king do not judge through it.)
     virtual std::string box_the_compass(const BoardArray& men, int32_t file, int32_t rank);
     // The other men with the mover's letter that reach the target and whose move leaves
     // their king neither in check nor mated, in ascending square order.
-    std::string dup_moves(csquare& from, csquare& to, const BoardArray& men);
+    std::string dup_moves(csquare& from, csquare& to);
     // Clears the result of the last move; false when from and to are the same square.
     bool begin_move(csquare& from, csquare& to);
     // ExecuteMove of the queen, rook, bishop and knight.

@@ -4,6 +4,7 @@
 #include "chess/cboard.h"
 #include "chess/cposition.h"
 #include "chess/csquare.h"
+#include "chess/menrules.h"
 
 #include "common/blanks.h"
 #include "common/cdebug.h"
@@ -212,14 +213,17 @@ void cpgnmove::set_move_qualifier() {
 bool cpgnmove::test_move(const std::string& from, const std::string& to, const std::string& man,
                          const std::string& takenSquare) {
     if (board_->Get_FastLoad()) return true;
-    CBoard::TrialPosition trial(*board_);
-    const BoardArray saved = board_->Get_BoardArray();
-    board_->Let_ANMan(from, " ");
-    if (!takenSquare.empty()) board_->Let_ANMan(takenSquare, " ");
-    board_->Let_ANMan(to, man);
-    const int32_t ks = board_->Get_KingStatus(move_color_, move_color_);
-    board_->Let_BoardArray(saved);
-    return ks != ksCheck && ks != ksMate;
+    // The trial is made on a copy of the men; the board never changes.
+    menrules::Men men = board_->ManCodes();
+    const auto set = [&men](const std::string& square, int32_t code) {
+        const int32_t n = BStatic::ANSquareIndex(square);
+        if (n >= 1) men[n] = code;
+    };
+    set(from, menrules::kEmpty);
+    if (!takenSquare.empty()) set(takenSquare, menrules::kEmpty);
+    const std::string t = common::TrimBlanks(man);
+    set(to, t.empty() ? menrules::kEmpty : static_cast<unsigned char>(t[0]));
+    return !menrules::OwnKingInCheck(men, move_color_);
 }
 
 namespace {
@@ -242,13 +246,19 @@ void cpgnmove::do_standard_move() {
     to_square_ = last_two(move_text_);
     const bool targetOk = BStatic::ANSquareIndex(to_square_) > 0;
 
+    // The square the eligible-square lists can name: a square name exactly as written.
+    int32_t target = BStatic::ANSquareIndex(to_square_);
+    if (target >= 1 && BStatic::SquareNames[target] != to_square_) target = 0;
+    const menrules::Men& men = board_->ManCodes();
+    const bool live = board_->Get_King() != nullptr;
+    menrules::Squares reach;
     std::string candidate;
     int count = 0;
-    for (int32_t i = 1; i <= 64 && count < 2; ++i) {
-        if (board_->Get_IXMan(i) != man) continue;
-        const std::string name = BStatic::SquareAN(i);
-        csquare* sq = board_->Get_IXSquare(i);
-        if (!sq || !list_has(sq->Get_EligibleSquares(), to_square_)) continue;
+    for (int32_t i = 1; i <= 64 && count < 2 && target >= 1 && live; ++i) {
+        if (men[i] != static_cast<unsigned char>(man[0]) || !board_->Get_IXSquare(i)) continue;
+        const std::string& name = BStatic::SquareNames[i];
+        menrules::Eligible(men, i, reach);
+        if (!reach.has(target)) continue;
         if (!qualifier_.empty() && name.find(qualifier_) == std::string::npos) continue;
         if (targetOk && !test_move(name, to_square_, man, "")) continue;
         candidate = name;
@@ -305,20 +315,15 @@ std::string cpgnmove::find_pawn(const std::string& pawn, char file,
     if (fromRank < 1 || fromRank > 8) return {};
     const std::string from = std::string(1, file) + std::to_string(fromRank);
     if (board_->Get_ANMan(from) != pawn) return {};
-    csquare* sq = board_->Get_ANSquare(from);
-    if (!sq) return {};
-    const bool reaches = [&] {
-        if (takenSquare.empty()) return list_has(sq->Get_EligibleSquares(), to_square_);
-        // The capture onto the empty e.p. square shows among the eligible squares only
-        // while a pawn stands there: a trial, undone at once.
-        CBoard::TrialPosition trial(*board_);
-        const BoardArray saved = board_->Get_BoardArray();
-        board_->Let_ANMan(to_square_, move_color_ == 1 ? "p" : "P");
-        const bool r = list_has(sq->Get_EligibleSquares(), to_square_);
-        board_->Let_BoardArray(saved);
-        return r;
-    }();
-    if (!reaches) return {};
+    const int32_t fromIndex = BStatic::ANSquareIndex(from);
+    if (!board_->Get_IXSquare(fromIndex) || !board_->Get_Pawn()) return {};
+    // The capture onto the empty e.p. square shows among the eligible squares only while a
+    // pawn stands there: a trial on a copy of the men.
+    menrules::Men men = board_->ManCodes();
+    if (!takenSquare.empty()) men[target] = move_color_ == 1 ? 'p' : 'P';
+    menrules::Squares reach;
+    menrules::Eligible(men, fromIndex, reach);
+    if (BStatic::SquareNames[target] != to_square_ || !reach.has(target)) return {};
     const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
     if (!test_move(from, to_square_, man, takenSquare)) return {};
     return from;

@@ -82,11 +82,7 @@ public:
 
     // The king's radial check or any enemy man's path to it.
     bool is_check(const Men& men, int32_t square) const {
-        if (!live_) return false;
-        if (menrules::Kind(men[square]) == 'K' &&
-            menrules::RadialCheck(men, square, menrules::ColorOf(men[square]) == 1 ? 2 : 1))
-            return true;
-        return menrules::Attacked(men, square, enemy_, single_king_);
+        return live_ && menrules::InCheck(men, square, color_, single_king_);
     }
 
     // Whether no enemy man has a path to square.

@@ -177,6 +177,24 @@ bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
     return RadialCheck(men, target, enemy);
 }
 
+bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
+    // The king's own rays see the line men of the other colour than its own.
+    if (Kind(men[square]) == 'K' && RadialCheck(men, square, ColorOf(men[square]) == 1 ? 2 : 1))
+        return true;
+    return Attacked(men, square, BStatic::OtherColor(color), onlyKing);
+}
+
+bool OwnKingInCheck(const Men& men, int32_t color) {
+    const int32_t king = KingCode(color);
+    int32_t square = 0, kings = 0;
+    for (int32_t i = 64; i >= 1; --i)
+        if (men[i] == king) {
+            square = i;
+            ++kings;
+        }
+    return square && InCheck(men, square, color, kings == 1);
+}
+
 void Between(int32_t from, int32_t to, Squares& out) {
     out.n = 0;
     const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));

@@ -68,6 +68,14 @@ bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing);
 // `enemy` stands at the end of one of the eight rays from `target` (the king's radial check).
 bool RadialCheck(const Men& men, int32_t target, int32_t enemy);
 
+// Whether the king on `square` of the side of `color` is in check: a radial check or any
+// enemy man's path to it. onlyKing as for Attacked.
+bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing);
+
+// Whether the side of `color` (1 or 2) left its king in check (the king status of that side
+// as the last mover is check or mate); false without a king.
+bool OwnKingInCheck(const Men& men, int32_t color);
+
 // The squares strictly between two squares on one line, from `from` towards `to`.
 void Between(int32_t from, int32_t to, Squares& out);
 
