@@ -58,11 +58,13 @@ CBoard::CBoard(common::cdebug* tracer)
     : tracer_(tracer ? tracer : &common::cdebug::Fallback()) {
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
         position_ = std::make_unique<cposition>();
+        // Every square starts empty (a new square holds the blank already).
+        square_block_ = std::make_unique<csquare[]>(64);
         for (int32_t i = 1; i <= 64; ++i) {
-            squares_[i] = std::make_unique<csquare>();
+            squares_[i] = &square_block_[i - 1];
             squares_[i]->Let_Board(this);
             squares_[i]->Let_SquareIndex(i);
-            squares_[i]->Let_Man(" ");
+            men_[i] = BStatic::EmptySquareCode;
         }
         king_ = std::make_unique<cking>();
         queen_ = std::make_unique<cqueen>();
@@ -100,9 +102,10 @@ void CBoard::FreeObjects() {
         for (int32_t i = 1; i <= 64; ++i) {
             if (squares_[i]) {
                 squares_[i]->FreeObjects();
-                squares_[i].reset();
+                squares_[i] = nullptr;
             }
         }
+        square_block_.reset();
         gameline_ = nullptr;
         king_.reset();
         queen_.reset();
@@ -188,12 +191,10 @@ std::string CBoard::Get_CapturedManString(int32_t color) {
 
 void CBoard::InitControls() {
     common::Guarded(Tracer(), kModule, "InitControls", [&] {
-        // A square that cannot be bound is skipped.
-        itblboard* tb = nullptr;
-        try {
-            tb = &tblboard_of(game_.lock(), "InitControls");
-        } catch (...) {
-        }
+        // A square that cannot be bound is skipped; so is every square without a board table.
+        std::shared_ptr<igame> game = game_.lock();
+        itbl* tbl = game ? game->Get_tbl() : nullptr;
+        itblboard* tb = tbl ? tbl->Get_TblBoard() : nullptr;
         for (int32_t i = 1; tb && i <= 64; ++i) {
             try {
                 if (squares_[i]) squares_[i]->Let_SquareControl(tb->Get_BoardSquare(i));
@@ -316,12 +317,15 @@ BoardArray CBoard::Get_BoardArray() {
 void CBoard::Let_BoardArray(const BoardArray& manArray) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
         bool show = may_show();
+        // A square whose man stays is left alone unless it is shown or traced.
+        const bool every = show || Tracer().Tracing();
         for (int32_t i = 1; i <= 64; ++i) {
             if (static_cast<size_t>(i) >= manArray.size())
                 kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
+            const bool same = men_[i] == manArray[i];
             men_[i] = manArray[i];
             changed_ = true;
-            if (squares_[i]) squares_[i]->UpdateMan(manArray[i], show);
+            if (squares_[i] && (every || !same)) squares_[i]->UpdateMan(manArray[i], show);
         }
     });
 }
@@ -345,27 +349,41 @@ std::string CBoard::Get_BoardImage() {
 
 void CBoard::Let_BoardImage(const std::string& image) {
     common::Guarded(Tracer(), kModule, "Let_BoardImage", [&] {
-        for (int32_t i = 1; i <= 64; ++i) {
-            std::string man(1, static_cast<size_t>(i) <= image.size() ? image[i - 1] : ' ');
-            if (squares_[i])
-                squares_[i]->Let_Man(man);
-            else
-                Let_IXMan(i, man);
-        }
+        put_men(image);
         image_cache_.clear();
         changed_ = false;
     }, image);
 }
 
 void CBoard::ClearBoard() {
-    common::Guarded(Tracer(), kModule, "ClearBoard", [&] {
+    common::Guarded(Tracer(), kModule, "ClearBoard", [&] { put_men(std::string()); });
+}
+
+void CBoard::put_men(const std::string& image) {
+    const auto man = [&image](int32_t i) {
+        return static_cast<size_t>(i) <= image.size() ? image[i - 1] : ' ';
+    };
+    if (Tracer().Tracing()) {
+        // Square by square, so that every step is traced.
         for (int32_t i = 1; i <= 64; ++i) {
             if (squares_[i])
-                squares_[i]->Let_Man(" ");
+                squares_[i]->Let_Man(std::string(1, man(i)));
             else
-                Let_IXMan(i, " ");
+                Let_IXMan(i, std::string(1, man(i)));
         }
-    });
+        return;
+    }
+    // What the squares' Let_Man does, with one look at whether the labels follow.
+    const bool show = may_show();
+    for (int32_t i = 1; i <= 64; ++i) {
+        const char c = man(i);
+        const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);
+        const int32_t square = squares_[i] ? squares_[i]->Get_SquareIndex() : i;
+        if (!on_board(square)) continue;
+        men_[square] = code;
+        changed_ = true;
+        if (squares_[square]) squares_[square]->UpdateMan(code, show);
+    }
 }
 
 void CBoard::SetStartingPosition() {
@@ -384,7 +402,7 @@ void CBoard::SetStartingPosition() {
 
 csquare* CBoard::Get_IXSquare(int32_t square) {
     return common::Guarded(Tracer(), kModule, "Get_IXSquare", static_cast<csquare*>(nullptr),
-                           [&] { return on_board(square) ? squares_[square].get() : nullptr; },
+                           [&] { return on_board(square) ? squares_[square] : nullptr; },
                            square);
 }
 
@@ -392,7 +410,7 @@ csquare* CBoard::Get_ANSquare(const std::string& square) {
     return common::Guarded(Tracer(), kModule, "Get_ANSquare", static_cast<csquare*>(nullptr),
                            [&] {
         int32_t n = BStatic::ANSquareIndex(square);
-        return on_board(n) ? squares_[n].get() : nullptr;
+        return on_board(n) ? squares_[n] : nullptr;
     }, square);
 }
 

@@ -135,11 +135,14 @@ public:
 private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
+    // Each square takes the man of its character in image (a blank past its end).
+    void put_men(const std::string& image);
 
     int32_t abstraction_type_ = atCyber;
     igameline* gameline_ = nullptr;
     bool fast_load_ = false;
-    std::array<std::unique_ptr<csquare>, 65> squares_;
+    std::unique_ptr<csquare[]> square_block_; // the 64 squares, made at once
+    std::array<csquare*, 65> squares_{};      // nullptr after FreeObjects
     std::array<int32_t, 65> men_{};
     std::string image_cache_;
     bool changed_ = true;

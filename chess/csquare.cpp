@@ -11,6 +11,7 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <array>
 #include <cctype>
 
 namespace chess {
@@ -176,16 +177,37 @@ void csquare::UpdateHighlight() {
 }
 
 void csquare::Let_SquareIndex(int32_t index) {
+    // The texts of the 64 squares are made once.
+    struct Texts {
+        std::string rank, file, name, module;
+    };
+    static const std::array<Texts, 65> kTexts = [] {
+        std::array<Texts, 65> t;
+        for (int32_t i = 1; i <= 64; ++i) {
+            t[i].rank = std::to_string((i - 1) / 8 + 1);
+            t[i].file = std::string(1, static_cast<char>('a' + (i - 1) % 8));
+            t[i].name = t[i].file + t[i].rank;
+            t[i].module = "csquare(" + std::to_string(i) + ")";
+        }
+        return t;
+    }();
     index_ = index;
     rank_ = (index - 1) / 8 + 1;
-    rank_text_ = std::to_string(rank_);
     file_ = (index - 1) % 8 + 1;
-    file_text_ = std::string(1, static_cast<char>('a' + file_ - 1));
-    name_ = file_text_ + rank_text_;
+    if (index >= 1 && index <= 64) {
+        rank_text_ = kTexts[index].rank;
+        file_text_ = kTexts[index].file;
+        name_ = kTexts[index].name;
+        module_ = kTexts[index].module;
+    } else {
+        rank_text_ = std::to_string(rank_);
+        file_text_ = std::string(1, static_cast<char>('a' + file_ - 1));
+        name_ = file_text_ + rank_text_;
+        module_ = "csquare(" + std::to_string(index_) + ")";
+    }
     bool odd_rank = rank_ % 2 == 1;
     bool odd_file = file_ % 2 == 1;
     color_ = (odd_rank == odd_file) ? kDarkSquareColor : kLightSquareColor;
-    module_ = "csquare(" + std::to_string(index_) + ")";
 }
 
 } // namespace chess
