@@ -34,15 +34,6 @@ void rays(const Men& men, int32_t file, int32_t rank, const int32_t (&which)[N],
     for (int32_t w : which) ray(men, file, rank, kRays[w], out);
 }
 
-// The first occupied square from (file, rank) in direction d, 0 when the ray runs off the
-// board empty.
-int32_t first_man(const Men& men, int32_t file, int32_t rank, const Step& d) {
-    for (int32_t f = file + d.df, r = rank + d.dr;; f += d.df, r += d.dr) {
-        const int32_t s = At(f, r);
-        if (!s || men[s] != kEmpty) return s;
-    }
-}
-
 // Whether the squares strictly between two squares on one line are empty.
 bool clear_between(const Men& men, int32_t from, int32_t to) {
     const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
@@ -143,14 +134,35 @@ bool Attacks(const Men& men, int32_t from, int32_t target) {
     }
 }
 
+// For each square, the squares of each ray outward, ended by 0.
+struct RayTable {
+    int8_t sq[65][8][8];
+    int8_t jumps[65][9];
+    RayTable() : sq{}, jumps{} {
+        for (int32_t s = 1; s <= 64; ++s) {
+            for (int32_t w = 0; w < 8; ++w) {
+                int32_t n = 0;
+                for (int32_t f = FileOf(s) + kRays[w].df, r = RankOf(s) + kRays[w].dr; At(f, r);
+                     f += kRays[w].df, r += kRays[w].dr)
+                    sq[s][w][n++] = static_cast<int8_t>(At(f, r));
+            }
+            int32_t n = 0;
+            for (const Step& j : kJumps)
+                if (const int32_t t = At(FileOf(s) + j.df, RankOf(s) + j.dr))
+                    jumps[s][n++] = static_cast<int8_t>(t);
+        }
+    }
+};
+const RayTable kTable;
+
 bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
-    const int32_t file = FileOf(target), rank = RankOf(target);
     const int32_t queen = enemy == 1 ? 'Q' : 'q';
     const int32_t rook = enemy == 1 ? 'R' : 'r', bishop = enemy == 1 ? 'B' : 'b';
     for (int32_t w = 0; w < 8; ++w) {
-        const int32_t s = first_man(men, file, rank, kRays[w]);
-        if (!s) continue;
-        if (men[s] == queen || men[s] == (w % 2 ? bishop : rook)) return true;
+        const int8_t* ray = kTable.sq[target][w];
+        int32_t code = kEmpty;
+        for (int32_t n = 0; n < 7 && ray[n] && code == kEmpty; ++n) code = men[ray[n]];
+        if (code == queen || code == (w % 2 ? bishop : rook)) return true;
     }
     return false;
 }
@@ -172,8 +184,8 @@ bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
                     return true;
     }
     const int32_t knight = enemy == 1 ? 'N' : 'n';
-    for (const Step& j : kJumps)
-        if (const int32_t s = At(file + j.df, rank + j.dr); s && men[s] == knight) return true;
+    for (const int8_t* j = kTable.jumps[target]; *j; ++j)
+        if (men[*j] == knight) return true;
     return RadialCheck(men, target, enemy);
 }
 
