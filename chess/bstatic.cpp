@@ -121,7 +121,9 @@ int32_t ANRank(const std::string& name) {
 
 int32_t ANSquareIndex(const std::string& name) {
     return common::Guarded(Tracer, "BStatic", "ANSquareIndex", int32_t{-1}, [&]() -> int32_t {
-        if (common::TrimBlanks(name).size() != 2) return -1;
+        // Two characters once the blanks around them are gone.
+        const size_t first = name.find_first_not_of(' ');
+        if (first == std::string::npos || name.find_last_not_of(' ') - first != 1) return -1;
         char f = lower(name.front());
         if (f < 'a' || f > 'h') return -1;
         int32_t rank = digit_value(name.back());

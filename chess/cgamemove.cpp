@@ -242,21 +242,30 @@ void cgamemove::set_ep_square(csquare& from, csquare& to) {
 }
 
 void cgamemove::set_castling_flags(csquare& square) {
-    const std::string name = square.Get_ANSquare();
-    if (name == "e1") {
+    // e1, h1, a1, e8, h8, a8 by their numbers.
+    switch (square.Get_SquareIndex()) {
+    case 5:
         line_->StrikeCastlingFlag("K");
         line_->StrikeCastlingFlag("Q");
-    } else if (name == "h1") {
+        break;
+    case 8:
         line_->StrikeCastlingFlag("K");
-    } else if (name == "a1") {
+        break;
+    case 1:
         line_->StrikeCastlingFlag("Q");
-    } else if (name == "e8") {
+        break;
+    case 61:
         line_->StrikeCastlingFlag("k");
         line_->StrikeCastlingFlag("q");
-    } else if (name == "h8") {
+        break;
+    case 64:
         line_->StrikeCastlingFlag("k");
-    } else if (name == "a8") {
+        break;
+    case 57:
         line_->StrikeCastlingFlag("q");
+        break;
+    default:
+        break;
     }
 }
 

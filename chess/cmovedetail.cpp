@@ -27,7 +27,8 @@ template <class Body> void guarded(const CMoveDetail* self, const char* procedur
 
 // The trace writer of the game the record belongs to, else the chess model's.
 common::cdebug* CMoveDetail::Tracer() const {
-    std::shared_ptr<igame> game = game_.lock();
+    // Asked on every call: the game is looked at without taking a reference to it.
+    igame* game = game_.expired() ? nullptr : game_ptr_;
     common::cdebug* tracer = game ? game->Get_Tracer() : nullptr;
     return tracer ? tracer : BStatic::Tracer;
 }
@@ -96,11 +97,17 @@ std::shared_ptr<igame> CMoveDetail::Get_Game() {
 }
 
 void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
-    guarded(this, "Let_Game", [&] { game_ = game; });
+    guarded(this, "Let_Game", [&] {
+        game_ = game;
+        game_ptr_ = game.get();
+    });
 }
 
 void CMoveDetail::FreeObjects() {
-    guarded(this, "FreeObjects", [&] { game_.reset(); });
+    guarded(this, "FreeObjects", [&] {
+        game_.reset();
+        game_ptr_ = nullptr;
+    });
 }
 
 int32_t CMoveDetail::Get_ChunkIndex() {
@@ -205,6 +212,7 @@ void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
     guarded(this, "CopyAllFrom", [&] {
         if (!source) return;
         game_ = source->game_;
+        game_ptr_ = source->game_ptr_;
         move_color_ = source->move_color_;
         pgn_move_ = source->pgn_move_;
         move_square_ = source->move_square_;
@@ -238,6 +246,17 @@ void CMoveDetail::CopyFrom(const CMoveDetail* source) {
 
 std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
     return guarded(this, "CopyObject", std::shared_ptr<CMoveDetail>{}, [&] {
+        if (!common::TracerRef(Tracer()).get().Tracing()) {
+            // What the traced copy below does, field by field, in one step.
+            auto copy = std::make_shared<CMoveDetail>(*this);
+            if (game_.expired()) {
+                copy->game_.reset();
+                copy->game_ptr_ = nullptr;
+            }
+            for (std::string& ep : copy->ep_square_)
+                if (ep.empty()) ep = "-";
+            return copy;
+        }
         auto copy = std::make_shared<CMoveDetail>();
         copy->Let_Game(game_.lock());
         copy->Let_MoveColor(move_color_);

@@ -109,6 +109,7 @@ private:
     std::string vary_line_key_;
     int32_t chunk_index_ = 0;
     std::weak_ptr<igame> game_;
+    igame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
 };
 
 } // namespace chess

@@ -50,14 +50,14 @@ void csquare::set_mchessman() {
 }
 
 bool csquare::Get_KingInCheckRadial() {
-    return common::Guarded(tracer(), module_, "Get_KingInCheckRadial", false, [&]() -> bool {
+    return common::Guarded(tracer(), texts_->module, "Get_KingInCheckRadial", false, [&]() -> bool {
         set_mchessman();
         return man_object_ ? man_object_->KingInCheckRadial(*this) : false;
     });
 }
 
 void csquare::FreeObjects() {
-    common::Guarded(tracer(), module_, "FreeObjects", [&] {
+    common::Guarded(tracer(), texts_->module, "FreeObjects", [&] {
         board_ = nullptr;
         control_ = nullptr;
         if (man_object_) {
@@ -71,7 +71,7 @@ void csquare::FreeObjects() {
 }
 
 void csquare::Setup(igameline* line) {
-    common::Guarded(tracer(), module_, "Setup", [&] {
+    common::Guarded(tracer(), texts_->module, "Setup", [&] {
         gameline_ = line;
         std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
         game_ = game;
@@ -87,7 +87,7 @@ void csquare::Let_HighlightSquare(bool value) {
 }
 
 std::string csquare::Get_EligibleSquares() {
-    return common::Guarded(tracer(), module_, "Get_EligibleSquares", std::string(),
+    return common::Guarded(tracer(), texts_->module, "Get_EligibleSquares", std::string(),
                            [&]() -> std::string {
         set_mchessman();
         return man_object_ ? man_object_->EligibleSquares(*this) : std::string();
@@ -95,15 +95,15 @@ std::string csquare::Get_EligibleSquares() {
 }
 
 std::string csquare::Get_PathToKing(const std::string& szKingSquare) {
-    return common::Guarded(tracer(), module_, "Get_PathToKing", std::string(),
+    return common::Guarded(tracer(), texts_->module, "Get_PathToKing", std::string(),
                            [&]() -> std::string {
         set_mchessman();
-        return man_object_ ? man_object_->PathToKing(name_, szKingSquare) : std::string();
+        return man_object_ ? man_object_->PathToKing(texts_->name, szKingSquare) : std::string();
     }, szKingSquare);
 }
 
 void csquare::ExecuteMove(csquare& target) {
-    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
+    common::Guarded(tracer(), texts_->module, "ExecuteMove", [&] {
         // An old result is never taken for the answer to this move.
         short_move_.clear();
         move_type_ = 0;
@@ -112,11 +112,11 @@ void csquare::ExecuteMove(csquare& target) {
         man_object_->ExecuteMove(*this, target);
         short_move_ = man_object_->ShortMove();
         move_type_ = man_object_->MoveType();
-    }, target.name_);
+    }, target.texts_->name);
 }
 
 std::string csquare::Get_Piece() {
-    return common::Guarded(tracer(), module_, "Get_Piece", std::string(), [&]() -> std::string {
+    return common::Guarded(tracer(), texts_->module, "Get_Piece", std::string(), [&]() -> std::string {
         if (!board_) no_object("Get_Piece");
         return upper(board_->Get_IXMan(index_));
     });
@@ -133,7 +133,7 @@ int32_t csquare::highlight_color() {
 }
 
 void csquare::Let_SquareControl(isquarelabel* control) {
-    common::Guarded(tracer(), module_, "Let_SquareControl", [&] {
+    common::Guarded(tracer(), texts_->module, "Let_SquareControl", [&] {
         control_ = control;
         if (!control_) return;
         int32_t index = control_->Get_Index();
@@ -144,7 +144,7 @@ void csquare::Let_SquareControl(isquarelabel* control) {
 }
 
 void csquare::Let_Man(const std::string& man) {
-    common::Guarded(tracer(), module_, "Let_Man", [&] {
+    common::Guarded(tracer(), texts_->module, "Let_Man", [&] {
         if (!board_) no_object("Let_Man");
         board_->Let_IXMan(index_, common::TrimBlanks(man));
         board_->SayChanged();
@@ -152,7 +152,7 @@ void csquare::Let_Man(const std::string& man) {
 }
 
 void csquare::UpdateMan(int32_t code, bool show) {
-    common::Guarded(tracer(), module_, "UpdateMan", [&] {
+    common::Guarded(tracer(), texts_->module, "UpdateMan", [&] {
         // The board sets every square at once: an unchanged man keeps its texts.
         if (code != man_code_) {
             man_code_ = code;
@@ -169,20 +169,18 @@ void csquare::UpdateMan(int32_t code, bool show) {
 }
 
 void csquare::UpdateHighlight() {
-    common::Guarded(tracer(), module_, "UpdateHighlight", [&] {
+    common::Guarded(tracer(), texts_->module, "UpdateHighlight", [&] {
         if (!control_) no_object("UpdateHighlight");
         int32_t color = highlight_ ? highlight_color() : color_;
         if (control_->Get_BackColor() != color) control_->Let_BackColor(color);
     });
 }
 
-void csquare::Let_SquareIndex(int32_t index) {
-    // The texts of the 64 squares are made once.
-    struct Texts {
-        std::string rank, file, name, module;
-    };
+const csquare::Texts* csquare::table_texts(int32_t index) {
+    // The texts of the 64 squares (and of no square yet) are made once.
     static const std::array<Texts, 65> kTexts = [] {
         std::array<Texts, 65> t;
+        t[0].module = "csquare(0)";
         for (int32_t i = 1; i <= 64; ++i) {
             t[i].rank = std::to_string((i - 1) / 8 + 1);
             t[i].file = std::string(1, static_cast<char>('a' + (i - 1) % 8));
@@ -191,19 +189,24 @@ void csquare::Let_SquareIndex(int32_t index) {
         }
         return t;
     }();
+    return &kTexts[index];
+}
+
+void csquare::Let_SquareIndex(int32_t index) {
     index_ = index;
     rank_ = (index - 1) / 8 + 1;
     file_ = (index - 1) % 8 + 1;
     if (index >= 1 && index <= 64) {
-        rank_text_ = kTexts[index].rank;
-        file_text_ = kTexts[index].file;
-        name_ = kTexts[index].name;
-        module_ = kTexts[index].module;
+        texts_ = table_texts(index);
+        own_texts_.reset();
     } else {
-        rank_text_ = std::to_string(rank_);
-        file_text_ = std::string(1, static_cast<char>('a' + file_ - 1));
-        name_ = file_text_ + rank_text_;
-        module_ = "csquare(" + std::to_string(index_) + ")";
+        auto own = std::make_unique<Texts>();
+        own->rank = std::to_string(rank_);
+        own->file = std::string(1, static_cast<char>('a' + file_ - 1));
+        own->name = own->file + own->rank;
+        own->module = "csquare(" + std::to_string(index_) + ")";
+        own_texts_ = std::move(own);
+        texts_ = own_texts_.get();
     }
     bool odd_rank = rank_ % 2 == 1;
     bool odd_file = file_ % 2 == 1;

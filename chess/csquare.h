@@ -46,9 +46,9 @@ public:
     // move type (both cleared when no man stands here).
     void ExecuteMove(csquare& target);
     int32_t Get_File() const { return file_; }
-    std::string Get_ANFile() const { return file_text_; }
+    std::string Get_ANFile() const { return texts_->file; }
     int32_t Get_Rank() const { return rank_; }
-    std::string Get_ANRank() const { return rank_text_; }
+    std::string Get_ANRank() const { return texts_->rank; }
     // The board's man here in upper case; empty for an empty square.
     std::string Get_Piece();
     // 1 White, 2 Black, 0 empty.
@@ -67,12 +67,12 @@ public:
     void UpdateHighlight();
     CBoard* Get_Board() const { return board_; }
     void Let_Board(CBoard* board) { board_ = board; }
-    std::string Get_ANSquare() const { return name_; }
+    std::string Get_ANSquare() const { return texts_->name; }
     // Sets the index (1..64) and derives file, rank, names and colour.
     void Let_SquareIndex(int32_t index);
     int32_t Get_SquareIndex() const { return index_; }
     // "csquare(12)".
-    std::string Get_Module() const { return module_; }
+    std::string Get_Module() const { return texts_->module; }
     // The square's colour when not highlighted.
     int32_t Get_SquareColor() const { return color_; }
     // The man object now held (nullptr until a question needs one).
@@ -89,11 +89,8 @@ private:
     int32_t index_ = 0;
     std::string man_ = " ";
     int32_t man_code_ = 32;
-    std::string name_;
     int32_t rank_ = 0;
     int32_t file_ = 0;
-    std::string rank_text_;
-    std::string file_text_;
     ichessman* man_object_ = nullptr;
     std::string short_move_;
     int32_t move_type_ = 0;
@@ -103,7 +100,13 @@ private:
     std::string man_letter_;
     int32_t color_ = 0;
     bool highlight_ = false;
-    std::string module_ = "csquare(0)";
+    // The square's texts: its name, rank digit, file letter and "csquare(n)".
+    struct Texts {
+        std::string rank, file, name, module;
+    };
+    static const Texts* table_texts(int32_t index);
+    const Texts* texts_ = table_texts(0);
+    std::unique_ptr<Texts> own_texts_; // for an index off the board
 };
 
 } // namespace chess
