@@ -15,10 +15,15 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <signal.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -90,14 +95,52 @@ void StartApp(int argc, char** argv) {
     }
 }
 
+namespace {
+
+// While Run runs, a request to end the program (SIGTERM, as a task manager sends) asks the
+// forms as Windows does (QueryUnload mode vbAppTaskManager); a form may refuse.
+int g_termPipe[2] = {-1, -1};
+
+void onTerm(int) {
+    char c = 1;
+    [[maybe_unused]] ssize_t n = write(g_termPipe[1], &c, 1);
+}
+
+void askFormsToEnd() {
+    char c;
+    while (read(g_termPipe[0], &c, 1) > 0) {
+    }
+    std::vector<Form*> forms = Forms();
+    for (Form* f : forms)
+        if (!f->Unload(vbAppTaskManager))
+            return;
+}
+
+} // namespace
+
 int Run() {
     StartApp();
     if (Forms().empty())
         return 0;
+    if (g_termPipe[0] < 0 && pipe2(g_termPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        g_termPipe[0] = g_termPipe[1] = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    struct sigaction previous {};
+    if (g_termPipe[0] >= 0) {
+        notifier = std::make_unique<QSocketNotifier>(g_termPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [] { askFormsToEnd(); });
+        struct sigaction sa {};
+        sa.sa_handler = onTerm;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGTERM, &sa, &previous);
+    }
     QEventLoop loop;
     g_runLoop = &loop;
-    loop.exec();
+    if (!Forms().empty())
+        loop.exec();
     g_runLoop = nullptr;
+    if (notifier)
+        sigaction(SIGTERM, &previous, nullptr);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -332,4 +333,24 @@ TEST(ControlArray, ADialogDestroyedRightAfterItsModalQuestion) {
     EXPECT_EQ(f->Picked, 2);
     f.reset();
     DoEvents();
+}
+
+TEST(Form, RunEndsWhenTheLastFormUnloadsAndTerminationAsksTheForms) {
+    Form a("fA"), b("fB");
+    std::vector<int> modes;
+    int refusals = 1;
+    a.OnQueryUnload = [&](int16_t& cancel, int16_t mode) {
+        modes.push_back(mode);
+        if (refusals-- > 0) {
+            cancel = 1; // refuses the first request; the next one comes later
+            test::Post([] { ::raise(SIGTERM); });
+        }
+    };
+    a.Show();
+    b.Show();
+    test::Post([] { ::raise(SIGTERM); });
+    EXPECT_EQ(ui::Run(), 0);
+    EXPECT_EQ(modes, (std::vector<int>{vbAppTaskManager, vbAppTaskManager}));
+    EXPECT_FALSE(a.Loaded());
+    EXPECT_FALSE(b.Loaded());
 }
