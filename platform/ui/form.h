@@ -1,5 +1,8 @@
 // Forms: top-level windows holding controls. The form object outlives its window: after
-// Unload its own members stay readable, and Show or Load loads it again.
+// Unload its own members stay readable, and Show or Load loads it again. Unload removes the
+// control-array elements and menu items loaded at run time; the designed controls keep the
+// values they had (a new Load does not restore the design values, so Form_Load sets what
+// it needs).
 #pragma once
 
 #include "ui/control.h"
