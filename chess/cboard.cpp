@@ -319,14 +319,16 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         bool show = may_show();
         // A square whose man stays is left alone unless it is shown or traced.
         const bool every = show || Tracer().Tracing();
-        for (int32_t i = 1; i <= 64; ++i) {
-            if (static_cast<size_t>(i) >= manArray.size())
-                kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
-            const bool same = men_[i] == manArray[i];
-            men_[i] = manArray[i];
+        // A short array sets the squares it has, then raises.
+        const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
+        for (int32_t i = 1; i <= last; ++i) {
+            const int32_t code = manArray[i];
             changed_ = true;
-            if (squares_[i] && (every || !same)) squares_[i]->UpdateMan(manArray[i], show);
+            if (men_[i] == code && !every) continue;
+            men_[i] = code;
+            if (squares_[i]) squares_[i]->UpdateMan(code, show);
         }
+        if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
     });
 }
 

@@ -190,10 +190,13 @@ bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
 }
 
 bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
-    // The king's own rays see the line men of the other colour than its own.
-    if (Kind(men[square]) == 'K' && RadialCheck(men, square, ColorOf(men[square]) == 1 ? 2 : 1))
+    // The king's own rays see the line men of the other colour than its own; when that is
+    // the enemy, the enemy's paths cover them.
+    const int32_t enemy = BStatic::OtherColor(color);
+    const int32_t radial = ColorOf(men[square]) == 1 ? 2 : 1;
+    if (Kind(men[square]) == 'K' && radial != enemy && RadialCheck(men, square, radial))
         return true;
-    return Attacked(men, square, BStatic::OtherColor(color), onlyKing);
+    return Attacked(men, square, enemy, onlyKing);
 }
 
 bool OwnKingInCheck(const Men& men, int32_t color) {

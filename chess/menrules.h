@@ -29,7 +29,10 @@ inline char Kind(int32_t code) {
     }
 }
 
-inline int32_t ColorOf(int32_t code) { return BStatic::ManColorFromCode(code); }
+// BStatic::ManColorFromCode, inline: 1 for the codes of "B".."R", 2 for "b".."r", else 0.
+inline int32_t ColorOf(int32_t code) {
+    return (code >= 66 && code <= 82) ? 1 : (code >= 98 && code <= 114) ? 2 : 0;
+}
 inline int32_t FileOf(int32_t square) { return (square - 1) % 8 + 1; }
 inline int32_t RankOf(int32_t square) { return (square - 1) / 8 + 1; }
 // The square at (file, rank), 0 off the board.
