@@ -80,5 +80,55 @@ TEST_F(MoveTest, KingStatusAsksStalemateOnlyOfTheSideToMove) {
     EXPECT_EQ(position.Get_KingStatus(*board, 2, 1), ksSafe);
 }
 
+struct KingCase {
+    const char* name;
+    const char* fen;
+    int32_t king, mover, status;
+};
+
+class KingStatusCases : public MoveTest, public ::testing::WithParamInterface<KingCase> {};
+
+TEST_P(KingStatusCases, AreFoundAndTheBoardStaysAsItWas) {
+    const KingCase& c = GetParam();
+    Load(c.fen);
+    const BoardArray before = board->Get_BoardArray();
+    cposition position;
+    EXPECT_EQ(position.Get_KingStatus(*board, c.king, c.mover), c.status) << c.fen;
+    EXPECT_EQ(board->Get_BoardArray(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kings, KingStatusCases,
+    ::testing::Values(
+        KingCase{"BackRankMate", "R5k1/5ppp/8/8/8/8/8/6K1 b - -", 2, 1, ksMate},
+        KingCase{"CheckerTaken", "R5k1/1b3ppp/8/8/8/8/8/6K1 b - -", 2, 1, ksCheck},
+        KingCase{"CheckBlocked", "R5k1/5ppp/8/8/8/8/8/3r2K1 b - -", 2, 1, ksCheck},
+        KingCase{"CheckerGuarded", "R5k1/5ppp/8/8/8/8/1B6/1R4K1 b - -", 2, 1, ksMate},
+        KingCase{"GuardedKnightCheck", "k7/2N5/1Q6/8/8/8/8/K7 b - -", 2, 1, ksMate},
+        KingCase{"PawnCheckStepAside", "k7/1P6/KN6/8/8/8/8/8 b - -", 2, 1, ksCheck},
+        KingCase{"Stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - -", 2, 1, ksDraw},
+        KingCase{"StalemateNotAskedOfTheMover", "7k/5Q2/6K1/8/8/8/8/8 b - -", 2, 2, ksSafe},
+        // A king or a pawn that touches any king of the other side gives check, even to
+        // another king of that side than the one looked at (here the one on d1).
+        KingCase{"KingTouchingTheOtherKing", "K7/1k6/8/8/8/8/8/3K4 w - -", 1, 1, ksCheck},
+        KingCase{"PawnTouchingTheOtherKing", "8/1p6/K7/8/8/8/8/3K4 w - -", 1, 1, ksCheck}),
+    [](const ::testing::TestParamInfo<KingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MoveTest, CastlingIsRefusedThroughOrOntoAnAttackedSquare) {
+    cposition position;
+    const auto allowed = [&](const char* fen, bool kingSide) {
+        Load(fen);
+        return position.Get_CastlingAllowed(*board, 1, kingSide, "KQkq");
+    };
+    EXPECT_TRUE(allowed("4k3/8/8/8/8/8/8/R3K2R w KQ -", true));
+    EXPECT_FALSE(allowed("4k3/8/8/8/8/6r1/8/R3K2R w KQ -", true)); // lands on g1
+    EXPECT_TRUE(allowed("4k3/8/8/8/8/1r6/8/R3K2R w KQ -", false)); // b1 is not crossed
+    EXPECT_FALSE(allowed("4k3/8/8/8/8/2r5/8/R3K2R w KQ -", false));
+    EXPECT_FALSE(allowed("4k3/8/8/b7/8/8/8/R3K2R w KQ -", true)); // the king is in check
+    // Without the attack tests only the men and the rights count.
+    Load("4k3/8/8/b7/8/8/8/R3K2R w KQ -");
+    EXPECT_TRUE(position.Get_CastlingAllowed(*board, 1, true, "KQkq", false));
+}
+
 } // namespace
 } // namespace chess::movetest
