@@ -156,10 +156,17 @@ void csquare::UpdateMan(int32_t code, bool show) {
         // The board sets every square at once: an unchanged man keeps its texts.
         if (code != man_code_) {
             man_code_ = code;
-            man_ = std::string(1, static_cast<char>(code));
-            std::string letter = upper(common::TrimBlanks(man_));
-            if (letter != man_letter_) man_object_ = nullptr;
-            man_letter_ = letter;
+            const char c = static_cast<char>(code);
+            man_.assign(1, c);
+            // The man's letter in upper case, none for a blank.
+            const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const bool same = c == ' ' ? man_letter_.empty()
+                                       : man_letter_.size() == 1 && man_letter_[0] == up;
+            if (!same) man_object_ = nullptr;
+            if (c == ' ')
+                man_letter_.clear();
+            else
+                man_letter_.assign(1, up);
         }
         if (show && control_ && chess_font_) {
             std::string caption = chess_font_->Get_FontCharacter(common::TrimBlanks(man_));
