@@ -44,13 +44,21 @@ copy_glyph(0x20, 0x20)
 for i, letter in enumerate(LETTERS):
     copy_glyph(FIRST_MAN + i, ord(letter))
 
-for attr in ("os2_winascent", "os2_windescent", "os2_typoascent", "os2_typodescent",
-             "os2_typolinegap", "hhea_ascent", "hhea_descent", "hhea_linegap"):
-    setattr(dst, attr, getattr(src, attr))
-dst.os2_winascent_add = src.os2_winascent_add
-dst.os2_windescent_add = src.os2_windescent_add
-dst.hhea_ascent_add = src.hhea_ascent_add
-dst.hhea_descent_add = src.hhea_descent_add
+# Vertical metrics fit the men, not DejaVu's text: one em from line top to bottom, the
+# men's common box centred in it, no line gap. The values are absolute, not offsets.
+y_min = int(min(dst[ord(c)].boundingBox()[1] for c in LETTERS))
+y_max = int(max(dst[ord(c)].boundingBox()[3] for c in LETTERS))
+margin = (dst.em - (y_max - y_min)) // 2
+ascent = y_max + margin
+descent = dst.em - ascent
+for attr in ("os2_winascent_add", "os2_windescent_add", "os2_typoascent_add",
+             "os2_typodescent_add", "hhea_ascent_add", "hhea_descent_add"):
+    setattr(dst, attr, False)
+dst.os2_winascent = dst.os2_typoascent = dst.hhea_ascent = ascent
+dst.os2_windescent = descent
+dst.os2_typodescent = dst.hhea_descent = -descent
+dst.os2_typolinegap = dst.hhea_linegap = 0
+dst.os2_use_typo_metrics = True
 
 dst.generate(target_path)
 print("wrote", target_path)

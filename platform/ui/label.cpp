@@ -146,7 +146,12 @@ void Label::fit() {
     } else {
         r = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), flags & ~Qt::TextWordWrap, t);
         int width = w->text.isEmpty() ? 0 : r.width();
-        Move(Left(), Top(), detail::TwX(width + border), detail::TwY(r.height() + border));
+        // Lines are as tall as the label's own face, even where a character it lacks is
+        // drawn from another face with taller lines.
+        QFont own = w->qfont;
+        own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
+        QRect lines = QFontMetrics(own).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), flags & ~Qt::TextWordWrap, t);
+        Move(Left(), Top(), detail::TwX(width + border), detail::TwY(lines.height() + border));
     }
 }
 

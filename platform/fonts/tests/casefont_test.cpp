@@ -77,3 +77,39 @@ TEST_F(ChessFont, TwelveLettersRenderAsTwelveDistinctGlyphs) {
     f.kManLabel.Refresh();
     EXPECT_NE(pixels(f.kManLabel), queen);
 }
+
+// An automatically sized man is one em tall, with the man centred in it: boards laid out
+// from it get squares a little larger than their men.
+TEST_F(ChessFont, AManFillsAnEmTallCentredLine) {
+    fFont f;
+    f.Show();
+    f.kManLabel.SetFontSize(18);
+    f.kManLabel.SetAutoSize(true);
+    QFont face("Chess Cases");
+    face.setPointSizeF(18);
+    const int em = QFontInfo(face).pixelSize();
+    for (char letter : std::string("kqrbnplwtvmo")) {
+        SCOPED_TRACE(testing::Message() << "letter " << letter);
+        f.kManLabel.SetCaption(std::string(1, letter));
+        f.kManLabel.Refresh();
+        QImage img = detail::Grab(f.kManLabel).convertToFormat(QImage::Format_RGB32);
+        ASSERT_NEAR(img.height(), em, 1);
+        int top = img.height(), bottom = -1, left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+        ASSERT_GE(bottom, top);
+        int above = top, below = img.height() - 1 - bottom;
+        EXPECT_GE(std::min(above, below), 1);
+        EXPECT_LE(std::abs(above - below), 2);
+        EXPECT_LE(std::abs(left - (img.width() - 1 - right)), 2);
+        EXPECT_GE(bottom - top + 1, em * 2 / 3);
+    }
+    // A letter the face lacks is drawn from another face, but the line keeps its height.
+    float man = f.kManLabel.Height();
+    f.kManLabel.SetCaption("K");
+    EXPECT_EQ(f.kManLabel.Height(), man);
+}
