@@ -43,7 +43,8 @@ std::shared_ptr<CGame> CGame::Create(common::cdebug* tracer, std::unique_ptr<iga
 
 CGame::CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
              std::shared_ptr<isoftgrid> softGrid)
-    : tbl_(std::move(tables)), tracer_(tracer), soft_grid_(std::move(softGrid)) {}
+    : tbl_(std::move(tables)), soft_grid_(std::move(softGrid)), tracer_(tracer),
+      resolved_tracer_(tracer ? tracer : &common::cdebug::Fallback()) {}
 
 // Lines hold links back to the game and the control: they are untied first.
 CGame::~CGame() {
@@ -51,16 +52,11 @@ CGame::~CGame() {
         if (line) line->FreeObjects();
 }
 
-common::cdebug& CGame::Tracer() {
-    if (tracer_) return *tracer_;
-    if (control_ && control_->Get_Tracer()) return *control_->Get_Tracer();
-    return common::cdebug::Fallback();
-}
-
 void CGame::Initialize(igamecontrol* control) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         control_ = control;
         if (!tracer_ && control) tracer_ = control->Get_Tracer();
+        resolved_tracer_ = tracer_ ? tracer_ : &common::cdebug::Fallback();
         viewer_ = control && control->Get_IsViewer();
         for (auto& line : lines_)
             if (line) line->FreeObjects();

@@ -165,7 +165,8 @@ public:
     int32_t Get_MoveMode();
     void Let_MoveMode(int32_t eMoveMode);
 
-    common::cdebug& Tracer();
+    // The game's tracer, else the control's at Initialize, else the process-wide one.
+    common::cdebug& Tracer() { return *resolved_tracer_; }
 
 private:
     CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
@@ -203,6 +204,7 @@ private:
     bool viewer_ = false;
     std::shared_ptr<isoftgrid> soft_grid_;
     common::cdebug* tracer_ = nullptr;
+    common::cdebug* resolved_tracer_ = nullptr; // what Tracer gives
 };
 
 } // namespace chess

@@ -173,6 +173,8 @@ private:
     bool pgn_loading();
     int32_t game_mode();
     int32_t hand_over(CMoveDetail& record);
+    // The board's man codes, through the traced getter only while the board traces.
+    const BoardArray& board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                      const std::string& promote, const std::string& comment,
                      const std::string& opinion);
@@ -208,6 +210,7 @@ private:
     bool black_queen_side_ = true;
     std::unique_ptr<cgamemove> game_move_;
     std::string default_fen_tag_;
+    BoardArray board_codes_; // reused by board_codes
     common::cdebug* tracer_ = nullptr;
 };
 

@@ -15,6 +15,16 @@ namespace {
 constexpr const char* kModule = "cgameline";
 } // namespace
 
+const BoardArray& cgameline::board_codes() {
+    if (board_->Tracer().Tracing()) {
+        board_codes_ = board_->Get_BoardArray();
+    } else {
+        const auto& men = board_->ManCodes();
+        board_codes_.assign(men.begin(), men.end());
+    }
+    return board_codes_;
+}
+
 // Fields 1 to 9 of a record: what stands before the move.
 void cgameline::fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                             const std::string& promote, const std::string& comment,
@@ -23,7 +33,7 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
     record.Let_MoveSquare(mdbaBefore, from);
     record.Let_MoveSquare(mdbaAfter, to);
     record.Let_PromoteTo(promote);
-    record.Let_BeforeBoard(board_->Get_BoardArray());
+    record.Let_BeforeBoard(board_codes());
     record.Let_EPSquare(mdbaBefore, ep_square_);
     record.Let_CastlingFlags(mdbaBefore, castling_flags_);
     record.Let_Opinion(opinion);
@@ -84,7 +94,7 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             record.Let_PGNMove(san);
             record.Let_EPSquare(mdbaAfter, ep_square_);
             record.Let_KingStatus(game_move_->Get_KingStatus());
-            record.Let_AfterBoard(board_->Get_BoardArray());
+            record.Let_AfterBoard(board_codes());
             record.Let_CastlingFlags(mdbaAfter, castling_flags_);
             result = hand_over(record);
         },
@@ -112,7 +122,7 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
             record.Let_MoveColor(color);
             record.Let_PGNMove("nul");
             record.Let_EPSquare(mdbaAfter, ep_square_);
-            record.Let_AfterBoard(board_->Get_BoardArray());
+            record.Let_AfterBoard(board_codes());
             record.Let_CastlingFlags(mdbaAfter, castling_flags_);
             result = hand_over(record);
         },
@@ -127,7 +137,7 @@ void cgameline::AddNullMove() {
         record.Let_MoveSquare(mdbaBefore, "");
         record.Let_MoveSquare(mdbaAfter, "");
         record.Let_PromoteTo("");
-        record.Let_BeforeBoard(board_->Get_BoardArray());
+        record.Let_BeforeBoard(board_codes());
         record.Let_EPSquare(mdbaBefore, "");
         record.Let_CastlingFlags(mdbaBefore, castling_flags_);
         record.Let_Opinion("");
@@ -138,7 +148,7 @@ void cgameline::AddNullMove() {
         record.Let_PGNMove("nul");
         record.Let_EPSquare(mdbaAfter, "");
         record.Let_KingStatus(game_move_ ? game_move_->Get_KingStatus() : 0);
-        record.Let_AfterBoard(board_->Get_BoardArray());
+        record.Let_AfterBoard(board_codes());
         record.Let_CastlingFlags(mdbaAfter, castling_flags_);
         hand_over(record);
     });

@@ -2,6 +2,9 @@
 // the new-game steps, the records its moves hand over, null moves and men set by hand.
 #include "game_fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace chess::gametest {
 namespace {
 
@@ -102,6 +105,39 @@ TEST_F(LineTest, AMoveHandsOverItsRecord) {
     EXPECT_EQ(Main()->MovePiece("d2", "d4", "", "", "", 0), 1);
     EXPECT_EQ(prompts.Messages.back().Prompt, "Black to move.");
     EXPECT_EQ(Main()->Get_Man(std::string("d2")), "P");
+}
+
+// The record holds the boards before and after the move, traced or not; with tracing on
+// the board reads show in the trace.
+TEST_F(LineTest, AMoveRecordsBothBoardsTracedOrNot) {
+    game->Let_GameMode(pqxgmPlay);
+    ASSERT_EQ(Main()->MovePiece("e2", "e4", "", "", "", 0), 0);
+    tracer.Let_TraceName("linetrace");
+    tracer.Let_TraceFiles(2);
+    tracer.Let_TraceSizeKB(256);
+    tracer.TraceOn = true;
+    tracer.TraceLevel = 1;
+    ASSERT_EQ(Main()->MovePiece("e7", "e5", "", "", "", 0), 0);
+    tracer.TraceOn = false;
+    std::ifstream in(tracer.trace_file_path(1));
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    tracer.reset_trace();
+    size_t reads = 0;
+    for (size_t at = text.find("CBoard.Get_BoardArray exits"); at != std::string::npos;
+         at = text.find("CBoard.Get_BoardArray exits", at + 1))
+        ++reads;
+    EXPECT_EQ(reads, 3u) << text; // before, after, and the executor's own
+    EXPECT_NE(text.find("cgameline.MovePiece[e7][e5][][0]"), std::string::npos) << text;
+    const std::string start = kStartImage;
+    std::string afterE4 = start, afterE5;
+    std::swap(afterE4[12], afterE4[28]);
+    afterE5 = afterE4;
+    std::swap(afterE5[52], afterE5[36]);
+    EXPECT_EQ(At(1, 1)->Get_BeforeImage(), start);
+    EXPECT_EQ(At(1, 1)->Get_AfterImage(), afterE4);
+    EXPECT_EQ(At(1, 2)->Get_BeforeImage(), afterE4);
+    EXPECT_EQ(At(1, 2)->Get_AfterImage(), afterE5);
+    EXPECT_EQ(At(1, 2)->Get_BeforeBoard().size(), kBoardArraySize);
 }
 
 TEST_F(LineTest, AnErrorWhileRecordingReadsAsNotRecorded) {
