@@ -50,12 +50,6 @@ std::string download_address() {
     return BGenUtil::IniReadFile("App", "Download", "https://varnhollow.example/orvanta", "global.ini");
 }
 
-template <class F> void traced(const char* proc, F&& body) {
-    if (Globals::TraceOn) frame::Tracer().TraceEnter(kObject, proc);
-    frame::Guarded(kObject, proc, body);
-    if (Globals::TraceOn) frame::Tracer().TraceExit(kObject, proc);
-}
-
 } // namespace
 
 void InitGlobals(const std::string& program) {
@@ -97,7 +91,7 @@ void InitTrace(const std::string& traceName, bool readSetting) {
 }
 
 void do_command() {
-    traced("do_command_2", [] {
+    frame::Traced(kObject, "do_command_2", [] {
         Globals::CommandChapter = Globals::CommandGame = Globals::CommandGameLine = 0;
         Globals::CommandMove.clear();
         frame::CommandLineValues v = frame::ParseCommandLine(ui::App().Command());
@@ -128,7 +122,7 @@ void ShowVersionNotice() {
 }
 
 void check_font() {
-    traced("check_font", [] {
+    frame::Traced(kObject, "check_font", [] {
         if (BGenUtil::IniReadFile("ChessFont", "SeeTheQueen", "0", "global.ini") != "0") return;
         frame::ffont test;
         if (test.TestFont() == 0) BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");

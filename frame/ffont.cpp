@@ -16,12 +16,6 @@ namespace {
 
 constexpr const char* kObject = "ffont";
 
-template <class F> void traced(const char* proc, F&& body) {
-    if (Globals::TraceOn) Tracer().TraceEnter(kObject, proc);
-    Guarded(kObject, proc, body);
-    if (Globals::TraceOn) Tracer().TraceExit(kObject, proc);
-}
-
 } // namespace
 
 ffont::ffont() : ui::Form("ffont") {
@@ -43,13 +37,13 @@ ffont::ffont() : ui::Form("ffont") {
         kAskButton[i].OnClick = [this, i] { kAskButton_Click(i); };
     }
     kAskButton[3].SetDefault(true);
-    OnLoad = [this] { traced("Form_Load", [&] { Form_Load(); }); };
-    OnResize = [this] { traced("Form_Resize", [&] { Form_Resize(); }); };
+    OnLoad = [this] { Traced(kObject, "Form_Load", [&] { Form_Load(); }); };
+    OnResize = [this] { Traced(kObject, "Form_Resize", [&] { Form_Resize(); }); };
 }
 
 int32_t ffont::TestFont() {
     int32_t result = 0;
-    traced("TestFont", [&] {
+    Traced(kObject, "TestFont", [&] {
         ui::DoEvents();
         Load();
         HonourAlwaysOnTop(*this);
@@ -96,7 +90,7 @@ void ffont::Form_Resize() {
 }
 
 void ffont::kAskButton_Click(int16_t index) {
-    traced("kAskButton_Click", [&] {
+    Traced(kObject, "kAskButton_Click", [&] {
         switch (index) {
         case 0: result_ = 0; Hide(); break;
         case 1: EndProgram(); break;

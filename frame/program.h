@@ -1,6 +1,7 @@
 // The program frame's one-per-program objects and the error convention of its procedures.
 #pragma once
 
+#include "common/globals.h"
 #include "frame/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -30,6 +31,13 @@ template <class F> void Guarded(const char* object, const char* procedure, F&& b
         body();
         return 0;
     });
+}
+
+// A traced procedure without result: entry line, the guarded body, exit line.
+template <class F> void Traced(const char* object, const char* procedure, F&& body) {
+    if (Globals::TraceOn) Tracer().TraceEnter(object, procedure);
+    Guarded(object, procedure, body);
+    if (Globals::TraceOn) Tracer().TraceExit(object, procedure);
 }
 
 // A traced getter: entry line, the guarded body, exit line with the result.
