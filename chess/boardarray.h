@@ -15,6 +15,8 @@ using BoardArray = std::vector<int32_t>;
 // Size of a complete board array (elements 0 to 64).
 inline constexpr std::size_t kBoardArraySize = 65;
 
-inline bool IsCompleteBoardArray(const BoardArray& a) { return a.size() >= kBoardArraySize; }
+inline bool IsCompleteBoardArray(const BoardArray& a) {
+    return a.size() >= kBoardArraySize;
+}
 
 } // namespace chess

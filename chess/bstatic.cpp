@@ -26,10 +26,16 @@ std::array<std::string, 65> make_square_names() {
 }
 
 // A character read as a number: its digit, 0 for anything else.
-int32_t digit_value(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
+int32_t digit_value(char c) {
+    return (c >= '0' && c <= '9') ? c - '0' : 0;
+}
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 const std::string& require_name(const std::string& name, const char* procedure) {
     if (name.empty()) invalid_argument(procedure);
@@ -55,7 +61,9 @@ void InitStatic(float twipsPerPixelX, float twipsPerPixelY) {
     SquareNames = make_square_names();
 }
 
-int32_t RunTest() { return 0; }
+int32_t RunTest() {
+    return 0;
+}
 
 int32_t ManColorFromCode(int32_t code) {
     if (code >= 66 && code <= 82) return pqxwbcWhite;
@@ -120,22 +128,28 @@ int32_t ANRank(const std::string& name) {
 }
 
 int32_t ANSquareIndex(const std::string& name) {
-    return common::Guarded(Tracer, "BStatic", "ANSquareIndex", int32_t{-1}, [&]() -> int32_t {
-        // Two characters once the blanks around them are gone.
-        const size_t first = name.find_first_not_of(' ');
-        if (first == std::string::npos || name.find_last_not_of(' ') - first != 1) return -1;
-        char f = lower(name.front());
-        if (f < 'a' || f > 'h') return -1;
-        int32_t rank = digit_value(name.back());
-        if (rank < 1 || rank > 8) return -1;
-        return (f - 'a') + 8 * rank - 7;
-    }, name);
+    return common::Guarded(
+        Tracer, "BStatic", "ANSquareIndex", int32_t{-1},
+        [&]() -> int32_t {
+            // Two characters once the blanks around them are gone.
+            const size_t first = name.find_first_not_of(' ');
+            if (first == std::string::npos || name.find_last_not_of(' ') - first != 1) return -1;
+            char f = lower(name.front());
+            if (f < 'a' || f > 'h') return -1;
+            int32_t rank = digit_value(name.back());
+            if (rank < 1 || rank > 8) return -1;
+            return (f - 'a') + 8 * rank - 7;
+        },
+        name);
 }
 
 std::string SquareAN(int32_t index) {
-    return common::Guarded(Tracer, "BStatic", "SquareAN", std::string(), [&]() -> std::string {
-        return (index >= 1 && index <= 64) ? SquareNames[index] : std::string();
-    }, index);
+    return common::Guarded(
+        Tracer, "BStatic", "SquareAN", std::string(),
+        [&]() -> std::string {
+            return (index >= 1 && index <= 64) ? SquareNames[index] : std::string();
+        },
+        index);
 }
 
 void GetSquareIndexAndAN(const SquareValue& square, int32_t& index, std::string& name) {
@@ -150,7 +164,8 @@ void GetSquareIndexAndAN(const SquareValue& square, int32_t& index, std::string&
                 if (f >= 'a' && f <= 'h' && r >= '1' && r <= '8') {
                     // Read from the text as passed: blanks around a name make it no square.
                     std::string passed;
-                    for (char c : *text) passed += lower(c);
+                    for (char c : *text)
+                        passed += lower(c);
                     ix = ANSquareIndex(passed);
                     an = ix > 0 ? passed : std::string();
                 }
@@ -192,11 +207,14 @@ bool ValidSquare(const SquareValue& square) {
 }
 
 bool IsValidMan(const std::string& man) {
-    return common::Guarded(Tracer, "BStatic", "IsValidMan", false, [&]() -> bool {
-        std::string t = common::TrimBlanks(man);
-        return t.empty() || (t.size() == 1 && std::string("KQRBNPkqrbnp").find(t[0]) !=
-                                                  std::string::npos);
-    }, man);
+    return common::Guarded(
+        Tracer, "BStatic", "IsValidMan", false,
+        [&]() -> bool {
+            std::string t = common::TrimBlanks(man);
+            return t.empty() ||
+                   (t.size() == 1 && std::string("KQRBNPkqrbnp").find(t[0]) != std::string::npos);
+        },
+        man);
 }
 
 bool SameRank(const std::string& a, const std::string& b) {
@@ -204,8 +222,7 @@ bool SameRank(const std::string& a, const std::string& b) {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-    return upper(require_name(a, "SameFile").front()) ==
-           upper(require_name(b, "SameFile").front());
+    return upper(require_name(a, "SameFile").front()) == upper(require_name(b, "SameFile").front());
 }
 
 bool SameDiagonal(const std::string& a, const std::string& b) {

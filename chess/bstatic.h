@@ -35,7 +35,7 @@ using SquareValue = std::variant<std::monostate, std::string, int32_t, double>;
 
 // Module statics, written by InitStatic (and valid before it, with the same values).
 extern std::array<std::string, 65> SquareNames; // 1..64: "a1", "b1" .. "h8"
-extern int32_t EmptySquareCode;                  // 32
+extern int32_t EmptySquareCode;                 // 32
 extern float TwipsPerPixelX;
 extern float TwipsPerPixelY;
 extern std::string QuoteChar; // the double quote

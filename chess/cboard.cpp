@@ -26,7 +26,9 @@ constexpr const char* kModule = "CBoard";
     kernel::Raise(91, procedure, "Object variable or With block variable not set");
 }
 
-bool on_board(int32_t square) { return square >= 1 && square <= 64; }
+bool on_board(int32_t square) {
+    return square >= 1 && square <= 64;
+}
 
 // The man code a man text stands for: its first character after trimming, a blank for none.
 int32_t man_code(const std::string& man) {
@@ -54,8 +56,7 @@ itblboard& tblboard_of(const std::shared_ptr<igame>& game, const char* procedure
 
 } // namespace
 
-CBoard::CBoard(common::cdebug* tracer)
-    : tracer_(tracer ? tracer : &common::cdebug::Fallback()) {
+CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdebug::Fallback()) {
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
         position_ = std::make_unique<cposition>();
         // Every square starts empty (a new square holds the blank already).
@@ -78,20 +79,41 @@ CBoard::CBoard(common::cdebug* tracer)
 
 CBoard::~CBoard() = default;
 
-ichessman* CBoard::Get_King() { return king_.get(); }
-ichessman* CBoard::Get_Queen() { return queen_.get(); }
-ichessman* CBoard::Get_Rook() { return rook_.get(); }
-ichessman* CBoard::Get_Bishop() { return bishop_.get(); }
-ichessman* CBoard::Get_Knight() { return knight_.get(); }
-ichessman* CBoard::Get_Pawn() { return pawn_.get(); }
-
-bool CBoard::Get_FastLoad() { return fast_load_; }
-void CBoard::Let_FastLoad(bool value) {
-    common::Guarded(Tracer(), kModule, "Let_FastLoad", [&] { fast_load_ = value; }, value);
+ichessman* CBoard::Get_King() {
+    return king_.get();
 }
-bool CBoard::Get_Changed() { return changed_; }
-void CBoard::SayChanged() { changed_ = true; }
-igameline* CBoard::Get_Gameline() { return gameline_; }
+ichessman* CBoard::Get_Queen() {
+    return queen_.get();
+}
+ichessman* CBoard::Get_Rook() {
+    return rook_.get();
+}
+ichessman* CBoard::Get_Bishop() {
+    return bishop_.get();
+}
+ichessman* CBoard::Get_Knight() {
+    return knight_.get();
+}
+ichessman* CBoard::Get_Pawn() {
+    return pawn_.get();
+}
+
+bool CBoard::Get_FastLoad() {
+    return fast_load_;
+}
+void CBoard::Let_FastLoad(bool value) {
+    common::Guarded(
+        Tracer(), kModule, "Let_FastLoad", [&] { fast_load_ = value; }, value);
+}
+bool CBoard::Get_Changed() {
+    return changed_;
+}
+void CBoard::SayChanged() {
+    changed_ = true;
+}
+igameline* CBoard::Get_Gameline() {
+    return gameline_;
+}
 
 void CBoard::FreeObjects() {
     common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
@@ -126,20 +148,23 @@ void CBoard::Setup(igameline* line) {
 }
 
 void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to) {
-    common::Guarded(Tracer(), kModule, "HighlightMoveSquares", [&] {
-        for (int32_t i = 1; i <= 64; ++i)
-            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
-        if (!from.empty()) {
-            csquare* f = Get_ANSquare(from);
-            if (!f) no_object("HighlightMoveSquares");
-            f->Let_HighlightSquare(true);
-            csquare* t = Get_ANSquare(to);
-            if (!t) no_object("HighlightMoveSquares");
-            t->Let_HighlightSquare(true);
-        }
-        for (int32_t i = 1; i <= 64; ++i)
-            if (squares_[i]) squares_[i]->UpdateHighlight();
-    }, from, to);
+    common::Guarded(
+        Tracer(), kModule, "HighlightMoveSquares",
+        [&] {
+            for (int32_t i = 1; i <= 64; ++i)
+                if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+            if (!from.empty()) {
+                csquare* f = Get_ANSquare(from);
+                if (!f) no_object("HighlightMoveSquares");
+                f->Let_HighlightSquare(true);
+                csquare* t = Get_ANSquare(to);
+                if (!t) no_object("HighlightMoveSquares");
+                t->Let_HighlightSquare(true);
+            }
+            for (int32_t i = 1; i <= 64; ++i)
+                if (squares_[i]) squares_[i]->UpdateHighlight();
+        },
+        from, to);
 }
 
 void CBoard::ResetHighlight() {
@@ -149,44 +174,56 @@ void CBoard::ResetHighlight() {
     });
 }
 
-bool CBoard::Get_Locked() { return locked_; }
-
-void CBoard::Let_Locked(bool value) {
-    common::Guarded(Tracer(), kModule, "Let_Locked", [&] {
-        locked_ = value;
-        tblboard_of(game_.lock(), "Let_Locked").Let_LineLocked(locked_);
-    }, value);
+bool CBoard::Get_Locked() {
+    return locked_;
 }
 
-int32_t CBoard::Get_AbstractionType() { return abstraction_type_; }
+void CBoard::Let_Locked(bool value) {
+    common::Guarded(
+        Tracer(), kModule, "Let_Locked",
+        [&] {
+            locked_ = value;
+            tblboard_of(game_.lock(), "Let_Locked").Let_LineLocked(locked_);
+        },
+        value);
+}
+
+int32_t CBoard::Get_AbstractionType() {
+    return abstraction_type_;
+}
 
 void CBoard::Let_AbstractionType(int32_t value) {
-    common::Guarded(Tracer(), kModule, "Let_AbstractionType", [&] {
-        if (value != abstraction_type_) abstraction_type_ = value;
-    }, value);
+    common::Guarded(
+        Tracer(), kModule, "Let_AbstractionType",
+        [&] {
+            if (value != abstraction_type_) abstraction_type_ = value;
+        },
+        value);
 }
 
 std::string CBoard::Get_CapturedManString(int32_t color) {
-    return common::Guarded(Tracer(), kModule, "Get_CapturedManString", std::string(),
-                           [&]() -> std::string {
-        std::string set;
-        if (color == 1)
-            set = "KQRRBBNNPPPPPPPP";
-        else if (color == 2)
-            set = "kqrrbbnnpppppppp";
-        else
-            return {};
-        for (int32_t i = 1; i <= 64; ++i) {
-            std::string man = common::TrimBlanks(Get_IXMan(i));
-            if (man.empty()) continue;
-            size_t at = set.find(man.front());
-            if (at != std::string::npos) set[at] = ' ';
-        }
-        std::string left;
-        for (char c : set)
-            if (c != ' ') left += c;
-        return left;
-    }, color);
+    return common::Guarded(
+        Tracer(), kModule, "Get_CapturedManString", std::string(),
+        [&]() -> std::string {
+            std::string set;
+            if (color == 1)
+                set = "KQRRBBNNPPPPPPPP";
+            else if (color == 2)
+                set = "kqrrbbnnpppppppp";
+            else
+                return {};
+            for (int32_t i = 1; i <= 64; ++i) {
+                std::string man = common::TrimBlanks(Get_IXMan(i));
+                if (man.empty()) continue;
+                size_t at = set.find(man.front());
+                if (at != std::string::npos) set[at] = ' ';
+            }
+            std::string left;
+            for (char c : set)
+                if (c != ' ') left += c;
+            return left;
+        },
+        color);
 }
 
 void CBoard::InitControls() {
@@ -225,9 +262,10 @@ std::string CBoard::Get_Piece(const BStatic::SquareValue& square) {
 }
 
 std::string CBoard::Get_IXMan(int32_t square) {
-    return common::Guarded(Tracer(), kModule, "Get_IXMan", std::string(), [&]() -> std::string {
-        return on_board(square) ? man_text(men_[square]) : std::string();
-    }, square);
+    return common::Guarded(
+        Tracer(), kModule, "Get_IXMan", std::string(),
+        [&]() -> std::string { return on_board(square) ? man_text(men_[square]) : std::string(); },
+        square);
 }
 
 bool CBoard::may_show() {
@@ -246,37 +284,50 @@ void CBoard::set_man(int32_t square, const std::string& man, bool show) {
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {
-    common::Guarded(Tracer(), kModule, "Let_IXMan", [&] {
-        bool show = may_show();
-        set_man(square, man, show);
-    }, square, man);
+    common::Guarded(
+        Tracer(), kModule, "Let_IXMan",
+        [&] {
+            bool show = may_show();
+            set_man(square, man, show);
+        },
+        square, man);
 }
 
 std::string CBoard::Get_ANMan(const std::string& square) {
-    return common::Guarded(Tracer(), kModule, "Get_ANMan", std::string(), [&]() -> std::string {
-        int32_t n = BStatic::ANSquareIndex(square);
-        return on_board(n) ? man_text(men_[n]) : std::string();
-    }, square);
+    return common::Guarded(
+        Tracer(), kModule, "Get_ANMan", std::string(),
+        [&]() -> std::string {
+            int32_t n = BStatic::ANSquareIndex(square);
+            return on_board(n) ? man_text(men_[n]) : std::string();
+        },
+        square);
 }
 
 void CBoard::Let_ANMan(const std::string& square, const std::string& man) {
-    common::Guarded(Tracer(), kModule, "Let_ANMan", [&] {
-        bool show = may_show();
-        set_man(BStatic::ANSquareIndex(square), man, show);
-    }, square, man);
+    common::Guarded(
+        Tracer(), kModule, "Let_ANMan",
+        [&] {
+            bool show = may_show();
+            set_man(BStatic::ANSquareIndex(square), man, show);
+        },
+        square, man);
 }
 
 int32_t CBoard::Get_ANManColor(const std::string& square) {
-    return common::Guarded(Tracer(), kModule, "Get_ANManColor", int32_t{0}, [&]() -> int32_t {
-        int32_t n = BStatic::ANSquareIndex(square);
-        return on_board(n) ? BStatic::ManColorFromCode(men_[n]) : 0;
-    }, square);
+    return common::Guarded(
+        Tracer(), kModule, "Get_ANManColor", int32_t{0},
+        [&]() -> int32_t {
+            int32_t n = BStatic::ANSquareIndex(square);
+            return on_board(n) ? BStatic::ManColorFromCode(men_[n]) : 0;
+        },
+        square);
 }
 
 int32_t CBoard::Get_IXManColor(int32_t square) {
-    return common::Guarded(Tracer(), kModule, "Get_IXManColor", int32_t{0}, [&]() -> int32_t {
-        return on_board(square) ? BStatic::ManColorFromCode(men_[square]) : 0;
-    }, square);
+    return common::Guarded(
+        Tracer(), kModule, "Get_IXManColor", int32_t{0},
+        [&]() -> int32_t { return on_board(square) ? BStatic::ManColorFromCode(men_[square]) : 0; },
+        square);
 }
 
 void CBoard::ChessFontChanged() {
@@ -294,19 +345,21 @@ void CBoard::ChessFontChanged() {
 }
 
 int32_t CBoard::norm_square_color(const std::string& square) {
-    return common::Guarded(Tracer(), kModule, "norm_square_color", int32_t{0},
-                           [&]() -> int32_t {
-        if (square.empty()) return 0;
-        char f = static_cast<char>(std::toupper(static_cast<unsigned char>(square.front())));
-        char last = square.back();
-        int32_t rank = (last >= '0' && last <= '9') ? last - '0' : 0;
-        bool odd = rank % 2 == 1;
-        if (f == 'A' || f == 'C' || f == 'E' || f == 'G')
-            return odd ? kDarkSquareColor : kLightSquareColor;
-        if (f == 'B' || f == 'D' || f == 'F' || f == 'H')
-            return odd ? kLightSquareColor : kDarkSquareColor;
-        return 0;
-    }, square);
+    return common::Guarded(
+        Tracer(), kModule, "norm_square_color", int32_t{0},
+        [&]() -> int32_t {
+            if (square.empty()) return 0;
+            char f = static_cast<char>(std::toupper(static_cast<unsigned char>(square.front())));
+            char last = square.back();
+            int32_t rank = (last >= '0' && last <= '9') ? last - '0' : 0;
+            bool odd = rank % 2 == 1;
+            if (f == 'A' || f == 'C' || f == 'E' || f == 'G')
+                return odd ? kDarkSquareColor : kLightSquareColor;
+            if (f == 'B' || f == 'D' || f == 'F' || f == 'H')
+                return odd ? kLightSquareColor : kDarkSquareColor;
+            return 0;
+        },
+        square);
 }
 
 BoardArray CBoard::Get_BoardArray() {
@@ -335,26 +388,30 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
 std::string CBoard::Get_BoardImage() {
     return common::Guarded(Tracer(), kModule, "Get_BoardImage", std::string(),
                            [&](std::string& result) {
-        if (image_cache_.empty()) changed_ = true;
-        if (!changed_) {
-            result = image_cache_;
-            return;
-        }
-        std::string image;
-        image.reserve(64);
-        for (int32_t i = 1; i <= 64; ++i) image += static_cast<char>(men_[i]);
-        image_cache_ = image;
-        changed_ = false;
-        result = image;
-    });
+                               if (image_cache_.empty()) changed_ = true;
+                               if (!changed_) {
+                                   result = image_cache_;
+                                   return;
+                               }
+                               std::string image;
+                               image.reserve(64);
+                               for (int32_t i = 1; i <= 64; ++i)
+                                   image += static_cast<char>(men_[i]);
+                               image_cache_ = image;
+                               changed_ = false;
+                               result = image;
+                           });
 }
 
 void CBoard::Let_BoardImage(const std::string& image) {
-    common::Guarded(Tracer(), kModule, "Let_BoardImage", [&] {
-        put_men(image);
-        image_cache_.clear();
-        changed_ = false;
-    }, image);
+    common::Guarded(
+        Tracer(), kModule, "Let_BoardImage",
+        [&] {
+            put_men(image);
+            image_cache_.clear();
+            changed_ = false;
+        },
+        image);
 }
 
 void CBoard::ClearBoard() {
@@ -394,26 +451,30 @@ void CBoard::SetStartingPosition() {
         const std::string files = "abcdefgh";
         for (int f = 0; f < 8; ++f)
             Let_ANMan(std::string(1, files[f]) + "1", std::string(1, kBack[f]));
-        for (int f = 0; f < 8; ++f) Let_ANMan(std::string(1, files[f]) + "2", "P");
+        for (int f = 0; f < 8; ++f)
+            Let_ANMan(std::string(1, files[f]) + "2", "P");
         for (int f = 0; f < 8; ++f)
             Let_ANMan(std::string(1, files[f]) + "8",
                       std::string(1, static_cast<char>(kBack[f] + ('a' - 'A'))));
-        for (int f = 0; f < 8; ++f) Let_ANMan(std::string(1, files[f]) + "7", "p");
+        for (int f = 0; f < 8; ++f)
+            Let_ANMan(std::string(1, files[f]) + "7", "p");
     });
 }
 
 csquare* CBoard::Get_IXSquare(int32_t square) {
-    return common::Guarded(Tracer(), kModule, "Get_IXSquare", static_cast<csquare*>(nullptr),
-                           [&] { return on_board(square) ? squares_[square] : nullptr; },
-                           square);
+    return common::Guarded(
+        Tracer(), kModule, "Get_IXSquare", static_cast<csquare*>(nullptr),
+        [&] { return on_board(square) ? squares_[square] : nullptr; }, square);
 }
 
 csquare* CBoard::Get_ANSquare(const std::string& square) {
-    return common::Guarded(Tracer(), kModule, "Get_ANSquare", static_cast<csquare*>(nullptr),
-                           [&] {
-        int32_t n = BStatic::ANSquareIndex(square);
-        return on_board(n) ? squares_[n] : nullptr;
-    }, square);
+    return common::Guarded(
+        Tracer(), kModule, "Get_ANSquare", static_cast<csquare*>(nullptr),
+        [&] {
+            int32_t n = BStatic::ANSquareIndex(square);
+            return on_board(n) ? squares_[n] : nullptr;
+        },
+        square);
 }
 
 } // namespace chess

@@ -14,63 +14,73 @@ constexpr const char* kModule = "CBoard";
 
 std::string lower(const std::string& s) {
     std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 } // namespace
 
 std::string CBoard::WhyInvalid(int32_t ePositionState) {
     static const char* const kTexts[] = {
-        "Valid position",        "No white king",        "No black king",
-        "Too many kings",        "Too many white pawns", "Too many black pawns",
-        "Too many white men",    "Too many black men",   "Pawn(s) on 1st rank",
-        "White is checkmated",   "Black is checkmated",  "White is stalemated.",
+        "Valid position",       "No white king",        "No black king",
+        "Too many kings",       "Too many white pawns", "Too many black pawns",
+        "Too many white men",   "Too many black men",   "Pawn(s) on 1st rank",
+        "White is checkmated",  "Black is checkmated",  "White is stalemated.",
         "Black is stalemated.",
     };
-    return common::Guarded(Tracer(), kModule, "WhyInvalid", std::string(), [&]() -> std::string {
-        if (ePositionState < 0 || ePositionState > 12) return "(Unknown)";
-        return kTexts[ePositionState];
-    }, ePositionState);
+    return common::Guarded(
+        Tracer(), kModule, "WhyInvalid", std::string(),
+        [&]() -> std::string {
+            if (ePositionState < 0 || ePositionState > 12) return "(Unknown)";
+            return kTexts[ePositionState];
+        },
+        ePositionState);
 }
 
 int32_t CBoard::Get_PositionState() {
-    return common::Guarded(Tracer(), kModule, "Get_PositionState", int32_t{psValid},
-                           [&]() -> int32_t {
-        if (!gameline_ || !position_)
-            kernel::Raise(91, "Get_PositionState",
-                          "Object variable or With block variable not set");
-        int32_t color = gameline_->Get_FirstMoveColor();
-        return position_->Get_PositionState(*this, color, gameline_->Get_EPSquare());
-    });
+    return common::Guarded(
+        Tracer(), kModule, "Get_PositionState", int32_t{psValid}, [&]() -> int32_t {
+            if (!gameline_ || !position_)
+                kernel::Raise(91, "Get_PositionState",
+                              "Object variable or With block variable not set");
+            int32_t color = gameline_->Get_FirstMoveColor();
+            return position_->Get_PositionState(*this, color, gameline_->Get_EPSquare());
+        });
 }
 
 int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor,
                                const std::string& epSquare) {
-    return common::Guarded(Tracer(), kModule, "Get_KingStatus", int32_t{ksSafe},
-                           [&]() -> int32_t {
-        if (fast_load_) return ksSafe;
-        if (!position_)
-            kernel::Raise(91, "Get_KingStatus", "Object variable or With block variable not set");
-        // The position object sets trial positions; none of them is shown.
-        TrialPosition trial(*this);
-        return position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare);
-    }, eKingColor, eMoverColor);
+    return common::Guarded(
+        Tracer(), kModule, "Get_KingStatus", int32_t{ksSafe},
+        [&]() -> int32_t {
+            if (fast_load_) return ksSafe;
+            if (!position_)
+                kernel::Raise(91, "Get_KingStatus",
+                              "Object variable or With block variable not set");
+            // The position object sets trial positions; none of them is shown.
+            TrialPosition trial(*this);
+            return position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare);
+        },
+        eKingColor, eMoverColor);
 }
 
 std::string CBoard::MoveQualifier(const std::string& szMoveFrom, const std::string& szMoveTo,
                                   const std::string& szOtherMovers) {
     (void)szMoveTo;
-    return common::Guarded(Tracer(), kModule, "MoveQualifier", std::string(),
-                           [&]() -> std::string {
-        std::string from = lower(szMoveFrom);
-        std::string others = lower(szOtherMovers);
-        if (from.empty()) return {};
-        std::string files, ranks;
-        for (size_t i = 0; i < others.size(); ++i) (i % 2 == 0 ? files : ranks) += others[i];
-        if (files.find(from.front()) == std::string::npos) return std::string(1, from.front());
-        if (ranks.find(from.back()) == std::string::npos) return std::string(1, from.back());
-        return from;
-    }, szMoveFrom, szMoveTo, szOtherMovers);
+    return common::Guarded(
+        Tracer(), kModule, "MoveQualifier", std::string(),
+        [&]() -> std::string {
+            std::string from = lower(szMoveFrom);
+            std::string others = lower(szOtherMovers);
+            if (from.empty()) return {};
+            std::string files, ranks;
+            for (size_t i = 0; i < others.size(); ++i)
+                (i % 2 == 0 ? files : ranks) += others[i];
+            if (files.find(from.front()) == std::string::npos) return std::string(1, from.front());
+            if (ranks.find(from.back()) == std::string::npos) return std::string(1, from.back());
+            return from;
+        },
+        szMoveFrom, szMoveTo, szOtherMovers);
 }
 
 } // namespace chess

@@ -137,7 +137,8 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     std::string numberText;
     if (row == 0 && col == 0) {
         if (!movetext::Trim(comment_).empty())
-            text = kCrLf + "{" + movetext::save_import_breakline(movetext::CommentText(comment_)) + "}";
+            text = kCrLf + "{" + movetext::save_import_breakline(movetext::CommentText(comment_)) +
+                   "}";
     } else if (records()) {
         imovecell* numberCell = records()->MoveCell(row, 0);
         number = numberCell ? number_of(numberCell->Text()) : 0;
@@ -185,7 +186,8 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             open_number();
             std::string piece = movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion();
             std::string comment = movetext::CommentText(md->Get_Comment());
-            if (!comment.empty()) piece += " {" + movetext::save_import_breakline(comment) + "}" + kCrLf;
+            if (!comment.empty())
+                piece += " {" + movetext::save_import_breakline(comment) + "}" + kCrLf;
             if (c == 2 && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
             append(piece);
             return;

@@ -59,9 +59,9 @@ std::string cking::eligible_squares(int32_t color, int32_t file, int32_t rank) {
 std::string cking::EligibleSquares(csquare& objSquare) {
     return common::Guarded(tracer(), module_, "Get_EligibleSquares", std::string(),
                            [&]() -> std::string {
-        return eligible_squares(objSquare.Get_ManColor(), objSquare.Get_File(),
-                                objSquare.Get_Rank());
-    });
+                               return eligible_squares(objSquare.Get_ManColor(),
+                                                       objSquare.Get_File(), objSquare.Get_Rank());
+                           });
 }
 
 bool cking::standard_move(csquare& from, csquare& to) {
@@ -85,14 +85,13 @@ bool cking::castle(csquare& from, csquare& to, int32_t color) {
     if (from.Get_ManColor() != color || from.Get_ANSquare() != sq('e')) return false;
     CBoard& b = board();
     auto empty = [&](char file) { return b.Get_ANMan(sq(file)).empty(); };
-    if (to.Get_ANSquare() == sq('g') && b.Get_ANMan(sq('h')) == rook && empty('f') &&
-        empty('g')) {
+    if (to.Get_ANSquare() == sq('g') && b.Get_ANMan(sq('h')) == rook && empty('f') && empty('g')) {
         short_move_ = "O-O";
         move_type_ = mtCastling;
         return true;
     }
-    if (to.Get_ANSquare() == sq('c') && b.Get_ANMan(sq('a')) == rook && empty('b') &&
-        empty('c') && empty('d')) {
+    if (to.Get_ANSquare() == sq('c') && b.Get_ANMan(sq('a')) == rook && empty('b') && empty('c') &&
+        empty('d')) {
         short_move_ = "O-O-O";
         move_type_ = mtCastling;
         return true;
@@ -111,19 +110,22 @@ void cking::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
 
 std::string cking::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {
     (void)szToSquare;
-    return common::Guarded(tracer(), module_, "Get_PathToKing", std::string(),
-                           [&]() -> std::string {
-        CBoard& b = board();
-        csquare* s = b.Get_ANSquare(szFromSquare);
-        if (!s) return {};
-        const std::string enemy_king = s->Get_ManColor() == 1 ? "k" : "K";
-        std::string list = eligible_squares(s->Get_ManColor(), s->Get_File(), s->Get_Rank());
-        for (size_t i = 0; i + 1 < list.size(); i += 2) {
-            std::string name = list.substr(i, 2);
-            if (b.Get_ANMan(name) == enemy_king) return s->Get_Piece() + s->Get_ANSquare() + name;
-        }
-        return {};
-    }, szFromSquare, szToSquare);
+    return common::Guarded(
+        tracer(), module_, "Get_PathToKing", std::string(),
+        [&]() -> std::string {
+            CBoard& b = board();
+            csquare* s = b.Get_ANSquare(szFromSquare);
+            if (!s) return {};
+            const std::string enemy_king = s->Get_ManColor() == 1 ? "k" : "K";
+            std::string list = eligible_squares(s->Get_ManColor(), s->Get_File(), s->Get_Rank());
+            for (size_t i = 0; i + 1 < list.size(); i += 2) {
+                std::string name = list.substr(i, 2);
+                if (b.Get_ANMan(name) == enemy_king)
+                    return s->Get_Piece() + s->Get_ANSquare() + name;
+            }
+            return {};
+        },
+        szFromSquare, szToSquare);
 }
 
 } // namespace chess

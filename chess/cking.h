@@ -13,8 +13,7 @@ public:
     bool KingInCheckRadial(csquare& objSquare) override;
     std::string EligibleSquares(csquare& objSquare) override;
     void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
-    std::string PathToKing(const std::string& szFromSquare,
-                           const std::string& szToSquare) override;
+    std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 private:
     bool radial_scan(const BoardArray& men, int32_t color, int32_t file, int32_t rank);

@@ -22,15 +22,16 @@ std::string jump(int32_t file, int32_t rank, int n) {
 
 std::string cknight::box_the_compass(const BoardArray&, int32_t file, int32_t rank) {
     std::string list;
-    for (int n = 0; n < 8; ++n) list += jump(file, rank, n);
+    for (int n = 0; n < 8; ++n)
+        list += jump(file, rank, n);
     return list;
 }
 
 std::string cknight::EligibleSquares(csquare& objSquare) {
-    return common::Guarded(tracer(), module_, "Get_EligibleSquares", std::string(),
-                           [&]() -> std::string {
-        return box_the_compass({}, objSquare.Get_File(), objSquare.Get_Rank());
-    });
+    return common::Guarded(
+        tracer(), module_, "Get_EligibleSquares", std::string(), [&]() -> std::string {
+            return box_the_compass({}, objSquare.Get_File(), objSquare.Get_Rank());
+        });
 }
 
 void cknight::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
@@ -39,20 +40,22 @@ void cknight::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
 }
 
 std::string cknight::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {
-    return common::Guarded(tracer(), module_, "Get_PathToKing", std::string(),
-                           [&]() -> std::string {
-        CBoard& b = board();
-        csquare* s = b.Get_ANSquare(szFromSquare);
-        csquare* k = b.Get_ANSquare(szToSquare);
-        if (!s || !k) return {};
-        std::string letter = s->Get_Man();
-        if (letter == " ") return {};
-        for (int n = 0; n < 8; ++n) {
-            if (jump(s->Get_File(), s->Get_Rank(), n) == k->Get_ANSquare())
-                return letter + s->Get_ANSquare() + k->Get_ANSquare();
-        }
-        return {};
-    }, szFromSquare, szToSquare);
+    return common::Guarded(
+        tracer(), module_, "Get_PathToKing", std::string(),
+        [&]() -> std::string {
+            CBoard& b = board();
+            csquare* s = b.Get_ANSquare(szFromSquare);
+            csquare* k = b.Get_ANSquare(szToSquare);
+            if (!s || !k) return {};
+            std::string letter = s->Get_Man();
+            if (letter == " ") return {};
+            for (int n = 0; n < 8; ++n) {
+                if (jump(s->Get_File(), s->Get_Rank(), n) == k->Get_ANSquare())
+                    return letter + s->Get_ANSquare() + k->Get_ANSquare();
+            }
+            return {};
+        },
+        szFromSquare, szToSquare);
 }
 
 } // namespace chess

@@ -10,8 +10,7 @@ public:
     cknight() : cmanbase("cknight") {}
     std::string EligibleSquares(csquare& objSquare) override;
     void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
-    std::string PathToKing(const std::string& szFromSquare,
-                           const std::string& szToSquare) override;
+    std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 protected:
     std::string box_the_compass(const BoardArray& men, int32_t file, int32_t rank) override;

@@ -14,8 +14,7 @@ class clineman : public cmanbase {
 public:
     std::string EligibleSquares(csquare& objSquare) override;
     void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
-    std::string PathToKing(const std::string& szFromSquare,
-                           const std::string& szToSquare) override;
+    std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 protected:
     // Whether two squares share a line the man moves along.

@@ -11,11 +11,12 @@
 
 namespace chess {
 
-common::cdebug& cmanbase::tracer() const { return board_ ? board_->Tracer() : ChessTracer(); }
+common::cdebug& cmanbase::tracer() const {
+    return board_ ? board_->Tracer() : ChessTracer();
+}
 
 CBoard& cmanbase::board() const {
-    if (!board_)
-        kernel::Raise(91, module_, "Object variable or With block variable not set");
+    if (!board_) kernel::Raise(91, module_, "Object variable or With block variable not set");
     return *board_;
 }
 
@@ -31,7 +32,9 @@ void cmanbase::Initialize(CBoard& objBoard) {
     common::Guarded(tracer(), module_, "Initialize", [&] { board_ = &objBoard; });
 }
 
-std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) { return {}; }
+std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) {
+    return {};
+}
 
 std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     CBoard& b = board();

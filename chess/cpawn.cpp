@@ -23,7 +23,9 @@ struct Side {
 constexpr Side kWhite{1, 2, 5, 8, 2, "p", "k"};
 constexpr Side kBlack{-1, 7, 4, 1, 1, "P", "K"};
 
-const Side& side_of(int32_t color) { return color == 1 ? kWhite : kBlack; }
+const Side& side_of(int32_t color) {
+    return color == 1 ? kWhite : kBlack;
+}
 
 } // namespace
 
@@ -51,11 +53,11 @@ std::string cpawn::eligible_squares(int32_t color, int32_t file, int32_t rank) {
 }
 
 std::string cpawn::EligibleSquares(csquare& objSquare) {
-    return common::Guarded(tracer(), module_, "Get_EligibleSquares", std::string(),
-                           [&]() -> std::string {
-        int32_t color = objSquare.Get_ManColor() == 1 ? 1 : 2;
-        return eligible_squares(color, objSquare.Get_File(), objSquare.Get_Rank());
-    });
+    return common::Guarded(
+        tracer(), module_, "Get_EligibleSquares", std::string(), [&]() -> std::string {
+            int32_t color = objSquare.Get_ManColor() == 1 ? 1 : 2;
+            return eligible_squares(color, objSquare.Get_File(), objSquare.Get_Rank());
+        });
 }
 
 bool cpawn::advance(csquare& from, csquare& to, int32_t color) {
@@ -67,8 +69,7 @@ bool cpawn::advance(csquare& from, csquare& to, int32_t color) {
         return true;
     }
     if (to.Get_Rank() == from.Get_Rank() + 2 * s.step && from.Get_Rank() == s.start_rank &&
-        board().Get_ANMan(BStatic::FileRankAN(from.Get_File(), from.Get_Rank() + s.step))
-            .empty()) {
+        board().Get_ANMan(BStatic::FileRankAN(from.Get_File(), from.Get_Rank() + s.step)).empty()) {
         short_move_ = to.Get_ANSquare();
         move_type_ = mtStandard;
         return true;
@@ -106,22 +107,24 @@ void cpawn::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
 
 std::string cpawn::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {
     (void)szToSquare;
-    return common::Guarded(tracer(), module_, "Get_PathToKing", std::string(),
-                           [&]() -> std::string {
-        CBoard& b = board();
-        csquare* s = b.Get_ANSquare(szFromSquare);
-        if (!s) return {};
-        const Side& side = side_of(s->Get_ManColor() == 1 ? 1 : 2);
-        for (int32_t df : {1, -1}) {
-            int32_t f = s->Get_File() + df;
-            if (f < 1 || f > 8) continue;
-            int32_t index = BStatic::FileRankIndex(f, s->Get_Rank() + side.step);
-            if (s->Get_Rank() + side.step < 1 || s->Get_Rank() + side.step > 8) index = 0;
-            if (index && b.Get_IXMan(index) == side.enemy_king)
-                return s->Get_Man() + s->Get_ANSquare() + BStatic::SquareNames[index];
-        }
-        return {};
-    }, szFromSquare, szToSquare);
+    return common::Guarded(
+        tracer(), module_, "Get_PathToKing", std::string(),
+        [&]() -> std::string {
+            CBoard& b = board();
+            csquare* s = b.Get_ANSquare(szFromSquare);
+            if (!s) return {};
+            const Side& side = side_of(s->Get_ManColor() == 1 ? 1 : 2);
+            for (int32_t df : {1, -1}) {
+                int32_t f = s->Get_File() + df;
+                if (f < 1 || f > 8) continue;
+                int32_t index = BStatic::FileRankIndex(f, s->Get_Rank() + side.step);
+                if (s->Get_Rank() + side.step < 1 || s->Get_Rank() + side.step > 8) index = 0;
+                if (index && b.Get_IXMan(index) == side.enemy_king)
+                    return s->Get_Man() + s->Get_ANSquare() + BStatic::SquareNames[index];
+            }
+            return {};
+        },
+        szFromSquare, szToSquare);
 }
 
 } // namespace chess

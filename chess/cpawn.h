@@ -11,8 +11,7 @@ public:
     cpawn() : cmanbase("cpawn") {}
     std::string EligibleSquares(csquare& objSquare) override;
     void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
-    std::string PathToKing(const std::string& szFromSquare,
-                           const std::string& szToSquare) override;
+    std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 private:
     std::string eligible_squares(int32_t color, int32_t file, int32_t rank);

@@ -198,8 +198,8 @@ public:
         if (men_[e] != menrules::KingCode(color_)) return false;
         if (men_[menrules::At(kingSide ? 8 : 1, r)] != (color_ == 1 ? 'R' : 'r')) return false;
         static constexpr int32_t kKingSide[] = {6, 7}, kQueenSide[] = {2, 3, 4};
-        for (int32_t f : kingSide ? std::span<const int32_t>(kKingSide)
-                                  : std::span<const int32_t>(kQueenSide))
+        for (int32_t f :
+             kingSide ? std::span<const int32_t>(kKingSide) : std::span<const int32_t>(kQueenSide))
             if (menrules::ColorOf(men_[menrules::At(f, r)]) != 0) return false;
         if (!testAttacks) return true;
         static constexpr int32_t kKingPath[] = {5, 6, 7}, kQueenPath[] = {5, 4, 3};

@@ -44,8 +44,7 @@ public:
     // The state of the board's position with colorToMove (1 White, 2 Black) to move.
     // epSquare is the en passant square of the position ("e3", or "-" / empty for none):
     // an en passant capture counts among the legal moves and the answers to a check.
-    int32_t Get_PositionState(CBoard& board, int32_t colorToMove,
-                              const std::string& epSquare = "");
+    int32_t Get_PositionState(CBoard& board, int32_t colorToMove, const std::string& epSquare = "");
 
     // The status of the king of kingColor, the side of lastMoverColor having moved last.
     // The stalemate test runs only when the two colours differ (the king's side is to move);

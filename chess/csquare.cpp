@@ -22,13 +22,16 @@ namespace {
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 } // namespace
 
-common::cdebug& csquare::tracer() const { return board_ ? board_->Tracer() : ChessTracer(); }
+common::cdebug& csquare::tracer() const {
+    return board_ ? board_->Tracer() : ChessTracer();
+}
 
 ichessman* csquare::get_man_object(const std::string& letter) {
     if (!board_) return nullptr;
@@ -87,42 +90,51 @@ void csquare::Let_HighlightSquare(bool value) {
 }
 
 std::string csquare::Get_EligibleSquares() {
-    return common::Guarded(tracer(), texts_->module, "Get_EligibleSquares", std::string(),
-                           [&]() -> std::string {
-        set_mchessman();
-        return man_object_ ? man_object_->EligibleSquares(*this) : std::string();
-    });
+    return common::Guarded(
+        tracer(), texts_->module, "Get_EligibleSquares", std::string(), [&]() -> std::string {
+            set_mchessman();
+            return man_object_ ? man_object_->EligibleSquares(*this) : std::string();
+        });
 }
 
 std::string csquare::Get_PathToKing(const std::string& szKingSquare) {
-    return common::Guarded(tracer(), texts_->module, "Get_PathToKing", std::string(),
-                           [&]() -> std::string {
-        set_mchessman();
-        return man_object_ ? man_object_->PathToKing(texts_->name, szKingSquare) : std::string();
-    }, szKingSquare);
+    return common::Guarded(
+        tracer(), texts_->module, "Get_PathToKing", std::string(),
+        [&]() -> std::string {
+            set_mchessman();
+            return man_object_ ? man_object_->PathToKing(texts_->name, szKingSquare)
+                               : std::string();
+        },
+        szKingSquare);
 }
 
 void csquare::ExecuteMove(csquare& target) {
-    common::Guarded(tracer(), texts_->module, "ExecuteMove", [&] {
-        // An old result is never taken for the answer to this move.
-        short_move_.clear();
-        move_type_ = 0;
-        set_mchessman();
-        if (!man_object_) return;
-        man_object_->ExecuteMove(*this, target);
-        short_move_ = man_object_->ShortMove();
-        move_type_ = man_object_->MoveType();
-    }, target.texts_->name);
+    common::Guarded(
+        tracer(), texts_->module, "ExecuteMove",
+        [&] {
+            // An old result is never taken for the answer to this move.
+            short_move_.clear();
+            move_type_ = 0;
+            set_mchessman();
+            if (!man_object_) return;
+            man_object_->ExecuteMove(*this, target);
+            short_move_ = man_object_->ShortMove();
+            move_type_ = man_object_->MoveType();
+        },
+        target.texts_->name);
 }
 
 std::string csquare::Get_Piece() {
-    return common::Guarded(tracer(), texts_->module, "Get_Piece", std::string(), [&]() -> std::string {
-        if (!board_) no_object("Get_Piece");
-        return upper(board_->Get_IXMan(index_));
-    });
+    return common::Guarded(tracer(), texts_->module, "Get_Piece", std::string(),
+                           [&]() -> std::string {
+                               if (!board_) no_object("Get_Piece");
+                               return upper(board_->Get_IXMan(index_));
+                           });
 }
 
-int32_t csquare::Get_ManColor() const { return BStatic::ManColorFromCode(man_code_); }
+int32_t csquare::Get_ManColor() const {
+    return BStatic::ManColorFromCode(man_code_);
+}
 
 int32_t csquare::highlight_color() {
     std::shared_ptr<igame> game = game_.lock();
@@ -144,35 +156,41 @@ void csquare::Let_SquareControl(isquarelabel* control) {
 }
 
 void csquare::Let_Man(const std::string& man) {
-    common::Guarded(tracer(), texts_->module, "Let_Man", [&] {
-        if (!board_) no_object("Let_Man");
-        board_->Let_IXMan(index_, common::TrimBlanks(man));
-        board_->SayChanged();
-    }, man);
+    common::Guarded(
+        tracer(), texts_->module, "Let_Man",
+        [&] {
+            if (!board_) no_object("Let_Man");
+            board_->Let_IXMan(index_, common::TrimBlanks(man));
+            board_->SayChanged();
+        },
+        man);
 }
 
 void csquare::UpdateMan(int32_t code, bool show) {
-    common::Guarded(tracer(), texts_->module, "UpdateMan", [&] {
-        // The board sets every square at once: an unchanged man keeps its texts.
-        if (code != man_code_) {
-            man_code_ = code;
-            const char c = static_cast<char>(code);
-            man_.assign(1, c);
-            // The man's letter in upper case, none for a blank.
-            const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            const bool same = c == ' ' ? man_letter_.empty()
-                                       : man_letter_.size() == 1 && man_letter_[0] == up;
-            if (!same) man_object_ = nullptr;
-            if (c == ' ')
-                man_letter_.clear();
-            else
-                man_letter_.assign(1, up);
-        }
-        if (show && control_ && chess_font_) {
-            std::string caption = chess_font_->Get_FontCharacter(common::TrimBlanks(man_));
-            if (control_->Get_Caption() != caption) control_->Let_Caption(caption);
-        }
-    }, code, show);
+    common::Guarded(
+        tracer(), texts_->module, "UpdateMan",
+        [&] {
+            // The board sets every square at once: an unchanged man keeps its texts.
+            if (code != man_code_) {
+                man_code_ = code;
+                const char c = static_cast<char>(code);
+                man_.assign(1, c);
+                // The man's letter in upper case, none for a blank.
+                const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                const bool same = c == ' ' ? man_letter_.empty()
+                                           : man_letter_.size() == 1 && man_letter_[0] == up;
+                if (!same) man_object_ = nullptr;
+                if (c == ' ')
+                    man_letter_.clear();
+                else
+                    man_letter_.assign(1, up);
+            }
+            if (show && control_ && chess_font_) {
+                std::string caption = chess_font_->Get_FontCharacter(common::TrimBlanks(man_));
+                if (control_->Get_Caption() != caption) control_->Let_Caption(caption);
+            }
+        },
+        code, show);
 }
 
 void csquare::UpdateHighlight() {

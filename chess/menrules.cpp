@@ -17,7 +17,9 @@ constexpr int32_t kBishopRays[] = {1, 3, 5, 7};
 // The knight's jumps: ur, ru, rd, dr, dl, ld, lu, ul.
 constexpr Step kJumps[8] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
 
-int32_t sign(int32_t v) { return (v > 0) - (v < 0); }
+int32_t sign(int32_t v) {
+    return (v > 0) - (v < 0);
+}
 
 // The empty squares of one ray and the first occupied one.
 void ray(const Men& men, int32_t file, int32_t rank, const Step& d, Squares& out) {
@@ -31,7 +33,8 @@ void ray(const Men& men, int32_t file, int32_t rank, const Step& d, Squares& out
 
 template <size_t N>
 void rays(const Men& men, int32_t file, int32_t rank, const int32_t (&which)[N], Squares& out) {
-    for (int32_t w : which) ray(men, file, rank, kRays[w], out);
+    for (int32_t w : which)
+        ray(men, file, rank, kRays[w], out);
 }
 
 // Whether the squares strictly between two squares on one line are empty.
@@ -43,7 +46,9 @@ bool clear_between(const Men& men, int32_t from, int32_t to) {
 }
 
 // The pawn's step direction, start rank and enemy colour by its colour (White for 1).
-int32_t pawn_step(int32_t color) { return color == 1 ? 1 : -1; }
+int32_t pawn_step(int32_t color) {
+    return color == 1 ? 1 : -1;
+}
 
 } // namespace
 
@@ -161,7 +166,8 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
     for (int32_t w = 0; w < 8; ++w) {
         const int8_t* ray = kTable.sq[target][w];
         int32_t code = kEmpty;
-        for (int32_t n = 0; n < 7 && ray[n] && code == kEmpty; ++n) code = men[ray[n]];
+        for (int32_t n = 0; n < 7 && ray[n] && code == kEmpty; ++n)
+            code = men[ray[n]];
         if (code == queen || code == (w % 2 ? bishop : rook)) return true;
     }
     return false;

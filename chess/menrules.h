@@ -19,13 +19,26 @@ inline constexpr int32_t kEmpty = 32;
 // object serves.
 inline char Kind(int32_t code) {
     switch (code) {
-    case 'K': case 'k': return 'K';
-    case 'Q': case 'q': return 'Q';
-    case 'R': case 'r': return 'R';
-    case 'B': case 'b': return 'B';
-    case 'N': case 'n': return 'N';
-    case 'P': case 'p': return 'P';
-    default: return 0;
+    case 'K':
+    case 'k':
+        return 'K';
+    case 'Q':
+    case 'q':
+        return 'Q';
+    case 'R':
+    case 'r':
+        return 'R';
+    case 'B':
+    case 'b':
+        return 'B';
+    case 'N':
+    case 'n':
+        return 'N';
+    case 'P':
+    case 'p':
+        return 'P';
+    default:
+        return 0;
     }
 }
 
@@ -33,14 +46,20 @@ inline char Kind(int32_t code) {
 inline int32_t ColorOf(int32_t code) {
     return (code >= 66 && code <= 82) ? 1 : (code >= 98 && code <= 114) ? 2 : 0;
 }
-inline int32_t FileOf(int32_t square) { return (square - 1) % 8 + 1; }
-inline int32_t RankOf(int32_t square) { return (square - 1) / 8 + 1; }
+inline int32_t FileOf(int32_t square) {
+    return (square - 1) % 8 + 1;
+}
+inline int32_t RankOf(int32_t square) {
+    return (square - 1) / 8 + 1;
+}
 // The square at (file, rank), 0 off the board.
 inline int32_t At(int32_t file, int32_t rank) {
     return (file < 1 || file > 8 || rank < 1 || rank > 8) ? 0 : file + 8 * (rank - 1);
 }
 // The king letter of a colour: "K" for White, "k" for anything else.
-inline int32_t KingCode(int32_t color) { return color == 1 ? 'K' : 'k'; }
+inline int32_t KingCode(int32_t color) {
+    return color == 1 ? 'K' : 'k';
+}
 
 // A square list: at most 28 squares (a queen in the middle of an empty board reaches 27).
 struct Squares {

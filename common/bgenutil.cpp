@@ -27,7 +27,9 @@ std::string read_key(const std::string& section, const std::string& key, const I
     return value.empty() ? def.Text() : value;
 }
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) {
+    return c == '/' || c == '\\';
+}
 
 } // namespace
 
@@ -155,7 +157,9 @@ void MakeFolderPath(const std::vector<std::string>& parts) {
     }
 }
 
-std::string TempFolder() { return kernel::TempFolder(); }
+std::string TempFolder() {
+    return kernel::TempFolder();
+}
 
 std::string TempFileName(const std::string& prefix) {
     return kernel::TempFileName(TempFolder(), prefix.substr(0, 3));

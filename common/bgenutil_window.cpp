@@ -13,7 +13,9 @@
 namespace BGenUtil {
 namespace {
 
-std::string decimal(float twips) { return std::to_string(static_cast<int64_t>(std::lround(twips))); }
+std::string decimal(float twips) {
+    return std::to_string(static_cast<int64_t>(std::lround(twips)));
+}
 
 // A whole decimal number, blanks allowed around it; nothing else.
 bool parse_number(const std::string& text, double& value) {

@@ -3,7 +3,6 @@
 
 namespace BVaryTest {
 
-template <class Game>
-inline void VaryTest(const Game&) {}
+template <class Game> inline void VaryTest(const Game&) {}
 
 } // namespace BVaryTest

@@ -39,36 +39,46 @@ namespace common {
 
 // The text of a traced value: numbers in decimal, flags as True or False, texts unchanged,
 // an empty or null value as nothing.
-inline std::string trace_text(std::string_view s) { return std::string(s); }
-inline std::string trace_text(const std::string& s) { return s; }
-inline std::string trace_text(const char* s) { return s ? std::string(s) : std::string(); }
-inline std::string trace_text(char c) { return std::string(1, c); }
-inline std::string trace_text(bool b) { return b ? "True" : "False"; }
-inline std::string trace_text(std::nullptr_t) { return {}; }
-inline std::string trace_text(std::monostate) { return {}; }
+inline std::string trace_text(std::string_view s) {
+    return std::string(s);
+}
+inline std::string trace_text(const std::string& s) {
+    return s;
+}
+inline std::string trace_text(const char* s) {
+    return s ? std::string(s) : std::string();
+}
+inline std::string trace_text(char c) {
+    return std::string(1, c);
+}
+inline std::string trace_text(bool b) {
+    return b ? "True" : "False";
+}
+inline std::string trace_text(std::nullptr_t) {
+    return {};
+}
+inline std::string trace_text(std::monostate) {
+    return {};
+}
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-std::string trace_text(T n) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) std::string
+    trace_text(T n) {
     return std::to_string(n);
 }
 template <class T>
-    requires std::is_floating_point_v<T>
-std::string trace_text(T x) {
+requires std::is_floating_point_v<T> std::string trace_text(T x) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, x);
     return std::string(buf, r.ptr);
 }
 template <class T>
-    requires std::is_enum_v<T>
-std::string trace_text(T e) {
+requires std::is_enum_v<T> std::string trace_text(T e) {
     return trace_text(static_cast<std::underlying_type_t<T>>(e));
 }
-template <class T>
-std::string trace_text(const std::optional<T>& v)
-    requires requires(const T& x) { trace_text(x); }
-{
-    return v ? trace_text(*v) : std::string();
+template <class T> std::string trace_text(const std::optional<T>& v) requires requires(const T& x) {
+    trace_text(x);
 }
+{ return v ? trace_text(*v) : std::string(); }
 
 template <class T>
 concept Traceable = requires(const T& v) {
@@ -123,8 +133,7 @@ public:
                int32_t errNumber, const std::string& errText);
     // The text of the error box.
     static std::string AbendText(const std::string& module, const std::string& routine,
-                                 int32_t location, int32_t errNumber,
-                                 const std::string& errText);
+                                 int32_t location, int32_t errNumber, const std::string& errText);
     bool BoxShown() const { return box_shown_; }
 
     std::string Get_Module() const { return "cdebug"; }
@@ -205,9 +214,9 @@ void TraceResult(cdebug& t, std::string_view object, std::string_view procedure,
 
 // A procedure without result.
 template <class Body, class... V>
-    requires std::invocable<Body&> && std::is_void_v<std::invoke_result_t<Body&>>
-void Guarded(TracerRef tracer, std::string_view object, std::string_view procedure,
-             Body&& body, const V&... entryValues) {
+requires std::invocable<Body&> && std::is_void_v<std::invoke_result_t<Body&>>
+void Guarded(TracerRef tracer, std::string_view object, std::string_view procedure, Body&& body,
+             const V&... entryValues) {
     cdebug& t = tracer.get();
     if (t.Tracing()) t.TraceEnter(object, procedure, entryValues...);
     try {
@@ -220,10 +229,10 @@ void Guarded(TracerRef tracer, std::string_view object, std::string_view procedu
 
 // A procedure with a result: the body either fills the result (taking R&) or returns it.
 template <class R, class Body, class... V>
-    requires std::invocable<Body&, R&> ||
-             (std::invocable<Body&> && std::convertible_to<std::invoke_result_t<Body&>, R>)
-R Guarded(TracerRef tracer, std::string_view object, std::string_view procedure, R result,
-          Body&& body, const V&... entryValues) {
+requires std::invocable<Body&, R&> ||
+    (std::invocable<Body&>&& std::convertible_to<std::invoke_result_t<Body&>, R>)R
+    Guarded(TracerRef tracer, std::string_view object, std::string_view procedure, R result,
+            Body&& body, const V&... entryValues) {
     cdebug& t = tracer.get();
     if (t.Tracing()) t.TraceEnter(object, procedure, entryValues...);
     try {

@@ -20,7 +20,8 @@ double day_number(int y, int m, int d, int hh, int mm, int ss) {
     int64_t months = int64_t{y} * 12 + (m - 1);
     int64_t year = months >= 0 ? months / 12 : (months - 11) / 12;
     int64_t month = months - year * 12 + 1;
-    int64_t days = kernel::vb::DaysFromCivil(year, month, 1) + (d - 1) - kernel::vb::DaysFromCivil(1899, 12, 30);
+    int64_t days = kernel::vb::DaysFromCivil(year, month, 1) + (d - 1) -
+                   kernel::vb::DaysFromCivil(1899, 12, 30);
     return static_cast<double>(days) + (hh * 3600.0 + mm * 60.0 + ss) / 86400.0;
 }
 
@@ -36,30 +37,54 @@ cmsra::cmsra() {
 
 std::string cmsra::ErrorString(int32_t errnum) {
     switch (errnum) {
-    case 101: return "Reserved for future use.";
-    case 102: return "Property is read-only.";
-    case 103: return "Property is write-only.";
-    case 104: return "ErrNumBase value invalid.";
-    case 105: return "Data too large for the buffer.";
-    case 106: return "Insufficient memory.";
-    case 107: return "Invalid RecordSize (0-32,000).";
-    case 108: return "Invalid BlockSize (1000-32,000).";
-    case 109: return "Password too long (max 200).";
-    case 110: return "No such Segment in Msr.";
-    case 122: return "Invalid Msr.";
-    case 123: return "Invalid MsrType";
-    case 124: return "Insufficient memory.";
-    case 125: return "Record is NULL.";
-    case 126: return "File-open error.";
-    case 127: return "File I/O error.";
-    case 128: return "File does not exist.";
-    case 129: return "Size can't be less than zero.";
-    case 130: return "Read past end of data.";
-    case 131: return "Buffer pointer/size invalid.";
-    case 132: return "Password invalid.";
-    case 133: return "Data is unavailable.";
-    case 134: return "No such Segment in Msr.";
-    default: return "Undocumented error.";
+    case 101:
+        return "Reserved for future use.";
+    case 102:
+        return "Property is read-only.";
+    case 103:
+        return "Property is write-only.";
+    case 104:
+        return "ErrNumBase value invalid.";
+    case 105:
+        return "Data too large for the buffer.";
+    case 106:
+        return "Insufficient memory.";
+    case 107:
+        return "Invalid RecordSize (0-32,000).";
+    case 108:
+        return "Invalid BlockSize (1000-32,000).";
+    case 109:
+        return "Password too long (max 200).";
+    case 110:
+        return "No such Segment in Msr.";
+    case 122:
+        return "Invalid Msr.";
+    case 123:
+        return "Invalid MsrType";
+    case 124:
+        return "Insufficient memory.";
+    case 125:
+        return "Record is NULL.";
+    case 126:
+        return "File-open error.";
+    case 127:
+        return "File I/O error.";
+    case 128:
+        return "File does not exist.";
+    case 129:
+        return "Size can't be less than zero.";
+    case 130:
+        return "Read past end of data.";
+    case 131:
+        return "Buffer pointer/size invalid.";
+    case 132:
+        return "Password invalid.";
+    case 133:
+        return "Data is unavailable.";
+    case 134:
+        return "No such Segment in Msr.";
+    default:
+        return "Undocumented error.";
     }
 }
 
@@ -181,8 +206,7 @@ void cmsra::Let_MsrBytes(std::span<const uint8_t> arrPccrBytes) {
 }
 
 int16_t cmsra::BytesToMsr(std::span<const uint8_t> arrPccrBytes, int32_t lPccrSize) {
-    if (lPccrSize < 0 || static_cast<size_t>(lPccrSize) > arrPccrBytes.size())
-        return MSR_E_BUFFER;
+    if (lPccrSize < 0 || static_cast<size_t>(lPccrSize) > arrPccrBytes.size()) return MSR_E_BUFFER;
     return adopt(arrPccrBytes.data(), lPccrSize);
 }
 
@@ -197,8 +221,7 @@ void cmsra::CreateMsr(const std::string& MsrType, int16_t SegCount) {
         return;
     }
     int32_t handle = 0;
-    if (!check(msr_CreateMsr(type.c_str(), password_number_, reserved_, SegCount, &handle)))
-        return;
+    if (!check(msr_CreateMsr(type.c_str(), password_number_, reserved_, SegCount, &handle))) return;
     msr_ = handle;
     segment_ = 0;
     stale_ = true;
@@ -224,7 +247,9 @@ int16_t cmsra::LoadMsrFromFile(const std::string& filname, int16_t memtype) {
     return file_.LoadMsr(*this, filname, memtype);
 }
 
-int16_t cmsra::SaveMsrToFile(const std::string& filname) { return file_.SaveMsr(*this, filname); }
+int16_t cmsra::SaveMsrToFile(const std::string& filname) {
+    return file_.SaveMsr(*this, filname);
+}
 
 void cmsra::LoadMsrFromMrf(int16_t memtype) {
     if (!mrf_ctl_) kernel::Raise(91, "cmsra", "Object variable or With block variable not set");
@@ -266,7 +291,9 @@ void cmsra::GetDataString(std::string& out) {
     out = std::move(text);
 }
 
-void cmsra::GetData(std::string& target) { GetDataString(target); }
+void cmsra::GetData(std::string& target) {
+    GetDataString(target);
+}
 
 void cmsra::GetData(void* target) {
     refresh();
@@ -278,12 +305,11 @@ int16_t cmsra::ReadData(int32_t srcoffset, int32_t bytes, void* target, int32_t 
         msr_ReadData(msr_, password_number_, segment_, srcoffset, bytes, target, tgtoffset));
 }
 
-int16_t cmsra::ReadData(int32_t srcoffset, int32_t bytes, std::string& target,
-                        int32_t tgtoffset) {
+int16_t cmsra::ReadData(int32_t srcoffset, int32_t bytes, std::string& target, int32_t tgtoffset) {
     if (tgtoffset != 0 || bytes < 0) return MSR_E_BUFFER;
     std::string text(static_cast<size_t>(bytes), '\0');
-    int32_t status = msr_ReadData(msr_, password_number_, segment_, srcoffset, bytes,
-                                  text.data(), 0);
+    int32_t status =
+        msr_ReadData(msr_, password_number_, segment_, srcoffset, bytes, text.data(), 0);
     if (status == 0) target = std::move(text);
     return static_cast<int16_t>(status);
 }
@@ -318,8 +344,7 @@ void cmsra::WriteData(const void* src, int32_t srcoffset, int32_t bytes, int32_t
     check(status);
 }
 
-void cmsra::WriteData(const std::string& src, int32_t srcoffset, int32_t bytes,
-                      int32_t tgtoffset) {
+void cmsra::WriteData(const std::string& src, int32_t srcoffset, int32_t bytes, int32_t tgtoffset) {
     WriteBytes(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(src.data()), src.size()),
                srcoffset, bytes, tgtoffset);
 }
@@ -386,13 +411,17 @@ void cmsra::PutData(const std::string& src) {
     put_data(src.data(), static_cast<int32_t>(src.size()), false);
 }
 
-void cmsra::PutData(const void* src, int32_t bytes) { put_data(src, bytes, false); }
+void cmsra::PutData(const void* src, int32_t bytes) {
+    put_data(src, bytes, false);
+}
 
 void cmsra::xxxPutData2(const std::string& src) {
     put_data(src.data(), static_cast<int32_t>(src.size()), true);
 }
 
-void cmsra::xxxPutData2(const void* src, int32_t bytes) { put_data(src, bytes, true); }
+void cmsra::xxxPutData2(const void* src, int32_t bytes) {
+    put_data(src, bytes, true);
+}
 
 void cmsra::SetSegmentParms(int16_t RecSize, int16_t BlkSize) {
     if (RecSize < 0) {
@@ -482,12 +511,26 @@ int32_t cmsra::Get_MsrSize() {
     return msr_size_;
 }
 
-void cmsra::Let_MsrType(const std::string&) { fail(102); }
-void cmsra::Let_MsrDateTime(double) { fail(102); }
-void cmsra::Let_SegmentSize(int32_t) { fail(102); }
-void cmsra::Let_BlockSize(int16_t) { fail(102); }
-void cmsra::Let_RecordSize(int16_t) { fail(102); }
-void cmsra::Let_MsrSize(int32_t) { fail(102); }
-void cmsra::Let_DllVersion(const std::string&) { fail(102); }
+void cmsra::Let_MsrType(const std::string&) {
+    fail(102);
+}
+void cmsra::Let_MsrDateTime(double) {
+    fail(102);
+}
+void cmsra::Let_SegmentSize(int32_t) {
+    fail(102);
+}
+void cmsra::Let_BlockSize(int16_t) {
+    fail(102);
+}
+void cmsra::Let_RecordSize(int16_t) {
+    fail(102);
+}
+void cmsra::Let_MsrSize(int32_t) {
+    fail(102);
+}
+void cmsra::Let_DllVersion(const std::string&) {
+    fail(102);
+}
 
 } // namespace common

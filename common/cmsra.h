@@ -116,7 +116,7 @@ public:
     // Writes from the start of a memory variable at offset 0 of the current segment: bytes
     // bytes when 0 < bytes <= its size, otherwise all of it.
     void WriteDataHandle(int32_t hdta, int32_t tgtoffset, int32_t bytes);
-    std::string Get_Password(); // write-only: 103
+    std::string Get_Password();                      // write-only: 103
     void Let_Password(const std::string& vNewValue); // longer than 200: 109
     int16_t Get_BlockSize();
     void Let_BlockSize(int16_t); // read-only: 102

@@ -8,14 +8,14 @@ namespace common {
 int16_t cmsrafile::LoadData(cmsra& client, const std::string& filname, int16_t seg,
                             int32_t srcoffset, int32_t bytes, int32_t tgtoffset, int16_t cprs) {
     return static_cast<int16_t>(msr_LoadDataFile(client.Get_Msr(), password_number_,
-                                                 filname.c_str(), seg, srcoffset, bytes,
-                                                 tgtoffset, cprs));
+                                                 filname.c_str(), seg, srcoffset, bytes, tgtoffset,
+                                                 cprs));
 }
 
 int16_t cmsrafile::SaveData(cmsra& client, const std::string& filname, int16_t seg,
                             int32_t srcoffset, int32_t bytes, int32_t tgtoffset) {
-    return static_cast<int16_t>(msr_SaveDataFile(client.Get_Msr(), password_number_, seg,
-                                                 srcoffset, filname.c_str(), tgtoffset, bytes));
+    return static_cast<int16_t>(msr_SaveDataFile(client.Get_Msr(), password_number_, seg, srcoffset,
+                                                 filname.c_str(), tgtoffset, bytes));
 }
 
 int16_t cmsrafile::LoadMsr(cmsra& client, const std::string& filname, int16_t memtype) {

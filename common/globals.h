@@ -7,13 +7,13 @@
 
 namespace Globals {
 
-inline std::string AppFolder;        // the program folder, no trailing "/"
-inline std::string IniFile;          // full path of the program's own settings file
+inline std::string AppFolder; // the program folder, no trailing "/"
+inline std::string IniFile;   // full path of the program's own settings file
 inline float TwipsPerPixelX = 15;
 inline std::string QuoteChar = "\"";
 inline int32_t TraceLevel = 0;
 inline bool TraceOn = false;
-inline bool AlwaysOnTop = false;     // set by the main window from its settings
+inline bool AlwaysOnTop = false; // set by the main window from its settings
 
 // The editor's command line.
 inline std::string CommandFile;

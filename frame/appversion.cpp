@@ -5,7 +5,8 @@
 namespace frame {
 
 const kernel::FileVersion& ProgramVersion() {
-    static const kernel::FileVersion version = kernel::ProgramVersion().value_or(kernel::FileVersion{});
+    static const kernel::FileVersion version =
+        kernel::ProgramVersion().value_or(kernel::FileVersion{});
     return version;
 }
 

@@ -47,7 +47,8 @@ int32_t read_long(const std::string& text, int32_t def) {
 
 // Where users find the current version (a setting of "global.ini").
 std::string download_address() {
-    return BGenUtil::IniReadFile("App", "Download", "https://varnhollow.example/orvanta", "global.ini");
+    return BGenUtil::IniReadFile("App", "Download", "https://varnhollow.example/orvanta",
+                                 "global.ini");
 }
 
 } // namespace
@@ -107,17 +108,19 @@ std::string VersionNoticeText() {
     const auto& v = frame::ProgramVersion();
     std::string version = std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." +
                           frame::Revision4(v.Revision);
-    return std::string("This message shows one time only, so please take the time") + " to read it." +
-           "\r\n\r\n" + "Your current Orvanta version is " + version + "." +
+    return std::string("This message shows one time only, so please take the time") +
+           " to read it." + "\r\n\r\n" + "Your current Orvanta version is " + version + "." +
            " You should periodically check this against the current" + " version at" + "\r\n" +
            download_address() + "\r\n\r\n" + "To check the version number of Orvanta, you can" +
            " click 'Help', then 'About ...' from the menu bar in any" + " Orvanta program.";
 }
 
 void ShowVersionNotice() {
-    if (read_bool(BGenUtil::IniReadFile("License", "NoShowVersionWarning", false, "global.ini"), false))
+    if (read_bool(BGenUtil::IniReadFile("License", "NoShowVersionWarning", false, "global.ini"),
+                  false))
         return;
-    kernel::MsgBox(VersionNoticeText(), kernel::vbInformation + kernel::vbOKOnly, "Check Your Version!");
+    kernel::MsgBox(VersionNoticeText(), kernel::vbInformation + kernel::vbOKOnly,
+                   "Check Your Version!");
     BGenUtil::IniWriteFile("License", "NoShowVersionWarning", true, "global.ini");
 }
 
@@ -125,7 +128,8 @@ void check_font() {
     frame::Traced(kObject, "check_font", [] {
         if (BGenUtil::IniReadFile("ChessFont", "SeeTheQueen", "0", "global.ini") != "0") return;
         frame::ffont test;
-        if (test.TestFont() == 0) BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
+        if (test.TestFont() == 0)
+            BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
     });
 }
 
@@ -176,8 +180,8 @@ void Main(IMainWindow& mainWindow) {
                        kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
         frame::EndProgram();
     } catch (const std::exception& e) {
-        kernel::MsgBox(StartupErrorText(0, e.what(), location), kernel::vbCritical + kernel::vbOKOnly,
-                       "Startup Error");
+        kernel::MsgBox(StartupErrorText(0, e.what(), location),
+                       kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
         frame::EndProgram();
     }
 }

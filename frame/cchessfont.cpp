@@ -20,7 +20,9 @@ cchessfont::~cchessfont() {
     if (trace_) frame::Tracer().TraceExit(kObject, "Class_Terminate");
 }
 
-void cchessfont::RefreshTrace() { trace_ = Globals::TraceLevel > 0; }
+void cchessfont::RefreshTrace() {
+    trace_ = Globals::TraceLevel > 0;
+}
 
 const ui::FontRef& cchessfont::Font() const {
     if (trace_) frame::Tracer().TraceEnter(kObject, "Get_Font");
@@ -29,11 +31,13 @@ const ui::FontRef& cchessfont::Font() const {
 }
 
 std::string cchessfont::FontCharacter(const std::string& man) const {
-    return frame::TracedValue(trace_, kObject, "Get_FontCharacter", [&] { return FontCharacterOf(man, font_string_); });
+    return frame::TracedValue(trace_, kObject, "Get_FontCharacter",
+                              [&] { return FontCharacterOf(man, font_string_); });
 }
 
 std::string cchessfont::ManString() const {
-    return frame::TracedValue(trace_, kObject, "Get_ManString", [&] { return std::string(kManOrder); });
+    return frame::TracedValue(trace_, kObject, "Get_ManString",
+                              [&] { return std::string(kManOrder); });
 }
 
 std::string cchessfont::Get_FontString() const {
@@ -42,12 +46,14 @@ std::string cchessfont::Get_FontString() const {
 
 void cchessfont::Let_FontString(const std::string& configured) {
     if (trace_) frame::Tracer().TraceEnter(kObject, "Let_FontString");
-    frame::Guarded(kObject, "Let_FontString", [&] { font_string_ = translate_asc_to_chr(configured); });
+    frame::Guarded(kObject, "Let_FontString",
+                   [&] { font_string_ = translate_asc_to_chr(configured); });
     if (trace_) frame::Tracer().TraceExit(kObject, "Let_FontString");
 }
 
 std::string cchessfont::translate_asc_to_chr(const std::string& text) const {
-    return frame::TracedValue(trace_, kObject, "translate_asc_to_chr", [&] { return TranslateFontString(text); });
+    return frame::TracedValue(trace_, kObject, "translate_asc_to_chr",
+                              [&] { return TranslateFontString(text); });
 }
 
 std::string cchessfont::Module() const {

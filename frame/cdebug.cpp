@@ -18,9 +18,13 @@ std::function<void(const CrashReport&)> cdebug::ShowCrash;
 
 cdebug::cdebug() : folder_(Globals::AppFolder) {}
 
-void cdebug::SetComponent(const std::string& name) { g_component = name; }
+void cdebug::SetComponent(const std::string& name) {
+    g_component = name;
+}
 
-std::string cdebug::VersionString() const { return ProgramVersionText(); }
+std::string cdebug::VersionString() const {
+    return ProgramVersionText();
+}
 
 void cdebug::Let_TraceFiles(int16_t n) {
     if (n == trace_files_) return;
@@ -43,14 +47,17 @@ void cdebug::Let_TraceName(const std::string& name) {
     reset_trace();
 }
 
-void cdebug::Start() { mode_ = Globals::TraceLevel < 1 ? 0 : 3; }
+void cdebug::Start() {
+    mode_ = Globals::TraceLevel < 1 ? 0 : 3;
+}
 
 std::string cdebug::trace_file_path(int16_t n) const {
     return BGenUtil::PathJoin(folder_, trace_name_ + "_" + std::to_string(n) + ".trc");
 }
 
 void cdebug::reset_trace() {
-    for (int16_t i = 1; i <= 9; ++i) std::remove(trace_file_path(i).c_str());
+    for (int16_t i = 1; i <= 9; ++i)
+        std::remove(trace_file_path(i).c_str());
     depth_ = 0;
     busy_ = false;
 }

@@ -36,16 +36,16 @@ public:
     bool Writing() const { return mode_ == 3; }
     int16_t Depth() const { return depth_; }
 
-    template <class... V> void TraceEnter(std::string_view object, std::string_view proc,
-                                          const V&... values) {
+    template <class... V>
+    void TraceEnter(std::string_view object, std::string_view proc, const V&... values) {
         if (mode_ != 3) return;
         std::string line = std::string(object) + "." + std::string(proc);
         ((line += "[" + common::trace_text(values) + "]"), ...);
         write_trace_line(line);
         if (depth_ < 99) ++depth_;
     }
-    template <class... V> void TraceExit(std::string_view object, std::string_view proc,
-                                         const V&... values) {
+    template <class... V>
+    void TraceExit(std::string_view object, std::string_view proc, const V&... values) {
         if (mode_ != 3) return;
         if (depth_ > 0) --depth_;
         std::string line = std::string(object) + "." + std::string(proc) + " exits";

@@ -26,7 +26,8 @@ covfonts::covfonts() {
             BGenUtil::IniWriteFile("Default", "FontString", font_string_, table_path_);
             return;
         }
-        std::string section = BGenUtil::IniReadFile("Chess Font", "Current", "Default", table_path_);
+        std::string section =
+            BGenUtil::IniReadFile("Chess Font", "Current", "Default", table_path_);
         font_name_ = BGenUtil::IniReadFile(section, "FontName", "Chess Cases", table_path_);
         font_string_ = BGenUtil::IniReadFile(section, "FontString", "kqrbnplwtvmo", table_path_);
         sep_char_ = BGenUtil::IniReadFile(section, "SepChar", "", table_path_);
@@ -35,12 +36,13 @@ covfonts::covfonts() {
 }
 
 std::string covfonts::Get_ManString() const {
-    return TracedValue(Globals::TraceOn, kObject, "Get_ManString", [] { return std::string(kManOrder); });
+    return TracedValue(Globals::TraceOn, kObject, "Get_ManString",
+                       [] { return std::string(kManOrder); });
 }
 
 std::string covfonts::Get_FontCharacter(const std::string& man) const {
     return TracedValue(Globals::TraceOn, kObject, "Get_FontCharacter",
-                         [&] { return FontCharacterOf(man, font_string_); });
+                       [&] { return FontCharacterOf(man, font_string_); });
 }
 
 std::string covfonts::Get_FontName() const {

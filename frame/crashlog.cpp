@@ -14,7 +14,8 @@ std::string SupportAddress() {
 
 std::string CrashRecordText(const CrashReport& r, const std::string& when) {
     std::string component = r.Component;
-    for (auto& c : component) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : component)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const std::string eol = "\r\n";
     std::string text;
     text += component + eol;

@@ -7,7 +7,9 @@
 
 namespace frame {
 
-std::string AboutVersionText() { return "Version " + ProgramVersionText(); }
+std::string AboutVersionText() {
+    return "Version " + ProgramVersionText();
+}
 
 fabout::fabout(bool withHelp) : ui::Form("fabout"), with_help_(withHelp) {
     SetBorderStyle(ui::vbFixedDialog);
@@ -22,7 +24,8 @@ fabout::fabout(bool withHelp) : ui::Form("fabout"), with_help_(withHelp) {
     kCopyright.Move(120, 2880, 5055, 255);
     kCopyright.SetFont(ui::NewFont("Arial", 8.25f));
     kCopyright.SetAlignment(ui::vbCenter);
-    for (ui::Label* l : {&kAppTitle, &kVersion, &kCopyright}) l->SetBackStyle(ui::vbTransparent);
+    for (ui::Label* l : {&kAppTitle, &kVersion, &kCopyright})
+        l->SetBackStyle(ui::vbTransparent);
     kOKButton.SetCaption("OK");
     kOKButton.Move(120, 1920, 1215, 375);
     kOKButton.SetDefault(true);
@@ -36,9 +39,13 @@ fabout::fabout(bool withHelp) : ui::Form("fabout"), with_help_(withHelp) {
 }
 
 // The installation check's help; the box stays open.
-void fabout::kHelpButton_Click() { HelpObject().ShowValidateContext(2000); }
+void fabout::kHelpButton_Click() {
+    HelpObject().ShowValidateContext(2000);
+}
 
-void fabout::kOKButton_Click() { Unload(); }
+void fabout::kOKButton_Click() {
+    Unload();
+}
 
 void fabout::Form_Load() {
     if (with_help_) HonourAlwaysOnTop(*this);

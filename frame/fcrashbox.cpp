@@ -9,11 +9,11 @@
 namespace frame {
 
 fcrashbox::fcrashbox()
-    : ui::Form("fcrashbox"),
-      labels_{&kTitle,          &kComponentLabel, &kComponent,   &kVersionLabel,
-              &kVersion,        &kErrModuleLabel, &kErrModule,   &kRoutineLabel,
-              &kRoutine,        &kLocationLabel,  &kLocation,    &kErrorNumberLabel,
-              &kErrorNumber,    &kErrorTextLabel, &kErrorText,   &kCrashLog} {
+    : ui::Form("fcrashbox"), labels_{
+                                 &kTitle,       &kComponentLabel, &kComponent, &kVersionLabel,
+                                 &kVersion,     &kErrModuleLabel, &kErrModule, &kRoutineLabel,
+                                 &kRoutine,     &kLocationLabel,  &kLocation,  &kErrorNumberLabel,
+                                 &kErrorNumber, &kErrorTextLabel, &kErrorText, &kCrashLog} {
     SetCaption("Crash Box");
     SetBorderStyle(ui::vbFixedDialog);
     SetControlBox(false);
@@ -24,10 +24,17 @@ fcrashbox::fcrashbox()
     kTitle.Move(120, 120, 7095, 255);
     kErrorFrame.SetCaption("Error Details");
     kErrorFrame.Move(120, 480, 7095, 2295);
-    struct Row { ui::Label* caption; ui::Label* value; const char* text; } rows[] = {
-        {&kComponentLabel, &kComponent, "Component:"},   {&kVersionLabel, &kVersion, "Version:"},
-        {&kErrModuleLabel, &kErrModule, "Module:"},      {&kRoutineLabel, &kRoutine, "Routine:"},
-        {&kLocationLabel, &kLocation, "Location:"},      {&kErrorNumberLabel, &kErrorNumber, "Error Number:"},
+    struct Row {
+        ui::Label* caption;
+        ui::Label* value;
+        const char* text;
+    } rows[] = {
+        {&kComponentLabel, &kComponent, "Component:"},
+        {&kVersionLabel, &kVersion, "Version:"},
+        {&kErrModuleLabel, &kErrModule, "Module:"},
+        {&kRoutineLabel, &kRoutine, "Routine:"},
+        {&kLocationLabel, &kLocation, "Location:"},
+        {&kErrorNumberLabel, &kErrorNumber, "Error Number:"},
         {&kErrorTextLabel, &kErrorText, "Error Text:"},
     };
     float top = 240;
@@ -46,7 +53,8 @@ fcrashbox::fcrashbox()
     kOKButton.SetCaption("OK");
     kOKButton.Move(120, 4200, 1575, 375);
     kTerminateLabel.Move(1800, 4200, 3495, 255);
-    for (ui::Label* l : labels_) l->SetBorderStyle(1);
+    for (ui::Label* l : labels_)
+        l->SetBorderStyle(1);
     kTerminateLabel.SetBorderStyle(1);
     OnLoad = [this] { Form_Load(); };
     kOKButton.OnClick = [] {
@@ -57,11 +65,12 @@ fcrashbox::fcrashbox()
 
 void fcrashbox::Form_Load() {
     HonourAlwaysOnTop(*this);
-    for (ui::Label* l : labels_) l->SetBorderStyle(0);
+    for (ui::Label* l : labels_)
+        l->SetBorderStyle(0);
     kTerminateLabel.SetBorderStyle(0);
     kTitle.SetCaption("Unrecoverable Error");
-    for (ui::Label* l : {&kComponent, &kVersion, &kErrModule, &kRoutine, &kLocation,
-                         &kErrorNumber, &kErrorText, &kCrashLog})
+    for (ui::Label* l : {&kComponent, &kVersion, &kErrModule, &kRoutine, &kLocation, &kErrorNumber,
+                         &kErrorText, &kCrashLog})
         l->SetCaption("");
 }
 

@@ -24,14 +24,17 @@ public:
 
     ui::Label kTitle{*this, "kTitle"};
     ui::Frame kErrorFrame{*this, "kErrorFrame"};
-    ui::Label kComponentLabel{kErrorFrame, "kComponentLabel"}, kComponent{kErrorFrame, "kComponent"};
+    ui::Label kComponentLabel{kErrorFrame, "kComponentLabel"},
+        kComponent{kErrorFrame, "kComponent"};
     ui::Label kVersionLabel{kErrorFrame, "kVersionLabel"}, kVersion{kErrorFrame, "kVersion"};
-    ui::Label kErrModuleLabel{kErrorFrame, "kErrModuleLabel"}, kErrModule{kErrorFrame, "kErrModule"};
+    ui::Label kErrModuleLabel{kErrorFrame, "kErrModuleLabel"},
+        kErrModule{kErrorFrame, "kErrModule"};
     ui::Label kRoutineLabel{kErrorFrame, "kRoutineLabel"}, kRoutine{kErrorFrame, "kRoutine"};
     ui::Label kLocationLabel{kErrorFrame, "kLocationLabel"}, kLocation{kErrorFrame, "kLocation"};
     ui::Label kErrorNumberLabel{kErrorFrame, "kErrorNumberLabel"},
         kErrorNumber{kErrorFrame, "kErrorNumber"};
-    ui::Label kErrorTextLabel{kErrorFrame, "kErrorTextLabel"}, kErrorText{kErrorFrame, "kErrorText"};
+    ui::Label kErrorTextLabel{kErrorFrame, "kErrorTextLabel"},
+        kErrorText{kErrorFrame, "kErrorText"};
     ui::Label kCrashLog{*this, "kCrashLog"};
     ui::CommandButton kOKButton{*this, "kOKButton"};
     ui::Label kTerminateLabel{*this, "kTerminateLabel"};

@@ -58,12 +58,14 @@ void ffont::Form_Load() {
     HonourAlwaysOnTop(*this);
     BGenUtil::CenterForm(*this);
     HonourAlwaysOnTop(*this);
-    for (ui::Label* l : {&kManLabel, &kAskLabel, &kDoYouLabel}) l->SetBorderStyle(0);
+    for (ui::Label* l : {&kManLabel, &kAskLabel, &kDoYouLabel})
+        l->SetBorderStyle(0);
     kManLabel.SetAutoSize(false);
     kManLabel.SetFont(ui::NewFont("Chess Cases", 24));
     kManLabel.SetAutoSize(true);
     kAskLabel.SetCaption(std::string("You should see a white queen") +
-                         " (NOT an alphabetic 'q' or a small white block)" + " above of this message." +
+                         " (NOT an alphabetic 'q' or a small white block)" +
+                         " above of this message." +
                          " If you don't, try rebooting and try this test again. If" +
                          " it still fails, notify support (" + SupportAddress() + ")");
     kDoYouLabel.SetCaption("Do you see the White Queen?");
@@ -92,11 +94,22 @@ void ffont::Form_Resize() {
 void ffont::kAskButton_Click(int16_t index) {
     Traced(kObject, "kAskButton_Click", [&] {
         switch (index) {
-        case 0: result_ = 0; Hide(); break;
-        case 1: EndProgram(); break;
-        case 2: result_ = 1; Hide(); break;
-        case 3: cwinhelp().ShowOVFontsContext(100); break;
-        default: break;
+        case 0:
+            result_ = 0;
+            Hide();
+            break;
+        case 1:
+            EndProgram();
+            break;
+        case 2:
+            result_ = 1;
+            Hide();
+            break;
+        case 3:
+            cwinhelp().ShowOVFontsContext(100);
+            break;
+        default:
+            break;
         }
     });
 }

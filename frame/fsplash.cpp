@@ -33,7 +33,9 @@ fsplash::fsplash() : ui::Form("fsplash") {
     kTimer.OnTimer = [this] { kTimer_Timer(); };
 }
 
-void fsplash::Let_AppName(const std::string& name) { app_name_ = BGenUtil::Trim(name); }
+void fsplash::Let_AppName(const std::string& name) {
+    app_name_ = BGenUtil::Trim(name);
+}
 
 // The suite's picture: a corner of a board with a few men.
 void fsplash::draw_picture() {

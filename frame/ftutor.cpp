@@ -10,16 +10,41 @@
 namespace frame {
 namespace {
 
-const TutorSettings kBook{
-    "ftutrbook", "InfoWindows", "ftutrbook", "Quick Tutorial", true, 500000, "ftutrbook", false,
-    4710, 2175, 120, 4455, 1095, 1320, 1680,
-    "After creating a book, you're next step would be to add one"
-    " or more chapters. Add your first chapter by right-clicking"
-    " the book title in the tree, and selecting 'Add chapter'."};
+const TutorSettings kBook{"ftutrbook",
+                          "InfoWindows",
+                          "ftutrbook",
+                          "Quick Tutorial",
+                          true,
+                          500000,
+                          "ftutrbook",
+                          false,
+                          4710,
+                          2175,
+                          120,
+                          4455,
+                          1095,
+                          1320,
+                          1680,
+                          "After creating a book, you're next step would be to add one"
+                          " or more chapters. Add your first chapter by right-clicking"
+                          " the book title in the tree, and selecting 'Add chapter'."};
 
 const TutorSettings kChapter{
-    "ftutrchap", "ShowTutorial", "NewChapter", "Quick Tutorial", false, 500100, "ftutrchap", true,
-    6420, 3165, 120, 6135, 2055, 2280, 2640,
+    "ftutrchap",
+    "ShowTutorial",
+    "NewChapter",
+    "Quick Tutorial",
+    false,
+    500100,
+    "ftutrchap",
+    true,
+    6420,
+    3165,
+    120,
+    6135,
+    2055,
+    2280,
+    2640,
     "After adding a chapter, you typically would do one of two things:\r\n\r\n"
     "1. You can add more chapters. You do that by right-clicking"
     " the chapter title you want to add the new chapter AFTER"
@@ -28,23 +53,47 @@ const TutorSettings kChapter{
     "2. You can start adding games to the chapter you've just created."
     " Click the 'Help' button for the ways to do that."};
 
-const TutorSettings kDatabase{
-    "ftutrdb", "ShowTutorial", "NewDatabase", "Quick Tutorial", false, 400500, "ftutrdb", true,
-    4950, 2325, 0, 4695, 1335, 1440, 1800,
-    "After creating a database, your next step would be"
-    " to start adding games to it."
-    " Click the 'Help' button for the ways to do that. Note that a"
-    " database doesn't become a database until it has more than one"
-    " game in it."};
+const TutorSettings kDatabase{"ftutrdb",
+                              "ShowTutorial",
+                              "NewDatabase",
+                              "Quick Tutorial",
+                              false,
+                              400500,
+                              "ftutrdb",
+                              true,
+                              4950,
+                              2325,
+                              0,
+                              4695,
+                              1335,
+                              1440,
+                              1800,
+                              "After creating a database, your next step would be"
+                              " to start adding games to it."
+                              " Click the 'Help' button for the ways to do that. Note that a"
+                              " database doesn't become a database until it has more than one"
+                              " game in it."};
 
-const TutorSettings kThreat{
-    "fitwarn", "InfoWindows", "fitwarn", "WARNING", true, 30060003, "ftutrbook", false,
-    4710, 2175, 120, 4455, 1095, 1320, 1680,
-    "WARNING - Inserting threat variations creates a file that is NOT"
-    " in PGN format, and the file will be unreadable by PGN programs"
-    " other than those in Orvanta."
-    "Unless you going to be placing in the Orvanta"
-    " Book file, you should avoid using threat variations."};
+const TutorSettings kThreat{"fitwarn",
+                            "InfoWindows",
+                            "fitwarn",
+                            "WARNING",
+                            true,
+                            30060003,
+                            "ftutrbook",
+                            false,
+                            4710,
+                            2175,
+                            120,
+                            4455,
+                            1095,
+                            1320,
+                            1680,
+                            "WARNING - Inserting threat variations creates a file that is NOT"
+                            " in PGN format, and the file will be unreadable by PGN programs"
+                            " other than those in Orvanta."
+                            "Unless you going to be placing in the Orvanta"
+                            " Book file, you should avoid using threat variations."};
 
 // "True", "False" or a number (0 is False); anything else shows the window.
 bool flag_value(const std::string& text) {
@@ -82,7 +131,9 @@ ftutor::ftutor(const TutorSettings& s) : ui::Form(s.FormName), settings_(s) {
     kHelpButton.Move(1560, s.ButtonTop, 1335, 375);
     kHelpButton.SetCaption("Help");
     OnLoad = [this] { Guarded(settings_.Module, "Form_Load", [&] { Form_Load(); }); };
-    kDoneButton.OnClick = [this] { Guarded(settings_.Module, "kDoneButton_Click", [&] { Hide(); }); };
+    kDoneButton.OnClick = [this] {
+        Guarded(settings_.Module, "kDoneButton_Click", [&] { Hide(); });
+    };
     kHelpButton.OnClick = [this] {
         Guarded(settings_.Module, "kHelpButton_Click",
                 [&] { HelpObject().ShowAppContext(settings_.HelpContext); });

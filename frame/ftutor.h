@@ -15,11 +15,11 @@ struct TutorSettings {
     const char* Section;
     const char* Key;
     const char* Caption;
-    bool TextInBox;        // a read-only text box; otherwise a word-wrapped label
+    bool TextInBox; // a read-only text box; otherwise a word-wrapped label
     int32_t HelpContext;
     const char* Module;
     bool Sizable;
-    float Width, Height;   // outer size
+    float Width, Height; // outer size
     float TextTop, TextWidth, TextHeight, CheckTop, ButtonTop;
     const char* Text;
 };
@@ -44,12 +44,24 @@ private:
 };
 
 // After the title of a new book was asked for.
-class ftutrbook : public ftutor { public: ftutrbook(); };
+class ftutrbook : public ftutor {
+public:
+    ftutrbook();
+};
 // After the title of a new chapter was asked for.
-class ftutrchap : public ftutor { public: ftutrchap(); };
+class ftutrchap : public ftutor {
+public:
+    ftutrchap();
+};
 // When a new, empty database was started.
-class ftutrdb : public ftutor { public: ftutrdb(); };
+class ftutrdb : public ftutor {
+public:
+    ftutrdb();
+};
 // Each time the user inserts a threat variation.
-class fitwarn : public ftutor { public: fitwarn(); };
+class fitwarn : public ftutor {
+public:
+    fitwarn();
+};
 
 } // namespace frame

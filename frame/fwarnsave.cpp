@@ -31,11 +31,18 @@ fWarnSave::fWarnSave() : ui::Form("fWarnSave") {
     kHelpButton.Move(2520, 1560, 1095, 375);
     kHelpButton.SetCaption("Help");
     OnLoad = [this] { Guarded(kObject, "Form_Load", [&] { Form_Load(); }); };
-    kSaveButton.OnClick = [this] { cancelled_ = false; Hide(); };
-    kCancelButton.OnClick = [this] { cancelled_ = true; Hide(); };
+    kSaveButton.OnClick = [this] {
+        cancelled_ = false;
+        Hide();
+    };
+    kCancelButton.OnClick = [this] {
+        cancelled_ = true;
+        Hide();
+    };
     kHelpButton.OnClick = [] { HelpObject().ShowAppContext(21200); };
     kShowWarning.OnClick = [this] {
-        if (kShowWarning.Value() == ui::vbChecked) BGenUtil::IniWrite("Options", "SaveWarning", false);
+        if (kShowWarning.Value() == ui::vbChecked)
+            BGenUtil::IniWrite("Options", "SaveWarning", false);
     };
 }
 
@@ -43,9 +50,10 @@ void fWarnSave::Form_Load() {
     HonourAlwaysOnTop(*this);
     Move((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2);
     kWarningLabel.SetBorderStyle(0);
-    kWarningLabel.SetCaption(std::string("Saving a PGN file back to itself may result in some format changes") +
-                             " from the originally loaded one." + "\r\n\r\n" +
-                             "Click 'Save' to save anyway, or 'Cancel' to" + " cancel the save.");
+    kWarningLabel.SetCaption(
+        std::string("Saving a PGN file back to itself may result in some format changes") +
+        " from the originally loaded one." + "\r\n\r\n" +
+        "Click 'Save' to save anyway, or 'Cancel' to" + " cancel the save.");
 }
 
 bool fWarnSave::OKToSave() {

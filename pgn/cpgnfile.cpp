@@ -26,8 +26,7 @@ cpgnfile::~cpgnfile() = default;
 
 int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     if (running_loader_ || saving_) return chess::lrLoadCancelled;
-    std::shared_ptr<chess::CGame> game =
-        game_ ? game_->shared_from_this() : nullptr;
+    std::shared_ptr<chess::CGame> game = game_ ? game_->shared_from_this() : nullptr;
     if (!game) return chess::lrNotPGNFile;
     cpgnload loader;
     loader.Let_Game(game, error_.get());
@@ -46,14 +45,16 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     } else {
         file_name_.clear();
         // The record describes the last move tried, which a cancel does not make wrong.
-        error_text_ = result == chess::lrLoadCancelled ? std::string(kCancelled) : loader.Get_ErrorText();
+        error_text_ =
+            result == chess::lrLoadCancelled ? std::string(kCancelled) : loader.Get_ErrorText();
     }
     return result;
 }
 
 int32_t cpgnfile::LoadFromFile(const std::string& path) {
-    return common::Guarded(PGNTracer(), kModule, "LoadFromFile", int32_t{chess::lrNotPGNFile},
-                           [&] { return load(&path, nullptr); }, path);
+    return common::Guarded(
+        PGNTracer(), kModule, "LoadFromFile", int32_t{chess::lrNotPGNFile},
+        [&] { return load(&path, nullptr); }, path);
 }
 
 int32_t cpgnfile::LoadFile(const std::string& text) {
@@ -68,28 +69,34 @@ void cpgnfile::CancelLoad() {
 }
 
 int32_t cpgnfile::SaveFile(const std::string& path, int32_t row, int32_t col, int32_t format) {
-    return common::Guarded(PGNTracer(), kModule, "SaveFile", int32_t{1}, [&](int32_t& result) {
-        if (running_loader_ || saving_) return;
-        busy_scope busy(saving_);
-        cpgnsave writer;
-        writer.Let_Game(game_);
-        result = writer.SavePGNFile(path, *this, format, row, col);
-        if (result == 0) {
-            file_name_ = path;
-            if (game_) game_->Let_Changed(false);
-        }
-    }, path, row, col, format);
+    return common::Guarded(
+        PGNTracer(), kModule, "SaveFile", int32_t{1},
+        [&](int32_t& result) {
+            if (running_loader_ || saving_) return;
+            busy_scope busy(saving_);
+            cpgnsave writer;
+            writer.Let_Game(game_);
+            result = writer.SavePGNFile(path, *this, format, row, col);
+            if (result == 0) {
+                file_name_ = path;
+                if (game_) game_->Let_Changed(false);
+            }
+        },
+        path, row, col, format);
 }
 
 int32_t cpgnfile::GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) {
-    return common::Guarded(PGNTracer(), kModule, "GetSaveBuffer", int32_t{1}, [&](int32_t& result) {
-        if (running_loader_ || saving_) return;
-        busy_scope busy(saving_);
-        cpgnsave writer;
-        writer.Let_Game(game_);
-        text = writer.GetSaveBuffer(*this, format, row, col);
-        result = 0;
-    }, row, col, format);
+    return common::Guarded(
+        PGNTracer(), kModule, "GetSaveBuffer", int32_t{1},
+        [&](int32_t& result) {
+            if (running_loader_ || saving_) return;
+            busy_scope busy(saving_);
+            cpgnsave writer;
+            writer.Let_Game(game_);
+            text = writer.GetSaveBuffer(*this, format, row, col);
+            result = 0;
+        },
+        row, col, format);
 }
 
 void RegisterPGN() {

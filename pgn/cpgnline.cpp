@@ -4,10 +4,10 @@
 #include "chess/cboard.h"
 #include "chess/cfen.h"
 #include "chess/cgame.h"
-#include "chess/igametables.h"
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
 #include "chess/cpgnmove.h"
+#include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/blanks.h"
 #include "kernel/vbruntime.h"
@@ -28,9 +28,13 @@ constexpr const char* kModule = "cpgnline";
 constexpr int32_t kChunkStep = 100;
 const char* const kInternalError = "PGN load failed (internal error)";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool starts_with(std::string_view s, std::string_view head) {
     return s.size() >= head.size() && s.compare(0, head.size(), head) == 0;
@@ -67,7 +71,9 @@ int32_t leading_int(std::string_view s) {
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
 
-int32_t increment(int32_t v) { return v < INT32_MAX ? v + 1 : v; }
+int32_t increment(int32_t v) {
+    return v < INT32_MAX ? v + 1 : v;
+}
 
 void append_comment(std::string& to, const std::string& comment) {
     if (to.empty())
@@ -119,17 +125,20 @@ cpgnline::~cpgnline() = default;
 
 void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& game,
                           cpgnload* loader) {
-    common::Guarded(PGNTracer(), kModule, "Initialize", [&] {
-        index_ = index;
-        game_ = game;
-        board_ = std::make_shared<chess::CBoard>();
-        move_parser_ = std::make_unique<chess::cpgnmove>();
-        board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
-        loader_ = loader;
-        line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
-        if (game_) gameline_ = game_->CreateGameLine(line_key_);
-        colour_to_move_ = 1;
-    }, index);
+    common::Guarded(
+        PGNTracer(), kModule, "Initialize",
+        [&] {
+            index_ = index;
+            game_ = game;
+            board_ = std::make_shared<chess::CBoard>();
+            move_parser_ = std::make_unique<chess::cpgnmove>();
+            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
+            loader_ = loader;
+            line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
+            if (game_) gameline_ = game_->CreateGameLine(line_key_);
+            colour_to_move_ = 1;
+        },
+        index);
 }
 
 void cpgnline::Let_LineBuffer(std::string text) {
@@ -138,11 +147,15 @@ void cpgnline::Let_LineBuffer(std::string text) {
     end_ = buffer_.size();
 }
 
-std::string cpgnline::Get_LineBuffer() const { return buffer_.substr(rest_, end_ - rest_); }
+std::string cpgnline::Get_LineBuffer() const {
+    return buffer_.substr(rest_, end_ - rest_);
+}
 
 void cpgnline::trim_rest() {
-    while (rest_ < end_ && buffer_[rest_] == ' ') ++rest_;
-    while (end_ > rest_ && buffer_[end_ - 1] == ' ') --end_;
+    while (rest_ < end_ && buffer_[rest_] == ' ')
+        ++rest_;
+    while (end_ > rest_ && buffer_[end_ - 1] == ' ')
+        --end_;
 }
 
 void cpgnline::format_error(const char* text) {
@@ -168,10 +181,12 @@ std::string cpgnline::p1_strip_crap(const std::string& text) {
     std::string_view s(text);
     while (true) {
         s = trim_view(s);
-        if (starts_with_nocase(s, "EP")) s.remove_prefix(2);
-        else if (starts_with_nocase(s, "E.P.")) s.remove_prefix(4);
-        else if (!s.empty() && (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' ||
-                                s[0] == '='))
+        if (starts_with_nocase(s, "EP"))
+            s.remove_prefix(2);
+        else if (starts_with_nocase(s, "E.P."))
+            s.remove_prefix(4);
+        else if (!s.empty() &&
+                 (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
             s.remove_prefix(1);
         else
             break;
@@ -183,10 +198,12 @@ void cpgnline::strip_crap() {
     while (true) {
         trim_rest();
         std::string_view s(buffer_.data() + rest_, end_ - rest_);
-        if (starts_with_nocase(s, "EP")) rest_ += 2;
-        else if (starts_with_nocase(s, "E.P.")) rest_ += 4;
-        else if (!s.empty() && (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' ||
-                                s[0] == '='))
+        if (starts_with_nocase(s, "EP"))
+            rest_ += 2;
+        else if (starts_with_nocase(s, "E.P."))
+            rest_ += 4;
+        else if (!s.empty() &&
+                 (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
             rest_ += 1;
         else
             break;
@@ -219,15 +236,18 @@ bool cpgnline::p1_is_number(const std::string& text) {
 // All leading digits are taken, however many there are.
 std::string cpgnline::p1_split_number_move(const std::string& text) {
     size_t i = 0;
-    while (i < text.size() && is_digit(text[i])) ++i;
+    while (i < text.size() && is_digit(text[i]))
+        ++i;
     std::string digits = text.substr(0, i);
     size_t from = (i < text.size() && (text[i] == ' ' || text[i] == '.')) ? i + 1 : i;
-    return digits + " " + std::string(trim_view(std::string_view(text).substr(std::min(from, text.size()))));
+    return digits + " " +
+           std::string(trim_view(std::string_view(text).substr(std::min(from, text.size()))));
 }
 
 std::string cpgnline::p1_split_null_move(const std::string& text) {
     size_t i = 1;
-    while (i < text.size() && text[i] == '.') ++i;
+    while (i < text.size() && text[i] == '.')
+        ++i;
     if (i >= text.size()) return text;
     return text.substr(0, i) + " " + text.substr(i);
 }
@@ -236,10 +256,14 @@ std::string cpgnline::p1_strip_move_suffix(const std::string& text) {
     std::string s = common::TrimBlanks(text);
     while (true) {
         size_t at;
-        if ((at = find_nocase(s, "EP")) != std::string::npos) s.erase(at, 2);
-        else if ((at = find_nocase(s, "E.P.")) != std::string::npos) s.erase(at, 4);
-        else if ((at = s.find('+')) != std::string::npos) s.erase(at, 1);
-        else if ((at = s.find('#')) != std::string::npos) s.erase(at, 1);
+        if ((at = find_nocase(s, "EP")) != std::string::npos)
+            s.erase(at, 2);
+        else if ((at = find_nocase(s, "E.P.")) != std::string::npos)
+            s.erase(at, 4);
+        else if ((at = s.find('+')) != std::string::npos)
+            s.erase(at, 1);
+        else if ((at = s.find('#')) != std::string::npos)
+            s.erase(at, 1);
         else
             break;
         s = common::TrimBlanks(s);
@@ -262,152 +286,159 @@ std::string cpgnline::p3_strip_opinion(const std::string& text) {
 // ---- pass 1 ----
 
 int32_t cpgnline::DoPass1() {
-    return common::Guarded(PGNTracer(), kModule, "DoPass1", int32_t{chess::lrMoveError},
-                           [&](int32_t& answer) {
-        int32_t result = 0;
-        guard_step g(*this, answer, result);
-        CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-        move_count_ = 0;
-        tags_done_ = false;
-        chunk_count_ = kChunkStep;
-        chunks_.assign(static_cast<size_t>(chunk_count_) + 1, Chunk{});
-        trim_rest();
-        int32_t n = 0;
-        do {
-            int32_t kind = Ignore;
-            std::string text;
-            strip_crap();
-            std::string_view s(buffer_.data() + rest_, end_ - rest_);
-            char first = s.empty() ? '\0' : s[0];
-            if (first == '[') {
-                size_t p = p1_matching_tag_bracket(s);
-                if (p == 0) {
-                    format_error(kOpenTag);
-                } else {
-                    std::string_view piece = s.substr(0, p);
-                    rest_ += p;
-                    if (piece.size() >= 4 && starts_with(piece, "[FEN")) {
-                        kind = FENBoard;
-                        text = std::string(piece);
-                    } else if (piece.size() >= 15 && starts_with(piece, "[pgnline:")) {
-                        kind = LineId;
-                        text = std::string(piece.substr(piece.size() - 5, 4));
-                    } else {
-                        kind = TagPair;
-                        text = std::string(piece);
-                    }
-                    if (tags_done_ || index_ > 1) {
-                        kind = Ignore;
-                        text.clear();
-                    }
-                }
-            } else if (first == '$') {
-                size_t p = starts_with(s, "$[pgnline:") ? s.find("]$") : std::string_view::npos;
-                if (p != std::string_view::npos) {
-                    std::string_view piece = s.substr(0, p + 2);
-                    rest_ += p + 2;
-                    if (piece.size() >= 15) {
-                        kind = LineId;
-                        text = std::string(piece.substr(piece.size() - 6, 4));
-                    }
-                } else {
-                    // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
-                    size_t i = 1;
-                    while (i < s.size() && is_digit(s[i])) ++i;
-                    rest_ += i;
-                }
-                tags_done_ = true;
-            } else if (first == '{') {
-                size_t p = s.find('}');
-                if (p == std::string_view::npos) {
-                    format_error(kOpenVariation);
-                } else {
-                    kind = Comment;
-                    text = std::string(trim_view(s.substr(1, p - 1)));
-                    rest_ += p + 1;
-                    tags_done_ = true;
-                }
-            } else if (first == '*') {
-                // A threat mark only right after the parent reference that heads a variation.
-                if (index_ > 1 && n == 1 && chunks_[1].kind == LineId)
-                    is_threat_ = true;
-                else if (index_ == 1) {
-                    kind = Result;
-                    text = "*";
-                }
-                rest_ += 1;
-            } else {
-                tags_done_ = true;
-                if (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2")) {
-                    size_t blank = s.find(' ');
-                    kind = Result;
-                    if (blank == std::string_view::npos) {
-                        text = std::string(s);
-                        rest_ = end_;
-                    } else {
-                        text = std::string(s.substr(0, blank));
-                        rest_ += blank;
-                    }
-                } else {
-                    std::string_view word;
-                    bool number = false;
-                    if (!s.empty() && is_digit(s[0])) {
-                        size_t i = 0;
-                        while (i < s.size() && is_digit(s[i])) ++i;
-                        // p1_is_number of the buffer: the digits end at a "." or the end.
-                        if (i == s.size() || s[i] == '.') {
-                            word = s.substr(0, i);
-                            rest_ += (i < s.size()) ? i + 1 : i;
-                            number = true;
-                        }
-                    }
-                    if (!number) {
-                        std::string split;
-                        if (!s.empty() && s[0] == '.') {
-                            size_t i = 1;
-                            while (i < s.size() && s[i] == '.') ++i;
-                            if (i < s.size()) {
-                                // p1_split_null_move: the dots are a word of their own.
-                                word = s.substr(0, i);
-                                rest_ += i;
-                            }
-                        }
-                        if (word.empty()) {
-                            size_t blank = s.find(' ');
-                            word = trim_view(s.substr(0, blank));
-                            rest_ = blank == std::string_view::npos ? end_ : rest_ + blank;
-                        }
-                        std::string w(word);
-                        if (p1_is_number(w)) number = true;
-                        else if (w[0] != '.') {
-                            std::string m = p1_strip_move_suffix(w);
-                            if (!m.empty()) {
-                                kind = m == "nul" ? NullMove : Move;
-                                text = m;
-                                ++move_count_;
-                            }
-                        }
-                    }
-                    if (number) {
-                        if (leading_number(word) > INT32_MAX)
-                            format_error(kBadMoveNumber);
-                        else {
-                            kind = MoveNumber;
-                            text = std::string(word);
-                        }
-                    }
-                }
-            }
-            if (!text.empty()) store(n, kind, std::move(text));
+    return common::Guarded(
+        PGNTracer(), kModule, "DoPass1", int32_t{chess::lrMoveError},
+        [&](int32_t& answer) {
+            int32_t result = 0;
+            guard_step g(*this, answer, result);
+            CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
+            move_count_ = 0;
+            tags_done_ = false;
+            chunk_count_ = kChunkStep;
+            chunks_.assign(static_cast<size_t>(chunk_count_) + 1, Chunk{});
             trim_rest();
-        } while (!(rest_ >= end_ || (error && error->Get_Error()) || cancel_requested_));
-        if (cancel_requested_) {
-            result = 4;
-            return;
-        }
-        chunk_count_ = n;
-        chunks_.resize(static_cast<size_t>(n) + 1);
-    }, index_);
+            int32_t n = 0;
+            do {
+                int32_t kind = Ignore;
+                std::string text;
+                strip_crap();
+                std::string_view s(buffer_.data() + rest_, end_ - rest_);
+                char first = s.empty() ? '\0' : s[0];
+                if (first == '[') {
+                    size_t p = p1_matching_tag_bracket(s);
+                    if (p == 0) {
+                        format_error(kOpenTag);
+                    } else {
+                        std::string_view piece = s.substr(0, p);
+                        rest_ += p;
+                        if (piece.size() >= 4 && starts_with(piece, "[FEN")) {
+                            kind = FENBoard;
+                            text = std::string(piece);
+                        } else if (piece.size() >= 15 && starts_with(piece, "[pgnline:")) {
+                            kind = LineId;
+                            text = std::string(piece.substr(piece.size() - 5, 4));
+                        } else {
+                            kind = TagPair;
+                            text = std::string(piece);
+                        }
+                        if (tags_done_ || index_ > 1) {
+                            kind = Ignore;
+                            text.clear();
+                        }
+                    }
+                } else if (first == '$') {
+                    size_t p = starts_with(s, "$[pgnline:") ? s.find("]$") : std::string_view::npos;
+                    if (p != std::string_view::npos) {
+                        std::string_view piece = s.substr(0, p + 2);
+                        rest_ += p + 2;
+                        if (piece.size() >= 15) {
+                            kind = LineId;
+                            text = std::string(piece.substr(piece.size() - 6, 4));
+                        }
+                    } else {
+                        // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
+                        size_t i = 1;
+                        while (i < s.size() && is_digit(s[i]))
+                            ++i;
+                        rest_ += i;
+                    }
+                    tags_done_ = true;
+                } else if (first == '{') {
+                    size_t p = s.find('}');
+                    if (p == std::string_view::npos) {
+                        format_error(kOpenVariation);
+                    } else {
+                        kind = Comment;
+                        text = std::string(trim_view(s.substr(1, p - 1)));
+                        rest_ += p + 1;
+                        tags_done_ = true;
+                    }
+                } else if (first == '*') {
+                    // A threat mark only right after the parent reference that heads a variation.
+                    if (index_ > 1 && n == 1 && chunks_[1].kind == LineId)
+                        is_threat_ = true;
+                    else if (index_ == 1) {
+                        kind = Result;
+                        text = "*";
+                    }
+                    rest_ += 1;
+                } else {
+                    tags_done_ = true;
+                    if (starts_with(s, "1-0") || starts_with(s, "0-1") ||
+                        starts_with(s, "1/2-1/2")) {
+                        size_t blank = s.find(' ');
+                        kind = Result;
+                        if (blank == std::string_view::npos) {
+                            text = std::string(s);
+                            rest_ = end_;
+                        } else {
+                            text = std::string(s.substr(0, blank));
+                            rest_ += blank;
+                        }
+                    } else {
+                        std::string_view word;
+                        bool number = false;
+                        if (!s.empty() && is_digit(s[0])) {
+                            size_t i = 0;
+                            while (i < s.size() && is_digit(s[i]))
+                                ++i;
+                            // p1_is_number of the buffer: the digits end at a "." or the end.
+                            if (i == s.size() || s[i] == '.') {
+                                word = s.substr(0, i);
+                                rest_ += (i < s.size()) ? i + 1 : i;
+                                number = true;
+                            }
+                        }
+                        if (!number) {
+                            std::string split;
+                            if (!s.empty() && s[0] == '.') {
+                                size_t i = 1;
+                                while (i < s.size() && s[i] == '.')
+                                    ++i;
+                                if (i < s.size()) {
+                                    // p1_split_null_move: the dots are a word of their own.
+                                    word = s.substr(0, i);
+                                    rest_ += i;
+                                }
+                            }
+                            if (word.empty()) {
+                                size_t blank = s.find(' ');
+                                word = trim_view(s.substr(0, blank));
+                                rest_ = blank == std::string_view::npos ? end_ : rest_ + blank;
+                            }
+                            std::string w(word);
+                            if (p1_is_number(w))
+                                number = true;
+                            else if (w[0] != '.') {
+                                std::string m = p1_strip_move_suffix(w);
+                                if (!m.empty()) {
+                                    kind = m == "nul" ? NullMove : Move;
+                                    text = m;
+                                    ++move_count_;
+                                }
+                            }
+                        }
+                        if (number) {
+                            if (leading_number(word) > INT32_MAX)
+                                format_error(kBadMoveNumber);
+                            else {
+                                kind = MoveNumber;
+                                text = std::string(word);
+                            }
+                        }
+                    }
+                }
+                if (!text.empty()) store(n, kind, std::move(text));
+                trim_rest();
+            } while (!(rest_ >= end_ || (error && error->Get_Error()) || cancel_requested_));
+            if (cancel_requested_) {
+                result = 4;
+                return;
+            }
+            chunk_count_ = n;
+            chunks_.resize(static_cast<size_t>(n) + 1);
+        },
+        index_);
 }
 
 } // namespace pgn
@@ -415,7 +446,8 @@ int32_t cpgnline::DoPass1() {
 namespace pgn {
 
 namespace {
-const std::string kStartImage = std::string("RNBQKBNRPPPPPPPP") + std::string(32, ' ') + "pppppppprnbqkbnr";
+const std::string kStartImage =
+    std::string("RNBQKBNRPPPPPPPP") + std::string(32, ' ') + "pppppppprnbqkbnr";
 inline const char* const kBadFEN = "PGN file format error (bad FEN tag)";
 inline const char* const kNotRecorded = "the move could not be recorded";
 } // namespace
@@ -423,78 +455,84 @@ inline const char* const kNotRecorded = "the move could not be recorded";
 // ---- pass 2 ----
 
 int32_t cpgnline::DoPass2() {
-    return common::Guarded(PGNTracer(), kModule, "DoPass2", int32_t{chess::lrMoveError},
-                           [&](int32_t& answer) {
-        int32_t result = 0;
-        guard_step g(*this, answer, result);
-        if (index_ == 1) {
-            start_board_ = kStartImage;
-            start_move_color_ = 1;
-            if (start_move_number_ == 0) start_move_number_ = 1;
-            start_castling_flags_ = "KQkq";
-            start_ep_square_.clear();
-        }
-        last_move_chunk_ = 0;
-        cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
-        for (int32_t i = 1; i <= chunk_count_; ++i) {
-            if (cancel_requested_) {
-                result = 4;
-                break;
+    return common::Guarded(
+        PGNTracer(), kModule, "DoPass2", int32_t{chess::lrMoveError},
+        [&](int32_t& answer) {
+            int32_t result = 0;
+            guard_step g(*this, answer, result);
+            if (index_ == 1) {
+                start_board_ = kStartImage;
+                start_move_color_ = 1;
+                if (start_move_number_ == 0) start_move_number_ = 1;
+                start_castling_flags_ = "KQkq";
+                start_ep_square_.clear();
             }
-            Chunk& c = chunks_[i];
-            switch (c.kind) {
-            case LineId:
-                c.detail = std::make_shared<chess::CMoveDetail>();
-                break;
-            case TagPair:
-                if (!starts_with_nocase(c.text, "[SETUP") && tags) tags->StoreTagPair(c.text);
-                break;
-            case FENBoard:
-                p2_add_fen(std::string(trim_view(c.text)));
-                break;
-            case MoveNumber:
-                if (index_ == 1 && last_move_chunk_ == 0) start_move_number_ = leading_int(c.text);
-                break;
-            case Move:
-            case NullMove:
-                c.detail = std::make_shared<chess::CMoveDetail>();
-                c.detail->Let_PGNMove(std::string(trim_view(c.text)));
-                last_move_chunk_ = i;
-                break;
-            case Comment:
-                if (last_move_chunk_ > 0) {
-                    auto& d = chunks_[last_move_chunk_].detail;
-                    std::string comment = d->Get_Comment();
-                    append_comment(comment, c.text);
-                    d->Let_Comment(comment);
-                } else {
-                    append_comment(line_comment_, c.text);
+            last_move_chunk_ = 0;
+            cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
+            for (int32_t i = 1; i <= chunk_count_; ++i) {
+                if (cancel_requested_) {
+                    result = 4;
+                    break;
                 }
-                break;
-            default:
-                break;
+                Chunk& c = chunks_[i];
+                switch (c.kind) {
+                case LineId:
+                    c.detail = std::make_shared<chess::CMoveDetail>();
+                    break;
+                case TagPair:
+                    if (!starts_with_nocase(c.text, "[SETUP") && tags) tags->StoreTagPair(c.text);
+                    break;
+                case FENBoard:
+                    p2_add_fen(std::string(trim_view(c.text)));
+                    break;
+                case MoveNumber:
+                    if (index_ == 1 && last_move_chunk_ == 0)
+                        start_move_number_ = leading_int(c.text);
+                    break;
+                case Move:
+                case NullMove:
+                    c.detail = std::make_shared<chess::CMoveDetail>();
+                    c.detail->Let_PGNMove(std::string(trim_view(c.text)));
+                    last_move_chunk_ = i;
+                    break;
+                case Comment:
+                    if (last_move_chunk_ > 0) {
+                        auto& d = chunks_[last_move_chunk_].detail;
+                        std::string comment = d->Get_Comment();
+                        append_comment(comment, c.text);
+                        d->Let_Comment(comment);
+                    } else {
+                        append_comment(line_comment_, c.text);
+                    }
+                    break;
+                default:
+                    break;
+                }
             }
-        }
-        if (gameline_) gameline_->Let_Comment(line_comment_);
-    }, index_);
+            if (gameline_) gameline_->Let_Comment(line_comment_);
+        },
+        index_);
 }
 
 void cpgnline::p2_add_fen(const std::string& text) {
-    common::Guarded(PGNTracer(), kModule, "p2_add_fen", [&] {
-        auto fen = std::make_shared<chess::cfen>();
-        fen->Let_FENString(text);
-        if (!fen->Get_ErrorText().empty() || fen->Get_B64Board().size() != 64) {
-            format_error(kBadFEN);
-            return;
-        }
-        start_board_ = fen->Get_B64Board();
-        int32_t color = fen->Get_ColorToMove();
-        start_move_color_ = color == 2 ? 2 : 1;
-        start_move_number_ = increment(fen->Get_FullMoves() < 0 ? 0 : fen->Get_FullMoves());
-        start_castling_flags_ = fen->Get_CastlingFlags();
-        start_ep_square_ = fen->Get_EPSquare();
-        if (gameline_) gameline_->Let_FEN(fen);
-    }, text);
+    common::Guarded(
+        PGNTracer(), kModule, "p2_add_fen",
+        [&] {
+            auto fen = std::make_shared<chess::cfen>();
+            fen->Let_FENString(text);
+            if (!fen->Get_ErrorText().empty() || fen->Get_B64Board().size() != 64) {
+                format_error(kBadFEN);
+                return;
+            }
+            start_board_ = fen->Get_B64Board();
+            int32_t color = fen->Get_ColorToMove();
+            start_move_color_ = color == 2 ? 2 : 1;
+            start_move_number_ = increment(fen->Get_FullMoves() < 0 ? 0 : fen->Get_FullMoves());
+            start_castling_flags_ = fen->Get_CastlingFlags();
+            start_ep_square_ = fen->Get_EPSquare();
+            if (gameline_) gameline_->Let_FEN(fen);
+        },
+        text);
 }
 
 // ---- pass 3 ----
@@ -504,83 +542,85 @@ void cpgnline::play_mode() {
 }
 
 int32_t cpgnline::DoPass3() {
-    return common::Guarded(PGNTracer(), kModule, "DoPass3", int32_t{chess::lrMoveError},
-                           [&](int32_t& answer) {
-        int32_t result = 0;
-        guard_step g(*this, answer, result);
-        if (!gameline_ || !game_) return;
-        if (!gameline_->Get_IsMain() && IsNullLine()) return;
-        // A variation that no move of its parent links to has no position to start from.
-        if (index_ > 1 && !linked_) return;
-        CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-        if (start_board_.size() != 64) {
-            if (error && !error->Get_Error()) format_error(kBadFEN);
-            result = 3;
-            return;
-        }
-        gameline_->Let_StartingBoard(start_board_);
-        if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
-        gameline_->Let_FirstMoveColor(start_move_color_);
-        colour_to_move_ = start_move_color_;
-        gameline_->Let_Comment(line_comment_);
-
-        board_->Let_BoardImage(start_board_);
-        board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
-        castling_flags_ = start_castling_flags_;
-        ep_square_ = start_ep_square_;
-        gameline_->Let_EPSquare(ep_square_);
-        gameline_->Let_CastlingFlags(castling_flags_);
-        if (start_move_number_ == 0) start_move_number_ = 1;
-        move_number_ = start_move_number_;
-        last_move_chunk_ = 0;
-        scratch_current_ = true;
-        line_current_ = false;
-
-        std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
-        if (start_move_color_ == 2 && list) {
-            if (chess::imovecell* cell = list->MoveCell(1, 1)) {
-                hooks::SetCellType(cell, chess::ctDots);
-                cell->Let_Text("...");
-            }
-        }
-        std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
-        for (int32_t i = 1; i <= chunk_count_; ++i) {
-            if (cancel_requested_) {
-                result = 4;
-                break;
-            }
-            hooks::ShowProgress(progress.get(), i, chunk_count_);
-            Chunk& c = chunks_[i];
-            switch (c.kind) {
-            case LineId: {
-                cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
-                if (v && !v->IsNullLine()) p3_add_variation(colour_to_move_, i);
-                break;
-            }
-            case Move:
-            case NullMove:
-                if (c.kind == Move)
-                    p3_add_move(colour_to_move_, i);
-                else
-                    p3_add_null_move(colour_to_move_, i);
-                if (colour_to_move_ == 2) move_number_ = increment(move_number_);
-                colour_to_move_ = chess::BStatic::OtherColor(colour_to_move_);
-                last_move_chunk_ = i;
-                break;
-            case Result:
-                // Only the main line carries the game's result.
-                if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
-                break;
-            default:
-                break;
-            }
-            if (error && error->Get_Error()) {
+    return common::Guarded(
+        PGNTracer(), kModule, "DoPass3", int32_t{chess::lrMoveError},
+        [&](int32_t& answer) {
+            int32_t result = 0;
+            guard_step g(*this, answer, result);
+            if (!gameline_ || !game_) return;
+            if (!gameline_->Get_IsMain() && IsNullLine()) return;
+            // A variation that no move of its parent links to has no position to start from.
+            if (index_ > 1 && !linked_) return;
+            CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
+            if (start_board_.size() != 64) {
+                if (error && !error->Get_Error()) format_error(kBadFEN);
                 result = 3;
-                break;
+                return;
             }
-        }
-        hooks::HideProgress(progress.get());
-    }, index_);
+            gameline_->Let_StartingBoard(start_board_);
+            if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
+            gameline_->Let_FirstMoveColor(start_move_color_);
+            colour_to_move_ = start_move_color_;
+            gameline_->Let_Comment(line_comment_);
+
+            board_->Let_BoardImage(start_board_);
+            board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
+            castling_flags_ = start_castling_flags_;
+            ep_square_ = start_ep_square_;
+            gameline_->Let_EPSquare(ep_square_);
+            gameline_->Let_CastlingFlags(castling_flags_);
+            if (start_move_number_ == 0) start_move_number_ = 1;
+            move_number_ = start_move_number_;
+            last_move_chunk_ = 0;
+            scratch_current_ = true;
+            line_current_ = false;
+
+            std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
+            if (start_move_color_ == 2 && list) {
+                if (chess::imovecell* cell = list->MoveCell(1, 1)) {
+                    hooks::SetCellType(cell, chess::ctDots);
+                    cell->Let_Text("...");
+                }
+            }
+            std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
+            for (int32_t i = 1; i <= chunk_count_; ++i) {
+                if (cancel_requested_) {
+                    result = 4;
+                    break;
+                }
+                hooks::ShowProgress(progress.get(), i, chunk_count_);
+                Chunk& c = chunks_[i];
+                switch (c.kind) {
+                case LineId: {
+                    cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
+                    if (v && !v->IsNullLine()) p3_add_variation(colour_to_move_, i);
+                    break;
+                }
+                case Move:
+                case NullMove:
+                    if (c.kind == Move)
+                        p3_add_move(colour_to_move_, i);
+                    else
+                        p3_add_null_move(colour_to_move_, i);
+                    if (colour_to_move_ == 2) move_number_ = increment(move_number_);
+                    colour_to_move_ = chess::BStatic::OtherColor(colour_to_move_);
+                    last_move_chunk_ = i;
+                    break;
+                case Result:
+                    // Only the main line carries the game's result.
+                    if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
+                    break;
+                default:
+                    break;
+                }
+                if (error && error->Get_Error()) {
+                    result = 3;
+                    break;
+                }
+            }
+            hooks::HideProgress(progress.get());
+        },
+        index_);
 }
 
 // The move's record and the error record take the move being tried; false when the record
@@ -602,157 +642,167 @@ bool cpgnline::prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t col
 }
 
 void cpgnline::p3_add_move(int32_t color, int32_t i) {
-    common::Guarded(PGNTracer(), kModule, "p3_add_move", [&] {
-        guard_step g(*this);
-        CPGNError* error = loader_->Get_PGNError();
-        chess::CMoveDetail& r = *chunks_[i].detail;
-        if (!prepare_move(r, *error, color, i)) return;
-        const std::string& text = chunks_[i].text;
+    common::Guarded(
+        PGNTracer(), kModule, "p3_add_move",
+        [&] {
+            guard_step g(*this);
+            CPGNError* error = loader_->Get_PGNError();
+            chess::CMoveDetail& r = *chunks_[i].detail;
+            if (!prepare_move(r, *error, color, i)) return;
+            const std::string& text = chunks_[i].text;
 
-        if (color != 1 && color != 2) {
-            p3_set_error_info(r);
-            return;
-        }
-        move_parser_->Let_Board(board_);
-        // After a move the scratch board already holds the position before the next one.
-        if (!scratch_current_) board_->Let_BoardArray(board_before_);
-        scratch_current_ = false;
-        move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
-        move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());
-        move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
-        board_after_ = board_->Get_BoardArray();
-        if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
-            p3_set_error_info(r);
-            return;
-        }
-        r.Let_BeforeBoard(board_before_);
-        r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
-        r.Let_EPSquare(chess::mdbaBefore, ep_square_);
-        r.Let_AfterBoard(board_after_);
-        r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
-        r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
-        r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-        r.Let_Opinion(move_parser_->Get_Opinion());
+            if (color != 1 && color != 2) {
+                p3_set_error_info(r);
+                return;
+            }
+            move_parser_->Let_Board(board_);
+            // After a move the scratch board already holds the position before the next one.
+            if (!scratch_current_) board_->Let_BoardArray(board_before_);
+            scratch_current_ = false;
+            move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
+            move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());
+            move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
+            board_after_ = board_->Get_BoardArray();
+            if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
+                p3_set_error_info(r);
+                return;
+            }
+            r.Let_BeforeBoard(board_before_);
+            r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
+            r.Let_EPSquare(chess::mdbaBefore, ep_square_);
+            r.Let_AfterBoard(board_after_);
+            r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
+            r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
+            r.Let_PromoteTo(move_parser_->Get_PromoteTo());
+            r.Let_Opinion(move_parser_->Get_Opinion());
 
-        scratch_current_ = true;
-        play_mode();
-        if (!line_current_) gameline_->Get_Board()->Let_BoardArray(board_before_);
-        line_current_ = false;
-        gameline_->Let_CastlingFlags(castling_flags_);
-        gameline_->Let_EPSquare(ep_square_);
-        int32_t added = gameline_->MovePiece(r.Get_MoveSquare(chess::mdbaBefore),
-                                             r.Get_MoveSquare(chess::mdbaAfter), r.Get_PromoteTo(),
-                                             r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
-        if (added != 0) {
-            p3_set_error_info(r);
-            if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-            return;
-        }
-        castling_flags_ = gameline_->Get_CastlingFlags();
-        ep_square_ = gameline_->Get_EPSquare();
-        board_before_ = board_after_;
-        line_current_ = true;
-    }, color, i);
+            scratch_current_ = true;
+            play_mode();
+            if (!line_current_) gameline_->Get_Board()->Let_BoardArray(board_before_);
+            line_current_ = false;
+            gameline_->Let_CastlingFlags(castling_flags_);
+            gameline_->Let_EPSquare(ep_square_);
+            int32_t added = gameline_->MovePiece(
+                r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
+                r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
+            if (added != 0) {
+                p3_set_error_info(r);
+                if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+                return;
+            }
+            castling_flags_ = gameline_->Get_CastlingFlags();
+            ep_square_ = gameline_->Get_EPSquare();
+            board_before_ = board_after_;
+            line_current_ = true;
+        },
+        color, i);
 }
 
 void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
-    common::Guarded(PGNTracer(), kModule, "p3_add_null_move", [&] {
-        guard_step g(*this);
-        CPGNError* error = loader_->Get_PGNError();
-        chess::CMoveDetail& r = *chunks_[i].detail;
-        // An error already recorded (a format error of pass 1) keeps its own text.
-        if (!prepare_move(r, *error, color, i)) return;
+    common::Guarded(
+        PGNTracer(), kModule, "p3_add_null_move",
+        [&] {
+            guard_step g(*this);
+            CPGNError* error = loader_->Get_PGNError();
+            chess::CMoveDetail& r = *chunks_[i].detail;
+            // An error already recorded (a format error of pass 1) keeps its own text.
+            if (!prepare_move(r, *error, color, i)) return;
 
-        r.Let_BeforeBoard(board_before_);
-        r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
-        r.Let_EPSquare(chess::mdbaBefore, ep_square_);
-        r.Let_AfterBoard(board_before_);
-        r.Let_MoveSquare(chess::mdbaBefore, "");
-        r.Let_MoveSquare(chess::mdbaAfter, "");
-        r.Let_PromoteTo("");
-        r.Let_Opinion("");
+            r.Let_BeforeBoard(board_before_);
+            r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
+            r.Let_EPSquare(chess::mdbaBefore, ep_square_);
+            r.Let_AfterBoard(board_before_);
+            r.Let_MoveSquare(chess::mdbaBefore, "");
+            r.Let_MoveSquare(chess::mdbaAfter, "");
+            r.Let_PromoteTo("");
+            r.Let_Opinion("");
 
-        play_mode();
-        gameline_->Let_EPSquare("");
-        int32_t added = gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
-        if (added != 0) {
-            p3_set_error_info(r);
-            if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-            return;
-        }
-        castling_flags_ = gameline_->Get_CastlingFlags();
-        ep_square_ = gameline_->Get_EPSquare();
-    }, color, i);
+            play_mode();
+            gameline_->Let_EPSquare("");
+            int32_t added =
+                gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
+            if (added != 0) {
+                p3_set_error_info(r);
+                if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+                return;
+            }
+            castling_flags_ = gameline_->Get_CastlingFlags();
+            ep_square_ = gameline_->Get_EPSquare();
+        },
+        color, i);
 }
 
 void cpgnline::p3_add_variation(int32_t color, int32_t i) {
-    common::Guarded(PGNTracer(), kModule, "p3_add_variation", [&] {
-        guard_step g(*this);
-        if (last_move_chunk_ == 0) return;
-        CPGNError* error = loader_->Get_PGNError();
-        const int32_t m = chess::BStatic::OtherColor(color);
-        const int32_t n = leading_int(chunks_[i].text);
-        cpgnline* v = loader_->Get_PGNLine(n);
-        // A reference to no later line, or to one linked already, links nothing.
-        if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
-        // A variation of null moves only has no first move to show in a spawn.
-        if (v->Get_FirstPGNMove().empty()) return;
-        const bool t = v->Get_IsThreat();
-        v->Get_Gameline()->Let_IsThreat(t);
-        v->Let_StartMoveNumber(move_number_);
-        v->Let_StartMoveColor(m);
-        chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
-        chess::CMoveDetail s;
-        s.CopyAllFrom(&p);
-        if (t) s.Let_BeforeBoard(s.Get_AfterBoard());
-        v->Let_StartDetail(s);
-        v->Let_Linked(true);
+    common::Guarded(
+        PGNTracer(), kModule, "p3_add_variation",
+        [&] {
+            guard_step g(*this);
+            if (last_move_chunk_ == 0) return;
+            CPGNError* error = loader_->Get_PGNError();
+            const int32_t m = chess::BStatic::OtherColor(color);
+            const int32_t n = leading_int(chunks_[i].text);
+            cpgnline* v = loader_->Get_PGNLine(n);
+            // A reference to no later line, or to one linked already, links nothing.
+            if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
+            // A variation of null moves only has no first move to show in a spawn.
+            if (v->Get_FirstPGNMove().empty()) return;
+            const bool t = v->Get_IsThreat();
+            v->Get_Gameline()->Let_IsThreat(t);
+            v->Let_StartMoveNumber(move_number_);
+            v->Let_StartMoveColor(m);
+            chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
+            chess::CMoveDetail s;
+            s.CopyAllFrom(&p);
+            if (t) s.Let_BeforeBoard(s.Get_AfterBoard());
+            v->Let_StartDetail(s);
+            v->Let_Linked(true);
 
-        chess::CMoveDetail& r = *chunks_[i].detail;
-        r.CopyAllFrom(&s);
-        r.Let_Opinion("");
-        r.Let_Comment(v->Get_Gameline()->Get_Comment());
-        if (error->Get_Error()) return;
-        r.Let_Game(game_);
-        r.Let_ChunkIndex(i);
-        r.Let_PGNMove(v->Get_FirstPGNMove());
-        r.Let_Opinion("");
-        r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
-        r.Let_VaryLineKey(chunks_[i].text);
-        error->Let_Error(false);
-        error->Let_MoveColor(r.Get_MoveColor());
-        error->Let_ChunkIndex(i);
-        error->Let_GameLineIndex(n);
-        error->Let_PGNMove(r.Get_PGNMove());
-
-        const int32_t rc = r.Get_MoveColor();
-        scratch_current_ = line_current_ = false;
-        move_parser_->Let_Board(board_);
-        board_->Let_BoardArray(r.Get_BeforeBoard());
-        move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
-        move_parser_->Let_PGNMove((rc == 1 ? "W" : "B") + r.Get_PGNMove());
-        if (move_parser_->Get_FromSquare().empty() || !move_parser_->Get_ErrorText().empty() ||
-            (rc != 1 && rc != 2)) {
-            p3_set_error_info(r);
+            chess::CMoveDetail& r = *chunks_[i].detail;
+            r.CopyAllFrom(&s);
+            r.Let_Opinion("");
+            r.Let_Comment(v->Get_Gameline()->Get_Comment());
+            if (error->Get_Error()) return;
+            r.Let_Game(game_);
+            r.Let_ChunkIndex(i);
+            r.Let_PGNMove(v->Get_FirstPGNMove());
+            r.Let_Opinion("");
+            r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
+            r.Let_VaryLineKey(chunks_[i].text);
+            error->Let_Error(false);
+            error->Let_MoveColor(r.Get_MoveColor());
+            error->Let_ChunkIndex(i);
             error->Let_GameLineIndex(n);
-            return;
-        }
-        r.Let_Opinion("");
-        r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
-        r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
-        r.Let_AfterBoard(board_->Get_BoardArray());
-        r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-        r.Let_PGNMove(p3_strip_opinion(r.Get_PGNMove()));
-        r.Let_Opinion(move_parser_->Get_Opinion());
+            error->Let_PGNMove(r.Get_PGNMove());
 
-        play_mode();
-        std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
-        if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
-            p3_set_error_info(r);
-            error->Let_GameLineIndex(n);
-            if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-        }
-    }, color, i);
+            const int32_t rc = r.Get_MoveColor();
+            scratch_current_ = line_current_ = false;
+            move_parser_->Let_Board(board_);
+            board_->Let_BoardArray(r.Get_BeforeBoard());
+            move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
+            move_parser_->Let_PGNMove((rc == 1 ? "W" : "B") + r.Get_PGNMove());
+            if (move_parser_->Get_FromSquare().empty() || !move_parser_->Get_ErrorText().empty() ||
+                (rc != 1 && rc != 2)) {
+                p3_set_error_info(r);
+                error->Let_GameLineIndex(n);
+                return;
+            }
+            r.Let_Opinion("");
+            r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
+            r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
+            r.Let_AfterBoard(board_->Get_BoardArray());
+            r.Let_PromoteTo(move_parser_->Get_PromoteTo());
+            r.Let_PGNMove(p3_strip_opinion(r.Get_PGNMove()));
+            r.Let_Opinion(move_parser_->Get_Opinion());
+
+            play_mode();
+            std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
+            if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
+                p3_set_error_info(r);
+                error->Let_GameLineIndex(n);
+                if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+            }
+        },
+        color, i);
 }
 
 void cpgnline::p3_set_error_info(chess::CMoveDetail& r) {
@@ -789,44 +839,53 @@ std::string cpgnline::Get_FirstPGNMove() const {
 // ---- pass 4 (viewer) ----
 
 void cpgnline::DoPass4() {
-    common::Guarded(PGNTracer(), kModule, "DoPass4", [&] {
-        std::shared_ptr<chess::imovelist> list = gameline_ ? RecordList(*gameline_) : nullptr;
-        if (!list) return;
-        const int32_t rows = list->LastGridRow() + 1;
-        for (int32_t row = 1; row < rows; ++row) {
-            std::string marker;
-            bool threat = false;
-            for (int32_t col = 1; col <= 2 && marker.empty(); ++col) {
-                chess::imovecell* cell = list->MoveCell(row, col);
-                if (!cell || cell->CellType() != chess::ctSpawn || !cell->MoveDetail()) continue;
-                auto g = std::dynamic_pointer_cast<chess::cgameline>(cell->MoveDetail()->Get_VaryLine());
-                if (!g) continue;
-                marker = g->OneMoveOnly() ? ">" : ">>";
-                threat = g->Get_IsThreat();
+    common::Guarded(
+        PGNTracer(), kModule, "DoPass4",
+        [&] {
+            std::shared_ptr<chess::imovelist> list = gameline_ ? RecordList(*gameline_) : nullptr;
+            if (!list) return;
+            const int32_t rows = list->LastGridRow() + 1;
+            for (int32_t row = 1; row < rows; ++row) {
+                std::string marker;
+                bool threat = false;
+                for (int32_t col = 1; col <= 2 && marker.empty(); ++col) {
+                    chess::imovecell* cell = list->MoveCell(row, col);
+                    if (!cell || cell->CellType() != chess::ctSpawn || !cell->MoveDetail())
+                        continue;
+                    auto g = std::dynamic_pointer_cast<chess::cgameline>(
+                        cell->MoveDetail()->Get_VaryLine());
+                    if (!g) continue;
+                    marker = g->OneMoveOnly() ? ">" : ">>";
+                    threat = g->Get_IsThreat();
+                }
+                chess::imovecell* number = list->MoveCell(row, 0);
+                if (!number) continue;
+                if (!marker.empty()) number->Let_Text(marker + " " + number->Text());
+                hooks::EmphasiseCell(number, !marker.empty() && threat);
             }
-            chess::imovecell* number = list->MoveCell(row, 0);
-            if (!number) continue;
-            if (!marker.empty()) number->Let_Text(marker + " " + number->Text());
-            hooks::EmphasiseCell(number, !marker.empty() && threat);
-        }
-    }, index_);
+        },
+        index_);
 }
 
 // ---- release ----
 
 void cpgnline::FreeObjects() {
-    common::Guarded(PGNTracer(), kModule, "FreeObjects", [&] {
-        loader_ = nullptr;
-        move_parser_.reset();
-        if (board_) {
-            board_->FreeObjects();
-            board_.reset();
-        }
-        for (Chunk& c : chunks_) c.detail.reset();
-        chunks_.clear();
-        chunk_count_ = 0;
-        game_.reset();
-    }, index_);
+    common::Guarded(
+        PGNTracer(), kModule, "FreeObjects",
+        [&] {
+            loader_ = nullptr;
+            move_parser_.reset();
+            if (board_) {
+                board_->FreeObjects();
+                board_.reset();
+            }
+            for (Chunk& c : chunks_)
+                c.detail.reset();
+            chunks_.clear();
+            chunk_count_ = 0;
+            game_.reset();
+        },
+        index_);
 }
 
 } // namespace pgn

@@ -2,8 +2,8 @@
 
 #include "chess/cboard.h"
 #include "chess/cgame.h"
-#include "chess/igametables.h"
 #include "chess/cgameline.h"
+#include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnfile.h"
@@ -59,14 +59,18 @@ bool read_file(const std::string& path, std::string& text) {
 
 cpgnload::cpgnload() = default;
 
-cpgnload::~cpgnload() { free_lines(); }
+cpgnload::~cpgnload() {
+    free_lines();
+}
 
 void cpgnload::Let_Game(const std::shared_ptr<chess::CGame>& game, CPGNError* error) {
     game_ = game;
     error_ = error;
 }
 
-std::string cpgnload::Get_ErrorText() const { return error_ ? error_->Get_ErrorText() : std::string(); }
+std::string cpgnload::Get_ErrorText() const {
+    return error_ ? error_->Get_ErrorText() : std::string();
+}
 
 cpgnline* cpgnload::Get_PGNLine(int32_t n) const {
     if (n < 1 || n > line_count_ || static_cast<size_t>(n) >= pgn_lines_.size()) return nullptr;
@@ -80,40 +84,42 @@ void cpgnload::start(cpgnfile& file) {
 }
 
 int32_t cpgnload::LoadFromFile(const std::string& path, cpgnfile& file) {
-    return common::Guarded(PGNTracer(), kModule, "LoadFromFile", int32_t{chess::lrNotPGNFile},
-                           [&](int32_t& result) {
-        result = chess::lrSuccess;
-        start(file);
-        struct stat st;
-        if (::stat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0)) {
-            result = chess::lrFileNotFound;
-            if (error_) error_->Let_ErrorText(kNoFile);
-        } else {
-            file_name_ = path;
-            load_text_.clear();
-            // A folder, a file without read permission or a failed read is no game.
-            if (!read_file(path, load_text_)) {
-                result = chess::lrNotPGNFile;
-                if (error_) error_->Let_ErrorText(kUnreadable);
-            } else if (load_text_.empty()) {
-                result = chess::lrNotPGNFile;
-                if (error_) error_->Let_ErrorText(kNoGame);
+    return common::Guarded(
+        PGNTracer(), kModule, "LoadFromFile", int32_t{chess::lrNotPGNFile},
+        [&](int32_t& result) {
+            result = chess::lrSuccess;
+            start(file);
+            struct stat st;
+            if (::stat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0)) {
+                result = chess::lrFileNotFound;
+                if (error_) error_->Let_ErrorText(kNoFile);
+            } else {
+                file_name_ = path;
+                load_text_.clear();
+                // A folder, a file without read permission or a failed read is no game.
+                if (!read_file(path, load_text_)) {
+                    result = chess::lrNotPGNFile;
+                    if (error_) error_->Let_ErrorText(kUnreadable);
+                } else if (load_text_.empty()) {
+                    result = chess::lrNotPGNFile;
+                    if (error_) error_->Let_ErrorText(kNoGame);
+                }
             }
-        }
-        if (result == chess::lrSuccess) result = load_from_buffer();
-        pgn_file_ = nullptr;
-    }, path);
+            if (result == chess::lrSuccess) result = load_from_buffer();
+            pgn_file_ = nullptr;
+        },
+        path);
 }
 
 int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
     return common::Guarded(PGNTracer(), kModule, "LoadFromText", int32_t{chess::lrNotPGNFile},
                            [&](int32_t& result) {
-        start(file);
-        file_name_.clear();
-        load_text_ = text;
-        result = load_from_buffer();
-        pgn_file_ = nullptr;
-    });
+                               start(file);
+                               file_name_.clear();
+                               load_text_ = text;
+                               result = load_from_buffer();
+                               pgn_file_ = nullptr;
+                           });
 }
 
 int32_t cpgnload::load_from_buffer() {
@@ -235,7 +241,8 @@ int32_t cpgnload::do_pass(int32_t pass) {
 }
 
 void cpgnload::do_pass_4() {
-    for (int32_t n = 1; n <= line_count_; ++n) pgn_lines_[n]->DoPass4();
+    for (int32_t n = 1; n <= line_count_; ++n)
+        pgn_lines_[n]->DoPass4();
 }
 
 void cpgnload::CancelLoad() {

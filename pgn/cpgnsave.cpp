@@ -1,8 +1,8 @@
 #include "pgn/cpgnsave.h"
 
 #include "chess/cgame.h"
-#include "chess/igametables.h"
 #include "chess/cgameline.h"
+#include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/blanks.h"
 #include "pgn/cpgnfile.h"
@@ -58,9 +58,11 @@ bool cpgnsave::ReplaceFile(const std::string& path, const std::string& bytes) {
         mode = 0666 & ~mask;
     }
     size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+    std::string folder =
+        slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string tmpl = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
+    std::string tmpl =
+        (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     int fd = ::mkstemp(buf.data());
@@ -76,10 +78,11 @@ bool cpgnsave::ReplaceFile(const std::string& path, const std::string& bytes) {
 std::string cpgnsave::assemble(cpgnfile& file, int32_t format, int32_t row, int32_t col) {
     if (game_)
         if (std::shared_ptr<chess::cgameline> current = game_->Get_CurrentGameLine())
-            if (std::shared_ptr<chess::imovelist> list = current->Get_MoveList()) list->FlushComments();
+            if (std::shared_ptr<chess::imovelist> list = current->Get_MoveList())
+                list->FlushComments();
     file_ = &file;
     format_ = (format == chess::pqxpfImport || format == chess::pqxpfExport) ? format
-                                                                               : chess::pqxpfImport;
+                                                                             : chess::pqxpfImport;
     std::string text = make_pgn_buffer(row, col);
     if (format_ == chess::pqxpfImport) text += kCrLf;
     return text;
@@ -89,7 +92,7 @@ std::string cpgnsave::make_pgn_buffer(int32_t row, int32_t col) {
     std::string text = common::TrimBlanks(file_->Tags().Get_TagsBuffer(format_));
     std::shared_ptr<chess::cgameline> main = game_ ? game_->Get_GameLine(1) : nullptr;
     // One Setup and FEN pair: the position the text starts from.
-    std::string fen = !main ? std::string()
+    std::string fen = !main      ? std::string()
                       : row == 0 ? main->Get_FENString()
                                  : main->Get_PositionFENString(row, col);
     if (fen.empty()) {
@@ -104,19 +107,23 @@ std::string cpgnsave::make_pgn_buffer(int32_t row, int32_t col) {
     return text;
 }
 
-int32_t cpgnsave::SavePGNFile(const std::string& path, cpgnfile& file, int32_t format,
-                              int32_t row, int32_t col) {
-    return common::Guarded(PGNTracer(), kModule, "SavePGNFile", int32_t{1}, [&](int32_t& result) {
-        std::string text = assemble(file, format, row, col);
-        if (!ReplaceFile(path, text)) return;
-        file.Let_FileType(format);
-        result = 0;
-    }, path, format, row, col);
+int32_t cpgnsave::SavePGNFile(const std::string& path, cpgnfile& file, int32_t format, int32_t row,
+                              int32_t col) {
+    return common::Guarded(
+        PGNTracer(), kModule, "SavePGNFile", int32_t{1},
+        [&](int32_t& result) {
+            std::string text = assemble(file, format, row, col);
+            if (!ReplaceFile(path, text)) return;
+            file.Let_FileType(format);
+            result = 0;
+        },
+        path, format, row, col);
 }
 
 std::string cpgnsave::GetSaveBuffer(cpgnfile& file, int32_t format, int32_t row, int32_t col) {
-    return common::Guarded(PGNTracer(), kModule, "GetSaveBuffer", std::string(),
-                           [&] { return assemble(file, format, row, col); }, format, row, col);
+    return common::Guarded(
+        PGNTracer(), kModule, "GetSaveBuffer", std::string(),
+        [&] { return assemble(file, format, row, col); }, format, row, col);
 }
 
 } // namespace pgn

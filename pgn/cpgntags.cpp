@@ -21,9 +21,13 @@ const char* const kRoster[] = {"Event", "Site", "Date", "Round", "White", "Black
 
 } // namespace
 
-void SetTagGridDialog(TagGridDialog dialog) { tag_grid_dialog() = std::move(dialog); }
+void SetTagGridDialog(TagGridDialog dialog) {
+    tag_grid_dialog() = std::move(dialog);
+}
 
-cpgntags::cpgntags() { Reset(); }
+cpgntags::cpgntags() {
+    Reset();
+}
 
 bool cpgntags::IsTagName(const std::string& name) {
     if (name.empty()) return false;
@@ -95,13 +99,16 @@ int32_t cpgntags::var_index(const TagKey& key) {
 }
 
 void cpgntags::AddTag(const std::string& name, int32_t place) {
-    common::Guarded(PGNTracer(), "cpgntags", "AddTag", [&] {
-        std::string trimmed = common::TrimBlanks(name);
-        if (!IsTagName(trimmed) || id_exists(TagKey(trimmed))) return;
-        int64_t at = static_cast<int64_t>(place < 6 ? 6 : place) + 1;
-        if (at > Get_Tags()) at = Get_Tags();
-        list_.insert(list_.begin() + at, Entry{trimmed, kernel::vb::UCase(trimmed), {}});
-    }, name, place);
+    common::Guarded(
+        PGNTracer(), "cpgntags", "AddTag",
+        [&] {
+            std::string trimmed = common::TrimBlanks(name);
+            if (!IsTagName(trimmed) || id_exists(TagKey(trimmed))) return;
+            int64_t at = static_cast<int64_t>(place < 6 ? 6 : place) + 1;
+            if (at > Get_Tags()) at = Get_Tags();
+            list_.insert(list_.begin() + at, Entry{trimmed, kernel::vb::UCase(trimmed), {}});
+        },
+        name, place);
 }
 
 void cpgntags::DeleteTag(const TagKey& key) {
@@ -131,27 +138,31 @@ void cpgntags::ViewTags(chess::CGame& game) {
 void cpgntags::Reset() {
     common::Guarded(PGNTracer(), "cpgntags", "Reset", [&] {
         list_.clear();
-        for (const char* name : kRoster) Let_TagValue(TagKey(std::string(name)), "");
+        for (const char* name : kRoster)
+            Let_TagValue(TagKey(std::string(name)), "");
     });
 }
 
 void cpgntags::StoreTagPair(const std::string& chunk) {
-    common::Guarded(PGNTracer(), "cpgntags", "StoreTagPair", [&] {
-        std::string s = common::TrimBlanks(chunk);
-        if (s.size() < 2 || s.front() != '[') return;
-        std::string rest = common::TrimBlanks(std::string_view(s).substr(1, s.size() - 2));
-        size_t blank = rest.find(' ');
-        if (rest.empty() || blank == std::string::npos) return;
-        std::string name = rest.substr(0, blank);
-        std::string value = UnescapeValue(trim_quotes(rest.substr(blank + 1)));
-        int32_t i = id_index(name);
-        if (i < 0) return;
-        Entry& e = list_[i];
-        if (i <= 7 || common::TrimBlanks(e.value).empty())
-            e.value = value;
-        else
-            e.value += " " + value;
-    }, chunk);
+    common::Guarded(
+        PGNTracer(), "cpgntags", "StoreTagPair",
+        [&] {
+            std::string s = common::TrimBlanks(chunk);
+            if (s.size() < 2 || s.front() != '[') return;
+            std::string rest = common::TrimBlanks(std::string_view(s).substr(1, s.size() - 2));
+            size_t blank = rest.find(' ');
+            if (rest.empty() || blank == std::string::npos) return;
+            std::string name = rest.substr(0, blank);
+            std::string value = UnescapeValue(trim_quotes(rest.substr(blank + 1)));
+            int32_t i = id_index(name);
+            if (i < 0) return;
+            Entry& e = list_[i];
+            if (i <= 7 || common::TrimBlanks(e.value).empty())
+                e.value = value;
+            else
+                e.value += " " + value;
+        },
+        chunk);
 }
 
 std::string cpgntags::formatted_record(int32_t index) {
@@ -161,14 +172,19 @@ std::string cpgntags::formatted_record(int32_t index) {
 }
 
 std::string cpgntags::Get_TagsBuffer(int32_t format) {
-    return common::Guarded(PGNTracer(), "cpgntags", "Get_TagsBuffer", std::string(),
-                           [&](std::string& text) {
-        const char* separator = format == chess::pqxpfExport ? " " : "\r\n";
-        for (int32_t i = 0; i < Get_Tags(); ++i) text += formatted_record(i) + separator;
-    }, format);
+    return common::Guarded(
+        PGNTracer(), "cpgntags", "Get_TagsBuffer", std::string(),
+        [&](std::string& text) {
+            const char* separator = format == chess::pqxpfExport ? " " : "\r\n";
+            for (int32_t i = 0; i < Get_Tags(); ++i)
+                text += formatted_record(i) + separator;
+        },
+        format);
 }
 
-int32_t cpgntags::Get_TagIndex(const std::string& name) { return find_key(name); }
+int32_t cpgntags::Get_TagIndex(const std::string& name) {
+    return find_key(name);
+}
 
 std::string cpgntags::Get_TagName(int32_t index) {
     return index >= 0 && index < Get_Tags() ? list_[index].name : std::string();
@@ -177,17 +193,20 @@ std::string cpgntags::Get_TagName(int32_t index) {
 std::string cpgntags::Get_TagValue(const TagKey& key) {
     return common::Guarded(PGNTracer(), "cpgntags", "Get_TagValue", std::string(),
                            [&](std::string& value) {
-        if (!id_exists(key)) return;
-        int32_t i = var_index(key);
-        if (i >= 0) value = list_[i].value;
-    });
+                               if (!id_exists(key)) return;
+                               int32_t i = var_index(key);
+                               if (i >= 0) value = list_[i].value;
+                           });
 }
 
 void cpgntags::Let_TagValue(const TagKey& key, const std::string& value) {
-    common::Guarded(PGNTracer(), "cpgntags", "Let_TagValue", [&] {
-        int32_t i = var_index(key);
-        if (i >= 0 && i < Get_Tags()) list_[i].value = trim_quotes(value);
-    }, value);
+    common::Guarded(
+        PGNTracer(), "cpgntags", "Let_TagValue",
+        [&] {
+            int32_t i = var_index(key);
+            if (i >= 0 && i < Get_Tags()) list_[i].value = trim_quotes(value);
+        },
+        value);
 }
 
 } // namespace pgn

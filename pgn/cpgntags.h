@@ -59,7 +59,9 @@ public:
     int32_t Get_TagIndex(const std::string& name);
     std::string Get_TagName(int32_t index);
     std::string Get_TagValue(const TagKey& key);
-    std::string Get_TagValue(const std::string& name) override { return Get_TagValue(TagKey(name)); }
+    std::string Get_TagValue(const std::string& name) override {
+        return Get_TagValue(TagKey(name));
+    }
     std::string Get_TagValue(const char* name) { return Get_TagValue(TagKey(std::string(name))); }
     // Sets the value (blanks and one pair of surrounding quotes removed), appending a named
     // tag that is absent.

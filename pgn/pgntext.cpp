@@ -1,14 +1,18 @@
 #include "pgn/pgntext.h"
 
-#include "common/blanks.h"
 #include "common/bgenutil.h"
+#include "common/blanks.h"
 
 namespace pgn::pgntext {
 
 namespace {
 
-bool is_line_end(char c) { return c == '\r' || c == '\n' || c == '\0'; }
-bool is_edge(char c) { return c == ' ' || is_line_end(c); }
+bool is_line_end(char c) {
+    return c == '\r' || c == '\n' || c == '\0';
+}
+bool is_edge(char c) {
+    return c == ' ' || is_line_end(c);
+}
 
 std::string_view trim_view(std::string_view s) {
     size_t b = s.find_first_not_of(' ');
@@ -21,15 +25,19 @@ std::string_view trim_view(std::string_view s) {
 
 std::string trimmed_pgn_buffer(std::string_view text) {
     size_t b = 0, e = text.size();
-    while (b < e && is_edge(text[b])) ++b;
-    while (e > b && is_edge(text[e - 1])) --e;
+    while (b < e && is_edge(text[b]))
+        ++b;
+    while (e > b && is_edge(text[e - 1]))
+        --e;
     return std::string(text.substr(b, e - b));
 }
 
 void trim_front_and_back(std::string& text) {
     size_t b = 0, e = text.size();
-    while (b < e && is_edge(text[b])) ++b;
-    while (e > b && is_edge(text[e - 1])) --e;
+    while (b < e && is_edge(text[b]))
+        ++b;
+    while (e > b && is_edge(text[e - 1]))
+        --e;
     text = text.substr(b, e - b);
 }
 
@@ -65,18 +73,24 @@ void comments_semicolon(std::string& text) {
             ++i;
             while (i < n && !is_line_end(text[i])) {
                 char d = text[i++];
-                if (d == '}') d = ' ';
-                else if (d == '{') ++opened;
+                if (d == '}')
+                    d = ' ';
+                else if (d == '{')
+                    ++opened;
                 out += d;
             }
             out += '}';
             ++closed;
             continue; // the line end, if any, is copied next
         }
-        if (c == '{') ++opened;
-        else if (c == '}') ++closed;
-        if (is_line_end(c)) quote_on_line = false;
-        else if (c == '"' || c == '[') quote_on_line = true;
+        if (c == '{')
+            ++opened;
+        else if (c == '}')
+            ++closed;
+        if (is_line_end(c))
+            quote_on_line = false;
+        else if (c == '"' || c == '[')
+            quote_on_line = true;
         out += c;
         ++i;
     }
@@ -91,8 +105,10 @@ void blank_newlines(std::string& text) {
     bool comment = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '{') comment = true;
-        else if (c == '}') comment = false;
+        if (c == '{')
+            comment = true;
+        else if (c == '}')
+            comment = false;
         if (comment && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         out += is_line_end(c) ? ' ' : c;
     }
@@ -126,16 +142,24 @@ size_t find_left_paren(std::string_view text, size_t from) {
         char c = text[i];
         if (tag) {
             // Inside a tag pair only its quoted value and its closing bracket count.
-            if (c == '\\' && quoted && i + 1 < text.size()) ++i;
-            else if (c == '"') quoted = !quoted;
-            else if (c == ']' && !quoted) tag = false;
+            if (c == '\\' && quoted && i + 1 < text.size())
+                ++i;
+            else if (c == '"')
+                quoted = !quoted;
+            else if (c == ']' && !quoted)
+                tag = false;
             continue;
         }
-        if (c == '{') comment = true;
-        else if (c == '}') comment = false;
-        else if (comment) continue;
-        else if (c == '[') tag = true, quoted = false;
-        else if (c == '(') return i + 1;
+        if (c == '{')
+            comment = true;
+        else if (c == '}')
+            comment = false;
+        else if (comment)
+            continue;
+        else if (c == '[')
+            tag = true, quoted = false;
+        else if (c == '(')
+            return i + 1;
     }
     return 0;
 }
@@ -145,10 +169,14 @@ size_t matching_right_paren(std::string_view text, size_t start) {
     int64_t opened = 0, closed = 0;
     for (size_t i = start - 1; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '{') comment = true;
-        else if (c == '}') comment = false;
-        else if (!comment && c == '(') ++opened;
-        else if (!comment && c == ')') ++closed;
+        if (c == '{')
+            comment = true;
+        else if (c == '}')
+            comment = false;
+        else if (!comment && c == '(')
+            ++opened;
+        else if (!comment && c == ')')
+            ++closed;
         if (opened == closed) return i + 1;
     }
     return 0;
@@ -168,7 +196,8 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
             std::string_view inner = trim_view(rest.substr(l, r - l - 1));
             out += rest.substr(0, l - 1);
             size_t b = out.find_first_not_of(' ');
-            if (b == std::string::npos) out.clear();
+            if (b == std::string::npos)
+                out.clear();
             else {
                 out.erase(out.find_last_not_of(' ') + 1);
                 if (b > 0) out.erase(0, b);
@@ -182,7 +211,8 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
                 }
                 int32_t child = static_cast<int32_t>(buffers.size()) + 1;
                 out += " $[pgnline:" + LineNumber(child) + "]$ ";
-                std::string head = "$[pgnline:" + LineNumber(static_cast<int32_t>(current) + 1) + "]$ ";
+                std::string head =
+                    "$[pgnline:" + LineNumber(static_cast<int32_t>(current) + 1) + "]$ ";
                 buffers.push_back(head + std::string(inner));
             } else {
                 out += ' ';

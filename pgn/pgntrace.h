@@ -5,6 +5,8 @@
 
 namespace pgn {
 
-inline common::cdebug& PGNTracer() { return chess::ChessTracer(); }
+inline common::cdebug& PGNTracer() {
+    return chess::ChessTracer();
+}
 
 } // namespace pgn

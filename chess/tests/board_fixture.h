@@ -66,7 +66,8 @@ struct RecordingTblBoard : itblboard {
     bool LineLocked = false;
     int32_t HighlightColor = 0x00FFFF;
     RecordingTblBoard() {
-        for (int32_t i = 0; i <= 64; ++i) Labels[i].Index = i;
+        for (int32_t i = 0; i <= 64; ++i)
+            Labels[i].Index = i;
     }
     isquarelabel* Get_BoardSquare(int32_t square) override {
         if (square < 1 || square > 64) kernel::Raise(9, "CTblBoard", "Subscript out of range");
@@ -142,7 +143,8 @@ protected:
     void Place(const std::string& men) {
         std::istringstream in(men);
         std::string token;
-        while (in >> token) board->Let_ANMan(token.substr(1), token.substr(0, 1));
+        while (in >> token)
+            board->Let_ANMan(token.substr(1), token.substr(0, 1));
     }
     csquare& Sq(const std::string& name) { return *board->Get_ANSquare(name); }
     // The short move and move type of the move from one square to another.

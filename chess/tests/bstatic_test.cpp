@@ -18,16 +18,18 @@ TEST_F(BStaticTest, SquareNamesAndIndexesConvertBothWays) {
         EXPECT_EQ(BStatic::ANSquareIndex(c.name), c.index);
     }
     BStatic::InitStatic();
-    for (int32_t i = 1; i <= 64; ++i) EXPECT_EQ(BStatic::ANSquareIndex(BStatic::SquareAN(i)), i);
+    for (int32_t i = 1; i <= 64; ++i)
+        EXPECT_EQ(BStatic::ANSquareIndex(BStatic::SquareAN(i)), i);
 }
 
 TEST_F(BStaticTest, OnlyExactTwoCharacterNamesAreSquares) {
     struct Case {
         const char* name;
         int32_t index;
-    } cases[] = {{"E4", 29}, {"e9", -1}, {"e0", -1}, {"i1", -1},   {"e", -1},
+    } cases[] = {{"E4", 29}, {"e9", -1},  {"e0", -1},  {"i1", -1},  {"e", -1},
                  {"", -1},   {" e4", -1}, {"e4 ", -1}, {"e44", -1}, {"4e", -1}};
-    for (const Case& c : cases) EXPECT_EQ(BStatic::ANSquareIndex(c.name), c.index) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(BStatic::ANSquareIndex(c.name), c.index) << c.name;
     EXPECT_TRUE(abends.Calls.empty());
 }
 
@@ -49,10 +51,17 @@ TEST_F(BStaticTest, SquareValuesByNameOrRoundedNumber) {
         int32_t index;
         const char* name;
     } cases[] = {
-        {std::string("E4"), 29, "e4"}, {29, 29, "e4"},   {std::string("29"), -1, ""},
-        {0, -1, ""},                   {65, -1, ""},     {64.5, 64, "h8"},
-        {63.5, 64, "h8"},              {2.5, 2, "b1"},   {0.5, -1, ""},
-        {1.5, 2, "b1"},                {std::string("i4"), -1, ""},
+        {std::string("E4"), 29, "e4"},
+        {29, 29, "e4"},
+        {std::string("29"), -1, ""},
+        {0, -1, ""},
+        {65, -1, ""},
+        {64.5, 64, "h8"},
+        {63.5, 64, "h8"},
+        {2.5, 2, "b1"},
+        {0.5, -1, ""},
+        {1.5, 2, "b1"},
+        {std::string("i4"), -1, ""},
         {std::string(""), -1, ""},
     };
     for (const Case& c : cases) {
@@ -67,8 +76,7 @@ TEST_F(BStaticTest, SquareValuesByNameOrRoundedNumber) {
 }
 
 TEST_F(BStaticTest, UnconvertibleSquareValueIsReportedAndLeavesTheOutputs) {
-    for (const BStatic::SquareValue& v :
-         {BStatic::SquareValue{}, BStatic::SquareValue{3e10}}) {
+    for (const BStatic::SquareValue& v : {BStatic::SquareValue{}, BStatic::SquareValue{3e10}}) {
         abends.Calls.clear();
         int32_t index = 7;
         std::string name = "x";
@@ -82,14 +90,17 @@ TEST_F(BStaticTest, UnconvertibleSquareValueIsReportedAndLeavesTheOutputs) {
 }
 
 TEST_F(BStaticTest, ManTextsAndColours) {
-    for (const char* man : {"K", " k ", "", " ", "p", "N"}) EXPECT_TRUE(BStatic::IsValidMan(man));
-    for (const char* man : {"KK", "x", "Kq", "C"}) EXPECT_FALSE(BStatic::IsValidMan(man));
+    for (const char* man : {"K", " k ", "", " ", "p", "N"})
+        EXPECT_TRUE(BStatic::IsValidMan(man));
+    for (const char* man : {"KK", "x", "Kq", "C"})
+        EXPECT_FALSE(BStatic::IsValidMan(man));
 
     struct Case {
         int32_t code, color;
     } colors[] = {{'K', 1}, {'C', 1}, {'B', 1}, {'R', 1}, {'A', 0}, {'S', 0},
                   {'p', 2}, {'b', 2}, {'r', 2}, {'a', 0}, {' ', 0}, {0, 0}};
-    for (const Case& c : colors) EXPECT_EQ(BStatic::ManColorFromCode(c.code), c.color);
+    for (const Case& c : colors)
+        EXPECT_EQ(BStatic::ManColorFromCode(c.code), c.color);
 
     EXPECT_EQ(BStatic::OtherColor(1), 2);
     EXPECT_EQ(BStatic::OtherColor(2), 1);
@@ -133,8 +144,7 @@ TEST_F(BStaticTest, FileAndRankOfANameAreNotTested) {
 }
 
 TEST_F(BStaticTest, BoardImagesAndManArraysRoundTrip) {
-    const std::string start =
-        "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
+    const std::string start = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
     BoardArray men = BStatic::ImageToBoardArray(start);
     ASSERT_EQ(men.size(), kBoardArraySize);
     EXPECT_EQ(men[1], 'R');
@@ -182,7 +192,8 @@ BoardArray Men(const std::string& placement) {
     BoardArray men(kBoardArraySize, 32);
     std::istringstream in(placement);
     std::string token;
-    while (in >> token) men[BStatic::ANSquareIndex(token.substr(1))] = token[0];
+    while (in >> token)
+        men[BStatic::ANSquareIndex(token.substr(1))] = token[0];
     return men;
 }
 

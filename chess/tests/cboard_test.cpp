@@ -20,7 +20,8 @@ TEST_F(CBoardTest, NewBoardIsEmpty) {
     EXPECT_EQ(board->Get_IXManColor(1), 0);
     EXPECT_EQ(board->Get_Module(), "CBoard");
     BoardArray men = board->Get_BoardArray();
-    for (int32_t i = 1; i <= 64; ++i) EXPECT_EQ(men[i], 32);
+    for (int32_t i = 1; i <= 64; ++i)
+        EXPECT_EQ(men[i], 32);
 }
 
 TEST_F(CBoardTest, SettersTakeTheFirstCharacterOfTheTrimmedMan) {
@@ -155,7 +156,8 @@ TEST_F(CBoardTest, NormalSquareColours) {
         int32_t color;
     } cases[] = {{"a1", 12632256}, {"a2", 16777215}, {"h1", 16777215}, {"h8", 12632256},
                  {"E4", 16777215}, {"d4", 12632256}, {"i1", 0},        {"z5", 0}};
-    for (const Case& c : cases) EXPECT_EQ(board->norm_square_color(c.name), c.color) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(board->norm_square_color(c.name), c.color) << c.name;
 }
 
 TEST_F(CBoardTest, StateTexts) {
@@ -169,16 +171,17 @@ TEST_F(CBoardTest, StateTexts) {
         {9, "White is checkmated"},   {10, "Black is checkmated"}, {11, "White is stalemated."},
         {12, "Black is stalemated."}, {13, "(Unknown)"},           {-1, "(Unknown)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(board->WhyInvalid(c.state), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(board->WhyInvalid(c.state), c.text);
 }
 
 TEST_F(CBoardTest, MoveQualifierPrefersFileThenRankThenSquare) {
     struct Case {
         const char *from, *others, *qualifier;
     } cases[] = {
-        {"b1", "f3", "b"},   {"b1", "b3", "1"},     {"b1", "b3d1", "b1"}, {"b1", "B3", "1"},
-        {"G1", "e2", "g"},   {"b1", "", "b"},       {"d4", "d2f4", "d4"}, {"a1", "a5", "1"},
-        {"a1", "h1", "a"},   {"a1", "a3c1", "a1"},
+        {"b1", "f3", "b"}, {"b1", "b3", "1"},    {"b1", "b3d1", "b1"}, {"b1", "B3", "1"},
+        {"G1", "e2", "g"}, {"b1", "", "b"},      {"d4", "d2f4", "d4"}, {"a1", "a5", "1"},
+        {"a1", "h1", "a"}, {"a1", "a3c1", "a1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(board->MoveQualifier(c.from, "d2", c.others), c.qualifier)
@@ -243,7 +246,8 @@ TEST_F(BoundBoardTest, ScratchBoardPaintsNothing) {
     CBoard scratch(&tracer);
     scratch.SetStartingPosition();
     scratch.Let_ANMan("e4", "P");
-    for (int32_t i = 1; i <= 64; ++i) EXPECT_EQ(tbl.Board.Labels[i].CaptionWrites, 0);
+    for (int32_t i = 1; i <= 64; ++i)
+        EXPECT_EQ(tbl.Board.Labels[i].CaptionWrites, 0);
     scratch.FreeObjects();
 }
 
@@ -351,8 +355,7 @@ TEST_F(BoundBoardTest, PositionStates) {
         Place(c.men);
         line.FirstMoveColor = c.toMove;
         EXPECT_EQ(board->Get_PositionState(), c.state) << c.men;
-        EXPECT_EQ(board->WhyInvalid(board->Get_PositionState()),
-                  board->WhyInvalid(c.state));
+        EXPECT_EQ(board->WhyInvalid(board->Get_PositionState()), board->WhyInvalid(c.state));
     }
 }
 

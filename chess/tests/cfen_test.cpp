@@ -10,12 +10,11 @@
 namespace chess {
 namespace {
 
-const std::string kStartImage =
-    "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
+const std::string kStartImage = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
 const std::string kStartBoard = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
 
 struct RoundTrip {
-    const char* fen;      // bare FEN as read
+    const char* fen; // bare FEN as read
     int32_t color;
     const char* castling; // as stored
     const char* ep;
@@ -46,13 +45,14 @@ TEST_P(FenRoundTrip, ReadsValuesAndWritesTheSameTag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, FenRoundTrip,
-    ::testing::Values(
-        RoundTrip{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0", 1, "KQkq", "", 0, 0},
-        RoundTrip{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 0", 2, "KQkq", "e3", 0, 0},
-        RoundTrip{"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 12 40", 2, "Kq", "", 12, 40},
-        RoundTrip{"r3k2r/8/8/8/8/8/8/R3K2R w Qk - 0 5", 1, "Qk", "", 0, 5},
-        RoundTrip{"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 30", 1, "", "d6", 0, 30},
-        RoundTrip{"8/8/8/8/8/8/8/8 w - - 0 0", 1, "", "", 0, 0}));
+    ::testing::Values(RoundTrip{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0", 1,
+                                "KQkq", "", 0, 0},
+                      RoundTrip{"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 0", 2,
+                                "KQkq", "e3", 0, 0},
+                      RoundTrip{"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 12 40", 2, "Kq", "", 12, 40},
+                      RoundTrip{"r3k2r/8/8/8/8/8/8/R3K2R w Qk - 0 5", 1, "Qk", "", 0, 5},
+                      RoundTrip{"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 30", 1, "", "d6", 0, 30},
+                      RoundTrip{"8/8/8/8/8/8/8/8 w - - 0 0", 1, "", "", 0, 0}));
 
 TEST(Fen, StartTagGivesStartImage) {
     cfen fen;
@@ -137,8 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"8/8/8/8/8/8/8/07 w - - 0 0", "FEN board: bad character \"0\""},
         Malformed{"8/8/8/8/8/8/8/9 w - - 0 0", "FEN board: bad character \"9\""},
         Malformed{"8/8/8/8/8/8/8/3X4 w - - 0 0", "FEN board: bad character \"X\""},
-        Malformed{"8/8/8/8/8/8/8/8 white - - 0 0",
-                  "FEN side to move: \"white\", w or b expected"},
+        Malformed{"8/8/8/8/8/8/8/8 white - - 0 0", "FEN side to move: \"white\", w or b expected"},
         Malformed{"8/8/8/8/8/8/8/8 x - - 0 0", "FEN side to move: \"x\", w or b expected"},
         Malformed{"8/8/8/8/8/8/8/8 w KX - 0 0", "FEN castling rights: \"KX\""},
         Malformed{"8/8/8/8/8/8/8/8 w KK - 0 0", "FEN castling rights: \"KK\""},

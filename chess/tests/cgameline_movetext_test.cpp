@@ -174,7 +174,8 @@ TEST_F(MovetextTest, LongCommentsAreBrokenIntoLinesOfAtMost80) {
 TEST(MovetextHelpers, BreakLineEndsOnEveryText) {
     const std::string run(170, 'x');
     EXPECT_EQ(movetext::save_import_breakline(run), run);
-    EXPECT_EQ(movetext::save_import_breakline("ab " + run + " cd  ef"), "ab\r\n" + run + "\r\ncd  ef");
+    EXPECT_EQ(movetext::save_import_breakline("ab " + run + " cd  ef"),
+              "ab\r\n" + run + "\r\ncd  ef");
     EXPECT_EQ(movetext::save_import_breakline(std::string(80, 'y')), std::string(80, 'y'));
     EXPECT_EQ(movetext::save_import_breakline("   "), "");
     EXPECT_EQ(movetext::crlf_right("ab "), "ab\r\n");

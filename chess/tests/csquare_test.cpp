@@ -13,9 +13,12 @@ TEST_F(CSquareTest, CoordinatesNamesAndColours) {
         const char *fileText, *rankText, *name;
         int32_t color;
     } cases[] = {
-        {1, 1, 1, "a", "1", "a1", kDarkSquareColor},  {8, 8, 1, "h", "1", "h1", kLightSquareColor},
-        {9, 1, 2, "a", "2", "a2", kLightSquareColor}, {29, 5, 4, "e", "4", "e4", kLightSquareColor},
-        {57, 1, 8, "a", "8", "a8", kLightSquareColor}, {64, 8, 8, "h", "8", "h8", kDarkSquareColor},
+        {1, 1, 1, "a", "1", "a1", kDarkSquareColor},
+        {8, 8, 1, "h", "1", "h1", kLightSquareColor},
+        {9, 1, 2, "a", "2", "a2", kLightSquareColor},
+        {29, 5, 4, "e", "4", "e4", kLightSquareColor},
+        {57, 1, 8, "a", "8", "a8", kLightSquareColor},
+        {64, 8, 8, "h", "8", "h8", kDarkSquareColor},
     };
     for (const Case& c : cases) {
         csquare& s = *board->Get_IXSquare(c.index);

@@ -91,21 +91,11 @@ TEST_F(MenTest, OnlyTheKingChecksAlongRays) {
         const char* king;
         bool check;
     } cases[] = {
-        {"Ke1 re8", "e1", true},
-        {"Ke1 be8", "e1", false},
-        {"Ke1 re8 pe4", "e1", false},
-        {"Ke1 re8 Ne2", "e1", false},
-        {"Ke1 qh4", "e1", true},
-        {"Ke1 qh4 Pf2", "e1", false},
-        {"Ke1 qh4 pg3", "e1", false},
-        {"Ke1 nf3", "e1", false},
-        {"Ke1 pd2", "e1", false},
-        {"Ke1 ke2", "e1", false},
-        {"ke8 Ra8", "e8", true},
-        {"ke8 ra8", "e8", false},
-        {"ke8 Bb5", "e8", true},
-        {"ke8 Rb5", "e8", false},
-        {"Ka1 qh8", "a1", true},
+        {"Ke1 re8", "e1", true},      {"Ke1 be8", "e1", false}, {"Ke1 re8 pe4", "e1", false},
+        {"Ke1 re8 Ne2", "e1", false}, {"Ke1 qh4", "e1", true},  {"Ke1 qh4 Pf2", "e1", false},
+        {"Ke1 qh4 pg3", "e1", false}, {"Ke1 nf3", "e1", false}, {"Ke1 pd2", "e1", false},
+        {"Ke1 ke2", "e1", false},     {"ke8 Ra8", "e8", true},  {"ke8 ra8", "e8", false},
+        {"ke8 Bb5", "e8", true},      {"ke8 Rb5", "e8", false}, {"Ka1 qh8", "a1", true},
     };
     for (const Case& c : cases) {
         board->ClearBoard();
@@ -114,7 +104,8 @@ TEST_F(MenTest, OnlyTheKingChecksAlongRays) {
     }
     board->ClearBoard();
     Place("Qd4 Rd1 Bb2 Nc3 Pe2");
-    for (const char* s : {"d4", "d1", "b2", "c3", "e2"}) EXPECT_FALSE(Sq(s).Get_KingInCheckRadial());
+    for (const char* s : {"d4", "d1", "b2", "c3", "e2"})
+        EXPECT_FALSE(Sq(s).Get_KingInCheckRadial());
 }
 
 TEST_F(MenTest, MoveJudging) {
@@ -214,15 +205,15 @@ TEST_F(MenTest, SanDisambiguation) {
         {"Ra1 Ra5", "a1", "a3", "R1a3"},
         {"Qa1 Qa3 Qc1", "a1", "b2", "Qa1b2"},
         {"qd8 qh5", "d8", "d5", "Qdd5"},
-        {"Ra1 rh1", "a1", "d1", "Rd1"}, // other colour
-        {"Ra1 Rh1 Nf1", "a1", "d1", "Rd1"}, // the other rook is blocked
-        {"Ra4 Re4 Ke1 re8", "a4", "d4", "Rd4"}, // e4 is pinned
+        {"Ra1 rh1", "a1", "d1", "Rd1"},          // other colour
+        {"Ra1 Rh1 Nf1", "a1", "d1", "Rd1"},      // the other rook is blocked
+        {"Ra4 Re4 Ke1 re8", "a4", "d4", "Rd4"},  // e4 is pinned
         {"Ra6 Re4 Ke1 re8", "a6", "e6", "Rae6"}, // pinned, but moves along its pin line
-        {"Bc1 Bg5 Kd8 bh4", "c1", "e3", "Be3"}, // g5 is pinned on the h4-d8 diagonal
+        {"Bc1 Bg5 Kd8 bh4", "c1", "e3", "Be3"},  // g5 is pinned on the h4-d8 diagonal
         {"Bb1 Bh1 Kd5", "b1", "e4", "Bbe4"},
         {"Bb1 Bh1 Kd5 pe4", "b1", "e4", "Bbxe4"},
         {"Bb1 Bh1 Kd5 rc5", "b1", "e4", "Be4"}, // every trial leaves the king in check
-        {"Bb2 Bf6 Kf8 rf1", "b2", "d4", "Bd4"},   // f6 is pinned on the f-file
+        {"Bb2 Bf6 Kf8 rf1", "b2", "d4", "Bd4"}, // f6 is pinned on the f-file
         {"Nb1 Nf3", "b1", "d2", "Nbd2"},
         {"Nb1 Nb3", "b1", "d2", "N1d2"},
         {"Nb1 Nf3 pd2", "b1", "d2", "Nbxd2"},
@@ -256,11 +247,13 @@ TEST_F(MenTest, FastLoadCountsPinnedMen) {
 TEST_F(BoundBoardTest, TrialMovesAreNeverShown) {
     Place("Ra4 Re4 Ke1 re8 Rb1 Rh1");
     int writes = 0;
-    for (int32_t i = 1; i <= 64; ++i) writes += tbl.Board.Labels[i].CaptionWrites;
+    for (int32_t i = 1; i <= 64; ++i)
+        writes += tbl.Board.Labels[i].CaptionWrites;
     EXPECT_EQ(Judge("a4", "d4").first, "Rd4");
     EXPECT_EQ(Judge("b1", "d1").first, "Rd1"); // h1 is blocked by the king
     int after = 0;
-    for (int32_t i = 1; i <= 64; ++i) after += tbl.Board.Labels[i].CaptionWrites;
+    for (int32_t i = 1; i <= 64; ++i)
+        after += tbl.Board.Labels[i].CaptionWrites;
     EXPECT_EQ(after, writes);
     EXPECT_EQ(Label("e4").Caption, "r");
     EXPECT_EQ(Label("d4").Caption, "");

@@ -32,23 +32,26 @@ protected:
 } // namespace
 
 TEST_F(Settings, ReadsWritesAndDefaults) {
-    write_all(Globals::IniFile, "[App]\r\nBlank=   \r\nLong=" + std::string(250, 'x') +
-                                    "\r\nPadded=  v  \r\n");
-    struct Case { const char* key; IniValue def; std::string expected; } cases[] = {
-        {"Blank", "dflt", "dflt"},
-        {"Long", "", std::string(199, 'x')},
-        {"Padded", "", "v"},
-        {"Missing", false, "False"},
-        {"Missing", int32_t(42), "42"},
+    write_all(Globals::IniFile,
+              "[App]\r\nBlank=   \r\nLong=" + std::string(250, 'x') + "\r\nPadded=  v  \r\n");
+    struct Case {
+        const char* key;
+        IniValue def;
+        std::string expected;
+    } cases[] = {
+        {"Blank", "dflt", "dflt"},   {"Long", "", std::string(199, 'x')}, {"Padded", "", "v"},
+        {"Missing", false, "False"}, {"Missing", int32_t(42), "42"},
     };
-    for (const auto& c : cases) EXPECT_EQ(IniRead("App", c.key, c.def), c.expected) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(IniRead("App", c.key, c.def), c.expected) << c.key;
     IniWrite("Options", "SaveWarning", true);
     EXPECT_EQ(IniRead("options", "savewarning", ""), "True");
 }
 
 TEST_F(Settings, NamedFilesLieInTheProgramFolderUnlessAbsolute) {
     IniWriteFile("License", "NoShowVersionWarning", true, "global.ini");
-    EXPECT_EQ(read_all(dir.File("global.ini")).find("NoShowVersionWarning=True") != std::string::npos,
+    EXPECT_EQ(read_all(dir.File("global.ini")).find("NoShowVersionWarning=True") !=
+                  std::string::npos,
               true);
     ::mkdir(dir.File("sub").c_str(), 0755);
     IniWriteFile("S", "K", "1", "sub/x.ini");
@@ -63,7 +66,9 @@ TEST(Paths, JoinAndSplit) {
     EXPECT_EQ(PathJoin("/games/", "a.pgn"), "/games/a.pgn");
     EXPECT_EQ(PathJoin("", "a.pgn"), "a.pgn");
 
-    struct FileCase { std::string path, folder, name; } files[] = {
+    struct FileCase {
+        std::string path, folder, name;
+    } files[] = {
         {"/games/", "/games/", ""},
         {"a.pgn", "", "a.pgn"},
         {" /games/chess/a.pgn ", "/games/chess/", "a.pgn"},
@@ -76,7 +81,9 @@ TEST(Paths, JoinAndSplit) {
         EXPECT_EQ(name, c.name) << c.path;
     }
 
-    struct ExtCase { std::string name, base, ext; } exts[] = {
+    struct ExtCase {
+        std::string name, base, ext;
+    } exts[] = {
         {"/my.folder/file", "/my", "folder/file"},
         {"name.", "name", ""},
         {".ini", "", "ini"},
@@ -90,7 +97,10 @@ TEST(Paths, JoinAndSplit) {
         EXPECT_EQ(ext, c.ext) << c.name;
     }
 
-    struct PathCase { std::string path; std::vector<std::string> parts; } paths[] = {
+    struct PathCase {
+        std::string path;
+        std::vector<std::string> parts;
+    } paths[] = {
         {"/games/chess/", {"/", "games", "chess"}},
         {"/", {"/"}},
         {"/a//b", {"/", "a", "", "b"}},
@@ -105,7 +115,8 @@ TEST(Paths, JoinAndSplit) {
 
 TEST(Paths, SplitPathRefusesMoreThanAHundredFolders) {
     std::string deep;
-    for (int i = 0; i < 101; ++i) deep += "/d";
+    for (int i = 0; i < 101; ++i)
+        deep += "/d";
     std::vector<std::string> parts;
     EXPECT_THROW(SplitPath(deep, parts), kernel::RuntimeError);
 }

@@ -14,11 +14,13 @@ TEST(Cbastr, EveryByteValueBothWays) {
     cbastr codec;
     EXPECT_EQ(codec.Get_Module(), "cbastr");
     std::vector<uint8_t> all;
-    for (int b = 1; b < 256; ++b) all.push_back(static_cast<uint8_t>(b));
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<uint8_t>(b));
     // Framed so that the blank (32) is not at either end and no byte is NUL.
     std::string text = codec.BytesToStr(all);
     ASSERT_EQ(text.size(), 255u);
-    for (int b = 1; b < 256; ++b) EXPECT_EQ(static_cast<uint8_t>(text[b - 1]), b);
+    for (int b = 1; b < 256; ++b)
+        EXPECT_EQ(static_cast<uint8_t>(text[b - 1]), b);
 
     // Each value alone: NUL ends the text and a blank is trimmed away.
     for (int b = 0; b < 256; ++b) {
@@ -36,7 +38,10 @@ TEST(Cbastr, EveryByteValueBothWays) {
 TEST(Cbastr, FixedFields) {
     cbastr codec;
     auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
-    struct Case { std::string field; std::string text; } toText[] = {
+    struct Case {
+        std::string field;
+        std::string text;
+    } toText[] = {
         {"BOOK    ", "BOOK"},
         {std::string("BOOK\0xy ", 8), "BOOK"},
         {std::string("\0BOOK", 5), ""},
@@ -44,9 +49,14 @@ TEST(Cbastr, FixedFields) {
         {"        ", ""},
         {"", ""},
     };
-    for (const auto& c : toText) EXPECT_EQ(codec.BytesToStr(bytes(c.field)), c.text) << c.field;
+    for (const auto& c : toText)
+        EXPECT_EQ(codec.BytesToStr(bytes(c.field)), c.text) << c.field;
 
-    struct Back { std::string text; size_t size; std::string field; } toBytes[] = {
+    struct Back {
+        std::string text;
+        size_t size;
+        std::string field;
+    } toBytes[] = {
         {"CGL", 8, "CGL     "},
         {"  book  ", 8, "book    "},
         {"TOOLONGTYPE", 8, "TOOLONGT"},

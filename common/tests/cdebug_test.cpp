@@ -62,26 +62,24 @@ TEST_F(TraceTest, LineFormatIndentationAndValues) {
     t.TraceExit("csquare", "Setup");
     t.TraceExit("CBoard", "SetSquare", false, int16_t{12});
     std::vector<std::string> expected = {
-        "CBoard.SetSquare[3][e4]",
-        " csquare.Setup",
-        "  cpgn.Values[][True][-7][2][2.5]",
-        "  cpgn.Values exits",
-        " csquare.Setup exits",
-        "CBoard.SetSquare exits[False][12]",
+        "CBoard.SetSquare[3][e4]", " csquare.Setup",       "  cpgn.Values[][True][-7][2][2.5]",
+        "  cpgn.Values exits",     " csquare.Setup exits", "CBoard.SetSquare exits[False][12]",
     };
     EXPECT_EQ(Lines(Read(Path("qpdx_1.trc"))), expected);
     EXPECT_EQ(t.Depth(), 0);
 }
 
 TEST_F(TraceTest, ControlStartUpClearsOldTraceFiles) {
-    for (int n = 1; n <= 9; ++n) Write(Path("qpdx_" + std::to_string(n) + ".trc"), "old");
+    for (int n = 1; n <= 9; ++n)
+        Write(Path("qpdx_" + std::to_string(n) + ".trc"), "old");
     Write(Path("dwh_1.trc"), "other");
     cdebug t(dir_.string());
     Setup(t);
     EXPECT_EQ(t.Get_TraceName(), "qpdx");
     EXPECT_EQ(t.Get_TraceFiles(), 4);
     EXPECT_EQ(t.Get_TraceSizeKB(), 4096);
-    for (int n = 1; n <= 9; ++n) EXPECT_FALSE(Exists("qpdx_" + std::to_string(n) + ".trc"));
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_FALSE(Exists("qpdx_" + std::to_string(n) + ".trc"));
     EXPECT_TRUE(Exists("dwh_1.trc"));
     EXPECT_EQ(t.AbendNotify(), nullptr);
     EXPECT_FALSE(t.Tracing());
@@ -98,9 +96,11 @@ TEST(TraceFolder, DefaultsToTheModuleFolder) {
 TEST_F(TraceTest, DepthStaysWithin0And99) {
     cdebug t(dir_.string());
     Setup(t);
-    for (int i = 0; i < 100; ++i) t.TraceEnter("o", "p");
+    for (int i = 0; i < 100; ++i)
+        t.TraceEnter("o", "p");
     EXPECT_EQ(t.Depth(), 99);
-    for (int i = 0; i < 101; ++i) t.TraceExit("o", "p");
+    for (int i = 0; i < 101; ++i)
+        t.TraceExit("o", "p");
     EXPECT_EQ(t.Depth(), 0);
     std::vector<std::string> lines = Lines(Read(Path("qpdx_1.trc")));
     ASSERT_EQ(lines.size(), 201u);
@@ -113,13 +113,15 @@ TEST_F(TraceTest, SettingsResetOnlyWhenChanged) {
     EXPECT_EQ(t.Get_TraceName(), "dwh");
     EXPECT_EQ(t.Get_Module(), "cdebug");
     auto plant = [&] {
-        for (int n = 1; n <= 9; ++n) Write(Path("qpdx_" + std::to_string(n) + ".trc"), "x");
+        for (int n = 1; n <= 9; ++n)
+            Write(Path("qpdx_" + std::to_string(n) + ".trc"), "x");
         Write(Path("qpdx_10.trc"), "x");
         Write(Path("other_1.trc"), "x");
     };
     auto planted = [&] {
         int count = 0;
-        for (int n = 1; n <= 9; ++n) count += Exists("qpdx_" + std::to_string(n) + ".trc");
+        for (int n = 1; n <= 9; ++n)
+            count += Exists("qpdx_" + std::to_string(n) + ".trc");
         return count;
     };
 
@@ -203,7 +205,11 @@ TEST_F(TraceTest, UnwritableFileSwitchesTracingOff) {
 }
 
 TEST(PathJoin, SeparatorAndBlanks) {
-    struct Case { const char* folder; const char* name; const char* joined; } cases[] = {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    } cases[] = {
         {"/opt/orvanta", "qpdx_1.trc", "/opt/orvanta/qpdx_1.trc"},
         {"  /opt/orvanta ", " qpdx_1.trc  ", "/opt/orvanta/qpdx_1.trc"},
         {"/opt/orvanta/", "a", "/opt/orvanta/a"},
@@ -212,7 +218,8 @@ TEST(PathJoin, SeparatorAndBlanks) {
         {"   ", " a", "a"},
         {"/", "a", "/a"},
     };
-    for (const Case& c : cases) EXPECT_EQ(cdebug::path_join(c.folder, c.name), c.joined);
+    for (const Case& c : cases)
+        EXPECT_EQ(cdebug::path_join(c.folder, c.name), c.joined);
 }
 
 TEST(Abend, HostEachTimeBoxOnce) {
@@ -230,12 +237,11 @@ TEST(Abend, HostEachTimeBoxOnce) {
     EXPECT_EQ(host.calls[1].number, 9);
     EXPECT_EQ(host.calls[1].text, "Subscript out of range");
     ASSERT_EQ(script.Messages.size(), 1u);
-    EXPECT_EQ(script.Messages[0].Prompt,
-              "Error 91 (Object variable not set) occurred in\r\n\r\n"
-              "Module:   CBoard\r\n"
-              "Routine:  SetSquare\r\n"
-              "Location: 0\r\n\r\n"
-              "This program must terminate.");
+    EXPECT_EQ(script.Messages[0].Prompt, "Error 91 (Object variable not set) occurred in\r\n\r\n"
+                                         "Module:   CBoard\r\n"
+                                         "Routine:  SetSquare\r\n"
+                                         "Location: 0\r\n\r\n"
+                                         "This program must terminate.");
     EXPECT_EQ(script.Messages[0].Icon(), kernel::vbCritical);
     EXPECT_EQ(script.Messages[0].ButtonSet(), kernel::vbOKOnly);
     EXPECT_TRUE(t.BoxShown());

@@ -17,7 +17,8 @@ namespace {
 std::string PgnLike(size_t size) {
     std::string s;
     int move = 1;
-    while (s.size() < size) s += std::to_string(move++) + ". e4 e5 2. Nf3 Nc6 {a comment} ";
+    while (s.size() < size)
+        s += std::to_string(move++) + ". e4 e5 2. Nf3 Nc6 {a comment} ";
     s.resize(size);
     return s;
 }
@@ -102,8 +103,8 @@ TEST_F(CmsraTest, RoundTripsOfBothSegmentsPlainAndCompressed) {
         b.GetData(raw.data());
         EXPECT_EQ(std::memcmp(raw.data(), data.data(), raw.size()), 0);
         // The stamp in local time: UTC day number (1970-01-01 is day 25569) plus the hours.
-        const double now = static_cast<double>(std::time(nullptr)) / 86400.0 + 25569.0 -
-                           msr_ZuluDif() / 24.0;
+        const double now =
+            static_cast<double>(std::time(nullptr)) / 86400.0 + 25569.0 - msr_ZuluDif() / 24.0;
         EXPECT_NEAR(b.Get_MsrDateTime(), now, 2.0 / 1440);
         a.FreeMsr(0);
         b.FreeMsr(0);
@@ -145,21 +146,39 @@ TEST_F(CmsraTest, PutDataReplacesTheSegment) {
 }
 
 TEST_F(CmsraTest, ErrorMessages) {
-    struct Case { int32_t code; const char* message; } cases[] = {
-        {101, "Reserved for future use."}, {102, "Property is read-only."},
-        {103, "Property is write-only."}, {104, "ErrNumBase value invalid."},
-        {105, "Data too large for the buffer."}, {106, "Insufficient memory."},
-        {107, "Invalid RecordSize (0-32,000)."}, {108, "Invalid BlockSize (1000-32,000)."},
-        {109, "Password too long (max 200)."}, {110, "No such Segment in Msr."},
-        {122, "Invalid Msr."}, {123, "Invalid MsrType"}, {124, "Insufficient memory."},
-        {125, "Record is NULL."}, {126, "File-open error."}, {127, "File I/O error."},
-        {128, "File does not exist."}, {129, "Size can't be less than zero."},
-        {130, "Read past end of data."}, {131, "Buffer pointer/size invalid."},
-        {132, "Password invalid."}, {133, "Data is unavailable."},
-        {134, "No such Segment in Msr."}, {111, "Undocumented error."},
-        {-999, "Undocumented error."}, {0, "Undocumented error."},
+    struct Case {
+        int32_t code;
+        const char* message;
+    } cases[] = {
+        {101, "Reserved for future use."},
+        {102, "Property is read-only."},
+        {103, "Property is write-only."},
+        {104, "ErrNumBase value invalid."},
+        {105, "Data too large for the buffer."},
+        {106, "Insufficient memory."},
+        {107, "Invalid RecordSize (0-32,000)."},
+        {108, "Invalid BlockSize (1000-32,000)."},
+        {109, "Password too long (max 200)."},
+        {110, "No such Segment in Msr."},
+        {122, "Invalid Msr."},
+        {123, "Invalid MsrType"},
+        {124, "Insufficient memory."},
+        {125, "Record is NULL."},
+        {126, "File-open error."},
+        {127, "File I/O error."},
+        {128, "File does not exist."},
+        {129, "Size can't be less than zero."},
+        {130, "Read past end of data."},
+        {131, "Buffer pointer/size invalid."},
+        {132, "Password invalid."},
+        {133, "Data is unavailable."},
+        {134, "No such Segment in Msr."},
+        {111, "Undocumented error."},
+        {-999, "Undocumented error."},
+        {0, "Undocumented error."},
     };
-    for (const Case& c : cases) EXPECT_EQ(cmsra::ErrorString(c.code), c.message) << c.code;
+    for (const Case& c : cases)
+        EXPECT_EQ(cmsra::ErrorString(c.code), c.message) << c.code;
 }
 
 TEST_F(CmsraTest, StatusesBecomeErrors) {
@@ -181,9 +200,24 @@ TEST_F(CmsraTest, StatusesBecomeErrors) {
         {"empty image", [](cmsra& c) { c.Let_MsrString(""); }, 122},
         {"empty type", [](cmsra& c) { c.CreateMsr("   ", 2); }, 123},
         {"long type", [](cmsra& c) { c.CreateMsr("NINECHARS", 2); }, 123},
-        {"segment string", [](cmsra& c) { c.Let_Segment(1); c.ReadDataString(0, 1); }, 124},
-        {"no file", [&](cmsra& c) { c.Let_Segment(1); c.LoadDataFile(missing, 0, -1, 0); }, 128},
-        {"negative size", [](cmsra& c) { c.Let_Segment(1); c.Let_DataSize(-1); }, 129},
+        {"segment string",
+         [](cmsra& c) {
+             c.Let_Segment(1);
+             c.ReadDataString(0, 1);
+         },
+         124},
+        {"no file",
+         [&](cmsra& c) {
+             c.Let_Segment(1);
+             c.LoadDataFile(missing, 0, -1, 0);
+         },
+         128},
+        {"negative size",
+         [](cmsra& c) {
+             c.Let_Segment(1);
+             c.Let_DataSize(-1);
+         },
+         129},
         {"source range", [](cmsra& c) { c.WriteData(std::string("abc"), 2, 5, 0); }, 131},
     };
     for (const Case& c : cases) {
@@ -290,8 +324,10 @@ TEST_F(CmsraTest, WriteDataHandleCounts) {
     msr_memvar block = vmuAllocMemVar(16, 0);
     ASSERT_NE(block, 0);
     std::memcpy(vmuMemVarPtr(block), "ABCDEFGHIJKLMNOP", 16);
-    struct Case { int32_t bytes; const char* data; } cases[] = {
-        {0, "ABCDEFGHIJKLMNOP"}, {99, "ABCDEFGHIJKLMNOP"}, {10, "ABCDEFGHIJ"}};
+    struct Case {
+        int32_t bytes;
+        const char* data;
+    } cases[] = {{0, "ABCDEFGHIJKLMNOP"}, {99, "ABCDEFGHIJKLMNOP"}, {10, "ABCDEFGHIJ"}};
     a.CreateMsr("MV", 2);
     a.Let_Segment(1);
     for (const Case& c : cases) {

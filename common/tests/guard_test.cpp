@@ -54,16 +54,18 @@ protected:
 TEST_F(GuardTest, TracingOffFormatsNothing) {
     int formatted = 0;
     probe::Probe p{&formatted};
-    int32_t r = Guarded(*tracer, "CBoard", "Get_Man", int32_t{0},
-                        [&](int32_t& result) { result = 42; }, p, p);
+    int32_t r = Guarded(
+        *tracer, "CBoard", "Get_Man", int32_t{0}, [&](int32_t& result) { result = 42; }, p, p);
     EXPECT_EQ(r, 42);
     tracer->TraceOn = true; // level 0 still traces nothing
-    Guarded(*tracer, "CBoard", "Clear", [] {}, p);
+    Guarded(
+        *tracer, "CBoard", "Clear", [] {}, p);
     EXPECT_EQ(formatted, 0);
     EXPECT_FALSE(Exists("qpdx_1.trc"));
 
     tracer->TraceLevel = 1;
-    Guarded(*tracer, "CBoard", "Clear", [] {}, p);
+    Guarded(
+        *tracer, "CBoard", "Clear", [] {}, p);
     EXPECT_EQ(formatted, 1);
     EXPECT_TRUE(Exists("qpdx_1.trc"));
 }
@@ -119,13 +121,19 @@ TEST_F(GuardTest, ExceptionsBecomeNumbers) {
 TEST_F(GuardTest, TracedProcedureWritesEntryAndExitAlsoOnError) {
     tracer->TraceOn = true;
     tracer->TraceLevel = 1;
-    bool ok = Guarded(*tracer, "CBoard", "Outer", false, [&](bool& result) {
-        Guarded(*tracer, "CBoard", "Inner", int32_t{0}, [&](int32_t& n) {
-            n = 3;
-            kernel::Raise(13, "", "Type mismatch");
-        }, "a1");
-        result = true;
-    }, 5);
+    bool ok = Guarded(
+        *tracer, "CBoard", "Outer", false,
+        [&](bool& result) {
+            Guarded(
+                *tracer, "CBoard", "Inner", int32_t{0},
+                [&](int32_t& n) {
+                    n = 3;
+                    kernel::Raise(13, "", "Type mismatch");
+                },
+                "a1");
+            result = true;
+        },
+        5);
     EXPECT_TRUE(ok);
     std::string text = Read(Path("qpdx_1.trc"));
     for (const char* part : {" CBoard.Outer[5]\r\n", "  CBoard.Inner[a1]\r\n",
@@ -144,9 +152,8 @@ TEST_F(GuardTest, StopOnErrorThrowsOn) {
 
 TEST_F(GuardTest, NullTracerStillGuards) {
     std::shared_ptr<cdebug> none;
-    int32_t r = Guarded(none, "CBoard", "Get", int32_t{4}, [&]() -> int32_t {
-        throw std::runtime_error("x");
-    });
+    int32_t r = Guarded(none, "CBoard", "Get", int32_t{4},
+                        [&]() -> int32_t { throw std::runtime_error("x"); });
     EXPECT_EQ(r, 4);
     EXPECT_TRUE(host.calls.empty());
 }

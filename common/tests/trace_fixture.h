@@ -12,7 +12,8 @@
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-rt-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orvanta-rt-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }

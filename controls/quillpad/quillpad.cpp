@@ -28,19 +28,25 @@ namespace quillpad {
 
 namespace {
 
-constexpr int32_t kDefaultBackColor = 12632256;    // red 192, green 192, blue 192
-constexpr int32_t kDefaultBoardColor = 128;        // red 128
+constexpr int32_t kDefaultBackColor = 12632256;     // red 192, green 192, blue 192
+constexpr int32_t kDefaultBoardColor = 128;         // red 128
 constexpr int32_t kDefaultHighlightColor = 8454016; // red 128, green 255, blue 128
-constexpr int32_t kDefaultLabelColor = 16777215;   // white
+constexpr int32_t kDefaultLabelColor = 16777215;    // white
 
 // The instance whose tracer the tag dialog reports to: the newest, as with the chess model.
 const quillpad* g_tag_dialog_owner = nullptr;
 
 // Whole twips, halves to even.
-int32_t whole(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t whole(float v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
 
-float px() { return ui::Screen().TwipsPerPixelX(); }
-float py() { return ui::Screen().TwipsPerPixelY(); }
+float px() {
+    return ui::Screen().TwipsPerPixelX();
+}
+float py() {
+    return ui::Screen().TwipsPerPixelY();
+}
 
 } // namespace
 
@@ -50,30 +56,20 @@ std::string DataFolder() {
 }
 
 quillpad::quillpad(ui::Container& host, std::string name)
-    : ui::UserControl(host, std::move(name)),
-      kDivider(*this, "kDivider"),
-      kProgress(*this, "kProgress"),
-      kComment(*this, "kComment"),
-      kMoveGrid(*this, "kMoveGrid"),
-      kTable(*this, "kTable"),
-      kBox(kTable, "kBox"),
-      kBoxClearLabel(kBox, "kBoxClearLabel"),
-      kBoxLabel(kBox, "kBoxLabel"),
-      kBoard(kTable, "kBoard"),
-      kSquareLabel(kBoard, "kSquareLabel", {1}),
-      kFileLabel(kBoard, "kFileLabel"),
-      kRankLabel(kBoard, "kRankLabel"),
-      kTakenLabel(kTable, "kTakenLabel"),
-      kWorkLabel(*this, "kWorkLabel"),
-      popM1(*Parent(), "popM1"), popM1W(popM1, "popM1W"), popM1L(popM1, "popM1L"),
-      popM1S(popM1, "popM1S"), popM1L2(popM1, "popM1L2"), popM1C(popM1, "popM1C"),
-      popM1L1(popM1, "popM1L1"), popM1F(popM1, "popM1F"),
+    : ui::UserControl(host, std::move(name)), kDivider(*this, "kDivider"),
+      kProgress(*this, "kProgress"), kComment(*this, "kComment"), kMoveGrid(*this, "kMoveGrid"),
+      kTable(*this, "kTable"), kBox(kTable, "kBox"), kBoxClearLabel(kBox, "kBoxClearLabel"),
+      kBoxLabel(kBox, "kBoxLabel"), kBoard(kTable, "kBoard"),
+      kSquareLabel(kBoard, "kSquareLabel", {1}), kFileLabel(kBoard, "kFileLabel"),
+      kRankLabel(kBoard, "kRankLabel"), kTakenLabel(kTable, "kTakenLabel"),
+      kWorkLabel(*this, "kWorkLabel"), popM1(*Parent(), "popM1"), popM1W(popM1, "popM1W"),
+      popM1L(popM1, "popM1L"), popM1S(popM1, "popM1S"), popM1L2(popM1, "popM1L2"),
+      popM1C(popM1, "popM1C"), popM1L1(popM1, "popM1L1"), popM1F(popM1, "popM1F"),
       popG1(*Parent(), "popG1"), popG1EO(popG1, "popG1EO"), popG1EOC(popG1EO, "popG1EOC"),
-      popG1EOE(popG1EO, "popG1EOE"), popG1EOQ(popG1EO, "popG1EOQ"),
-      popG1EOEE(popG1EO, "popG1EOEE"), popG1EOQQ(popG1EO, "popG1EOQQ"),
-      popG1EOEQ(popG1EO, "popG1EOEQ"), popG1EOQE(popG1EO, "popG1EOQE"),
-      popG1EOS(popG1EO, "popG1EOS"), popG1TG(popG1, "popG1TG"), popG1TGC(popG1TG, "popG1TGC"),
-      popG1TGW(popG1TG, "popG1TGW"), popG1TGB(popG1TG, "popG1TGB"),
+      popG1EOE(popG1EO, "popG1EOE"), popG1EOQ(popG1EO, "popG1EOQ"), popG1EOEE(popG1EO, "popG1EOEE"),
+      popG1EOQQ(popG1EO, "popG1EOQQ"), popG1EOEQ(popG1EO, "popG1EOEQ"),
+      popG1EOQE(popG1EO, "popG1EOQE"), popG1EOS(popG1EO, "popG1EOS"), popG1TG(popG1, "popG1TG"),
+      popG1TGC(popG1TG, "popG1TGC"), popG1TGW(popG1TG, "popG1TGW"), popG1TGB(popG1TG, "popG1TGB"),
       popG1TGD(popG1TG, "popG1TGD"), popG1TGA(popG1TG, "popG1TGA"), popGL1(popG1, "popGL1"),
       popG1ET(popG1, "popG1ET"), popGL3(popG1, "popGL3"), popG1DP(popG1, "popG1DP"),
       popG1DE(popG1, "popG1DE"), popGL2(popG1, "popGL2"), popG1AN(popG1, "popG1AN"),
@@ -97,8 +93,8 @@ quillpad::quillpad(ui::Container& host, std::string name)
     try {
         std::string path = common::cdebug::path_join(DataFolder(), "casefont.ttf");
         std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 &&
-            !ec && ui::AddFontFile(path) == 1) {
+        if (std::filesystem::is_regular_file(path, ec) &&
+            std::filesystem::file_size(path, ec) > 0 && !ec && ui::AddFontFile(path) == 1) {
             startup_font_name_ = "Chess Cases";
             startup_font_string_ = "kqrbnplwtvmo";
         }
@@ -222,7 +218,8 @@ void quillpad::design_face() {
 
     // The laid-out table spans the grid too; the grid, divider, comment box and progress
     // strip lie above it.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&kMoveGrid, &kDivider, &kComment, &kProgress})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&kMoveGrid, &kDivider, &kComment, &kProgress})
         c->ZOrder(ui::vbBringToFront);
 }
 
@@ -230,24 +227,42 @@ void quillpad::design_menus() {
     popM1.SetCaption("popM1");
     popM1.SetVisible(false);
     const std::pair<ui::Menu*, const char*> board[] = {
-        {&popM1W, "Setup Window"}, {&popM1L, "Clear Board"}, {&popM1S, "Starting Position"},
+        {&popM1W, "Setup Window"}, {&popM1L, "Clear Board"},    {&popM1S, "Starting Position"},
         {&popM1L2, "-"},           {&popM1C, "Setup Complete"}, {&popM1L1, "-"},
         {&popM1F, "Flip board"}};
-    for (auto& [item, caption] : board) item->SetCaption(caption);
+    for (auto& [item, caption] : board)
+        item->SetCaption(caption);
 
     popG1.SetCaption("popG1");
     popG1.SetVisible(false);
-    const std::pair<ui::Menu*, const char*> grid[] = {
-        {&popG1EO, "Add/edit 'opinion' ..."}, {&popG1EOC, "Clear"}, {&popG1EOE, "!"},
-        {&popG1EOQ, "?"}, {&popG1EOEE, "!!"}, {&popG1EOQQ, "??"}, {&popG1EOEQ, "!?"},
-        {&popG1EOQE, "?!"}, {&popG1EOS, "Specify"}, {&popG1TG, "Terminate..."},
-        {&popG1TGC, "Clear"}, {&popG1TGW, "1-0"}, {&popG1TGB, "0-1"}, {&popG1TGD, "1/2-1/2"},
-        {&popG1TGA, "Abandon (*)"}, {&popGL1, "-"}, {&popG1ET, "Add/Edit Tags"},
-        {&popGL3, "-"}, {&popG1DP, "Delete preceding"}, {&popG1DE, "Delete to end"},
-        {&popGL2, "-"}, {&popG1AN, "Add null move"}, {&popGL4, "-"},
-        {&popG1IV, "Insert variation"}, {&popG1IT, "Insert threat"},
-        {&popG1DV, "Delete variation"}};
-    for (auto& [item, caption] : grid) item->SetCaption(caption);
+    const std::pair<ui::Menu*, const char*> grid[] = {{&popG1EO, "Add/edit 'opinion' ..."},
+                                                      {&popG1EOC, "Clear"},
+                                                      {&popG1EOE, "!"},
+                                                      {&popG1EOQ, "?"},
+                                                      {&popG1EOEE, "!!"},
+                                                      {&popG1EOQQ, "??"},
+                                                      {&popG1EOEQ, "!?"},
+                                                      {&popG1EOQE, "?!"},
+                                                      {&popG1EOS, "Specify"},
+                                                      {&popG1TG, "Terminate..."},
+                                                      {&popG1TGC, "Clear"},
+                                                      {&popG1TGW, "1-0"},
+                                                      {&popG1TGB, "0-1"},
+                                                      {&popG1TGD, "1/2-1/2"},
+                                                      {&popG1TGA, "Abandon (*)"},
+                                                      {&popGL1, "-"},
+                                                      {&popG1ET, "Add/Edit Tags"},
+                                                      {&popGL3, "-"},
+                                                      {&popG1DP, "Delete preceding"},
+                                                      {&popG1DE, "Delete to end"},
+                                                      {&popGL2, "-"},
+                                                      {&popG1AN, "Add null move"},
+                                                      {&popGL4, "-"},
+                                                      {&popG1IV, "Insert variation"},
+                                                      {&popG1IT, "Insert threat"},
+                                                      {&popG1DV, "Delete variation"}};
+    for (auto& [item, caption] : grid)
+        item->SetCaption(caption);
 }
 
 void quillpad::init_files_and_paths() {
@@ -276,7 +291,8 @@ void quillpad::init_game_table() {
             board.Let_kFileLabel(i, &kFileLabel[i]);
         }
         kTakenLabel.Load(1);
-        for (int16_t i = 0; i <= 1; ++i) tbl_->Get_TblTaken()->Let_kTakenLabel(i, &kTakenLabel[i]);
+        for (int16_t i = 0; i <= 1; ++i)
+            tbl_->Get_TblTaken()->Let_kTakenLabel(i, &kTakenLabel[i]);
         tbl_->Get_TblComments()->Let_kCommentText(&kComment);
         table::CTblBox& box = *tbl_->Get_TblBox();
         box.Let_kBox(&kBox);
@@ -398,8 +414,12 @@ void quillpad::Let_Enabled(bool enabled) {
 
 // Sizes and layout.
 
-int32_t quillpad::Get_ctlLeft() { return guarded("Get_ctlLeft", int32_t{0}, [] { return 0; }); }
-int32_t quillpad::Get_ctlTop() { return guarded("Get_ctlTop", int32_t{0}, [] { return 0; }); }
+int32_t quillpad::Get_ctlLeft() {
+    return guarded("Get_ctlLeft", int32_t{0}, [] { return 0; });
+}
+int32_t quillpad::Get_ctlTop() {
+    return guarded("Get_ctlTop", int32_t{0}, [] { return 0; });
+}
 
 int32_t quillpad::Get_ctlWidth() {
     return guarded("Get_ctlWidth", int32_t{0}, [&] { return whole(Width()); });
@@ -451,7 +471,9 @@ void quillpad::UserControl_Show() {
     guarded("UserControl_Show", [&] { tbl_->DrawControl(); });
 }
 
-void quillpad::UserControl_GotFocus() { grid_disengage(); }
+void quillpad::UserControl_GotFocus() {
+    grid_disengage();
+}
 
 void quillpad::kDivider_MouseDown(int16_t button) {
     guarded("kDivider_MouseDown", [&] {
@@ -478,7 +500,9 @@ void quillpad::kDivider_MouseMove(float x) {
     divider_busy_ = false;
 }
 
-void quillpad::Let_TraceLevel(int32_t level) { tracer_.TraceLevel = level; }
+void quillpad::Let_TraceLevel(int32_t level) {
+    tracer_.TraceLevel = level;
+}
 
 void quillpad::Let_MoveMode(int32_t mode) {
     guarded("Let_MoveMode", [&] {

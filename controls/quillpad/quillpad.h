@@ -64,10 +64,10 @@ public:
 
     // Events (dispatch identifiers 1 to 6).
     ui::Event<> OnGameChanged;
-    ui::Event<int32_t> OnGameModeChanged;                      // eGameMode
+    ui::Event<int32_t> OnGameModeChanged;                                             // eGameMode
     ui::Event<std::string&, std::string&, std::string&, std::string&> OnBoardChanged; // never
-    ui::Event<int32_t, int32_t> OnMoveSelected;                // lRow, lCol
-    ui::Event<int32_t> OnVariationSelected;                    // lIndex, 1-based
+    ui::Event<int32_t, int32_t> OnMoveSelected;                                       // lRow, lCol
+    ui::Event<int32_t> OnVariationSelected; // lIndex, 1-based
     ui::Event<> OnInsertingThreat;
 
     // Public members, in their interface order.

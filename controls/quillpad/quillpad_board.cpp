@@ -21,10 +21,7 @@
 
 namespace quillpad {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void quillpad::redraw_captured() {
     std::shared_ptr<chess::cgameline> line = game_->Get_CurrentGameLine();
@@ -110,7 +107,8 @@ void quillpad::dragdrop_offboard(ui::Control& source) {
 
 void quillpad::place_man(const std::string& man, int32_t square) {
     chess::BStatic::SquareValue where = square;
-    if (!chess::BStatic::ValidSquare(where)) kernel::Raise(381, "place_man", "Invalid property array index");
+    if (!chess::BStatic::ValidSquare(where))
+        kernel::Raise(381, "place_man", "Invalid property array index");
     if (!chess::BStatic::IsValidMan(man)) kernel::Raise(380, "place_man", "Invalid property value");
     game_->Let_Man(where, man);
 }
@@ -232,7 +230,9 @@ void quillpad::wire_handlers() {
         kBoxLabel_DragDrop(i, s);
     };
     kBoxLabel[0].OnClick = [this](int16_t i) { kBoxLabel_DragDrop(i, kBoxLabel[i]); };
-    kBoxClearLabel.OnDragDrop = [this](ui::Control& s, float, float) { kBoxClearLabel_DragDrop(s); };
+    kBoxClearLabel.OnDragDrop = [this](ui::Control& s, float, float) {
+        kBoxClearLabel_DragDrop(s);
+    };
     kBoxClearLabel.OnClick = [this] { kBoxClearLabel_DragDrop(kBoxClearLabel); };
 
     auto offboard = [this](ui::Control& s, float, float) { dragdrop_offboard(s); };
@@ -254,8 +254,9 @@ void quillpad::wire_handlers() {
     popM1F.OnClick = [this] {
         guarded("popM1F_Click", [&] {
             table::CTblBoard* board = Get_Board();
-            board->Let_Orientation(board->Get_Orientation() == chess::pqxwbcBlack ? chess::pqxwbcWhite
-                                                                                 : chess::pqxwbcBlack);
+            board->Let_Orientation(board->Get_Orientation() == chess::pqxwbcBlack
+                                       ? chess::pqxwbcWhite
+                                       : chess::pqxwbcBlack);
         });
     };
 
@@ -264,8 +265,9 @@ void quillpad::wire_handlers() {
     // Keys: the face previews them; the focus is kept on kTable.
     auto keyDown = [this](int16_t& code, int16_t) { UserControl_KeyDown(code); };
     auto keyPress = [this](int16_t& ascii) { UserControl_KeyPress(ascii); };
-    for (ui::Control* c : {static_cast<ui::Control*>(&kTable), static_cast<ui::Control*>(&kMoveGrid),
-                           static_cast<ui::Control*>(&kDivider)}) {
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&kTable), static_cast<ui::Control*>(&kMoveGrid),
+          static_cast<ui::Control*>(&kDivider)}) {
         c->OnKeyDown = keyDown;
         c->OnKeyPress = keyPress;
     }

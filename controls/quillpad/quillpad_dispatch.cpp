@@ -31,18 +31,24 @@ const std::map<std::string, member>& members() {
     static const std::map<std::string, member> table = [] {
         std::map<std::string, member> m;
         auto method = [&](const char* name, void (quillpad::*f)()) {
-            m[key(name)] = {[f](quillpad& q) { (q.*f)(); return V{}; }, nullptr};
+            m[key(name)] = {[f](quillpad& q) {
+                                (q.*f)();
+                                return V{};
+                            },
+                            nullptr};
         };
         auto flag = [&](const char* name, bool (quillpad::*g)() const, void (quillpad::*l)(bool)) {
             m[key(name)] = {[g](quillpad& q) { return V{(q.*g)()}; },
                             l ? Setter([l](quillpad& q, const V& v) { (q.*l)(com::ToBool(v)); })
                               : Setter()};
         };
-        auto colour = [&](const char* name, int32_t (quillpad::*g)(), void (quillpad::*l)(int32_t)) {
+        auto colour = [&](const char* name, int32_t (quillpad::*g)(),
+                          void (quillpad::*l)(int32_t)) {
             m[key(name)] = {[g](quillpad& q) { return V{(q.*g)()}; },
                             [l](quillpad& q, const V& v) { (q.*l)(com::ToLong(v)); }};
         };
-        flag("FormattedComments", &quillpad::Get_FormattedComments, &quillpad::Let_FormattedComments);
+        flag("FormattedComments", &quillpad::Get_FormattedComments,
+             &quillpad::Let_FormattedComments);
         m[key("OCXPath")] = {[](quillpad& q) { return V{q.Get_OCXPath()}; }, nullptr};
         flag("NewArrowKeys", &quillpad::Get_NewArrowKeys, &quillpad::Let_NewArrowKeys);
         flag("ManualVariations", &quillpad::Get_ManualVariations, &quillpad::Let_ManualVariations);

@@ -31,7 +31,6 @@ std::shared_ptr<chess::cgameline> spawn_line(table::CMovelist* list) {
     return std::dynamic_pointer_cast<chess::cgameline>(cell->Get_MoveDetail()->Get_VaryLine());
 }
 
-
 } // namespace
 
 void quillpad::grid_disengage() {
@@ -90,7 +89,8 @@ void quillpad::grid_popup() {
                              &popG1AN, &popG1IV, &popG1IT, &popG1DV};
         if (game_->Get_Locked()) {
             popG1ET.SetCaption("View Tags");
-            for (ui::Menu* m : items) m->SetEnabled(false);
+            for (ui::Menu* m : items)
+                m->SetEnabled(false);
         } else {
             popG1ET.SetCaption("Add/Edit Tags");
             table::CMovelist* list = list_of(game_->Get_CurrentGameLine());
@@ -130,11 +130,15 @@ void quillpad::wire_grid() {
     const std::pair<ui::Menu*, const char*> opinions[] = {
         {&popG1EOC, ""},    {&popG1EOE, "!"},   {&popG1EOQ, "?"},  {&popG1EOEE, "!!"},
         {&popG1EOQQ, "??"}, {&popG1EOEQ, "!?"}, {&popG1EOQE, "?!"}};
-    for (auto& [item, text] : opinions) item->OnClick = [this, t = std::string(text)] { set_opinion(t); };
-    const std::pair<ui::Menu*, const char*> results[] = {
-        {&popG1TGC, ""}, {&popG1TGW, "1-0"}, {&popG1TGB, "0-1"}, {&popG1TGD, "1/2-1/2"},
-        {&popG1TGA, "*"}};
-    for (auto& [item, text] : results) item->OnClick = [this, t = std::string(text)] { set_result(t); };
+    for (auto& [item, text] : opinions)
+        item->OnClick = [this, t = std::string(text)] { set_opinion(t); };
+    const std::pair<ui::Menu*, const char*> results[] = {{&popG1TGC, ""},
+                                                         {&popG1TGW, "1-0"},
+                                                         {&popG1TGB, "0-1"},
+                                                         {&popG1TGD, "1/2-1/2"},
+                                                         {&popG1TGA, "*"}};
+    for (auto& [item, text] : results)
+        item->OnClick = [this, t = std::string(text)] { set_result(t); };
 
     // The items that act on the current line's list.
     auto onList = [this](ui::Menu& item, const char* procedure, void (table::CMovelist::*act)()) {

@@ -46,26 +46,37 @@ void quillpad::UserControl_KeyDown(int16_t keyCode) {
     guarded("UserControl_KeyDown", [&] {
         if (!list) return;
         switch (keyCode) {
-        case kKeyBack: list->BackSpace(); break;
+        case kKeyBack:
+            list->BackSpace();
+            break;
         case kKeyReturn: {
             table::CMovecell* cell = list->Get_SelectedCell();
             if (!cell || cell->Get_CellType() != chess::ctSpawn || !cell->Get_MoveDetail()) break;
-            auto vary = std::dynamic_pointer_cast<chess::cgameline>(
-                cell->Get_MoveDetail()->Get_VaryLine());
+            auto vary =
+                std::dynamic_pointer_cast<chess::cgameline>(cell->Get_MoveDetail()->Get_VaryLine());
             if (vary) game_->SelectGameLineByObject(vary);
             break;
         }
         case kKeyInsert:
             if (list->CanInsertVariation()) list->InsertVariation();
             break;
-        case kKeyHome: list->SelectHomeCell(); break;
-        case kKeyEnd: list->MoveLast(); break;
-        case kKeyUp: list->MovePrevAny(); break;
-        case kKeyDown: list->MoveNextAny(); break;
+        case kKeyHome:
+            list->SelectHomeCell();
+            break;
+        case kKeyEnd:
+            list->MoveLast();
+            break;
+        case kKeyUp:
+            list->MovePrevAny();
+            break;
+        case kKeyDown:
+            list->MoveNextAny();
+            break;
         case kKeyEscape:
             if (list->Get_Gameline() && !list->Get_Gameline()->Get_IsMain()) list->SelectCell(0, 0);
             break;
-        default: break;
+        default:
+            break;
         }
     });
     if (list) after_key();
@@ -84,8 +95,11 @@ void quillpad::UserControl_KeyPress(int16_t keyAscii) {
         case '/':
             if (list->CanEditOpinion()) list->AddOpinionCharacter("?");
             break;
-        case '=': list->AddOpinionCharacter("="); break;
-        default: break;
+        case '=':
+            list->AddOpinionCharacter("=");
+            break;
+        default:
+            break;
         }
     });
     if (list) after_key();

@@ -43,7 +43,9 @@ void quillpad::Let_FormattedComments(bool formatted) {
     });
 }
 
-std::string quillpad::Get_OCXPath() const { return DataFolder(); }
+std::string quillpad::Get_OCXPath() const {
+    return DataFolder();
+}
 
 int32_t quillpad::Get_GameMode() {
     return guarded("Get_GameMode", int32_t{chess::pqxgmBoardOnly},
@@ -62,11 +64,21 @@ void quillpad::Test1() {
     guarded("Test1", [&] { chess::BStatic::RunTest(); });
 }
 
-table::CTblCaptured* quillpad::Get_Captured() { return tbl_ ? tbl_->Get_TblTaken() : nullptr; }
-table::CTblComments* quillpad::Get_Comments() { return tbl_ ? tbl_->Get_TblComments() : nullptr; }
-table::CTblGrid* quillpad::Get_MoveList() { return tbl_ ? tbl_->Get_TblGrid() : nullptr; }
-table::CTblBoard* quillpad::Get_Board() { return tbl_ ? tbl_->Get_GameTblBoard() : nullptr; }
-table::CTblBox* quillpad::Get_Chessbox() { return tbl_ ? tbl_->Get_TblBox() : nullptr; }
+table::CTblCaptured* quillpad::Get_Captured() {
+    return tbl_ ? tbl_->Get_TblTaken() : nullptr;
+}
+table::CTblComments* quillpad::Get_Comments() {
+    return tbl_ ? tbl_->Get_TblComments() : nullptr;
+}
+table::CTblGrid* quillpad::Get_MoveList() {
+    return tbl_ ? tbl_->Get_TblGrid() : nullptr;
+}
+table::CTblBoard* quillpad::Get_Board() {
+    return tbl_ ? tbl_->Get_GameTblBoard() : nullptr;
+}
+table::CTblBox* quillpad::Get_Chessbox() {
+    return tbl_ ? tbl_->Get_TblBox() : nullptr;
+}
 
 std::string quillpad::Get_Version() {
     return guarded("Get_Version", std::string(), [&] {

@@ -16,7 +16,9 @@ void CenterForm(ui::Form& window) {
     window.Move(left, top);
 }
 
-bool FileExists(const std::string& path) { return ::BGenUtil::FileExists(path); }
+bool FileExists(const std::string& path) {
+    return ::BGenUtil::FileExists(path);
+}
 
 bool IsNumericKey(const std::string& text) {
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return true;

@@ -35,9 +35,10 @@ void cdiagram::Setup(ctbl* table) {
 }
 
 ui::Picture cdiagram::GetBoardPicture(bool bIncludeTakenMen) {
-    return common::Guarded(TracerOf(table_), kModule, "GetBoardPicture", ui::Picture(), [&] {
-        return bIncludeTakenMen ? draw_with_taken() : draw_without_taken();
-    }, bIncludeTakenMen);
+    return common::Guarded(
+        TracerOf(table_), kModule, "GetBoardPicture", ui::Picture(),
+        [&] { return bIncludeTakenMen ? draw_with_taken() : draw_without_taken(); },
+        bIncludeTakenMen);
 }
 
 ui::Picture cdiagram::draw_without_taken() {

@@ -11,7 +11,7 @@
 namespace ui {
 class Control;
 class PictureBox;
-}
+} // namespace ui
 
 namespace table {
 

@@ -17,14 +17,14 @@ namespace table {
 class CMovelist;
 
 // Cell kinds, shared with the game lines.
-using chess::enumCellType;
+using chess::ctDots;
 using chess::ctEmpty;
 using chess::ctHeader;
-using chess::ctNumber;
 using chess::ctMove;
-using chess::ctDots;
-using chess::ctSpawn;
+using chess::ctNumber;
 using chess::ctResult;
+using chess::ctSpawn;
+using chess::enumCellType;
 
 // The grid's own alignment settings.
 enum enumCellAlignment : int16_t {

@@ -84,7 +84,8 @@ void CMovelist::Let_GridRows(int32_t rows) {
                     if (!at(r, c)) cell_create(r, c);
         } else if (rows < present) {
             for (int32_t r = present - 1; r >= rows; --r)
-                for (int32_t c = 0; c <= 2; ++c) cell_destroy(r, c);
+                for (int32_t c = 0; c <= 2; ++c)
+                    cell_destroy(r, c);
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
         }
@@ -274,7 +275,8 @@ void CMovelist::FreeObjects() {
             last_move_detail_.reset();
         }
         for (int32_t r = 0; r < table_rows_; ++r)
-            for (int32_t c = 0; c <= 2; ++c) cell_destroy(r, c);
+            for (int32_t c = 0; c <= 2; ++c)
+                cell_destroy(r, c);
     });
 }
 

@@ -22,7 +22,7 @@
 namespace chess {
 class CMoveDetail;
 class cgameline;
-}
+} // namespace chess
 
 namespace table {
 
@@ -194,8 +194,8 @@ private:
 
     const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
-    std::vector<CellRef> cells_; // row-major, 3 a row
-    int32_t table_rows_ = -1;    // rows as last sized; -1 before the first sizing
+    std::vector<CellRef> cells_;      // row-major, 3 a row
+    int32_t table_rows_ = -1;         // rows as last sized; -1 before the first sizing
     int32_t grid_rows_ = 0;
     imlgame* game_ = nullptr;
     imlline* gameline_ = nullptr;

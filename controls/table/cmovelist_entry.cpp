@@ -8,7 +8,9 @@
 
 namespace table {
 
-std::string MoveText(chess::CMoveDetail& move) { return move.Get_PGNMove() + move.Get_Opinion(); }
+std::string MoveText(chess::CMoveDetail& move) {
+    return move.Get_PGNMove() + move.Get_Opinion();
+}
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     if (!move || !game_) return nullptr;
@@ -16,7 +18,9 @@ imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     return key.empty() ? nullptr : game_->GamelineKeyToObject(key);
 }
 
-int32_t CMovelist::AddRecord(chess::CMoveDetail& move) { return add_record(move, nullptr); }
+int32_t CMovelist::AddRecord(chess::CMoveDetail& move) {
+    return add_record(move, nullptr);
+}
 
 int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
     return guarded("AddRecord", int32_t{1}, [&] {
@@ -36,15 +40,13 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         int32_t result = 0;
         CMovecell* selected = at(current_row_, current_col_);
         bool opensVariation = current_row_ >= 1 && current_col_ >= 1 && selected &&
-                              selected->Get_CellType() == ctSpawn &&
-                              selected->Get_Text() == "???";
+                              selected->Get_CellType() == ctSpawn && selected->Get_Text() == "???";
         int32_t color = last_move_detail_->Get_MoveColor();
         std::string refusal;
         if (!opensVariation) {
             bool place;
             if (gameline_->Get_IsMain() && !first_move_added_)
-                place = color == kWhite ? first_move_color_ == kWhite
-                                        : first_move_color_ == kBlack;
+                place = color == kWhite ? first_move_color_ == kWhite : first_move_color_ == kBlack;
             else
                 place = color == kWhite ? (current_col_ == 0 || current_col_ == 2)
                                         : (current_col_ == 0 || current_col_ == 1);
@@ -124,8 +126,10 @@ void CMovelist::add_move_white() {
     SelectCell(current_row_, 1);
     do_std_move_number();
     if (gameline_->Get_IsMain() && game_) {
-        if (status == chess::ksMate) game_->Let_Result("1-0");
-        else if (status == chess::ksDraw) game_->Let_Result("1/2-1/2");
+        if (status == chess::ksMate)
+            game_->Let_Result("1-0");
+        else if (status == chess::ksDraw)
+            game_->Let_Result("1/2-1/2");
     }
 }
 
@@ -157,8 +161,10 @@ void CMovelist::add_move_black() {
     UpdateGrid();
     SelectCell(current_row_, 2);
     if (gameline_->Get_IsMain() && game_) {
-        if (status == chess::ksMate) game_->Let_Result("0-1");
-        else if (status == chess::ksDraw) game_->Let_Result("1/2-1/2");
+        if (status == chess::ksMate)
+            game_->Let_Result("0-1");
+        else if (status == chess::ksDraw)
+            game_->Let_Result("1/2-1/2");
     }
 }
 
@@ -282,7 +288,9 @@ void CMovelist::get_last_move_rc(int32_t& row, int32_t& col) {
     col = 0;
 }
 
-CMovecell* CMovelist::Get_SelectedCell() { return at(current_row_, current_col_); }
+CMovecell* CMovelist::Get_SelectedCell() {
+    return at(current_row_, current_col_);
+}
 
 CMovecell* CMovelist::Get_LastMoveCell() {
     int32_t r, c;

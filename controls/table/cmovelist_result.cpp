@@ -47,7 +47,8 @@ void CMovelist::result_place(int32_t& row, int32_t& col) {
         return;
     }
     int32_t q = r + 1;
-    while (q < grid_rows_ && is_vary_row(q)) ++q;
+    while (q < grid_rows_ && is_vary_row(q))
+        ++q;
     row = q;
     col = 1;
 }
@@ -131,7 +132,8 @@ void CMovelist::AddOpinionCharacter(const std::string& character) {
         if (is_empty_variation(current_row_, current_col_)) return;
         if (std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail()) {
             std::string opinion = move->Get_Opinion() + character;
-            if (opinion.size() > kMaxOpinion) opinion = opinion.substr(opinion.size() - kMaxOpinion);
+            if (opinion.size() > kMaxOpinion)
+                opinion = opinion.substr(opinion.size() - kMaxOpinion);
             move->Let_Opinion(opinion);
             game_->Let_Changed(true);
             opinion_changed(*cell, *move);
@@ -165,7 +167,9 @@ void CMovelist::BackSpace() {
     });
 }
 
-bool CMovelist::CanAddVariation() { return true; }
+bool CMovelist::CanAddVariation() {
+    return true;
+}
 
 bool CMovelist::CanInsertVariation() {
     CMovecell* cell = Get_SelectedCell();

@@ -30,8 +30,8 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     // A place outside the table is no cell to select: nothing happens, no error box.
     if (lRow < 0 || lCol < 0 || lCol > 2) return;
     int32_t location = 0;
-    common::cdebug& tracer = chess::BStatic::Tracer ? *chess::BStatic::Tracer
-                                                     : common::cdebug::Fallback();
+    common::cdebug& tracer =
+        chess::BStatic::Tracer ? *chess::BStatic::Tracer : common::cdebug::Fallback();
     if (tracer.Tracing()) tracer.TraceEnter(Get_Module(), "SelectCell", lRow, lCol);
     try {
         if (viewer_) {
@@ -132,7 +132,7 @@ void CMovelist::select_cell_home() {
     bool isMain = gameline_->Get_IsMain();
     if (isMain && !viewer_) gameline_->HighlightMoveSquares("", "");
     if ((isMain || viewer_) && grid_rows_ > 1) {
-        CMovecell* first = kind_at(1, 1) == ctMove ? at(1, 1)
+        CMovecell* first = kind_at(1, 1) == ctMove   ? at(1, 1)
                            : kind_at(1, 2) == ctMove ? at(1, 2)
                                                      : nullptr;
         if (first && first->Get_MoveDetail()) {
@@ -193,7 +193,9 @@ void CMovelist::select_backline() {
     imlgame* game = game_;
     game->SelectGameLineByObject(back, !viewer_);
     imlline* current = game->Get_CurrentGameLine();
-    CMovelist* parent = !current ? nullptr : viewer_ ? raw_list_of(current) : current->Get_MoveList();
+    CMovelist* parent = !current  ? nullptr
+                        : viewer_ ? raw_list_of(current)
+                                  : current->Get_MoveList();
     if (!parent || parent->grid_rows_ <= 1) return;
     for (int32_t r = 1; r < parent->grid_rows_; ++r)
         for (int32_t c = 1; c <= 2; ++c) {
@@ -246,19 +248,27 @@ void CMovelist::FlushComments() {
 // One navigation: the first accepted cell from the selected one, forward or backward.
 void CMovelist::step(bool forward, bool spawns) {
     int32_t r = current_row_, c = current_col_;
-    if (!forward && (( r == 1 && c == 1) || r == 0 ||
+    if (!forward && ((r == 1 && c == 1) || r == 0 ||
                      (r == 1 && c == 2 && (kind_at(1, 1) == ctDots || kind_at(1, 1) == ctEmpty)))) {
         SelectCell(0, 0);
         return;
     }
     for (;;) {
         if (forward) {
-            if (c == 1) c = 2;
-            else { ++r; c = 1; }
+            if (c == 1)
+                c = 2;
+            else {
+                ++r;
+                c = 1;
+            }
             if (r >= grid_rows_ || !at(r, c)) return;
         } else {
-            if (c == 2) c = 1;
-            else { --r; c = 2; }
+            if (c == 2)
+                c = 1;
+            else {
+                --r;
+                c = 2;
+            }
             if (r < 1) return;
         }
         int32_t kind = kind_at(r, c);
@@ -269,11 +279,21 @@ void CMovelist::step(bool forward, bool spawns) {
     }
 }
 
-void CMovelist::MoveNextAny() { guarded("MoveNextAny", [&] { step(true, true); }); }
-void CMovelist::MoveNextMove() { guarded("MoveNextMove", [&] { step(true, false); }); }
-void CMovelist::SelectNextMove() { guarded("SelectNextMove", [&] { step(true, false); }); }
-void CMovelist::MovePrevAny() { guarded("MovePrevAny", [&] { step(false, true); }); }
-void CMovelist::MovePrevMove() { guarded("MovePrevMove", [&] { step(false, false); }); }
+void CMovelist::MoveNextAny() {
+    guarded("MoveNextAny", [&] { step(true, true); });
+}
+void CMovelist::MoveNextMove() {
+    guarded("MoveNextMove", [&] { step(true, false); });
+}
+void CMovelist::SelectNextMove() {
+    guarded("SelectNextMove", [&] { step(true, false); });
+}
+void CMovelist::MovePrevAny() {
+    guarded("MovePrevAny", [&] { step(false, true); });
+}
+void CMovelist::MovePrevMove() {
+    guarded("MovePrevMove", [&] { step(false, false); });
+}
 
 void CMovelist::MoveLast() {
     guarded("MoveLast", [&] {

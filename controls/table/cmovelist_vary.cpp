@@ -8,9 +8,13 @@
 
 namespace table {
 
-void CMovelist::InsertVariation() { guarded("InsertVariation", [&] { insert_variation(false); }); }
+void CMovelist::InsertVariation() {
+    guarded("InsertVariation", [&] { insert_variation(false); });
+}
 
-void CMovelist::InsertThreat() { guarded("InsertThreat", [&] { insert_variation(true); }); }
+void CMovelist::InsertThreat() {
+    guarded("InsertThreat", [&] { insert_variation(true); });
+}
 
 void CMovelist::insert_variation(bool threat) {
     int32_t r = current_row_, c = current_col_;
@@ -20,16 +24,21 @@ void CMovelist::insert_variation(bool threat) {
         int32_t s = r;
         bool done = true;
         if (kind == ctMove) {
-            if (c == 1) insert_variation_white_ct3(threat);
-            else insert_variation_black(threat, true);
+            if (c == 1)
+                insert_variation_white_ct3(threat);
+            else
+                insert_variation_black(threat, true);
         } else if (kind == ctSpawn) {
             if (!viewer_) {
                 // The move the spawn rows hang on.
                 s = r - 1;
-                while (s >= 1 && kind_at(s, c) != ctMove) --s;
+                while (s >= 1 && kind_at(s, c) != ctMove)
+                    --s;
             }
-            if (c == 1) insert_variation_white_ct5(threat);
-            else insert_variation_black(threat, false);
+            if (c == 1)
+                insert_variation_white_ct5(threat);
+            else
+                insert_variation_black(threat, false);
         } else {
             done = false;
         }
@@ -146,7 +155,8 @@ void CMovelist::open_grid_rows(int32_t row, int32_t count) {
     int32_t m = grid_rows_ - row - 1;
     Let_GridRows(grid_rows_ + count);
     int32_t k = grid_rows_ - 1;
-    for (int32_t i = 0; i < m; ++i, --k) move_grid_row(k - count, k);
+    for (int32_t i = 0; i < m; ++i, --k)
+        move_grid_row(k - count, k);
 }
 
 void CMovelist::move_grid_row(int32_t source, int32_t target) {
@@ -188,7 +198,8 @@ void CMovelist::DeleteVariation() {
 // Copies the rows below from + by up by `by` rows and drops the last `by` rows.
 void CMovelist::shift_rows_up(int32_t from, int32_t by) {
     for (int32_t i = from; i <= grid_rows_ - 1 - by; ++i)
-        for (int32_t c = 0; c <= 2; ++c) cell_copy(i + by, c, i, c);
+        for (int32_t c = 0; c <= 2; ++c)
+            cell_copy(i + by, c, i, c);
     Let_GridRows(grid_rows_ - by);
 }
 
@@ -204,7 +215,9 @@ void CMovelist::delete_variation_white(int32_t a) {
     }
 }
 
-void CMovelist::delete_variation_black(int32_t a) { shift_rows_up(a, 1); }
+void CMovelist::delete_variation_black(int32_t a) {
+    shift_rows_up(a, 1);
+}
 
 void CMovelist::DeleteToEnd() {
     guarded("DeleteToEnd", [&] {

@@ -23,16 +23,34 @@ clinelink* clinelink::Of(chess::cgameline* line) {
     return own ? dynamic_cast<clinelink*>(own->Get_Gameline()) : nullptr;
 }
 
-bool clinelink::Get_IsMain() { return line_.Get_IsMain(); }
-std::string clinelink::Get_GamelineKey() { return line_.Get_GamelineKey(); }
-int32_t clinelink::Get_FirstMoveNumber() { return line_.Get_FirstMoveNumber(); }
-void clinelink::Let_FirstMoveNumber(int32_t number) { line_.Let_FirstMoveNumber(number); }
-int32_t clinelink::Get_FirstMoveColor() { return line_.Get_FirstMoveColor(); }
-void clinelink::Let_FirstMoveColor(int32_t color) { line_.Let_FirstMoveColor(color); }
-bool clinelink::Get_IsThreat() { return line_.Get_IsThreat(); }
-void clinelink::Let_IsThreat(bool threat) { line_.Let_IsThreat(threat); }
+bool clinelink::Get_IsMain() {
+    return line_.Get_IsMain();
+}
+std::string clinelink::Get_GamelineKey() {
+    return line_.Get_GamelineKey();
+}
+int32_t clinelink::Get_FirstMoveNumber() {
+    return line_.Get_FirstMoveNumber();
+}
+void clinelink::Let_FirstMoveNumber(int32_t number) {
+    line_.Let_FirstMoveNumber(number);
+}
+int32_t clinelink::Get_FirstMoveColor() {
+    return line_.Get_FirstMoveColor();
+}
+void clinelink::Let_FirstMoveColor(int32_t color) {
+    line_.Let_FirstMoveColor(color);
+}
+bool clinelink::Get_IsThreat() {
+    return line_.Get_IsThreat();
+}
+void clinelink::Let_IsThreat(bool threat) {
+    line_.Let_IsThreat(threat);
+}
 
-imlline* clinelink::Get_BackLine() { return Of(line_.Get_BackLine().get()); }
+imlline* clinelink::Get_BackLine() {
+    return Of(line_.Get_BackLine().get());
+}
 
 void clinelink::Let_BackLine(imlline* line) {
     auto* link = dynamic_cast<clinelink*>(line);
@@ -40,10 +58,18 @@ void clinelink::Let_BackLine(imlline* line) {
     line_.Let_BackLine(link && game ? game->GamelineKeyToLine(link->Get_GamelineKey()) : nullptr);
 }
 
-void clinelink::Let_BoardImage(const std::string& image) { line_.Let_BoardImage(image); }
-void clinelink::Let_CastlingFlags(const std::string& flags) { line_.Let_CastlingFlags(flags); }
-void clinelink::Let_EPSquare(const std::string& square) { line_.Let_EPSquare(square); }
-std::string clinelink::Get_StartingBoard() { return line_.Get_StartingBoard(); }
+void clinelink::Let_BoardImage(const std::string& image) {
+    line_.Let_BoardImage(image);
+}
+void clinelink::Let_CastlingFlags(const std::string& flags) {
+    line_.Let_CastlingFlags(flags);
+}
+void clinelink::Let_EPSquare(const std::string& square) {
+    line_.Let_EPSquare(square);
+}
+std::string clinelink::Get_StartingBoard() {
+    return line_.Get_StartingBoard();
+}
 
 bool clinelink::Get_BoardLocked() {
     std::shared_ptr<chess::CBoard> board = line_.Get_Board();
@@ -59,8 +85,12 @@ void clinelink::HighlightMoveSquares(const std::string& from, const std::string&
         board->HighlightMoveSquares(from, to);
 }
 
-std::string clinelink::Get_Comment() { return line_.Get_Comment(); }
-void clinelink::Let_Comment(const std::string& comment) { line_.Let_Comment(comment); }
+std::string clinelink::Get_Comment() {
+    return line_.Get_Comment();
+}
+void clinelink::Let_Comment(const std::string& comment) {
+    line_.Let_Comment(comment);
+}
 
 namespace {
 
@@ -101,7 +131,9 @@ private:
 cgamelink::cgamelink(chess::cgameline& line) : line_(line) {}
 cgamelink::~cgamelink() = default;
 
-std::shared_ptr<chess::CGame> cgamelink::game() { return line_.Get_CGame(); }
+std::shared_ptr<chess::CGame> cgamelink::game() {
+    return line_.Get_CGame();
+}
 
 imlface* cgamelink::face() {
     std::shared_ptr<chess::CGame> g = game();
@@ -140,7 +172,9 @@ bool cgamelink::Get_HighlightMoves() {
     return f && f->Get_HighlightMoves();
 }
 
-std::shared_ptr<chess::igame> cgamelink::Get_RecordGame() { return game(); }
+std::shared_ptr<chess::igame> cgamelink::Get_RecordGame() {
+    return game();
+}
 
 std::string cgamelink::Get_CommentBoxText() {
     imlface* f = face();

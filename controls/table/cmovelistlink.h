@@ -12,7 +12,7 @@
 namespace chess {
 class CGame;
 class cgameline;
-}
+} // namespace chess
 
 namespace table {
 

@@ -14,42 +14,42 @@ public:
     crawmoves() : CMovelist(true) {}
 
     // Public members (type library order).
-    using CMovelist::SelectMove;
-    using CMovelist::PGNMove;
-    using CMovelist::LastGridRow;
     using CMovelist::LastGridCol;
+    using CMovelist::LastGridRow;
+    using CMovelist::PGNMove;
+    using CMovelist::SelectMove;
     void InsertVariation(bool bAsThreat) { insert_variation(bAsThreat); }
     using CMovelist::MoveCell;
     using CMovelist::SelectCell;
 
     // Members of the viewer's own classes.
     void Initialize(imlline& line) { CMovelist::Initialize(line); }
-    using CMovelist::FreeObjects;
     using CMovelist::ClearMovelist;
-    using CMovelist::InitFirstRow;
-    using CMovelist::RestoreGrid;
-    using CMovelist::UpdateGrid;
-    using CMovelist::SaveTopRow;
+    using CMovelist::FreeObjects;
     using CMovelist::Get_Gameline;
     using CMovelist::Get_GridRows;
+    using CMovelist::InitFirstRow;
     using CMovelist::Let_GridRows;
+    using CMovelist::RestoreGrid;
+    using CMovelist::SaveTopRow;
+    using CMovelist::UpdateGrid;
     std::string Get_Module() const override { return "crawmoves"; }
     using CMovelist::MoveRows;
     // The record itself is kept (the list and the variation's spawn cell hold it).
     int32_t AddRecord(const std::shared_ptr<chess::CMoveDetail>& move) {
         return move ? add_record(*move, move) : 1;
     }
-    using CMovelist::CurrentRow;
     using CMovelist::CurrentCol;
-    using CMovelist::Get_SelectedCell;
+    using CMovelist::CurrentRow;
     using CMovelist::Get_LastMoveCell;
     using CMovelist::Get_LastMoveColorAndNumber;
-    using CMovelist::Get_PlyCount;
-    using CMovelist::SetResult;
-    using CMovelist::MoveLast;
-    using CMovelist::Get_Result;
     using CMovelist::Get_LastMoveNumber;
+    using CMovelist::Get_PlyCount;
+    using CMovelist::Get_Result;
     using CMovelist::Get_SavedTopRow;
+    using CMovelist::Get_SelectedCell;
+    using CMovelist::MoveLast;
+    using CMovelist::SetResult;
     int32_t Get_LastMoveRow() const { return last_move_row_; }
     std::shared_ptr<chess::CMoveDetail> Get_LastMoveDetail() const { return last_move_detail_; }
 

@@ -24,8 +24,12 @@ namespace {
 
 constexpr const char* kModule = "ctbl";
 
-float bottom(const ui::Control& c) { return c.Top() + c.Height(); }
-float right(const ui::Control& c) { return c.Left() + c.Width(); }
+float bottom(const ui::Control& c) {
+    return c.Top() + c.Height();
+}
+float right(const ui::Control& c) {
+    return c.Left() + c.Width();
+}
 
 } // namespace
 
@@ -34,9 +38,13 @@ ctbl::ctbl(common::cdebug* tracer, bool withBox)
 
 ctbl::~ctbl() = default;
 
-cchessfont* ctbl::Get_ChessFont() { return chess_font_.get(); }
+cchessfont* ctbl::Get_ChessFont() {
+    return chess_font_.get();
+}
 
-CTblBoard* ctbl::Get_TblBoard() { return board_.get(); }
+CTblBoard* ctbl::Get_TblBoard() {
+    return board_.get();
+}
 
 void ctbl::Initialize(chess::CGame& game) {
     own_game_ = std::make_unique<ctblgame>(game);
@@ -62,46 +70,64 @@ void ctbl::Initialize(itblgame* game) {
 }
 
 void ctbl::Let_ShowChessBox(bool show) {
-    common::Guarded(tracer_, kModule, "Let_ShowChessBox", [&] {
-        show_chess_box_ = show;
-        DrawControl();
-    }, show);
+    common::Guarded(
+        tracer_, kModule, "Let_ShowChessBox",
+        [&] {
+            show_chess_box_ = show;
+            DrawControl();
+        },
+        show);
 }
 
 void ctbl::Let_ShowMoveGrid(bool show) {
-    common::Guarded(tracer_, kModule, "Let_ShowMoveGrid", [&] {
-        show_move_grid_ = show;
-        DrawControl();
-    }, show);
+    common::Guarded(
+        tracer_, kModule, "Let_ShowMoveGrid",
+        [&] {
+            show_move_grid_ = show;
+            DrawControl();
+        },
+        show);
 }
 
 void ctbl::Let_CommentFormat(int32_t style) {
-    common::Guarded(tracer_, kModule, "Let_CommentFormat", [&] {
-        comment_format_ = style;
-        DrawControl();
-    }, style);
+    common::Guarded(
+        tracer_, kModule, "Let_CommentFormat",
+        [&] {
+            comment_format_ = style;
+            DrawControl();
+        },
+        style);
 }
 
 void ctbl::Let_ShowCapturedMen(bool show) {
-    common::Guarded(tracer_, kModule, "Let_ShowCapturedMen", [&] {
-        show_captured_men_ = show;
-        DrawControl();
-    }, show);
+    common::Guarded(
+        tracer_, kModule, "Let_ShowCapturedMen",
+        [&] {
+            show_captured_men_ = show;
+            DrawControl();
+        },
+        show);
 }
 
 void ctbl::Let_ShowBoardLabels(bool show) {
-    common::Guarded(tracer_, kModule, "Let_ShowBoardLabels", [&] {
-        show_board_labels_ = show;
-        DrawControl();
-    }, show);
+    common::Guarded(
+        tracer_, kModule, "Let_ShowBoardLabels",
+        [&] {
+            show_board_labels_ = show;
+            DrawControl();
+        },
+        show);
 }
 
 void ctbl::Let_Orientation(int32_t orientation) {
-    common::Guarded(tracer_, kModule, "Let_Orientation", [&] {
-        if (orientation == orientation_) return;
-        orientation_ = orientation;
-        DrawControl();
-    }, orientation);
+    common::Guarded(
+        tracer_, kModule, "Let_Orientation",
+        [&] {
+            if (orientation == orientation_) return;
+            orientation_ = orientation;
+            DrawControl();
+        },
+        orientation);
 }
 
 void ctbl::DrawControl() {
@@ -169,9 +195,11 @@ void ctbl::DrawControl() {
             w = static_cast<float>(control.Get_ctlWidth());
         ui::TextBox& comment = need(need(comments_.get(), kModule).Get_kComment(), kModule);
         if (style > 0) {
-            ui::Control& above = show_captured_men_
-                ? static_cast<ui::Control&>(need(taken.Get_kTakenLabel(game.Get_Orientation() == 1 ? 1 : 0), kModule))
-                : board;
+            ui::Control& above =
+                show_captured_men_
+                    ? static_cast<ui::Control&>(
+                          need(taken.Get_kTakenLabel(game.Get_Orientation() == 1 ? 1 : 0), kModule))
+                    : board;
             t = bottom(above) + 3 * chess::BStatic::TwipsPerPixelX;
             float h = static_cast<float>(control.Get_ctlHeight()) - t;
             // Too little room (a narrow or minimised control): the box keeps its size.

@@ -122,6 +122,8 @@ private:
 };
 
 // The tracer the tables of a root report to (the process-wide one without a root).
-inline common::cdebug* TracerOf(const ctbl* table) { return table ? table->Tracer() : nullptr; }
+inline common::cdebug* TracerOf(const ctbl* table) {
+    return table ? table->Tracer() : nullptr;
+}
 
 } // namespace table

@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* kModule = "CTblBoard";
 
-float round_twips(float v) { return static_cast<float>(kernel::vb::RoundHalfEven(v)); }
+float round_twips(float v) {
+    return static_cast<float>(kernel::vb::RoundHalfEven(v));
+}
 
 } // namespace
 
@@ -40,11 +42,13 @@ void CTblBoard::Setup(ctbl* table) {
 }
 
 ctblsquare* CTblBoard::Get_TblSquare(int32_t index) {
-    return common::Guarded(TracerOf(table_), kModule, "Get_TblSquare",
-                           static_cast<ctblsquare*>(nullptr), [&]() -> ctblsquare* {
-        if (index < 1 || index > 64) kernel::Raise(9, kModule, "Subscript out of range");
-        return squares_[index].get();
-    }, index);
+    return common::Guarded(
+        TracerOf(table_), kModule, "Get_TblSquare", static_cast<ctblsquare*>(nullptr),
+        [&]() -> ctblsquare* {
+            if (index < 1 || index > 64) kernel::Raise(9, kModule, "Subscript out of range");
+            return squares_[index].get();
+        },
+        index);
 }
 
 chess::isquarelabel* CTblBoard::Get_BoardSquare(int32_t square) {
@@ -53,49 +57,58 @@ chess::isquarelabel* CTblBoard::Get_BoardSquare(int32_t square) {
 }
 
 ui::Label* CTblBoard::Get_kFileLabel(int32_t index) {
-    return common::Guarded(TracerOf(table_), kModule, "Get_kFileLabel",
-                           static_cast<ui::Label*>(nullptr), [&]() -> ui::Label* {
-        return detail::slot(file_labels_, index, kModule);
-    }, index);
+    return common::Guarded(
+        TracerOf(table_), kModule, "Get_kFileLabel", static_cast<ui::Label*>(nullptr),
+        [&]() -> ui::Label* { return detail::slot(file_labels_, index, kModule); }, index);
 }
 
 void CTblBoard::Let_kFileLabel(int32_t index, ui::Label* label) {
-    common::Guarded(TracerOf(table_), kModule, "Let_kFileLabel", [&] {
-        detail::slot(file_labels_, index, kModule) = label;
-    }, index);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_kFileLabel",
+        [&] { detail::slot(file_labels_, index, kModule) = label; }, index);
 }
 
 ui::Label* CTblBoard::Get_kRankLabel(int32_t index) {
-    return common::Guarded(TracerOf(table_), kModule, "Get_kRankLabel",
-                           static_cast<ui::Label*>(nullptr), [&]() -> ui::Label* {
-        return detail::slot(rank_labels_, index, kModule);
-    }, index);
+    return common::Guarded(
+        TracerOf(table_), kModule, "Get_kRankLabel", static_cast<ui::Label*>(nullptr),
+        [&]() -> ui::Label* { return detail::slot(rank_labels_, index, kModule); }, index);
 }
 
 void CTblBoard::Let_kRankLabel(int32_t index, ui::Label* label) {
-    common::Guarded(TracerOf(table_), kModule, "Let_kRankLabel", [&] {
-        detail::slot(rank_labels_, index, kModule) = label;
-    }, index);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_kRankLabel",
+        [&] { detail::slot(rank_labels_, index, kModule) = label; }, index);
 }
 
 ui::Label& CTblBoard::square_label(int32_t index) {
     ctblsquare& sq = need(squares_[index].get(), kModule);
     return need(sq.Get_kBoardSquare(), kModule);
 }
-ui::Label& CTblBoard::rank_label(int32_t index) { return need(rank_labels_[index], kModule); }
-ui::Label& CTblBoard::file_label(int32_t index) { return need(file_labels_[index], kModule); }
+ui::Label& CTblBoard::rank_label(int32_t index) {
+    return need(rank_labels_[index], kModule);
+}
+ui::Label& CTblBoard::file_label(int32_t index) {
+    return need(file_labels_[index], kModule);
+}
 
-bool CTblBoard::show_labels() { return need(table_, kModule).Get_ShowBoardLabels(); }
+bool CTblBoard::show_labels() {
+    return need(table_, kModule).Get_ShowBoardLabels();
+}
 
-int32_t CTblBoard::orientation() { return need(table_, kModule).Get_Orientation(); }
+int32_t CTblBoard::orientation() {
+    return need(table_, kModule).Get_Orientation();
+}
 
 // Public members.
 
 void CTblBoard::Let_HighlightMoves(bool highlight) {
-    common::Guarded(TracerOf(table_), kModule, "Let_HighlightMoves", [&] {
-        highlight_moves_ = highlight;
-        refresh_highlight();
-    }, highlight);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_HighlightMoves",
+        [&] {
+            highlight_moves_ = highlight;
+            refresh_highlight();
+        },
+        highlight);
 }
 
 int32_t CTblBoard::Get_Orientation() {
@@ -105,12 +118,15 @@ int32_t CTblBoard::Get_Orientation() {
 }
 
 void CTblBoard::Let_Orientation(int32_t orientation) {
-    common::Guarded(TracerOf(table_), kModule, "Let_Orientation", [&] {
-        itblgame& game = need(need(table_, kModule).Get_Game(), kModule);
-        game.Let_Orientation(orientation);
-        if (chess::CBoard* board = game.Get_CurrentBoard())
-            need(table_->Get_TblTaken(), kModule).DrawCapturedMen(*board);
-    }, orientation);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_Orientation",
+        [&] {
+            itblgame& game = need(need(table_, kModule).Get_Game(), kModule);
+            game.Let_Orientation(orientation);
+            if (chess::CBoard* board = game.Get_CurrentBoard())
+                need(table_->Get_TblTaken(), kModule).DrawCapturedMen(*board);
+        },
+        orientation);
 }
 
 bool CTblBoard::Get_ShowLabels() {
@@ -119,42 +135,55 @@ bool CTblBoard::Get_ShowLabels() {
 }
 
 void CTblBoard::Let_ShowLabels(bool show) {
-    common::Guarded(TracerOf(table_), kModule, "Let_ShowLabels",
-                    [&] { need(table_, kModule).Let_ShowBoardLabels(show); }, show);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_ShowLabels",
+        [&] { need(table_, kModule).Let_ShowBoardLabels(show); }, show);
 }
 
 ui::Picture CTblBoard::Picture(bool bIncludeTakenMen) {
-    return common::Guarded(TracerOf(table_), kModule, "BoardPicture", ui::Picture(), [&] {
-        cdiagram diagram;
-        diagram.Setup(table_);
-        return diagram.GetBoardPicture(bIncludeTakenMen);
-    }, bIncludeTakenMen);
+    return common::Guarded(
+        TracerOf(table_), kModule, "BoardPicture", ui::Picture(),
+        [&] {
+            cdiagram diagram;
+            diagram.Setup(table_);
+            return diagram.GetBoardPicture(bIncludeTakenMen);
+        },
+        bIncludeTakenMen);
 }
 
 void CTblBoard::Let_ManSize(int32_t size) {
-    common::Guarded(TracerOf(table_), kModule, "Let_ManSize", [&] {
-        need(kBoard_, kModule).SetVisible(false);
-        man_size_ = size;
-        size_board_squares();
-        need(table_, kModule).DrawControl();
-        kBoard_->SetVisible(true);
-    }, size);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_ManSize",
+        [&] {
+            need(kBoard_, kModule).SetVisible(false);
+            man_size_ = size;
+            size_board_squares();
+            need(table_, kModule).DrawControl();
+            kBoard_->SetVisible(true);
+        },
+        size);
 }
 
 void CTblBoard::Let_OldManSize(int32_t size) {
-    common::Guarded(TracerOf(table_), kModule, "Let_OldManSize", [&] {
-        man_size_ = size;
-        size_board_squares();
-    }, size);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_OldManSize",
+        [&] {
+            man_size_ = size;
+            size_board_squares();
+        },
+        size);
 }
 
 // Internal members.
 
 void CTblBoard::Let_HighlightColor(int32_t color) {
-    common::Guarded(TracerOf(table_), kModule, "Let_HighlightColor", [&] {
-        highlight_color_ = color;
-        refresh_highlight();
-    }, color);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_HighlightColor",
+        [&] {
+            highlight_color_ = color;
+            refresh_highlight();
+        },
+        color);
 }
 
 void CTblBoard::refresh_highlight() {
@@ -172,23 +201,30 @@ void CTblBoard::apply_locks() {
 }
 
 void CTblBoard::Let_GameLocked(bool locked) {
-    common::Guarded(TracerOf(table_), kModule, "Let_GameLocked", [&] {
-        game_locked_ = locked;
-        apply_locks();
-    }, locked);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_GameLocked",
+        [&] {
+            game_locked_ = locked;
+            apply_locks();
+        },
+        locked);
 }
 
 void CTblBoard::Let_LineLocked(bool locked) {
-    common::Guarded(TracerOf(table_), kModule, "Let_LineLocked", [&] {
-        line_locked_ = locked;
-        // While the game is locked the line lock waits for the game lock's release.
-        if (!game_locked_) apply_locks();
-    }, locked);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_LineLocked",
+        [&] {
+            line_locked_ = locked;
+            // While the game is locked the line lock waits for the game lock's release.
+            if (!game_locked_) apply_locks();
+        },
+        locked);
 }
 
 void CTblBoard::Let_BoardVisible(bool visible) {
-    common::Guarded(TracerOf(table_), kModule, "Let_BoardVisible",
-                    [&] { need(kBoard_, kModule).SetVisible(visible); }, visible);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_BoardVisible",
+        [&] { need(kBoard_, kModule).SetVisible(visible); }, visible);
 }
 
 void CTblBoard::Let_MoveMode(int32_t mode) {
@@ -196,22 +232,28 @@ void CTblBoard::Let_MoveMode(int32_t mode) {
 }
 
 void CTblBoard::Let_BoardColor(int32_t color) {
-    common::Guarded(TracerOf(table_), kModule, "Let_BoardColor", [&] {
-        if (color == board_color_) return;
-        board_color_ = color;
-        need(kBoard_, kModule).SetBackColor(color);
-    }, color);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_BoardColor",
+        [&] {
+            if (color == board_color_) return;
+            board_color_ = color;
+            need(kBoard_, kModule).SetBackColor(color);
+        },
+        color);
 }
 
 void CTblBoard::Let_LabelColor(int32_t color) {
-    common::Guarded(TracerOf(table_), kModule, "Let_LabelColor", [&] {
-        label_color_ = color;
-        for (int32_t i = 0; i <= 7; ++i) {
-            rank_label(i).SetForeColor(color);
-            file_label(i).SetForeColor(color);
-        }
-        Resize();
-    }, color);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_LabelColor",
+        [&] {
+            label_color_ = color;
+            for (int32_t i = 0; i <= 7; ++i) {
+                rank_label(i).SetForeColor(color);
+                file_label(i).SetForeColor(color);
+            }
+            Resize();
+        },
+        color);
 }
 
 void CTblBoard::Resize() {
@@ -298,7 +340,8 @@ void CTblBoard::draw_squares() {
         float s = square_label(1).Height();
         int32_t o = orientation();
         if (o != 1 && o != 2) {
-            for (int32_t i = 1; i <= 64; ++i) square_label(i).SetVisible(false);
+            for (int32_t i = 1; i <= 64; ++i)
+                square_label(i).SetVisible(false);
             return;
         }
         float y = r;
@@ -324,7 +367,8 @@ void CTblBoard::draw_rank_labels() {
         float w = square_label(1).Width();
         int32_t o = orientation();
         if (o != 1 && o != 2) {
-            for (int32_t i = 7; i >= 0; --i) rank_label(i).SetVisible(false);
+            for (int32_t i = 7; i >= 0; --i)
+                rank_label(i).SetVisible(false);
             return;
         }
         bool show = show_labels();
@@ -345,7 +389,8 @@ void CTblBoard::draw_file_labels() {
         float w = a1.Width(), h = a1.Height();
         int32_t o = orientation();
         if (o != 1 && o != 2) {
-            for (int32_t i = 0; i <= 7; ++i) file_label(i).SetVisible(false);
+            for (int32_t i = 0; i <= 7; ++i)
+                file_label(i).SetVisible(false);
             return;
         }
         bool show = show_labels();

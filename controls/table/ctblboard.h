@@ -17,7 +17,7 @@
 namespace ui {
 class Label;
 class PictureBox;
-}
+} // namespace ui
 
 namespace table {
 

@@ -19,11 +19,14 @@ constexpr const char* kModule = "CTblBox";
 } // namespace
 
 void CTblBox::Let_ManSize(int32_t size) {
-    common::Guarded(TracerOf(table_), kModule, "Let_ManSize", [&] {
-        man_size_ = size;
-        do_resize();
-        need(table_, kModule).DrawControl();
-    }, size);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_ManSize",
+        [&] {
+            man_size_ = size;
+            do_resize();
+            need(table_, kModule).DrawControl();
+        },
+        size);
 }
 
 void CTblBox::Resize() {
@@ -31,19 +34,20 @@ void CTblBox::Resize() {
 }
 
 ui::Label* CTblBox::Get_kBoxSquare(int32_t index) {
-    return common::Guarded(TracerOf(table_), kModule, "Get_kBoxSquare",
-                           static_cast<ui::Label*>(nullptr), [&]() -> ui::Label* {
-        return detail::slot(kBoxSquare_, index, kModule);
-    }, index);
+    return common::Guarded(
+        TracerOf(table_), kModule, "Get_kBoxSquare", static_cast<ui::Label*>(nullptr),
+        [&]() -> ui::Label* { return detail::slot(kBoxSquare_, index, kModule); }, index);
 }
 
 void CTblBox::Let_kBoxSquare(int32_t index, ui::Label* label) {
-    common::Guarded(TracerOf(table_), kModule, "Let_kBoxSquare", [&] {
-        detail::slot(kBoxSquare_, index, kModule) = label;
-    }, index);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_kBoxSquare",
+        [&] { detail::slot(kBoxSquare_, index, kModule) = label; }, index);
 }
 
-ui::Label& CTblBox::man_label(int32_t index) { return need(kBoxSquare_[index], kModule); }
+ui::Label& CTblBox::man_label(int32_t index) {
+    return need(kBoxSquare_[index], kModule);
+}
 
 void CTblBox::do_resize() {
     common::Guarded(TracerOf(table_), kModule, "do_resize", [&] {

@@ -10,7 +10,7 @@
 namespace ui {
 class Label;
 class PictureBox;
-}
+} // namespace ui
 
 namespace table {
 

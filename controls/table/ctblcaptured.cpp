@@ -22,8 +22,7 @@ namespace {
 constexpr const char* kModule = "CTblCaptured";
 
 // Runs a step whose errors are ignored.
-template <class F>
-void ignoring_errors(F&& step) {
+template <class F> void ignoring_errors(F&& step) {
     try {
         step();
     } catch (...) {
@@ -38,32 +37,40 @@ bool CTblCaptured::Get_Visible() {
 }
 
 void CTblCaptured::Let_Visible(bool visible) {
-    common::Guarded(TracerOf(table_), kModule, "Let_Visible",
-                    [&] { need(table_, kModule).Let_ShowCapturedMen(visible); }, visible);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_Visible",
+        [&] { need(table_, kModule).Let_ShowCapturedMen(visible); }, visible);
 }
 
 void CTblCaptured::Let_ManSize(int32_t size) {
-    common::Guarded(TracerOf(table_), kModule, "Let_ManSize", [&] {
-        man_size_ = size;
-        do_resize();
-        need(table_, kModule).DrawControl();
-    }, size);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_ManSize",
+        [&] {
+            man_size_ = size;
+            do_resize();
+            need(table_, kModule).DrawControl();
+        },
+        size);
 }
 
-void CTblCaptured::Resize() { ignoring_errors([&] { do_resize(); }); }
+void CTblCaptured::Resize() {
+    ignoring_errors([&] { do_resize(); });
+}
 
 ui::Label* CTblCaptured::Get_kTakenLabel(int32_t index) {
-    return common::Guarded(TracerOf(table_), kModule, "Get_kTakenLabel",
-                           static_cast<ui::Label*>(nullptr), [&]() -> ui::Label* {
-        return detail::slot(labels_, index, kModule);
-    }, index);
+    return common::Guarded(
+        TracerOf(table_), kModule, "Get_kTakenLabel", static_cast<ui::Label*>(nullptr),
+        [&]() -> ui::Label* { return detail::slot(labels_, index, kModule); }, index);
 }
 
 void CTblCaptured::Let_kTakenLabel(int32_t index, ui::Label* label) {
-    common::Guarded(TracerOf(table_), kModule, "Let_kTakenLabel", [&] {
-        detail::slot(labels_, index, kModule) = label;
-        need(label, kModule).SetCaption("");
-    }, index);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_kTakenLabel",
+        [&] {
+            detail::slot(labels_, index, kModule) = label;
+            need(label, kModule).SetCaption("");
+        },
+        index);
 }
 
 void CTblCaptured::ChessFontChanged() {
@@ -107,8 +114,7 @@ void CTblCaptured::do_resize() {
     });
 }
 
-std::string CTblCaptured::RowText(const std::string& missing, int32_t color,
-                                  int32_t orientation) {
+std::string CTblCaptured::RowText(const std::string& missing, int32_t color, int32_t orientation) {
     if (missing.empty()) return "";
     bool pawnsFirst = (orientation == 1 && color == 2) || (orientation != 1 && color == 1);
     auto at = missing.find(color == 1 ? 'P' : 'p');
@@ -119,13 +125,16 @@ std::string CTblCaptured::RowText(const std::string& missing, int32_t color,
 
 void CTblCaptured::DrawCapturedMen(chess::CBoard& board) {
     int32_t o = 0;
-    ignoring_errors([&] { o = need(need(table_, kModule).Get_TblBoard(), kModule).Get_Orientation(); });
+    ignoring_errors(
+        [&] { o = need(need(table_, kModule).Get_TblBoard(), kModule).Get_Orientation(); });
     for (int32_t c = 1; c <= 2; ++c) {
         ignoring_errors([&] {
             std::string text;
             for (char ch : RowText(board.Get_CapturedManString(c), c, o)) {
                 if (ch != '\0' && std::strchr(kManOrder, ch))
-                    text += need(table_, kModule).Get_ChessFont()->Get_FontCharacter(std::string(1, ch));
+                    text += need(table_, kModule)
+                                .Get_ChessFont()
+                                ->Get_FontCharacter(std::string(1, ch));
                 else
                     text += ch;
             }

@@ -29,9 +29,13 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 
 } // namespace
 
-std::string CTblComments::add_crlf(std::string text) { return replace_all(std::move(text), "\\nl", "\r\n"); }
+std::string CTblComments::add_crlf(std::string text) {
+    return replace_all(std::move(text), "\\nl", "\r\n");
+}
 
-std::string CTblComments::add_nl(std::string text) { return replace_all(std::move(text), "\r\n", "\\nl"); }
+std::string CTblComments::add_nl(std::string text) {
+    return replace_all(std::move(text), "\r\n", "\\nl");
+}
 
 bool CTblComments::pgn_loading() {
     itblgame* game = need(table_, kModule).Get_Game();
@@ -39,11 +43,14 @@ bool CTblComments::pgn_loading() {
 }
 
 void CTblComments::Let_FontSize(int32_t size) {
-    common::Guarded(TracerOf(table_), kModule, "Let_FontSize", [&] {
-        font_size_ = size;
-        need(kComment_, kModule).SetFontSize(static_cast<float>(size));
-        need(table_, kModule).DrawControl();
-    }, size);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_FontSize",
+        [&] {
+            font_size_ = size;
+            need(kComment_, kModule).SetFontSize(static_cast<float>(size));
+            need(table_, kModule).DrawControl();
+        },
+        size);
 }
 
 int32_t CTblComments::Get_Style() {
@@ -52,8 +59,9 @@ int32_t CTblComments::Get_Style() {
 }
 
 void CTblComments::Let_Style(int32_t style) {
-    common::Guarded(TracerOf(table_), kModule, "Let_Style",
-                    [&] { need(table_, kModule).Let_CommentFormat(style); }, style);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_Style",
+        [&] { need(table_, kModule).Let_CommentFormat(style); }, style);
 }
 
 std::string CTblComments::Get_Comment() {
@@ -64,18 +72,22 @@ std::string CTblComments::Get_Comment() {
 }
 
 void CTblComments::Let_Comment(const std::string& comment) {
-    common::Guarded(TracerOf(table_), kModule, "Let_Comment", [&] {
-        std::string t = trim_blanks(comment);
-        if (formatted_) t = add_crlf(std::move(t));
-        saved_ = t;
-        if (!pgn_loading()) need(kComment_, kModule).SetText(t);
-        changed_ = false;
-    }, comment);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_Comment",
+        [&] {
+            std::string t = trim_blanks(comment);
+            if (formatted_) t = add_crlf(std::move(t));
+            saved_ = t;
+            if (!pgn_loading()) need(kComment_, kModule).SetText(t);
+            changed_ = false;
+        },
+        comment);
 }
 
 void CTblComments::Let_CommentLocked(bool locked) {
-    common::Guarded(TracerOf(table_), kModule, "Let_CommentLocked",
-                    [&] { need(kComment_, kModule).SetLocked(locked); }, locked);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_CommentLocked",
+        [&] { need(kComment_, kModule).SetLocked(locked); }, locked);
 }
 
 void CTblComments::UndoComment() {
@@ -84,19 +96,22 @@ void CTblComments::UndoComment() {
 }
 
 void CTblComments::Let_CommentChanged(bool changed) {
-    common::Guarded(TracerOf(table_), kModule, "Let_CommentChanged", [&] {
-        if (pgn_loading()) {
-            changed_ = false;
-        } else if (changed) {
-            changed_ = need(kComment_, kModule).Text() != saved_;
-        } else {
-            changed_ = false;
-            // The edit is stored: later edits are measured against it, so an edit back to
-            // the text first shown counts as a change again.
-            if (kComment_) saved_ = kComment_->Text();
-        }
-        if (changed_) need(table_->Get_Game(), kModule).Let_Changed(true);
-    }, changed);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_CommentChanged",
+        [&] {
+            if (pgn_loading()) {
+                changed_ = false;
+            } else if (changed) {
+                changed_ = need(kComment_, kModule).Text() != saved_;
+            } else {
+                changed_ = false;
+                // The edit is stored: later edits are measured against it, so an edit back to
+                // the text first shown counts as a change again.
+                if (kComment_) saved_ = kComment_->Text();
+            }
+            if (changed_) need(table_->Get_Game(), kModule).Let_Changed(true);
+        },
+        changed);
 }
 
 void CTblComments::Let_kCommentText(ui::TextBox* box) {

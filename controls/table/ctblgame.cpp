@@ -8,13 +8,25 @@
 
 namespace table {
 
-int32_t ctblgame::Get_GameMode() { return game_.Get_GameMode(); }
-int32_t ctblgame::Get_Orientation() { return game_.Get_Orientation(); }
-void ctblgame::Let_Orientation(int32_t orientation) { game_.Let_Orientation(orientation); }
-bool ctblgame::Get_PGNLoading() { return game_.Get_PGNLoading(); }
-void ctblgame::Let_Changed(bool changed) { game_.Let_Changed(changed); }
+int32_t ctblgame::Get_GameMode() {
+    return game_.Get_GameMode();
+}
+int32_t ctblgame::Get_Orientation() {
+    return game_.Get_Orientation();
+}
+void ctblgame::Let_Orientation(int32_t orientation) {
+    game_.Let_Orientation(orientation);
+}
+bool ctblgame::Get_PGNLoading() {
+    return game_.Get_PGNLoading();
+}
+void ctblgame::Let_Changed(bool changed) {
+    game_.Let_Changed(changed);
+}
 
-itblcontrol* ctblgame::Get_AXControl() { return dynamic_cast<itblcontrol*>(game_.Get_quillpad()); }
+itblcontrol* ctblgame::Get_AXControl() {
+    return dynamic_cast<itblcontrol*>(game_.Get_quillpad());
+}
 
 chess::CBoard* ctblgame::Get_CurrentBoard() {
     std::shared_ptr<chess::cgameline> line = game_.Get_CurrentGameLine();

@@ -22,7 +22,9 @@ namespace {
 
 constexpr const char* kModule = "CTblGrid";
 
-itblcontrol& control_of(itblgame* game) { return need(need(game, kModule).Get_AXControl(), kModule); }
+itblcontrol& control_of(itblgame* game) {
+    return need(need(game, kModule).Get_AXControl(), kModule);
+}
 
 } // namespace
 
@@ -32,17 +34,23 @@ void CTblGrid::Setup(ctbl* table) {
 }
 
 int32_t CTblGrid::Get_ColWidth(int32_t lIndex) {
-    return common::Guarded(TracerOf(table_), kModule, "Get_ColWidth", int32_t{0}, [&] {
-        if (lIndex < 0 || lIndex > 2) return 0;
-        return need(kMoveGrid_, kModule).ColWidth(lIndex);
-    }, lIndex);
+    return common::Guarded(
+        TracerOf(table_), kModule, "Get_ColWidth", int32_t{0},
+        [&] {
+            if (lIndex < 0 || lIndex > 2) return 0;
+            return need(kMoveGrid_, kModule).ColWidth(lIndex);
+        },
+        lIndex);
 }
 
 void CTblGrid::Let_ColWidth(int32_t lIndex, int32_t width) {
-    common::Guarded(TracerOf(table_), kModule, "Let_ColWidth", [&] {
-        if (lIndex < 0 || lIndex > 2) return;
-        need(kMoveGrid_, kModule).SetColWidth(lIndex, width);
-    }, lIndex, width);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_ColWidth",
+        [&] {
+            if (lIndex < 0 || lIndex > 2) return;
+            need(kMoveGrid_, kModule).SetColWidth(lIndex, width);
+        },
+        lIndex, width);
 }
 
 int32_t CTblGrid::Get_DividerLeft() {
@@ -51,34 +59,40 @@ int32_t CTblGrid::Get_DividerLeft() {
 }
 
 void CTblGrid::Let_DividerLeft(int32_t left) {
-    common::Guarded(TracerOf(table_), kModule, "Let_DividerLeft", [&] {
-        ui::PictureBox& divider = need(kDivider_, kModule);
-        float w = divider.Width();
-        float x = static_cast<float>(left);
-        if (x < 2 * w) x = 2 * w;
-        float width = static_cast<float>(control_of(game_).Get_ctlWidth());
-        if (x > width - 2 * w) x = width - 2 * w;
-        divider.SetLeft(x);
-        DividerMoved();
-    }, left);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_DividerLeft",
+        [&] {
+            ui::PictureBox& divider = need(kDivider_, kModule);
+            float w = divider.Width();
+            float x = static_cast<float>(left);
+            if (x < 2 * w) x = 2 * w;
+            float width = static_cast<float>(control_of(game_).Get_ctlWidth());
+            if (x > width - 2 * w) x = width - 2 * w;
+            divider.SetLeft(x);
+            DividerMoved();
+        },
+        left);
 }
 
 void CTblGrid::Let_FontSize(int32_t size) {
-    common::Guarded(TracerOf(table_), kModule, "Let_FontSize", [&] {
-        font_size_ = size;
-        ui::FlexGrid& grid = need(kMoveGrid_, kModule);
-        grid.SetFontSize(static_cast<float>(size));
-        grid.SetRow(0);
-        for (int32_t c = 0; c <= 2; ++c) {
-            grid.SetCol(c);
-            grid.SetCellFontSize(static_cast<float>(size));
-        }
-        grid.Refresh();
-        try {
-            need(game_, kModule).RestoreGrid();
-        } catch (...) {
-        }
-    }, size);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_FontSize",
+        [&] {
+            font_size_ = size;
+            ui::FlexGrid& grid = need(kMoveGrid_, kModule);
+            grid.SetFontSize(static_cast<float>(size));
+            grid.SetRow(0);
+            for (int32_t c = 0; c <= 2; ++c) {
+                grid.SetCol(c);
+                grid.SetCellFontSize(static_cast<float>(size));
+            }
+            grid.Refresh();
+            try {
+                need(game_, kModule).RestoreGrid();
+            } catch (...) {
+            }
+        },
+        size);
 }
 
 void CTblGrid::DividerMoved() {
@@ -108,18 +122,21 @@ void CTblGrid::Let_kMoveGrid(ui::FlexGrid* grid) {
 }
 
 void CTblGrid::Let_MoveGridVisible(bool visible) {
-    common::Guarded(TracerOf(table_), kModule, "Let_MoveGridVisible",
-                    [&] { need(kMoveGrid_, kModule).SetVisible(visible); }, visible);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_MoveGridVisible",
+        [&] { need(kMoveGrid_, kModule).SetVisible(visible); }, visible);
 }
 
 void CTblGrid::Let_DividerVisible(bool visible) {
-    common::Guarded(TracerOf(table_), kModule, "Let_DividerVisible",
-                    [&] { need(kDivider_, kModule).SetVisible(visible); }, visible);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_DividerVisible",
+        [&] { need(kDivider_, kModule).SetVisible(visible); }, visible);
 }
 
 void CTblGrid::Let_MoveGridRedraw(bool redraw) {
-    common::Guarded(TracerOf(table_), kModule, "Let_MoveGridRedraw",
-                    [&] { need(kMoveGrid_, kModule).SetRedraw(redraw); }, redraw);
+    common::Guarded(
+        TracerOf(table_), kModule, "Let_MoveGridRedraw",
+        [&] { need(kMoveGrid_, kModule).SetRedraw(redraw); }, redraw);
 }
 
 void CTblGrid::DrawGrid() {
@@ -154,7 +171,8 @@ void CTblGrid::DrawGrid() {
         if (style == 2) {
             ui::Control* lowest;
             if (tbl.Get_ShowCapturedMen())
-                lowest = need(tbl.Get_TblTaken(), kModule).Get_kTakenLabel(tbl.Get_Orientation() == 1 ? 1 : 0);
+                lowest = need(tbl.Get_TblTaken(), kModule)
+                             .Get_kTakenLabel(tbl.Get_Orientation() == 1 ? 1 : 0);
             else
                 lowest = need(tbl.Get_TblBoard(), kModule).Get_kBoard();
             need(lowest, kModule);

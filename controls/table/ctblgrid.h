@@ -12,7 +12,7 @@
 namespace ui {
 class FlexGrid;
 class PictureBox;
-}
+} // namespace ui
 
 namespace table {
 

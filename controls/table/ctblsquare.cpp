@@ -8,17 +8,29 @@
 
 namespace table {
 
-int32_t csquarelabel::Get_Index() { return label_.Index(); }
-std::string csquarelabel::Get_Caption() { return label_.Caption(); }
-void csquarelabel::Let_Caption(const std::string& caption) { label_.SetCaption(caption); }
-int32_t csquarelabel::Get_BackColor() { return label_.BackColor(); }
-void csquarelabel::Let_BackColor(int32_t color) { label_.SetBackColor(color); }
+int32_t csquarelabel::Get_Index() {
+    return label_.Index();
+}
+std::string csquarelabel::Get_Caption() {
+    return label_.Caption();
+}
+void csquarelabel::Let_Caption(const std::string& caption) {
+    label_.SetCaption(caption);
+}
+int32_t csquarelabel::Get_BackColor() {
+    return label_.BackColor();
+}
+void csquarelabel::Let_BackColor(int32_t color) {
+    label_.SetBackColor(color);
+}
 
 ctblsquare::ctblsquare() = default;
 
 ctblsquare::~ctblsquare() = default;
 
-chess::isquarelabel* ctblsquare::Get_Label() { return adapter_.get(); }
+chess::isquarelabel* ctblsquare::Get_Label() {
+    return adapter_.get();
+}
 
 void ctblsquare::Let_kBoardSquare(ui::Label* label) {
     common::Guarded(TracerOf(table_), Get_Module(), "Let_kBoardSquare", [&] {

@@ -15,9 +15,13 @@ inline constexpr int32_t kWhite = 1;
 inline constexpr int32_t kBlack = 2;
 
 // The number cell's text: the move number and ".".
-inline std::string NumberText(int32_t n) { return std::to_string(n) + "."; }
+inline std::string NumberText(int32_t n) {
+    return std::to_string(n) + ".";
+}
 
-inline bool IsMoveOrSpawn(int32_t kind) { return kind == ctMove || kind == ctSpawn; }
+inline bool IsMoveOrSpawn(int32_t kind) {
+    return kind == ctMove || kind == ctSpawn;
+}
 
 // The cell's text of a move: its SAN text and its opinion.
 std::string MoveText(chess::CMoveDetail& move);

@@ -11,8 +11,7 @@
 namespace table::detail {
 
 // Raises error 91 when a control or object the procedure needs was never bound.
-template <class T>
-T& need(T* p, const char* what) {
+template <class T> T& need(T* p, const char* what) {
     if (!p) kernel::Raise(91, what, "Object variable or With block variable not set");
     return *p;
 }

@@ -6,8 +6,8 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
-#include "ui/controlarray.h"
 #include "ui/commandbutton.h"
+#include "ui/controlarray.h"
 #include "ui/form.h"
 #include "ui/testing.h"
 
@@ -126,12 +126,15 @@ TEST_F(Startup, DamagedSettingsFallBackToTheirDefaults) {
     BMain::Main(main);
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(Globals::TraceOn);
-    EXPECT_EQ(prompts.Messages.size(), 1u);   // the notice, as for a missing key
+    EXPECT_EQ(prompts.Messages.size(), 1u); // the notice, as for a missing key
 }
 
 TEST_F(Startup, TemporaryGameTitles) {
     BMain::InitGlobals("editor");
-    struct Case { const char* stored; const char* title; } cases[] = {
+    struct Case {
+        const char* stored;
+        const char* title;
+    } cases[] = {
         {"9999", "Temporary game title 10000"}, {"10000", "Temporary game title 1"},
         {"", "Temporary game title 1"},         {"41", "Temporary game title 42"},
         {"junk", "Temporary game title 1"},
@@ -144,7 +147,10 @@ TEST_F(Startup, TemporaryGameTitles) {
 }
 
 TEST_F(Startup, TraceSwitch) {
-    struct Case { const char* value; bool on; } cases[] = {{"0", false}, {"", false}, {"1", true}, {"-1", true}};
+    struct Case {
+        const char* value;
+        bool on;
+    } cases[] = {{"0", false}, {"", false}, {"1", true}, {"-1", true}};
     for (const auto& c : cases) {
         Globals::TraceOn = false;
         Globals::TraceLevel = 0;

@@ -1,7 +1,7 @@
+#include "../../common/tests/test_folder.h"
+#include "common/globals.h"
 #include "frame/cdebug.h"
 #include "frame/crashlog.h"
-#include "common/globals.h"
-#include "../../common/tests/test_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ TEST_F(Trace, LinesCarryTimeDepthAndValues) {
 }
 
 TEST_F(Trace, DepthIsHeldAtNinetyNine) {
-    for (int i = 0; i < 120; ++i) tracer.TraceEnter("o", "p");
+    for (int i = 0; i < 120; ++i)
+        tracer.TraceEnter("o", "p");
     EXPECT_EQ(tracer.Depth(), 99);
 }
 
@@ -66,7 +67,8 @@ TEST_F(Trace, RotatesPastTheLimitWithNewestAsOne) {
     std::string one = dir.File("edit_1.trc");
     // Exactly at the limit: appended to, no rotation.
     std::ofstream(one, std::ios::binary) << std::string(1024, 'a');
-    for (int i = 2; i <= 4; ++i) std::ofstream(dir.File("edit_" + std::to_string(i) + ".trc")) << i;
+    for (int i = 2; i <= 4; ++i)
+        std::ofstream(dir.File("edit_" + std::to_string(i) + ".trc")) << i;
     tracer.TraceEnter("o", "first");
     EXPECT_FALSE(exists(dir.File("edit_5.trc")));
     EXPECT_EQ(read_all(dir.File("edit_4.trc")), "4");
@@ -123,7 +125,9 @@ TEST(CrashLog, RecordByteForByte) {
                            "Routine: LoadPGN\r\n"
                            "Location: 12\r\n"
                            "\r\n"
-                           "Forward this file to '" + frame::SupportAddress() + "'.\r\n"
+                           "Forward this file to '" +
+                           frame::SupportAddress() +
+                           "'.\r\n"
                            "-------------------------------------------------\r\n";
     EXPECT_EQ(frame::CrashRecordText(r, "Dec 31, 2026 09:30"), expected);
 

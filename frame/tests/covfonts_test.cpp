@@ -1,6 +1,6 @@
-#include "frame/covfonts.h"
-#include "common/globals.h"
 #include "../../common/tests/test_folder.h"
+#include "common/globals.h"
+#include "frame/covfonts.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,18 +29,22 @@ TEST_F(FontTable, MissingOrEmptyTableGetsTheDefaults) {
         EXPECT_EQ(fonts.Get_FontName(), "Chess Cases");
         EXPECT_EQ(fonts.Get_FontString(), "kqrbnplwtvmo");
         EXPECT_EQ(fonts.Get_SepChar(), "");
-        EXPECT_EQ(read_all(table()), "[Chess Font]\r\nCurrent=Default\r\n[Default]\r\n"
-                                     "FontName=Chess Cases\r\nSepChar=\r\nFontString=kqrbnplwtvmo\r\n");
+        EXPECT_EQ(read_all(table()),
+                  "[Chess Font]\r\nCurrent=Default\r\n[Default]\r\n"
+                  "FontName=Chess Cases\r\nSepChar=\r\nFontString=kqrbnplwtvmo\r\n");
         std::remove(table().c_str());
     }
 }
 
 TEST_F(FontTable, ReadsTheCurrentSection) {
-    struct Case { std::string text, name, string; } cases[] = {
+    struct Case {
+        std::string text, name, string;
+    } cases[] = {
         {"[Chess Font]\r\n[Default]\r\nFontName=Alpha\r\n", "Alpha", "kqrbnplwtvmo"},
         {"[Chess Font]\r\nCurrent=Mine\r\n[Mine]\r\nFontName=  Merida  \r\n", "Merida",
          "kqrbnplwtvmo"},
-        {"[Chess Font]\r\nCurrent=Mine\r\n[Mine]\r\nFontName=   \r\nFontString=((75))QRBNPkqrbnp\r\n",
+        {"[Chess Font]\r\nCurrent=Mine\r\n[Mine]\r\nFontName=   "
+         "\r\nFontString=((75))QRBNPkqrbnp\r\n",
          "Chess Cases", "((75))QRBNPkqrbnp"},
         {"[Chess Font]\r\nCurrent=Nowhere\r\n", "Chess Cases", "kqrbnplwtvmo"},
         {"[Chess Font]\r\n[Default]\r\nFontString=" + std::string(250, 'z') + "\r\n", "Chess Cases",
@@ -58,8 +62,11 @@ TEST_F(FontTable, ReadsTheCurrentSection) {
 
 TEST_F(FontTable, FontCharacters) {
     frame::covfonts fonts;
-    struct Case { std::string man, ch; } cases[] = {
+    struct Case {
+        std::string man, ch;
+    } cases[] = {
         {"K", "k"}, {"Q", "q"}, {"k", "l"}, {"q", "w"}, {"p", "o"}, {"", ""}, {"x", ""}, {"  ", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(fonts.Get_FontCharacter(c.man), c.ch) << c.man;
+    for (const auto& c : cases)
+        EXPECT_EQ(fonts.Get_FontCharacter(c.man), c.ch) << c.man;
 }

@@ -1,3 +1,4 @@
+#include "../../common/tests/test_folder.h"
 #include "common/globals.h"
 #include "frame/alwaysontop.h"
 #include "frame/cchessfont.h"
@@ -6,7 +7,6 @@
 #include "kernel/prompt.h"
 #include "ui/app.h"
 #include "ui/form.h"
-#include "../../common/tests/test_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,9 +36,10 @@ TEST(HelpAccess, OpensTheProgramsFilesAtTheirTopics) {
     EXPECT_FALSE(help::HelpWindowVisible());
     EXPECT_TRUE(prompts.Messages.empty());
 
-    help.ShowGamelibContents();   // no such file
+    help.ShowGamelibContents(); // no such file
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_NE(prompts.Messages[0].Prompt.find("gamelibs.html\" cannot be found."), std::string::npos);
+    EXPECT_NE(prompts.Messages[0].Prompt.find("gamelibs.html\" cannot be found."),
+              std::string::npos);
 }
 
 TEST(AlwaysOnTop, PutsAWindowInAndOutOfTheTopBandWithoutMovingIt) {
@@ -47,7 +48,10 @@ TEST(AlwaysOnTop, PutsAWindowInAndOutOfTheTopBandWithoutMovingIt) {
     form.Move(600, 600, 3000, 2000);
     form.Show();
     float left = form.Left(), top = form.Top(), width = form.Width();
-    struct Case { int16_t on; bool top; } cases[] = {{0, false}, {1, true}, {0, false}, {-3, true}};
+    struct Case {
+        int16_t on;
+        bool top;
+    } cases[] = {{0, false}, {1, true}, {0, false}, {-3, true}};
     for (const auto& c : cases) {
         frame::SetAlwaysOnTop(form, c.on);
         EXPECT_EQ(form.AlwaysOnTop(), c.top) << c.on;

@@ -1,3 +1,4 @@
+#include "../../common/tests/test_folder.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "frame/bmain.h"
@@ -9,12 +10,11 @@
 #include "frame/fsplash.h"
 #include "frame/ftutor.h"
 #include "frame/fwarnsave.h"
-#include "kernel/prompt.h"
 #include "kernel/clock.h"
+#include "kernel/prompt.h"
 #include "ui/app.h"
 #include "ui/font.h"
 #include "ui/testing.h"
-#include "../../common/tests/test_folder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -51,13 +51,15 @@ protected:
             if (ending) ending->Hide();
         };
     }
-    void TearDown() override { frame::EndProgram = [] { ui::End(); }; }
+    void TearDown() override {
+        frame::EndProgram = [] { ui::End(); };
+    }
 
     TestFolder dir;
     kernel::ScriptedPrompts prompts;
     kernel::ScopedPrompts scope{prompts};
     int ended = 0;
-    ui::Form* ending = nullptr;   // the modal window an end of program closes
+    ui::Form* ending = nullptr; // the modal window an end of program closes
 };
 
 } // namespace
@@ -95,7 +97,12 @@ TEST_F(FrameWindows, CrashBoxSaysWhenTheLogCannotBeWritten) {
 }
 
 TEST_F(FrameWindows, SaveWarningAnswers) {
-    struct Case { int key; bool tick; bool save; const char* setting; } cases[] = {
+    struct Case {
+        int key;
+        bool tick;
+        bool save;
+        const char* setting;
+    } cases[] = {
         {ui::vbKeyReturn, false, true, ""},
         {ui::vbKeyEscape, false, false, ""},
         {ui::vbKeyEscape, true, false, "False"},
@@ -106,7 +113,7 @@ TEST_F(FrameWindows, SaveWarningAnswers) {
         when_shown(warn, [&] {
             if (c.tick) {
                 ui::test::Click(warn.kShowWarning);
-                ui::test::Click(warn.kShowWarning);   // cleared again: stays off
+                ui::test::Click(warn.kShowWarning); // cleared again: stays off
             }
             ui::test::PressKey(warn.kSaveButton, c.key);
         });
@@ -119,13 +126,17 @@ TEST_F(FrameWindows, FontTestAnswers) {
     const char* bin = std::getenv("ORVANTA_BIN");
     ASSERT_NE(bin, nullptr);
     ASSERT_GT(ui::AddFontFile(std::string(bin) + "/casefont.ttf"), 0);
-    struct Case { int16_t button; int32_t result; int ends; } cases[] = {{0, 0, 0}, {2, 1, 0}, {1, 0, 1}};
+    struct Case {
+        int16_t button;
+        int32_t result;
+        int ends;
+    } cases[] = {{0, 0, 0}, {2, 1, 0}, {1, 0, 1}};
     for (const auto& c : cases) {
         ended = 0;
         frame::ffont test;
         ending = &test;
         when_shown(test, [&] {
-            ui::test::Click(test.kAskButton[3]);    // help: the window stays
+            ui::test::Click(test.kAskButton[3]); // help: the window stays
             EXPECT_TRUE(test.Visible());
             ui::test::Click(test.kAskButton[c.button]);
         });
@@ -157,7 +168,7 @@ TEST_F(FrameWindows, OneTimeWindowsHonourTheirFlags) {
         EXPECT_EQ(BGenUtil::IniRead("InfoWindows", "fitwarn", ""), "False");
     }
     frame::fitwarn again;
-    again.ShowTutorial();   // returns at once: nothing to answer
+    again.ShowTutorial(); // returns at once: nothing to answer
     EXPECT_FALSE(again.Loaded());
 }
 

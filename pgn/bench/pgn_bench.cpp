@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     auto c0 = std::chrono::steady_clock::now();
     size_t chunks = 0;
     for (int round = 0; round < rounds; ++round)
-        for (const std::string& g : games) chunks += chunk_only(g);
+        for (const std::string& g : games)
+            chunks += chunk_only(g);
     const double chunkSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
     struct rusage usage;

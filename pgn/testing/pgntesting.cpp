@@ -77,7 +77,7 @@ int32_t SimpleMovelist::AddRecord(chess::CMoveDetail& record) {
     const int32_t expected =
         last_color_ == 0 ? line_->Get_FirstMoveColor() : chess::BStatic::OtherColor(last_color_);
     if (color != expected) return 1;
-    const int32_t number = last_color_ == 0 ? line_->Get_FirstMoveNumber()
+    const int32_t number = last_color_ == 0   ? line_->Get_FirstMoveNumber()
                            : last_color_ == 2 ? last_number_ + 1
                                               : last_number_;
     const std::string numberText = std::to_string(number) + ".";
@@ -98,8 +98,10 @@ int32_t SimpleMovelist::AddRecord(chess::CMoveDetail& record) {
         if (last_color_ == 1 && last_row_ == static_cast<int32_t>(rows_.size()) - 1) {
             row = last_row_;
         } else {
-            if (fresh) rows_[1][0]->Let_Text(numberText);
-            else rows_.push_back(number_row(numberText));
+            if (fresh)
+                rows_[1][0]->Let_Text(numberText);
+            else
+                rows_.push_back(number_row(numberText));
             row = static_cast<int32_t>(rows_.size()) - 1;
             rows_[row][1] = std::make_unique<SimpleMovecell>(chess::ctDots, "...");
         }
@@ -136,7 +138,8 @@ void SimpleMovelist::insert_spawn(bool threat) {
     if (throw_on_spawn) kernel::Raise(91, "SimpleMovelist", "no spawn");
     if (last_color_ == 0) return;
     size_t at = static_cast<size_t>(last_row_) + 1;
-    while (at < rows_.size() && rows_[at][0] && rows_[at][0]->Text().rfind("---", 0) == 0) ++at;
+    while (at < rows_.size() && rows_[at][0] && rows_[at][0]->Text().rfind("---", 0) == 0)
+        ++at;
     Row row = number_row("---");
     row[last_col_] = std::make_unique<SimpleMovecell>(chess::ctSpawn, "???");
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
@@ -169,7 +172,9 @@ std::string SimpleMovelist::Describe() {
     return out;
 }
 
-std::shared_ptr<chess::ipgnfile> TestControl::NewPGNFile() { return std::make_shared<pgn::cpgnfile>(); }
+std::shared_ptr<chess::ipgnfile> TestControl::NewPGNFile() {
+    return std::make_shared<pgn::cpgnfile>();
+}
 
 std::shared_ptr<chess::CGame> NewGame(TestControl& control) {
     std::shared_ptr<chess::CGame> game = chess::CGame::Create();

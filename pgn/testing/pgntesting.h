@@ -4,8 +4,8 @@
 #pragma once
 
 #include "chess/cgame.h"
-#include "chess/igametables.h"
 #include "chess/igamecontrol.h"
+#include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "chess/ipgnfile.h"
 #include "pgn/pgnhooks.h"

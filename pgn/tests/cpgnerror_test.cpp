@@ -28,14 +28,13 @@ TEST_P(ErrorTextTest, Composes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ErrorTextTest,
-    ::testing::Values(
-        ErrorCase{1, 1, 12, "Nxe5", "", "Move W12 'Nxe5' is illegal."},
-        ErrorCase{3, 2, 7, "Qd8", "ambiguous move", "Move 2B7 'Qd8': ambiguous move"},
-        ErrorCase{0, 0, 0, "", "PGN file format error (open-ended variation)",
-                  "PGN file format error (open-ended variation)"},
-        ErrorCase{2, 1, 3, "e4", "", "Move 1W3 'e4' is illegal."},
-        ErrorCase{0, 5, 3, "e4", "", "Move ?3 'e4' is illegal."},
-        ErrorCase{0, 0, 0, "", "", " is illegal."}));
+    ::testing::Values(ErrorCase{1, 1, 12, "Nxe5", "", "Move W12 'Nxe5' is illegal."},
+                      ErrorCase{3, 2, 7, "Qd8", "ambiguous move", "Move 2B7 'Qd8': ambiguous move"},
+                      ErrorCase{0, 0, 0, "", "PGN file format error (open-ended variation)",
+                                "PGN file format error (open-ended variation)"},
+                      ErrorCase{2, 1, 3, "e4", "", "Move 1W3 'e4' is illegal."},
+                      ErrorCase{0, 5, 3, "e4", "", "Move ?3 'e4' is illegal."},
+                      ErrorCase{0, 0, 0, "", "", " is illegal."}));
 
 TEST(ErrorRecord, ClearResetsEveryField) {
     pgn::CPGNError e;

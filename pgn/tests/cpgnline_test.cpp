@@ -12,7 +12,8 @@ using pgn::cpgnline;
 namespace {
 
 const char* kind_name(int32_t k) {
-    static const char* names[] = {"Ignore", "LineId", "Tag", "FEN", "No", "Move", "Null", "Comment", "Result"};
+    static const char* names[] = {"Ignore", "LineId", "Tag",     "FEN",   "No",
+                                  "Move",   "Null",   "Comment", "Result"};
     return k >= 0 && k <= 8 ? names[k] : "?";
 }
 
@@ -74,20 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Pass1Case{"empty", "", 1, "", 0, false, ""},
         Pass1Case{"tags_and_moves", "[Event \"x\"] [Site \"y\"] 1. e4 e5 2. Nf3 *", 1,
-                  "Tag:[Event \"x\"] | Tag:[Site \"y\"] | No:1 | Move:e4 | Move:e5 | No:2 | Move:Nf3 | Result:*",
+                  "Tag:[Event \"x\"] | Tag:[Site \"y\"] | No:1 | Move:e4 | Move:e5 | No:2 | "
+                  "Move:Nf3 | Result:*",
                   3, false, ""},
         Pass1Case{"number_forms", "12.e4 12. e4 12 e4", 1,
                   "No:12 | Move:e4 | No:12 | Move:e4 | No:12 | Move:e4", 3, false, ""},
         Pass1Case{"black_number_forms", "12...Nf6 12. ... Nf6", 1,
                   "No:12 | Move:Nf6 | No:12 | Move:Nf6", 2, false, ""},
-        Pass1Case{"detached_marks", "e4 !! e5 = d4 # c4 +", 1, "Move:e4 | Move:e5 | Move:d4 | Move:c4", 4,
-                  false, ""},
+        Pass1Case{"detached_marks", "e4 !! e5 = d4 # c4 +", 1,
+                  "Move:e4 | Move:e5 | Move:d4 | Move:c4", 4, false, ""},
         Pass1Case{"attached_glyphs_stay", "e4!!", 1, "Move:e4!!", 1, false, ""},
         Pass1Case{"en_passant_marks", "exd6 e.p. exd6ep Nf3+ Qxf7# Qh7++", 1,
                   "Move:exd6 | Move:exd6 | Move:Nf3 | Move:Qxf7 | Move:Qh7", 5, false, ""},
         Pass1Case{"null_moves", "nul NUL", 1, "Null:nul | Move:NUL", 2, false, ""},
-        Pass1Case{"results_and_castling", "0-0 1/2 0-1", 1, "Move:0-0 | Move:1/2 | Result:0-1", 2, false,
-                  ""},
+        Pass1Case{"results_and_castling", "0-0 1/2 0-1", 1, "Move:0-0 | Move:1/2 | Result:0-1", 2,
+                  false, ""},
         Pass1Case{"draw_result", "e4 1/2-1/2", 1, "Move:e4 | Result:1/2-1/2", 1, false, ""},
         Pass1Case{"threat_head", "$[pgnline:0001]$ * e5", 2, "LineId:0001 | Move:e5", 1, true, ""},
         Pass1Case{"line1_star_after_variation_is_result", "e4 $[pgnline:0002]$ *", 1,
@@ -97,29 +99,30 @@ INSTANTIATE_TEST_SUITE_P(
         Pass1Case{"variation_star_after_subvariation", "$[pgnline:0001]$ e4 $[pgnline:0003]$ *", 2,
                   "LineId:0001 | Move:e4 | LineId:0003", 1, false, ""},
         Pass1Case{"star_first_in_line1", "* e4", 1, "Result:* | Move:e4", 1, false, ""},
-        Pass1Case{"comment_before_tags_drops_them", "{c} [Event \"x\"] e4", 1, "Comment:c | Move:e4", 1,
-                  false, ""},
-        Pass1Case{"variation_tags_dropped", "$[pgnline:0001]$ [Event \"x\"] e4", 2, "LineId:0001 | Move:e4",
-                  1, false, ""},
+        Pass1Case{"comment_before_tags_drops_them", "{c} [Event \"x\"] e4", 1,
+                  "Comment:c | Move:e4", 1, false, ""},
+        Pass1Case{"variation_tags_dropped", "$[pgnline:0001]$ [Event \"x\"] e4", 2,
+                  "LineId:0001 | Move:e4", 1, false, ""},
         Pass1Case{"fen_tag", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"] [Fen \"x\"]", 1,
                   "FEN:[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"] | Tag:[Fen \"x\"]", 0, false, ""},
         Pass1Case{"tag_ends_at_first_quote_bracket", "[Event \"a\"] b\"] e4", 1,
                   "Tag:[Event \"a\"] | Move:b\"] | Move:e4", 2, false, ""},
-        Pass1Case{"escaped_quote_in_tag", "[Event \"a\\\"]b\"] e4", 1, "Tag:[Event \"a\\\"]b\"] | Move:e4", 1,
-                  false, ""},
-        Pass1Case{"open_tag_runs_on", "[Event \"a] [Site \"b\"] e4", 1, "Tag:[Event \"a] [Site \"b\"] | Move:e4",
-                  1, false, ""},
+        Pass1Case{"escaped_quote_in_tag", "[Event \"a\\\"]b\"] e4", 1,
+                  "Tag:[Event \"a\\\"]b\"] | Move:e4", 1, false, ""},
+        Pass1Case{"open_tag_runs_on", "[Event \"a] [Site \"b\"] e4", 1,
+                  "Tag:[Event \"a] [Site \"b\"] | Move:e4", 1, false, ""},
         Pass1Case{"open_tag", "e4 [Event \"x", 1, "Move:e4", 1, false, kOpenTag},
         Pass1Case{"open_comment", "e4 {x e5", 1, "Move:e4", 1, false, kOpenVar},
         Pass1Case{"empty_comment", "{} [Event \"x\"] e4", 1, "Move:e4", 1, false, ""},
-        Pass1Case{"nag_consumed", "e4 $1 e5 $14 $ Nf3", 1, "Move:e4 | Move:e5 | Move:Nf3", 3, false, ""},
+        Pass1Case{"nag_consumed", "e4 $1 e5 $14 $ Nf3", 1, "Move:e4 | Move:e5 | Move:Nf3", 3, false,
+                  ""},
         Pass1Case{"nag_before_reference", "e4 $2 $[pgnline:0002]$ e5", 1,
                   "Move:e4 | LineId:0002 | Move:e5", 2, false, ""},
         Pass1Case{"long_number_is_split", "123456789012.e4", 1, "", 0, false,
                   "PGN file format error (move number out of range)"},
         Pass1Case{"largest_number", "2147483647. e4", 1, "No:2147483647 | Move:e4", 1, false, ""},
-        Pass1Case{"comment_text_trimmed", "e4 {  a  b  } e5", 1, "Move:e4 | Comment:a  b | Move:e5", 2, false,
-                  ""}),
+        Pass1Case{"comment_text_trimmed", "e4 {  a  b  } e5", 1, "Move:e4 | Comment:a  b | Move:e5",
+                  2, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A line of its own, bound to a loader without a game.
@@ -137,7 +140,8 @@ struct LoneLine {
 
 TEST(Pass1Table, GrowsInStepsOf100) {
     std::string buffer;
-    for (int i = 0; i < 101; ++i) buffer += "e4 ";
+    for (int i = 0; i < 101; ++i)
+        buffer += "e4 ";
     LoneLine lone(buffer);
     cpgnline& line = lone.line;
     EXPECT_EQ(line.DoPass1(), 0);

@@ -46,33 +46,37 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Load,
     ::testing::Values(
         LoadCase{"plain", "1. e4 e5 2. Nf3 Nc6 *", 0, "", "MAIN: 1. e4 e5 2. Nf3 Nc6", "*"},
-        LoadCase{"tags_and_crlf", "[Event \"x\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n", 0, "",
-                 "MAIN: 1. e4 e5", "1-0"},
+        LoadCase{"tags_and_crlf", "[Event \"x\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 e5 1-0\r\n", 0,
+                 "", "MAIN: 1. e4 e5", "1-0"},
         LoadCase{"cr_only_and_tabs", "[Event \"x\"]\r1.\te4\re5\t*", 0, "", "MAIN: 1. e4 e5", "*"},
-        LoadCase{"export_form", "e4 e5 Nf3 Nc6 Bb5 a6 1/2-1/2", 0, "", "MAIN: 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6",
-                 "1/2-1/2"},
+        LoadCase{"export_form", "e4 e5 Nf3 Nc6 Bb5 a6 1/2-1/2", 0, "",
+                 "MAIN: 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6", "1/2-1/2"},
         LoadCase{"semicolon_comment", "1. e4 ; king pawn\n1... e5 *", 0, "", "MAIN: 1. e4 e5", "*"},
-        LoadCase{"nags_and_glyphs", "1. e4 $1 e5 $2 2. Nf3! Nc6?! *", 0, "", "MAIN: 1. e4 e5 2. Nf3 Nc6", "*"},
+        LoadCase{"nags_and_glyphs", "1. e4 $1 e5 $2 2. Nf3! Nc6?! *", 0, "",
+                 "MAIN: 1. e4 e5 2. Nf3 Nc6", "*"},
         LoadCase{"null_move", "1. e4 nul 2. d4 *", 0, "", "MAIN: 1. e4 nul 2. d4", "*"},
-        LoadCase{"illegal_move", "1. e4 e5 2. Ke3 Nc6 *", 3, "Move W2 'Ke3' is illegal.", "MAIN: 1. e4 e5", ""},
+        LoadCase{"illegal_move", "1. e4 e5 2. Ke3 Nc6 *", 3, "Move W2 'Ke3' is illegal.",
+                 "MAIN: 1. e4 e5", ""},
         LoadCase{"illegal_black_move", "1. e4 e5 2. Nf3 Nf3 *", 3, "Move B2 'Nf3' is illegal.",
                  "MAIN: 1. e4 e5 2. Nf3", ""},
         LoadCase{"blanks_only", " \r\n\t \r\n", 2, "The text holds no PGN game.", "", ""},
         LoadCase{"empty_text", "", 2, "The text holds no PGN game.", "", ""},
         LoadCase{"tags_only", "[Event \"x\"]", 0, "", "MAIN: ", ""},
-        LoadCase{"open_comment", "1. e4 {never closed", 3, "PGN file format error (open-ended variation)",
-                 "MAIN: ", ""},
-        LoadCase{"open_tag", "[Event \"x\"] [Site \"y 1. e4", 3, "PGN file format error (open-ended PGN tag)",
-                 "MAIN: ", ""},
-        LoadCase{"null_after_format_error", "nul {open", 3, "PGN file format error (open-ended variation)",
-                 "MAIN: ", ""},
+        LoadCase{"open_comment", "1. e4 {never closed", 3,
+                 "PGN file format error (open-ended variation)", "MAIN: ", ""},
+        LoadCase{"open_tag", "[Event \"x\"] [Site \"y 1. e4", 3,
+                 "PGN file format error (open-ended PGN tag)", "MAIN: ", ""},
+        LoadCase{"null_after_format_error", "nul {open", 3,
+                 "PGN file format error (open-ended variation)", "MAIN: ", ""},
         LoadCase{"number_beyond_32_bits", "1. e4 e5 99999999999. Nf3", 3,
                  "PGN file format error (move number out of range)", "MAIN: ", ""},
-        LoadCase{"variation", "1. e4 (1. d4 d5) e5 *", 0, "", "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4 d5", "*"},
+        LoadCase{"variation", "1. e4 (1. d4 d5) e5 *", 0, "",
+                 "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4 d5", "*"},
         LoadCase{"black_variation", "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *", 0, "",
                  "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3", "*"},
         LoadCase{"nested_variations", "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6) 2. Nf3 *", 0, "",
-                 "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3 --- (c3) 2. ... d6 | 0003: 2. c3 d5",
+                 "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3 --- (c3) 2. ... d6 | "
+                 "0003: 2. c3 d5",
                  "*"},
         LoadCase{"two_variations_of_one_move", "1. e4 (1. d4) (1. c4) e5 *", 0, "",
                  "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 | 0002: 1. d4 | 0003: 1. c4", "*"},
@@ -86,22 +90,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5", "1-0"},
         LoadCase{"comment_only_variation_not_linked", "1. e4 ({just talk}) e5 *", 0, "",
                  "MAIN: 1. e4 e5 | 0002: ", "*"},
-        LoadCase{"variation_before_first_move", "(1. d4) 1. e4 *", 0, "", "MAIN: 1. e4 | 0002: ", "*"},
+        LoadCase{"variation_before_first_move", "(1. d4) 1. e4 *", 0, "",
+                 "MAIN: 1. e4 | 0002: ", "*"},
         LoadCase{"reference_to_no_line", "1. e4 $[pgnline:0099]$ e5 $[pgnline:0001]$ *", 0, "",
                  "MAIN: 1. e4 e5", "*"},
         LoadCase{"illegal_variation_move", "1. e4 (1. Ke2) e5 *", 3, "Move 1B1 'Ke2' is illegal.",
                  "MAIN: 1. e4 | 0002: ", ""},
         LoadCase{"illegal_move_in_variation_3", "1. e4 (1. d4) (1. c4 e5 2. Kc3) e5 (1... c5) *", 3,
                  "Move 2W2 'Kc3' is illegal.",
-                 "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 --- (c5) | 0002: 1. d4 | 0003: 1. c4 e5 | 0004: ", "*"},
-        LoadCase{"unclosed_variation", "1. e4 (1. d4 e5 *", 3, "Move B1 '(1.' is illegal.", "MAIN: 1. e4", ""},
-        LoadCase{"setup_black_to_move", std::string("[SetUp \"1\"] ") + kFen24 + " 24... Kf8 *", 0, "",
-                 "MAIN: 24. ... Kf8", "*"},
+                 "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 --- (c5) | 0002: 1. d4 | 0003: 1. c4 e5 "
+                 "| 0004: ",
+                 "*"},
+        LoadCase{"unclosed_variation", "1. e4 (1. d4 e5 *", 3, "Move B1 '(1.' is illegal.",
+                 "MAIN: 1. e4", ""},
+        LoadCase{"setup_black_to_move", std::string("[SetUp \"1\"] ") + kFen24 + " 24... Kf8 *", 0,
+                 "", "MAIN: 24. ... Kf8", "*"},
         LoadCase{"setup_without_number", std::string("[Setup \"1\"] ") + kFen24 + " Kf8 *", 0, "",
                  "MAIN: 24. ... Kf8", "*"},
         LoadCase{"fen_full_move_0", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 0\"] Kf1 *", 0, "",
                  "MAIN: 1. Kf1", "*"},
-        LoadCase{"bad_fen", "[FEN \"9/8 w\"] 1. e4 *", 3, "PGN file format error (bad FEN tag)", "MAIN: ", ""},
+        LoadCase{"bad_fen", "[FEN \"9/8 w\"] 1. e4 *", 3, "PGN file format error (bad FEN tag)",
+                 "MAIN: ", ""},
         LoadCase{"castling_and_en_passant",
                  "1. e4 d5 2. e5 f5 3. exf6 e.p. Nc6 4. Nf3 Bg4 5. Bc4 Qd7 6. O-O O-O-O *", 0, "",
                  "MAIN: 1. e4 d5 2. e5 f5 3. exf6 ep Nc6 4. Nf3 Bg4 5. Bc4 Qd7 6. O-O O-O-O", "*"},
@@ -111,10 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadTags, StoredInOrderWithoutSetup) {
     Fixture f;
-    ASSERT_EQ(f.Load(std::string("[Event \"E\"] [ECO \"B00\"] [SETUP \"1\"] [White \"M\xfcller\"] [ECO \"C00\"] ") +
-                     kFen24 + " Kf8 *")
-                  .result,
-              0);
+    ASSERT_EQ(
+        f.Load(
+             std::string(
+                 "[Event \"E\"] [ECO \"B00\"] [SETUP \"1\"] [White \"M\xfcller\"] [ECO \"C00\"] ") +
+             kFen24 + " Kf8 *")
+            .result,
+        0);
     pgn::cpgntags& t = f.File().Tags();
     EXPECT_EQ(t.Get_Tags(), 8);
     EXPECT_EQ(t.Get_TagValue("White"), "M\xfcller");
@@ -189,7 +201,8 @@ TEST(LoadErrors, RecordDescribesTheMove) {
 TEST(LoadLimits, MoreThan9999VariationsFail) {
     Fixture f;
     std::string text = "1. e4";
-    for (int i = 0; i < 9999; ++i) text += " (1. d4)";
+    for (int i = 0; i < 9999; ++i)
+        text += " (1. d4)";
     Loaded l = f.Load(text + " *");
     EXPECT_EQ(l.result, 2);
     EXPECT_EQ(l.error, "PGN file format error (more than 9999 variations)");

@@ -16,8 +16,8 @@ using pgntest::Fixture;
 
 namespace {
 
-const std::string kRosterImport =
-    "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n[Black \"\"]\r\n";
+const std::string kRosterImport = "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round "
+                                  "\"\"]\r\n[White \"\"]\r\n[Black \"\"]\r\n";
 const std::string kRosterExport =
     "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"]";
 
@@ -47,52 +47,69 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"empty_result", "1. e4 e5", kRosterImport + "[Result \"\"]\r\n\r\n1.e4 e5 \r\n",
                  kRosterExport + " [Result \"\"]\r\ne4 e5 "},
         SaveCase{"moves_comments_variation", "{start} 1. e4 {king} e5 (1... c5 {sharp}) 2. Nf3 1-0",
-                 kRosterImport + "[Result \"1-0\"]\r\n\r\n{start}\r\n1.e4 {king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
+                 kRosterImport + "[Result \"1-0\"]\r\n\r\n{start}\r\n1.e4 "
+                                 "{king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
                                  "2.Nf3 1-0\r\n",
                  kRosterExport + " [Result \"1-0\"]\r\n{start} e4 {king} e5 (c5 {sharp}) Nf3 1-0"},
         SaveCase{"threat_line", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *",
-                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
+                 kRosterImport +
+                     "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
                  kRosterExport + " [Result \"*\"]\r\ne4 e5 Nf3 (*Ng5) Nc6 *"},
-        SaveCase{"set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"] 24... Kf8 0-1",
-                 kRosterImport + "[Result \"0-1\"]\r\n[Setup \"1\"]\r\n[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
-                                 "\r\n24...Kf8 0-1\r\n",
-                 kRosterExport + " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
-                                 "Kf8 0-1"},
+        SaveCase{
+            "set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"] 24... Kf8 0-1",
+            kRosterImport + "[Result \"0-1\"]\r\n[Setup \"1\"]\r\n[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 "
+                            "b - - 0 23\"]\r\n"
+                            "\r\n24...Kf8 0-1\r\n",
+            kRosterExport +
+                " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
+                "Kf8 0-1"},
         SaveCase{"escaped_tags", "[Event \"say \\\"hi\\\"\"] [Annotator \"C:\\\\x\"] 1. d4 *",
-                 "[Event \"say \\\"hi\\\"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n"
+                 "[Event \"say \\\"hi\\\"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round "
+                 "\"\"]\r\n[White \"\"]\r\n"
                  "[Black \"\"]\r\n[Result \"*\"]\r\n[Annotator \"C:\\\\x\"]\r\n\r\n1.d4 *\r\n",
-                 "[Event \"say \\\"hi\\\"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"] "
+                 "[Event \"say \\\"hi\\\"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] "
+                 "[Black \"\"] "
                  "[Result \"*\"] [Annotator \"C:\\\\x\"]\r\nd4 *"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
-    const std::string e6 = "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]";
+    const std::string e6 =
+        "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]";
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 *").result, 0);
     EXPECT_EQ(f.Save(200, 2, 1), kRosterExport + " [Result \"*\"] " + e6 + "\r\nNf3 Nc6 *");
     EXPECT_EQ(f.Save(100, 2, 1),
-              kRosterImport + "[Result \"*\"]\r\n[Setup \"1\"]\r\n"
-                              "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]\r\n"
-                              "\r\n2.Nf3 Nc6 *\r\n");
+              kRosterImport +
+                  "[Result \"*\"]\r\n[Setup \"1\"]\r\n"
+                  "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]\r\n"
+                  "\r\n2.Nf3 Nc6 *\r\n");
     // A set-up game saved from a move: the pair of that move's position only.
     Fixture s;
-    ASSERT_EQ(s.Load("[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 9\"] 10. Kf1 Kf8 11. Ke2 *").result, 0);
+    ASSERT_EQ(s.Load("[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 w - - 0 9\"] 10. Kf1 Kf8 11. Ke2 *").result,
+              0);
     std::string text = s.Save(200, 2, 1);
     EXPECT_EQ(text.find("[Setup"), text.rfind("[Setup"));
-    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 10\"]\r\nKe2 *"), std::string::npos) << text;
+    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 10\"]\r\nKe2 *"),
+              std::string::npos)
+        << text;
 }
 
 // Load, save, load again, save again: the second text equals the first, in both forms, and
 // the game is the same.
 TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
     const std::vector<std::string> games = {
-        "[Event \"Open \\\"A\\\"\"] [White \"M\xfcller, J\xf6rg\"] [ECO \"C65\"] [Site \"C:\\\\x\"]\r\n"
-        "1. e4 e5 2. Nf3 Nc6 (2... d6 3. d4 (3. Bc4 Be7) exd4) 3. Bb5 {Ruy} a6 4. Ba4 Nf6 5. O-O 1-0",
+        "[Event \"Open \\\"A\\\"\"] [White \"M\xfcller, J\xf6rg\"] [ECO \"C65\"] [Site "
+        "\"C:\\\\x\"]\r\n"
+        "1. e4 e5 2. Nf3 Nc6 (2... d6 3. d4 (3. Bc4 Be7) exd4) 3. Bb5 {Ruy} a6 4. Ba4 Nf6 5. O-O "
+        "1-0",
         "{before} 1. d4 {c1} {c2} d5 2. c4 (* 3. cxd5) e6 3. Nc3 nul 4. e4 1/2-1/2",
-        "[FEN \"r3k2r/pppq1ppp/2n5/3pP3/8/5N2/PPP2PPP/R3K2R w KQkq d6 0 9\"] 10. exd6 O-O-O 11. O-O *",
+        "[FEN \"r3k2r/pppq1ppp/2n5/3pP3/8/5N2/PPP2PPP/R3K2R w KQkq d6 0 9\"] 10. exd6 O-O-O 11. "
+        "O-O *",
         "1. e4 c5!? 2. Nf3 d6?! (2... Nc6! 3. d4) 3. d4 0-1",
-        "1. e4 {a long comment that the import form breaks over two lines because it is longer than "
-        "eighty characters in all} e5 (1... c5 {and another one in a variation that runs on past the "
+        "1. e4 {a long comment that the import form breaks over two lines because it is longer "
+        "than "
+        "eighty characters in all} e5 (1... c5 {and another one in a variation that runs on past "
+        "the "
         "eighty characters of a line}) 2. Nf3 *",
     };
     for (const std::string& game : games)

@@ -28,8 +28,8 @@ TEST(Tags, NewListHoldsTheRoster) {
     EXPECT_EQ(t.Get_TagsBuffer(100),
               "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n"
               "[Black \"\"]\r\n[Result \"\"]\r\n");
-    EXPECT_EQ(t.Get_TagsBuffer(200),
-              "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White \"\"] [Black \"\"] [Result \"\"] ");
+    EXPECT_EQ(t.Get_TagsBuffer(200), "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White "
+                                     "\"\"] [Black \"\"] [Result \"\"] ");
     EXPECT_EQ(t.Get_TagsBuffer(0), t.Get_TagsBuffer(100));
 }
 
@@ -43,7 +43,8 @@ class Store : public ::testing::TestWithParam<StoreCase> {};
 
 TEST_P(Store, GivesTheList) {
     cpgntags t;
-    for (const auto& c : GetParam().chunks) t.StoreTagPair(c);
+    for (const auto& c : GetParam().chunks)
+        t.StoreTagPair(c);
     std::string all = listing(t);
     if (GetParam().after.rfind("Event", 0) == 0)
         EXPECT_EQ(all, GetParam().after);
@@ -54,16 +55,20 @@ TEST_P(Store, GivesTheList) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Store,
     ::testing::Values(
-        StoreCase{"upper_case_name_keeps_roster_name", {"[EVENT \"Open\"]"},
+        StoreCase{"upper_case_name_keeps_roster_name",
+                  {"[EVENT \"Open\"]"},
                   "Event=Open;Site=;Date=;Round=;White=;Black=;Result=;"},
-        StoreCase{"new_names_append", {"[ECO \"C20\"]", "[Annotator \"me\"]"},
-                  "ECO=C20;Annotator=me;"},
-        StoreCase{"roster_repeat_keeps_last", {"[White \"A\"]", "[White \"B\"]"},
+        StoreCase{
+            "new_names_append", {"[ECO \"C20\"]", "[Annotator \"me\"]"}, "ECO=C20;Annotator=me;"},
+        StoreCase{"roster_repeat_keeps_last",
+                  {"[White \"A\"]", "[White \"B\"]"},
                   "Event=;Site=;Date=;Round=;White=B;Black=;Result=;"},
         StoreCase{"index_7_repeat_keeps_last", {"[ECO \"A\"]", "[ECO \"B\"]"}, "ECO=B;"},
-        StoreCase{"index_8_repeat_gathers", {"[ECO \"x\"]", "[Opening \"A\"]", "[Opening \"B\"]"},
+        StoreCase{"index_8_repeat_gathers",
+                  {"[ECO \"x\"]", "[Opening \"A\"]", "[Opening \"B\"]"},
                   "ECO=x;Opening=A B;"},
-        StoreCase{"index_8_repeat_with_empty", {"[ECO \"x\"]", "[Opening \"A\"]", "[Opening \"\"]"},
+        StoreCase{"index_8_repeat_with_empty",
+                  {"[ECO \"x\"]", "[Opening \"A\"]", "[Opening \"\"]"},
                   "ECO=x;Opening=A ;"},
         StoreCase{"no_blank_after_name", {"[ECO\"C20\"]"}, ""},
         StoreCase{"value_without_quotes", {"[ECO C20]"}, "ECO=C20;"},
@@ -71,18 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"two_quotes_are_empty", {"[ECO \"\"]"}, "ECO=;"},
         StoreCase{"lone_quote", {"[ECO \"]"}, "ECO=\";"},
         StoreCase{"escapes_read_back", {"[ECO \"a\\\"b\\\\c\"]"}, "ECO=a\"b\\c;"},
-        StoreCase{"lone_backslash_stays", {"[Site \"C:\\games\"]"},
+        StoreCase{"lone_backslash_stays",
+                  {"[Site \"C:\\games\"]"},
                   "Event=;Site=C:\\games;Date=;Round=;White=;Black=;Result=;"},
         StoreCase{"not_a_bracket", {"ECO \"C20\"]"}, ""},
         StoreCase{"not_a_symbol_name", {"[Bad;Name \"x\"]", "[-x \"y\"]"}, ""},
         StoreCase{"symbol_characters", {"[My_Tag+#=:-1 \"v\"]"}, "My_Tag+#=:-1=v;"},
-        StoreCase{"other_case_fen_is_a_tag", {"[Fen \"8/8/8/8/8/8/8/8 w - - 0 1\"]"},
+        StoreCase{"other_case_fen_is_a_tag",
+                  {"[Fen \"8/8/8/8/8/8/8/8 w - - 0 1\"]"},
                   "Fen=8/8/8/8/8/8/8/8 w - - 0 1;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tags, EveryValueRoundTrips) {
-    const std::vector<std::string> values = {"plain", "say \"hi\"", "back\\slash", "\"", "\\",
-                                             "\"\"", "end\\", "a\"]b", "caf\xe9 M\xfcller", ""};
+    const std::vector<std::string> values = {
+        "plain", "say \"hi\"", "back\\slash",       "\"", "\\", "\"\"",
+        "end\\", "a\"]b",      "caf\xe9 M\xfcller", ""};
     for (int32_t format : {100, 200}) {
         cpgntags written;
         for (size_t i = 0; i < values.size(); ++i)
@@ -99,7 +107,8 @@ TEST(Tags, EveryValueRoundTrips) {
             from = text.find('[', i + 2);
         }
         for (size_t i = 0; i < values.size(); ++i)
-            EXPECT_EQ(read.Get_TagValue("Tag" + std::to_string(i)), values[i]) << i << " " << format;
+            EXPECT_EQ(read.Get_TagValue("Tag" + std::to_string(i)), values[i])
+                << i << " " << format;
     }
 }
 

@@ -33,7 +33,8 @@ public:
     pgn::cpgnfile& File() { return static_cast<pgn::cpgnfile&>(*game->Get_PGNFile()); }
 
     pgn::testing::SimpleMovelist& List(int32_t line) {
-        return static_cast<pgn::testing::SimpleMovelist&>(*game->Get_GameLine(line)->Get_MoveList());
+        return static_cast<pgn::testing::SimpleMovelist&>(
+            *game->Get_GameLine(line)->Get_MoveList());
     }
 
     std::string Describe() {

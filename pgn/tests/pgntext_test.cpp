@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrepareCase{"semicolon_in_tag_value", "[Event \"a;b\"] ;x\ne4", 0, 100,
                     "[Event \"a;b\"] ;x e4"},
         PrepareCase{"semicolon_after_quote", "e4 \"q\" ;x\ne5", 0, 100, "e4 \"q\" ;x e5"},
-        PrepareCase{"semicolon_in_brace_comment", "e4 {a\n;b} ;c\ne5", 0, 100,
-                    "e4 {a ;b} {c} e5"},
+        PrepareCase{"semicolon_in_brace_comment", "e4 {a\n;b} ;c\ne5", 0, 100, "e4 {a ;b} {c} e5"},
         PrepareCase{"unbalanced_brace_keeps_semicolons", "e4 {a ;b\n;c", 0, 100, "e4 {a ;b ;c"},
         PrepareCase{"nul_is_a_line_end", "e4\0e5"s, 0, 100, "e4 e5"},
         PrepareCase{"tags_only_form_0", "[Event \"x\"]", 0, 0, "[Event \"x\"]"},
@@ -93,32 +92,36 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Flatten,
     ::testing::Values(
         FlattenCase{"none", "1. e4 e5 2. Nf3", {"1. e4 e5 2. Nf3"}},
-        FlattenCase{"worked_example",
-                    "[Event \"x\"] 1. e4 e5 (1... c5 {Sicilian (sharp)} 2. Nf3) 2. Nf3 (2. f4 (2. d4) ) "
-                    "(* 2... d6) 1-0",
-                    {"[Event \"x\"] 1. e4 e5 $[pgnline:0002]$ 2. Nf3 $[pgnline:0003]$ $[pgnline:0004]$ 1-0",
-                     "$[pgnline:0001]$ 1... c5 {Sicilian (sharp)} 2. Nf3",
-                     "$[pgnline:0001]$ 2. f4 $[pgnline:0005]$ ",
-                     "$[pgnline:0001]$ * 2... d6",
-                     "$[pgnline:0003]$ 2. d4"}},
+        FlattenCase{
+            "worked_example",
+            "[Event \"x\"] 1. e4 e5 (1... c5 {Sicilian (sharp)} 2. Nf3) 2. Nf3 (2. f4 (2. d4) ) "
+            "(* 2... d6) 1-0",
+            {"[Event \"x\"] 1. e4 e5 $[pgnline:0002]$ 2. Nf3 $[pgnline:0003]$ $[pgnline:0004]$ 1-0",
+             "$[pgnline:0001]$ 1... c5 {Sicilian (sharp)} 2. Nf3",
+             "$[pgnline:0001]$ 2. f4 $[pgnline:0005]$ ", "$[pgnline:0001]$ * 2... d6",
+             "$[pgnline:0003]$ 2. d4"}},
         FlattenCase{"paren_in_comment", "e4 {a (b) c} e5", {"e4 {a (b) c} e5"}},
-        FlattenCase{"paren_in_tag_value", "[Event \"a (b\"] e4 (d4) e5",
+        FlattenCase{"paren_in_tag_value",
+                    "[Event \"a (b\"] e4 (d4) e5",
                     {"[Event \"a (b\"] e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4"}},
-        FlattenCase{"bracket_and_brace_in_tag_value", "[Event \"x] {y\"] e4 (d4) e5",
+        FlattenCase{"bracket_and_brace_in_tag_value",
+                    "[Event \"x] {y\"] e4 (d4) e5",
                     {"[Event \"x] {y\"] e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4"}},
-        FlattenCase{"escaped_quote_in_tag_value", "[Event \"a\\\"] (b\"] e4 (d4)",
+        FlattenCase{"escaped_quote_in_tag_value",
+                    "[Event \"a\\\"] (b\"] e4 (d4)",
                     {"[Event \"a\\\"] (b\"] e4 $[pgnline:0002]$ ", "$[pgnline:0001]$ d4"}},
         FlattenCase{"empty_variation_leaves_a_blank", "e4 (  ) e5", {"e4 e5"}},
         FlattenCase{"variation_first", "(d4) e4", {" $[pgnline:0002]$ e4", "$[pgnline:0001]$ d4"}},
         FlattenCase{"missing_close", "e4 (d4 e5 (c4) Nf3", {"e4 (d4 e5 (c4) Nf3"}},
-        FlattenCase{"missing_close_after_a_cut", "e4 (d4) e5 (c4",
+        FlattenCase{"missing_close_after_a_cut",
+                    "e4 (d4) e5 (c4",
                     {"e4 $[pgnline:0002]$ e5 (c4", "$[pgnline:0001]$ d4"}},
         FlattenCase{"stray_close_stays", "e4 ) e5", {"e4 ) e5"}},
-        FlattenCase{"side_by_side", "e4 (d4) (c4) e5",
+        FlattenCase{"side_by_side",
+                    "e4 (d4) (c4) e5",
                     {"e4 $[pgnline:0002]$ $[pgnline:0003]$ e5", "$[pgnline:0001]$ d4",
                      "$[pgnline:0001]$ c4"}},
-        FlattenCase{"unclosed_comment_in_variation", "e4 (d4 {x) e5",
-                    {"e4 (d4 {x) e5"}}),
+        FlattenCase{"unclosed_comment_in_variation", "e4 (d4 {x) e5", {"e4 (d4 {x) e5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlattenNumbers, FourDigits) {
@@ -126,7 +129,8 @@ TEST(FlattenNumbers, FourDigits) {
     EXPECT_EQ(LineNumber(10), "0010");
     EXPECT_EQ(LineNumber(100), "0100");
     std::string text = "e4";
-    for (int i = 0; i < 99; ++i) text += " (d4)";
+    for (int i = 0; i < 99; ++i)
+        text += " (d4)";
     std::vector<std::string> buffers{text};
     ASSERT_TRUE(FlattenVariations(buffers));
     ASSERT_EQ(buffers.size(), 100u);
@@ -137,7 +141,8 @@ TEST(FlattenNumbers, FourDigits) {
 
 TEST(FlattenNumbers, MoreThan9999BuffersFail) {
     std::string text = "e4";
-    for (int i = 0; i < 9998; ++i) text += " (d4)";
+    for (int i = 0; i < 9998; ++i)
+        text += " (d4)";
     std::vector<std::string> ok{text};
     EXPECT_TRUE(FlattenVariations(ok));
     EXPECT_EQ(ok.size(), 9999u);
@@ -148,9 +153,9 @@ TEST(FlattenNumbers, MoreThan9999BuffersFail) {
 TEST(FlattenDepth, DeepNestingNamesEachParent) {
     std::vector<std::string> buffers{"a (b (c (d)))"};
     ASSERT_TRUE(FlattenVariations(buffers));
-    EXPECT_EQ(buffers, (std::vector<std::string>{"a $[pgnline:0002]$ ", "$[pgnline:0001]$ b $[pgnline:0003]$ ",
-                                                 "$[pgnline:0002]$ c $[pgnline:0004]$ ",
-                                                 "$[pgnline:0003]$ d"}));
+    EXPECT_EQ(buffers, (std::vector<std::string>{
+                           "a $[pgnline:0002]$ ", "$[pgnline:0001]$ b $[pgnline:0003]$ ",
+                           "$[pgnline:0002]$ c $[pgnline:0004]$ ", "$[pgnline:0003]$ d"}));
 }
 
 } // namespace

@@ -208,8 +208,8 @@ public:
     bool Color(kernel::ColorDialogRequest& r) override {
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
-        QColor c =
-            QColorDialog::getColor(initial, QApplication::activeWindow(), dialog_title(r.DialogTitle, "Color"));
+        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(),
+                                          dialog_title(r.DialogTitle, "Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return true;
@@ -222,8 +222,8 @@ public:
         initial.setBold(r.FontBold);
         initial.setItalic(r.FontItalic);
         bool ok = false;
-        QFont f =
-            QFontDialog::getFont(&ok, initial, QApplication::activeWindow(), dialog_title(r.DialogTitle, "Font"));
+        QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(),
+                                       dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
         r.FontName = ansi(f.family());
         r.FontSize = float(f.pointSizeF());

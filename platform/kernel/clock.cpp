@@ -35,12 +35,17 @@ SystemTime now(bool local) {
 uint32_t GetTickCount() {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    uint64_t ms =
+        static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms);
 }
 
-SystemTime LocalTime() { return now(true); }
-SystemTime UtcTime() { return now(false); }
+SystemTime LocalTime() {
+    return now(true);
+}
+SystemTime UtcTime() {
+    return now(false);
+}
 
 SystemTime ToSystemTime(time_t t, bool local) {
     struct tm tm {};
@@ -54,7 +59,9 @@ int32_t LocalMinusUtcMinutes(time_t t) {
     return static_cast<int32_t>(tm.tm_gmtoff / 60);
 }
 
-int32_t LocalMinusUtcMinutes() { return LocalMinusUtcMinutes(time(nullptr)); }
+int32_t LocalMinusUtcMinutes() {
+    return LocalMinusUtcMinutes(time(nullptr));
+}
 
 int32_t LocalStandardMinusUtcMinutes() {
     // The smallest offset of this year (now, January and July) is standard time on

@@ -12,9 +12,9 @@ uint32_t GetTickCount();
 
 struct SystemTime {
     uint16_t Year = 0;
-    uint16_t Month = 0;        // 1..12
-    uint16_t DayOfWeek = 0;    // Sunday = 0
-    uint16_t Day = 0;          // 1..31
+    uint16_t Month = 0;     // 1..12
+    uint16_t DayOfWeek = 0; // Sunday = 0
+    uint16_t Day = 0;       // 1..31
     uint16_t Hour = 0;
     uint16_t Minute = 0;
     uint16_t Second = 0;

@@ -28,30 +28,41 @@ public:
 
     std::optional<FileVersion> Find() {
         unsigned char ident[16];
-        if (!bytes(0, 16, ident) || std::memcmp(ident, "\x7F" "ELF", 4) != 0) return std::nullopt;
-        if ((ident[4] != 1 && ident[4] != 2) || (ident[5] != 1 && ident[5] != 2)) return std::nullopt;
+        if (!bytes(0, 16, ident) || std::memcmp(ident,
+                                                "\x7F"
+                                                "ELF",
+                                                4) != 0)
+            return std::nullopt;
+        if ((ident[4] != 1 && ident[4] != 2) || (ident[5] != 1 && ident[5] != 2))
+            return std::nullopt;
         wide_ = ident[4] == 2;
         big_ = ident[5] == 2;
         uint64_t shoff, phoff;
         uint32_t shentsize, shnum, phentsize, phnum;
         if (wide_) {
             if (!u64(0x28, shoff) || !u64(0x20, phoff)) return std::nullopt;
-            if (!u16(0x36, phentsize) || !u16(0x38, phnum) || !u16(0x3A, shentsize) || !u16(0x3C, shnum))
+            if (!u16(0x36, phentsize) || !u16(0x38, phnum) || !u16(0x3A, shentsize) ||
+                !u16(0x3C, shnum))
                 return std::nullopt;
         } else {
             uint32_t s, p;
             if (!u32(0x20, s) || !u32(0x1C, p)) return std::nullopt;
             shoff = s;
             phoff = p;
-            if (!u16(0x2A, phentsize) || !u16(0x2C, phnum) || !u16(0x2E, shentsize) || !u16(0x30, shnum))
+            if (!u16(0x2A, phentsize) || !u16(0x2C, phnum) || !u16(0x2E, shentsize) ||
+                !u16(0x30, shnum))
                 return std::nullopt;
         }
         // Note sections first; a file stripped of its section table still has its note
         // segments. Field offsets: entry size, type, file offset, size, alignment.
-        static constexpr Fields kSection32{0x28, 4, 0x10, 0x14, 0x20}, kSection64{0x40, 4, 0x18, 0x20, 0x30};
-        static constexpr Fields kSegment32{0x20, 0, 0x04, 0x10, 0x1C}, kSegment64{0x38, 0, 0x08, 0x20, 0x30};
-        if (auto v = Scan(shoff, shentsize, shnum, SHT_NOTE_, wide_ ? kSection64 : kSection32)) return v;
-        if (auto v = Scan(phoff, phentsize, phnum, PT_NOTE_, wide_ ? kSegment64 : kSegment32)) return v;
+        static constexpr Fields kSection32{0x28, 4, 0x10, 0x14, 0x20},
+            kSection64{0x40, 4, 0x18, 0x20, 0x30};
+        static constexpr Fields kSegment32{0x20, 0, 0x04, 0x10, 0x1C},
+            kSegment64{0x38, 0, 0x08, 0x20, 0x30};
+        if (auto v = Scan(shoff, shentsize, shnum, SHT_NOTE_, wide_ ? kSection64 : kSection32))
+            return v;
+        if (auto v = Scan(phoff, phentsize, phnum, PT_NOTE_, wide_ ? kSegment64 : kSegment32))
+            return v;
         return std::nullopt;
     }
 
@@ -61,8 +72,8 @@ private:
     };
 
     // Looks through a section or program header table for note areas.
-    std::optional<FileVersion> Scan(uint64_t table, uint32_t entsize, uint32_t count, uint32_t noteType,
-                                    const Fields& f) {
+    std::optional<FileVersion> Scan(uint64_t table, uint32_t entsize, uint32_t count,
+                                    uint32_t noteType, const Fields& f) {
         if (!table || entsize < f.entry) return std::nullopt;
         for (uint32_t i = 0; i < count; ++i) {
             uint64_t at = table + static_cast<uint64_t>(i) * entsize;
@@ -70,7 +81,8 @@ private:
             uint64_t off, len, align;
             if (!u32(at + f.type, type)) break;
             if (type != noteType) continue;
-            if (!word(at + f.offset, off) || !word(at + f.size, len) || !word(at + f.align, align)) break;
+            if (!word(at + f.offset, off) || !word(at + f.size, len) || !word(at + f.align, align))
+                break;
             if (auto v = Notes(off, len, align)) return v;
         }
         return std::nullopt;
@@ -97,14 +109,16 @@ private:
         unsigned char b[4];
         if (!bytes(off, 4, b)) return false;
         v = 0;
-        for (int i = 0; i < 4; ++i) v = v << 8 | b[big_ ? i : 3 - i];
+        for (int i = 0; i < 4; ++i)
+            v = v << 8 | b[big_ ? i : 3 - i];
         return true;
     }
     bool u64(uint64_t off, uint64_t& v) {
         unsigned char b[8];
         if (!bytes(off, 8, b)) return false;
         v = 0;
-        for (int i = 0; i < 8; ++i) v = v << 8 | b[big_ ? i : 7 - i];
+        for (int i = 0; i < 8; ++i)
+            v = v << 8 | b[big_ ? i : 7 - i];
         return true;
     }
     uint16_t get16(const unsigned char* p) const {
@@ -112,7 +126,8 @@ private:
     }
     uint32_t get32(const unsigned char* p) const {
         uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v = v << 8 | p[big_ ? i : 3 - i];
+        for (int i = 0; i < 4; ++i)
+            v = v << 8 | p[big_ ? i : 3 - i];
         return v;
     }
 
@@ -150,7 +165,8 @@ private:
         size_t at = 8;
         for (std::string* t : texts) {
             size_t end = at;
-            while (end < n && p[end] != 0) ++end;
+            while (end < n && p[end] != 0)
+                ++end;
             *t = Utf8ToAnsi(std::string_view(reinterpret_cast<const char*>(p) + at, end - at));
             at = end < n ? end + 1 : n;
         }
@@ -164,14 +180,18 @@ private:
 };
 
 std::string four_parts(const FileVersion& v) {
-    return std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." + std::to_string(v.Build) + "." +
-           std::to_string(v.Revision);
+    return std::to_string(v.Major) + "." + std::to_string(v.Minor) + "." + std::to_string(v.Build) +
+           "." + std::to_string(v.Revision);
 }
 
 } // namespace
 
-std::string FileVersion::FileVersionText() const { return four_parts(*this); }
-std::string FileVersion::ProductVersionText() const { return four_parts(*this); }
+std::string FileVersion::FileVersionText() const {
+    return four_parts(*this);
+}
+std::string FileVersion::ProductVersionText() const {
+    return four_parts(*this);
+}
 
 std::optional<FileVersion> ReadFileVersion(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -207,6 +227,8 @@ std::optional<FileVersion> ParseFileVersion(std::string_view image) {
     return elf.Find();
 }
 
-std::optional<FileVersion> ProgramVersion() { return ReadFileVersion(ExePath()); }
+std::optional<FileVersion> ProgramVersion() {
+    return ReadFileVersion(ExePath());
+}
 
 } // namespace kernel

@@ -18,10 +18,10 @@ struct FileVersion {
     uint16_t Revision = 0;
     uint16_t Build = 0;
     // Windows-1252 texts.
-    std::string Title;        // product name
-    std::string Description;  // file description
+    std::string Title;       // product name
+    std::string Description; // file description
     std::string Company;
-    std::string Copyright;    // legal copyright
+    std::string Copyright; // legal copyright
 
     // "Major.Minor.Build.Revision" in decimal, e.g. "1.2.0.37".
     std::string FileVersionText() const;

@@ -42,7 +42,9 @@ uint32_t GlobalAlloc(uint32_t flags, size_t bytes) {
     std::lock_guard<std::mutex> lock(t.mutex);
     // Handles count upwards from a start that differs per process and skip 0 and live
     // handles, so a freed handle comes back only after four billion allocations.
-    if (t.next == 0) t.next = 0x10000u + (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&t) >> 4) & 0xFFFFu) * 16u;
+    if (t.next == 0)
+        t.next = 0x10000u +
+                 (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&t) >> 4) & 0xFFFFu) * 16u;
     uint32_t handle;
     do {
         handle = t.next++;

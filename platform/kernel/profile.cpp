@@ -31,12 +31,16 @@ struct Line {
     std::string value; // key value, trimmed
 };
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string trim(std::string_view s) {
     size_t a = 0, b = s.size();
-    while (a < b && is_blank(s[a])) ++a;
-    while (b > a && is_blank(s[b - 1])) --b;
+    while (a < b && is_blank(s[a]))
+        ++a;
+    while (b > a && is_blank(s[b - 1]))
+        --b;
     return std::string(s.substr(a, b - a));
 }
 
@@ -49,7 +53,8 @@ Line classify(const std::string& text) {
     } else if (t[0] == '[') {
         line.kind = Kind::Section;
         size_t close = t.find(']');
-        line.name = trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        line.name = trim(std::string_view(t).substr(
+            1, close == std::string::npos ? std::string::npos : close - 1));
     } else {
         line.kind = Kind::Key;
         size_t eq = t.find('=');
@@ -66,7 +71,8 @@ bool load(const std::string& path, IniFile& ini) {
     std::string data;
     char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, n);
     bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) return false;
@@ -101,7 +107,8 @@ size_t find_section(const IniFile& ini, const std::string& section, size_t from 
 // One past the last line of the section whose header is at index header.
 size_t section_end(const IniFile& ini, size_t header) {
     size_t i = header + 1;
-    while (i < ini.lines.size() && classify(ini.lines[i]).kind != Kind::Section) ++i;
+    while (i < ini.lines.size() && classify(ini.lines[i]).kind != Kind::Section)
+        ++i;
     return i;
 }
 
@@ -128,7 +135,8 @@ bool save(const std::string& file, const IniFile& ini) {
     char resolved[PATH_MAX];
     if (realpath(file.c_str(), resolved)) target = resolved; // write through a link
     std::string data = ini.bom;
-    for (const std::string& l : ini.lines) data += l + ini.eol;
+    for (const std::string& l : ini.lines)
+        data += l + ini.eol;
 
     struct stat st {};
     mode_t mode;
@@ -151,8 +159,10 @@ bool save(const std::string& file, const IniFile& ini) {
     while (ok && done < data.size()) {
         ssize_t w = ::write(fd, data.data() + done, data.size() - done);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) ok = false;
-        else done += static_cast<size_t>(w);
+        if (w <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(w);
     }
     if (ok && fchmod(fd, mode) != 0) ok = false;
     if (ok && fsync(fd) != 0) ok = false;
@@ -164,8 +174,7 @@ bool save(const std::string& file, const IniFile& ini) {
 
 // Runs a read-modify-write of the file under a lock of its folder, so that two programs
 // that write keys of one file at the same time lose neither change.
-template <typename Change>
-bool update(const std::string& file, Change change) {
+template <typename Change> bool update(const std::string& file, Change change) {
     std::lock_guard<std::mutex> guard(g_write_mutex);
     int dirfd = ::open(folder_of(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirfd < 0) return false;
@@ -183,10 +192,13 @@ bool update(const std::string& file, Change change) {
     return ok;
 }
 
-bool storable(const std::string& s) { return s.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+bool storable(const std::string& s) {
+    return s.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
 
 std::string strip_quotes(std::string v) {
-    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -208,12 +220,13 @@ bool lookup(const std::string& section, const std::string& key, const std::strin
 } // namespace
 
 int32_t GetPrivateProfileString(const std::string& section, const std::string& key,
-                                const std::string& defaultValue, std::string& out,
-                                int32_t size, const std::string& file) {
+                                const std::string& defaultValue, std::string& out, int32_t size,
+                                const std::string& file) {
     std::string value;
     if (!lookup(section, key, file, value)) {
         value = defaultValue;
-        while (!value.empty() && value.back() == ' ') value.pop_back();
+        while (!value.empty() && value.back() == ' ')
+            value.pop_back();
     }
     size_t nul = value.find('\0');
     if (nul != std::string::npos) value.erase(nul);
@@ -250,7 +263,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& value, const std::string& file) {
     std::string s = trim(section), k = trim(key);
     if (s.empty() || k.empty() || !storable(s) || !storable(k) || !storable(value)) return false;
-    if (s.find(']') != std::string::npos || k.find('=') != std::string::npos || k[0] == '[' || k[0] == ';')
+    if (s.find(']') != std::string::npos || k.find('=') != std::string::npos || k[0] == '[' ||
+        k[0] == ';')
         return false;
     return update(file, [&](IniFile& ini, bool& changed) {
         std::string text = k + "=" + value;
@@ -264,7 +278,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                 ini.lines[at] = text;
             } else {
                 size_t end = section_end(ini, header);
-                while (end > header + 1 && classify(ini.lines[end - 1]).kind == Kind::Blank) --end;
+                while (end > header + 1 && classify(ini.lines[end - 1]).kind == Kind::Blank)
+                    --end;
                 ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(end), text);
             }
         }
@@ -315,7 +330,8 @@ std::vector<std::string> ProfileSectionKeys(const std::string& section, const st
         Line l = classify(ini.lines[i]);
         if (l.kind != Kind::Key || l.name.empty()) continue;
         bool seen = false;
-        for (const std::string& k : keys) seen = seen || vb::EqualsText(k, l.name);
+        for (const std::string& k : keys)
+            seen = seen || vb::EqualsText(k, l.name);
         if (!seen) keys.push_back(l.name);
     }
     return keys;

@@ -15,8 +15,8 @@ namespace kernel {
 // dropped and one pair of enclosing quotes (" or ') is stripped. A missing file, section
 // or key gives the default (trailing blanks removed). Returns the length copied.
 int32_t GetPrivateProfileString(const std::string& section, const std::string& key,
-                                const std::string& defaultValue, std::string& out,
-                                int32_t size, const std::string& file);
+                                const std::string& defaultValue, std::string& out, int32_t size,
+                                const std::string& file);
 
 // The same, returning the text read.
 std::string ReadProfileString(const std::string& section, const std::string& key,
@@ -38,8 +38,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& value, const std::string& file);
 
 // Removes the key from the section. Nothing to remove (no file, section or key) is success.
-bool DeleteProfileKey(const std::string& section, const std::string& key,
-                      const std::string& file);
+bool DeleteProfileKey(const std::string& section, const std::string& key, const std::string& file);
 
 // Removes the section with all its lines. Nothing to remove is success.
 bool DeleteProfileSection(const std::string& section, const std::string& file);

@@ -36,18 +36,26 @@ template <class T> std::optional<T> pop(std::deque<std::optional<T>>& q) {
 
 int32_t MessageRequest::DefaultAnswer() const {
     static const int32_t sets[6][3] = {
-        {vbOK, vbOK, vbOK},           {vbOK, vbCancel, vbCancel},  {vbAbort, vbRetry, vbIgnore},
-        {vbYes, vbNo, vbCancel},      {vbYes, vbNo, vbNo},         {vbRetry, vbCancel, vbCancel},
+        {vbOK, vbOK, vbOK},      {vbOK, vbCancel, vbCancel}, {vbAbort, vbRetry, vbIgnore},
+        {vbYes, vbNo, vbCancel}, {vbYes, vbNo, vbNo},        {vbRetry, vbCancel, vbCancel},
     };
     int set = ButtonSet() <= 5 ? ButtonSet() : 0;
     return sets[set][DefaultButton() - 1 > 2 ? 0 : DefaultButton() - 1];
 }
 
-PromptService& Prompts() { return g_service ? *g_service : g_stderr; }
-void SetPrompts(PromptService* service) { g_service = service; }
+PromptService& Prompts() {
+    return g_service ? *g_service : g_stderr;
+}
+void SetPrompts(PromptService* service) {
+    g_service = service;
+}
 
-void SetDefaultTitle(const std::string& title) { g_title = title; }
-const std::string& DefaultTitle() { return g_title; }
+void SetDefaultTitle(const std::string& title) {
+    g_title = title;
+}
+const std::string& DefaultTitle() {
+    return g_title;
+}
 
 int32_t MsgBox(const std::string& prompt, int32_t buttons, const std::string& title,
                const std::string& helpFile, int32_t context) {
@@ -58,8 +66,7 @@ int32_t MsgBox(const std::string& prompt, int32_t buttons, const std::string& ti
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
     std::string answer;
-    if (!Prompts().Input({prompt, title.empty() ? g_title : title, defaultText}, answer))
-        return "";
+    if (!Prompts().Input({prompt, title.empty() ? g_title : title, defaultText}, answer)) return "";
     return answer;
 }
 
@@ -110,6 +117,8 @@ bool ScriptedPrompts::Font(FontDialogRequest& r) {
 ScopedPrompts::ScopedPrompts(PromptService& service) : previous_(g_service) {
     g_service = &service;
 }
-ScopedPrompts::~ScopedPrompts() { g_service = previous_; }
+ScopedPrompts::~ScopedPrompts() {
+    g_service = previous_;
+}
 
 } // namespace kernel

@@ -13,20 +13,39 @@ namespace kernel {
 
 // Message box styles, combined by addition.
 enum : int32_t {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
     vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
-    vbApplicationModal = 0, vbSystemModal = 4096, vbMsgBoxHelpButton = 16384,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
+    vbMsgBoxHelpButton = 16384,
 };
 
 // Message box answers.
-enum : int32_t { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum : int32_t {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 struct MessageRequest {
-    std::string Prompt;  // Windows-1252; may hold CR LF
+    std::string Prompt; // Windows-1252; may hold CR LF
     int32_t Buttons = vbOKOnly;
-    std::string Title;   // never empty when it reaches a service: MsgBox fills the default
+    std::string Title; // never empty when it reaches a service: MsgBox fills the default
     std::string HelpFile;
     int32_t Context = 0;
 
@@ -50,14 +69,14 @@ struct FileDialogRequest {
     std::string DialogTitle;
     std::string InitDir;
     std::string FileName;
-    std::string Filter;     // "desc|pattern|desc|pattern"
+    std::string Filter; // "desc|pattern|desc|pattern"
     int32_t FilterIndex = 1;
     std::string DefaultExt;
     int32_t Flags = 0;
 };
 
 struct ColorDialogRequest {
-    int32_t Color = 0;      // 0x00BBGGRR
+    int32_t Color = 0; // 0x00BBGGRR
     int32_t Flags = 0;
     std::string DialogTitle;
 };
@@ -94,9 +113,8 @@ void SetPrompts(PromptService* service);
 void SetDefaultTitle(const std::string& title);
 const std::string& DefaultTitle();
 
-int32_t MsgBox(const std::string& prompt, int32_t buttons = vbOKOnly,
-               const std::string& title = "", const std::string& helpFile = "",
-               int32_t context = 0);
+int32_t MsgBox(const std::string& prompt, int32_t buttons = vbOKOnly, const std::string& title = "",
+               const std::string& helpFile = "", int32_t context = 0);
 // The empty text when cancelled, as InputBox gives it.
 std::string InputBox(const std::string& prompt, const std::string& title = "",
                      const std::string& defaultText = "");
@@ -106,8 +124,8 @@ std::string InputBox(const std::string& prompt, const std::string& title = "",
 class ScriptedPrompts : public PromptService {
 public:
     std::deque<int32_t> MessageAnswers;
-    std::deque<std::optional<std::string>> InputAnswers;   // nullopt: Cancel
-    std::deque<std::optional<std::string>> FileAnswers;    // file name, nullopt: Cancel
+    std::deque<std::optional<std::string>> InputAnswers; // nullopt: Cancel
+    std::deque<std::optional<std::string>> FileAnswers;  // file name, nullopt: Cancel
     std::deque<std::optional<int32_t>> ColorAnswers;
     std::deque<std::optional<FontDialogRequest>> FontAnswers;
 

@@ -20,7 +20,8 @@ std::string TempFileName(const std::string& folder, const std::string& prefix) {
     if (dir.back() != '/') dir += '/';
     // At most three characters of the prefix, none of which may leave the folder.
     std::string pfx;
-    for (char c : prefix.substr(0, 3)) pfx += (c == '/' || c == '\0') ? '_' : c;
+    for (char c : prefix.substr(0, 3))
+        pfx += (c == '/' || c == '\0') ? '_' : c;
     std::string pattern = dir + pfx + "XXXXXX.tmp";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');

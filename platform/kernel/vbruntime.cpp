@@ -14,8 +14,12 @@
 namespace kernel::vb {
 namespace {
 
-[[noreturn]] void overflow() { Raise(kErrOverflow, "", "Overflow"); }
-[[noreturn]] void invalid_call() { Raise(5, "", "Invalid procedure call or argument"); }
+[[noreturn]] void overflow() {
+    Raise(kErrOverflow, "", "Overflow");
+}
+[[noreturn]] void invalid_call() {
+    Raise(5, "", "Invalid procedure call or argument");
+}
 
 // ---- numbers as text ----
 
@@ -35,7 +39,8 @@ std::string number_text(double x, int digits, bool leadingZero) {
     std::string mant;
     for (size_t i = 0; i < e; ++i)
         if (s[i] != '.') mant += s[i];
-    while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
+    while (mant.size() > 1 && mant.back() == '0')
+        mant.pop_back();
     std::string out = negative ? "-" : "";
     if (exp >= digits || exp < -4) {
         out += mant[0];
@@ -58,7 +63,6 @@ std::string number_text(double x, int digits, bool leadingZero) {
 }
 
 // ---- calendar ----
-
 
 void civil_from_days(int64_t z, int32_t& y, int32_t& m, int32_t& d) {
     z += 719468;
@@ -98,10 +102,11 @@ Parts split(double date) {
     return p;
 }
 
-const char* const kMonths[12] = {"January", "February", "March", "April", "May", "June", "July",
-                                 "August", "September", "October", "November", "December"};
-const char* const kDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                              "Saturday"};
+const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
+const char* const kDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                              "Thursday", "Friday", "Saturday"};
 
 std::string num(int32_t n, int width) {
     char buf[24];
@@ -144,7 +149,6 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
     return era * 146097 + doe - 719468;
 }
 
-
 // ---- numbers ----
 
 double Val(std::string_view text) {
@@ -169,7 +173,7 @@ double Val(std::string_view text) {
         uint64_t v = 0;
         for (; i < s.size(); ++i) {
             char c = s[i];
-            int digit = c >= '0' && c <= '9' ? c - '0'
+            int digit = c >= '0' && c <= '9'   ? c - '0'
                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
                                                : 99;
@@ -201,7 +205,8 @@ double Val(std::string_view text) {
         std::string exp = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
         size_t firstDigit = j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exp += s[j++];
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            exp += s[j++];
         if (j > firstDigit) clean += exp;
     }
     double v = std::strtod(clean.c_str(), nullptr);
@@ -232,8 +237,12 @@ uint8_t CByte(double x) {
     return static_cast<uint8_t>(r);
 }
 
-double Int(double x) { return std::floor(x); }
-double Fix(double x) { return std::trunc(x); }
+double Int(double x) {
+    return std::floor(x);
+}
+double Fix(double x) {
+    return std::trunc(x);
+}
 
 int32_t Mod(int32_t a, int32_t b) {
     if (b == 0) Raise(kErrDivisionByZero, "", "Division by zero");
@@ -241,7 +250,9 @@ int32_t Mod(int32_t a, int32_t b) {
     return a % b;
 }
 
-int32_t Mod(double a, double b) { return Mod(CLng(a), CLng(b)); }
+int32_t Mod(double a, double b) {
+    return Mod(CLng(a), CLng(b));
+}
 
 int32_t IntDiv(double a, double b) {
     int32_t x = CLng(a), y = CLng(b);
@@ -250,19 +261,33 @@ int32_t IntDiv(double a, double b) {
     return x / y;
 }
 
-std::string Str(double x) { return (x < 0 ? "" : " ") + number_text(x, 15, false); }
-std::string Str(float x) { return (x < 0 ? "" : " ") + number_text(x, 7, false); }
-std::string SingleToText(float x) { return number_text(x, 7, false); }
-std::string CStr(double x) { return number_text(x, 15, true); }
-std::string CStr(float x) { return number_text(x, 7, true); }
-std::string CStr(int32_t x) { return std::to_string(x); }
+std::string Str(double x) {
+    return (x < 0 ? "" : " ") + number_text(x, 15, false);
+}
+std::string Str(float x) {
+    return (x < 0 ? "" : " ") + number_text(x, 7, false);
+}
+std::string SingleToText(float x) {
+    return number_text(x, 7, false);
+}
+std::string CStr(double x) {
+    return number_text(x, 15, true);
+}
+std::string CStr(float x) {
+    return number_text(x, 7, true);
+}
+std::string CStr(int32_t x) {
+    return std::to_string(x);
+}
 
 // ---- dates ----
 
 double DateSerial(int32_t year, int32_t month, int32_t day) {
     int64_t y = year;
-    if (y >= 0 && y < 30) y += 2000;
-    else if (y >= 30 && y < 100) y += 1900;
+    if (y >= 0 && y < 30)
+        y += 2000;
+    else if (y >= 30 && y < 100)
+        y += 1900;
     int64_t m = static_cast<int64_t>(month) - 1;
     y += m >= 0 ? m / 12 : (m - 11) / 12;
     m = ((m % 12) + 12) % 12 + 1;
@@ -292,13 +317,27 @@ float Timer() {
            static_cast<float>(t.Milliseconds / 10) / 100.0f;
 }
 
-int32_t Year(double date) { return split(date).year; }
-int32_t Month(double date) { return split(date).month; }
-int32_t Day(double date) { return split(date).day; }
-int32_t Hour(double date) { return split(date).hour; }
-int32_t Minute(double date) { return split(date).minute; }
-int32_t Second(double date) { return split(date).second; }
-int32_t Weekday(double date) { return split(date).weekday; }
+int32_t Year(double date) {
+    return split(date).year;
+}
+int32_t Month(double date) {
+    return split(date).month;
+}
+int32_t Day(double date) {
+    return split(date).day;
+}
+int32_t Hour(double date) {
+    return split(date).hour;
+}
+int32_t Minute(double date) {
+    return split(date).minute;
+}
+int32_t Second(double date) {
+    return split(date).second;
+}
+int32_t Weekday(double date) {
+    return split(date).weekday;
+}
 
 double FromTimeT(time_t t) {
     SystemTime s = ToSystemTime(t, true);
@@ -320,19 +359,34 @@ time_t ToTimeT(double date) {
 
 namespace {
 
-enum class Tok { Literal, Day, Month, MonthOrMinute, Year, Hour, Minute, Second, AmPm, Weekday, Quarter, General };
+enum class Tok {
+    Literal,
+    Day,
+    Month,
+    MonthOrMinute,
+    Year,
+    Hour,
+    Minute,
+    Second,
+    AmPm,
+    Weekday,
+    Quarter,
+    General
+};
 
 struct Token {
     Tok kind;
-    int count = 0;          // letters in the run
-    std::string text;       // literal text, or the AM/PM pattern as written
+    int count = 0;    // letters in the run
+    std::string text; // literal text, or the AM/PM pattern as written
 };
 
 std::vector<Token> tokenize(std::string_view f) {
     std::vector<Token> out;
     auto literal = [&](std::string s) {
-        if (!out.empty() && out.back().kind == Tok::Literal) out.back().text += s;
-        else out.push_back({Tok::Literal, 0, std::move(s)});
+        if (!out.empty() && out.back().kind == Tok::Literal)
+            out.back().text += s;
+        else
+            out.push_back({Tok::Literal, 0, std::move(s)});
     };
     size_t i = 0;
     while (i < f.size()) {
@@ -365,15 +419,21 @@ std::vector<Token> tokenize(std::string_view f) {
             continue;
         }
         char lc = LowerChar(c);
-        if (lc == 'd' || lc == 'm' || lc == 'y' || lc == 'h' || lc == 'n' || lc == 's' || lc == 'w' ||
-            lc == 'q' || lc == 'c') {
+        if (lc == 'd' || lc == 'm' || lc == 'y' || lc == 'h' || lc == 'n' || lc == 's' ||
+            lc == 'w' || lc == 'q' || lc == 'c') {
             size_t j = i;
-            while (j < f.size() && LowerChar(f[j]) == lc) ++j;
+            while (j < f.size() && LowerChar(f[j]) == lc)
+                ++j;
             int n = static_cast<int>(j - i);
-            Tok k = lc == 'd' ? Tok::Day : lc == 'm' ? (n <= 2 ? Tok::MonthOrMinute : Tok::Month)
-                    : lc == 'y' ? Tok::Year : lc == 'h' ? Tok::Hour : lc == 'n' ? Tok::Minute
-                    : lc == 's' ? Tok::Second : lc == 'w' ? Tok::Weekday : lc == 'q' ? Tok::Quarter
-                                                                                    : Tok::General;
+            Tok k = lc == 'd'   ? Tok::Day
+                    : lc == 'm' ? (n <= 2 ? Tok::MonthOrMinute : Tok::Month)
+                    : lc == 'y' ? Tok::Year
+                    : lc == 'h' ? Tok::Hour
+                    : lc == 'n' ? Tok::Minute
+                    : lc == 's' ? Tok::Second
+                    : lc == 'w' ? Tok::Weekday
+                    : lc == 'q' ? Tok::Quarter
+                                : Tok::General;
             out.push_back({k, n, ""});
             i = j;
             continue;
@@ -401,11 +461,14 @@ std::vector<Token> tokenize(std::string_view f) {
 }
 
 std::string named_pattern(std::string_view f) {
-    struct Named { const char* name; const char* pattern; };
+    struct Named {
+        const char* name;
+        const char* pattern;
+    };
     static const Named names[] = {
-        {"Short Date", "m/d/yyyy"},        {"Long Date", "dddd, mmmm d, yyyy"},
-        {"Medium Date", "d-mmm-yy"},       {"Short Time", "hh:mm"},
-        {"Medium Time", "hh:mm AMPM"},     {"Long Time", "h:mm:ss AMPM"},
+        {"Short Date", "m/d/yyyy"},    {"Long Date", "dddd, mmmm d, yyyy"},
+        {"Medium Date", "d-mmm-yy"},   {"Short Time", "hh:mm"},
+        {"Medium Time", "hh:mm AMPM"}, {"Long Time", "h:mm:ss AMPM"},
     };
     for (const Named& n : names)
         if (EqualsText(f, n.name)) return n.pattern;
@@ -421,38 +484,57 @@ std::string Format(double date, std::string_view pattern) {
     Parts p = split(date);
     std::vector<Token> tokens = tokenize(pattern);
     bool twelve = false;
-    for (const Token& t : tokens) twelve = twelve || t.kind == Tok::AmPm;
+    for (const Token& t : tokens)
+        twelve = twelve || t.kind == Tok::AmPm;
     bool pm = p.hour >= 12;
     std::string out;
     for (const Token& t : tokens) {
         switch (t.kind) {
-        case Tok::Literal: out += t.text; break;
+        case Tok::Literal:
+            out += t.text;
+            break;
         case Tok::Day:
-            if (t.count == 1) out += num(p.day, 1);
-            else if (t.count == 2) out += num(p.day, 2);
-            else if (t.count == 3) out += std::string(kDays[p.weekday - 1], 3);
-            else if (t.count == 4) out += kDays[p.weekday - 1];
-            else if (t.count == 5) out += Format(date, "m/d/yyyy");
-            else out += Format(date, "dddd, mmmm d, yyyy");
+            if (t.count == 1)
+                out += num(p.day, 1);
+            else if (t.count == 2)
+                out += num(p.day, 2);
+            else if (t.count == 3)
+                out += std::string(kDays[p.weekday - 1], 3);
+            else if (t.count == 4)
+                out += kDays[p.weekday - 1];
+            else if (t.count == 5)
+                out += Format(date, "m/d/yyyy");
+            else
+                out += Format(date, "dddd, mmmm d, yyyy");
             break;
         case Tok::Month:
         case Tok::MonthOrMinute:
-            if (t.count <= 2) out += num(p.month, t.count);
-            else if (t.count == 3) out += std::string(kMonths[p.month - 1], 3);
-            else out += kMonths[p.month - 1];
+            if (t.count <= 2)
+                out += num(p.month, t.count);
+            else if (t.count == 3)
+                out += std::string(kMonths[p.month - 1], 3);
+            else
+                out += kMonths[p.month - 1];
             break;
         case Tok::Year:
-            if (t.count == 1) out += num(p.dayOfYear, 1);
-            else if (t.count == 2) out += num(p.year % 100, 2);
-            else out += num(p.year, 4);
+            if (t.count == 1)
+                out += num(p.dayOfYear, 1);
+            else if (t.count == 2)
+                out += num(p.year % 100, 2);
+            else
+                out += num(p.year, 4);
             break;
         case Tok::Hour: {
             int h = twelve ? (p.hour % 12 == 0 ? 12 : p.hour % 12) : p.hour;
             out += num(h, t.count >= 2 ? 2 : 1);
             break;
         }
-        case Tok::Minute: out += num(p.minute, t.count >= 2 ? 2 : 1); break;
-        case Tok::Second: out += num(p.second, t.count >= 2 ? 2 : 1); break;
+        case Tok::Minute:
+            out += num(p.minute, t.count >= 2 ? 2 : 1);
+            break;
+        case Tok::Second:
+            out += num(p.second, t.count >= 2 ? 2 : 1);
+            break;
         case Tok::AmPm:
             if (t.count == 4) {
                 out += pm ? "PM" : "AM";
@@ -471,8 +553,12 @@ std::string Format(double date, std::string_view pattern) {
                 out += num((p.dayOfYear + jan1 - 2) / 7 + 1, 1);
             }
             break;
-        case Tok::Quarter: out += num((p.month - 1) / 3 + 1, 1); break;
-        case Tok::General: out += DateText(date); break;
+        case Tok::Quarter:
+            out += num((p.month - 1) / 3 + 1, 1);
+            break;
+        case Tok::General:
+            out += DateText(date);
+            break;
         }
     }
     return out;
@@ -497,7 +583,8 @@ bool read_int(std::string_view s, size_t& i, int32_t& v, int maxDigits) {
 }
 
 void skip_blanks(std::string_view s, size_t& i) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
 }
 
 bool valid_ymd(int32_t y, int32_t m, int32_t d) {
@@ -524,10 +611,19 @@ bool parse_date(std::string_view text, double& out) {
             ++i;
             if (!read_int(v, i, c, 4)) return false;
             int32_t y, m, d;
-            if (sep == '-' && a >= 100) { y = a; m = b; d = c; }
-            else { m = a; d = b; y = c; }
-            if (y < 30) y += 2000;
-            else if (y < 100) y += 1900;
+            if (sep == '-' && a >= 100) {
+                y = a;
+                m = b;
+                d = c;
+            } else {
+                m = a;
+                d = b;
+                y = c;
+            }
+            if (y < 30)
+                y += 2000;
+            else if (y < 100)
+                y += 1900;
             if (!valid_ymd(y, m, d)) return false;
             day = DateSerial(y, m, d);
             hasDate = true;
@@ -566,9 +662,12 @@ bool parse_date(std::string_view text, double& out) {
         skip_blanks(v, i);
         if (i < v.size()) {
             bool pm;
-            if (starts_text(v, i, "PM")) pm = true;
-            else if (starts_text(v, i, "AM")) pm = false;
-            else return false;
+            if (starts_text(v, i, "PM"))
+                pm = true;
+            else if (starts_text(v, i, "AM"))
+                pm = false;
+            else
+                return false;
             i += 2;
             if (h < 1 || h > 12) return false;
             h = h % 12 + (pm ? 12 : 0);
@@ -625,7 +724,9 @@ void Randomize(double seed) {
     r.seed = (r.seed & 0xFFu) | (((hi ^ (hi >> 16)) & 0xFFFFu) << 8);
 }
 
-void Randomize() { Randomize(static_cast<double>(Timer())); }
+void Randomize() {
+    Randomize(static_cast<double>(Timer()));
+}
 
 // ---- texts ----
 
@@ -634,11 +735,16 @@ char UpperChar(char c) {
     if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
     if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
     switch (b) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return c;
+    case 0x9A:
+        return static_cast<char>(0x8A);
+    case 0x9C:
+        return static_cast<char>(0x8C);
+    case 0x9E:
+        return static_cast<char>(0x8E);
+    case 0xFF:
+        return static_cast<char>(0x9F);
+    default:
+        return c;
     }
 }
 
@@ -647,23 +753,30 @@ char LowerChar(char c) {
     if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
     if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
     switch (b) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
-    default: return c;
+    case 0x8A:
+        return static_cast<char>(0x9A);
+    case 0x8C:
+        return static_cast<char>(0x9C);
+    case 0x8E:
+        return static_cast<char>(0x9E);
+    case 0x9F:
+        return static_cast<char>(0xFF);
+    default:
+        return c;
     }
 }
 
 std::string UCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = UpperChar(c);
+    for (char& c : out)
+        c = UpperChar(c);
     return out;
 }
 
 std::string LCase(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = LowerChar(c);
+    for (char& c : out)
+        c = LowerChar(c);
     return out;
 }
 
@@ -677,7 +790,9 @@ std::string RTrim(std::string_view s) {
     return b == std::string_view::npos ? std::string() : std::string(s.substr(0, b + 1));
 }
 
-std::string Trim(std::string_view s) { return RTrim(LTrim(s)); }
+std::string Trim(std::string_view s) {
+    return RTrim(LTrim(s));
+}
 
 int StrCompText(std::string_view a, std::string_view b) {
     size_t n = a.size() < b.size() ? a.size() : b.size();

@@ -67,10 +67,10 @@ private:
 } // namespace
 
 void StartApp(int argc, char** argv) {
-    if (QCoreApplication::instance())
-        return;
+    if (QCoreApplication::instance()) return;
     // Without a display (CI, a terminal) windows go off screen rather than failing.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc > 0 && argv) {
         g_argc = argc;
@@ -112,16 +112,14 @@ void askFormsToEnd() {
     }
     std::vector<Form*> forms = Forms();
     for (Form* f : forms)
-        if (!f->Unload(vbAppTaskManager))
-            return;
+        if (!f->Unload(vbAppTaskManager)) return;
 }
 
 } // namespace
 
 int Run() {
     StartApp();
-    if (Forms().empty())
-        return 0;
+    if (Forms().empty()) return 0;
     if (g_termPipe[0] < 0 && pipe2(g_termPipe, O_NONBLOCK | O_CLOEXEC) != 0)
         g_termPipe[0] = g_termPipe[1] = -1;
     std::unique_ptr<QSocketNotifier> notifier;
@@ -136,11 +134,9 @@ int Run() {
     }
     QEventLoop loop;
     g_runLoop = &loop;
-    if (!Forms().empty())
-        loop.exec();
+    if (!Forms().empty()) loop.exec();
     g_runLoop = nullptr;
-    if (notifier)
-        sigaction(SIGTERM, &previous, nullptr);
+    if (notifier) sigaction(SIGTERM, &previous, nullptr);
     return 0;
 }
 
@@ -159,11 +155,12 @@ void End() {
 namespace detail {
 
 void NoFormsLeft() {
-    if (g_runLoop)
-        g_runLoop->quit();
+    if (g_runLoop) g_runLoop->quit();
 }
 
-bool Ending() { return g_ending; }
+bool Ending() {
+    return g_ending;
+}
 
 namespace {
 
@@ -178,8 +175,7 @@ bool g_flushPosted = false;
 
 void flushPending() {
     g_flushPosted = false;
-    if (g_depth > 0)
-        return; // the last handler to return posts it again
+    if (g_depth > 0) return; // the last handler to return posts it again
     std::vector<Pending> now;
     std::vector<Pending> later;
     for (auto& p : g_pending)
@@ -191,39 +187,51 @@ void flushPending() {
 } // namespace
 
 void PostFlush() {
-    if (g_pending.empty() || g_flushPosted)
-        return;
+    if (g_pending.empty() || g_flushPosted) return;
     g_flushPosted = true;
     QTimer::singleShot(0, qApp, flushPending);
 }
 
 void Defer(std::shared_ptr<void> object, const Control* control) {
-    if (!object)
-        return;
+    if (!object) return;
     g_pending.push_back({std::move(object), dynamic_cast<const Form*>(control)});
-    if (g_depth == 0)
-        PostFlush();
+    if (g_depth == 0) PostFlush();
 }
 
-DispatchScope::DispatchScope(Control*) { ++g_depth; }
+DispatchScope::DispatchScope(Control*) {
+    ++g_depth;
+}
 DispatchScope::~DispatchScope() {
-    if (--g_depth == 0)
-        PostFlush();
+    if (--g_depth == 0) PostFlush();
 }
 
-bool InDispatch() { return g_depth > 0; }
+bool InDispatch() {
+    return g_depth > 0;
+}
 
 void Later(std::function<void()> f) {
     QTimer::singleShot(0, qApp, std::move(f));
 }
 
-int PxX(float twips) { return int(std::lround(twips / g_tppX)); }
-int PxY(float twips) { return int(std::lround(twips / g_tppY)); }
-float TwX(double pixels) { return float(pixels * g_tppX); }
-float TwY(double pixels) { return float(pixels * g_tppY); }
+int PxX(float twips) {
+    return int(std::lround(twips / g_tppX));
+}
+int PxY(float twips) {
+    return int(std::lround(twips / g_tppY));
+}
+float TwX(double pixels) {
+    return float(pixels * g_tppX);
+}
+float TwY(double pixels) {
+    return float(pixels * g_tppY);
+}
 
-QString ToQt(const std::string& ansi) { return QString::fromStdString(kernel::AnsiToUtf8(ansi)); }
-std::string FromQt(const QString& text) { return kernel::Utf8ToAnsi(text.toStdString()); }
+QString ToQt(const std::string& ansi) {
+    return QString::fromStdString(kernel::AnsiToUtf8(ansi));
+}
+std::string FromQt(const QString& text) {
+    return kernel::Utf8ToAnsi(text.toStdString());
+}
 
 } // namespace detail
 
@@ -243,18 +251,25 @@ AppObject::AppObject() {
     }
 }
 
-std::string AppObject::Path() const { return kernel::ProgramFolder(); }
-std::string AppObject::EXEName() const { return kernel::ExeName(); }
+std::string AppObject::Path() const {
+    return kernel::ProgramFolder();
+}
+std::string AppObject::EXEName() const {
+    return kernel::ExeName();
+}
 
 const std::string& AppObject::Title() const {
-    if (title_.empty())
-        title_ = EXEName();
+    if (title_.empty()) title_ = EXEName();
     return title_;
 }
 
-void AppObject::SetTitle(const std::string& title) { title_ = title; }
+void AppObject::SetTitle(const std::string& title) {
+    title_ = title;
+}
 
-std::string AppObject::Command() const { return command_ ? *command_ : kernel::CommandLine(); }
+std::string AppObject::Command() const {
+    return command_ ? *command_ : kernel::CommandLine();
+}
 
 AppObject& App() {
     static AppObject app;
@@ -263,8 +278,14 @@ AppObject& App() {
 
 // Screen
 
-float ScreenObject::TwipsPerPixelX() const { StartApp(); return g_tppX; }
-float ScreenObject::TwipsPerPixelY() const { StartApp(); return g_tppY; }
+float ScreenObject::TwipsPerPixelX() const {
+    StartApp();
+    return g_tppX;
+}
+float ScreenObject::TwipsPerPixelY() const {
+    StartApp();
+    return g_tppY;
+}
 
 float ScreenObject::Width() const {
     StartApp();
@@ -287,8 +308,7 @@ void ScreenObject::SetMousePointer(int16_t pointer) {
     bool had = pointer_ != vbDefault;
     pointer_ = pointer;
     if (pointer == vbDefault) {
-        if (had)
-            QApplication::restoreOverrideCursor();
+        if (had) QApplication::restoreOverrideCursor();
     } else if (had) {
         QApplication::changeOverrideCursor(QCursor(detail::CursorOf(pointer)));
     } else {
@@ -330,12 +350,9 @@ void Clear() {
 bool GetFormat(int16_t format) {
     StartApp();
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
-    if (!m)
-        return false;
-    if (format == vbCFText)
-        return m->hasText();
-    if (format == vbCFBitmap)
-        return m->hasImage();
+    if (!m) return false;
+    if (format == vbCFText) return m->hasText();
+    if (format == vbCFBitmap) return m->hasImage();
     return false;
 }
 
@@ -353,8 +370,7 @@ int64_t StartProgram(const std::string& program, const std::vector<std::string>&
     for (const auto& a : args)
         list << QString::fromStdString(a);
     qint64 pid = 0;
-    if (!QProcess::startDetached(QString::fromStdString(program), list, QString(), &pid))
-        return 0;
+    if (!QProcess::startDetached(QString::fromStdString(program), list, QString(), &pid)) return 0;
     return pid;
 }
 

@@ -14,7 +14,8 @@ namespace {
 // A user's click only ticks and unticks (grey is set by code).
 class CheckWidget : public QCheckBox {
 public:
-    CheckWidget(QWidget* parent, std::function<void()> clicked) : QCheckBox(parent), onClick(std::move(clicked)) {}
+    CheckWidget(QWidget* parent, std::function<void()> clicked)
+        : QCheckBox(parent), onClick(std::move(clicked)) {}
     void nextCheckState() override { onClick(); }
     // The whole control answers a click, not only the box and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -42,7 +43,9 @@ CheckBox::CheckBox(Container& parent, std::string name) : Control(&parent, std::
 
 void CheckBox::show() {
     auto* w = static_cast<QCheckBox*>(detail::WidgetOf(*this));
-    w->setCheckState(value_ == vbChecked ? Qt::Checked : value_ == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    w->setCheckState(value_ == vbChecked  ? Qt::Checked
+                     : value_ == vbGrayed ? Qt::PartiallyChecked
+                                          : Qt::Unchecked);
 }
 
 void CheckBox::SetCaption(const std::string& caption) {
@@ -53,8 +56,7 @@ void CheckBox::SetCaption(const std::string& caption) {
 void CheckBox::SetValue(int16_t v) {
     if (v < 0 || v > 2)
         throw kernel::RuntimeError(errInvalidProperty, Name(), "Invalid property value");
-    if (v == value_)
-        return;
+    if (v == value_) return;
     value_ = v;
     show();
     detail::FireClick(*this);
@@ -69,14 +71,14 @@ void CheckBox::CopyFrom(const Control& source) {
     }
 }
 
-OptionButton::OptionButton(Container& parent, std::string name) : Control(&parent, std::move(name)) {
+OptionButton::OptionButton(Container& parent, std::string name)
+    : Control(&parent, std::move(name)) {
     detail::Access::SetGeometry(*this, 0, 0, 1215, 255);
     QWidget* client = detail::ClientOf(parent);
     auto* w = new OptionWidget(client);
     // One group per container (Qt's own grouping would reach into inner containers).
     auto* group = client->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!group)
-        group = new QButtonGroup(client);
+    if (!group) group = new QButtonGroup(client);
     group->addButton(w);
     QObject::connect(w, &QRadioButton::clicked, [this] { detail::FireClick(*this); });
     detail::SetWidget(*this, w);
@@ -87,12 +89,13 @@ void OptionButton::SetCaption(const std::string& caption) {
     static_cast<QRadioButton*>(detail::WidgetOf(*this))->setText(detail::ToQt(caption));
 }
 
-bool OptionButton::Value() const { return static_cast<QRadioButton*>(detail::WidgetOf(*this))->isChecked(); }
+bool OptionButton::Value() const {
+    return static_cast<QRadioButton*>(detail::WidgetOf(*this))->isChecked();
+}
 
 void OptionButton::SetValue(bool v) {
     auto* w = static_cast<QRadioButton*>(detail::WidgetOf(*this));
-    if (w->isChecked() == v)
-        return;
+    if (w->isChecked() == v) return;
     if (v) {
         w->setChecked(true); // the others of the container go off
         detail::FireClick(*this);
@@ -106,8 +109,7 @@ void OptionButton::SetValue(bool v) {
 
 void OptionButton::CopyFrom(const Control& source) {
     Control::CopyFrom(source);
-    if (auto* s = dynamic_cast<const OptionButton*>(&source))
-        SetCaption(s->caption_);
+    if (auto* s = dynamic_cast<const OptionButton*>(&source)) SetCaption(s->caption_);
 }
 
 } // namespace ui

@@ -34,34 +34,41 @@ bool g_resending = false;
 
 void erase(std::vector<Control*>& v, Control* c) {
     auto it = std::find(v.begin(), v.end(), c);
-    if (it != v.end())
-        v.erase(it);
+    if (it != v.end()) v.erase(it);
 }
 
 // Fires a key event on the form first when it previews keys, then on the control.
-void fireKey(Control& c, const Event<int16_t&, int16_t>& (*pick)(Control&), int16_t& code, int16_t shift) {
+void fireKey(Control& c, const Event<int16_t&, int16_t>& (*pick)(Control&), int16_t& code,
+             int16_t shift) {
     Form* f = c.Parent();
     if (f && f != &c && f->KeyPreview()) {
         pick(*f).Fire(f->Index(), code, shift);
-        if (code == 0)
-            return;
+        if (code == 0) return;
     }
     pick(c).Fire(c.Index(), code, shift);
 }
 
-const Event<int16_t&, int16_t>& keyDownOf(Control& c) { return c.OnKeyDown; }
-const Event<int16_t&, int16_t>& keyUpOf(Control& c) { return c.OnKeyUp; }
+const Event<int16_t&, int16_t>& keyDownOf(Control& c) {
+    return c.OnKeyDown;
+}
+const Event<int16_t&, int16_t>& keyUpOf(Control& c) {
+    return c.OnKeyUp;
+}
 
 int16_t asciiOf(QKeyEvent* ke) {
     switch (ke->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    default: break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
     }
     QString t = ke->text();
-    if (t.isEmpty())
-        return 0;
+    if (t.isEmpty()) return 0;
     std::string a = detail::FromQt(t.left(1));
     return a.empty() ? 0 : int16_t(static_cast<unsigned char>(a[0]));
 }
@@ -70,19 +77,21 @@ class EventHub : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: case QEvent::MouseMove:
-        case QEvent::KeyPress: case QEvent::KeyRelease:
-        case QEvent::FocusIn: case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
             break;
         default:
             return false;
         }
-        if (g_resending || detail::Ending())
-            return false;
+        if (g_resending || detail::Ending()) return false;
         Control* c = bound().value(o);
-        if (!c)
-            return false;
+        if (!c) return false;
         QWidget* main = detail::WidgetOf(*c);
         detail::Peer* peer = detail::Access::PeerOf(*c);
         if (o == main && c == c->Parent()) {
@@ -90,10 +99,10 @@ public:
             // a control lets pass come up to it too, and are not the form's).
             bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
             QWidget* focus = QApplication::focusWidget();
-            if (!key || (focus && focus != main))
-                return false;
+            if (!key || (focus && focus != main)) return false;
         }
-        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut && !c->EffectivelyEnabled())
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut &&
+            !c->EffectivelyEnabled())
             return true;
         detail::DispatchScope scope(c);
         switch (e->type()) {
@@ -118,19 +127,16 @@ public:
             return keyPress(*c, o, static_cast<QKeyEvent*>(e));
         case QEvent::KeyRelease: {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->isAutoRepeat())
-                return false;
+            if (ke->isAutoRepeat()) return false;
             int16_t code = detail::KeyCodeOf(ke->key());
             fireKey(*c, keyUpOf, code, detail::ShiftOf(ke->modifiers()));
             return code == 0;
         }
         case QEvent::FocusIn:
-            if (o == main)
-                c->OnGotFocus.Fire(c->Index());
+            if (o == main) c->OnGotFocus.Fire(c->Index());
             return false;
         case QEvent::FocusOut:
-            if (o == main)
-                c->OnLostFocus.Fire(c->Index());
+            if (o == main) c->OnLostFocus.Fire(c->Index());
             return false;
         default:
             return false;
@@ -143,8 +149,7 @@ public:
 private:
     bool keyPress(Control& c, QObject* o, QKeyEvent* ke) {
         // Tab moves the focus; the controls do not see it.
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
-            return false;
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
         Form* f = c.Parent();
         detail::Peer* peer = detail::Access::PeerOf(c);
         int16_t shift = detail::ShiftOf(ke->modifiers());
@@ -169,32 +174,30 @@ private:
             }
         }
         // Menu shortcuts come first, as accelerators do.
-        if (f && ke->key() != Qt::Key_unknown && detail::TriggerShortcut(*f, ke->key(), ke->modifiers()))
+        if (f && ke->key() != Qt::Key_unknown &&
+            detail::TriggerShortcut(*f, ke->key(), ke->modifiers()))
             return true;
         int16_t code = detail::KeyCodeOf(ke->key());
         if (code != 0) {
             fireKey(c, keyDownOf, code, shift);
-            if (code == 0)
-                return true;
+            if (code == 0) return true;
         }
         int16_t ascii = asciiOf(ke);
-        if (ascii == 0)
-            return false;
+        if (ascii == 0) return false;
         int16_t original = ascii;
         if (f && f != &c && f->KeyPreview()) {
             f->OnKeyPress.Fire(f->Index(), ascii);
         }
-        if (ascii != 0)
-            c.OnKeyPress.Fire(c.Index(), ascii);
-        if (ascii == 0)
-            return true;
-        if (ascii == original)
-            return false;
+        if (ascii != 0) c.OnKeyPress.Fire(c.Index(), ascii);
+        if (ascii == 0) return true;
+        if (ascii == original) return false;
         // A changed key: the widget gets the new character instead.
         std::string a(1, char(ascii));
         QString text = detail::ToQt(a);
-        int key = ascii == 13 ? Qt::Key_Return : ascii == 8 ? Qt::Key_Backspace
-                : ascii == 27 ? Qt::Key_Escape : (text.isEmpty() ? 0 : text.at(0).toUpper().unicode());
+        int key = ascii == 13   ? Qt::Key_Return
+                  : ascii == 8  ? Qt::Key_Backspace
+                  : ascii == 27 ? Qt::Key_Escape
+                                : (text.isEmpty() ? 0 : text.at(0).toUpper().unicode());
         QKeyEvent replaced(QEvent::KeyPress, key, ke->modifiers(), text);
         g_resending = true;
         QCoreApplication::sendEvent(o, &replaced);
@@ -212,12 +215,24 @@ EventHub* hub() {
 
 namespace detail {
 
-void OwnWidget::mousePressEvent(QMouseEvent* e) { e->accept(); }
-void OwnWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
-void OwnWidget::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
-void OwnWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
-void OwnWidget::keyPressEvent(QKeyEvent* e) { e->accept(); }
-void OwnWidget::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
+void OwnWidget::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+void OwnWidget::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+}
+void OwnWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+}
+void OwnWidget::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+}
+void OwnWidget::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+}
+void OwnWidget::keyReleaseEvent(QKeyEvent* e) {
+    e->accept();
+}
 
 bool SuppressClick(Control* c) {
     if (hub()->suppressClick == c) {
@@ -246,14 +261,15 @@ void Bind(QWidget* w, Control& c) {
 
 Control* ControlOf(const QObject* o) {
     while (o) {
-        if (Control* c = bound().value(o))
-            return c;
+        if (Control* c = bound().value(o)) return c;
         o = o->parent();
     }
     return nullptr;
 }
 
-QWidget* WidgetOf(const Control& c) { return Access::PeerOf(c)->widget; }
+QWidget* WidgetOf(const Control& c) {
+    return Access::PeerOf(c)->widget;
+}
 QWidget* ClientOf(const Container& c) {
     Peer* p = Access::PeerOf(c);
     return p->client ? p->client.data() : p->widget.data();
@@ -263,8 +279,7 @@ void SetWidget(Control& c, QWidget* w, bool clickOnRelease) {
     Peer* p = Access::PeerOf(c);
     p->widget = w;
     p->clickOnRelease = clickOnRelease;
-    if (clickOnRelease)
-        p->dblClick = true;
+    if (clickOnRelease) p->dblClick = true;
     Bind(w, c);
     Access::Apply(c);
 }
@@ -285,8 +300,7 @@ QImage Grab(const Control& c) {
         w = ClientOf(*k);
     else
         w = WidgetOf(c);
-    if (!w)
-        return {};
+    if (!w) return {};
     return w->grab().toImage();
 }
 
@@ -301,31 +315,24 @@ Control::Control(Container* container, std::string name)
     if (container_) {
         form_ = container_->Parent();
         container_->children_.push_back(this);
-        if (form_)
-            detail::Access::AddControl(*form_, this);
+        if (form_) detail::Access::AddControl(*form_, this);
     }
 }
 
 Control::~Control() {
     // The widgets go without raising the control's events (losing the focus, say).
     for (const QPointer<QObject>& o : peer_->bound)
-        if (o)
-            bound().remove(o.data());
+        if (o) bound().remove(o.data());
     font_->Detach(this);
-    if (container_)
-        erase(container_->children_, this);
-    if (form_ && form_ != this)
-        detail::Access::ForgetControl(*form_, this);
-    if (peer_->widget)
-        delete peer_->widget.data();
+    if (container_) erase(container_->children_, this);
+    if (form_ && form_ != this) detail::Access::ForgetControl(*form_, this);
+    if (peer_->widget) delete peer_->widget.data();
     delete peer_;
 }
 
 void Control::SetContainer(Container& c) {
-    if (&c == container_ || &c == this)
-        return;
-    if (container_)
-        erase(container_->children_, this);
+    if (&c == container_ || &c == this) return;
+    if (container_) erase(container_->children_, this);
     container_ = &c;
     c.children_.push_back(this);
     if (QWidget* w = peer_->widget) {
@@ -341,27 +348,25 @@ void Control::Move(float left, std::optional<float> top, std::optional<float> wi
     if (width) width_ = std::max(0.f, *width);
     if (height) height_ = std::max(0.f, *height);
     if (QWidget* w = peer_->widget)
-        w->setGeometry(detail::PxX(left_), detail::PxY(top_), detail::PxX(width_), detail::PxY(height_));
+        w->setGeometry(detail::PxX(left_), detail::PxY(top_), detail::PxX(width_),
+                       detail::PxY(height_));
 }
 
 void Control::SetVisible(bool v) {
     visible_ = v;
-    if (QWidget* w = peer_->widget)
-        w->setVisible(v);
+    if (QWidget* w = peer_->widget) w->setVisible(v);
 }
 
 void Control::SetEnabled(bool v) {
     enabled_ = v;
     // A container blocks its children's input without greying them (see EventHub).
     if (QWidget* w = peer_->widget)
-        if (!dynamic_cast<Container*>(this))
-            w->setEnabled(v);
+        if (!dynamic_cast<Container*>(this)) w->setEnabled(v);
 }
 
 bool Control::EffectivelyEnabled() const {
     for (const Control* c = this; c; c = c->container_)
-        if (!c->enabled_)
-            return false;
+        if (!c->enabled_) return false;
     return true;
 }
 
@@ -375,28 +380,26 @@ void Control::ZOrder(int16_t position) {
 }
 
 void Control::Refresh() {
-    if (QWidget* w = peer_->widget)
-        w->repaint();
+    if (QWidget* w = peer_->widget) w->repaint();
 }
 
 void Control::SetFocus() {
     QWidget* w = peer_->widget;
     if (!w || !visible_ || !EffectivelyEnabled())
         kernel::Raise(5, name_, "Invalid procedure call or argument");
-    if (QWidget* win = w->window())
-        detail::Activate(win);
+    if (QWidget* win = w->window()) detail::Activate(win);
     w->setFocus(Qt::OtherFocusReason);
 }
 
 bool Control::HasFocus() const {
     QWidget* w = peer_->widget;
-    return w && (w->hasFocus() || (QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget())));
+    return w && (w->hasFocus() ||
+                 (QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget())));
 }
 
 void Control::SetToolTipText(const std::string& text) {
     tooltip_ = text;
-    if (QWidget* w = peer_->widget)
-        w->setToolTip(detail::ToQt(text));
+    if (QWidget* w = peer_->widget) w->setToolTip(detail::ToQt(text));
 }
 
 void Control::SetMousePointer(int16_t pointer) {
@@ -433,15 +436,13 @@ void Control::SetForeColor(int32_t color) {
 
 void Control::colorsChanged() {
     if (QWidget* w = peer_->widget) {
-        if (peer_->applyColors)
-            applyPalette(w, backColor_, foreColor_);
+        if (peer_->applyColors) applyPalette(w, backColor_, foreColor_);
         w->update();
     }
 }
 
 void Control::SetFont(FontRef font) {
-    if (!font || font == font_)
-        return;
+    if (!font || font == font_) return;
     font_->Detach(this);
     font_ = std::move(font);
     font_->Attach(this);
@@ -450,8 +451,7 @@ void Control::SetFont(FontRef font) {
 
 void Control::FontChanged() {
     if (QWidget* w = peer_->widget) {
-        if (peer_->applyFont)
-            w->setFont(detail::ToQFont(*font_));
+        if (peer_->applyFont) w->setFont(detail::ToQFont(*font_));
         w->update();
     }
 }
@@ -477,27 +477,23 @@ void Control::CopyFrom(const Control& s) {
 
 void Control::ApplyAll() {
     QWidget* w = peer_->widget;
-    if (!w)
-        return;
+    if (!w) return;
     if (!dynamic_cast<Form*>(this)) {
-        w->setGeometry(detail::PxX(left_), detail::PxY(top_), detail::PxX(width_), detail::PxY(height_));
+        w->setGeometry(detail::PxX(left_), detail::PxY(top_), detail::PxX(width_),
+                       detail::PxY(height_));
         w->setVisible(visible_);
-        if (!dynamic_cast<Container*>(this))
-            w->setEnabled(enabled_);
+        if (!dynamic_cast<Container*>(this)) w->setEnabled(enabled_);
     }
-    if (!tooltip_.empty())
-        w->setToolTip(detail::ToQt(tooltip_));
-    if (pointer_ != vbDefault)
-        w->setCursor(detail::CursorOf(pointer_));
-    if (peer_->applyFont)
-        w->setFont(detail::ToQFont(*font_));
-    if (peer_->applyColors)
-        applyPalette(w, backColor_, foreColor_);
+    if (!tooltip_.empty()) w->setToolTip(detail::ToQt(tooltip_));
+    if (pointer_ != vbDefault) w->setCursor(detail::CursorOf(pointer_));
+    if (peer_->applyFont) w->setFont(detail::ToQFont(*font_));
+    if (peer_->applyColors) applyPalette(w, backColor_, foreColor_);
 }
 
 // Container
 
-Container::Container(Container* container, std::string name) : Control(container, std::move(name)) {}
+Container::Container(Container* container, std::string name)
+    : Control(container, std::move(name)) {}
 
 Container::~Container() {
     for (Control* c : children_)
@@ -519,17 +515,14 @@ float Container::ScaleHeight() const {
 namespace ui::detail {
 
 void Access::Detach(Control& c) {
-    if (c.container_)
-        erase(c.container_->children_, &c);
-    if (c.form_ && c.form_ != &c)
-        ForgetControl(*c.form_, &c);
+    if (c.container_) erase(c.container_->children_, &c);
+    if (c.form_ && c.form_ != &c) ForgetControl(*c.form_, &c);
     c.container_ = nullptr;
     c.form_ = nullptr;
 }
 
 void Discard(std::unique_ptr<Control> c) {
-    if (!c)
-        return;
+    if (!c) return;
     c->SetVisible(false);
     if (!InDispatch()) {
         c.reset();

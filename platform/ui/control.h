@@ -102,10 +102,11 @@ public:
 
     // Events; a handler may take the element's index first (control arrays).
     Event<> OnClick, OnDblClick, OnGotFocus, OnLostFocus;
-    Event<int16_t, int16_t, float, float> OnMouseDown, OnMouseMove, OnMouseUp; // button, shift, x, y
-    Event<int16_t&, int16_t> OnKeyDown, OnKeyUp;   // key code (0 drops the key), shift
-    Event<int16_t&> OnKeyPress;                    // key ascii (0 drops it, a change changes it)
-    Event<Control&, float, float> OnDragDrop;      // source, x, y
+    Event<int16_t, int16_t, float, float> OnMouseDown, OnMouseMove,
+        OnMouseUp;                               // button, shift, x, y
+    Event<int16_t&, int16_t> OnKeyDown, OnKeyUp; // key code (0 drops the key), shift
+    Event<int16_t&> OnKeyPress;                  // key ascii (0 drops it, a change changes it)
+    Event<Control&, float, float> OnDragDrop;    // source, x, y
 
     // Copies the design properties and handlers of another control of the same kind
     // (control arrays: a loaded element is a hidden copy of element 0).

@@ -39,8 +39,7 @@ void Discard(std::unique_ptr<Control> c);
 
 } // namespace detail
 
-template <class T>
-class ControlArray : public detail::ArrayBase {
+template <class T> class ControlArray : public detail::ArrayBase {
 public:
     // parent: the container (or, for menus, the parent menu or the form).
     template <class P>
@@ -52,8 +51,7 @@ public:
             designed_.insert(i);
             elements_[i] = std::move(e);
         }
-        if (!elements_.empty())
-            form_ = detail::RegisterArray(*elements_.begin()->second, this);
+        if (!elements_.empty()) form_ = detail::RegisterArray(*elements_.begin()->second, this);
     }
     ~ControlArray() override { detail::UnregisterArray(form_, this); }
     ControlArray(const ControlArray&) = delete;
@@ -72,10 +70,10 @@ public:
 
     // A hidden copy of the first element.
     T& Load(int16_t index) {
-        if (Exists(index))
-            kernel::Raise(errObjectAlreadyLoaded, name_, "Object already loaded");
+        if (Exists(index)) kernel::Raise(errObjectAlreadyLoaded, name_, "Object already loaded");
         if (elements_.empty())
-            kernel::Raise(errControlArrayElementMissing, name_, "Control array element '0' doesn't exist");
+            kernel::Raise(errControlArrayElementMissing, name_,
+                          "Control array element '0' doesn't exist");
         T& first = *elements_.begin()->second;
         auto e = make_();
         detail::SetElementIndex(*e, index);
@@ -94,7 +92,8 @@ public:
             kernel::Raise(errControlArrayElementMissing, name_,
                           "Control array element '" + std::to_string(index) + "' doesn't exist");
         if (designed_.count(index))
-            kernel::Raise(errCantUnloadDesignControl, name_, "Can't unload controls created at design time");
+            kernel::Raise(errCantUnloadDesignControl, name_,
+                          "Can't unload controls created at design time");
         std::unique_ptr<Control> gone = std::move(it->second);
         elements_.erase(it);
         detail::Discard(std::move(gone));
@@ -113,8 +112,7 @@ public:
     }
 
     // Runs f on every element in index order (to give all of them a handler, say).
-    template <class F>
-    void ForEach(F f) const {
+    template <class F> void ForEach(F f) const {
         for (auto& [i, e] : elements_)
             f(*e);
     }

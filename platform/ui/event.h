@@ -11,15 +11,12 @@
 
 namespace ui {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     Event() = default;
-    template <class F>
-    Event(F f) { *this = std::move(f); }
+    template <class F> Event(F f) { *this = std::move(f); }
 
-    template <class F>
-    Event& operator=(F f) {
+    template <class F> Event& operator=(F f) {
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
             plain_ = nullptr;
             indexed_ = nullptr;

@@ -31,14 +31,13 @@ bool match(const char* p, const char* s) {
         if (*p == '*') {
             while (p[1] == '*')
                 ++p;
-            if (!p[1])
-                return true;
+            if (!p[1]) return true;
             for (; *s; ++s)
-                if (match(p + 1, s))
-                    return true;
+                if (match(p + 1, s)) return true;
             return false;
         }
-        if (!*s || (*p != '?' && std::tolower(static_cast<unsigned char>(*p)) != std::tolower(static_cast<unsigned char>(*s))))
+        if (!*s || (*p != '?' && std::tolower(static_cast<unsigned char>(*p)) !=
+                                     std::tolower(static_cast<unsigned char>(*s))))
             return false;
     }
     return !*s;
@@ -50,10 +49,8 @@ bool matchAny(const std::string& patterns, const std::string& name) {
     while (std::getline(in, p, ';')) {
         p.erase(0, p.find_first_not_of(' '));
         p.erase(p.find_last_not_of(' ') + 1);
-        if (p == "*.*")
-            p = "*";
-        if (!p.empty() && match(p.c_str(), name.c_str()))
-            return true;
+        if (p == "*.*") p = "*";
+        if (!p.empty() && match(p.c_str(), name.c_str())) return true;
     }
     return false;
 }
@@ -77,7 +74,9 @@ bool isDir(const std::string& p) {
     return fs::is_directory(p, ec);
 }
 
-QListWidget* listOf(const Control& c) { return static_cast<QListWidget*>(detail::WidgetOf(c)); }
+QListWidget* listOf(const Control& c) {
+    return static_cast<QListWidget*>(detail::WidgetOf(c));
+}
 
 } // namespace
 
@@ -91,8 +90,7 @@ FileListBox::FileListBox(Container& parent, std::string name) : ListBox(parent, 
 
 void FileListBox::SetPath(const std::string& path) {
     std::string p = normal(path);
-    if (!isDir(p))
-        kernel::Raise(errPathNotFound, Name(), "Path not found");
+    if (!isDir(p)) kernel::Raise(errPathNotFound, Name(), "Path not found");
     bool changed = p != path_;
     path_ = p;
     Refresh();
@@ -117,13 +115,10 @@ void FileListBox::Refresh() {
     std::error_code ec;
     for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string n = it->path().filename().string();
-        if (n.empty() || n[0] == '.')
-            continue;
+        if (n.empty() || n[0] == '.') continue;
         std::error_code e2;
-        if (!it->is_regular_file(e2))
-            continue;
-        if (matchAny(pattern_, n))
-            names.push_back(n);
+        if (!it->is_regular_file(e2)) continue;
+        if (matchAny(pattern_, n)) names.push_back(n);
     }
     std::sort(names.begin(), names.end(), byName);
     quietly([&] {
@@ -155,8 +150,10 @@ DirListBox::DirListBox(Container& parent, std::string name) : Control(&parent, s
     SetBackColor(vbWindowBackground);
     SetForeColor(vbWindowText);
     auto* w = new QListWidget(detail::ClientOf(parent));
-    QObject::connect(w, &QListWidget::currentRowChanged, [this](int row) { rowChosen(row, false); });
-    QObject::connect(w, &QListWidget::itemActivated, [this, w](QListWidgetItem* it) { rowChosen(w->row(it), true); });
+    QObject::connect(w, &QListWidget::currentRowChanged,
+                     [this](int row) { rowChosen(row, false); });
+    QObject::connect(w, &QListWidget::itemActivated,
+                     [this, w](QListWidgetItem* it) { rowChosen(w->row(it), true); });
     detail::Access::PeerOf(*this)->dblClick = true;
     detail::SetWidget(*this, w);
     detail::Bind(w->viewport(), *this);
@@ -166,8 +163,7 @@ DirListBox::DirListBox(Container& parent, std::string name) : Control(&parent, s
 }
 
 void DirListBox::rowChosen(int row, bool open) {
-    if (quiet_ || row < 0)
-        return;
+    if (quiet_ || row < 0) return;
     int n = int(parents_.size());
     int32_t index = row < n ? row - n : row - n;
     if (open) {
@@ -183,15 +179,13 @@ void DirListBox::fill() {
     subs_.clear();
     for (fs::path p = path_;; p = p.parent_path()) {
         parents_.insert(parents_.begin(), p.string());
-        if (p == p.parent_path())
-            break;
+        if (p == p.parent_path()) break;
     }
     std::error_code ec;
     for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
         std::string n = it->path().filename().string();
         std::error_code e2;
-        if (!n.empty() && n[0] != '.' && it->is_directory(e2))
-            subs_.push_back(it->path().string());
+        if (!n.empty() && n[0] != '.' && it->is_directory(e2)) subs_.push_back(it->path().string());
     }
     std::sort(subs_.begin(), subs_.end(), byName);
     quiet_ = true;
@@ -212,8 +206,7 @@ void DirListBox::fill() {
 
 void DirListBox::SetPath(const std::string& path) {
     std::string p = normal(path);
-    if (!isDir(p))
-        kernel::Raise(errPathNotFound, Name(), "Path not found");
+    if (!isDir(p)) kernel::Raise(errPathNotFound, Name(), "Path not found");
     bool changed = p != path_;
     path_ = p;
     fill();
@@ -275,26 +268,26 @@ std::vector<std::string> DriveListBox::Roots() {
                 d += dir[i];
             }
         }
-        if ((d.rfind("/media/", 0) == 0 || d.rfind("/run/media/", 0) == 0 || d.rfind("/mnt/", 0) == 0) &&
+        if ((d.rfind("/media/", 0) == 0 || d.rfind("/run/media/", 0) == 0 ||
+             d.rfind("/mnt/", 0) == 0) &&
             std::find(roots.begin(), roots.end(), d) == roots.end())
             roots.push_back(d);
     }
     return roots;
 }
 
-DriveListBox::DriveListBox(Container& parent, std::string name) : Control(&parent, std::move(name)) {
+DriveListBox::DriveListBox(Container& parent, std::string name)
+    : Control(&parent, std::move(name)) {
     detail::Access::SetGeometry(*this, 0, 0, 1215, 315);
     SetBackColor(vbWindowBackground);
     SetForeColor(vbWindowText);
     auto* w = new QComboBox(detail::ClientOf(parent));
     QObject::connect(w, &QComboBox::activated, [this](int i) {
-        if (i >= 0 && size_t(i) < roots_.size())
-            SetDrive(roots_[size_t(i)]);
+        if (i >= 0 && size_t(i) < roots_.size()) SetDrive(roots_[size_t(i)]);
     });
     detail::SetWidget(*this, w);
     Refresh();
-    if (!roots_.empty())
-        drive_ = roots_[0];
+    if (!roots_.empty()) drive_ = roots_[0];
 }
 
 void DriveListBox::Refresh() {
@@ -312,8 +305,7 @@ void DriveListBox::Refresh() {
 void DriveListBox::SetDrive(const std::string& drive) {
     std::string d = drive.empty() ? std::string() : normal(drive);
     auto it = std::find(roots_.begin(), roots_.end(), d);
-    if (it == roots_.end())
-        kernel::Raise(errDeviceUnavailable, Name(), "Device unavailable");
+    if (it == roots_.end()) kernel::Raise(errDeviceUnavailable, Name(), "Device unavailable");
     bool changed = d != drive_;
     drive_ = d;
     quiet_ = true;

@@ -55,7 +55,7 @@ private:
     void fill();
     void rowChosen(int row, bool open);
     std::string path_;
-    std::vector<std::string> parents_;   // root first, the folder last
+    std::vector<std::string> parents_; // root first, the folder last
     std::vector<std::string> subs_;
     int32_t listIndex_ = -1;
     bool quiet_ = false;

@@ -1,8 +1,8 @@
 #include "ui/font.h"
 
 #include "kernel/runtime_error.h"
-#include "ui/control.h"
 #include "ui/app.h"
+#include "ui/control.h"
 #include "ui/ui_private.h"
 
 #include <QFontDatabase>
@@ -22,12 +22,18 @@ struct Alias {
 };
 // Metric-compatible substitutes for the Windows faces.
 const Alias kAliases[] = {
-    {"Courier New", "Liberation Mono"}, {"Courier", "Liberation Mono"},
-    {"Arial", "Liberation Sans"},       {"Helvetica", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"}, {"Times", "Liberation Serif"},
-    {"MS Sans Serif", "Liberation Sans"}, {"Microsoft Sans Serif", "Liberation Sans"},
-    {"MS Serif", "Liberation Serif"},   {"Tahoma", "DejaVu Sans"},
-    {"Verdana", "DejaVu Sans"},         {"System", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"MS Serif", "Liberation Serif"},
+    {"Tahoma", "DejaVu Sans"},
+    {"Verdana", "DejaVu Sans"},
+    {"System", "Liberation Sans"},
 };
 
 std::string lower(std::string s) {
@@ -56,18 +62,15 @@ const QHash<QString, QString>& families() {
 
 bool installed(const std::string& name, QString* spelling = nullptr) {
     auto it = families().find(QString::fromStdString(lower(name)));
-    if (it == families().end())
-        return false;
-    if (spelling)
-        *spelling = *it;
+    if (it == families().end()) return false;
+    if (spelling) *spelling = *it;
     return true;
 }
 
 const Alias* aliasOf(const std::string& name) {
     std::string l = lower(name);
     for (const Alias& a : kAliases)
-        if (lower(a.windows) == l)
-            return &a;
+        if (lower(a.windows) == l) return &a;
     return nullptr;
 }
 
@@ -80,33 +83,29 @@ const std::string& DefaultFontName() {
 
 std::string InstalledFontName(const std::string& raw) {
     std::string name = trim(raw);
-    if (name.empty())
-        return {};
+    if (name.empty()) return {};
     QString spelling;
-    if (installed(name, &spelling))
-        return detail::FromQt(spelling);
+    if (installed(name, &spelling)) return detail::FromQt(spelling);
     if (const Alias* a = aliasOf(name))
-        if (installed(a->linux))
-            return a->windows;
+        if (installed(a->linux)) return a->windows;
     return {};
 }
 
-bool FontExists(const std::string& name) { return !InstalledFontName(name).empty(); }
+bool FontExists(const std::string& name) {
+    return !InstalledFontName(name).empty();
+}
 
 std::string ResolvedFace(const std::string& raw) {
     std::string name = trim(raw);
-    if (installed(name))
-        return name;
-    if (const Alias* a = aliasOf(name))
-        return a->linux;
+    if (installed(name)) return name;
+    if (const Alias* a = aliasOf(name)) return a->linux;
     return "Liberation Sans";
 }
 
 int32_t AddFontFile(const std::string& path) {
     StartApp();
     int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
-    if (id < 0)
-        return 0;
+    if (id < 0) return 0;
     delete g_families;
     g_families = nullptr;
     return int32_t(QFontDatabase::applicationFontFamilies(id).size());
@@ -114,10 +113,10 @@ int32_t AddFontFile(const std::string& path) {
 
 Font::Font() : name_(DefaultFontName()) {}
 
-Font::Font(const std::string& name, float size, bool bold) : name_(DefaultFontName()), size_(size), bold_(bold) {
+Font::Font(const std::string& name, float size, bool bold)
+    : name_(DefaultFontName()), size_(size), bold_(bold) {
     std::string n = InstalledFontName(name);
-    if (!n.empty())
-        name_ = n;
+    if (!n.empty()) name_ = n;
 }
 
 Font::~Font() = default;
@@ -141,25 +140,37 @@ void Font::SetName(const std::string& name) {
 }
 
 void Font::SetSize(float points) {
-    if (points <= 0)
-        kernel::Raise(errInvalidProperty, "Font", "Invalid property value");
+    if (points <= 0) kernel::Raise(errInvalidProperty, "Font", "Invalid property value");
     size_ = points;
     changed();
 }
 
-void Font::SetBold(bool v) { bold_ = v; changed(); }
-void Font::SetItalic(bool v) { italic_ = v; changed(); }
-void Font::SetUnderline(bool v) { underline_ = v; changed(); }
-void Font::SetStrikethrough(bool v) { strike_ = v; changed(); }
+void Font::SetBold(bool v) {
+    bold_ = v;
+    changed();
+}
+void Font::SetItalic(bool v) {
+    italic_ = v;
+    changed();
+}
+void Font::SetUnderline(bool v) {
+    underline_ = v;
+    changed();
+}
+void Font::SetStrikethrough(bool v) {
+    strike_ = v;
+    changed();
+}
 
 void Font::changed() {
     std::vector<Control*> users(users_.begin(), users_.end());
     for (Control* c : users)
-        if (users_.count(c))
-            c->FontChanged();
+        if (users_.count(c)) c->FontChanged();
 }
 
-FontRef NewFont() { return std::make_shared<Font>(); }
+FontRef NewFont() {
+    return std::make_shared<Font>();
+}
 FontRef NewFont(const std::string& name, float size, bool bold) {
     return std::make_shared<Font>(name, size, bold);
 }

@@ -48,8 +48,7 @@ class FormClient : public detail::OwnWidget {
 public:
     FormClient(QWidget* parent, Form* f) : OwnWidget(parent), form(f) {}
     void paintEvent(QPaintEvent*) override {
-        if (!form)
-            return;
+        if (!form) return;
         QPainter p(this);
         p.fillRect(rect(), detail::ToQColor(form->BackColor()));
         p.end();
@@ -78,11 +77,12 @@ public:
             menuBar->setGeometry(0, 0, width(), h);
             top = h;
         }
-        if (client)
-            client->setGeometry(0, top, width(), std::max(0, height() - top));
+        if (client) client->setGeometry(0, top, width(), std::max(0, height() - top));
     }
 
-    int menuHeight() const { return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0; }
+    int menuHeight() const {
+        return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0;
+    }
 
     void resizeEvent(QResizeEvent*) override {
         layoutChildren();
@@ -94,8 +94,7 @@ public:
 
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
-        if (Ending() || !form)
-            return;
+        if (Ending() || !form) return;
         DispatchScope scope(form);
         form->Unload(vbFormControlMenu);
     }
@@ -117,7 +116,9 @@ public:
     QMdiSubWindow* sub = nullptr;
 };
 
-FormWindow* WindowOf(const Form& f) { return static_cast<FormWindow*>(WidgetOf(f)); }
+FormWindow* WindowOf(const Form& f) {
+    return static_cast<FormWindow*>(WidgetOf(f));
+}
 
 QMenuBar* MenuBarOf(Form& f) {
     FormWindow* w = WindowOf(f);
@@ -132,8 +133,7 @@ QMenuBar* MenuBarOf(Form& f) {
 
 void MenuBarChanged(Form& f) {
     FormWindow* w = WindowOf(f);
-    if (!w->menuBar)
-        return;
+    if (!w->menuBar) return;
     bool any = false;
     for (QAction* a : w->menuBar->actions())
         any = any || a->isVisible();
@@ -141,38 +141,41 @@ void MenuBarChanged(Form& f) {
     w->layoutChildren();
 }
 
-void Access::AddControl(Form& f, Control* c) { f.controls_.push_back(c); }
+void Access::AddControl(Form& f, Control* c) {
+    f.controls_.push_back(c);
+}
 
 void Access::ForgetControl(Form& f, Control* c) {
     auto it = std::find(f.controls_.begin(), f.controls_.end(), c);
-    if (it != f.controls_.end())
-        f.controls_.erase(it);
-    if (f.default_ == c)
-        f.default_ = nullptr;
-    if (f.cancel_ == c)
-        f.cancel_ = nullptr;
+    if (it != f.controls_.end()) f.controls_.erase(it);
+    if (f.default_ == c) f.default_ = nullptr;
+    if (f.cancel_ == c) f.cancel_ = nullptr;
 }
 
-void Access::AddArray(Form& f, ArrayBase* a) { f.arrays_.push_back(a); }
+void Access::AddArray(Form& f, ArrayBase* a) {
+    f.arrays_.push_back(a);
+}
 
 void Access::DetachMDI(Form& f) {
     f.mdiParent_ = nullptr;
-    if (f.loaded_)
-        f.finishUnload();
+    if (f.loaded_) f.finishUnload();
 }
 
 void Access::RemoveArray(Form& f, ArrayBase* a) {
     auto it = std::find(f.arrays_.begin(), f.arrays_.end(), a);
-    if (it != f.arrays_.end())
-        f.arrays_.erase(it);
+    if (it != f.arrays_.end()) f.arrays_.erase(it);
 }
 
 } // namespace detail
 
-const std::vector<Form*>& Forms() { return loadedForms(); }
+const std::vector<Form*>& Forms() {
+    return loadedForms();
+}
 
 namespace detail {
-void DestroyLater(std::shared_ptr<void> object, const Control* control) { Defer(std::move(object), control); }
+void DestroyLater(std::shared_ptr<void> object, const Control* control) {
+    Defer(std::move(object), control);
+}
 } // namespace detail
 
 Form::Form(std::string name) : Container(nullptr, std::move(name)) {
@@ -206,8 +209,7 @@ Form::~Form() {
     // What the window does while it goes raises no more of the form's events.
     if (w) {
         w->form = nullptr;
-        if (auto* c = dynamic_cast<FormClient*>(w->client))
-            c->form = nullptr;
+        if (auto* c = dynamic_cast<FormClient*>(w->client)) c->form = nullptr;
     }
     if (w && w->sub) {
         w->setParent(nullptr);
@@ -217,8 +219,7 @@ Form::~Form() {
 }
 
 void Form::Load() {
-    if (loaded_)
-        return;
+    if (loaded_) return;
     loaded_ = true;
     loadedForms().push_back(this);
     detail::DispatchScope scope(this);
@@ -230,15 +231,14 @@ void Form::Show(int16_t style, Form* owner) {
     if (style == vbModal && Visible() && !IsModal())
         kernel::Raise(400, Name(), "Form already displayed; can't show modally");
     Load();
-    if (!loaded_)
-        return;
+    if (!loaded_) return;
     owner_ = owner;
     if (mdiParent_) {
-        if (!mdiParent_->Loaded() || !mdiParent_->Visible())
-            mdiParent_->Show();
+        if (!mdiParent_->Loaded() || !mdiParent_->Visible()) mdiParent_->Show();
         auto* area = static_cast<QMdiArea*>(detail::ClientOf(*mdiParent_));
         if (!w->sub) {
-            w->sub = area->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            w->sub = area->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint);
             w->sub->setOption(QMdiSubWindow::RubberBandResize, false);
         }
         w->show();
@@ -253,15 +253,13 @@ void Form::Show(int16_t style, Form* owner) {
             w->winId();
             QWidget* ow = detail::WidgetOf(*owner)->window();
             ow->winId();
-            if (w->windowHandle())
-                w->windowHandle()->setTransientParent(ow->windowHandle());
+            if (w->windowHandle()) w->windowHandle()->setTransientParent(ow->windowHandle());
         }
     }
     w->show();
     if (g_frame.isEmpty()) {
         QSize d = w->frameGeometry().size() - w->geometry().size();
-        if (!d.isEmpty())
-            g_frame = d;
+        if (!d.isEmpty()) g_frame = d;
     }
     detail::Access::SetVisibleFlag(*this, true);
     w->raise();
@@ -278,18 +276,15 @@ void Form::Show(int16_t style, Form* owner) {
         ++modalDepth_;
         loop.exec();
         --modalDepth_;
-        if (modalLoops().contains(this))
-            modalLoops()[this].removeAll(&loop);
-        if (!modalDepth_)
-            w->setWindowModality(Qt::NonModal);
+        if (modalLoops().contains(this)) modalLoops()[this].removeAll(&loop);
+        if (!modalDepth_) w->setWindowModality(Qt::NonModal);
         detail::PostFlush(); // what waited for the modal loop to end
     }
 }
 
 void Form::Hide() {
     detail::FormWindow* w = detail::WindowOf(*this);
-    if (w->sub)
-        w->sub->hide();
+    if (w->sub) w->sub->hide();
     w->hide();
     detail::Access::SetVisibleFlag(*this, false);
     if (modalLoops().contains(this))
@@ -305,20 +300,16 @@ void Form::SetVisible(bool v) {
 }
 
 bool Form::Unload(int16_t mode) {
-    if (!loaded_)
-        return true;
+    if (!loaded_) return true;
     detail::DispatchScope scope(this);
     int16_t cancel = 0;
     OnQueryUnload.Fire(Index(), cancel, mode);
-    if (cancel)
-        return false;
+    if (cancel) return false;
     if (auto* mdi = dynamic_cast<MDIForm*>(this))
         for (Form* child : mdi->Children())
-            if (!child->Unload(vbFormMDIForm))
-                return false;
+            if (!child->Unload(vbFormMDIForm)) return false;
     OnUnload.Fire(Index(), cancel);
-    if (cancel)
-        return false;
+    if (cancel) return false;
     finishUnload();
     return true;
 }
@@ -333,8 +324,7 @@ void Form::finishUnload() {
     auto arrays = arrays_;
     for (detail::ArrayBase* a : arrays)
         a->UnloadLoaded();
-    if (forms.empty())
-        detail::NoFormsLeft();
+    if (forms.empty()) detail::NoFormsLeft();
 }
 
 void Form::SetCaption(const std::string& caption) {
@@ -373,17 +363,13 @@ namespace {
 // The frame's share of the outer size: measured on a shown window, else the platform's
 // margins, else what an earlier window had, else the style's caption and borders.
 QSize frameOf(detail::FormWindow* w, int16_t borderStyle) {
-    if (borderStyle == vbBSNone)
-        return {0, 0};
-    if (w->isVisible())
-        return w->frameGeometry().size() - w->geometry().size();
+    if (borderStyle == vbBSNone) return {0, 0};
+    if (w->isVisible()) return w->frameGeometry().size() - w->geometry().size();
     if (QWindow* h = w->windowHandle()) {
         QMargins m = h->frameMargins();
-        if (!m.isNull())
-            return {m.left() + m.right(), m.top() + m.bottom()};
+        if (!m.isNull()) return {m.left() + m.right(), m.top() + m.bottom()};
     }
-    if (!g_frame.isEmpty())
-        return g_frame;
+    if (!g_frame.isEmpty()) return g_frame;
     int border = 4;
     return {2 * border, 2 * border + QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
@@ -396,7 +382,8 @@ void Form::Move(float left, std::optional<float> top, std::optional<float> width
     QSize frame = frameOf(w, borderStyle_);
     // A window is never smaller than its frame, caption and menu bar.
     float minW = detail::TwX(frame.width()), minH = detail::TwY(frame.height() + w->menuHeight());
-    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()), std::max(minW, width.value_or(Width())),
+    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()),
+                                std::max(minW, width.value_or(Width())),
                                 std::max(minH, height.value_or(Height())));
     QSize inner(std::max(1, detail::PxX(Control::Width()) - frame.width()),
                 std::max(1, detail::PxY(Control::Height()) - frame.height()));
@@ -404,41 +391,49 @@ void Form::Move(float left, std::optional<float> top, std::optional<float> width
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->resize(inner);
-    if (fixed)
-        w->setFixedSize(inner);
+    if (fixed) w->setFixedSize(inner);
     w->move(detail::PxX(Control::Left()), detail::PxY(Control::Top()));
     w->layoutChildren();
 }
 
-float Form::ScaleWidth() const { return detail::TwX(detail::WindowOf(*this)->client->width()); }
-float Form::ScaleHeight() const { return detail::TwY(detail::WindowOf(*this)->client->height()); }
+float Form::ScaleWidth() const {
+    return detail::TwX(detail::WindowOf(*this)->client->width());
+}
+float Form::ScaleHeight() const {
+    return detail::TwY(detail::WindowOf(*this)->client->height());
+}
 
 int16_t Form::WindowState() const {
     Qt::WindowStates s = detail::WindowOf(*this)->windowState();
-    if (s & Qt::WindowMinimized)
-        return vbMinimized;
-    if (s & Qt::WindowMaximized)
-        return vbMaximized;
+    if (s & Qt::WindowMinimized) return vbMinimized;
+    if (s & Qt::WindowMaximized) return vbMaximized;
     return vbNormal;
 }
 
 void Form::SetWindowState(int16_t state) {
     windowState_ = state;
     QWidget* w = detail::WidgetOf(*this);
-    Qt::WindowStates s = state == vbMinimized ? Qt::WindowMinimized
-                       : state == vbMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+    Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
+                         : state == vbMaximized ? Qt::WindowMaximized
+                                                : Qt::WindowNoState;
     w->setWindowState(s);
 }
 
 void Form::applyFlags() {
     detail::FormWindow* w = detail::WindowOf(*this);
-    if (w->sub)
-        return;
+    if (w->sub) return;
     Qt::WindowFlags f;
     switch (borderStyle_) {
-    case vbFixedDialog: f = Qt::Dialog; break;
-    case vbFixedToolWindow: case vbSizableToolWindow: f = Qt::Tool; break;
-    default: f = showInTaskbar_ ? Qt::Window : Qt::Tool; break;
+    case vbFixedDialog:
+        f = Qt::Dialog;
+        break;
+    case vbFixedToolWindow:
+    case vbSizableToolWindow:
+        f = Qt::Tool;
+        break;
+    default:
+        f = showInTaskbar_ ? Qt::Window : Qt::Tool;
+        break;
     }
     if (borderStyle_ == vbBSNone) {
         f |= Qt::FramelessWindowHint;
@@ -447,20 +442,15 @@ void Form::applyFlags() {
         if (controlBox_) {
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
-            if (minButton_ && plain)
-                f |= Qt::WindowMinimizeButtonHint;
-            if (maxButton_ && plain)
-                f |= Qt::WindowMaximizeButtonHint;
+            if (minButton_ && plain) f |= Qt::WindowMinimizeButtonHint;
+            if (maxButton_ && plain) f |= Qt::WindowMaximizeButtonHint;
         }
     }
-    if (onTop_)
-        f |= Qt::WindowStaysOnTopHint;
-    if (w->windowFlags() == f)
-        return;
+    if (onTop_) f |= Qt::WindowStaysOnTopHint;
+    if (w->windowFlags() == f) return;
     bool shown = w->isVisible();
     w->setWindowFlags(f);
-    if (shown)
-        w->show();
+    if (shown) w->show();
 }
 
 void Form::SetBorderStyle(int16_t style) {
@@ -469,11 +459,26 @@ void Form::SetBorderStyle(int16_t style) {
     Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
 }
 
-void Form::SetControlBox(bool v) { controlBox_ = v; applyFlags(); }
-void Form::SetMinButton(bool v) { minButton_ = v; applyFlags(); }
-void Form::SetMaxButton(bool v) { maxButton_ = v; applyFlags(); }
-void Form::SetShowInTaskbar(bool v) { showInTaskbar_ = v; applyFlags(); }
-void Form::SetAlwaysOnTop(bool v) { onTop_ = v; applyFlags(); }
+void Form::SetControlBox(bool v) {
+    controlBox_ = v;
+    applyFlags();
+}
+void Form::SetMinButton(bool v) {
+    minButton_ = v;
+    applyFlags();
+}
+void Form::SetMaxButton(bool v) {
+    maxButton_ = v;
+    applyFlags();
+}
+void Form::SetShowInTaskbar(bool v) {
+    showInTaskbar_ = v;
+    applyFlags();
+}
+void Form::SetAlwaysOnTop(bool v) {
+    onTop_ = v;
+    applyFlags();
+}
 
 void Form::SetBackColor(int32_t color) {
     Control::SetBackColor(color);
@@ -505,25 +510,27 @@ void Form::Center(const Form* over) {
 
 Control* Form::FindControl(const std::string& name, int16_t index) const {
     auto same = [](const std::string& a, const std::string& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
                });
     };
     for (Control* c : controls_)
-        if (same(c->Name(), name) && (index < 0 || c->Index() == index))
-            return c;
+        if (same(c->Name(), name) && (index < 0 || c->Index() == index)) return c;
     return nullptr;
 }
 
 Control* Form::ActiveControl() const {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != detail::WidgetOf(*this)->window())
-        return nullptr;
+    if (!focus || focus->window() != detail::WidgetOf(*this)->window()) return nullptr;
     Control* c = detail::ControlOf(focus);
     return c == this ? nullptr : c;
 }
 
-void Form::SetMDIParent(MDIForm* frame) { mdiParent_ = frame; }
+void Form::SetMDIParent(MDIForm* frame) {
+    mdiParent_ = frame;
+}
 
 void Form::ApplyAll() {
     Control::ApplyAll();
@@ -547,8 +554,7 @@ MDIForm::MDIForm(std::string name) : Form(std::move(name)) {
 MDIForm::~MDIForm() {
     // Children outliving the frame keep their windows, as hidden top-level ones.
     for (Form* f : allForms()) {
-        if (f->MDIParent() != this)
-            continue;
+        if (f->MDIParent() != this) continue;
         detail::FormWindow* w = detail::WindowOf(*f);
         if (w && w->sub) {
             w->hide();
@@ -562,16 +568,14 @@ MDIForm::~MDIForm() {
 std::vector<Form*> MDIForm::Children() const {
     std::vector<Form*> r;
     for (Form* f : Forms())
-        if (f->MDIParent() == this)
-            r.push_back(f);
+        if (f->MDIParent() == this) r.push_back(f);
     return r;
 }
 
 Form* MDIForm::ActiveForm() const {
     auto* area = static_cast<QMdiArea*>(detail::ClientOf(*this));
     QMdiSubWindow* s = area->activeSubWindow();
-    if (!s)
-        return nullptr;
+    if (!s) return nullptr;
     auto* fw = dynamic_cast<detail::FormWindow*>(s->widget());
     return fw ? fw->form : nullptr;
 }

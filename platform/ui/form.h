@@ -96,8 +96,8 @@ public:
 
     // Events.
     Event<> OnLoad, OnActivate, OnDeactivate, OnResize, OnPaint;
-    Event<int16_t&, int16_t> OnQueryUnload;   // cancel, mode
-    Event<int16_t&> OnUnload;                 // cancel
+    Event<int16_t&, int16_t> OnQueryUnload; // cancel, mode
+    Event<int16_t&> OnUnload;               // cancel
 
 protected:
     void ApplyAll() override;
@@ -139,7 +139,9 @@ public:
 // The loaded forms.
 const std::vector<Form*>& Forms();
 // Unloads a form (QueryUnload with vbFormCode, then Unload).
-inline bool Unload(Form& form) { return form.Unload(); }
+inline bool Unload(Form& form) {
+    return form.Unload();
+}
 
 namespace detail {
 void DestroyLater(std::shared_ptr<void> object, const Control* control);
@@ -148,13 +150,11 @@ void DestroyLater(std::shared_ptr<void> object, const Control* control);
 // Destroys a form (or control) once no handler runs any more and, for a form, once it is
 // no longer shown modally: for a form released from one of its own handlers. Takes a
 // std::unique_ptr, or a std::shared_ptr whose last holder's release waits.
-template <class T>
-void DestroyLater(std::unique_ptr<T> object) {
+template <class T> void DestroyLater(std::unique_ptr<T> object) {
     const Control* c = object.get();
     detail::DestroyLater(std::shared_ptr<T>(std::move(object)), c);
 }
-template <class T>
-void DestroyLater(std::shared_ptr<T> object) {
+template <class T> void DestroyLater(std::shared_ptr<T> object) {
     const Control* c = object.get();
     detail::DestroyLater(std::move(object), c);
 }

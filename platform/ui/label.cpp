@@ -17,8 +17,7 @@ public:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QRect r = rect();
-        if (label->BackStyle() == vbOpaque)
-            p.fillRect(r, detail::ToQColor(label->BackColor()));
+        if (label->BackStyle() == vbOpaque) p.fillRect(r, detail::ToQColor(label->BackColor()));
         if (label->BorderStyle() != 0) {
             detail::DrawSunkenBorder(p, r);
             r.adjust(kBorder, kBorder, -kBorder, -kBorder);
@@ -39,9 +38,10 @@ public:
 
     static int textFlags(const Label& l) {
         int f = Qt::AlignTop;
-        f |= l.Alignment() == vbRightJustify ? Qt::AlignRight : l.Alignment() == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-        if (l.WordWrap())
-            f |= Qt::TextWordWrap;
+        f |= l.Alignment() == vbRightJustify ? Qt::AlignRight
+             : l.Alignment() == vbCenter     ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+        if (l.WordWrap()) f |= Qt::TextWordWrap;
         f |= l.UseMnemonic() ? Qt::TextShowMnemonic : 0;
         return f;
     }
@@ -51,14 +51,15 @@ public:
     QString text;
 };
 
-LabelWidget* widgetOf(const Label& l) { return static_cast<LabelWidget*>(detail::WidgetOf(l)); }
+LabelWidget* widgetOf(const Label& l) {
+    return static_cast<LabelWidget*>(detail::WidgetOf(l));
+}
 
 QString shownText(const std::string& caption, bool mnemonic) {
     QString t = detail::ToQt(caption);
     t.replace("\r\n", "\n");
     t.replace('\r', '\n');
-    if (!mnemonic)
-        t.replace("&", "&&");
+    if (!mnemonic) t.replace("&", "&&");
     return t;
 }
 
@@ -75,8 +76,7 @@ Label::Label(Container& parent, std::string name) : Control(&parent, std::move(n
 }
 
 void Label::SetCaption(const std::string& caption) {
-    if (caption == caption_)
-        return;
+    if (caption == caption_) return;
     caption_ = caption;
     widgetOf(*this)->text = shownText(caption_, useMnemonic_);
     fit();
@@ -131,8 +131,7 @@ void Label::FontChanged() {
 }
 
 void Label::fit() {
-    if (!autoSize_)
-        return;
+    if (!autoSize_) return;
     LabelWidget* w = widgetOf(*this);
     QFontMetrics fm(w->qfont);
     int border = borderStyle_ ? 2 * kBorder : 0;
@@ -150,7 +149,8 @@ void Label::fit() {
         // drawn from another face with taller lines.
         QFont own = w->qfont;
         own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
-        QRect lines = QFontMetrics(own).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), flags & ~Qt::TextWordWrap, t);
+        QRect lines = QFontMetrics(own).boundingRect(QRect(0, 0, 1 << 20, 1 << 20),
+                                                     flags & ~Qt::TextWordWrap, t);
         Move(Left(), Top(), detail::TwX(width + border), detail::TwY(lines.height() + border));
     }
 }

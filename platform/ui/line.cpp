@@ -11,7 +11,6 @@ namespace ui {
 
 namespace {
 
-
 class LineWidget : public QWidget {
 public:
     LineWidget(QWidget* parent, Line* l) : QWidget(parent), line(l) {
@@ -19,7 +18,8 @@ public:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QPen pen(detail::ToQColor(line->BorderColor()), line->BorderWidth(), detail::PenStyleOf(line->BorderStyle()));
+        QPen pen(detail::ToQColor(line->BorderColor()), line->BorderWidth(),
+                 detail::PenStyleOf(line->BorderStyle()));
         p.setPen(pen);
         p.drawLine(QPointF(detail::PxX(line->X1()) - x(), detail::PxY(line->Y1()) - y()),
                    QPointF(detail::PxX(line->X2()) - x(), detail::PxY(line->Y2()) - y()));
@@ -68,9 +68,18 @@ void Line::place() {
     detail::WidgetOf(*this)->update();
 }
 
-void Line::SetBorderColor(int32_t c) { color_ = c; detail::WidgetOf(*this)->update(); }
-void Line::SetBorderWidth(int16_t w) { width_ = std::max<int16_t>(1, w); place(); }
-void Line::SetBorderStyle(int16_t s) { style_ = s; detail::WidgetOf(*this)->update(); }
+void Line::SetBorderColor(int32_t c) {
+    color_ = c;
+    detail::WidgetOf(*this)->update();
+}
+void Line::SetBorderWidth(int16_t w) {
+    width_ = std::max<int16_t>(1, w);
+    place();
+}
+void Line::SetBorderStyle(int16_t s) {
+    style_ = s;
+    detail::WidgetOf(*this)->update();
+}
 
 void Line::CopyFrom(const Control& source) {
     Control::CopyFrom(source);
@@ -105,8 +114,7 @@ void Image::SetBorderStyle(int16_t v) {
 
 void Image::fit() {
     // Without Stretch the control takes the picture's size.
-    if (!stretch_ && !picture_.Empty())
-        Move(Left(), Top(), picture_.Width(), picture_.Height());
+    if (!stretch_ && !picture_.Empty()) Move(Left(), Top(), picture_.Width(), picture_.Height());
 }
 
 void Image::CopyFrom(const Control& source) {

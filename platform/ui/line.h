@@ -15,10 +15,22 @@ public:
     float Y1() const { return y1_; }
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
-    void SetX1(float v) { x1_ = v; place(); }
-    void SetY1(float v) { y1_ = v; place(); }
-    void SetX2(float v) { x2_ = v; place(); }
-    void SetY2(float v) { y2_ = v; place(); }
+    void SetX1(float v) {
+        x1_ = v;
+        place();
+    }
+    void SetY1(float v) {
+        y1_ = v;
+        place();
+    }
+    void SetX2(float v) {
+        x2_ = v;
+        place();
+    }
+    void SetY2(float v) {
+        y2_ = v;
+        place();
+    }
     void SetPoints(float x1, float y1, float x2, float y2);
     int32_t BorderColor() const { return color_; }
     void SetBorderColor(int32_t c);

@@ -4,8 +4,8 @@
 #include "ui/ui_private.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -18,13 +18,16 @@ namespace {
     kernel::Raise(errInvalidProperty, name, "Invalid property array index");
 }
 
-QComboBox* comboOf(const ComboBox& c) { return static_cast<QComboBox*>(detail::WidgetOf(c)); }
+QComboBox* comboOf(const ComboBox& c) {
+    return static_cast<QComboBox*>(detail::WidgetOf(c));
+}
 
 // A user's press or key may change the current item and the selection in several steps;
 // the list box hears of it once, when the step is over.
 class ListWidget : public QListWidget {
 public:
-    ListWidget(QWidget* parent, std::function<void(bool)> batch) : QListWidget(parent), batch_(std::move(batch)) {}
+    ListWidget(QWidget* parent, std::function<void(bool)> batch)
+        : QListWidget(parent), batch_(std::move(batch)) {}
 
 protected:
     // A press and its release are one step.
@@ -44,18 +47,21 @@ protected:
         QListWidget::focusOutEvent(e);
         batch_(false);
     }
-    void keyPressEvent(QKeyEvent* e) override { step([&] { QListWidget::keyPressEvent(e); }); }
+    void keyPressEvent(QKeyEvent* e) override {
+        step([&] { QListWidget::keyPressEvent(e); });
+    }
 
 private:
-    template <class F>
-    void step(F f) {
+    template <class F> void step(F f) {
         batch_(true);
         f();
         batch_(false);
     }
     std::function<void(bool)> batch_;
 };
-QListWidget* listOf(const ListBox& c) { return static_cast<QListWidget*>(detail::WidgetOf(c)); }
+QListWidget* listOf(const ListBox& c) {
+    return static_cast<QListWidget*>(detail::WidgetOf(c));
+}
 
 } // namespace
 
@@ -68,8 +74,7 @@ ComboBox::ComboBox(Container& parent, std::string name) : Control(&parent, std::
     auto* w = new QComboBox(detail::ClientOf(parent));
     QObject::connect(w, &QComboBox::activated, [this](int) { detail::FireClick(*this); });
     QObject::connect(w, &QComboBox::editTextChanged, [this](const QString&) {
-        if (quiet_ || style_ != vbComboDropdown)
-            return;
+        if (quiet_ || style_ != vbComboDropdown) return;
         detail::DispatchScope scope(this);
         OnChange.Fire(Index());
     });
@@ -80,8 +85,7 @@ void ComboBox::SetStyle(int16_t style) {
     style_ = style;
     quiet_ = true;
     comboOf(*this)->setEditable(style != vbComboDropdownList);
-    if (QLineEdit* e = comboOf(*this)->lineEdit())
-        detail::Bind(e, *this);
+    if (QLineEdit* e = comboOf(*this)->lineEdit()) detail::Bind(e, *this);
     quiet_ = false;
 }
 
@@ -93,21 +97,18 @@ void ComboBox::Clear() {
 
 void ComboBox::AddItem(const std::string& item, int32_t index) {
     QComboBox* w = comboOf(*this);
-    if (index > w->count())
-        badIndex(Name());
+    if (index > w->count()) badIndex(Name());
     quiet_ = true;
     int cur = w->currentIndex();
     w->insertItem(index < 0 ? w->count() : index, detail::ToQt(item));
     // A drop-down list gets no choice by adding items.
-    if (cur < 0 && style_ == vbComboDropdownList)
-        w->setCurrentIndex(-1);
+    if (cur < 0 && style_ == vbComboDropdownList) w->setCurrentIndex(-1);
     quiet_ = false;
 }
 
 void ComboBox::RemoveItem(int32_t index) {
     QComboBox* w = comboOf(*this);
-    if (index < 0 || index >= w->count())
-        badIndex(Name());
+    if (index < 0 || index >= w->count()) badIndex(Name());
     quiet_ = true;
     w->removeItem(index);
     quiet_ = false;
@@ -115,27 +116,27 @@ void ComboBox::RemoveItem(int32_t index) {
 
 std::string ComboBox::List(int32_t index) const {
     QComboBox* w = comboOf(*this);
-    if (index < 0 || index >= w->count())
-        return {};
+    if (index < 0 || index >= w->count()) return {};
     return detail::FromQt(w->itemText(index));
 }
 
 void ComboBox::SetList(int32_t index, const std::string& item) {
     QComboBox* w = comboOf(*this);
-    if (index < 0 || index >= w->count())
-        badIndex(Name());
+    if (index < 0 || index >= w->count()) badIndex(Name());
     w->setItemText(index, detail::ToQt(item));
 }
 
-int32_t ComboBox::ListCount() const { return comboOf(*this)->count(); }
-int32_t ComboBox::ListIndex() const { return comboOf(*this)->currentIndex(); }
+int32_t ComboBox::ListCount() const {
+    return comboOf(*this)->count();
+}
+int32_t ComboBox::ListIndex() const {
+    return comboOf(*this)->currentIndex();
+}
 
 void ComboBox::SetListIndex(int32_t index) {
     QComboBox* w = comboOf(*this);
-    if (index < -1 || index >= w->count())
-        badIndex(Name());
-    if (index == w->currentIndex())
-        return;
+    if (index < -1 || index >= w->count()) badIndex(Name());
+    if (index == w->currentIndex()) return;
     quiet_ = true;
     w->setCurrentIndex(index);
     quiet_ = false;
@@ -144,8 +145,7 @@ void ComboBox::SetListIndex(int32_t index) {
 
 std::string ComboBox::Text() const {
     QComboBox* w = comboOf(*this);
-    if (w->isEditable())
-        return detail::FromQt(w->currentText());
+    if (w->isEditable()) return detail::FromQt(w->currentText());
     return w->currentIndex() < 0 ? std::string() : detail::FromQt(w->currentText());
 }
 
@@ -156,8 +156,7 @@ void ComboBox::SetText(const std::string& text) {
         return;
     }
     int i = w->findText(detail::ToQt(text), Qt::MatchFixedString);
-    if (i < 0)
-        kernel::Raise(383, Name(), "'Text' property is read-only");
+    if (i < 0) kernel::Raise(383, Name(), "'Text' property is read-only");
     SetListIndex(i);
 }
 
@@ -179,8 +178,7 @@ ListBox::ListBox(Container& parent, std::string name) : Control(&parent, std::mo
     SetForeColor(vbWindowText);
     auto* w = new ListWidget(detail::ClientOf(parent), [this](bool on) {
         batching_ = on;
-        if (!on)
-            userChanged();
+        if (!on) userChanged();
     });
     w->setUniformItemSizes(true);
     QObject::connect(w, &QListWidget::currentRowChanged, [this](int) { userChanged(); });
@@ -191,12 +189,10 @@ ListBox::ListBox(Container& parent, std::string name) : Control(&parent, std::mo
 }
 
 void ListBox::userChanged() {
-    if (quiet_ || batching_)
-        return;
+    if (quiet_ || batching_) return;
     // One Click for a change of the focus item or of the selection, however Qt reports it.
     int32_t row = ListIndex(), count = SelCount();
-    if (row == lastRow_ && (multiSelect_ == vbMultiSelectNone || count == lastSelCount_))
-        return;
+    if (row == lastRow_ && (multiSelect_ == vbMultiSelectNone || count == lastSelCount_)) return;
     lastRow_ = row;
     lastSelCount_ = count;
     detail::FireClick(*this);
@@ -212,8 +208,7 @@ void ListBox::quietly(const std::function<void()>& f) {
 }
 
 void ListBox::checkIndex(int32_t index) const {
-    if (index < 0 || index >= ListCount())
-        badIndex(Name());
+    if (index < 0 || index >= ListCount()) badIndex(Name());
 }
 
 void ListBox::Clear() {
@@ -221,9 +216,9 @@ void ListBox::Clear() {
 }
 
 void ListBox::AddItem(const std::string& item, int32_t index) {
-    if (index > ListCount())
-        badIndex(Name());
-    quietly([&] { listOf(*this)->insertItem(index < 0 ? ListCount() : index, detail::ToQt(item)); });
+    if (index > ListCount()) badIndex(Name());
+    quietly(
+        [&] { listOf(*this)->insertItem(index < 0 ? ListCount() : index, detail::ToQt(item)); });
 }
 
 void ListBox::RemoveItem(int32_t index) {
@@ -232,8 +227,7 @@ void ListBox::RemoveItem(int32_t index) {
 }
 
 std::string ListBox::List(int32_t index) const {
-    if (index < 0 || index >= ListCount())
-        return {};
+    if (index < 0 || index >= ListCount()) return {};
     return detail::FromQt(listOf(*this)->item(index)->text());
 }
 
@@ -242,14 +236,16 @@ void ListBox::SetList(int32_t index, const std::string& item) {
     listOf(*this)->item(index)->setText(detail::ToQt(item));
 }
 
-int32_t ListBox::ListCount() const { return listOf(*this)->count(); }
-int32_t ListBox::ListIndex() const { return listOf(*this)->currentRow(); }
+int32_t ListBox::ListCount() const {
+    return listOf(*this)->count();
+}
+int32_t ListBox::ListIndex() const {
+    return listOf(*this)->currentRow();
+}
 
 void ListBox::SetListIndex(int32_t index) {
-    if (index < -1 || index >= ListCount())
-        badIndex(Name());
-    if (index == ListIndex())
-        return;
+    if (index < -1 || index >= ListCount()) badIndex(Name());
+    if (index == ListIndex()) return;
     quietly([&] {
         QListWidget* w = listOf(*this);
         if (index < 0) {
@@ -264,7 +260,9 @@ void ListBox::SetListIndex(int32_t index) {
     detail::FireClick(*this);
 }
 
-std::string ListBox::Text() const { return List(ListIndex()); }
+std::string ListBox::Text() const {
+    return List(ListIndex());
+}
 
 bool ListBox::Selected(int32_t index) const {
     checkIndex(index);
@@ -273,8 +271,7 @@ bool ListBox::Selected(int32_t index) const {
 
 void ListBox::SetSelected(int32_t index, bool v) {
     checkIndex(index);
-    if (Selected(index) == v)
-        return;
+    if (Selected(index) == v) return;
     quietly([&] {
         QListWidget* w = listOf(*this);
         if (multiSelect_ == vbMultiSelectNone) {
@@ -289,13 +286,16 @@ void ListBox::SetSelected(int32_t index, bool v) {
     detail::FireClick(*this);
 }
 
-int32_t ListBox::SelCount() const { return int32_t(listOf(*this)->selectedItems().size()); }
+int32_t ListBox::SelCount() const {
+    return int32_t(listOf(*this)->selectedItems().size());
+}
 
 void ListBox::SetMultiSelect(int16_t v) {
     multiSelect_ = v;
-    listOf(*this)->setSelectionMode(v == vbMultiSelectExtended ? QAbstractItemView::ExtendedSelection
-                                    : v == vbMultiSelectSimple  ? QAbstractItemView::MultiSelection
-                                                                : QAbstractItemView::SingleSelection);
+    listOf(*this)->setSelectionMode(
+        v == vbMultiSelectExtended ? QAbstractItemView::ExtendedSelection
+        : v == vbMultiSelectSimple ? QAbstractItemView::MultiSelection
+                                   : QAbstractItemView::SingleSelection);
 }
 
 int32_t ListBox::TopIndex() const {

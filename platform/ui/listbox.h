@@ -31,7 +31,7 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
 
-    Event<> OnChange;   // the editable text changed
+    Event<> OnChange; // the editable text changed
 
     void CopyFrom(const Control& source) override;
 

@@ -46,7 +46,8 @@ QMenu* submenuOf(Menu& m) {
 
 } // namespace detail
 
-Menu::Menu(Form& form, std::string name) : Control(&form, std::move(name)), data_(new detail::MenuData) {
+Menu::Menu(Form& form, std::string name)
+    : Control(&form, std::move(name)), data_(new detail::MenuData) {
     init();
     QMenuBar* bar = detail::MenuBarOf(form);
     bar->addAction(data_->action);
@@ -67,16 +68,14 @@ void Menu::init() {
     QObject::connect(data_->action, &QAction::triggered, [this] {
         // Only code ticks an item: undo Qt's own toggle.
         data_->action->setChecked(checked_);
-        if (!data_->submenu)
-            detail::FireClick(*this);
+        if (!data_->submenu) detail::FireClick(*this);
     });
 }
 
 Menu::~Menu() {
     delete data_->action;
     delete data_->submenu;
-    if (!parentMenu_ && Parent())
-        detail::MenuBarChanged(*Parent());
+    if (!parentMenu_ && Parent()) detail::MenuBarChanged(*Parent());
 }
 
 void Menu::SetCaption(const std::string& caption) {
@@ -99,29 +98,26 @@ void Menu::SetEnabled(bool v) {
 void Menu::SetVisible(bool v) {
     detail::Access::SetVisibleFlag(*this, v);
     data_->action->setVisible(v);
-    if (!parentMenu_ && Parent())
-        detail::MenuBarChanged(*Parent());
+    if (!parentMenu_ && Parent()) detail::MenuBarChanged(*Parent());
 }
 
 void Menu::SetShortcut(const std::string& keys) {
-    QKeySequence seq = QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
+    QKeySequence seq =
+        QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
     bool bad = !keys.empty() && seq.isEmpty();
     for (int i = 0; i < seq.count(); ++i)
         bad = bad || seq[i].key() == Qt::Key_unknown;
-    if (bad)
-        kernel::Raise(errInvalidProperty, Name(), "Invalid property value");
+    if (bad) kernel::Raise(errInvalidProperty, Name(), "Invalid property value");
     shortcut_ = keys;
     data_->action->setShortcut(seq);
 }
 
 std::vector<Menu*> Menu::Items() const {
     std::vector<Menu*> r;
-    if (!data_->submenu)
-        return r;
+    if (!data_->submenu) return r;
     for (QAction* a : data_->submenu->actions())
         for (Control* c : Parent()->Controls())
-            if (auto* m = dynamic_cast<Menu*>(c); m && m->data_->action == a)
-                r.push_back(m);
+            if (auto* m = dynamic_cast<Menu*>(c); m && m->data_->action == a) r.push_back(m);
     return r;
 }
 
@@ -141,16 +137,15 @@ namespace detail {
 // Chooses the form's menu item whose shortcut is the key, when it and the menus above it
 // are enabled and visible (hidden top-level menus still lend their items' shortcuts).
 bool TriggerShortcut(Form& f, int key, Qt::KeyboardModifiers mods) {
-    QKeySequence pressed(QKeyCombination(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), Qt::Key(key)));
+    QKeySequence pressed(QKeyCombination(
+        mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), Qt::Key(key)));
     for (Control* c : f.Controls()) {
         auto* m = dynamic_cast<Menu*>(c);
-        if (!m || m->Shortcut().empty() || m->Data().action->shortcut() != pressed)
-            continue;
+        if (!m || m->Shortcut().empty() || m->Data().action->shortcut() != pressed) continue;
         bool usable = m->Enabled() && m->Visible();
         for (Menu* p = m->ParentMenu(); p && usable; p = p->ParentMenu())
             usable = p->Enabled() && (p->Visible() || !p->ParentMenu());
-        if (!usable)
-            continue;
+        if (!usable) continue;
         test::ChooseMenu(*m);
         return true;
     }
@@ -162,8 +157,7 @@ void PlaceMenuAfter(Menu& m, Menu& prev) {
     QWidget* host = d.host;
     QList<QAction*> acts = host->actions();
     int at = acts.indexOf(prev.Data().action);
-    if (at < 0)
-        return;
+    if (at < 0) return;
     host->removeAction(d.action);
     acts = host->actions();
     at = acts.indexOf(prev.Data().action);
@@ -181,8 +175,7 @@ void Form::PopupMenu(Menu& menu) {
         detail::popupChoices().pop_front();
         detail::popupQueued() = !detail::popupChoices().empty();
         emit sub->aboutToShow();
-        if (choice)
-            test::ChooseMenu(*choice, &menu);
+        if (choice) test::ChooseMenu(*choice, &menu);
         return;
     }
     if (QGuiApplication::platformName() == "offscreen") {
@@ -204,13 +197,11 @@ void ChooseMenu(Menu& item, Menu* openedFrom) {
     for (Menu* m = item.ParentMenu(); m && m != openedFrom; m = m->ParentMenu())
         chain.insert(chain.begin(), m);
     for (Menu* m : chain) {
-        if (!m->Enabled())
-            return;
+        if (!m->Enabled()) return;
         emit detail::submenuOf(*m)->aboutToShow();
     }
     QAction* a = item.Data().action;
-    if (!a->isEnabled() || !a->isVisible() || a->isSeparator())
-        return;
+    if (!a->isEnabled() || !a->isVisible() || a->isSeparator()) return;
     if (item.Data().submenu)
         emit item.Data().submenu->aboutToShow();
     else

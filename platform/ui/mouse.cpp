@@ -35,8 +35,7 @@ struct Exact {
 } g_exact;
 
 QPointF localOf(Control& c, QWidget* main, QMouseEvent* me) {
-    if (auto p = ExactPosition(me))
-        return *p;
+    if (auto p = ExactPosition(me)) return *p;
     return QPointF(refOf(c, main)->mapFromGlobal(me->globalPosition().toPoint()));
 }
 
@@ -47,28 +46,22 @@ void SetExactPosition(const QEvent* e, std::optional<QPointF> local) {
 }
 
 std::optional<QPointF> ExactPosition(const QEvent* e) {
-    if (e && e == g_exact.event)
-        return g_exact.local;
+    if (e && e == g_exact.event) return g_exact.local;
     return std::nullopt;
 }
 
 // The control under a point of the screen (the forms' windows, the source's own first).
 Control* ControlAt(QPoint global, Control* near) {
     std::vector<QWidget*> windows;
-    if (near && WidgetOf(*near))
-        windows.push_back(WidgetOf(*near)->window());
+    if (near && WidgetOf(*near)) windows.push_back(WidgetOf(*near)->window());
     for (Form* f : Forms())
-        if (QWidget* w = WidgetOf(*f))
-            windows.push_back(w->window());
+        if (QWidget* w = WidgetOf(*f)) windows.push_back(w->window());
     for (QWidget* w : windows) {
-        if (!w->isVisible())
-            continue;
+        if (!w->isVisible()) continue;
         QPoint local = w->mapFromGlobal(global);
-        if (!w->rect().contains(local))
-            continue;
+        if (!w->rect().contains(local)) continue;
         QWidget* child = w->childAt(local);
-        if (Control* c = ControlOf(child))
-            return c;
+        if (Control* c = ControlOf(child)) return c;
     }
     return nullptr;
 }
@@ -81,15 +74,16 @@ bool RoutePress(Control& c, QWidget* main, QMouseEvent* me) {
         return true;
     }
     QPointF p = scaled(c, localOf(c, main, me));
-    c.OnMouseDown.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
+    c.OnMouseDown.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()),
+                       float(p.y()));
     return false;
 }
 
 void RouteMove(Control& c, QWidget* main, QMouseEvent* me) {
-    if (g_drag.source)
-        return;
+    if (g_drag.source) return;
     QPointF p = scaled(c, localOf(c, main, me));
-    c.OnMouseMove.Fire(c.Index(), ButtonOf(me->buttons()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
+    c.OnMouseMove.Fire(c.Index(), ButtonOf(me->buttons()), ShiftOf(me->modifiers()), float(p.x()),
+                       float(p.y()));
 }
 
 void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consumed) {
@@ -97,28 +91,28 @@ void RouteMouseRelease(Control& c, QWidget* main, QMouseEvent* me, bool* consume
         g_drag.source = nullptr;
         QApplication::restoreOverrideCursor();
         *consumed = true;
-        if (!g_drag.widget)
-            return;
+        if (!g_drag.widget) return;
         QPoint global = me->globalPosition().toPoint();
         Control* target = ControlAt(global, &c);
         if (target == &c) {
             c.OnClick.Fire(c.Index());
         } else if (target && target->EffectivelyEnabled()) {
             QWidget* tw = WidgetOf(*target);
-            if (auto* k = dynamic_cast<Container*>(target))
-                tw = ClientOf(*k);
-            QPointF p = scaled(*target, ExactPosition(me).value_or(QPointF(tw->mapFromGlobal(global))));
+            if (auto* k = dynamic_cast<Container*>(target)) tw = ClientOf(*k);
+            QPointF p =
+                scaled(*target, ExactPosition(me).value_or(QPointF(tw->mapFromGlobal(global))));
             target->OnDragDrop.Fire(target->Index(), c, float(p.x()), float(p.y()));
         }
         return;
     }
     QPointF local = localOf(c, main, me);
     QPointF p = scaled(c, local);
-    c.OnMouseUp.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()), float(p.y()));
+    c.OnMouseUp.Fire(c.Index(), ButtonOf(me->button()), ShiftOf(me->modifiers()), float(p.x()),
+                     float(p.y()));
     Peer* peer = Access::PeerOf(c);
-    if (SuppressClick(&c))
-        return;
-    if (peer->clickOnRelease && me->button() == Qt::LeftButton && main && refOf(c, main)->rect().contains(local.toPoint()))
+    if (SuppressClick(&c)) return;
+    if (peer->clickOnRelease && me->button() == Qt::LeftButton && main &&
+        refOf(c, main)->rect().contains(local.toPoint()))
         c.OnClick.Fire(c.Index());
 }
 

@@ -10,22 +10,28 @@
 
 namespace ui {
 
-int32_t Picture::PixelWidth() const { return data_ ? data_->image.width() : 0; }
-int32_t Picture::PixelHeight() const { return data_ ? data_->image.height() : 0; }
-float Picture::Width() const { return detail::TwX(PixelWidth()); }
-float Picture::Height() const { return detail::TwY(PixelHeight()); }
+int32_t Picture::PixelWidth() const {
+    return data_ ? data_->image.width() : 0;
+}
+int32_t Picture::PixelHeight() const {
+    return data_ ? data_->image.height() : 0;
+}
+float Picture::Width() const {
+    return detail::TwX(PixelWidth());
+}
+float Picture::Height() const {
+    return detail::TwY(PixelHeight());
+}
 
 Picture LoadPicture(const std::string& path) {
     StartApp();
-    if (path.empty())
-        return {};
+    if (path.empty()) return {};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         kernel::Raise(errFileNotFound, "LoadPicture", "File not found");
     QImageReader reader(QString::fromStdString(path));
     QImage img = reader.read();
-    if (img.isNull())
-        kernel::Raise(errInvalidPicture, "LoadPicture", "Invalid picture");
+    if (img.isNull()) kernel::Raise(errInvalidPicture, "LoadPicture", "Invalid picture");
     return detail::MakePicture(img);
 }
 

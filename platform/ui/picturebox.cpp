@@ -14,7 +14,7 @@ namespace detail {
 class CanvasWidget;
 
 struct CanvasData {
-    QImage layer;              // the drawing, over the background and picture
+    QImage layer; // the drawing, over the background and picture
     QWidget* frame = nullptr;
     CanvasWidget* canvas = nullptr;
     bool inPaint = false;
@@ -27,8 +27,7 @@ public:
     void grow() {
         QImage& layer = box->canvas_->layer;
         QSize want = size().expandedTo(layer.size());
-        if (want == layer.size() || want.isEmpty())
-            return;
+        if (want == layer.size() || want.isEmpty()) return;
         QImage bigger(want, QImage::Format_ARGB32_Premultiplied);
         bigger.fill(Qt::transparent);
         if (!layer.isNull()) {
@@ -41,8 +40,7 @@ public:
     void compose(QPainter& p) const {
         p.fillRect(rect(), ToQColor(box->BackColor()));
         const QImage& pic = ImageOf(box->GetPicture());
-        if (!pic.isNull())
-            p.drawImage(0, 0, pic);
+        if (!pic.isNull()) p.drawImage(0, 0, pic);
         p.drawImage(0, 0, box->canvas_->layer);
     }
 
@@ -78,8 +76,7 @@ public:
     }
     void resizeEvent(QResizeEvent*) override { place(box->canvas_->canvas); }
     void paintEvent(QPaintEvent*) override {
-        if (!border())
-            return;
+        if (!border()) return;
         QPainter p(this);
         DrawSunkenBorder(p, rect());
     }
@@ -107,26 +104,27 @@ PictureBox::PictureBox(Container& parent, std::string name)
 
 PictureBox::~PictureBox() = default;
 
-float PictureBox::ScaleLeft() const { return scaleMode_ == vbUser ? scaleLeft_ : 0; }
-float PictureBox::ScaleTop() const { return scaleMode_ == vbUser ? scaleTop_ : 0; }
+float PictureBox::ScaleLeft() const {
+    return scaleMode_ == vbUser ? scaleLeft_ : 0;
+}
+float PictureBox::ScaleTop() const {
+    return scaleMode_ == vbUser ? scaleTop_ : 0;
+}
 
 float PictureBox::ScaleWidth() const {
     int w = canvas_->canvas->width();
-    if (scaleMode_ == vbUser)
-        return scaleWidth_;
+    if (scaleMode_ == vbUser) return scaleWidth_;
     return scaleMode_ == vbPixels ? float(w) : detail::TwX(w);
 }
 
 float PictureBox::ScaleHeight() const {
     int h = canvas_->canvas->height();
-    if (scaleMode_ == vbUser)
-        return scaleHeight_;
+    if (scaleMode_ == vbUser) return scaleHeight_;
     return scaleMode_ == vbPixels ? float(h) : detail::TwY(h);
 }
 
 void PictureBox::toUser(int16_t) {
-    if (scaleMode_ == vbUser)
-        return;
+    if (scaleMode_ == vbUser) return;
     scaleLeft_ = ScaleLeft(), scaleTop_ = ScaleTop();
     scaleWidth_ = ScaleWidth(), scaleHeight_ = ScaleHeight();
     scaleMode_ = vbUser;
@@ -140,18 +138,28 @@ void PictureBox::SetScaleMode(int16_t mode) {
     scaleMode_ = mode == vbPixels ? vbPixels : vbTwips;
 }
 
-void PictureBox::SetScaleLeft(float v) { toUser(0); scaleLeft_ = v; }
-void PictureBox::SetScaleTop(float v) { toUser(0); scaleTop_ = v; }
-void PictureBox::SetScaleWidth(float v) { toUser(0); if (v != 0) scaleWidth_ = v; }
-void PictureBox::SetScaleHeight(float v) { toUser(0); if (v != 0) scaleHeight_ = v; }
+void PictureBox::SetScaleLeft(float v) {
+    toUser(0);
+    scaleLeft_ = v;
+}
+void PictureBox::SetScaleTop(float v) {
+    toUser(0);
+    scaleTop_ = v;
+}
+void PictureBox::SetScaleWidth(float v) {
+    toUser(0);
+    if (v != 0) scaleWidth_ = v;
+}
+void PictureBox::SetScaleHeight(float v) {
+    toUser(0);
+    if (v != 0) scaleHeight_ = v;
+}
 
 void PictureBox::Scale(float x1, float y1, float x2, float y2) {
     toUser(0);
     scaleLeft_ = x1, scaleTop_ = y1;
-    if (x2 != x1)
-        scaleWidth_ = x2 - x1;
-    if (y2 != y1)
-        scaleHeight_ = y2 - y1;
+    if (x2 != x1) scaleWidth_ = x2 - x1;
+    if (y2 != y1) scaleHeight_ = y2 - y1;
 }
 
 double PictureBox::pxX(float x) const {
@@ -167,8 +175,7 @@ double PictureBox::lenX(float v) const {
 }
 
 void PictureBox::drawn() {
-    if (!canvas_->inPaint)
-        canvas_->canvas->update();
+    if (!canvas_->inPaint) canvas_->canvas->update();
 }
 
 void PictureBox::Cls() {
@@ -178,7 +185,8 @@ void PictureBox::Cls() {
     drawn();
 }
 
-void PictureBox::Line(float x1, float y1, float x2, float y2, std::optional<int32_t> color, int16_t kind) {
+void PictureBox::Line(float x1, float y1, float x2, float y2, std::optional<int32_t> color,
+                      int16_t kind) {
     canvas_->canvas->grow();
     QPainter p(&canvas_->layer);
     QColor c = detail::ToQColor(color.value_or(ForeColor()));
@@ -192,8 +200,7 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, std::optional<int3
         if (kind == LineBoxFilled)
             p.fillRect(r.adjusted(0, 0, 1, 1), c);
         else {
-            if (fillStyle_ == vbFSSolid)
-                p.fillRect(r, detail::ToQColor(fillColor_));
+            if (fillStyle_ == vbFSSolid) p.fillRect(r, detail::ToQColor(fillColor_));
             p.drawRect(r);
         }
     }
@@ -223,14 +230,12 @@ void PictureBox::PSet(float x, float y, std::optional<int32_t> color) {
 int32_t PictureBox::Point(float x, float y) const {
     int px = int(std::floor(pxX(x))), py = int(std::floor(pxY(y)));
     QWidget* c = canvas_->canvas;
-    if (px < 0 || py < 0 || px >= c->width() || py >= c->height())
-        return -1;
+    if (px < 0 || py < 0 || px >= c->width() || py >= c->height()) return -1;
     const QImage& layer = canvas_->layer;
     if (px < layer.width() && py < layer.height() && qAlpha(layer.pixel(px, py)) == 255)
         return detail::FromQColor(QColor(layer.pixel(px, py)));
     const QImage& pic = detail::ImageOf(picture_);
-    if (px < pic.width() && py < pic.height())
-        return detail::FromQColor(QColor(pic.pixel(px, py)));
+    if (px < pic.width() && py < pic.height()) return detail::FromQColor(QColor(pic.pixel(px, py)));
     return ResolveColor(BackColor());
 }
 
@@ -238,8 +243,10 @@ void PictureBox::Circle(float x, float y, float radius, std::optional<int32_t> c
     canvas_->canvas->grow();
     QPainter p(&canvas_->layer);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(detail::ToQColor(color.value_or(ForeColor())), drawWidth_, detail::PenStyleOf(drawStyle_)));
-    p.setBrush(fillStyle_ == vbFSSolid ? QBrush(detail::ToQColor(fillColor_)) : QBrush(Qt::NoBrush));
+    p.setPen(QPen(detail::ToQColor(color.value_or(ForeColor())), drawWidth_,
+                  detail::PenStyleOf(drawStyle_)));
+    p.setBrush(fillStyle_ == vbFSSolid ? QBrush(detail::ToQColor(fillColor_))
+                                       : QBrush(Qt::NoBrush));
     double r = lenX(radius);
     p.drawEllipse(QPointF(pxX(x), pxY(y)), r, r);
     curX_ = x;
@@ -286,7 +293,8 @@ float PictureBox::TextHeight(const std::string& text) const {
     QString t = detail::ToQt(text);
     t.replace("\r\n", "\n");
     int lines = int(t.count('\n')) + 1;
-    return float(lines * fm.height() * double(ScaleHeight()) / std::max(1, canvas_->canvas->height()));
+    return float(lines * fm.height() * double(ScaleHeight()) /
+                 std::max(1, canvas_->canvas->height()));
 }
 
 void PictureBox::SetBorderStyle(int16_t v) {
@@ -313,7 +321,9 @@ void PictureBox::SetBackColor(int32_t color) {
     Cls();
 }
 
-void PictureBox::Refresh() { canvas_->canvas->repaint(); }
+void PictureBox::Refresh() {
+    canvas_->canvas->repaint();
+}
 
 void PictureBox::place() {
     static_cast<detail::PictureFrame*>(canvas_->frame)->place(canvas_->canvas);

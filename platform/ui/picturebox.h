@@ -15,7 +15,7 @@ namespace detail {
 struct CanvasData;
 class CanvasWidget;
 class PictureFrame;
-}
+} // namespace detail
 
 class PictureBox : public Container {
 public:

@@ -5,18 +5,18 @@
 #include "ui/listbox.h"
 #include "ui/ui_private.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QThread>
 
+#include <QTimer>
 #include <cmath>
 #include <optional>
-#include <QTimer>
 
 namespace ui::test {
 
@@ -25,15 +25,13 @@ namespace {
 // The widget that receives the control's input (its focus proxy when it has one).
 QWidget* target(Control& c) {
     QWidget* w = detail::WidgetOf(c);
-    if (auto* k = dynamic_cast<Container*>(&c))
-        w = detail::ClientOf(*k);
+    if (auto* k = dynamic_cast<Container*>(&c)) w = detail::ClientOf(*k);
     return w;
 }
 
 QWidget* keyTarget(Control& c) {
     QWidget* w = target(c);
-    if (w && w->focusProxy())
-        w = w->focusProxy();
+    if (w && w->focusProxy()) w = w->focusProxy();
     return w;
 }
 
@@ -46,7 +44,9 @@ Qt::KeyboardModifiers modsOf(int16_t shift) {
 }
 
 Qt::MouseButton qtButton(int16_t b) {
-    return b == vbRightButton ? Qt::RightButton : b == vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+    return b == vbRightButton    ? Qt::RightButton
+           : b == vbMiddleButton ? Qt::MiddleButton
+                                 : Qt::LeftButton;
 }
 
 // Twips to fractional pixels.
@@ -82,29 +82,27 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
 // out its items. Timers and posted test steps are left for the event loop.
 void settle(QWidget* w) {
     QCoreApplication::sendPostedEvents();
-    if (auto* view = qobject_cast<QAbstractItemView*>(w))
-        view->doItemsLayout();
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->doItemsLayout();
 }
 
 void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPointF exact) {
     QWidget* w = target(c);
-    if (!w)
-        return;
+    if (!w) return;
     settle(w);
     QPoint pos(int(std::floor(exact.x())), int(std::floor(exact.y())));
     QPoint global = w->mapToGlobal(pos);
     QWidget* r = receiverAt(w, pos);
     Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : qtButton(button);
     Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                          : type == QEvent::MouseMove ? Qt::MouseButtons(button ? qtButton(button) : Qt::NoButton)
-                                                      : Qt::MouseButtons(qtButton(button));
+                            : type == QEvent::MouseMove
+                                ? Qt::MouseButtons(button ? qtButton(button) : Qt::NoButton)
+                                : Qt::MouseButtons(qtButton(button));
     sendMouse(r, type, pos, b, held, modsOf(shift), global, exact);
 }
 
 void key(Control& c, QEvent::Type type, int qtKey, int16_t shift, const QString& text) {
     QWidget* w = keyTarget(c);
-    if (!w)
-        return;
+    if (!w) return;
     settle(w);
     QKeyEvent e(type, qtKey, modsOf(shift), text);
     QApplication::sendEvent(w, &e);
@@ -131,9 +129,13 @@ void ClickAt(Control& c, float x, float y, int16_t button, int16_t shift) {
     mouse(c, QEvent::MouseButtonRelease, button, shift, p);
 }
 
-void DblClick(Control& c) { dblClick(c, middle(c)); }
+void DblClick(Control& c) {
+    dblClick(c, middle(c));
+}
 
-void DblClickAt(Control& c, float x, float y) { dblClick(c, pixelOf(x, y)); }
+void DblClickAt(Control& c, float x, float y) {
+    dblClick(c, pixelOf(x, y));
+}
 
 void MouseDown(Control& c, int16_t button, int16_t shift, float x, float y) {
     mouse(c, QEvent::MouseButtonPress, button, shift, pixelOf(x, y));
@@ -155,11 +157,13 @@ void KeyUp(Control& c, int16_t keyCode, int16_t shift) {
 
 void KeyPress(Control& c, int16_t keyAscii, int16_t shift) {
     QString text = keyAscii == 13 ? QString("\r") : detail::ToQt(std::string(1, char(keyAscii)));
-    int qtKey = keyAscii == 13 ? Qt::Key_Return : keyAscii == 8 ? Qt::Key_Backspace
-              : keyAscii == 27 ? Qt::Key_Escape : keyAscii == 9 ? Qt::Key_Tab
-              : text.isEmpty() ? 0 : int(text.at(0).toUpper().unicode());
-    if (keyAscii >= 'A' && keyAscii <= 'Z')
-        shift |= vbShiftMask;
+    int qtKey = keyAscii == 13   ? Qt::Key_Return
+                : keyAscii == 8  ? Qt::Key_Backspace
+                : keyAscii == 27 ? Qt::Key_Escape
+                : keyAscii == 9  ? Qt::Key_Tab
+                : text.isEmpty() ? 0
+                                 : int(text.at(0).toUpper().unicode());
+    if (keyAscii >= 'A' && keyAscii <= 'Z') shift |= vbShiftMask;
     key(c, QEvent::KeyPress, qtKey, shift, text);
     key(c, QEvent::KeyRelease, qtKey, shift, text);
 }
@@ -170,15 +174,16 @@ void Type(Control& c, const std::string& text) {
 }
 
 void PressKey(Control& c, int16_t keyCode, int16_t shift) {
-    QString text = keyCode == vbKeyReturn ? QString("\r") : keyCode == vbKeyEscape ? QString(QChar(27)) : QString();
+    QString text = keyCode == vbKeyReturn   ? QString("\r")
+                   : keyCode == vbKeyEscape ? QString(QChar(27))
+                                            : QString();
     key(c, QEvent::KeyPress, detail::QtKeyOf(keyCode), shift, text);
     key(c, QEvent::KeyRelease, detail::QtKeyOf(keyCode), shift, text);
 }
 
 void ChooseItem(ComboBox& combo, int32_t index) {
     auto* w = static_cast<QComboBox*>(detail::WidgetOf(combo));
-    if (index < 0 || index >= w->count() || !combo.EffectivelyEnabled())
-        return;
+    if (index < 0 || index >= w->count() || !combo.EffectivelyEnabled()) return;
     w->setCurrentIndex(index);
     emit w->activated(index);
 }
@@ -188,8 +193,7 @@ namespace {
 std::optional<QPointF> itemPoint(ListBox& list, int32_t index) {
     auto* w = static_cast<QListWidget*>(detail::WidgetOf(list));
     QListWidgetItem* item = w->item(index);
-    if (!item)
-        return std::nullopt;
+    if (!item) return std::nullopt;
     settle(w);
     w->scrollToItem(item);
     return QPointF(w->viewport()->mapTo(w, w->visualItemRect(item).center()));
@@ -204,8 +208,7 @@ void ClickItem(ListBox& list, int32_t index, int16_t shift) {
 }
 
 void DblClickItem(ListBox& list, int32_t index) {
-    if (auto p = itemPoint(list, index))
-        dblClick(list, *p);
+    if (auto p = itemPoint(list, index)) dblClick(list, *p);
 }
 
 void DragDrop(Control& source, Control& t) {
@@ -217,21 +220,21 @@ void DragDrop(Control& source, Control& t) {
 void DragDropAt(Control& source, Control& t, float x, float y) {
     QWidget* sw = target(source);
     QWidget* tw = target(t);
-    if (!sw || !tw)
-        return;
+    if (!sw || !tw) return;
     QPoint start = sw->rect().center();
     QPoint startGlobal = sw->mapToGlobal(start);
     QPointF exact = pixelOf(x, y);
-    QPoint endGlobal = tw->mapToGlobal(QPoint(int(std::floor(exact.x())), int(std::floor(exact.y()))));
+    QPoint endGlobal =
+        tw->mapToGlobal(QPoint(int(std::floor(exact.x())), int(std::floor(exact.y()))));
     QWidget* r = receiverAt(sw, start);
     sendMouse(r, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, {}, startGlobal);
     QPoint endLocal = r->mapFromGlobal(endGlobal);
     sendMouse(r, QEvent::MouseMove, endLocal, Qt::NoButton, Qt::LeftButton, {}, endGlobal);
     // The drop carries the exact point of the target the test named.
     std::optional<QPointF> drop;
-    if (source.DragMode() == vbAutomatic)
-        drop = exact;
-    sendMouse(r, QEvent::MouseButtonRelease, endLocal, Qt::LeftButton, Qt::NoButton, {}, endGlobal, drop);
+    if (source.DragMode() == vbAutomatic) drop = exact;
+    sendMouse(r, QEvent::MouseButtonRelease, endLocal, Qt::LeftButton, Qt::NoButton, {}, endGlobal,
+              drop);
 }
 
 void CloseWindow(Form& form) {

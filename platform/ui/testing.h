@@ -13,7 +13,7 @@ class ComboBox;
 class Form;
 class ListBox;
 class Menu;
-}
+} // namespace ui
 
 namespace ui::test {
 

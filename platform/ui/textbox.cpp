@@ -61,12 +61,14 @@ void TextBox::makeWidget() {
         auto* w = new QPlainTextEdit(parent);
         w->setPlainText(text);
         w->setReadOnly(locked_);
-        w->setLineWrapMode(scrollBars_ & vbHorizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        w->setVerticalScrollBarPolicy(scrollBars_ & vbVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        w->setHorizontalScrollBarPolicy(scrollBars_ & vbHorizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        w->setLineWrapMode(scrollBars_ & vbHorizontal ? QPlainTextEdit::NoWrap
+                                                      : QPlainTextEdit::WidgetWidth);
+        w->setVerticalScrollBarPolicy(scrollBars_ & vbVertical ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+        w->setHorizontalScrollBarPolicy(scrollBars_ & vbHorizontal ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
         QObject::connect(w, &QPlainTextEdit::textChanged, [this] {
-            if (!quiet_)
-                fireChange(false);
+            if (!quiet_) fireChange(false);
         });
         peer->wantsReturn = true;
         detail::SetWidget(*this, w);
@@ -76,7 +78,9 @@ void TextBox::makeWidget() {
         w->setText(text);
         w->setReadOnly(locked_);
         w->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-        w->setAlignment(alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+        w->setAlignment(alignment_ == vbRightJustify ? Qt::AlignRight
+                        : alignment_ == vbCenter     ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft);
         QObject::connect(w, &QLineEdit::textEdited, [this] { fireChange(false); });
         peer->wantsReturn = false;
         detail::SetWidget(*this, w);
@@ -94,14 +98,12 @@ void TextBox::fireChange(bool byCode) {
 
 std::string TextBox::Text() const {
     QWidget* w = detail::WidgetOf(*this);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return detail::FromQt(e->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return detail::FromQt(e->text());
     return crlf(static_cast<QPlainTextEdit*>(w)->toPlainText());
 }
 
 void TextBox::SetText(const std::string& text) {
-    if (text == Text())
-        return;
+    if (text == Text()) return;
     QWidget* w = detail::WidgetOf(*this);
     quiet_ = true;
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -113,16 +115,14 @@ void TextBox::SetText(const std::string& text) {
 }
 
 void TextBox::SetMultiLine(bool v) {
-    if (v == multiLine_)
-        return;
+    if (v == multiLine_) return;
     multiLine_ = v;
     makeWidget();
 }
 
 void TextBox::SetScrollBars(int16_t v) {
     scrollBars_ = v;
-    if (multiLine_)
-        makeWidget();
+    if (multiLine_) makeWidget();
 }
 
 void TextBox::SetLocked(bool v) {
@@ -142,8 +142,7 @@ void TextBox::SetMaxLength(int32_t v) {
 
 void TextBox::SetAlignment(int16_t v) {
     alignment_ = v;
-    if (!multiLine_)
-        makeWidget();
+    if (!multiLine_) makeWidget();
 }
 
 int32_t TextBox::SelStart() const {
@@ -156,8 +155,7 @@ int32_t TextBox::SelStart() const {
 
 int32_t TextBox::SelLength() const {
     QWidget* w = detail::WidgetOf(*this);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return int32_t(e->selectedText().size());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return int32_t(e->selectedText().size());
     auto* p = static_cast<QPlainTextEdit*>(w);
     QTextCursor c = p->textCursor();
     QString t = p->toPlainText();
@@ -193,8 +191,7 @@ void TextBox::SetSelLength(int32_t v) {
 
 std::string TextBox::SelText() const {
     QWidget* w = detail::WidgetOf(*this);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return detail::FromQt(e->selectedText());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return detail::FromQt(e->selectedText());
     QString s = static_cast<QPlainTextEdit*>(w)->textCursor().selectedText();
     s.replace(QChar(0x2029), "\n");
     return crlf(s);

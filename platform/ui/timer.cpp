@@ -15,8 +15,7 @@ struct TimerData {
 Timer::Timer(Container& parent, std::string name)
     : Control(&parent, std::move(name)), data_(std::make_unique<detail::TimerData>()) {
     QObject::connect(&data_->timer, &QTimer::timeout, [this] {
-        if (detail::Ending())
-            return;
+        if (detail::Ending()) return;
         detail::DispatchScope scope(this);
         OnTimer.Fire(Index());
     });
@@ -32,8 +31,7 @@ void Timer::restart() {
 }
 
 void Timer::SetInterval(int32_t ms) {
-    if (ms < 0)
-        ms = 0;
+    if (ms < 0) ms = 0;
     interval_ = ms;
     restart();
 }

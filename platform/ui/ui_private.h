@@ -16,14 +16,14 @@
 #include "ui/menu.h"
 #include "ui/picture.h"
 
+#include <QAction>
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QString>
-#include <QAction>
-#include <QMenu>
 #include <QWidget>
 
 #include <functional>
@@ -34,14 +34,14 @@
 namespace ui::detail {
 
 struct Peer {
-    QPointer<QWidget> widget;   // the control's widget (a form: its top-level window)
-    QPointer<QWidget> client;   // containers: the parent of the children's widgets
+    QPointer<QWidget> widget;    // the control's widget (a form: its top-level window)
+    QPointer<QWidget> client;    // containers: the parent of the children's widgets
     bool clickOnRelease = false; // the layer raises Click for a press and release on it
     bool applyColors = true;     // the layer sets the widget's palette from Back/ForeColor
     bool applyFont = true;
-    bool dblClick = false;       // the layer raises DblClick for a double click on it
-    bool wantsReturn = false;    // Enter goes to the control, not to the default button
-    bool isButton = false;       // Enter on it clicks it
+    bool dblClick = false;                // the layer raises DblClick for a double click on it
+    bool wantsReturn = false;             // Enter goes to the control, not to the default button
+    bool isButton = false;                // Enter on it clicks it
     std::vector<QPointer<QObject>> bound; // the widgets whose events are the control's
     // Widget pixels to the control's own scale (default: twips).
     std::function<QPointF(QPointF)> toScale;
@@ -65,8 +65,8 @@ protected:
 // A menu's Qt side.
 struct MenuData {
     QAction* action = nullptr;
-    QMenu* submenu = nullptr;         // made when the first item is added
-    QWidget* host = nullptr;          // the menu bar or parent submenu holding the action
+    QMenu* submenu = nullptr; // made when the first item is added
+    QWidget* host = nullptr;  // the menu bar or parent submenu holding the action
 };
 
 struct PictureData {

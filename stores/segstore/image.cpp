@@ -17,7 +17,8 @@ namespace {
 //   words 12..35 of the prefix, w[0..11]: exchange w0<->w9, w2<->w5, w4<->w11,
 //         then w[i] += key + 0x0133 * (i + 1)
 //   each descriptor, d[0..7]: exchange d0<->d6, d1<->d3, d5<->d7,
-//         then word j of all descriptors (from the first word of the first) += key + 0x00A7 * (j + 1)
+//         then word j of all descriptors (from the first word of the first) += key + 0x00A7 * (j +
+//         1)
 // All arithmetic wraps at 16 bits; bytes 0..11 are never touched.
 constexpr int kHeadWords = 12;
 constexpr int kHeadSwaps[3][2] = {{0, 9}, {2, 5}, {4, 11}};
@@ -25,7 +26,9 @@ constexpr uint16_t kHeadStep = 0x0133;
 constexpr int kDescSwaps[3][2] = {{0, 6}, {1, 3}, {5, 7}};
 constexpr uint16_t kDescStep = 0x00A7;
 
-uint16_t get16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t get16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 void put16(uint8_t* p, uint16_t v) {
     p[0] = uint8_t(v);
     p[1] = uint8_t(v >> 8);
@@ -62,13 +65,15 @@ void scramble(uint8_t* p) {
     uint16_t key;
     if (!scramble_key(p, key)) return;
     uint8_t* head = p + 12;
-    for (auto& s : kHeadSwaps) swap_words(head, s[0], s[1]);
+    for (auto& s : kHeadSwaps)
+        swap_words(head, s[0], s[1]);
     for (int i = 0; i < kHeadWords; ++i)
         put16(head + 2 * i, uint16_t(get16(head + 2 * i) + key + kHeadStep * (i + 1)));
     int d = descriptor_count(p);
     uint8_t* desc = p + 36;
     for (int k = 0; k < d; ++k)
-        for (auto& s : kDescSwaps) swap_words(desc + 16 * k, s[0], s[1]);
+        for (auto& s : kDescSwaps)
+            swap_words(desc + 16 * k, s[0], s[1]);
     for (int j = 0; j < 8 * d; ++j)
         put16(desc + 2 * j, uint16_t(get16(desc + 2 * j) + key + kDescStep * (j + 1)));
 }
@@ -79,18 +84,24 @@ void unscramble(uint8_t* p) {
     uint8_t* head = p + 12;
     for (int i = 0; i < kHeadWords; ++i)
         put16(head + 2 * i, uint16_t(get16(head + 2 * i) - key - kHeadStep * (i + 1)));
-    for (auto& s : kHeadSwaps) swap_words(head, s[0], s[1]);
+    for (auto& s : kHeadSwaps)
+        swap_words(head, s[0], s[1]);
     int d = descriptor_count(p);
     uint8_t* desc = p + 36;
     for (int j = 0; j < 8 * d; ++j)
         put16(desc + 2 * j, uint16_t(get16(desc + 2 * j) - key - kDescStep * (j + 1)));
     for (int k = 0; k < d; ++k)
-        for (auto& s : kDescSwaps) swap_words(desc + 16 * k, s[0], s[1]);
+        for (auto& s : kDescSwaps)
+            swap_words(desc + 16 * k, s[0], s[1]);
 }
 
-int block_magnitude(int16_t block_size) { return block_size < 0 ? -int(block_size) : block_size; }
+int block_magnitude(int16_t block_size) {
+    return block_size < 0 ? -int(block_size) : block_size;
+}
 
-int64_t block_count(int64_t length, int block) { return (length + block - 1) / block; }
+int64_t block_count(int64_t length, int block) {
+    return (length + block - 1) / block;
+}
 
 // Where block j of a compressed segment lies, after checking its two index entries.
 struct BlockSpan {
@@ -143,7 +154,8 @@ bool check_compressed(const SegInfo& info, const uint8_t* stored) {
     if (!view.valid() || int64_t(get32(view.index + 4 * view.n)) != view.total + 1) return false;
     BlockSpan span;
     for (int64_t j = 0; j < view.n; ++j)
-        if (!block_span(view.index, view.n, view.total, view.block, info.DataLength, j, span)) return false;
+        if (!block_span(view.index, view.n, view.total, view.block, info.DataLength, j, span))
+            return false;
     return true;
 }
 
@@ -161,7 +173,8 @@ int64_t msr_image_size(const MsrPfx& pfx) {
 void fix_offsets(MsrPfx& pfx) {
     int64_t s0 = stored_size(pfx, 0);
     pfx.Seg[0].Offset = s0 > 0 ? kPrefixSize : 0;
-    if (pfx.Info.SegCount >= 2) pfx.Seg[1].Offset = pfx.Seg[1].StoredSize > 0 ? int32_t(kPrefixSize + s0) : 0;
+    if (pfx.Info.SegCount >= 2)
+        pfx.Seg[1].Offset = pfx.Seg[1].StoredSize > 0 ? int32_t(kPrefixSize + s0) : 0;
 }
 
 void write_prefix(const MsrPfx& pfx, uint8_t* image) {
@@ -180,7 +193,8 @@ MsrPfx read_prefix(const uint8_t* image) {
 
 int msr_image_base(const uint8_t* block, size_t size) {
     for (int base : {0, 4}) {
-        if (size >= size_t(base) + kPrefixSize && std::memcmp(block + base, "MSRA", 4) == 0) return base;
+        if (size >= size_t(base) + kPrefixSize && std::memcmp(block + base, "MSRA", 4) == 0)
+            return base;
     }
     return -1;
 }
@@ -226,7 +240,9 @@ int check_image(const MsrPfx& pfx, const uint8_t* image, size_t held, int load_m
         if (s.BlockSize == 0 || s.BlockSize == INT16_MIN) return MSR_E_INVALID;
     }
     int64_t s0 = pfx.Seg[0].StoredSize, s1 = stored_size(pfx, 1);
-    int64_t need = load_mode == 0 ? kPrefixSize + s0 + s1 : load_mode == 1 ? kPrefixSize + s0 : kPrefixSize;
+    int64_t need = load_mode == 0   ? kPrefixSize + s0 + s1
+                   : load_mode == 1 ? kPrefixSize + s0
+                                    : kPrefixSize;
     if (int64_t(held) < need) return MSR_E_INVALID;
     if (load_mode == 2) return 0;
     if (s0 < pfx.Seg[0].DataLength) return MSR_E_INVALID;
@@ -252,7 +268,8 @@ int32_t write_plain_index(uint8_t* stored, int32_t length, int block) {
     if (length == 0) return 0;
     int64_t n = block_count(length, block);
     uint8_t* index = stored + length;
-    for (int64_t j = 0; j <= n; ++j) put32(index + 4 * j, -(1 + j * block));
+    for (int64_t j = 0; j <= n; ++j)
+        put32(index + 4 * j, -(1 + j * block));
     return int32_t(length + 4 * n + 4);
 }
 
@@ -290,7 +307,8 @@ int build_stored(int seg, const uint8_t* data, int32_t length, int block_size, b
             }
         }
         index[size_t(n)] = int32_t(1 + pos);
-        for (int64_t j = 0; j <= n; ++j) put32(out.data() + pos + 4 * j, index[size_t(j)]);
+        for (int64_t j = 0; j <= n; ++j)
+            put32(out.data() + pos + 4 * j, index[size_t(j)]);
         out.resize(size_t(pos + 4 * n + 4));
         return 0;
     } catch (const std::bad_alloc&) {
@@ -315,7 +333,8 @@ int read_seg1(const SegInfo& info, const uint8_t* stored, int32_t offset, int32_
     int64_t done = 0;
     while (done < count) {
         BlockSpan span;
-        if (j >= view.n || !block_span(view.index, view.n, view.total, block, info.DataLength, j, span))
+        if (j >= view.n ||
+            !block_span(view.index, view.n, view.total, block, info.DataLength, j, span))
             return MSR_E_INVALID;
         const uint8_t* src = stored + span.offset;
         int64_t chunk = span.length - inside;

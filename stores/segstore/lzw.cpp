@@ -149,7 +149,8 @@ int lzw_decode_block(const uint8_t* coded, int coded_size, int length, uint8_t* 
                 v = load32(coded + byte);
             } else {
                 v = 0;
-                for (size_t i = 0; byte + i < size_t(coded_size); ++i) v |= uint32_t(coded[byte + i]) << (8 * i);
+                for (size_t i = 0; byte + i < size_t(coded_size); ++i)
+                    v |= uint32_t(coded[byte + i]) << (8 * i);
             }
             const uint32_t code = (v >> (bitpos & 7)) & mask;
             bitpos += uint64_t(width);

@@ -79,8 +79,12 @@ static void free_slot_of(int32_t handle, bool free_image) {
     }
 }
 
-void release_msr(int32_t handle) { free_slot_of(handle, true); }
-void release_msr_keep_image(int32_t handle) { free_slot_of(handle, false); }
+void release_msr(int32_t handle) {
+    free_slot_of(handle, true);
+}
+void release_msr_keep_image(int32_t handle) {
+    free_slot_of(handle, false);
+}
 
 void release_all() {
     Library& lib = library();
@@ -187,7 +191,8 @@ int store_anew(MsrRecord& record, int seg, const uint8_t* data, int32_t length, 
     int block = info.BlockSize < 0 ? -int(info.BlockSize) : info.BlockSize;
     if (seg == 0) compress = false;
     std::vector<uint8_t> stored;
-    if (int st = build_stored(seg, data, length, block, compress, record.workspace, stored)) return st;
+    if (int st = build_stored(seg, data, length, block, compress, record.workspace, stored))
+        return st;
     if (int st = replace_stored(record, seg, stored, length)) return st;
     info.BlockSize = int16_t(compress ? -block : block);
     if (stamp) stamp_now(record.pfx);
@@ -202,7 +207,8 @@ int read_range(const MsrRecord& record, int32_t offset, int32_t count, uint8_t* 
 }
 
 int read_range_safely(const MsrRecord& record, int32_t offset, int32_t count, uint8_t* target) {
-    if (record.pfx.Seg[1].BlockSize > 0 || count <= 0) return read_range(record, offset, count, target);
+    if (record.pfx.Seg[1].BlockSize > 0 || count <= 0)
+        return read_range(record, offset, count, target);
     std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size_t(count)]);
     if (!copy) return MSR_E_NO_MEMORY;
     if (int st = read_range(record, offset, count, copy.get())) return st;

@@ -13,13 +13,13 @@ namespace segstore {
 
 struct MsrRecord {
     int32_t handle = 0;
-    uint32_t image = 0;   // memory variable holding the image; the record owns it
+    uint32_t image = 0; // memory variable holding the image; the record owns it
     uint32_t reserved = 0;
     int16_t load_mode = 0;
     int16_t wrong_passwords = 0;
     LzwWorkspace* workspace = nullptr;
-    MsrPfx pfx{};         // working prefix, unscrambled
-    int base = 0;         // offset of the magic in the image block (0 or 4)
+    MsrPfx pfx{}; // working prefix, unscrambled
+    int base = 0; // offset of the magic in the image block (0 or 4)
 };
 
 struct Library {
@@ -51,8 +51,8 @@ int check_segment(const MsrRecord& record, int32_t seg);
 int open_record(int32_t handle, int32_t pw, MsrRecord*& record);
 int open_segment(int32_t handle, int32_t pw, int32_t seg, MsrRecord*& record);
 
-uint8_t* image_bytes(const MsrRecord& record);   // the magic
-int64_t image_held(const MsrRecord& record);     // bytes of the block from the magic
+uint8_t* image_bytes(const MsrRecord& record); // the magic
+int64_t image_held(const MsrRecord& record);   // bytes of the block from the magic
 uint8_t* segment_bytes(const MsrRecord& record, int seg);
 
 // An image read from outside whose block lacks room for the trailer is moved into a

@@ -44,7 +44,8 @@ int load_record_file(const char* file_name, int load_mode, int64_t file_size, Ms
     if (base < 0) return MSR_E_INVALID;
     if (pfx.Info.Version != 1) return MSR_E_INVALID;
     int64_t want = file_size;
-    if (load_mode == 1) want = base + kPrefixSize + (pfx.Seg[0].StoredSize > 0 ? pfx.Seg[0].StoredSize : 0);
+    if (load_mode == 1)
+        want = base + kPrefixSize + (pfx.Seg[0].StoredSize > 0 ? pfx.Seg[0].StoredSize : 0);
     if (load_mode == 2) want = base + kPrefixSize;
     if (want > INT32_MAX - 8) return MSR_E_NO_MEMORY;
     if (want > file_size) return MSR_E_READ;
@@ -80,8 +81,9 @@ int32_t msr_LoadMsrFile(int32_t* out_handle, int32_t /*pw: tested by later calls
     MsrRecord* rec = nullptr;
     if (int st = begin_new_record(out_handle, rec)) return st;
     int32_t handle = rec->handle;
-    struct stat info{};
-    bool present = file_name && ::stat(file_name, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    struct stat info {};
+    bool present =
+        file_name && ::stat(file_name, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     if (!present || load_mode < 0 || load_mode > 2) {
         release_msr(handle);
         *out_handle = 0;
@@ -122,7 +124,7 @@ int32_t msr_LoadDataFile(int32_t handle, int32_t pw, const char* file_name, int3
     MsrRecord* rec;
     if (int st = open_segment(handle, pw, seg, rec)) return st;
     if (seg != 1) return 0;
-    struct stat info{};
+    struct stat info {};
     if (!file_name || ::stat(file_name, &info) != 0) return MSR_E_NO_FILE;
     int64_t size = int64_t(info.st_size);
     if (file_offset < 0 || file_offset > size) return MSR_E_RANGE;
@@ -178,15 +180,17 @@ int32_t msr_PfxStampString(int32_t handle, int32_t pw, char* out_text) {
     const PfxInfo& p = rec->pfx.Info;
     // Each field is cut to its width, so the text is always 20 characters.
     char text[64];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04u %02u:%02u:%02uL", p.StampMonth % 100u, p.StampDay % 100u,
-                  unsigned(uint16_t(p.StampYear)) % 10000u, p.StampHour % 100u, p.StampMinute % 100u,
-                  p.StampSecond % 100u);
+    std::snprintf(text, sizeof text, "%02u/%02u/%04u %02u:%02u:%02uL", p.StampMonth % 100u,
+                  p.StampDay % 100u, unsigned(uint16_t(p.StampYear)) % 10000u, p.StampHour % 100u,
+                  p.StampMinute % 100u, p.StampSecond % 100u);
     std::memcpy(out_text, text, MSR_STAMP_TEXT_SIZE);
     out_text[MSR_STAMP_TEXT_SIZE - 1] = '\0';
     return 0;
 }
 
-int16_t msr_ZuluDif(void) { return library().zulu; }
+int16_t msr_ZuluDif(void) {
+    return library().zulu;
+}
 
 int32_t msr_LocalAndZulu(MsrBrokenTime* out_local, MsrBrokenTime* out_utc) {
     std::time_t now = std::time(nullptr);
@@ -206,7 +210,8 @@ int32_t msr_GetDllVersion(char* out_text) {
 }
 
 int32_t exeGetFileVersion(const char* file_name, char* buffer) {
-    return storecommon::fit_text(file_name ? storecommon::file_version_text(file_name) : std::string(), buffer);
+    return storecommon::fit_text(
+        file_name ? storecommon::file_version_text(file_name) : std::string(), buffer);
 }
 
 int32_t msr_B36String(int32_t value, char* out_text) {
@@ -214,7 +219,9 @@ int32_t msr_B36String(int32_t value, char* out_text) {
     return 0;
 }
 
-int32_t msr_B36Value(const char* text) { return storecommon::b36_value(text); }
+int32_t msr_B36Value(const char* text) {
+    return storecommon::b36_value(text);
+}
 
 int32_t msr_GetOSVersionInfo(int32_t* out_platform, int32_t* out_major, int32_t* out_minor,
                              int32_t* out_build) {
@@ -222,7 +229,9 @@ int32_t msr_GetOSVersionInfo(int32_t* out_platform, int32_t* out_major, int32_t*
     return 0;
 }
 
-int16_t msr_OsType(void) { return library().os_kind; }
+int16_t msr_OsType(void) {
+    return library().os_kind;
+}
 
 } // extern "C"
 
@@ -230,10 +239,12 @@ namespace {
 
 __attribute__((constructor)) void segstore_load() {
     Library& lib = library();
-    lib.version_text = storecommon::module_version_text(reinterpret_cast<const void*>(&segstore_load));
+    lib.version_text =
+        storecommon::module_version_text(reinterpret_cast<const void*>(&segstore_load));
     lib.os_kind = storecommon::os_type(storecommon::os_version());
     lib.zulu = storecommon::zulu_hours();
-    for (auto*& slot : lib.slots) slot = nullptr;
+    for (auto*& slot : lib.slots)
+        slot = nullptr;
     lib.serial = 0;
     const int sizes[3] = {kCodedBufferSize, kDictionarySize, kRawBufferSize};
     bool all = true;

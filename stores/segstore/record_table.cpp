@@ -20,11 +20,16 @@ char upper_1252(char ch) {
     if (c >= 'a' && c <= 'z') return char(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return char(c - 32);
     switch (c) {
-    case 0x9A: return char(0x8A);
-    case 0x9C: return char(0x8C);
-    case 0x9E: return char(0x8E);
-    case 0xFF: return char(0x9F);
-    default: return ch;
+    case 0x9A:
+        return char(0x8A);
+    case 0x9C:
+        return char(0x8C);
+    case 0x9E:
+        return char(0x8E);
+    case 0xFF:
+        return char(0x9F);
+    default:
+        return ch;
     }
 }
 
@@ -53,8 +58,10 @@ int init_msr_header(MsrRecord& rec, const char* type_name, int32_t pw, int16_t s
     p.Info.Version = 1;
     p.Info.SegCount = seg_count;
     std::memset(p.Info.TypeName, ' ', sizeof p.Info.TypeName);
-    for (size_t i = 0; i < type.size(); ++i) p.Info.TypeName[i] = upper_1252(type[i]);
-    for (int s = 0; s < seg_count; ++s) p.Seg[s].BlockSize = MSR_DEFAULT_BLOCK_SIZE;
+    for (size_t i = 0; i < type.size(); ++i)
+        p.Info.TypeName[i] = upper_1252(type[i]);
+    for (int s = 0; s < seg_count; ++s)
+        p.Seg[s].BlockSize = MSR_DEFAULT_BLOCK_SIZE;
     stamp_now(p);
     new_key_words(p.Info.Key1, p.Info.Key2);
     p.Info.Password = pw;
@@ -72,12 +79,14 @@ int32_t msr_CreateMsr(const char* type_name, int32_t pw, int32_t reserved, int16
     if (int st = begin_new_record(out_handle, rec)) return st;
     int32_t handle = rec->handle;
     // The prefix has room for two descriptors.
-    int st = seg_count == 1 || seg_count == 2 ? init_msr_header(*rec, type_name, pw, seg_count) : MSR_E_NO_SEGMENT;
+    int st = seg_count == 1 || seg_count == 2 ? init_msr_header(*rec, type_name, pw, seg_count)
+                                              : MSR_E_NO_SEGMENT;
     if (!st) {
         rec->reserved = uint32_t(reserved);
         rec->load_mode = 0;
         int64_t size = kPrefixSize + 16 * seg_count;
-        rec->image = mv_alloc(size < msr_image_size(rec->pfx) ? msr_image_size(rec->pfx) : size, true);
+        rec->image =
+            mv_alloc(size < msr_image_size(rec->pfx) ? msr_image_size(rec->pfx) : size, true);
         if (!rec->image) st = MSR_E_NO_MEMORY;
     }
     if (st) {

@@ -51,7 +51,7 @@ SafeWriter::SafeWriter(const char* path, bool keep_contents) {
     if (!path || !*path) return;
     target_ = path;
     // Replace the file a symbolic link names, not the link.
-    struct stat info{};
+    struct stat info {};
     bool exists = ::stat(path, &info) == 0;
     if (exists) {
         if (!S_ISREG(info.st_mode)) return;
@@ -63,16 +63,19 @@ SafeWriter::SafeWriter(const char* path, bool keep_contents) {
         if (lock_fd_ < 0 || ::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) return;
     }
     size_t slash = target_.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target_.substr(0, slash + 1);
+    std::string folder =
+        slash == std::string::npos ? std::string(".") : target_.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     if (slash != std::string::npos && folder.empty()) folder = "/";
     std::random_device random;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        std::string candidate = (slash == std::string::npos ? std::string() : folder) + "." + name + ".tmp" +
-                                std::to_string(random() % 1000000000u);
+        std::string candidate = (slash == std::string::npos ? std::string() : folder) + "." + name +
+                                ".tmp" + std::to_string(random() % 1000000000u);
         fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) temp_ = candidate;
-        else if (errno != EEXIST) break;
+        if (fd_ >= 0)
+            temp_ = candidate;
+        else if (errno != EEXIST)
+            break;
     }
     if (fd_ < 0) return;
     if (exists) {

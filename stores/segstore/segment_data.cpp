@@ -14,9 +14,13 @@ using storecommon::mv_ptr;
 
 namespace {
 
-bool compressed(const MsrRecord& rec) { return rec.pfx.Seg[1].BlockSize < 0; }
+bool compressed(const MsrRecord& rec) {
+    return rec.pfx.Seg[1].BlockSize < 0;
+}
 
-const uint8_t* at(const void* base, int32_t offset) { return static_cast<const uint8_t*>(base) + offset; }
+const uint8_t* at(const void* base, int32_t offset) {
+    return static_cast<const uint8_t*>(base) + offset;
+}
 
 // A plain segment 1 shrunk in place: the index is rewritten behind the shorter data
 // when it fits in the stored bytes (it may not, in an image whose index was left as it
@@ -48,12 +52,15 @@ int32_t msr_ReadData(int32_t handle, int32_t pw, int32_t seg, int32_t source_off
         return 0;
     }
     if (count > 0) {
-        if (target_offset < 0 || !buffer_writable(at(target, target_offset), count)) return MSR_E_BUFFER;
+        if (target_offset < 0 || !buffer_writable(at(target, target_offset), count))
+            return MSR_E_BUFFER;
     }
-    if (source_offset < 0 || count < 0 || int64_t(source_offset) + count > rec->pfx.Seg[1].DataLength)
+    if (source_offset < 0 || count < 0 ||
+        int64_t(source_offset) + count > rec->pfx.Seg[1].DataLength)
         return MSR_E_RANGE;
     if (count == 0) return 0;
-    return read_range_safely(*rec, source_offset, count, static_cast<uint8_t*>(target) + target_offset);
+    return read_range_safely(*rec, source_offset, count,
+                             static_cast<uint8_t*>(target) + target_offset);
 }
 
 int32_t msr_WriteData(int32_t handle, int32_t pw, int32_t seg, const void* source,
@@ -106,9 +113,10 @@ int32_t msr_InsertData(int32_t handle, int32_t pw, const void* source, int32_t s
         return MSR_E_NO_MEMORY;
     }
     if (int st = read_range(*rec, 0, split, copy.data())) return st;
-    if (int st = read_range(*rec, split, old - split, copy.data() + length - (old - split))) return st;
-    std::memcpy(copy.data() + (target_offset > old ? target_offset : split), at(source, source_offset),
-                size_t(count));
+    if (int st = read_range(*rec, split, old - split, copy.data() + length - (old - split)))
+        return st;
+    std::memcpy(copy.data() + (target_offset > old ? target_offset : split),
+                at(source, source_offset), size_t(count));
     return store_anew(*rec, 1, copy.data(), length, compressed(*rec));
 }
 
@@ -132,7 +140,8 @@ int32_t msr_DeleteData(int32_t handle, int32_t pw, int32_t seg, int32_t offset, 
         return MSR_E_NO_MEMORY;
     }
     if (int st = read_range(*rec, 0, offset, copy.data())) return st;
-    if (int st = read_range(*rec, offset + count, old - offset - count, copy.data() + offset)) return st;
+    if (int st = read_range(*rec, offset + count, old - offset - count, copy.data() + offset))
+        return st;
     return store_anew(*rec, 1, copy.data(), length, true);
 }
 
@@ -142,7 +151,8 @@ int32_t msr_ReplaceData(int32_t handle, int32_t pw, const void* source, int32_t 
     if (int st = open_segment(handle, pw, seg, rec)) return st;
     if (length < 0) return MSR_E_NEGATIVE_SIZE;
     if (length > 0 && !source) return MSR_E_BUFFER;
-    return store_anew(*rec, seg, static_cast<const uint8_t*>(source), length, seg == 1 && compress != 0);
+    return store_anew(*rec, seg, static_cast<const uint8_t*>(source), length,
+                      seg == 1 && compress != 0);
 }
 
 int32_t msr_SetDataSize(int32_t handle, int32_t pw, int32_t seg, int32_t new_length) {
@@ -210,8 +220,8 @@ int32_t msr_ReadDataHandle(int32_t handle, int32_t pw, int32_t seg, int32_t offs
     return 0;
 }
 
-int32_t msr_ReadSegBStr(int32_t handle, int32_t pw, int32_t seg, int32_t /*offset*/, int32_t /*count*/,
-                        void* /*out_string*/) {
+int32_t msr_ReadSegBStr(int32_t handle, int32_t pw, int32_t seg, int32_t /*offset*/,
+                        int32_t /*count*/, void* /*out_string*/) {
     MsrRecord* rec;
     if (int st = open_segment(handle, pw, seg, rec)) return st;
     return seg == 1 ? MSR_E_NO_MEMORY : 0;

@@ -34,27 +34,27 @@ typedef int32_t msr_memvar;
 /* Status codes. */
 enum {
     MSR_OK = 0,
-    MSR_E_TABLE_FULL = -999,      /* no free slot of 1..99 */
-    MSR_E_INVALID = 122,          /* no such record, bad image, bad block */
-    MSR_E_TYPE_NAME = 123,        /* type name empty or longer than 8 */
+    MSR_E_TABLE_FULL = -999, /* no free slot of 1..99 */
+    MSR_E_INVALID = 122,     /* no such record, bad image, bad block */
+    MSR_E_TYPE_NAME = 123,   /* type name empty or longer than 8 */
     MSR_E_NO_MEMORY = 124,
-    MSR_E_EMPTY_IMAGE = 125,      /* image has no positive size */
-    MSR_E_OPEN = 126,             /* file cannot be opened or created */
-    MSR_E_READ = 127,             /* short or failed file read/write */
+    MSR_E_EMPTY_IMAGE = 125, /* image has no positive size */
+    MSR_E_OPEN = 126,        /* file cannot be opened or created */
+    MSR_E_READ = 127,        /* short or failed file read/write */
     MSR_E_NO_FILE = 128,
     MSR_E_NEGATIVE_SIZE = 129,
-    MSR_E_RANGE = 130,            /* range beyond the end of the data */
-    MSR_E_BUFFER = 131,           /* target range not accessible; bad count */
-    MSR_E_PASSWORD = 132,         /* wrong password number, or locked */
-    MSR_E_NOT_LOADED = 133,       /* segment not loaded (load mode 1 or 2) */
+    MSR_E_RANGE = 130,      /* range beyond the end of the data */
+    MSR_E_BUFFER = 131,     /* target range not accessible; bad count */
+    MSR_E_PASSWORD = 132,   /* wrong password number, or locked */
+    MSR_E_NOT_LOADED = 133, /* segment not loaded (load mode 1 or 2) */
     MSR_E_NO_SEGMENT = 134
 };
 
 /* Load modes of an adopted image or a loaded file. */
 enum {
-    MSR_LOAD_ALL = 0,       /* whole image */
-    MSR_LOAD_SEG0 = 1,      /* prefix and segment 0 */
-    MSR_LOAD_PREFIX = 2     /* prefix only */
+    MSR_LOAD_ALL = 0,   /* whole image */
+    MSR_LOAD_SEG0 = 1,  /* prefix and segment 0 */
+    MSR_LOAD_PREFIX = 2 /* prefix only */
 };
 
 enum {
@@ -78,16 +78,16 @@ typedef struct SegInfo {
 
 /* Bytes 0..35 of the unscrambled prefix. */
 typedef struct PfxInfo {
-    char Magic[4];          /* "MSRA" */
-    int16_t Version;        /* 1 */
+    char Magic[4];   /* "MSRA" */
+    int16_t Version; /* 1 */
     int16_t SegCount;
-    int16_t Key1;           /* key words, never 0 for records made here */
+    int16_t Key1; /* key words, never 0 for records made here */
     int16_t Key2;
-    char TypeName[8];       /* upper case, blank-filled */
-    int32_t Password;       /* 0: none */
+    char TypeName[8]; /* upper case, blank-filled */
+    int32_t Password; /* 0: none */
     int16_t Reserved1;
     int16_t Reserved2;
-    uint8_t StampMonth;     /* time stamp, UTC */
+    uint8_t StampMonth; /* time stamp, UTC */
     uint8_t StampDay;
     int16_t StampYear;
     uint8_t StampHour;
@@ -107,12 +107,12 @@ typedef struct MsrBrokenTime {
     int32_t Second;
     int32_t Minute;
     int32_t Hour;
-    int32_t Day;        /* 1..31 */
-    int32_t Month;      /* 0..11 */
-    int32_t Year;       /* years since 1900 */
-    int32_t Weekday;    /* 0..6 from Sunday */
-    int32_t YearDay;    /* 0..365 */
-    int32_t Dst;        /* daylight-saving flag */
+    int32_t Day;     /* 1..31 */
+    int32_t Month;   /* 0..11 */
+    int32_t Year;    /* years since 1900 */
+    int32_t Weekday; /* 0..6 from Sunday */
+    int32_t YearDay; /* 0..365 */
+    int32_t Dst;     /* daylight-saving flag */
 } MsrBrokenTime;
 
 #ifdef __cplusplus
@@ -148,8 +148,8 @@ SEGSTORE_API int32_t msr_MsrToHMSR(int32_t handle, int32_t pw, msr_memvar* out_m
 SEGSTORE_API int32_t msr_MsrPtrAndSize(int32_t handle, int32_t pw, const void** out_address,
                                        int32_t* out_size);
 /* Segment 1: a new memory variable (the caller's) with the decoded data. */
-SEGSTORE_API int32_t msr_MsrToHDta(int32_t handle, int32_t pw, int32_t seg,
-                                   msr_memvar* out_memvar, int32_t* out_size);
+SEGSTORE_API int32_t msr_MsrToHDta(int32_t handle, int32_t pw, int32_t seg, msr_memvar* out_memvar,
+                                   int32_t* out_size);
 /* Segment 1: copies the whole decoded data to target (data length bytes). */
 SEGSTORE_API int32_t msr_MsrToPDta(int32_t handle, int32_t pw, int32_t seg, void* target);
 /* Number of open records (not a status). */

@@ -11,9 +11,13 @@ extern "C" {
 
 #ifdef SYSAID_WINDOW_LAYER
 
-int32_t utla_ClipboardHasText(int32_t /*owner_window*/) { return ui::Clipboard::GetFormat(ui::vbCFText) ? 1 : 0; }
+int32_t utla_ClipboardHasText(int32_t /*owner_window*/) {
+    return ui::Clipboard::GetFormat(ui::vbCFText) ? 1 : 0;
+}
 
-int32_t utla_ClipboardIsEmpty(int32_t /*owner_window*/) { return ui::Clipboard::HasAny() ? 0 : -1; }
+int32_t utla_ClipboardIsEmpty(int32_t /*owner_window*/) {
+    return ui::Clipboard::HasAny() ? 0 : -1;
+}
 
 int32_t utla_EmptyClipboard(int32_t /*owner_window*/) {
     ui::Clipboard::Clear();
@@ -22,16 +26,24 @@ int32_t utla_EmptyClipboard(int32_t /*owner_window*/) {
 
 #else
 
-int32_t utla_ClipboardHasText(int32_t /*owner_window*/) { return 0; }
+int32_t utla_ClipboardHasText(int32_t /*owner_window*/) {
+    return 0;
+}
 
-int32_t utla_ClipboardIsEmpty(int32_t /*owner_window*/) { return 0; }
+int32_t utla_ClipboardIsEmpty(int32_t /*owner_window*/) {
+    return 0;
+}
 
-int32_t utla_EmptyClipboard(int32_t /*owner_window*/) { return 1; }
+int32_t utla_EmptyClipboard(int32_t /*owner_window*/) {
+    return 1;
+}
 
 #endif
 
 // The window layer hands out no bitmap bytes, so no device-independent bitmap can be
 // copied out.
-int32_t utla_GetClipboardDib(int32_t /*owner_window*/) { return 0; }
+int32_t utla_GetClipboardDib(int32_t /*owner_window*/) {
+    return 0;
+}
 
 } // extern "C"

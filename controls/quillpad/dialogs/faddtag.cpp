@@ -1,8 +1,8 @@
 #include "controls/quillpad/dialogs/faddtag.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/table/bgenutil.h"
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"

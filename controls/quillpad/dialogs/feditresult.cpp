@@ -1,8 +1,8 @@
 #include "controls/quillpad/dialogs/feditresult.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/table/bgenutil.h"
 #include "ui/app.h"
 
@@ -17,10 +17,8 @@ struct Option {
     float left, top, width;
 };
 constexpr Option kOptions[5] = {
-    {"Clear", "", 600, 600, 1215},
-    {"1-0", "1-0", 240, 240, 1215},
-    {"0-1", "0-1", 1320, 240, 1215},
-    {"1/2-1/2", "1/2-1/2", 2520, 240, 975},
+    {"Clear", "", 600, 600, 1215},         {"1-0", "1-0", 240, 240, 1215},
+    {"0-1", "0-1", 1320, 240, 1215},       {"1/2-1/2", "1/2-1/2", 2520, 240, 975},
     {"Abandon (*)", "*", 1920, 600, 1215},
 };
 
@@ -42,7 +40,8 @@ feditresult::feditresult(common::cdebug* tracer) : ui::Form("feditresult"), trac
     OnLoad = [this] {
         common::Guarded(tracer_, kObject, "Form_Load", [&] { table::BGenUtil::CenterForm(*this); });
     };
-    kOKButton.OnClick = dialog::SetAndHide(*this, tracer_, kObject, "kOKButton_Click", cancelled_, false);
+    kOKButton.OnClick =
+        dialog::SetAndHide(*this, tracer_, kObject, "kOKButton_Click", cancelled_, false);
     kCancelButton.OnClick =
         dialog::SetAndHide(*this, tracer_, kObject, "kCancelButton_Click", cancelled_, true);
 }
@@ -82,8 +81,8 @@ void feditresult::set_current_result() {
 
 void feditresult::kResult_Click(int16_t index) {
     common::Guarded(
-        tracer_, kObject, "kResult_Click", [&] { tag_value_ = common::TrimBlanks(ResultText(index)); },
-        index);
+        tracer_, kObject, "kResult_Click",
+        [&] { tag_value_ = common::TrimBlanks(ResultText(index)); }, index);
 }
 
 } // namespace quillpad

@@ -1,8 +1,8 @@
 #include "controls/quillpad/dialogs/fedittag.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/quillpad/dialogs/fedittags.h"
 #include "controls/table/bgenutil.h"
 #include "kernel/prompt.h"
@@ -26,7 +26,8 @@ fedittag::fedittag(common::cdebug* tracer) : ui::Form("fedittag"), tracer_(trace
         common::Guarded(tracer_, kObject, "kEditText_Change",
                         [&] { tag_value_ = common::TrimBlanks(kEditText.Text()); });
     };
-    kOKButton.OnClick = dialog::SetAndHide(*this, tracer_, kObject, "kOKButton_Click", cancelled_, false);
+    kOKButton.OnClick =
+        dialog::SetAndHide(*this, tracer_, kObject, "kOKButton_Click", cancelled_, false);
     kCancelButton.OnClick =
         dialog::SetAndHide(*this, tracer_, kObject, "kCancelButton_Click", cancelled_, true);
     kDeleteButton.OnClick = [this] { kDeleteButton_Click(); };

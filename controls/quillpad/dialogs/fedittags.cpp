@@ -1,10 +1,10 @@
 #include "controls/quillpad/dialogs/fedittags.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/quillpad/dialogs/faddtag.h"
 #include "controls/quillpad/dialogs/feditresult.h"
 #include "controls/quillpad/dialogs/fedittag.h"
@@ -50,8 +50,12 @@ fedittags::fedittags(common::cdebug* tracer) : ui::Form("fedittags"), tracer_(tr
     OnLoad = [this] { Form_Load(); };
     OnResize = [this] { Form_Resize(); };
     OnQueryUnload = [](int16_t& cancel, int16_t) { cancel = 0; };
-    kAddButton.OnClick = [this] { common::Guarded(tracer_, kObject, "kAddButton_Click", [&] { tag_add(); }); };
-    kDoneButton.OnClick = [this] { common::Guarded(tracer_, kObject, "kDoneButton_Click", [&] { Hide(); }); };
+    kAddButton.OnClick = [this] {
+        common::Guarded(tracer_, kObject, "kAddButton_Click", [&] { tag_add(); });
+    };
+    kDoneButton.OnClick = [this] {
+        common::Guarded(tracer_, kObject, "kDoneButton_Click", [&] { Hide(); });
+    };
     kTagGrid.OnClick = [this] { kTagGrid_Click(); };
 }
 
@@ -240,7 +244,8 @@ void fedittags::tag_add() {
         load_grid();
         kTagGrid.SetCol(0);
         int32_t row = 1;
-        while (row < kTagGrid.Rows() && kTagGrid.TextMatrix(row, 0) != name) ++row;
+        while (row < kTagGrid.Rows() && kTagGrid.TextMatrix(row, 0) != name)
+            ++row;
         if (row >= kTagGrid.Rows()) return; // the tag pairs refused the name
         kTagGrid.SetRow(row);
         changed_ = true;

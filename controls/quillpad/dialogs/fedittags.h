@@ -74,6 +74,8 @@ private:
 // Makes the tag pairs open this dialog. The registration serves the whole process, so the
 // dialogs report to the trace writer of the game they show, never to one control's.
 void RegisterTagGridDialog();
-inline void RegisterTagGridDialog(common::cdebug*) { RegisterTagGridDialog(); }
+inline void RegisterTagGridDialog(common::cdebug*) {
+    RegisterTagGridDialog();
+}
 
 } // namespace quillpad

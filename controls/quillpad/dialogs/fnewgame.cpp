@@ -1,9 +1,9 @@
 #include "controls/quillpad/dialogs/fnewgame.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "chess/cfen.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/table/bgenutil.h"
 #include "kernel/vbruntime.h"
 #include "ui/app.h"
@@ -24,7 +24,8 @@ int32_t saturated(int64_t v) {
 }
 
 std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -85,7 +86,8 @@ fnewgame::fnewgame(common::cdebug* tracer) : ui::Form("fnewgame"), tracer_(trace
     kCancelButton.SetVisible(false);
 
     OnLoad = [this] { Form_Load(); };
-    kBoardSetup.ForEach([this](ui::OptionButton& b) { b.OnClick = [this] { kBoardSetup_Click(); }; });
+    kBoardSetup.ForEach(
+        [this](ui::OptionButton& b) { b.OnClick = [this] { kBoardSetup_Click(); }; });
     kColorToMove.ForEach(
         [this](ui::OptionButton& b) { b.OnClick = [this] { kColorToMove_Click(); }; });
     kDoneButton.OnClick = [this] { kDoneButton_Click(); };
@@ -158,7 +160,8 @@ void fnewgame::load_ep_list() {
         kEPSquare.Clear();
         kEPSquare.AddItem("--");
         const char rank = color_to_move_ == 1 ? '6' : '3';
-        for (char file = 'a'; file <= 'h'; ++file) kEPSquare.AddItem(std::string{file, rank});
+        for (char file = 'a'; file <= 'h'; ++file)
+            kEPSquare.AddItem(std::string{file, rank});
         kEPSquare.SetListIndex(0);
     });
 }
@@ -168,7 +171,7 @@ void fnewgame::Edit(chess::cfen& fen, bool alwaysOnTop) {
         tracer_, kObject, "Edit",
         [&] {
             fen_ = &fen;
-            opening_ = {fen.Get_BoardSetup(),     fen.Get_ColorToMove(), fen.Get_FullMoves(),
+            opening_ = {fen.Get_BoardSetup(),     fen.Get_ColorToMove(),   fen.Get_FullMoves(),
                         fen.Get_FiftyMoveClock(), fen.Get_CastlingFlags(), fen.Get_EPSquare()};
             // Each value selects an option by its index.
             board_setup_ = fen.Get_BoardSetup() == 0 ? 0 : 1;
@@ -264,19 +267,25 @@ void fnewgame::set_castling_flags() {
     castling_flags_ = flags.empty() ? "-" : flags;
 }
 
-std::string fnewgame::Get_EPSquare() { return keep_opening_ ? opening_.ep_square : ep_square_; }
+std::string fnewgame::Get_EPSquare() {
+    return keep_opening_ ? opening_.ep_square : ep_square_;
+}
 
 int32_t fnewgame::Get_FirstMoveNumber() {
     return keep_opening_ ? saturated(int64_t{opening_.full_moves} + 1) : first_move_number_;
 }
 
-void fnewgame::Let_FirstMoveNumber(int32_t v) { first_move_number_ = v < 1 ? 1 : v; }
+void fnewgame::Let_FirstMoveNumber(int32_t v) {
+    first_move_number_ = v < 1 ? 1 : v;
+}
 
 int32_t fnewgame::Get_FiftyMoveClock() {
     return keep_opening_ ? opening_.fifty_move_clock : fifty_move_clock_;
 }
 
-void fnewgame::Let_FiftyMoveClock(int32_t v) { fifty_move_clock_ = v < 0 ? 0 : v; }
+void fnewgame::Let_FiftyMoveClock(int32_t v) {
+    fifty_move_clock_ = v < 0 ? 0 : v;
+}
 
 void fnewgame::Form_Load() {
     common::Guarded(tracer_, kObject, "Form_Load", [&] {

@@ -1,7 +1,7 @@
 #include "controls/quillpad/dialogs/fopinion.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/table/bgenutil.h"
 #include "ui/app.h"
 
@@ -27,7 +27,9 @@ fopinion::fopinion(common::cdebug* tracer) : ui::Form("fopinion"), tracer_(trace
     dialog::Button(kCancelButton, "Cancel", 1440, 960, 1215, 375, false, true);
 
     OnLoad = [this] { Form_Load(); };
-    kOKButton.OnClick = [this] { common::Guarded(tracer_, kObject, "kOKButton_Click", [&] { Hide(); }); };
+    kOKButton.OnClick = [this] {
+        common::Guarded(tracer_, kObject, "kOKButton_Click", [&] { Hide(); });
+    };
     kCancelButton.OnClick =
         dialog::SetAndHide(*this, tracer_, kObject, "kCancelButton_Click", cancelled_, true);
     kOpinion.OnKeyPress = [this](int16_t& key) { kOpinion_KeyPress(key); };

@@ -1,7 +1,7 @@
 #include "controls/quillpad/dialogs/fpgnretry.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/table/bgenutil.h"
 #include "ui/app.h"
 
@@ -32,15 +32,19 @@ fpgnretry::fpgnretry(common::cdebug* tracer) : ui::Form("fpgnretry"), tracer_(tr
         common::Guarded(tracer_, kObject, "kRetryText_Change",
                         [&] { kRetryButton.SetEnabled(!kRetryText.Text().empty()); });
     };
-    kRetryButton.OnClick = dialog::SetAndHide(*this, tracer_, kObject, "kRetryButton_Click", retry_, true);
-    kAbortButton.OnClick = dialog::SetAndHide(*this, tracer_, kObject, "kAbortButton_Click", retry_, false);
+    kRetryButton.OnClick =
+        dialog::SetAndHide(*this, tracer_, kObject, "kRetryButton_Click", retry_, true);
+    kAbortButton.OnClick =
+        dialog::SetAndHide(*this, tracer_, kObject, "kAbortButton_Click", retry_, false);
 }
 
 std::string fpgnretry::RetryMove(const std::string& message, bool alwaysOnTop) {
     return ask(message, &alwaysOnTop);
 }
 
-std::string fpgnretry::RetryMove(const std::string& message) { return ask(message, nullptr); }
+std::string fpgnretry::RetryMove(const std::string& message) {
+    return ask(message, nullptr);
+}
 
 std::string fpgnretry::ask(const std::string& message, const bool* alwaysOnTop) {
     return common::Guarded(

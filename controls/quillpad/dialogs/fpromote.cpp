@@ -1,7 +1,7 @@
 #include "controls/quillpad/dialogs/fpromote.h"
 
-#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "common/cdebug.h"
+#include "controls/quillpad/dialogs/dialogcommon.h"
 #include "controls/table/bgenutil.h"
 #include "ui/app.h"
 
@@ -52,7 +52,8 @@ fpromote::fpromote(common::cdebug* tracer) : ui::Form("fpromote"), tracer_(trace
 }
 
 void fpromote::SetChessFont(const std::string& fontName) {
-    common::Guarded(tracer_, kObject, "SetChessFont", [&] { font_name_ = fontName; }, fontName);
+    common::Guarded(
+        tracer_, kObject, "SetChessFont", [&] { font_name_ = fontName; }, fontName);
 }
 
 void fpromote::SetLeftAndTop(int32_t left, int32_t top) {
@@ -66,9 +67,13 @@ void fpromote::SetLeftAndTop(int32_t left, int32_t top) {
         left, top);
 }
 
-std::string fpromote::AskWhitePiece(bool alwaysOnTop) { return ask(true, alwaysOnTop); }
+std::string fpromote::AskWhitePiece(bool alwaysOnTop) {
+    return ask(true, alwaysOnTop);
+}
 
-std::string fpromote::AskBlackPiece(bool alwaysOnTop) { return ask(false, alwaysOnTop); }
+std::string fpromote::AskBlackPiece(bool alwaysOnTop) {
+    return ask(false, alwaysOnTop);
+}
 
 std::string fpromote::ask(bool white, bool alwaysOnTop) {
     return common::Guarded(

@@ -2,14 +2,14 @@
 // hosted control.
 #include "controls/quillpad/tests/fixture.h"
 
-#include "chess/cgame.h"
 #include "chess/cboard.h"
-#include "controls/table/ctbl.h"
-#include "controls/table/ctblboard.h"
-#include "controls/table/ctblcomments.h"
+#include "chess/cgame.h"
 #include "controls/quillpad/dialogs/fnewgame.h"
 #include "controls/quillpad/dialogs/fpromote.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "controls/table/ctbl.h"
+#include "controls/table/ctblboard.h"
+#include "controls/table/ctblcomments.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -21,7 +21,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr const char* kStart = "rnbqkbnr/pppppppp/......../......../......../......../PPPPPPPP/RNBQKBNR";
+constexpr const char* kStart =
+    "rnbqkbnr/pppppppp/......../......../......../......../PPPPPPPP/RNBQKBNR";
 
 TEST_F(PadHost, DraggingAManMakesAMove) {
     game().NewGame();
@@ -98,7 +99,8 @@ TEST_F(PadHost, APositionSetUpFromTheBoxIsCompleted) {
     EXPECT_EQ(Board(), "......../......../......../......../...P..../......../......../R...K...");
     pad->SetupComplete();
     ASSERT_EQ(prompts.Messages.size(), 1u);
-    EXPECT_EQ(prompts.Messages[0].Prompt, game().Get_Board()->WhyInvalid(game().Get_Board()->Get_PositionState()));
+    EXPECT_EQ(prompts.Messages[0].Prompt,
+              game().Get_Board()->WhyInvalid(game().Get_Board()->Get_PositionState()));
     EXPECT_FALSE(prompts.Messages[0].Prompt.empty());
     EXPECT_EQ(game().Get_GameMode(), chess::pqxgmSetup);
 
@@ -140,7 +142,8 @@ TEST_F(PadHost, TheBoardPopupOffersSetUpItemsOnlyInSetUp) {
 }
 
 TEST_F(PadHost, APawnPromotesThroughThePicker) {
-    ASSERT_TRUE(Load("[Event \"?\"]\n[SetUp \"1\"]\n[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]\n\n*\n"));
+    ASSERT_TRUE(
+        Load("[Event \"?\"]\n[SetUp \"1\"]\n[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]\n\n*\n"));
     game().Let_Result(""); // a line with a result takes no moves
     bool asked = false;
     std::function<void(ui::Form&)> pick = [&](ui::Form& f) {
@@ -256,14 +259,16 @@ TEST_F(PadHost, APictureOfTheHostedControl) {
     ui::test::Type(pad->kComment, "The exchange variation.");
     ui::test::PressKey(pad->kComment, 27);
     const float px = ui::Screen().TwipsPerPixelX();
-    const float wide = pad->kBoard.Width() + pad->kDivider.Width() + pad->kMoveGrid.Width() + 4 * px;
+    const float wide =
+        pad->kBoard.Width() + pad->kDivider.Width() + pad->kMoveGrid.Width() + 4 * px;
     pad->Move(0, 0, wide, pad->kTable.Height() + 1200);
     form->Move(0, 0, wide + 600, pad->Height() + 900);
     ui::DoEvents();
     EXPECT_LE(pad->kDivider.Left() - (pad->kBoard.Left() + pad->kBoard.Width()), 4 * px);
     EXPECT_TRUE(pad->kComment.Visible());
     EXPECT_TRUE(pad->kTakenLabel[0].Visible());
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "quillpad_position.png").string();
+    std::string path =
+        (std::filesystem::path(::testing::TempDir()) / "quillpad_position.png").string();
     if (const char* bin = std::getenv("ORVANTA_BIN"))
         path = (std::filesystem::path(bin).parent_path() / "quillpad_position.png").string();
     ASSERT_TRUE(ui::test::SavePng(*form, path));

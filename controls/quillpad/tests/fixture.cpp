@@ -50,11 +50,15 @@ PadHost::PadHost() {
     pad = std::make_unique<quillpad>(*form, "quillpad1");
     pad->SetAbendNotify(this);
     pad->OnGameChanged = [this] { events.push_back("GameChanged"); };
-    pad->OnGameModeChanged = [this](int32_t m) { events.push_back("GameModeChanged " + std::to_string(m)); };
+    pad->OnGameModeChanged = [this](int32_t m) {
+        events.push_back("GameModeChanged " + std::to_string(m));
+    };
     pad->OnMoveSelected = [this](int32_t r, int32_t c) {
         events.push_back("MoveSelected " + std::to_string(r) + "," + std::to_string(c));
     };
-    pad->OnVariationSelected = [this](int32_t i) { events.push_back("VariationSelected " + std::to_string(i)); };
+    pad->OnVariationSelected = [this](int32_t i) {
+        events.push_back("VariationSelected " + std::to_string(i));
+    };
     pad->OnInsertingThreat = [this] { events.push_back("InsertingThreat"); };
     com::LoadProperties(*pad, nullptr);
     // The sizes the editor's options give the men.
@@ -120,7 +124,8 @@ namespace {
 
 float cell_x(ui::FlexGrid& g, int32_t col) {
     float x = ui::Screen().TwipsPerPixelX();
-    for (int32_t c = 0; c < col; ++c) x += float(g.ColWidth(c));
+    for (int32_t c = 0; c < col; ++c)
+        x += float(g.ColWidth(c));
     return x + float(g.ColWidth(col)) / 2;
 }
 
@@ -128,7 +133,8 @@ float cell_y(ui::FlexGrid& g, int32_t row) {
     float y = ui::Screen().TwipsPerPixelY();
     if (row == 0) return y + float(g.RowHeight(0)) / 2;
     y += float(g.RowHeight(0));
-    for (int32_t r = g.TopRow(); r < row; ++r) y += float(g.RowHeight(r));
+    for (int32_t r = g.TopRow(); r < row; ++r)
+        y += float(g.RowHeight(r));
     return y + float(g.RowHeight(row)) / 2;
 }
 

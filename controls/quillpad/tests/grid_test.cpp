@@ -9,7 +9,6 @@
 #include "ui/app.h"
 #include "ui/testing.h"
 
-
 namespace quillpad::test {
 namespace {
 

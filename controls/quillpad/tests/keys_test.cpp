@@ -16,7 +16,16 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-enum : int16_t { kBack = 8, kEnter = 13, kEsc = 27, kEnd = 35, kHome = 36, kUp = 38, kDown = 40, kInsert = 45 };
+enum : int16_t {
+    kBack = 8,
+    kEnter = 13,
+    kEsc = 27,
+    kEnd = 35,
+    kHome = 36,
+    kUp = 38,
+    kDown = 40,
+    kInsert = 45
+};
 
 class KeyGame : public PadHost {
 protected:
@@ -149,7 +158,8 @@ TEST_F(KeyGame, EnterEndsTheEditUnlessCommentsAreFormatted) {
     ui::test::PressKey(pad->kComment, kEnter);
     ui::DoEvents();
     EXPECT_FALSE(pad->kComment.HasFocus());
-    EXPECT_NE(Save(chess::pqxpfExport).find("e4 {a} e5"), std::string::npos) << Save(chess::pqxpfExport);
+    EXPECT_NE(Save(chess::pqxpfExport).find("e4 {a} e5"), std::string::npos)
+        << Save(chess::pqxpfExport);
 
     pad->Let_FormattedComments(true);
     ClickCell(1, 2);
@@ -161,7 +171,8 @@ TEST_F(KeyGame, EnterEndsTheEditUnlessCommentsAreFormatted) {
     EXPECT_TRUE(pad->kComment.HasFocus());
     ui::test::PressKey(pad->kComment, kEsc);
     ui::DoEvents();
-    EXPECT_NE(Save(chess::pqxpfExport).find("e5 {b\\nlc}"), std::string::npos) << Save(chess::pqxpfExport);
+    EXPECT_NE(Save(chess::pqxpfExport).find("e5 {b\\nlc}"), std::string::npos)
+        << Save(chess::pqxpfExport);
 }
 
 TEST_F(KeyGame, ALockedGameKeepsItsComments) {
@@ -176,7 +187,7 @@ TEST_F(KeyGame, ALockedGameKeepsItsComments) {
 TEST_F(KeyGame, SavedInBothFormats) {
     const std::string exported = Save(chess::pqxpfExport);
     const std::string imported = Save(chess::pqxpfImport);
-    const std::string tags[] = {"[Event \"Fixture\"]", "[Site \"Here\"]", "[Date \"2026.01.02\"]",
+    const std::string tags[] = {"[Event \"Fixture\"]", "[Site \"Here\"]",   "[Date \"2026.01.02\"]",
                                 "[Round \"1\"]",       "[White \"White\"]", "[Black \"Black\"]",
                                 "[Result \"*\"]"};
     std::string oneLine, lines;
@@ -190,7 +201,8 @@ TEST_F(KeyGame, SavedInBothFormats) {
     // The files written hold the same bytes as the texts.
     for (int32_t format : {int32_t(chess::pqxpfExport), int32_t(chess::pqxpfImport)}) {
         std::string path = (std::filesystem::path(::testing::TempDir()) /
-                            ("quillpad_save_" + std::to_string(format) + ".pgn")).string();
+                            ("quillpad_save_" + std::to_string(format) + ".pgn"))
+                               .string();
         ASSERT_EQ(game().SavePGNFile(path, format), 0);
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;

@@ -31,7 +31,8 @@ TEST_F(PadHost, ANewInstanceTakesTheDefaults) {
 TEST_F(PadHost, TheBagHoldsTheKeysInOrderAndEnabledOnlyWhenFalse) {
     com::PropertyBag bag = com::SaveProperties(*pad);
     Rows keys;
-    for (auto& [k, v] : bag.Entries()) keys.push_back(k);
+    for (auto& [k, v] : bag.Entries())
+        keys.push_back(k);
     EXPECT_EQ(keys, (Rows{"BackColor", "BoardColor", "ChessFontName", "ChessFontString",
                           "HighlightColor", "LabelColor"}));
     EXPECT_EQ(com::ToString(bag.ReadProperty("ChessFontName")), "Chess Cases");

@@ -14,14 +14,18 @@ Line::Line(Game& g, std::string k, bool viewer) : game(g), key(std::move(k)) {
         list = std::make_unique<CMovelist>();
 }
 
-imlgame* Line::Get_Game() { return &game; }
+imlgame* Line::Get_Game() {
+    return &game;
+}
 
 Harness::Harness(bool viewer, ui::FlexGridModel* moveGrid)
     : tracer(::testing::TempDir()), game((chess::BStatic::Tracer = &tracer, viewer), moveGrid) {
     tracer.SetAbendNotify(this);
 }
 
-Harness::~Harness() { chess::BStatic::Tracer = nullptr; }
+Harness::~Harness() {
+    chess::BStatic::Tracer = nullptr;
+}
 
 imlline* Game::CreateGameLine(const std::string& key) {
     lines.push_back(std::make_unique<Line>(*this, key, viewer));
@@ -59,8 +63,10 @@ void Game::DeleteGameLine(imlline* line) {
 
 void Game::showLine(imlline* l) {
     Line& line = *static_cast<Line*>(l);
-    if (line.list) line.list->RestoreGrid();
-    else if (line.raw) line.raw->RestoreGrid();
+    if (line.list)
+        line.list->RestoreGrid();
+    else if (line.raw)
+        line.raw->RestoreGrid();
 }
 
 void Game::SelectGameLineByObject(imlline* line, bool show) {
@@ -68,8 +74,10 @@ void Game::SelectGameLineByObject(imlline* line, bool show) {
         if (l.get() == line) {
             if (current) {
                 Line& c = *static_cast<Line*>(current);
-                if (c.list) c.list->SaveTopRow();
-                else c.raw->SaveTopRow();
+                if (c.list)
+                    c.list->SaveTopRow();
+                else
+                    c.raw->SaveTopRow();
             }
             current = line;
             if (show || viewer) showLine(line);
@@ -132,11 +140,15 @@ std::string Play(Game& game, const std::string& script) {
         } else if (step.rfind("sel:", 0) == 0) {
             int r = 0, c = 0;
             std::sscanf(step.c_str() + 4, "%d,%d", &r, &c);
-            if (list) list->SelectCell(r, c);
-            else raw->SelectCell(r, c);
+            if (list)
+                list->SelectCell(r, c);
+            else
+                raw->SelectCell(r, c);
         } else if (step == "var" || step == "thr") {
-            if (list) step == "var" ? list->InsertVariation() : list->InsertThreat();
-            else raw->InsertVariation(step == "thr");
+            if (list)
+                step == "var" ? list->InsertVariation() : list->InsertThreat();
+            else
+                raw->InsertVariation(step == "thr");
         } else if (step == "delvar") {
             list->DeleteVariation();
         } else if (step == "delend") {
@@ -161,8 +173,10 @@ std::string Play(Game& game, const std::string& script) {
         } else if (step == "nextmove") {
             list->MoveNextMove();
         } else if (step == "last") {
-            if (list) list->MoveLast();
-            else raw->MoveLast();
+            if (list)
+                list->MoveLast();
+            else
+                raw->MoveLast();
         } else if (step == "home") {
             list->SelectHomeCell();
         } else if (step.rfind("show:", 0) == 0) {
@@ -190,8 +204,12 @@ template <class L> std::vector<std::string> texts(L& list) {
 }
 } // namespace
 
-std::vector<std::string> Texts(CMovelist& list) { return texts(list); }
-std::vector<std::string> Texts(crawmoves& list) { return texts(list); }
+std::vector<std::string> Texts(CMovelist& list) {
+    return texts(list);
+}
+std::vector<std::string> Texts(crawmoves& list) {
+    return texts(list);
+}
 
 std::vector<std::string> GridTexts(ui::FlexGridModel& grid) {
     std::vector<std::string> rows;

@@ -7,8 +7,8 @@
 
 #include "chess/cmovedetail.h"
 #include "chess/cposition.h"
-#include "grid/gridmodel.h"
 #include "common/cdebug.h"
+#include "grid/gridmodel.h"
 #include "kernel/prompt.h"
 
 #include <gtest/gtest.h>

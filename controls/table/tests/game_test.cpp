@@ -74,8 +74,8 @@ protected:
     void Play(std::initializer_list<const char*> moves) {
         for (const char* m : moves) {
             std::string s = m;
-            EXPECT_EQ(game->Get_CurrentGameLine()->MovePiece(s.substr(0, 2), s.substr(2, 2), "",
-                                                             "", "", 0),
+            EXPECT_EQ(game->Get_CurrentGameLine()->MovePiece(s.substr(0, 2), s.substr(2, 2), "", "",
+                                                             "", 0),
                       0)
                 << s;
         }
@@ -131,7 +131,7 @@ TEST_F(GameLines, AVariationBecomesALineOfTheGame) {
     EXPECT_EQ(game->Get_CurrentGameLine()->Get_GamelineKey(), "0001");
     EXPECT_EQ(Texts(List()), (Rows{"[Back]|White|Black", "2.|Nc3|Nf6"}));
     EXPECT_EQ(Texts(List("MAIN")), (Rows{"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...",
-                                          "--->2.|Nc3|...", "2.|...|Nc6"}));
+                                         "--->2.|Nc3|...", "2.|...|Nc6"}));
     EXPECT_EQ(Grid(), Texts(List()));
     // Back to the main line at the spawn cell, then the variation goes with its line.
     List().SelectCell(0, 0);
@@ -174,9 +174,8 @@ TEST_F(GameLines, ALoadedGameFillsItsLines) {
         "[Event \"Test\"]\r\n[Result \"1-0\"]\r\n\r\n"
         "1. e4 e5 (1... c5 2. Nf3 {Sicilian}) 2. Nf3! Nc6 3. Bb5 (3. Bc4 Bc5) 1-0\r\n";
     EXPECT_EQ(game->LoadPGNFromBuffer(text), 0) << game->Get_PGNErrorText();
-    EXPECT_EQ(Texts(List("MAIN")),
-              (Rows{"[Home]|White|Black", "1.|e4|e5", "--->1.|...|c5", "2.|Nf3!|Nc6",
-                    "3.|Bb5|1-0", "--->3.|Bc4|..."}));
+    EXPECT_EQ(Texts(List("MAIN")), (Rows{"[Home]|White|Black", "1.|e4|e5", "--->1.|...|c5",
+                                         "2.|Nf3!|Nc6", "3.|Bb5|1-0", "--->3.|Bc4|..."}));
     // The grid shows the main line once the load is over.
     EXPECT_EQ(Grid().size(), 6u);
     ASSERT_EQ(game->Get_GameLines(), 3);

@@ -54,8 +54,8 @@ TEST(MoveCell, NullMoveIsExactlyNul) {
         const char* text;
         bool isNull;
     };
-    for (Case k : {Case{"nul", true}, Case{"Nul", false}, Case{" nul", false},
-                   Case{"nul!", false}, Case{"e4", false}}) {
+    for (Case k : {Case{"nul", true}, Case{"Nul", false}, Case{" nul", false}, Case{"nul!", false},
+                   Case{"e4", false}}) {
         CMovecell c;
         c.Let_Text(k.text);
         EXPECT_EQ(c.Get_IsNullMove(), k.isNull) << k.text;
@@ -84,7 +84,8 @@ TEST(MoveCell, KindsWithoutAMoveDropTheRecord) {
 TEST(MoveCell, AlignmentByKind) {
     const int16_t expected[] = {caLeftTop,    caCenterCenter, caRightCenter, caLeftCenter,
                                 caLeftCenter, caLeftCenter,   caCenterCenter};
-    for (int32_t kind = 0; kind <= 6; ++kind) EXPECT_EQ(CellAlignmentOf(kind), expected[kind]);
+    for (int32_t kind = 0; kind <= 6; ++kind)
+        EXPECT_EQ(CellAlignmentOf(kind), expected[kind]);
     EXPECT_EQ(CellAlignmentOf(7), caLeftTop);
     EXPECT_EQ(CellAlignmentOf(-1), caLeftTop);
 }

@@ -10,7 +10,9 @@ namespace {
 using Rows = std::vector<std::string>;
 using Cell = std::pair<int32_t, int32_t>;
 
-crawmoves& Raw(Harness& h) { return *h.game.cur().raw; }
+crawmoves& Raw(Harness& h) {
+    return *h.game.cur().raw;
+}
 
 TEST(RawMoves, ClearedHeaderHasKindsWithoutTexts) {
     Harness h(true);
@@ -19,7 +21,8 @@ TEST(RawMoves, ClearedHeaderHasKindsWithoutTexts) {
     Play(h.game, "W:e4");
     raw.ClearMovelist();
     EXPECT_EQ(Texts(raw), (Rows{"||", "||"}));
-    for (int32_t c = 0; c <= 2; ++c) EXPECT_EQ(raw.MoveCell(0, c)->Get_CellType(), ctHeader);
+    for (int32_t c = 0; c <= 2; ++c)
+        EXPECT_EQ(raw.MoveCell(0, c)->Get_CellType(), ctHeader);
 }
 
 struct RawCase {
@@ -28,7 +31,9 @@ struct RawCase {
     Rows main;
 };
 
-void PrintTo(const RawCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RawCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RawGrid : public ::testing::TestWithParam<RawCase> {};
 
@@ -45,10 +50,10 @@ TEST_P(RawGrid, RowsAfterLoading) {
 const RawCase kRawCases[] = {
     {"Moves", "W:e4 B:e5 W:Nf3", {"||", "1.|e4|e5", "2.|Nf3|"}},
     {"NullMoveShowsDots", "W:e4 B:nul W:d4", {"||", "1.|e4|...", "2.|d4|"}},
-    {"VariationMarksTheRow", "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 var W:Bc4",
+    {"VariationMarksTheRow",
+     "W:e4 B:e5 W:Nf3 B:Nc6 sel:2,1 var W:Bc4",
      {"||", "1.|e4|e5", "+ 2.|Nf3|...", "2.|Bc4|...", "+ 2.|...|Nc6"}},
-    {"ThreatIsNumberedOneLater", "W:e4 B:e5 thr B:d5",
-     {"||", "+ 1.|e4|e5", "2.|...|d5"}},
+    {"ThreatIsNumberedOneLater", "W:e4 B:e5 thr B:d5", {"||", "+ 1.|e4|e5", "2.|...|d5"}},
     {"ResultAfterBlack", "W:e4 B:e5 res:1-0", {"||", "1.|e4|e5", "|1-0|"}},
 };
 

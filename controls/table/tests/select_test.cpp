@@ -17,7 +17,9 @@ struct Selection {
     Cell selected;
 };
 
-void PrintTo(const Selection& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Selection& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Navigation : public ::testing::TestWithParam<Selection> {};
 
@@ -61,8 +63,8 @@ struct Reference {
 
 TEST(SelectMove, ByReference) {
     const Reference refs[] = {
-        {"w2", 0, {2, 1}},  {"b1", 0, {1, 2}},  {" W3 ", 0, {3, 1}}, {"B3", 1, {1, 1}},
-        {"W 2", 1, {1, 1}}, {"X1", 1, {1, 1}},  {"W", 1, {1, 1}},    {"", 1, {1, 1}},
+        {"w2", 0, {2, 1}},  {"b1", 0, {1, 2}}, {" W3 ", 0, {3, 1}}, {"B3", 1, {1, 1}},
+        {"W 2", 1, {1, 1}}, {"X1", 1, {1, 1}}, {"W", 1, {1, 1}},    {"", 1, {1, 1}},
         {"W9", 1, {1, 1}},  {"b2", 0, {2, 2}},
     };
     for (const Reference& r : refs) {
@@ -79,9 +81,8 @@ TEST(SelectMove, FindsALaterRowWithTheSameNumber) {
     // Row 2 holds White's 2nd move with "..." beside it; Black's 2nd move is in row 4.
     Play(h.game, "W:e4 B:e5 W:Nf3 var sel:2,1 B:Nc6");
     CMovelist& list = h.game.list();
-    EXPECT_EQ(Texts(list), (std::vector<std::string>{"[Home]|White|Black", "1.|e4|e5",
-                                                     "2.|Nf3|...", "--->2.|???|...",
-                                                     "2.|...|Nc6"}));
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...",
+                                                     "--->2.|???|...", "2.|...|Nc6"}));
     EXPECT_EQ(list.SelectMove("B2"), 0);
     EXPECT_EQ(Cell(list.CurrentRow(), list.CurrentCol()), Cell(4, 2));
 }

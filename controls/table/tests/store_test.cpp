@@ -83,7 +83,8 @@ TEST(Store, SizingKeepsAndCreatesCells) {
 TEST(Store, ClearMovelistOfALongGame) {
     Harness h;
     std::string script;
-    for (int i = 0; i < 29; ++i) script += " W:a3 B:a6";
+    for (int i = 0; i < 29; ++i)
+        script += " W:a3 B:a6";
     Play(h.game, script);
     CMovelist& list = h.game.list();
     ASSERT_EQ(list.Get_GridRows(), 30);
@@ -151,7 +152,8 @@ TEST(Store, EachLineKeepsItsTopRow) {
     WindowGrid grid;
     Harness h(false, &grid);
     std::string script;
-    for (int i = 0; i < 25; ++i) script += " W:a3 B:a6";
+    for (int i = 0; i < 25; ++i)
+        script += " W:a3 B:a6";
     Play(h.game, script + " var B:h6 W:h3");
     // The variation was never shown before: it comes up at the top.
     EXPECT_EQ(grid.TopRow(), 1);

@@ -13,7 +13,9 @@ using tabletest::Face;
 
 namespace {
 
-std::string ch(int code) { return std::string(1, static_cast<char>(code)); }
+std::string ch(int code) {
+    return std::string(1, static_cast<char>(code));
+}
 
 } // namespace
 
@@ -45,16 +47,21 @@ TEST(ChessFont, LookupEdges) {
         const char* expected;
     };
     const Case cases[] = {
-        {"kqrbnplwtvmo", "q", "w"}, {"kqrbnplwtvmo", "K", "k"},
-        {"kqrbnplwtvmo", " ", ""},  {"kqrbnplwtvmo", "", ""},
-        {"kqrbnplwtvmo", "x", ""},  {"kqrbnplwtvmo", " Kq", "k"},
-        {"KQ", "R", ""},            {"KQ", "Q", "Q"},
+        {"kqrbnplwtvmo", "q", "w"},
+        {"kqrbnplwtvmo", "K", "k"},
+        {"kqrbnplwtvmo", " ", ""},
+        {"kqrbnplwtvmo", "", ""},
+        {"kqrbnplwtvmo", "x", ""},
+        {"kqrbnplwtvmo", " Kq", "k"},
+        {"KQ", "R", ""},
+        {"KQ", "Q", "Q"},
         {"KQRBNPkqrbnp", "pawn", "p"},
     };
     for (const Case& c : cases) {
         cchessfont font;
         font.Let_FontString(c.fontString);
-        EXPECT_EQ(font.Get_FontCharacter(c.man), c.expected) << c.fontString << " [" << c.man << "]";
+        EXPECT_EQ(font.Get_FontCharacter(c.man), c.expected)
+            << c.fontString << " [" << c.man << "]";
     }
 }
 
@@ -257,19 +264,24 @@ TEST(ControlUtilities, PathsKeysAndFiles) {
         const char* joined;
     };
     const Join joins[] = {
-        {"/home/a", "x.pgn", "/home/a/x.pgn"}, {"/home/a/", "x.pgn", "/home/a/x.pgn"},
-        {"dir\\", "x.pgn", "dir\\x.pgn"},      {"  /tmp  ", "  x.pgn ", "/tmp/x.pgn"},
-        {"", " x.pgn", "x.pgn"},               {"   ", "x", "x"},
+        {"/home/a", "x.pgn", "/home/a/x.pgn"},
+        {"/home/a/", "x.pgn", "/home/a/x.pgn"},
+        {"dir\\", "x.pgn", "dir\\x.pgn"},
+        {"  /tmp  ", "  x.pgn ", "/tmp/x.pgn"},
+        {"", " x.pgn", "x.pgn"},
+        {"   ", "x", "x"},
     };
-    for (const Join& j : joins) EXPECT_EQ(BGenUtil::PathJoin(j.folder, j.name), j.joined);
+    for (const Join& j : joins)
+        EXPECT_EQ(BGenUtil::PathJoin(j.folder, j.name), j.joined);
 
     struct Key {
         std::string text;
         bool numeric;
     };
-    const Key keys[] = {{"7", true}, {"0", true}, {"9", true}, {" ", true}, {"\b", true},
+    const Key keys[] = {{"7", true},  {"0", true},  {"9", true}, {" ", true},  {"\b", true},
                         {"a", false}, {"-", false}, {"", false}, {"77", false}};
-    for (const Key& k : keys) EXPECT_EQ(BGenUtil::IsNumericKey(k.text), k.numeric) << k.text;
+    for (const Key& k : keys)
+        EXPECT_EQ(BGenUtil::IsNumericKey(k.text), k.numeric) << k.text;
 
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "tables_utility_test";

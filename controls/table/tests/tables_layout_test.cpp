@@ -11,8 +11,12 @@ using tabletest::Px;
 
 namespace {
 
-float bottom(const ui::Control& c) { return c.Top() + c.Height(); }
-float right(const ui::Control& c) { return c.Left() + c.Width(); }
+float bottom(const ui::Control& c) {
+    return c.Top() + c.Height();
+}
+float right(const ui::Control& c) {
+    return c.Left() + c.Width();
+}
 
 // The side of a square label: the larger extent of "K" in the chess font at the man size,
 // border included, as a label measures it.
@@ -55,11 +59,11 @@ TEST(TableLayout, FaceInTwipsForOrientationsAndSizes) {
         {2, 26, true, false, true, true, 2, 2, 16000, 16000},
         {1, 26, true, false, false, false, 0, 0, 9000, 6000},
         {2, 12, false, true, true, true, 1, 1, 7000, 5000}, // set-up mode: no comment box
-        {1, 18, true, true, true, false, 3, 0, 9000, 6000},  // style 3: shown unresized
+        {1, 18, true, true, true, false, 3, 0, 9000, 6000}, // style 3: shown unresized
     };
     for (const LayoutCase& k : cases) {
-        SCOPED_TRACE(testing::Message() << "orientation " << k.orientation << " size "
-                                        << k.manSize << " style " << k.style);
+        SCOPED_TRACE(testing::Message() << "orientation " << k.orientation << " size " << k.manSize
+                                        << " style " << k.style);
         Face face(true);
         face.game->ctlWidth = k.ctlWidth;
         face.game->ctlHeight = k.ctlHeight;
@@ -126,8 +130,8 @@ TEST(TableLayout, FaceInTwipsForOrientationsAndSizes) {
             EXPECT_FLOAT_EQ(face.kBox.Top(),
                             (face.kBoard.Height() - face.kBox.Height()) / 2 + face.kBoard.Top());
         }
-        float tableWidth = k.grid ? right(face.kMoveGrid)
-                                  : (k.box ? right(face.kBox) : face.kBoard.Width());
+        float tableWidth =
+            k.grid ? right(face.kMoveGrid) : (k.box ? right(face.kBox) : face.kBoard.Width());
         EXPECT_FLOAT_EQ(face.tbl->Get_TableWidth(), tableWidth);
         EXPECT_FLOAT_EQ(face.kTable.Width(), tableWidth + 3 * ui::Screen().TwipsPerPixelX());
         EXPECT_FLOAT_EQ(face.kTable.Height(), tableHeight + 3 * ui::Screen().TwipsPerPixelY());
@@ -169,7 +173,8 @@ TEST(TableLayout, OrientationNoneHidesSquaresAndLabels) {
     Face face;
     face.start();
     face.game->Let_Orientation(0);
-    for (int i = 1; i <= 64; ++i) EXPECT_FALSE(face.square(i).Visible());
+    for (int i = 1; i <= 64; ++i)
+        EXPECT_FALSE(face.square(i).Visible());
     for (int16_t i = 0; i < 8; ++i) {
         EXPECT_FALSE(face.kRankLabel[i].Visible());
         EXPECT_FALSE(face.kFileLabel[i].Visible());
@@ -210,9 +215,9 @@ TEST(TableLayout, TooLittleRoomNeverGivesNegativeSizes) {
         bool dragged;
     };
     const Case cases[] = {
-        {1, 9000, 300, false},  // hardly taller than nothing: the box keeps its size
-        {2, 100, 6000, false},  // narrower than the grid's columns
-        {2, 2000, 0, true},     // minimised
+        {1, 9000, 300, false}, // hardly taller than nothing: the box keeps its size
+        {2, 100, 6000, false}, // narrower than the grid's columns
+        {2, 2000, 0, true},    // minimised
         {1, 0, 0, true},
     };
     for (const Case& k : cases) {
@@ -263,7 +268,7 @@ TEST(MoveGrid, WidthsRowsAndDivider) {
         bool captured;
     };
     const Case cases[] = {
-        {0, 1000, 1, true}, {1, 6000, 1, true}, {2, 6000, 1, true},
+        {0, 1000, 1, true}, {1, 6000, 1, true},  {2, 6000, 1, true},
         {2, 6000, 2, true}, {2, 6000, 1, false},
     };
     const float width = 600 + 1200 + 1200 + 25 * Px();

@@ -85,17 +85,17 @@ TEST(CapturedMen, Captions) {
     // Board images from a1 to h8; the font string maps every man to its own letter.
     const std::string start = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
     std::string lostNPPb = start;
-    lostNPPb[6] = ' ';          // g1 knight
-    lostNPPb[8 + 0] = ' ';      // a2, b2 pawns
+    lostNPPb[6] = ' ';     // g1 knight
+    lostNPPb[8 + 0] = ' '; // a2, b2 pawns
     lostNPPb[8 + 1] = ' ';
-    lostNPPb[56 + 5] = ' ';     // f8 bishop
+    lostNPPb[56 + 5] = ' '; // f8 bishop
     std::string lostPawns = start;
     lostPawns[8 + 3] = lostPawns[8 + 4] = ' ';
     std::string noKing = start;
     noKing[4] = ' ';
     std::string promoted = start;
-    promoted[8] = ' ';          // the a-pawn went
-    promoted[24] = 'Q';         // and came back as a second queen
+    promoted[8] = ' ';  // the a-pawn went
+    promoted[24] = 'Q'; // and came back as a second queen
 
     struct Case {
         std::string image;
@@ -281,7 +281,7 @@ TEST(BoardPicture, SizeOfTheCapture) {
         EXPECT_EQ(p.PixelWidth(), int32_t(std::lround(face.kBoard.Width() / px)));
         float h = k.taken ? face.kTable.Height() : face.kBoard.Height();
         EXPECT_EQ(p.PixelHeight(), int32_t(std::lround(h / py)));
-        if (k.taken && !k.shown) {  // the board and the table's three bottom pixels
+        if (k.taken && !k.shown) { // the board and the table's three bottom pixels
             EXPECT_EQ(p.PixelHeight(), int32_t(std::lround(face.kBoard.Height() / py)) + 3);
         }
     }
@@ -290,7 +290,8 @@ TEST(BoardPicture, SizeOfTheCapture) {
     auto out = std::filesystem::temp_directory_path() / "tables_board.png";
     picture::SavePictureFile(face.board().Picture(true), out.string());
     EXPECT_TRUE(std::filesystem::exists(out));
-    EXPECT_TRUE(ui::test::SavePng(face.kTable, (std::filesystem::temp_directory_path() / "tables_table.png").string()));
+    EXPECT_TRUE(ui::test::SavePng(
+        face.kTable, (std::filesystem::temp_directory_path() / "tables_table.png").string()));
 }
 
 TEST(GameTables, TheGameCreatesAndDrivesItsTables) {
@@ -362,9 +363,12 @@ TEST(UnboundTables, ErrorsAreReportedAndEarlierStepsStay) {
     EXPECT_EQ(tbl.Get_TblTaken()->Get_kTakenLabel(2), nullptr);
     tbl.Get_TblTaken()->Clear(); // ignores its errors without a report
     const std::vector<std::string> expected = {
-        "ctbl.DrawControl 91",           "CTblBoard.Let_ManSize 91",
-        "CTblBoard.Let_BoardColor 91",   "CTblBoard.Let_GameLocked 91",
-        "CTblBoard.Get_kRankLabel 9",    "CTblComments.Get_Comment 91",
+        "ctbl.DrawControl 91",
+        "CTblBoard.Let_ManSize 91",
+        "CTblBoard.Let_BoardColor 91",
+        "CTblBoard.Let_GameLocked 91",
+        "CTblBoard.Get_kRankLabel 9",
+        "CTblComments.Get_Comment 91",
         "CTblCaptured.Get_kTakenLabel 9",
     };
     EXPECT_EQ(recorder.errors, expected);
@@ -421,8 +425,7 @@ TEST(BadManSizes, ReportedAndTheFaceStillLaidOut) {
     face.tbl->Get_TblTaken()->Let_ManSize(-1);
     EXPECT_EQ(face.game->shrinkCalls, shrinks + 3);
     common::cdebug::Fallback().SetAbendNotify(nullptr);
-    const std::vector<std::string> expected = {"CTblBoard.size_board_squares 380",
-                                               "CTblBox.do_resize 380",
-                                               "CTblCaptured.do_resize 380"};
+    const std::vector<std::string> expected = {
+        "CTblBoard.size_board_squares 380", "CTblBox.do_resize 380", "CTblCaptured.do_resize 380"};
     EXPECT_EQ(recorder.errors, expected);
 }

@@ -6,8 +6,8 @@
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/cgame.h"
-#include "chess/igamecontrol.h"
 #include "chess/igame.h"
+#include "chess/igamecontrol.h"
 #include "chess/igameline.h"
 #include "controls/table/cchessfont.h"
 #include "controls/table/ctbl.h"
@@ -31,8 +31,12 @@
 
 namespace tabletest {
 
-inline float Px() { return chess::BStatic::TwipsPerPixelX; }
-inline float PxY() { return chess::BStatic::TwipsPerPixelY; }
+inline float Px() {
+    return chess::BStatic::TwipsPerPixelX;
+}
+inline float PxY() {
+    return chess::BStatic::TwipsPerPixelY;
+}
 
 // Registers the suite's chess font once; true when "Chess Cases" can be used.
 inline bool ChessCasesAvailable() {

@@ -23,11 +23,10 @@ TEST(Variation, FirstMoveFillsTheSpawnAndMakesTheLineCurrent) {
     EXPECT_EQ(var.firstColor, 1);
     EXPECT_FALSE(var.threat);
     EXPECT_EQ(Play(h.game, "B:Be7 W:O-O"), "00");
-    EXPECT_EQ(Texts(*var.list),
-              (Rows{"[Back]|White|Black", "2.|Bc4|Be7", "3.|O-O|"}));
-    EXPECT_EQ(Texts(*h.game.line("MAIN").list),
-              (Rows{"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...", "--->2.|Bc4|...",
-                    "2.|...|Nc6"}));
+    EXPECT_EQ(Texts(*var.list), (Rows{"[Back]|White|Black", "2.|Bc4|Be7", "3.|O-O|"}));
+    EXPECT_EQ(
+        Texts(*h.game.line("MAIN").list),
+        (Rows{"[Home]|White|Black", "1.|e4|e5", "2.|Nf3|...", "--->2.|Bc4|...", "2.|...|Nc6"}));
     // The grid shows the variation, painted in full.
     EXPECT_EQ(GridTexts(h.game.grid), Texts(*var.list));
 }
@@ -241,7 +240,9 @@ struct Permission {
                           // AddNullMove DeletePrevious DeleteToEnd, as 0 and 1
 };
 
-void PrintTo(const Permission& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Permission& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class Permissions : public ::testing::TestWithParam<Permission> {};
 
@@ -250,9 +251,9 @@ TEST_P(Permissions, OfTheSelectedCell) {
     Play(h.game, GetParam().script);
     CMovelist& l = h.game.list();
     std::string got;
-    for (bool b : {l.CanAddVariation(), l.CanInsertVariation(), l.CanEditOpinion(),
-                   l.CanDeleteVariation(), l.CanAddResult(), l.CanAddNullMove(),
-                   l.CanDeletePrevious(), l.CanDeleteToEnd()})
+    for (bool b :
+         {l.CanAddVariation(), l.CanInsertVariation(), l.CanEditOpinion(), l.CanDeleteVariation(),
+          l.CanAddResult(), l.CanAddNullMove(), l.CanDeletePrevious(), l.CanDeleteToEnd()})
         got += b ? '1' : '0';
     EXPECT_EQ(got, GetParam().expected);
 }

@@ -32,7 +32,10 @@ TEST(RandomWalk, EditsKeepTheListsSound) {
             CMovelist& list = h.game.list();
             int32_t rows = list.Get_GridRows();
             switch (pick(12)) {
-            case 0: case 1: case 2: case 3:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
                 Play(h.game, pick(2) ? "W:a3" : "B:a6");
                 break;
             case 4:
@@ -82,7 +85,8 @@ TEST(RandomWalk, EditsKeepTheListsSound) {
                         ++spawns[key];
                     }
             for (auto& l : h.game.lines)
-                if (l->key != "MAIN") ASSERT_EQ(spawns[l->key], 1) << seed << " " << step << " " << l->key;
+                if (l->key != "MAIN")
+                    ASSERT_EQ(spawns[l->key], 1) << seed << " " << step << " " << l->key;
             ASSERT_EQ(GridTexts(h.game.grid).size(), size_t(h.game.list().Get_GridRows()));
         }
         EXPECT_TRUE(h.abends.empty()) << seed << ": " << h.abends.front();
@@ -98,7 +102,10 @@ TEST(RandomWalk, LoadsKeepTheRawListsSound) {
             crawmoves& raw = *h.game.cur().raw;
             int32_t rows = raw.Get_GridRows();
             switch (pick(8)) {
-            case 0: case 1: case 2: case 3:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
                 Play(h.game, pick(2) ? "W:a3" : "B:a6");
                 break;
             case 4:

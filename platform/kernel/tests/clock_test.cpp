@@ -21,8 +21,10 @@ public:
         tzset();
     }
     ~ScopedZone() {
-        if (had_) setenv("TZ", old_.c_str(), 1);
-        else unsetenv("TZ");
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -72,13 +74,17 @@ TEST(Clock, BrokenDownTimes) {
 }
 
 TEST(Clock, ZoneDifferences) {
-    struct Case { const char* zone; time_t at; int32_t local, standard; } cases[] = {
+    struct Case {
+        const char* zone;
+        time_t at;
+        int32_t local, standard;
+    } cases[] = {
         {"UTC0", utc(2024, 7, 1, 12), 0, 0},
         {"EST5EDT,M3.2.0,M11.1.0", utc(2024, 1, 15, 12), -300, -300},
         {"EST5EDT,M3.2.0,M11.1.0", utc(2024, 7, 15, 12), -240, -300},
         {"IST-5:30", utc(2024, 7, 15, 12), 330, 330},
         {"AEST-10AEDT,M10.1.0,M4.1.0/3", utc(2024, 1, 15, 12), 660, 600}, // southern summer
-        {"IST-1GMT0,M10.5.0,M3.5.0/1", utc(2024, 1, 15, 12), 0, 0},         // winter as "daylight"
+        {"IST-1GMT0,M10.5.0,M3.5.0/1", utc(2024, 1, 15, 12), 0, 0},       // winter as "daylight"
         {"IST-1GMT0,M10.5.0,M3.5.0/1", utc(2024, 7, 15, 12), 60, 0},
     };
     for (const Case& c : cases) {

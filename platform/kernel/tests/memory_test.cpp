@@ -18,9 +18,10 @@ TEST(GlobalMemory, AllocateAddressSizeFree) {
     EXPECT_EQ(GlobalSize(h), 100u);
     auto* p = static_cast<unsigned char*>(GlobalLock(h));
     ASSERT_NE(p, nullptr);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(p[i], 0) << i;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(p[i], 0) << i;
     std::memset(p, 0xAB, 100);
-    EXPECT_EQ(GlobalLock(h), p); // fixed: the address never changes
+    EXPECT_EQ(GlobalLock(h), p);  // fixed: the address never changes
     EXPECT_TRUE(GlobalUnlock(h)); // locked twice
     EXPECT_FALSE(GlobalUnlock(h));
     EXPECT_TRUE(GlobalIsValid(h));
@@ -62,7 +63,8 @@ TEST(GlobalMemory, ThreadsShareOneTable) {
                 made[t].push_back(h);
             }
         });
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     std::set<uint32_t> all;
     for (int t = 0; t < 4; ++t)
         for (uint32_t h : made[t]) {
@@ -70,7 +72,8 @@ TEST(GlobalMemory, ThreadsShareOneTable) {
             all.insert(h);
         }
     EXPECT_EQ(all.size(), 2000u);
-    for (uint32_t h : all) EXPECT_EQ(GlobalFree(h), 0u);
+    for (uint32_t h : all)
+        EXPECT_EQ(GlobalFree(h), 0u);
 }
 
 TEST(GlobalMemory, BlocksCrossLibraries) {

@@ -32,13 +32,17 @@ TEST(Module, ModuleFileNames) {
     EXPECT_EQ(ModuleFileName(reinterpret_cast<const void*>(&program_function)), ExePath());
     std::string kernelFile = ModuleFileName(reinterpret_cast<const void*>(&ExePath));
     EXPECT_EQ(kernelFile.substr(kernelFile.rfind('/') + 1), "liborvanta_kernel.so");
-    EXPECT_EQ(std::filesystem::canonical(sample_module_name()), std::filesystem::canonical(SAMPLE_VERSIONED));
+    EXPECT_EQ(std::filesystem::canonical(sample_module_name()),
+              std::filesystem::canonical(SAMPLE_VERSIONED));
     int onStack = 0;
     EXPECT_EQ(ModuleFileName(&onStack), "");
 }
 
 TEST(Module, CommandLineRebuilt) {
-    struct Case { std::vector<const char*> argv; std::string line; } cases[] = {
+    struct Case {
+        std::vector<const char*> argv;
+        std::string line;
+    } cases[] = {
         {{"gamescribe"}, ""},
         {{"gamescribe", "a.pgn"}, "a.pgn"},
         {{"gamescribe", "/tmp/my games.pgn"}, "\"/tmp/my games.pgn\""},
@@ -56,8 +60,14 @@ TEST(Module, CommandLineRebuilt) {
 TEST(TempFiles, FolderFollowsTmpdir) {
     const char* old = std::getenv("TMPDIR");
     std::string saved = old ? old : "";
-    struct Case { const char* value; std::string folder; } cases[] = {
-        {"/var/tmp", "/var/tmp/"}, {"/var/tmp/", "/var/tmp/"}, {"relative", "/tmp/"}, {"", "/tmp/"},
+    struct Case {
+        const char* value;
+        std::string folder;
+    } cases[] = {
+        {"/var/tmp", "/var/tmp/"},
+        {"/var/tmp/", "/var/tmp/"},
+        {"relative", "/tmp/"},
+        {"", "/tmp/"},
     };
     for (const Case& c : cases) {
         setenv("TMPDIR", c.value, 1);

@@ -13,29 +13,32 @@ using namespace kernel;
 
 namespace {
 
-const std::string kSample =
-    "; settings\r\n"
-    "Orphan=outside any section\r\n"
-    "[Debug]\r\n"
-    "Trace=1\r\n"
-    "  Level  =  3  \r\n"
-    "Quoted=\"  two blanks  \"\r\n"
-    "Single='x'\r\n"
-    "Unmatched=\"abc\r\n"
-    "EmptyQuotes=\"\"\r\n"
-    "Blank=   \r\n"
-    "Bare\r\n"
-    ";Hidden=comment\r\n"
-    "Trace=second\r\n"
-    "[debug]\r\n"
-    "Other=later section of the same name\r\n"
-    "[App]\r\n"
-    "Long=" + std::string(250, 'x') + "\r\n"
-    "Nul=ab" + std::string(1, '\0') + "cd\r\n"
-    "Number=12abc\r\n"
-    "Negative=-5\r\n"
-    "Text=abc\r\n"
-    "=no name\r\n";
+const std::string kSample = "; settings\r\n"
+                            "Orphan=outside any section\r\n"
+                            "[Debug]\r\n"
+                            "Trace=1\r\n"
+                            "  Level  =  3  \r\n"
+                            "Quoted=\"  two blanks  \"\r\n"
+                            "Single='x'\r\n"
+                            "Unmatched=\"abc\r\n"
+                            "EmptyQuotes=\"\"\r\n"
+                            "Blank=   \r\n"
+                            "Bare\r\n"
+                            ";Hidden=comment\r\n"
+                            "Trace=second\r\n"
+                            "[debug]\r\n"
+                            "Other=later section of the same name\r\n"
+                            "[App]\r\n"
+                            "Long=" +
+                            std::string(250, 'x') +
+                            "\r\n"
+                            "Nul=ab" +
+                            std::string(1, '\0') +
+                            "cd\r\n"
+                            "Number=12abc\r\n"
+                            "Negative=-5\r\n"
+                            "Text=abc\r\n"
+                            "=no name\r\n";
 
 } // namespace
 
@@ -48,28 +51,28 @@ TEST(Profile, ReadsWithWindowsSemantics) {
         int32_t size;
         std::string expected;
     } cases[] = {
-        {"Debug", "Trace", "d", 200, "1"},                 // first key wins
-        {"DEBUG", "trace", "d", 200, "1"},                 // case-blind names
-        {" Debug ", " Trace ", "d", 200, "1"},             // names trimmed
-        {"Debug", "Level", "d", 200, "3"},                 // blanks around dropped
-        {"Debug", "Quoted", "d", 200, "  two blanks  "},   // one pair of quotes stripped
+        {"Debug", "Trace", "d", 200, "1"},               // first key wins
+        {"DEBUG", "trace", "d", 200, "1"},               // case-blind names
+        {" Debug ", " Trace ", "d", 200, "1"},           // names trimmed
+        {"Debug", "Level", "d", 200, "3"},               // blanks around dropped
+        {"Debug", "Quoted", "d", 200, "  two blanks  "}, // one pair of quotes stripped
         {"Debug", "Single", "d", 200, "x"},
         {"Debug", "Unmatched", "d", 200, "\"abc"},
         {"Debug", "EmptyQuotes", "d", 200, ""},
-        {"Debug", "Blank", "d", 200, ""},                  // present, empty
-        {"Debug", "Bare", "d", 200, ""},                   // a line without "=" is a key
-        {"Debug", ";Hidden", "d", 200, "d"},               // comments are no keys
-        {"Debug", "Other", "d", 200, "d"},                 // only the first section counts
+        {"Debug", "Blank", "d", 200, ""},    // present, empty
+        {"Debug", "Bare", "d", 200, ""},     // a line without "=" is a key
+        {"Debug", ";Hidden", "d", 200, "d"}, // comments are no keys
+        {"Debug", "Other", "d", 200, "d"},   // only the first section counts
         {"Debug", "Orphan", "d", 200, "d"},
-        {"Debug", "Missing", "dflt  ", 200, "dflt"},       // default loses trailing blanks
+        {"Debug", "Missing", "dflt  ", 200, "dflt"}, // default loses trailing blanks
         {"Nowhere", "Trace", "dflt", 200, "dflt"},
-        {"App", "Long", "", 200, std::string(199, 'x')},   // at most size-1 characters
+        {"App", "Long", "", 200, std::string(199, 'x')}, // at most size-1 characters
         {"App", "Long", "", 10, std::string(9, 'x')},
         {"App", "Long", "", 1, ""},
         {"App", "Long", "", 0, ""},
         {"App", "Missing", "abcdef", 4, "abc"},
-        {"App", "Nul", "", 200, "ab"},                     // cut at NUL
-        {"App", "", "none", 200, "none"},                  // a line without a name is no key
+        {"App", "Nul", "", 200, "ab"},    // cut at NUL
+        {"App", "", "none", 200, "none"}, // a line without a name is no key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section + "/" + c.key);
@@ -86,11 +89,15 @@ TEST(Profile, ReadsNumbers) {
     TestFolder dir;
     dir.write("a.ini", kSample);
     std::string file = dir.file("a.ini");
-    struct Case { std::string section, key; int32_t def, expected; } cases[] = {
+    struct Case {
+        std::string section, key;
+        int32_t def, expected;
+    } cases[] = {
         {"App", "Number", 7, 12}, {"App", "Negative", 7, -5}, {"App", "Text", 7, 0},
         {"App", "Missing", 7, 7}, {"Debug", "Blank", 7, 7},   {"debug", "LEVEL", 7, 3},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, c.def, file), c.expected) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPrivateProfileInt(c.section, c.key, c.def, file), c.expected) << c.key;
     EXPECT_EQ(GetPrivateProfileInt("App", "Number", 9, dir.file("none.ini")), 9);
 }
 
@@ -99,10 +106,11 @@ TEST(Profile, WriteCreatesFileAndSection) {
     std::string file = dir.file("new.ini");
     ASSERT_TRUE(WritePrivateProfileString("App", "Key", "Value", file));
     EXPECT_EQ(dir.read("new.ini"), "[App]\r\nKey=Value\r\n");
-    ASSERT_TRUE(WritePrivateProfileString("app", "KEY", "Other", file));     // replaces
+    ASSERT_TRUE(WritePrivateProfileString("app", "KEY", "Other", file)); // replaces
     ASSERT_TRUE(WritePrivateProfileString("Window States", "fMain", "0,1,2,3,4", file));
-    ASSERT_TRUE(WritePrivateProfileString("App", "Second", "", file));       // empty value
-    EXPECT_EQ(dir.read("new.ini"), "[App]\r\nKEY=Other\r\nSecond=\r\n[Window States]\r\nfMain=0,1,2,3,4\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("App", "Second", "", file)); // empty value
+    EXPECT_EQ(dir.read("new.ini"),
+              "[App]\r\nKEY=Other\r\nSecond=\r\n[Window States]\r\nfMain=0,1,2,3,4\r\n");
     EXPECT_EQ(ReadProfileString("window states", "FMAIN", "*", file), "0,1,2,3,4");
 }
 
@@ -124,7 +132,7 @@ TEST(Profile, DeletesAndLists) {
     EXPECT_TRUE(ProfileSectionKeys("none", file).empty());
     EXPECT_TRUE(ProfileSectionKeys("A", dir.file("none.ini")).empty());
 
-    ASSERT_TRUE(DeleteProfileKey("A", "X", file));   // in every section of that name
+    ASSERT_TRUE(DeleteProfileKey("A", "X", file)); // in every section of that name
     EXPECT_EQ(ReadProfileString("A", "x", "gone", file), "gone");
     EXPECT_EQ(ProfileSectionKeys("A", file), (std::vector<std::string>{"Y", "z"}));
     ASSERT_TRUE(DeleteProfileSection("a", file));
@@ -139,11 +147,20 @@ TEST(Profile, RefusesWhatCannotBeStored) {
     TestFolder dir;
     std::string file = dir.file("a.ini");
     ASSERT_TRUE(WritePrivateProfileString("A", "k", "v", file));
-    struct Case { std::string section, key, value; } bad[] = {
-        {"A", "k", "one\r\n[Injected]\r\nx=1"}, {"A", "k", "a\nb"}, {"A", "k", std::string("a\0b", 3)},
-        {"A", "k=x", "v"}, {"A", "", "v"}, {"", "k", "v"}, {"A]", "k", "v"}, {"A", "[k", "v"},
+    struct Case {
+        std::string section, key, value;
+    } bad[] = {
+        {"A", "k", "one\r\n[Injected]\r\nx=1"},
+        {"A", "k", "a\nb"},
+        {"A", "k", std::string("a\0b", 3)},
+        {"A", "k=x", "v"},
+        {"A", "", "v"},
+        {"", "k", "v"},
+        {"A]", "k", "v"},
+        {"A", "[k", "v"},
     };
-    for (const Case& c : bad) EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.key;
+    for (const Case& c : bad)
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.key;
     EXPECT_EQ(dir.read("a.ini"), "[A]\r\nk=v\r\n");
 }
 
@@ -155,8 +172,9 @@ TEST(Profile, RewriteIsAtomic) {
     ASSERT_TRUE(WritePrivateProfileString("A", "k", "w", file));
     struct stat st {};
     ASSERT_EQ(stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);                    // mode kept
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no leftovers
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // mode kept
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+              1); // no leftovers
 
     // A link is written through, not replaced.
     std::string link = dir.file("link.ini");
@@ -182,10 +200,14 @@ TEST(Profile, ConcurrentWritersLoseNothing) {
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < 10; ++i)
-                WritePrivateProfileString("S" + std::to_string(t), "k" + std::to_string(i), std::to_string(t * 100 + i), file);
+                WritePrivateProfileString("S" + std::to_string(t), "k" + std::to_string(i),
+                                          std::to_string(t * 100 + i), file);
         });
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(GetPrivateProfileInt("S" + std::to_string(t), "k" + std::to_string(i), -1, file), t * 100 + i);
+            EXPECT_EQ(
+                GetPrivateProfileInt("S" + std::to_string(t), "k" + std::to_string(i), -1, file),
+                t * 100 + i);
 }

@@ -19,7 +19,10 @@ TEST(Prompt, ScriptedAnswersAndRecordsMessages) {
 }
 
 TEST(Prompt, DefaultAnswers) {
-    struct Case { int32_t buttons; int32_t answer; } cases[] = {
+    struct Case {
+        int32_t buttons;
+        int32_t answer;
+    } cases[] = {
         {vbOKOnly, vbOK},
         {vbOKCancel + vbDefaultButton2, vbCancel},
         {vbYesNo, vbYes},

@@ -12,9 +12,12 @@ extern "C" uint32_t sample_alloc(uint32_t bytes, char fill) {
     return h;
 }
 
-extern "C" uint32_t sample_free(uint32_t handle) { return kernel::GlobalFree(handle); }
+extern "C" uint32_t sample_free(uint32_t handle) {
+    return kernel::GlobalFree(handle);
+}
 
 extern "C" const char* sample_module_name() {
-    static std::string name = kernel::ModuleFileName(reinterpret_cast<const void*>(&sample_module_name));
+    static std::string name =
+        kernel::ModuleFileName(reinterpret_cast<const void*>(&sample_module_name));
     return name.c_str();
 }

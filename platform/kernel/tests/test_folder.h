@@ -11,7 +11,8 @@
 class TestFolder {
 public:
     TestFolder() {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/kernel-test-XXXXXX";
+        std::string pattern =
+            std::filesystem::temp_directory_path().string() + "/kernel-test-XXXXXX";
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
     }
     ~TestFolder() {

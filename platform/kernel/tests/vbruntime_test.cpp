@@ -10,8 +10,7 @@ using namespace kernel::vb;
 
 namespace {
 
-template <typename F>
-int32_t error_of(F f) {
+template <typename F> int32_t error_of(F f) {
     try {
         f();
     } catch (const kernel::RuntimeError& e) {
@@ -23,22 +22,38 @@ int32_t error_of(F f) {
 } // namespace
 
 TEST(VbRuntime, Val) {
-    struct Case { const char* text; double value; } cases[] = {
-        {"  12abc", 12},   {"1 2 3", 123},    {"-3.5e2x", -350}, {".5", 0.5},       {"1.2.3", 1.2},
-        {"1e", 1},         {"1d2", 100},      {"+7", 7},         {"--5", 0},        {"1,000", 1},
-        {"\t\n42", 42},    {"- 5", -5},       {"abc", 0},        {"", 0},           {"&HFF", 255},
-        {"&hff", 255},     {"&HFFFF", -1},    {"&HFFFF&", 65535}, {"&H8000&", 32768},    {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1},
-        {"&O17", 15},      {"&17", 15},       {"&", 0},          {"&HG", 0},        {"1e-2", 0.01},
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"  12abc", 12},    {"1 2 3", 123},
+        {"-3.5e2x", -350},  {".5", 0.5},
+        {"1.2.3", 1.2},     {"1e", 1},
+        {"1d2", 100},       {"+7", 7},
+        {"--5", 0},         {"1,000", 1},
+        {"\t\n42", 42},     {"- 5", -5},
+        {"abc", 0},         {"", 0},
+        {"&HFF", 255},      {"&hff", 255},
+        {"&HFFFF", -1},     {"&HFFFF&", 65535},
+        {"&H8000&", 32768}, {"&H8000", -32768},
+        {"&H10000", 65536}, {"&HFFFFFFFF", -1},
+        {"&O17", 15},       {"&17", 15},
+        {"&", 0},           {"&HG", 0},
+        {"1e-2", 0.01},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
     EXPECT_EQ(error_of([] { Val("1e400"); }), kErrOverflow);
     EXPECT_EQ(error_of([] { Val("&H100000000"); }), kErrOverflow);
 }
 
 TEST(VbRuntime, BankersRounding) {
-    struct Case { double x; int32_t i; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {1.49999, 1}, {2.50001, 3},
-        {32767.4, 32767}, {-32768.5, -32768},
+    struct Case {
+        double x;
+        int32_t i;
+    } cases[] = {
+        {2.5, 2}, {3.5, 4},     {-2.5, -2},   {-3.5, -4},       {0.5, 0},
+        {1.5, 2}, {1.49999, 1}, {2.50001, 3}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CInt(c.x), c.i) << c.x;
@@ -47,7 +62,8 @@ TEST(VbRuntime, BankersRounding) {
     EXPECT_EQ(CLng(-2147483648.5), INT32_MIN);
     EXPECT_EQ(CByte(254.5), 254);
     const double overflowInt[] = {32767.5, -32769, 1e10, NAN};
-    for (double x : overflowInt) EXPECT_EQ(error_of([x] { CInt(x); }), kErrOverflow) << x;
+    for (double x : overflowInt)
+        EXPECT_EQ(error_of([x] { CInt(x); }), kErrOverflow) << x;
     EXPECT_EQ(error_of([] { CLng(2147483647.5); }), kErrOverflow);
     EXPECT_EQ(error_of([] { CByte(-0.6); }), kErrOverflow);
     try {
@@ -61,9 +77,12 @@ TEST(VbRuntime, IntModAndDivision) {
     EXPECT_EQ(Int(-2.5), -3);
     EXPECT_EQ(Int(2.5), 2);
     EXPECT_EQ(Fix(-2.5), -2);
-    struct Case { double a, b; int32_t mod, div; } cases[] = {
-        {10, 3, 1, 3}, {-10, 3, -1, -3}, {10, -3, 1, -3}, {10.5, 3, 1, 3}, {11.5, 3, 0, 4}, {7, 2, 1, 3},
-        {-7, 2, -1, -3}, {-2147483648.0, -1, 0, 0},
+    struct Case {
+        double a, b;
+        int32_t mod, div;
+    } cases[] = {
+        {10, 3, 1, 3},   {-10, 3, -1, -3}, {10, -3, 1, -3}, {10.5, 3, 1, 3},
+        {11.5, 3, 0, 4}, {7, 2, 1, 3},     {-7, 2, -1, -3}, {-2147483648.0, -1, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mod(c.a, c.b), c.mod) << c.a << " Mod " << c.b;
@@ -78,26 +97,50 @@ TEST(VbRuntime, IntModAndDivision) {
 }
 
 TEST(VbRuntime, NumbersAsText) {
-    struct DoubleCase { double x; const char* str; const char* cstr; } doubles[] = {
-        {0.5, " .5", "0.5"},         {-0.5, "-.5", "-0.5"},
-        {12, " 12", "12"},           {-12, "-12", "-12"},
-        {0, " 0", "0"},              {-0.0, " 0", "0"},
-        {1e15, " 1E+15", "1E+15"},   {123456789012345.0, " 123456789012345", "123456789012345"},
-        {0.0001, " .0001", "0.0001"}, {0.00001, " 1E-05", "1E-05"},
+    struct DoubleCase {
+        double x;
+        const char* str;
+        const char* cstr;
+    } doubles[] = {
+        {0.5, " .5", "0.5"},
+        {-0.5, "-.5", "-0.5"},
+        {12, " 12", "12"},
+        {-12, "-12", "-12"},
+        {0, " 0", "0"},
+        {-0.0, " 0", "0"},
+        {1e15, " 1E+15", "1E+15"},
+        {123456789012345.0, " 123456789012345", "123456789012345"},
+        {0.0001, " .0001", "0.0001"},
+        {0.00001, " 1E-05", "1E-05"},
         {1.0 / 3, " .333333333333333", "0.333333333333333"},
-        {2.5e-10, " 2.5E-10", "2.5E-10"}, {1e100, " 1E+100", "1E+100"}, {-1234.5678, "-1234.5678", "-1234.5678"},
+        {2.5e-10, " 2.5E-10", "2.5E-10"},
+        {1e100, " 1E+100", "1E+100"},
+        {-1234.5678, "-1234.5678", "-1234.5678"},
     };
     for (const DoubleCase& c : doubles) {
         EXPECT_EQ(Str(c.x), c.str) << c.x;
         EXPECT_EQ(CStr(c.x), c.cstr) << c.x;
     }
-    struct SingleCase { float x; const char* text; } singles[] = {
-        {0.5f, ".5"},          {-0.5f, "-.5"},     {0.1f, ".1"},         {1.0f / 3, ".3333333"},
-        {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"}, {3.14159265f, "3.141593"},
-        {100.0f, "100"},       {1e-5f, "1E-05"},   {0.0f, "0"},          {-1.5f, "-1.5"},
-        {8.25f, "8.25"},       {0.7055475f, ".7055475"},
+    struct SingleCase {
+        float x;
+        const char* text;
+    } singles[] = {
+        {0.5f, ".5"},
+        {-0.5f, "-.5"},
+        {0.1f, ".1"},
+        {1.0f / 3, ".3333333"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"},
+        {3.14159265f, "3.141593"},
+        {100.0f, "100"},
+        {1e-5f, "1E-05"},
+        {0.0f, "0"},
+        {-1.5f, "-1.5"},
+        {8.25f, "8.25"},
+        {0.7055475f, ".7055475"},
     };
-    for (const SingleCase& c : singles) EXPECT_EQ(SingleToText(c.x), c.text) << c.x;
+    for (const SingleCase& c : singles)
+        EXPECT_EQ(SingleToText(c.x), c.text) << c.x;
     EXPECT_EQ(Str(0.5f), " .5");
     EXPECT_EQ(Str(-0.1f), "-.1");
     EXPECT_EQ(CStr(0.5f), "0.5");
@@ -105,11 +148,15 @@ TEST(VbRuntime, NumbersAsText) {
 }
 
 TEST(VbRuntime, DayNumbers) {
-    struct Case { int32_t y, m, d; double serial; int32_t weekday; } cases[] = {
-        {1899, 12, 30, 0, 7},      {1899, 12, 31, 1, 1},     {1900, 1, 1, 2, 2},
-        {2000, 1, 1, 36526, 7},    {2024, 2, 29, 45351, 5},  {2023, 13, 1, 45292, 2},
-        {2024, 3, 0, 45351, 5},    {24, 1, 1, 45292, 2},     {99, 1, 1, 36161, 6},
-        {2024, 0, 1, 45261, 6},    {2024, -1, 1, 45231, 4},  {1899, 12, 29, -1, 6},
+    struct Case {
+        int32_t y, m, d;
+        double serial;
+        int32_t weekday;
+    } cases[] = {
+        {1899, 12, 30, 0, 7},   {1899, 12, 31, 1, 1},    {1900, 1, 1, 2, 2},
+        {2000, 1, 1, 36526, 7}, {2024, 2, 29, 45351, 5}, {2023, 13, 1, 45292, 2},
+        {2024, 3, 0, 45351, 5}, {24, 1, 1, 45292, 2},    {99, 1, 1, 36161, 6},
+        {2024, 0, 1, 45261, 6}, {2024, -1, 1, 45231, 4}, {1899, 12, 29, -1, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DateSerial(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
@@ -141,7 +188,11 @@ TEST(VbRuntime, DayNumbers) {
 
 TEST(VbRuntime, DateFormats) {
     double d = DateSerial(2024, 2, 29) + TimeSerial(15, 5, 9);
-    struct Case { double date; const char* pattern; const char* text; } cases[] = {
+    struct Case {
+        double date;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
         {d, "hh:mm:ss", "15:05:09"},
         {d, "mmm d, yyyy", "Feb 29, 2024"},
         {d, "h:mmampm", "3:05PM"},
@@ -166,11 +217,18 @@ TEST(VbRuntime, DateFormats) {
         {DateSerial(2024, 1, 5) + TimeSerial(0, 5, 0), "h:mmampm", "12:05AM"},
         {DateSerial(2024, 1, 5) + TimeSerial(12, 0, 0), "hh:mm AMPM", "12:00 PM"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Format(c.date, c.pattern), c.text) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(Format(c.date, c.pattern), c.text) << c.pattern;
 
-    struct TextCase { double date; const char* text; } texts[] = {
-        {DateSerial(2024, 2, 29), "2/29/2024"}, {d, "2/29/2024 3:05:09 PM"},
-        {0.5, "12:00:00 PM"}, {0, "12:00:00 AM"}, {DateSerial(1999, 12, 31) + TimeSerial(23, 59, 59), "12/31/1999 11:59:59 PM"},
+    struct TextCase {
+        double date;
+        const char* text;
+    } texts[] = {
+        {DateSerial(2024, 2, 29), "2/29/2024"},
+        {d, "2/29/2024 3:05:09 PM"},
+        {0.5, "12:00:00 PM"},
+        {0, "12:00:00 AM"},
+        {DateSerial(1999, 12, 31) + TimeSerial(23, 59, 59), "12/31/1999 11:59:59 PM"},
     };
     for (const TextCase& c : texts) {
         EXPECT_EQ(DateText(c.date), c.text);
@@ -179,7 +237,8 @@ TEST(VbRuntime, DateFormats) {
     EXPECT_DOUBLE_EQ(CDate("2024-02-29 15:05"), DateSerial(2024, 2, 29) + TimeSerial(15, 5, 0));
     EXPECT_DOUBLE_EQ(CDate("Feb 29, 2024"), DateSerial(2024, 2, 29));
     EXPECT_DOUBLE_EQ(CDate(" 1/2/99 "), DateSerial(1999, 1, 2));
-    const char* notDates[] = {"hello", "2/30/2024", "13/1/2024", "1/1/2024 25:00", "1/1/2024 1:00 XM", "", "12"};
+    const char* notDates[] = {
+        "hello", "2/30/2024", "13/1/2024", "1/1/2024 25:00", "1/1/2024 1:00 XM", "", "12"};
     for (const char* t : notDates) {
         EXPECT_FALSE(IsDate(t)) << t;
         EXPECT_EQ(error_of([t] { CDate(t); }), kErrTypeMismatch) << t;
@@ -218,10 +277,16 @@ TEST(VbRuntime, TextHelpers) {
     EXPECT_EQ(Trim("  a b \t "), "a b \t");
     EXPECT_EQ(LTrim("  a "), "a ");
     EXPECT_EQ(RTrim("  a "), "  a");
-    struct Case { const char* a; const char* b; int result; } cases[] = {
-        {"abc", "ABC", 0}, {"abc", "abd", -1}, {"b", "A", 1}, {"ab", "abc", -1}, {"", "", 0}, {"\xE9t\xE9", "\xC9T\xC9", 0},
+    struct Case {
+        const char* a;
+        const char* b;
+        int result;
+    } cases[] = {
+        {"abc", "ABC", 0}, {"abc", "abd", -1}, {"b", "A", 1},
+        {"ab", "abc", -1}, {"", "", 0},        {"\xE9t\xE9", "\xC9T\xC9", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(StrCompText(c.a, c.b), c.result) << c.a << " " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(StrCompText(c.a, c.b), c.result) << c.a << " " << c.b;
     EXPECT_TRUE(EqualsText("WindowStates", "windowstates"));
     EXPECT_EQ(InStr(1, "a[EVENT b", "[event", true), 2);
     EXPECT_EQ(InStr(1, "a[EVENT b", "[event"), 0);

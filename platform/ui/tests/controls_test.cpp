@@ -41,7 +41,7 @@ TEST(Label, AutoSizeMeasuresCaptionAndBorder) {
     EXPECT_FLOAT_EQ(l.Width(), w + 4 * Screen().TwipsPerPixelX());
     EXPECT_FLOAT_EQ(l.Height(), h + 4 * Screen().TwipsPerPixelY());
     l.SetBorderStyle(0);
-    l.SetFontSize(24);   // the font grows: so does the label
+    l.SetFontSize(24); // the font grows: so does the label
     EXPECT_GT(l.Height(), h * 2);
     // WordWrap keeps the width and grows downwards.
     l.SetFontSize(8.25f);
@@ -65,7 +65,7 @@ TEST(Label, SharedFontAndDisabledGreyText) {
     a.SetCaption("abcdefgh");
     b.SetCaption("abcdefgh");
     float before = b.Width();
-    font->SetBold(true);             // changes both labels
+    font->SetBold(true); // changes both labels
     EXPECT_TRUE(b.FontBold());
     EXPECT_GT(b.Width(), before);
     EXPECT_EQ(a.Font(), b.Font());
@@ -90,7 +90,10 @@ TEST(Label, SharedFontAndDisabledGreyText) {
 }
 
 TEST(Fonts, WindowsFacesAndProbing) {
-    struct Case { const char* name; const char* resolved; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* resolved;
+    } cases[] = {
         {"Courier New", "Liberation Mono"},
         {"arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
@@ -181,22 +184,22 @@ TEST(Lists, ComboAndListBox) {
     lst.Move(0, 500, 2000, 1500);
     f.Show();
     lst.SetListIndex(1);
-    test::DblClickAt(lst, 300, 90);   // on the first row
+    test::DblClickAt(lst, 300, 90); // on the first row
     lst.SetMultiSelect(vbMultiSelectExtended);
     lst.SetSelected(1, true);
     lst.SetSelected(2, true);
     EXPECT_EQ(lst.SelCount(), 3);
     EXPECT_TRUE(lst.Selected(2));
-    test::ClickItem(lst, 2);                 // a plain click selects only that item
+    test::ClickItem(lst, 2); // a plain click selects only that item
     EXPECT_EQ(lst.SelCount(), 1);
-    test::ClickItem(lst, 0, vbCtrlMask);     // Ctrl adds one
+    test::ClickItem(lst, 0, vbCtrlMask); // Ctrl adds one
     EXPECT_EQ(lst.SelCount(), 2);
     test::ChooseItem(cbo, 0);
     EXPECT_EQ(cbo.Text(), "one");
     lst.Clear();
     EXPECT_EQ(lst.ListCount(), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"cbo two", "lst 1", "lst 0", "dbl one", "lst 0", "lst 0", "lst 2",
-                                             "lst 0", "cbo one"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"cbo two", "lst 1", "lst 0", "dbl one", "lst 0",
+                                             "lst 0", "lst 2", "lst 0", "cbo one"}));
 }
 
 class FileLists : public ::testing::Test {
@@ -254,7 +257,7 @@ TEST(PictureBox, DrawingInTwipsAndInItsOwnScale) {
     Form f;
     PictureBox p(f, "pic");
     p.SetBorderStyle(0);
-    p.Move(0, 0, 1500, 1500);   // 100 x 100 pixels
+    p.Move(0, 0, 1500, 1500); // 100 x 100 pixels
     p.SetBackColor(vbWhite);
     EXPECT_FLOAT_EQ(p.ScaleWidth(), 1500);
     p.Line(0, 0, 750, 0, vbRed);
@@ -262,14 +265,14 @@ TEST(PictureBox, DrawingInTwipsAndInItsOwnScale) {
     EXPECT_FLOAT_EQ(p.CurrentX(), 750);
     p.Line(150, 150, 450, 450, vbBlue, PictureBox::LineBoxFilled);
     EXPECT_EQ(p.Point(300, 300), vbBlue);
-    p.LineTo(900, 900, vbGreen, PictureBox::LineBox);   // from the last end: (450,450)
+    p.LineTo(900, 900, vbGreen, PictureBox::LineBox); // from the last end: (450,450)
     EXPECT_EQ(p.Point(675, 450), vbGreen);
-    EXPECT_EQ(p.Point(675, 675), vbWhite);              // B: the inside stays
+    EXPECT_EQ(p.Point(675, 675), vbWhite); // B: the inside stays
     p.PSet(1200, 1200, vbBlack);
     EXPECT_EQ(p.Point(1200, 1200), vbBlack);
     EXPECT_EQ(p.Point(5000, 0), -1);
 
-    p.Scale(0, 0, 10, 10);       // ten units a side
+    p.Scale(0, 0, 10, 10); // ten units a side
     EXPECT_FLOAT_EQ(p.ScaleWidth(), 10);
     p.Circle(5, 5, 2, vbRed);
     EXPECT_EQ(p.Point(7, 5), vbRed);
@@ -281,7 +284,7 @@ TEST(PictureBox, DrawingInTwipsAndInItsOwnScale) {
     p.Cls();
     EXPECT_EQ(p.Point(7, 5), vbWhite);
     p.Line(0, 0, 10, 10, vbRed, PictureBox::LineBoxFilled);
-    p.SetBackColor(vbYellow);   // setting it clears
+    p.SetBackColor(vbYellow); // setting it clears
     EXPECT_EQ(p.Point(5, 5), vbYellow);
     EXPECT_EQ(p.Image().PixelWidth(), 100);
 }
@@ -295,7 +298,7 @@ TEST(Capture, SaveFormAsPng) {
     std::string path = (fs::temp_directory_path() / "ui_capture.png").string();
     ASSERT_TRUE(test::SavePng(f, path));
     QImage back(QString::fromStdString(path));
-    EXPECT_EQ(back.width(), int(f.ScaleWidth() / 15));   // the inner area
+    EXPECT_EQ(back.width(), int(f.ScaleWidth() / 15)); // the inner area
     EXPECT_EQ(back.height(), int(f.ScaleHeight() / 15));
     EXPECT_GT(back.width(), 180);
     fs::remove(path);
@@ -352,7 +355,7 @@ TEST(App, ClipboardScreenAndPrograms) {
     std::ifstream in(out);
     std::string line;
     std::getline(in, line);
-    EXPECT_EQ(line, "a b; c");   // one argument, never split by a shell
+    EXPECT_EQ(line, "a b; c"); // one argument, never split by a shell
     fs::remove(out);
 }
 
@@ -364,7 +367,8 @@ TEST(LineAndImage, LinesTakeNoClicksImagesTakeThePictureSize) {
     ln.SetPoints(0, 0, 3000, 3000);
     ln.SetBorderColor(vbRed);
     f.Show();
-    EXPECT_EQ(detail::ControlAt(detail::WidgetOf(under)->mapToGlobal(QPoint(100, 100)), nullptr), &under);
+    EXPECT_EQ(detail::ControlAt(detail::WidgetOf(under)->mapToGlobal(QPoint(100, 100)), nullptr),
+              &under);
 
     QImage img(30, 20, QImage::Format_RGB32);
     img.fill(Qt::blue);

@@ -26,8 +26,14 @@ public:
         cmdOK.SetDefault(true);
         cmdCancel.SetCaption("Cancel");
         cmdCancel.SetCancel(true);
-        cmdOK.OnClick = [this] { Answer = "ok"; Hide(); };
-        cmdCancel.OnClick = [this] { Answer = "cancel"; Unload(); };
+        cmdOK.OnClick = [this] {
+            Answer = "ok";
+            Hide();
+        };
+        cmdCancel.OnClick = [this] {
+            Answer = "cancel";
+            Unload();
+        };
         OnLoad = [this] { ++Loads; };
     }
     CommandButton cmdOK{*this, "cmdOK"};
@@ -66,14 +72,14 @@ TEST(Form, LoadShowUnloadKeepsTheObject) {
 TEST(Form, ModalEndsOnHideOrUnload) {
     fAsk f;
     test::Post([&] { test::PressKey(f.cmdCancel, vbKeyReturn); });
-    f.Show(vbModal);   // Enter on a focused button clicks it: Cancel unloads
+    f.Show(vbModal); // Enter on a focused button clicks it: Cancel unloads
     EXPECT_EQ(f.Answer, "cancel");
     EXPECT_FALSE(f.Loaded());
 
     test::Post([&] { test::PressKey(f.lblInfo, vbKeyReturn); }); // Enter: the default button
     f.Show(vbModal);
     EXPECT_EQ(f.Answer, "ok");
-    EXPECT_TRUE(f.Loaded());   // hidden, still loaded
+    EXPECT_TRUE(f.Loaded()); // hidden, still loaded
     EXPECT_FALSE(f.Visible());
 
     test::Post([&] { test::PressKey(f.lblInfo, vbKeyEscape); });
@@ -176,7 +182,7 @@ TEST(ControlArray, LoadCopiesElementZeroAndHandlersGetTheIndex) {
     EXPECT_THROW(sq.Unload(0), kernel::RuntimeError);
     EXPECT_EQ(sq.UBound(), 1);
     EXPECT_EQ(sq.Count(), 2);
-    f.Unload();              // loaded elements go with the form
+    f.Unload(); // loaded elements go with the form
     EXPECT_FALSE(sq.Exists(1));
     EXPECT_TRUE(sq.Exists(0));
 }
@@ -186,9 +192,12 @@ TEST(ControlArray, UnloadFromOwnHandlerIsDeferred) {
     ControlArray<CommandButton> b(f, "cmd");
     b.Load(1).SetVisible(true);
     int clicks = 0;
-    b[1].OnClick = [&] { ++clicks; b.Unload(1); };
+    b[1].OnClick = [&] {
+        ++clicks;
+        b.Unload(1);
+    };
     f.Show();
-    test::Click(b[1]);  // the button's own click handler unloads it
+    test::Click(b[1]); // the button's own click handler unloads it
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(b.Exists(1));
     DoEvents();
@@ -198,8 +207,14 @@ TEST(ControlArray, UnloadFromOwnHandlerIsDeferred) {
 TEST(ControlArray, FormUnloadFromHandlerThenReload) {
     Form f;
     ControlArray<Label> l(f, "lbl");
-    f.OnLoad = [&] { l.Load(1).SetVisible(true); l[1].Move(0, 0, 500, 500); };
-    l[0].OnClick = [&](int16_t) { f.Unload(); f.Show(); };
+    f.OnLoad = [&] {
+        l.Load(1).SetVisible(true);
+        l[1].Move(0, 0, 500, 500);
+    };
+    l[0].OnClick = [&](int16_t) {
+        f.Unload();
+        f.Show();
+    };
     f.Show();
     test::Click(l[1]);
     EXPECT_TRUE(l.Exists(1)); // reloaded by the new Load
@@ -270,7 +285,7 @@ TEST(FormDeathTest, AnErrorEscapingAHandlerEndsTheProgramWithItsMessage) {
 
 TEST(Form, HeightZeroGivesTheSmallestWindow) {
     Form probe("fProbe");
-    probe.Load();                 // loaded, never shown
+    probe.Load(); // loaded, never shown
     float h = probe.Height();
     probe.SetHeight(0);
     float title = probe.Height(); // caption and borders
@@ -296,7 +311,7 @@ TEST(Form, DestructionWaitsForHandlersAndModalLoops) {
         test::Post([&] {
             cmd.Unload(1);
             DestroyLater(std::move(dialog));
-            DoEvents();          // nothing goes yet: a handler and a modal loop run
+            DoEvents(); // nothing goes yet: a handler and a modal loop run
             d->Hide();
         });
         d->Show(vbModal);
@@ -318,7 +333,10 @@ TEST(ControlArray, ADialogDestroyedRightAfterItsModalQuestion) {
     // before the elements do.
     struct fPick : Form {
         fPick() : Form("fPick") {
-            k[0].OnClick = [this](int16_t index) { Picked = index; Unload(); };
+            k[0].OnClick = [this](int16_t index) {
+                Picked = index;
+                Unload();
+            };
             OnLoad = [this] {
                 for (int16_t i = 1; i <= 3; ++i)
                     k.Load(i).SetVisible(true);

@@ -27,9 +27,9 @@ TEST(Keys, KeyPressChangesOrDropsTheKey) {
     TextBox t(f, "txt");
     t.OnKeyPress = [](int16_t& k) {
         if (k >= 'a' && k <= 'z')
-            k = int16_t(k - 32);   // upper case
+            k = int16_t(k - 32); // upper case
         else if (k >= '0' && k <= '9')
-            k = 0;                 // no digits
+            k = 0; // no digits
     };
     f.Show();
     test::Type(t, "ab1c2");
@@ -43,15 +43,17 @@ TEST(Keys, KeyDownUpAndPreview) {
     f.SetKeyPreview(true);
     f.OnKeyDown = [&](int16_t& code, int16_t shift) {
         log.push_back("form down " + std::to_string(code) + "/" + std::to_string(shift));
-        if (code == vbKeyF2)
-            code = 0; // the form takes F2
+        if (code == vbKeyF2) code = 0; // the form takes F2
     };
-    t.OnKeyDown = [&](int16_t& code, int16_t) { log.push_back("text down " + std::to_string(code)); };
+    t.OnKeyDown = [&](int16_t& code, int16_t) {
+        log.push_back("text down " + std::to_string(code));
+    };
     t.OnKeyUp = [&](int16_t& code, int16_t) { log.push_back("text up " + std::to_string(code)); };
     f.Show();
     test::PressKey(t, vbKeyLeft, vbCtrlMask);
     test::KeyDown(t, vbKeyF2);
-    EXPECT_EQ(log, (std::vector<std::string>{"form down 37/2", "text down 37", "text up 37", "form down 113/0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"form down 37/2", "text down 37", "text up 37",
+                                             "form down 113/0"}));
 }
 
 TEST(Keys, ChangeTellsTypedFromCode) {
@@ -85,8 +87,8 @@ TEST(Mouse, EventsCarryTwipsButtonAndShift) {
     std::vector<std::string> log;
     auto rec = [&](const char* what) {
         return [&, what](int16_t b, int16_t s, float x, float y) {
-            log.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(s) + " " +
-                          std::to_string(int(x)) + "," + std::to_string(int(y)));
+            log.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(s) +
+                          " " + std::to_string(int(x)) + "," + std::to_string(int(y)));
         };
     };
     p.OnMouseDown = rec("down");
@@ -97,7 +99,8 @@ TEST(Mouse, EventsCarryTwipsButtonAndShift) {
     test::MouseDown(p, vbLeftButton, vbShiftMask, 150, 300);
     test::MouseMove(p, vbLeftButton, 0, 450, 600);
     test::MouseUp(p, vbLeftButton, 0, 450, 600);
-    EXPECT_EQ(log, (std::vector<std::string>{"down 1 1 150,300", "move 1 0 450,600", "up 1 0 450,600", "click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 1 150,300", "move 1 0 450,600",
+                                             "up 1 0 450,600", "click"}));
 
     log.clear();
     p.Scale(0, 0, 100, 100); // a scale of its own
@@ -132,8 +135,9 @@ TEST(DragDrop, DropOnAnotherLabelOrClickOnTheSource) {
     sq[0].SetTag("a1");
     std::vector<std::string> log;
     sq[0].OnDragDrop = [&](int16_t index, Control& source, float x, float y) {
-        log.push_back(source.Name() + "(" + std::to_string(source.Index()) + ") " + source.Tag() + " on " +
-                      std::to_string(index) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        log.push_back(source.Name() + "(" + std::to_string(source.Index()) + ") " + source.Tag() +
+                      " on " + std::to_string(index) + " at " + std::to_string(int(x)) + "," +
+                      std::to_string(int(y)));
     };
     sq[0].OnClick = [&](int16_t index) { log.push_back("click " + std::to_string(index)); };
     sq[0].OnMouseDown = [&](int16_t, int16_t, int16_t, float, float) { log.push_back("down"); };
@@ -166,7 +170,10 @@ TEST(Menus, NestedChoicesArraysAndPopups) {
     Menu popDeep(popMore, "popDeep");
 
     std::vector<std::string> log;
-    mnuFile.OnClick = [&] { log.push_back("file opens"); mnuOpen.SetChecked(!mnuOpen.Checked()); };
+    mnuFile.OnClick = [&] {
+        log.push_back("file opens");
+        mnuOpen.SetChecked(!mnuOpen.Checked());
+    };
     mnuOpen.OnClick = [&] { log.push_back("open"); };
     mnuRecent[0].SetCaption("1 a.pgn");
     mnuRecent[0].OnClick = [&](int16_t i) { log.push_back("recent " + std::to_string(i)); };
@@ -184,7 +191,7 @@ TEST(Menus, NestedChoicesArraysAndPopups) {
     EXPECT_EQ(items[3], &mnuRecent[1]); // loaded after its array, before Exit
     test::ChooseMenu(mnuRecent[1]);
     mnuOpen.SetEnabled(false);
-    test::ChooseMenu(mnuOpen);          // disabled: nothing but the opening
+    test::ChooseMenu(mnuOpen); // disabled: nothing but the opening
 
     test::QueuePopupChoice(&popFlip);
     f.PopupMenu(pop);
@@ -193,8 +200,9 @@ TEST(Menus, NestedChoicesArraysAndPopups) {
     f.PopupMenu(pop);
     test::QueuePopupChoice(nullptr);
     f.PopupMenu(pop);
-    EXPECT_EQ(log, (std::vector<std::string>{"file opens", "open", "file opens", "recent 1", "file opens",
-                                             "flip", "after popup", "more opens", "deep"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"file opens", "open", "file opens", "recent 1", "file opens",
+                                       "flip", "after popup", "more opens", "deep"}));
 }
 
 TEST(Timers, FireStopAndOneShot) {
@@ -202,8 +210,13 @@ TEST(Timers, FireStopAndOneShot) {
     Timer tmr(f, "tmr");
     Timer once(f, "once");
     int ticks = 0, shots = 0;
-    tmr.OnTimer = [&] { if (++ticks == 3) tmr.SetEnabled(false); };
-    once.OnTimer = [&] { ++shots; once.SetEnabled(false); };
+    tmr.OnTimer = [&] {
+        if (++ticks == 3) tmr.SetEnabled(false);
+    };
+    once.OnTimer = [&] {
+        ++shots;
+        once.SetEnabled(false);
+    };
     Timer never(f, "never");
     int nevers = 0;
     never.OnTimer = [&] { ++nevers; };

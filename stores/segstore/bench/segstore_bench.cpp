@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     const int rounds = 3;
     const size_t records = total / segment;
     std::vector<std::string> texts;
-    for (size_t i = 0; i < records; ++i) texts.push_back(pgn_text(segment, uint32_t(i + 1)));
+    for (size_t i = 0; i < records; ++i)
+        texts.push_back(pgn_text(segment, uint32_t(i + 1)));
 
     // The record table holds 99 records: larger counts go through in groups.
     const size_t group = 90;
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
             std::vector<int32_t> handles(count);
             for (size_t i = 0; i < count; ++i) {
                 if (msr_CreateMsr("BENCH", 0, 0, 2, &handles[i]) ||
-                    msr_WriteData(handles[i], 0, 1, texts[first + i].data(), 0, int32_t(segment), 0)) {
+                    msr_WriteData(handles[i], 0, 1, texts[first + i].data(), 0, int32_t(segment),
+                                  0)) {
                     std::fprintf(stderr, "bench: cannot fill record %zu\n", first + i);
                     return 1;
                 }
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
-            for (int32_t h : handles) msr_ReleaseMsr(h);
+            for (int32_t h : handles)
+                msr_ReleaseMsr(h);
         }
         best_code = std::min(best_code, code);
         best_decode = std::min(best_decode, decode);

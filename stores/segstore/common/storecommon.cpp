@@ -34,9 +34,13 @@ int32_t mv_size(uint32_t handle) {
     return size > size_t(INT32_MAX) ? INT32_MAX : int32_t(size);
 }
 
-bool mv_valid(uint32_t handle) { return handle != 0 && kernel::GlobalIsValid(handle); }
+bool mv_valid(uint32_t handle) {
+    return handle != 0 && kernel::GlobalIsValid(handle);
+}
 
-bool mv_free(uint32_t handle) { return handle != 0 && kernel::GlobalFree(handle) == 0; }
+bool mv_free(uint32_t handle) {
+    return handle != 0 && kernel::GlobalFree(handle) == 0;
+}
 
 namespace {
 
@@ -88,8 +92,10 @@ bool buffer_writable(const void* address, int64_t count) {
             local[k] = {&bytes[k], 1};
             remote[k] = {reinterpret_cast<void*>(at), 1};
             ++k;
-            if (at / page == last / page) more = false;
-            else at = (at / page + 1) * page;
+            if (at / page == last / page)
+                more = false;
+            else
+                at = (at / page + 1) * page;
         }
         ssize_t got = process_vm_readv(self, local, k, remote, k, 0);
         if (got == k) got = process_vm_writev(self, local, k, remote, k, 0);
@@ -109,7 +115,8 @@ void copy_bytes(void* target, const void* source, int64_t count) {
         std::memcpy(t, s, size_t(count));
         return;
     }
-    for (int64_t i = 0; i < count; ++i) t[i] = s[i]; // overlap: first to last, as documented
+    for (int64_t i = 0; i < count; ++i)
+        t[i] = s[i]; // overlap: first to last, as documented
 }
 
 int compare_bytes(const void* a, const void* b, int64_t count) {
@@ -137,7 +144,9 @@ int32_t b36_value(const char* text) {
     for (const char* p = tail; *p; ++p) {
         char c = *p;
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        uint32_t digit = c >= '0' && c <= '9' ? uint32_t(c - '0') : c >= 'A' && c <= 'Z' ? uint32_t(c - 'A' + 10) : 0;
+        uint32_t digit = c >= '0' && c <= '9'   ? uint32_t(c - '0')
+                         : c >= 'A' && c <= 'Z' ? uint32_t(c - 'A' + 10)
+                                                : 0;
         value = value * 36 + digit; // leading "0" padding adds nothing
     }
     return int32_t(value);
@@ -185,7 +194,8 @@ OsVersion os_version() {
     return v;
 }
 
-void OsVersion::fill(int32_t* out_platform, int32_t* out_major, int32_t* out_minor, int32_t* out_build) const {
+void OsVersion::fill(int32_t* out_platform, int32_t* out_major, int32_t* out_minor,
+                     int32_t* out_build) const {
     if (out_platform) *out_platform = platform;
     if (out_major) *out_major = major;
     if (out_minor) *out_minor = minor;

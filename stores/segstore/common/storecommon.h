@@ -13,7 +13,7 @@ uint32_t mv_alloc(int64_t size, bool zero_fill); // 0 for a negative size or no 
 void* mv_ptr(uint32_t handle);                   // nullptr for an invalid handle
 int32_t mv_size(uint32_t handle);                // 0 for an invalid handle
 bool mv_valid(uint32_t handle);
-bool mv_free(uint32_t handle);                   // false when the handle names no block
+bool mv_free(uint32_t handle); // false when the handle names no block
 
 // True when every byte of the range can be read and written (count 0: any address but null).
 bool buffer_writable(const void* address, int64_t count);
@@ -46,7 +46,8 @@ struct OsVersion {
     int32_t minor = 0;
     int32_t build = 0;
     // Writes each field whose pointer is not null.
-    void fill(int32_t* out_platform, int32_t* out_major, int32_t* out_minor, int32_t* out_build) const;
+    void fill(int32_t* out_platform, int32_t* out_major, int32_t* out_minor,
+              int32_t* out_build) const;
 };
 OsVersion os_version();
 // 1: NT major 4 or below; 3: major 5 or above with minor 0; 5: any other minor.

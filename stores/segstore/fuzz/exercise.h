@@ -16,7 +16,8 @@ inline void exercise_record(int32_t h) {
     if (msr_MsrPtrAndSize(h, 0, &address, &size) == 0 && size > 0) {
         // Touch every byte handed out: it must lie inside the image.
         volatile unsigned char sum = 0;
-        for (int32_t i = 0; i < size; ++i) sum = sum + static_cast<const unsigned char*>(address)[i];
+        for (int32_t i = 0; i < size; ++i)
+            sum = sum + static_cast<const unsigned char*>(address)[i];
     }
     for (int32_t seg = 0; seg < 2; ++seg) {
         SegInfo s;

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         exercise_record(h);
         if (msr_SaveMsrFile(h, 0, output.c_str()) == 0) {
             int32_t again = 0;
-            if (msr_LoadMsrFile(&again, 0, output.c_str(), 0) != 0) std::abort(); // saved files reopen
+            if (msr_LoadMsrFile(&again, 0, output.c_str(), 0) != 0)
+                std::abort(); // saved files reopen
             msr_ReleaseMsr(again);
         }
         msr_ReleaseMsr(h);

@@ -48,7 +48,8 @@ TEST_F(Image, AnEmptyRecord) {
     EXPECT_EQ(std::string(pfx.Info.TypeName, 8), "PRLPW   ");
     EXPECT_EQ(pfx.Info.StampZero, 0);
     EXPECT_GE(pfx.Info.StampYear, 2024);
-    EXPECT_NE(img.substr(12, 56), std::string(reinterpret_cast<char*>(&pfx) + 12, 56)) << "stored scrambled";
+    EXPECT_NE(img.substr(12, 56), std::string(reinterpret_cast<char*>(&pfx) + 12, 56))
+        << "stored scrambled";
 }
 
 TEST_F(Image, APrefixWithAZeroKeyWordIsReadAsItStands) {
@@ -141,7 +142,8 @@ TEST_F(Image, ADamagedBlockGives122AndLeavesTheTargetAlone) {
             std::string part(100, '#');
             EXPECT_EQ(msr_ReadData(a, 0, 1, 32000 + 50, 100, part.data(), 0), MSR_E_INVALID);
             EXPECT_EQ(part, std::string(100, '#'));
-            EXPECT_EQ(msr_ReadData(a, 0, 1, 10, 100, part.data(), 0), 0) << "the first block is sound";
+            EXPECT_EQ(msr_ReadData(a, 0, 1, 10, 100, part.data(), 0), 0)
+                << "the first block is sound";
             EXPECT_EQ(part, text.substr(10, 100));
             EXPECT_EQ(msr_InsertData(a, 0, "x", 0, 1, 1, 5), MSR_E_INVALID);
             EXPECT_EQ(msr_SetDataCprs(a, 0, 1, 0), MSR_E_INVALID);
@@ -188,6 +190,7 @@ TEST_F(Image, PlainSegmentsWithAnOldIndex) {
         ASSERT_EQ(msr_WriteData(a, 0, 1, "xy", 0, 2, 4), 0);
         EXPECT_EQ(read_all(a), "0156xy");
         std::string img = image(a);
-        EXPECT_EQ(int64_t(img.size()), 68 + seg_info(a, 0).StoredSize + seg_info(a, 1).StoredSize + 4);
+        EXPECT_EQ(int64_t(img.size()),
+                  68 + seg_info(a, 0).StoredSize + seg_info(a, 1).StoredSize + 4);
     }
 }

@@ -56,18 +56,24 @@ Reference reference_encode(const std::string& in) {
             int n = emitted[k].second;
             width = n < 512 ? 9 : n < 1024 ? 10 : n < 2048 ? 11 : n < 4096 ? 12 : 13;
         }
-        for (int b = 0; b < width; ++b) bits.push_back((emitted[k].first >> b) & 1);
+        for (int b = 0; b < width; ++b)
+            bits.push_back((emitted[k].first >> b) & 1);
     }
     for (size_t i = 0; i < bits.size(); i += 8) {
         uint8_t byte = 0;
-        for (size_t b = 0; b < 8 && i + b < bits.size(); ++b) byte |= uint8_t(bits[i + b]) << b;
+        for (size_t b = 0; b < 8 && i + b < bits.size(); ++b)
+            byte |= uint8_t(bits[i + b]) << b;
         ref.bytes.push_back(byte);
     }
     return ref;
 }
 
-const uint8_t* bytes_of(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
-const uint8_t* bytes_of(const char* s) { return reinterpret_cast<const uint8_t*>(s); }
+const uint8_t* bytes_of(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
+const uint8_t* bytes_of(const char* s) {
+    return reinterpret_cast<const uint8_t*>(s);
+}
 
 // Codes a block, checks the coded bytes against the reference, decodes it back.
 void round_trip(const std::string& in, Workspace& w) {
@@ -82,7 +88,8 @@ void round_trip(const std::string& in, Workspace& w) {
     std::vector<uint8_t> coded(w.coded.begin() + 2, w.coded.begin() + size);
     std::string out(in.size(), '\x55');
     ASSERT_EQ(lzw_decode_block(coded.data(), int(coded.size()), int(in.size()),
-                               reinterpret_cast<uint8_t*>(out.data()), w.ws), 0);
+                               reinterpret_cast<uint8_t*>(out.data()), w.ws),
+              0);
     EXPECT_EQ(out, in);
 }
 
@@ -91,8 +98,10 @@ std::string prefix_with_codes(const std::string& text, size_t codes) {
     size_t lo = 1, hi = text.size();
     while (lo < hi) {
         size_t mid = (lo + hi) / 2;
-        if (reference_encode(text.substr(0, mid)).codes < codes) lo = mid + 1;
-        else hi = mid;
+        if (reference_encode(text.substr(0, mid)).codes < codes)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     return text.substr(0, lo);
 }
@@ -146,9 +155,9 @@ TEST(Lzw, BatchBordersDecodeExactly) {
         size_t codes;
         size_t packed; // bytes after the length word
     } cases[] = {
-        {256, 288},        // one full 9-bit batch
-        {257, 288 + 2},    // the last code alone, at 10 bits
-        {512, 288 + 320},  // 9-bit and 10-bit batches
+        {256, 288},       // one full 9-bit batch
+        {257, 288 + 2},   // the last code alone, at 10 bits
+        {512, 288 + 320}, // 9-bit and 10-bit batches
         {513, 288 + 320 + 2},
     };
     for (auto& c : cases) {
@@ -170,7 +179,8 @@ TEST(Lzw, DamagedStreamsAreRefused) {
     std::string out(in.size(), '\0');
     auto* target = reinterpret_cast<uint8_t*>(out.data());
     // Coded bytes run out before the block is complete.
-    EXPECT_NE(lzw_decode_block(coded.data(), int(coded.size()) / 2, int(in.size()), target, w.ws), 0);
+    EXPECT_NE(lzw_decode_block(coded.data(), int(coded.size()) / 2, int(in.size()), target, w.ws),
+              0);
     EXPECT_NE(lzw_decode_block(coded.data(), 0, int(in.size()), target, w.ws), 0);
     // A first code above 255 names no entry.
     std::vector<uint8_t> bad = {0xFF, 0x01, 0x00};
@@ -179,8 +189,10 @@ TEST(Lzw, DamagedStreamsAreRefused) {
     std::mt19937 rng(11);
     for (int trial = 0; trial < 300; ++trial) {
         std::vector<uint8_t> damaged = coded;
-        for (int k = 0; k < 1 + trial % 5; ++k) damaged[rng() % damaged.size()] ^= uint8_t(1 + rng() % 255);
+        for (int k = 0; k < 1 + trial % 5; ++k)
+            damaged[rng() % damaged.size()] ^= uint8_t(1 + rng() % 255);
         std::vector<uint8_t> small(in.size());
-        lzw_decode_block(damaged.data(), int(damaged.size()), int(small.size()), small.data(), w.ws);
+        lzw_decode_block(damaged.data(), int(damaged.size()), int(small.size()), small.data(),
+                         w.ws);
     }
 }

@@ -12,7 +12,8 @@
 class MsrTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (int32_t h : handles_) msr_ReleaseMsr(h);
+        for (int32_t h : handles_)
+            msr_ReleaseMsr(h);
         EXPECT_EQ(msr_MsrCount(), 0) << "records left open";
     }
     int32_t create(const char* type = "TEST", int32_t pw = 0, int16_t segs = 2) {

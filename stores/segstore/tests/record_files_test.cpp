@@ -1,10 +1,10 @@
 #include "msr_fixture.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,7 +34,8 @@ protected:
     }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        for (auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename());
         return names;
     }
     std::string dir_;
@@ -43,7 +44,8 @@ protected:
 TEST_F(RecordFiles, SaveAndLoadKeepTheRecord) {
     int32_t h = create("SCORES", 5);
     std::string data(100000, 's');
-    for (size_t i = 0; i < data.size(); i += 3) data[i] = char(i % 251);
+    for (size_t i = 0; i < data.size(); i += 3)
+        data[i] = char(i % 251);
     ASSERT_EQ(msr_WriteData(h, 5, 0, "head", 0, 4, 0), 0);
     ASSERT_EQ(msr_ReplaceData(h, 5, data.data(), int32_t(data.size()), 1, 1), 0);
     std::string file = path("scores.cth");
@@ -68,7 +70,8 @@ TEST_F(RecordFiles, SaveAndLoadKeepTheRecord) {
         SegInfo info;
         EXPECT_EQ(msr_VBGetSegInfo(b, 5, 0, &info), mode == 1 ? 0 : MSR_E_NOT_LOADED);
         EXPECT_EQ(msr_VBGetSegInfo(b, 5, 1, &info), MSR_E_NOT_LOADED);
-        EXPECT_EQ(msr_SaveMsrFile(b, 5, file.c_str()), MSR_E_NOT_LOADED) << "a partial record is not saved";
+        EXPECT_EQ(msr_SaveMsrFile(b, 5, file.c_str()), MSR_E_NOT_LOADED)
+            << "a partial record is not saved";
     }
     EXPECT_EQ(slurp(file), image(h, 5));
     EXPECT_EQ(files(), std::vector<std::string>{"scores.cth"}) << "no temporary file left";
@@ -140,13 +143,18 @@ TEST_F(RecordFiles, DataFiles) {
         int status;
         const char* result; // segment 1 afterwards
     } cases[] = {
-        {0, -1, 0, 0, "0123456789"}, {3, 4, 1, 0, "3456"},  {10, -1, 0, 0, "3456"},
-        {11, -1, 0, MSR_E_RANGE, "3456"}, {5, 6, 0, MSR_E_RANGE, "3456"}, {4, 0, 0, 0, "3456"},
+        {0, -1, 0, 0, "0123456789"},
+        {3, 4, 1, 0, "3456"},
+        {10, -1, 0, 0, "3456"},
+        {11, -1, 0, MSR_E_RANGE, "3456"},
+        {5, 6, 0, MSR_E_RANGE, "3456"},
+        {4, 0, 0, 0, "3456"},
         {8, -1, 1, 0, "89"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.offset);
-        EXPECT_EQ(msr_LoadDataFile(h, 0, file.c_str(), 1, c.offset, c.count, 0, c.compress), c.status);
+        EXPECT_EQ(msr_LoadDataFile(h, 0, file.c_str(), 1, c.offset, c.count, 0, c.compress),
+                  c.status);
         EXPECT_EQ(read_all(h), c.result);
     }
     ASSERT_EQ(msr_ReplaceData(h, 0, "ABCDEFGH", 8, 1, 1), 0);
@@ -172,8 +180,8 @@ TEST_F(RecordFiles, StampAndTexts) {
     PfxInfo p;
     ASSERT_EQ(msr_VBGetPfxInfo(h, 0, &p), 0);
     char expect[32];
-    std::snprintf(expect, sizeof expect, "%02d/%02d/%04d %02d:%02d:%02dL", p.StampMonth, p.StampDay, p.StampYear,
-                  p.StampHour, p.StampMinute, p.StampSecond);
+    std::snprintf(expect, sizeof expect, "%02d/%02d/%04d %02d:%02d:%02dL", p.StampMonth, p.StampDay,
+                  p.StampYear, p.StampHour, p.StampMinute, p.StampSecond);
     EXPECT_STREQ(stamp, expect);
     EXPECT_EQ(std::strlen(stamp), 20u);
     MsrBrokenTime local{}, utc{};
@@ -185,7 +193,8 @@ TEST_F(RecordFiles, StampAndTexts) {
     struct B36 {
         int32_t value;
         const char* text;
-    } b36[] = {{0, "000000"}, {35, "00000Z"}, {36, "000010"}, {1297, "000101"}, {2147483647, "ZIK0ZJ"}};
+    } b36[] = {
+        {0, "000000"}, {35, "00000Z"}, {36, "000010"}, {1297, "000101"}, {2147483647, "ZIK0ZJ"}};
     for (auto& c : b36) {
         char out[7];
         EXPECT_EQ(msr_B36String(c.value, out), 0);
@@ -195,8 +204,10 @@ TEST_F(RecordFiles, StampAndTexts) {
     struct Value {
         const char* text;
         int32_t value;
-    } values[] = {{"z", 35}, {"1-1", 1297}, {"", 0}, {"xx00000Z", 35}, {"zzzzzz", int32_t(2176782335u)}};
-    for (auto& c : values) EXPECT_EQ(msr_B36Value(c.text), c.value) << c.text;
+    } values[] = {
+        {"z", 35}, {"1-1", 1297}, {"", 0}, {"xx00000Z", 35}, {"zzzzzz", int32_t(2176782335u)}};
+    for (auto& c : values)
+        EXPECT_EQ(msr_B36Value(c.text), c.value) << c.text;
 }
 
 TEST_F(RecordFiles, VersionTexts) {
@@ -233,14 +244,16 @@ TEST(ZuluDifference, FollowsTheZoneAtLoad) {
     struct Zone {
         const char* tz;
         int hours; // UTC minus local standard time
-    } zones[] = {{"UTC0", 0}, {"EST5EDT", 5}, {"<+0530>-5:30", -5}, {"<-03>3", 3}, {"CET-1CEST", -1}};
+    } zones[] = {
+        {"UTC0", 0}, {"EST5EDT", 5}, {"<+0530>-5:30", -5}, {"<-03>3", 3}, {"CET-1CEST", -1}};
     for (auto& z : zones) {
         SCOPED_TRACE(z.tz);
         pid_t child = fork();
         if (child == 0) {
             setenv("TZ", z.tz, 1);
             setenv("SEGSTORE_EXPECT_ZULU", std::to_string(z.hours).c_str(), 1);
-            execl("/proc/self/exe", "segstore_test", "--gtest_filter=ZuluDifference.FollowsTheZoneAtLoad",
+            execl("/proc/self/exe", "segstore_test",
+                  "--gtest_filter=ZuluDifference.FollowsTheZoneAtLoad",
                   static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -27,7 +27,8 @@ TEST(RecordTable, HandlesWrapAndSkipOpenRecords) {
 
 TEST(RecordTable, NinetyNineSlotsLowestFirst) {
     MsrRecord* r = nullptr;
-    for (int i = 0; i < MSR_MAX_RECORDS; ++i) ASSERT_EQ(take_msr_slot(r), 0);
+    for (int i = 0; i < MSR_MAX_RECORDS; ++i)
+        ASSERT_EQ(take_msr_slot(r), 0);
     EXPECT_EQ(take_msr_slot(r), MSR_E_TABLE_FULL);
     int32_t third = library().slots[3]->handle;
     release_msr(third);

@@ -6,7 +6,8 @@ using RecordTable = MsrTest;
 
 TEST_F(RecordTable, HandlesRunUpAndTheHundredthRecordIsRefused) {
     int32_t first = create();
-    for (int i = 1; i < 99; ++i) EXPECT_EQ(create(), first + i);
+    for (int i = 1; i < 99; ++i)
+        EXPECT_EQ(create(), first + i);
     EXPECT_EQ(msr_MsrCount(), 99);
     int32_t h = 12345;
     EXPECT_EQ(msr_CreateMsr("TEST", 0, 0, 2, &h), MSR_E_TABLE_FULL);
@@ -87,12 +88,19 @@ TEST_F(RecordTable, PasswordLockout) {
         int32_t pw;
         int status;
     } steps[] = {
-        {open, 5, 0},   {open, 0, 0},     {locked, 7, 0},
-        {locked, 5, MSR_E_PASSWORD}, {locked, 7, 0}, {locked, 5, MSR_E_PASSWORD},
+        {open, 5, 0},
+        {open, 0, 0},
+        {locked, 7, 0},
+        {locked, 5, MSR_E_PASSWORD},
+        {locked, 7, 0},
+        {locked, 5, MSR_E_PASSWORD},
         {locked, 5, MSR_E_PASSWORD}, // three wrong numbers now
-        {locked, 7, MSR_E_PASSWORD}, {locked, 0, MSR_E_PASSWORD}, {open, 123, 0},
+        {locked, 7, MSR_E_PASSWORD},
+        {locked, 0, MSR_E_PASSWORD},
+        {open, 123, 0},
     };
-    for (auto& s : steps) EXPECT_EQ(msr_VBGetPfxInfo(s.handle, s.pw, &info), s.status);
+    for (auto& s : steps)
+        EXPECT_EQ(msr_VBGetPfxInfo(s.handle, s.pw, &info), s.status);
     char buf[4];
     EXPECT_EQ(msr_ReadData(locked, 7, 1, 0, 0, buf, 0), MSR_E_PASSWORD);
     EXPECT_EQ(msr_ReleaseMsr(locked), 0) << "release tests no password";

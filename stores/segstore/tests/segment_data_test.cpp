@@ -32,18 +32,27 @@ void apply(std::string& model, const Op& op, const std::string& bytes) {
     case Op::Delete:
         if (at < model.size()) model.erase(at, size_t(op.count));
         break;
-    case Op::Replace: model = bytes; break;
-    case Op::Resize: model.resize(size_t(op.count), '\0'); break;
+    case Op::Replace:
+        model = bytes;
+        break;
+    case Op::Resize:
+        model.resize(size_t(op.count), '\0');
+        break;
     }
 }
 
 int run(int32_t h, const Op& op, const std::string& bytes, int32_t compress) {
     switch (op.kind) {
-    case Op::Write: return msr_WriteData(h, 0, 1, bytes.data(), 0, int32_t(bytes.size()), op.offset);
-    case Op::Insert: return msr_InsertData(h, 0, bytes.data(), 0, int32_t(bytes.size()), 1, op.offset);
-    case Op::Delete: return msr_DeleteData(h, 0, 1, op.offset, op.count);
-    case Op::Replace: return msr_ReplaceData(h, 0, bytes.data(), int32_t(bytes.size()), 1, compress);
-    case Op::Resize: return msr_SetDataSize(h, 0, 1, op.count);
+    case Op::Write:
+        return msr_WriteData(h, 0, 1, bytes.data(), 0, int32_t(bytes.size()), op.offset);
+    case Op::Insert:
+        return msr_InsertData(h, 0, bytes.data(), 0, int32_t(bytes.size()), 1, op.offset);
+    case Op::Delete:
+        return msr_DeleteData(h, 0, 1, op.offset, op.count);
+    case Op::Replace:
+        return msr_ReplaceData(h, 0, bytes.data(), int32_t(bytes.size()), 1, compress);
+    case Op::Resize:
+        return msr_SetDataSize(h, 0, 1, op.count);
     }
     return -1;
 }
@@ -52,12 +61,12 @@ int run(int32_t h, const Op& op, const std::string& bytes, int32_t compress) {
 
 TEST_F(SegmentData, EditsAcrossBlockBordersMatchAModel) {
     const Op ops[] = {
-        {Op::Replace, 0, 2500},   {Op::Write, 990, 20},     {Op::Write, 2490, 30},
-        {Op::Insert, 999, 3},     {Op::Insert, 0, 1000},    {Op::Insert, 4000, 50},
-        {Op::Insert, 6000, 10},   {Op::Delete, 995, 10},    {Op::Delete, 0, 1},
-        {Op::Delete, 3000, 5000}, {Op::Resize, 0, 4500},    {Op::Resize, 0, 1999},
-        {Op::Write, 3000, 5},     {Op::Delete, 1999, 1},    {Op::Resize, 0, 0},
-        {Op::Write, 10, 1200},    {Op::Delete, 0, 100000},  {Op::Insert, 0, 3001},
+        {Op::Replace, 0, 2500},   {Op::Write, 990, 20},    {Op::Write, 2490, 30},
+        {Op::Insert, 999, 3},     {Op::Insert, 0, 1000},   {Op::Insert, 4000, 50},
+        {Op::Insert, 6000, 10},   {Op::Delete, 995, 10},   {Op::Delete, 0, 1},
+        {Op::Delete, 3000, 5000}, {Op::Resize, 0, 4500},   {Op::Resize, 0, 1999},
+        {Op::Write, 3000, 5},     {Op::Delete, 1999, 1},   {Op::Resize, 0, 0},
+        {Op::Write, 10, 1200},    {Op::Delete, 0, 100000}, {Op::Insert, 0, 3001},
     };
     for (int16_t block : {int16_t(1000), int16_t(32000)}) {
         for (int32_t compress : {0, -1}) {
@@ -130,7 +139,8 @@ TEST_F(SegmentData, SmallCasesOfTheOperations) {
     ASSERT_EQ(msr_WriteData(h, 0, 1, "abc", 0, 3, 0), 0);
     EXPECT_EQ(seg_info(h, 1).BlockSize, -32000);
     EXPECT_EQ(read_all(h), "abc");
-    EXPECT_EQ(image(h).size(), size_t(72 + 3 + 8)) << "a 3-byte block that does not shrink is stored plain";
+    EXPECT_EQ(image(h).size(), size_t(72 + 3 + 8))
+        << "a 3-byte block that does not shrink is stored plain";
     EXPECT_EQ(msr_ReadSegBStr(h, 0, 0, 0, 1, nullptr), 0);
 }
 
@@ -157,7 +167,8 @@ TEST_F(SegmentData, CompressionSwitchAndBlockIndex) {
     EXPECT_EQ(msr_SetDataCprs(h, 0, 1, 1), 0);
     EXPECT_EQ(seg_info(h, 1).BlockSize, 32000) << "an empty plain segment stays plain";
     std::string plain(70000, 'p');
-    for (size_t i = 0; i < plain.size(); i += 7) plain[i] = char('a' + i % 26);
+    for (size_t i = 0; i < plain.size(); i += 7)
+        plain[i] = char('a' + i % 26);
     ASSERT_EQ(msr_ReplaceData(h, 0, plain.data(), 70000, 1, 0), 0);
     SegInfo info = seg_info(h, 1);
     EXPECT_EQ(info.StoredSize, 70016);
@@ -187,7 +198,8 @@ TEST_F(SegmentData, CompressionSwitchAndBlockIndex) {
     std::memcpy(entries, img.data() + 68 + info.StoredSize - 16, 16);
     EXPECT_EQ(entries[0], 1);
     EXPECT_LT(entries[1], 0);
-    EXPECT_EQ(std::abs(entries[2]) - 1, -entries[1] - 1 + 32000) << "a plain block keeps its length";
+    EXPECT_EQ(std::abs(entries[2]) - 1, -entries[1] - 1 + 32000)
+        << "a plain block keeps its length";
     EXPECT_GT(entries[3], 0);
     EXPECT_EQ(entries[3], info.StoredSize - 16 + 1);
     EXPECT_EQ(read_all(h), mixed);
@@ -206,8 +218,8 @@ TEST_F(SegmentData, HandlesAndBuffers) {
         int status;
         size_t expect_offset, expect_count;
     } cases[] = {
-        {0, 0, 0, 0, 50000},    {100, -5, 0, 100, 49900}, {49990, 100, 0, 49990, 10},
-        {31000, 2000, 0, 31000, 2000}, {50000, 1, 0, 50000, 0}, {50001, 1, MSR_E_NO_MEMORY, 0, 0},
+        {0, 0, 0, 0, 50000},           {100, -5, 0, 100, 49900}, {49990, 100, 0, 49990, 10},
+        {31000, 2000, 0, 31000, 2000}, {50000, 1, 0, 50000, 0},  {50001, 1, MSR_E_NO_MEMORY, 0, 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.offset);

@@ -18,15 +18,17 @@ const char* const kOpenings[] = {
 };
 
 const char* const kMoves[] = {
-    "Nf3", "Nc6", "Be7", "O-O", "Re1", "Qe2", "Rd1", "Rfe8", "Rad8", "h3", "h6", "a4", "a5",
-    "Bd3", "Bd6", "Nd2", "Nbd7", "c3", "c6", "Qc2", "Qc7", "Rac1", "Rc8", "Bf4", "Bg5", "Be3",
-    "Kh1", "Kh8", "g3", "g6", "Bg2", "Bg7", "f4", "f5", "exd5", "exd4", "cxd4", "Nxd4", "Nxe5",
-    "Bxf6", "Bxe7", "Qxe7", "Rxe8+", "Rxe8", "Qd2", "Qd7", "b3", "b6", "Bb2", "Bb7", "Nc4",
-    "Ne4", "Nd5", "Ng5", "Nf5", "Qf3", "Qg4", "Qh5", "Rf1", "Rf8", "Kf2", "Kg7", "Kf1", "Kg8",
-    "e4", "e5", "d4", "d5", "c4", "c5", "Rb1", "Rb8", "Qb3", "Qb6", "Qxb7", "a3", "a6", "Bc4",
-    "Bc5", "Ne2", "Ne7", "Ng3", "Ng6", "Re2", "Re7", "Rd2", "Rd7", "Qa4", "Qa5", "h4", "h5",
-    "Kg2", "Kf7", "Rxd8+", "Qxd8", "Nxc6", "bxc6", "dxe5", "dxe5", "Bxc6", "Qe1", "Qe8", "f3",
-    "f6", "g4", "g5", "Kh2", "Kh7", "Rc1", "Rc2", "Rc7", "Bh4", "Bh6", "Qg3", "Qf6", "Nh4",
+    "Nf3",  "Nc6",  "Be7",  "O-O",  "Re1",  "Qe2",   "Rd1",  "Rfe8", "Rad8", "h3",    "h6",
+    "a4",   "a5",   "Bd3",  "Bd6",  "Nd2",  "Nbd7",  "c3",   "c6",   "Qc2",  "Qc7",   "Rac1",
+    "Rc8",  "Bf4",  "Bg5",  "Be3",  "Kh1",  "Kh8",   "g3",   "g6",   "Bg2",  "Bg7",   "f4",
+    "f5",   "exd5", "exd4", "cxd4", "Nxd4", "Nxe5",  "Bxf6", "Bxe7", "Qxe7", "Rxe8+", "Rxe8",
+    "Qd2",  "Qd7",  "b3",   "b6",   "Bb2",  "Bb7",   "Nc4",  "Ne4",  "Nd5",  "Ng5",   "Nf5",
+    "Qf3",  "Qg4",  "Qh5",  "Rf1",  "Rf8",  "Kf2",   "Kg7",  "Kf1",  "Kg8",  "e4",    "e5",
+    "d4",   "d5",   "c4",   "c5",   "Rb1",  "Rb8",   "Qb3",  "Qb6",  "Qxb7", "a3",    "a6",
+    "Bc4",  "Bc5",  "Ne2",  "Ne7",  "Ng3",  "Ng6",   "Re2",  "Re7",  "Rd2",  "Rd7",   "Qa4",
+    "Qa5",  "h4",   "h5",   "Kg2",  "Kf7",  "Rxd8+", "Qxd8", "Nxc6", "bxc6", "dxe5",  "dxe5",
+    "Bxc6", "Qe1",  "Qe8",  "f3",   "f6",   "g4",    "g5",   "Kh2",  "Kh7",  "Rc1",   "Rc2",
+    "Rc7",  "Bh4",  "Bh6",  "Qg3",  "Qf6",  "Nh4",
 };
 
 // Skewed pick: small indices are more common.
@@ -40,11 +42,12 @@ size_t skewed(std::mt19937& rng, size_t n) {
 std::string pgn_text(size_t bytes, uint32_t seed) {
     static const char* const kEvents[] = {"Club championship", "Open tournament", "Team match",
                                           "Rapid cup", "Correspondence game"};
-    static const char* const kSites[] = {"Springfield", "Riverton", "Lakeside", "Hill Valley", "Online"};
-    static const char* const kNames[] = {"Carlsen, Magnus",  "Anand, Viswanathan", "Kasparov, Garry",
-                                         "Polgar, Judit",    "Tal, Mikhail",       "Fischer, Robert James",
-                                         "Karpov, Anatoly",  "Kramnik, Vladimir",  "Topalov, Veselin",
-                                         "Aronian, Levon",   "Caruana, Fabiano",   "Nakamura, Hikaru"};
+    static const char* const kSites[] = {"Springfield", "Riverton", "Lakeside", "Hill Valley",
+                                         "Online"};
+    static const char* const kNames[] = {
+        "Carlsen, Magnus",  "Anand, Viswanathan",    "Kasparov, Garry",  "Polgar, Judit",
+        "Tal, Mikhail",     "Fischer, Robert James", "Karpov, Anatoly",  "Kramnik, Vladimir",
+        "Topalov, Veselin", "Aronian, Levon",        "Caruana, Fabiano", "Nakamura, Hikaru"};
     static const char* const kResults[] = {"1-0", "0-1", "1/2-1/2"};
     std::mt19937 rng(seed);
     std::string out;
@@ -55,13 +58,15 @@ std::string pgn_text(size_t bytes, uint32_t seed) {
         const char* result = kResults[rng() % 3];
         out += std::string("[Event \"") + kEvents[rng() % 5] + "\"]\n";
         out += std::string("[Site \"") + kSites[rng() % 5] + "\"]\n";
-        out += "[Date \"" + std::to_string(1990 + rng() % 30) + ".0" + std::to_string(1 + rng() % 9) + ".";
+        out += "[Date \"" + std::to_string(1990 + rng() % 30) + ".0" +
+               std::to_string(1 + rng() % 9) + ".";
         out += std::to_string(10 + rng() % 18) + "\"]\n";
         out += "[Round \"" + std::to_string(1 + game % 9) + "\"]\n";
         out += std::string("[White \"") + kNames[rng() % 12] + "\"]\n";
         out += std::string("[Black \"") + kNames[rng() % 12] + "\"]\n";
         out += std::string("[Result \"") + result + "\"]\n";
-        out += std::string("[ECO \"") + char('A' + rng() % 5) + std::to_string(10 + rng() % 90) + "\"]\n";
+        out += std::string("[ECO \"") + char('A' + rng() % 5) + std::to_string(10 + rng() % 90) +
+               "\"]\n";
         out += "[WhiteElo \"" + std::to_string(2200 + rng() % 600) + "\"]\n";
         out += "[BlackElo \"" + std::to_string(2200 + rng() % 600) + "\"]\n\n";
         std::vector<std::string> moves;
@@ -73,10 +78,12 @@ std::string pgn_text(size_t bytes, uint32_t seed) {
             at = end + 1;
         }
         size_t plies = 40 + rng() % 60;
-        while (moves.size() < plies) moves.push_back(kMoves[skewed(rng, vocabulary)]);
+        while (moves.size() < plies)
+            moves.push_back(kMoves[skewed(rng, vocabulary)]);
         size_t line = 0;
         for (size_t i = 0; i < moves.size(); ++i) {
-            std::string token = (i % 2 == 0 ? std::to_string(i / 2 + 1) + "." : std::string()) + moves[i];
+            std::string token =
+                (i % 2 == 0 ? std::to_string(i / 2 + 1) + "." : std::string()) + moves[i];
             if (line + token.size() + 1 > 79) {
                 out += '\n';
                 line = 0;
@@ -96,6 +103,7 @@ std::string pgn_text(size_t bytes, uint32_t seed) {
 std::string random_bytes(size_t bytes, int alphabet, uint32_t seed) {
     std::mt19937 rng(seed);
     std::string out(bytes, '\0');
-    for (auto& c : out) c = char(rng() % uint32_t(alphabet));
+    for (auto& c : out)
+        c = char(rng() % uint32_t(alphabet));
     return out;
 }

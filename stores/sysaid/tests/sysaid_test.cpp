@@ -29,7 +29,8 @@ TEST(SysaidMemory, BlocksAreSharedWithSegstore) {
     EXPECT_GE(utla_MemVarSize(v), 100);
     auto* p = static_cast<unsigned char*>(utla_MemVarPtr(v));
     ASSERT_NE(p, nullptr);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(p[i], 0);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(p[i], 0);
     EXPECT_EQ(vmuMemVarPtr(v), p) << "one table for both libraries";
     EXPECT_EQ(vmuIsValidMemVar(v), -1);
 
@@ -68,7 +69,8 @@ TEST(SysaidMemory, CopiesComparesAndBuffers) {
         const unsigned char* y;
         int32_t count;
         int32_t result;
-    } cases[] = {{a, b, 3, -1}, {a, b, 2, 0}, {b, a, 3, 1}, {a, c, 3, -1}, {c, a, 3, 1}, {a, b, 0, 0}};
+    } cases[] = {{a, b, 3, -1}, {a, b, 2, 0}, {b, a, 3, 1},
+                 {a, c, 3, -1}, {c, a, 3, 1}, {a, b, 0, 0}};
     for (auto& k : cases) {
         EXPECT_EQ(utla_VarCompare(k.x, k.y, k.count), k.result);
         EXPECT_EQ(vmuCompareMemVars(k.x, k.y, int16_t(k.count)), k.result);
@@ -87,7 +89,8 @@ TEST(SysaidMemory, CopiesComparesAndBuffers) {
     ASSERT_NE(page, MAP_FAILED);
     mprotect(static_cast<char*>(page) + 4096, 4096, PROT_READ);
     EXPECT_EQ(utla_BufferIsValid(page, 4096), -1);
-    EXPECT_EQ(utla_BufferIsValid(static_cast<char*>(page) + 4000, 200), 0) << "reaches a read-only page";
+    EXPECT_EQ(utla_BufferIsValid(static_cast<char*>(page) + 4000, 200), 0)
+        << "reaches a read-only page";
     EXPECT_EQ(utla_BufferIsValid(nullptr, 1), 0);
     munmap(page, 8192);
 
@@ -138,7 +141,8 @@ TEST(SysaidTexts, Base36AndRotation) {
     struct Rot {
         int32_t value, n, result;
     } rots[] = {{129, 0, 3}, {129, 6, 0xC0}, {0x5A, 7, 0x5A}, {0x1FF, 0, 0xFF}, {0x80, 1, 0x02}};
-    for (auto& r : rots) EXPECT_EQ(utla_ShellGame(r.value, r.n), r.result) << r.value << " " << r.n;
+    for (auto& r : rots)
+        EXPECT_EQ(utla_ShellGame(r.value, r.n), r.result) << r.value << " " << r.n;
     uint8_t buf[] = {0x81, 0x81, 0x81};
     EXPECT_EQ(utla_ShellGame2(buf, 3, 0, 1), 3);
     EXPECT_EQ(buf[0], 0x81);

@@ -34,14 +34,12 @@ inline void WhenShown(const std::string& name, std::function<void(ui::Form&)> st
     });
 }
 
-template <class F>
-void WhenShown(F& form, std::function<void(F&)> steps) {
+template <class F> void WhenShown(F& form, std::function<void(F&)> steps) {
     WhenShown(form.Name(), [&form, steps](ui::Form&) { steps(form); });
 }
 
 // Makes a dialog, runs steps on it once it is up and answers what ask answers.
-template <class D, class Ask>
-auto Run(std::function<void(D&)> steps, Ask ask) {
+template <class D, class Ask> auto Run(std::function<void(D&)> steps, Ask ask) {
     D dialog;
     WhenShown<D>(dialog, steps);
     return ask(dialog);

@@ -44,7 +44,8 @@ void ExpectRecord(chess::cfen& fen, const Record& r) {
 
 std::vector<std::string> EPList(fnewgame& d) {
     std::vector<std::string> items;
-    for (int32_t i = 0; i < d.kEPSquare.ListCount(); ++i) items.push_back(d.kEPSquare.List(i));
+    for (int32_t i = 0; i < d.kEPSquare.ListCount(); ++i)
+        items.push_back(d.kEPSquare.List(i));
     return items;
 }
 
@@ -130,8 +131,8 @@ TEST_F(NewGame, ManualSetupShowsTheRecordAndTakesTheUsersChanges) {
     Run(fen, [](fnewgame& d) {
         EXPECT_TRUE(d.kBoardSetup[1].Value());
         EXPECT_TRUE(d.kColorToMove[2].Value());
-        EXPECT_EQ(EPList(d), (std::vector<std::string>{"--", "a3", "b3", "c3", "d3", "e3", "f3",
-                                                        "g3", "h3"}));
+        EXPECT_EQ(EPList(d),
+                  (std::vector<std::string>{"--", "a3", "b3", "c3", "d3", "e3", "f3", "g3", "h3"}));
         EXPECT_EQ(d.kEPSquare.Text(), "e3");
         EXPECT_EQ(Ticks(d), "1001");
         EXPECT_EQ(d.kFirstMoveNumber.Text(), "10");
@@ -159,8 +160,8 @@ TEST_F(NewGame, EnPassantSquareSelection) {
         int32_t color;
         std::string ep, shown, written;
     } cases[] = {
-        {2, "e3", "e3", "e3"},   {2, "E3", "e3", "e3"}, {2, " d3 ", "d3", "d3"},
-        {2, "e6", "--", ""},     {1, "zz", "--", ""},   {1, "h6", "h6", "h6"},
+        {2, "e3", "e3", "e3"}, {2, "E3", "e3", "e3"}, {2, " d3 ", "d3", "d3"},
+        {2, "e6", "--", ""},   {1, "zz", "--", ""},   {1, "h6", "h6", "h6"},
     };
     for (const Case& c : cases) {
         fnewgame d;
@@ -200,8 +201,7 @@ TEST_F(NewGame, AnotherColourRefillsTheListAndStartupDiscardsEdits) {
 TEST_F(NewGame, CastlingText) {
     struct Case {
         std::string given, text;
-    } cases[] = {{"qK", "Kq"}, {"kK", "Kk"}, {"", "-"}, {"-", "-"}, {"KQkq", "KQkq"},
-                 {"xQQ", "Q"}};
+    } cases[] = {{"qK", "Kq"}, {"kK", "Kk"}, {"", "-"}, {"-", "-"}, {"KQkq", "KQkq"}, {"xQQ", "Q"}};
     for (const Case& c : cases) {
         fnewgame d;
         d.Let_CastlingFlags(c.given);
@@ -223,7 +223,7 @@ TEST_F(NewGame, NumberBoxesTakeDigitsAndAFullStop) {
         Focus(d.kFirstMoveNumber);
         EXPECT_EQ(d.kFirstMoveNumber.SelLength(), 1);
         Type(d.kFirstMoveNumber, "a- 1x2.5");
-        EXPECT_EQ(d.kFirstMoveNumber.Text(), "12.");   // three characters at most
+        EXPECT_EQ(d.kFirstMoveNumber.Text(), "12."); // three characters at most
         // Escape puts the member back.
         PressKey(d.kFirstMoveNumber, ui::vbKeyEscape);
         EXPECT_EQ(d.kFirstMoveNumber.Text(), "5");
@@ -231,7 +231,7 @@ TEST_F(NewGame, NumberBoxesTakeDigitsAndAFullStop) {
         Focus(d.kFiftyMoveClock);
         Focus(d.kFirstMoveNumber);
         Type(d.kFirstMoveNumber, "2.5");
-        Focus(d.kFiftyMoveClock);                    // focus loss reads the box
+        Focus(d.kFiftyMoveClock); // focus loss reads the box
         EXPECT_EQ(d.Get_FirstMoveNumber(), 2);
         PressKey(d.kFiftyMoveClock, ui::vbKeyBack);
         EXPECT_EQ(d.kFiftyMoveClock.Text(), "");
@@ -263,11 +263,21 @@ TEST_F(NewGame, NumberReading) {
     struct Case {
         std::string text;
         int32_t value;
-    } cases[] = {{"", 0},        {".", 0},     {"2.5", 2},  {"3.5", 4},
-                 {"0.5", 0},     {"12a", 12},  {"1.2.3", 1}, {"-5", 0},
-                 {" 7", 0},      {"99999999999", INT32_MAX}, {"2147483647", INT32_MAX},
-                 {"2147483646.5", 2147483646}, {std::string(400, '9'), INT32_MAX}};
-    for (const Case& c : cases) EXPECT_EQ(fnewgame::NumberBoxValue(c.text), c.value) << c.text;
+    } cases[] = {{"", 0},
+                 {".", 0},
+                 {"2.5", 2},
+                 {"3.5", 4},
+                 {"0.5", 0},
+                 {"12a", 12},
+                 {"1.2.3", 1},
+                 {"-5", 0},
+                 {" 7", 0},
+                 {"99999999999", INT32_MAX},
+                 {"2147483647", INT32_MAX},
+                 {"2147483646.5", 2147483646},
+                 {std::string(400, '9'), INT32_MAX}};
+    for (const Case& c : cases)
+        EXPECT_EQ(fnewgame::NumberBoxValue(c.text), c.value) << c.text;
     fnewgame d;
     d.Let_FirstMoveNumber(0);
     EXPECT_EQ(d.Get_FirstMoveNumber(), 1);
@@ -290,7 +300,9 @@ TEST_F(NewGame, AlwaysOnTopFollowsTheFlag) {
 
 // A game line and its game as the FEN record's Edit sees them; the control makes the
 // dialog under test.
-struct Line : chess::igameline, chess::igame, chess::ichesscontrol,
+struct Line : chess::igameline,
+              chess::igame,
+              chess::ichesscontrol,
               std::enable_shared_from_this<Line> {
     std::string castling = "KQkq", ep;
     int32_t setup = 0, color = 1, number = 1;

@@ -3,8 +3,8 @@
 
 #include "chess/cgame.h"
 #include "chess/tests/game_fixture.h"
-#include "controls/table/ctbl.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "controls/table/ctbl.h"
 #include "kernel/runtime_error.h"
 #include "ui/picturebox.h"
 
@@ -31,7 +31,9 @@ protected:
         progress.Let_OcxProgress(&strip);
     }
     // Whether the bar covers the point (x in twips, in the middle of the height).
-    static bool Barred(ui::PictureBox& box, float x) { return box.Point(x, box.Height() / 2) == kBar; }
+    static bool Barred(ui::PictureBox& box, float x) {
+        return box.Point(x, box.Height() / 2) == kBar;
+    }
 
     chess::gametest::AbendLog abends;
     common::cdebug tracer{::testing::TempDir()};

@@ -31,12 +31,12 @@ TEST_F(Dialogs, OpinionTakesOnlyTheReadersCharacters) {
         std::string result;
     } cases[] = {
         {"", "!?", ui::vbKeyReturn, "!?"},
-        {"!", "abc 12.!", ui::vbKeyReturn, "!!"},      // letters, digits, blanks, "." dropped
-        {"", "!!!!!!!", ui::vbKeyReturn, "!!!!!"},     // a sixth character is not taken
-        {"?", "\b\b=", ui::vbKeyReturn, "="},          // Backspace works
-        {"!?", "\b\b", ui::vbKeyReturn, ""},           // emptied: the opinion goes
-        {"!?", "??", ui::vbKeyEscape, "!?"},           // Cancel keeps the opinion
-        {"!!!???", "", ui::vbKeyEscape, "!!!??"},      // cut to five, also on Cancel
+        {"!", "abc 12.!", ui::vbKeyReturn, "!!"},  // letters, digits, blanks, "." dropped
+        {"", "!!!!!!!", ui::vbKeyReturn, "!!!!!"}, // a sixth character is not taken
+        {"?", "\b\b=", ui::vbKeyReturn, "="},      // Backspace works
+        {"!?", "\b\b", ui::vbKeyReturn, ""},       // emptied: the opinion goes
+        {"!?", "??", ui::vbKeyEscape, "!?"},       // Cancel keeps the opinion
+        {"!!!???", "", ui::vbKeyEscape, "!!!??"},  // cut to five, also on Cancel
     };
     for (const Case& c : cases) {
         std::string r = AskOpinion(c.opinion, [&c](fopinion& d) {
@@ -53,7 +53,8 @@ TEST_F(Dialogs, OpinionWindowAndButtons) {
     std::string r = AskOpinion(
         "=",
         [](fopinion& d) {
-            EXPECT_EQ(d.kTitleLabel.Caption(), "Enter '!', '?' and/or '=' characters below (max 5).");
+            EXPECT_EQ(d.kTitleLabel.Caption(),
+                      "Enter '!', '?' and/or '=' characters below (max 5).");
             EXPECT_EQ(d.kTitleLabel.BorderStyle(), 0);
             EXPECT_EQ(d.kTitleLabel.Alignment(), ui::vbCenter);
             EXPECT_EQ(d.kOKButton.Caption(), "OK");
@@ -105,7 +106,7 @@ TEST_F(Dialogs, RetryDialogTakesTheTypedMove) {
             ExpectCentred(d);
             EXPECT_EQ(d.kRetryText.Text(), "");
             EXPECT_FALSE(d.kRetryButton.Enabled());
-            PressKey(d.kRetryText, ui::vbKeyReturn);   // Enter does nothing while disabled
+            PressKey(d.kRetryText, ui::vbKeyReturn); // Enter does nothing while disabled
             EXPECT_TRUE(d.Visible());
             Type(d.kRetryText, "N");
             EXPECT_TRUE(d.kRetryButton.Enabled());
@@ -140,7 +141,8 @@ TEST_F(Dialogs, RetryDialogGivenUpAnswersEmpty) {
             ui::test::CloseWindow(d);
         },
     };
-    for (auto& way : ways) EXPECT_EQ(AskRetry("m", way), "");
+    for (auto& way : ways)
+        EXPECT_EQ(AskRetry("m", way), "");
     // The viewer's form leaves the stacking order alone.
     fpgnretry d;
     d.SetAlwaysOnTop(true);
@@ -164,7 +166,8 @@ std::string AskPromotion(bool white, std::function<void(fpromote&)> steps, bool 
 
 std::string Captions(fpromote& d) {
     std::string s;
-    for (int16_t i = 0; i < 4; ++i) s += d.kBoxSquare[i].Caption();
+    for (int16_t i = 0; i < 4; ++i)
+        s += d.kBoxSquare[i].Caption();
     return s;
 }
 
@@ -174,8 +177,8 @@ TEST_F(Dialogs, PromotionPickerAnswersTheClickedMan) {
         int16_t label;
         std::string captions, result;
     } cases[] = {
-        {true, 0, "qrbn", "Q"},  {true, 1, "qrbn", "R"},  {true, 2, "qrbn", "B"},
-        {true, 3, "qrbn", "N"},  {false, 0, "wtvm", "q"}, {false, 3, "wtvm", "n"},
+        {true, 0, "qrbn", "Q"}, {true, 1, "qrbn", "R"},  {true, 2, "qrbn", "B"},
+        {true, 3, "qrbn", "N"}, {false, 0, "wtvm", "q"}, {false, 3, "wtvm", "n"},
     };
     for (const Case& c : cases) {
         std::string r = AskPromotion(c.white, [&c](fpromote& d) {
@@ -207,7 +210,8 @@ TEST_F(Dialogs, PromotionPickerLayout) {
             }
             EXPECT_FLOAT_EQ(d.kBox.Width(), x);
             EXPECT_FLOAT_EQ(d.Width(), x + 10 * ui::Screen().TwipsPerPixelX());
-            EXPECT_FLOAT_EQ(d.Height(), d.kBoxSquare[3].Height() + 10 * ui::Screen().TwipsPerPixelY());
+            EXPECT_FLOAT_EQ(d.Height(),
+                            d.kBoxSquare[3].Height() + 10 * ui::Screen().TwipsPerPixelY());
             Click(d.kBoxSquare[2]);
         },
         true);
@@ -221,7 +225,7 @@ TEST_F(Dialogs, PromotionPickerLayout) {
 
 TEST_F(Dialogs, PromotionPickerCannotBeLeftWithoutAChoice) {
     std::string r = AskPromotion(true, [](fpromote& d) {
-        ui::test::CloseWindow(d);              // refused
+        ui::test::CloseWindow(d); // refused
         PressKey(d.kBoxSquare[0], ui::vbKeyEscape);
         PressKey(d.kBoxSquare[0], ui::vbKeyReturn);
         EXPECT_TRUE(d.Visible());

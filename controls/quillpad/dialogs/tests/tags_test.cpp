@@ -68,8 +68,8 @@ protected:
     pgn::cpgntags& tags() { return file->Tags(); }
     void Play(std::initializer_list<const char*> moves) {
         for (std::string m : moves)
-            ASSERT_EQ(game->Get_CurrentGameLine()->MovePiece(m.substr(0, 2), m.substr(2, 2), "",
-                                                             "", "", 0),
+            ASSERT_EQ(game->Get_CurrentGameLine()->MovePiece(m.substr(0, 2), m.substr(2, 2), "", "",
+                                                             "", 0),
                       0)
                 << m;
     }
@@ -96,8 +96,10 @@ protected:
 void ClickRow(ui::FlexGrid& grid, int32_t row) {
     if (!grid.RowIsVisible(row)) grid.SetTopRow(row);
     float y = 15;
-    for (int32_t r = 0; r < grid.FixedRows(); ++r) y += grid.RowHeight(r);
-    for (int32_t r = grid.TopRow(); r < row; ++r) y += grid.RowHeight(r);
+    for (int32_t r = 0; r < grid.FixedRows(); ++r)
+        y += grid.RowHeight(r);
+    for (int32_t r = grid.TopRow(); r < row; ++r)
+        y += grid.RowHeight(r);
     y += grid.RowHeight(row) / 2.0f;
     ui::test::ClickAt(grid, 15 + grid.ColWidth(0) + 200, y);
 }
@@ -130,9 +132,9 @@ Steps EditValue(const std::string& name, bool canDelete, const char* value) {
     };
 }
 
-const std::vector<std::string> kStart = {"Event=Club", "Site=",          "Date=",
-                                         "Round=",     "White=Ann",      "Black=",
-                                         "Result=",    "Annotator=Bo",   "PlyCount=40"};
+const std::vector<std::string> kStart = {
+    "Event=Club", "Site=",   "Date=",        "Round=",     "White=Ann",
+    "Black=",     "Result=", "Annotator=Bo", "PlyCount=40"};
 
 TEST_F(Tags, ViewingShowsTheTagsOnly) {
     WhenShown("fedittags", [](ui::Form& f) {
@@ -150,7 +152,7 @@ TEST_F(Tags, ViewingShowsTheTagsOnly) {
         EXPECT_TRUE(d.kTagGrid.CellFontBold());
         EXPECT_EQ(d.kTagGrid.CellAlignment(), ui::flexAlignCenterCenter);
         EXPECT_EQ(GridRows(d), kStart);
-        ClickRow(d.kTagGrid, 2);   // takes no clicks: no value dialog opens
+        ClickRow(d.kTagGrid, 2); // takes no clicks: no value dialog opens
         EXPECT_EQ(ShownForm("fedittag"), nullptr);
         PressKey(d.kDoneButton, ui::vbKeyEscape);
     });
@@ -167,7 +169,7 @@ TEST_F(Tags, EditingWithoutAChangeWritesNothing) {
         EXPECT_EQ(d.kClickLabel.BorderStyle(), 0);
         WhenShown("fedittag", EditValue("Site", false, nullptr));
         ClickRow(d.kTagGrid, 2);
-        WhenShown("fedittag", EditValue("White", false, "Ann"));   // the same value
+        WhenShown("fedittag", EditValue("White", false, "Ann")); // the same value
         ClickRow(d.kTagGrid, 5);
         Click(d.kDoneButton);
     });
@@ -181,7 +183,7 @@ TEST_F(Tags, AnEditedValueReachesTheTagsWhenTheDialogCloses) {
         WhenShown("fedittag", EditValue("Site", false, "  Town  "));
         ClickRow(d.kTagGrid, 2);
         EXPECT_EQ(d.kTagGrid.TextMatrix(2, 1), "Town");
-        EXPECT_EQ(tags().Get_TagValue("Site"), "");   // not before Done
+        EXPECT_EQ(tags().Get_TagValue("Site"), ""); // not before Done
         WhenShown("fedittag", EditValue("PlyCount", true, "41"));
         ClickRow(d.kTagGrid, 9);
         PressKey(d.kTagGrid, ui::vbKeyReturn);
@@ -201,14 +203,14 @@ TEST_F(Tags, DeletingAsksFirstAndKeepsPendingValues) {
         WhenShown("fedittag", [](ui::Form& f) {
             auto& e = static_cast<fedittag&>(f);
             EXPECT_TRUE(e.kDeleteButton.Enabled());
-            Click(e.kDeleteButton);          // No: the dialog stays
+            Click(e.kDeleteButton); // No: the dialog stays
             EXPECT_TRUE(e.Visible());
-            Click(e.kDeleteButton);          // Yes
+            Click(e.kDeleteButton); // Yes
         });
         ClickRow(d.kTagGrid, 8);
         EXPECT_EQ(d.kTagGrid.Row(), 7);
         EXPECT_EQ(GridRows(d).back(), "PlyCount=41");
-        EXPECT_EQ(tags().Get_TagIndex("Annotator"), -1);   // deleted at once
+        EXPECT_EQ(tags().Get_TagIndex("Annotator"), -1); // deleted at once
         Click(d.kDoneButton);
     });
     ASSERT_EQ(prompts.Messages.size(), 2u);
@@ -264,7 +266,7 @@ TEST_F(Tags, AddingATagRefusesReservedExistingAndBadNames) {
         // A value pending in the grid survives the reload of the addition.
         WhenShown("fedittag", EditValue("Round", false, "3"));
         ClickRow(d.kTagGrid, 4);
-        d.kTagGrid.SetRow(9);   // the last row current, as after opening
+        d.kTagGrid.SetRow(9); // the last row current, as after opening
         WhenShown("faddtag", AddName({" setup ", "Fen", "event", "My Tag", "Opening"}));
         WhenShown("fedittag", EditValue("Opening", true, "Sicilian"));
         Click(d.kAddButton);
@@ -274,7 +276,8 @@ TEST_F(Tags, AddingATagRefusesReservedExistingAndBadNames) {
         Click(d.kDoneButton);
     });
     std::vector<std::string> said;
-    for (auto& m : prompts.Messages) said.push_back(m.Prompt);
+    for (auto& m : prompts.Messages)
+        said.push_back(m.Prompt);
     EXPECT_EQ(said, (std::vector<std::string>{
                         "Tag name 'setup' is reserved.", "Tag name 'Fen' is reserved.",
                         "Tag name 'event' already exists.",
@@ -292,14 +295,14 @@ TEST_F(Tags, AddingATagRefusesReservedExistingAndBadNames) {
 TEST_F(Tags, AddedTagsGoAfterTheCurrentRowOrTheRoster) {
     EditTags([](fedittags& d) {
         WhenShown("fedittag", EditValue("Date", false, nullptr));
-        ClickRow(d.kTagGrid, 3);                       // row 3 current
+        ClickRow(d.kTagGrid, 3); // row 3 current
         WhenShown("faddtag", AddName({"SETUP2"}));
-        WhenShown("fedittag", EditValue("SETUP2", true, nullptr));   // cancelled: stays empty
+        WhenShown("fedittag", EditValue("SETUP2", true, nullptr)); // cancelled: stays empty
         Click(d.kAddButton);
         EXPECT_EQ(d.kTagGrid.TextMatrix(8, 0), "SETUP2");
         WhenShown("faddtag", AddName({"<cancel>"}));
         Click(d.kAddButton);
-        WhenShown("faddtag", AddName({"   "}));        // blanks: closes, nothing added
+        WhenShown("faddtag", AddName({"   "})); // blanks: closes, nothing added
         Click(d.kAddButton);
         EXPECT_EQ(d.kTagGrid.Rows(), 11);
         Click(d.kDoneButton);
@@ -315,7 +318,8 @@ Steps PickResult(int16_t selected, int16_t pick) {
         EXPECT_EQ(r.Caption(), "Edit Game Result");
         EXPECT_EQ(r.kResultFrame.Caption(), "Select Game Result");
         const char* captions[] = {"Clear", "1-0", "0-1", "1/2-1/2", "Abandon (*)"};
-        for (int16_t i = 0; i < 5; ++i) EXPECT_EQ(r.kResult[i].Caption(), captions[i]);
+        for (int16_t i = 0; i < 5; ++i)
+            EXPECT_EQ(r.kResult[i].Caption(), captions[i]);
         EXPECT_EQ(r.kOKButton.Caption(), "OK");
         EXPECT_EQ(r.kCancelButton.Caption(), "Cancel");
         EXPECT_TRUE(r.kResult[selected].Value());
@@ -330,7 +334,7 @@ TEST_F(Tags, TheResultRowSetsTheGamesResultAtOnce) {
         WhenShown("feditresult", PickResult(0, 2));
         ClickRow(d.kTagGrid, 7);
         EXPECT_EQ(d.kTagGrid.TextMatrix(7, 1), "0-1");
-        EXPECT_EQ(game->Get_Result(), "0-1");   // before Done
+        EXPECT_EQ(game->Get_Result(), "0-1"); // before Done
         Click(d.kDoneButton);
     });
     EXPECT_TRUE(prompts.Messages.empty());
@@ -417,7 +421,7 @@ TEST_F(Tags, ResultDialogSelectsTheCurrentResult) {
 TEST_F(Tags, ValueDialogTrimsAndCancels) {
     fedittag e;
     WhenShown<fedittag>(e, [](fedittag& f) {
-        EXPECT_FALSE(f.kDeleteButton.Enabled());   // no caller to allow it
+        EXPECT_FALSE(f.kDeleteButton.Enabled()); // no caller to allow it
         EXPECT_TRUE(f.AlwaysOnTop());
         Click(f.kOKButton);
     });
