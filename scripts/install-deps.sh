@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache clang-format
   libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
   libgif-dev libcrypt-dev
