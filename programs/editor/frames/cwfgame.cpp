@@ -23,6 +23,8 @@ int32_t cwfgame::LoadFile(const std::string& path) {
     bool readOnly = ::access(path.c_str(), W_OK) != 0;
     book_locked_ = false;
     editable_ = !readOnly;
+    // The editor plays the games it loads: moves can be made on the board at once.
+    m.kPgn.Get_Game()->Let_GameMode(chess::pqxgmPlay);
     int32_t result = m.kPgn.Get_Game()->LoadPGNFile(path);
     if (result == chess::lrSuccess) {
         loaded_file_ = path;
@@ -50,6 +52,7 @@ int32_t cwfgame::LoadFromBuffer(const std::string& text) {
     loaded_file_.clear();
     loading_ = true;
     book_locked_ = false;
+    m.kPgn.Get_Game()->Let_GameMode(chess::pqxgmPlay);
     int32_t result = m.kPgn.Get_Game()->LoadPGNFromBuffer(text);
     m.kSaveButton[2].SetEnabled(false);
     loading_ = false;

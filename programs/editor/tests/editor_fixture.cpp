@@ -135,3 +135,14 @@ void EditorWindow::Drag(const std::string& from, const std::string& to) {
 }
 
 } // namespace editor::test
+
+namespace editor::test {
+
+void EditorWindow::PlayAtTheEnd(const std::string& from, const std::string& to) {
+    ui::test::ChooseMenu(main->mnuEGTC);
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    ui::DoEvents();
+    Drag(from, to);
+}
+
+} // namespace editor::test

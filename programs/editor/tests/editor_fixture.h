@@ -45,6 +45,9 @@ protected:
     void AnswerNewGame(bool startingPosition = true);
     // Plays a move on the board by dragging, as the user does.
     void Drag(const std::string& from, const std::string& to);
+    // Clears the game's result (Edit > Game > Terminate game > Clear), goes to the last
+    // move and plays a move there: the board takes moves only after the last one.
+    void PlayAtTheEnd(const std::string& from, const std::string& to);
 
     std::filesystem::path dir;
     kernel::ScriptedPrompts prompts;
