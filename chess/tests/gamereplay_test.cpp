@@ -39,7 +39,8 @@ std::string AsWritten(std::string san) {
 }
 
 TEST_F(MoveTest, LongGameReachesItsFinalPosition) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "long_game.pgn";
+    // Tests run in their source folder (__FILE__ is relative under ccache's base folder).
+    const auto file = std::filesystem::path("fixtures") / "long_game.pgn";
     const std::vector<std::string> moves = MoveTexts(file);
     ASSERT_EQ(moves.size(), 300u);
 
