@@ -39,8 +39,7 @@ std::string AsWritten(std::string san) {
 }
 
 TEST_F(MoveTest, LongGameReachesItsFinalPosition) {
-    // Tests run in their source folder (__FILE__ is relative under ccache's base folder).
-    const auto file = std::filesystem::path("fixtures") / "long_game.pgn";
+    const auto file = std::filesystem::path(CHESS_TESTS_DIR) / "fixtures" / "long_game.pgn";
     const std::vector<std::string> moves = MoveTexts(file);
     ASSERT_EQ(moves.size(), 300u);
 
