@@ -618,6 +618,9 @@ int32_t cpgnline::DoPass3() {
                     break;
                 }
             }
+            // A format error of pass 1 before the first chunk (a line with no chunk at all)
+            // fails the load as well.
+            if (result == 0 && error && error->Get_Error()) result = 3;
             hooks::HideProgress(progress.get());
         },
         index_);
