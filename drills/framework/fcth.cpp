@@ -1,7 +1,7 @@
 #include "drills/framework/fcth.h"
 
-#include "common/bgenutil_window.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/fmdi.h"
 #include "drills/framework/ratiotext.h"

@@ -1,8 +1,8 @@
 #include "drills/framework/fintro.h"
 
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/drillsettings.h"
 #include "drills/framework/fmdi.h"
