@@ -3,7 +3,7 @@
 #include "programs/editor/fmain.h"
 
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
+#include "common/window/bgenutil_window.h"
 #include "controls/table/ctblboard.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"

@@ -1,7 +1,7 @@
 #include "programs/editor/dialogs/foptions.h"
 
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
+#include "common/window/bgenutil_window.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblbox.h"
 #include "controls/table/ctblcaptured.h"

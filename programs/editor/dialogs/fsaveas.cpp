@@ -1,8 +1,8 @@
 #include "programs/editor/dialogs/fsaveas.h"
 
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
 #include "frame/alwaysontop.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
