@@ -1,9 +1,9 @@
 #include "library/cgamefile.h"
 
 #include "common/bgenutil.h"
-#include "frame/program.h"
 #include "kernel/vbruntime.h"
 #include "library/gamefile_disk.h"
+#include "library/librarytrace.h"
 #include "pgn/pgnevents.h"
 
 #include <cstring>
@@ -13,10 +13,6 @@ namespace library {
 namespace {
 
 constexpr const char* kObject = "cgamefile";
-
-template <class F> auto traced(const char* procedure, F&& body) {
-    return frame::TracedValue(Globals::TraceOn, kObject, procedure, body);
-}
 
 bool is_gap_char(char c) {
     return c == ' ' || c == '\r' || c == '\n' || c == '\0';
@@ -82,13 +78,13 @@ void cgamefile::reset(bool keepStrict) {
 }
 
 void cgamefile::Clear() {
-    frame::Traced(kObject, "Clear", [&] {
+    Traced(kObject, "Clear", [&] {
         if (!busy_) reset(false);
     });
 }
 
 void cgamefile::UnloadGameFile() {
-    frame::Traced(kObject, "UnloadGameFile", [&] {
+    Traced(kObject, "UnloadGameFile", [&] {
         if (!busy_) reset(false);
     });
 }
@@ -101,7 +97,7 @@ void cgamefile::take_file_facts(const std::string& path) {
 }
 
 int32_t cgamefile::LoadGDB(const std::string& path, bool) {
-    return traced("LoadGDB", [&]() -> int32_t {
+    return Traced(kObject, "LoadGDB", [&]() -> int32_t {
         if (busy_) return kBusy;
         BusyScope busy(busy_);
         reset(true);
@@ -140,7 +136,7 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
 }
 
 int32_t cgamefile::LoadFromBuffer(const std::string& text) {
-    return traced("LoadFromBuffer", [&]() -> int32_t {
+    return Traced(kObject, "LoadFromBuffer", [&]() -> int32_t {
         if (busy_) return kBusy;
         BusyScope busy(busy_);
         forget_file();
@@ -224,14 +220,14 @@ const cgamefile::GameMember* cgamefile::member(int32_t game) const {
 }
 
 std::string cgamefile::Get_GameBuffer(int32_t game) const {
-    return traced("Get_GameBuffer", [&] {
+    return Traced(kObject, "Get_GameBuffer", [&] {
         const GameMember* m = member(game);
         return m ? buffer_.substr(size_t(m->Start - 1), size_t(m->Length)) : std::string();
     });
 }
 
 std::string cgamefile::Get_TagValue(int32_t game, const std::string& tagName) const {
-    return traced("Get_TagValue", [&] {
+    return Traced(kObject, "Get_TagValue", [&] {
         const GameMember* m = member(game);
         return m && m->HasTags ? m->TagSet.Get_TagValue(tagName) : std::string();
     });
@@ -258,7 +254,7 @@ const cgametags* cgamefile::Get_TagSet(int32_t game) const {
 }
 
 bool cgamefile::Get_FileChanged() const {
-    return traced("Get_FileChanged",
+    return Traced(kObject, "Get_FileChanged",
                   [&] { return loaded_ && StatFile(fullName_).TimeNs != fileTimeNs_; });
 }
 

@@ -1,8 +1,8 @@
 #include "common/bgenutil.h"
-#include "frame/program.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
 #include "library/gamefile_disk.h"
+#include "library/librarytrace.h"
 #include "library/tagsection.h"
 
 namespace library {
@@ -50,7 +50,7 @@ int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, s
 }
 
 int32_t cgamefile::InsertAfterGame(int32_t game, const std::string& text, bool writeThrough) {
-    return frame::TracedValue(Globals::TraceOn, kObject, "InsertAfterGame", [&]() -> int32_t {
+    return Traced(kObject, "InsertAfterGame", [&]() -> int32_t {
         if (busy_) return kNotSaved;
         BusyScope busy(busy_);
         std::string head, rest;
@@ -69,7 +69,7 @@ int32_t cgamefile::InsertAfterGame(int32_t game, const std::string& text, bool w
 }
 
 int32_t cgamefile::ReplaceGame(int32_t game, const std::string& text, bool writeThrough) {
-    return frame::TracedValue(Globals::TraceOn, kObject, "ReplaceGame", [&]() -> int32_t {
+    return Traced(kObject, "ReplaceGame", [&]() -> int32_t {
         if (busy_) return kNotSaved;
         BusyScope busy(busy_);
         std::string head, rest;
@@ -89,7 +89,7 @@ int32_t cgamefile::ReplaceGame(int32_t game, const std::string& text, bool write
 }
 
 void cgamefile::DeleteGames(int32_t first, int32_t last) {
-    frame::Traced(kObject, "DeleteGames", [&] {
+    Traced(kObject, "DeleteGames", [&] {
         if (busy_) return;
         const int32_t games = Get_Games();
         if (games == 0 || first > last || first > games) return;
@@ -102,7 +102,7 @@ void cgamefile::DeleteGames(int32_t first, int32_t last) {
 }
 
 void cgamefile::AddGameBuffer(const std::string& text) {
-    frame::Traced(kObject, "AddGameBuffer", [&] {
+    Traced(kObject, "AddGameBuffer", [&] {
         if (busy_) return;
         BusyScope busy(busy_);
         TrimForSave(buffer_);
@@ -112,7 +112,7 @@ void cgamefile::AddGameBuffer(const std::string& text) {
 }
 
 void cgamefile::Let_GamefileBuffer(const std::string& text) {
-    frame::Traced(kObject, "Let_GamefileBuffer", [&] {
+    Traced(kObject, "Let_GamefileBuffer", [&] {
         if (busy_) return;
         BusyScope busy(busy_);
         buffer_ = trim_blanks(text);
@@ -141,7 +141,7 @@ std::string cgamefile::rewrite_one_tag(const GameMember& m, const std::string& t
 }
 
 void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std::string& value) {
-    frame::Traced(kObject, "Let_TagValue", [&] {
+    Traced(kObject, "Let_TagValue", [&] {
         if (busy_ || game < 1 || game > Get_Games()) return;
         GameMember& m = members_[size_t(game - 1)];
         if (!m.HasTags) load_member_tags(m);
@@ -162,7 +162,7 @@ void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std
 }
 
 int32_t cgamefile::SaveGameFile(const std::string& path) {
-    return frame::TracedValue(Globals::TraceOn, kObject, "SaveGameFile", [&]() -> int32_t {
+    return Traced(kObject, "SaveGameFile", [&]() -> int32_t {
         if (busy_) return kNotSaved;
         std::string p = trim_blanks(path);
         if (p.empty()) p = fullName_;

@@ -1,7 +1,7 @@
 #include "library/cgametags.h"
 
-#include "frame/program.h"
 #include "kernel/vbruntime.h"
+#include "library/librarytrace.h"
 
 namespace library {
 namespace {
@@ -13,10 +13,6 @@ std::string_view trim_blanks(std::string_view s) {
     if (a == std::string_view::npos) return {};
     size_t b = s.find_last_not_of(' ');
     return s.substr(a, b - a + 1);
-}
-
-template <class F> auto traced(const char* procedure, F&& body) {
-    return frame::TracedValue(Globals::TraceOn, kObject, procedure, body);
 }
 
 // Lengths as 7-bit groups, low group first.
@@ -130,32 +126,32 @@ void cgametags::store(std::string_view name, std::string_view value, bool join) 
 }
 
 void cgametags::Reset() {
-    frame::Traced(kObject, "Reset", [&] {
+    Traced(kObject, "Reset", [&] {
         data_ = roster();
         count_ = 7;
     });
 }
 
 std::string cgametags::Get_TagValue(std::string_view name) const {
-    return traced("Get_TagValue", [&] {
+    return Traced(kObject, "Get_TagValue", [&] {
         int32_t i = find(name);
         return i < 0 ? std::string() : std::string(entry(i).value);
     });
 }
 
 std::string cgametags::Get_TagValue(int32_t position) const {
-    return traced("Get_TagValue", [&] {
+    return Traced(kObject, "Get_TagValue", [&] {
         return position >= 0 && position < count_ ? std::string(entry(position).value)
                                                   : std::string();
     });
 }
 
 void cgametags::Let_TagValue(std::string_view name, std::string_view value) {
-    frame::Traced(kObject, "Let_TagValue", [&] { store(name, value, false); });
+    Traced(kObject, "Let_TagValue", [&] { store(name, value, false); });
 }
 
 void cgametags::Let_TagValue(int32_t position, std::string_view value) {
-    frame::Traced(kObject, "Let_TagValue", [&] {
+    Traced(kObject, "Let_TagValue", [&] {
         if (count_ == 0) return;
         if (position < 0 || position >= count_) position = 0;
         set_value(position, quotes_trimmed(value));
@@ -163,7 +159,7 @@ void cgametags::Let_TagValue(int32_t position, std::string_view value) {
 }
 
 std::string cgametags::Get_TagsBuffer(int32_t format) const {
-    return traced("Get_TagsBuffer", [&] {
+    return Traced(kObject, "Get_TagsBuffer", [&] {
         std::string out;
         const char* separator = format == pqxpfExport ? " " : "\r\n";
         size_t at = 0;
@@ -182,18 +178,18 @@ std::string cgametags::Get_TagsBuffer(int32_t format) const {
 }
 
 int32_t cgametags::Get_TagIndex(std::string_view name) const {
-    return traced("Get_TagIndex", [&] { return find(name); });
+    return Traced(kObject, "Get_TagIndex", [&] { return find(name); });
 }
 
 std::string cgametags::Get_TagName(int32_t position) const {
-    return traced("Get_TagName", [&] {
+    return Traced(kObject, "Get_TagName", [&] {
         return position >= 0 && position < count_ ? std::string(entry(position).name)
                                                   : std::string();
     });
 }
 
 void cgametags::StoreTagPair(std::string_view line) {
-    frame::Traced(kObject, "StoreTagPair", [&] {
+    Traced(kObject, "StoreTagPair", [&] {
         std::string_view s = trim_blanks(line);
         if (s.size() < 2 || s.front() != '[') return;
         s = trim_blanks(s.substr(1, s.size() - 2));
@@ -204,7 +200,7 @@ void cgametags::StoreTagPair(std::string_view line) {
 }
 
 void cgametags::AddTag(std::string_view name, int32_t position) {
-    frame::Traced(kObject, "AddTag", [&] {
+    Traced(kObject, "AddTag", [&] {
         std::string_view n = trim_blanks(name);
         if (find(n) >= 0) return;
         int32_t p = std::min(std::max(position, int32_t{6}) + 1, count_);
@@ -215,7 +211,7 @@ void cgametags::AddTag(std::string_view name, int32_t position) {
 }
 
 void cgametags::DeleteTag(std::string_view name) {
-    frame::Traced(kObject, "DeleteTag", [&] {
+    Traced(kObject, "DeleteTag", [&] {
         int32_t i = find(name);
         if (i < 0) return;
         Entry e = entry(i);
@@ -225,7 +221,7 @@ void cgametags::DeleteTag(std::string_view name) {
 }
 
 void cgametags::DeleteTag(int32_t position) {
-    frame::Traced(kObject, "DeleteTag", [&] {
+    Traced(kObject, "DeleteTag", [&] {
         if (position < 0 || position >= count_) return;
         Entry e = entry(position);
         data_.erase(e.begin, e.end - e.begin);

@@ -1,8 +1,8 @@
 // Files and bytes for the game-file tests.
 #pragma once
 
-#include "../../common/tests/file_size_limit.h"
-#include "../../common/tests/test_folder.h"
+#include "common/tests/file_size_limit.h"
+#include "common/tests/test_folder.h"
 
 #include <fcntl.h>
 #include <fstream>

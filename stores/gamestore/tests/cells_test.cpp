@@ -1,5 +1,5 @@
 // Columns and cells: storing, finding, reading, replacing and deleting, and the free space.
-#include "../../../common/tests/file_size_limit.h"
+#include "common/tests/file_size_limit.h"
 #include "gamestore_fixture.h"
 
 #include <signal.h>
