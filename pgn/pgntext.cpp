@@ -24,6 +24,9 @@ std::string_view trim_view(std::string_view s) {
 } // namespace
 
 std::string trimmed_pgn_buffer(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     size_t b = 0, e = text.size();
     while (b < e && is_edge(text[b]))
         ++b;

@@ -13,7 +13,8 @@ namespace pgn::pgntext {
 // The most line buffers one game may have: line numbers are written in four digits.
 inline constexpr int32_t kMaxLineBuffers = 9999;
 
-// Blanks, CR, LF and NUL removed from both ends (tabs stay).
+// A UTF-8 byte-order mark at the very start skipped, then blanks, CR, LF and NUL removed
+// from both ends (tabs stay).
 std::string trimmed_pgn_buffer(std::string_view text);
 // CR, LF, NUL and blanks removed from both ends, in place.
 void trim_front_and_back(std::string& text);

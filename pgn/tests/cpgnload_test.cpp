@@ -312,6 +312,22 @@ TEST_F(LoadFile, ResultsOfTheFileEntry) {
     EXPECT_EQ(f.File().Get_FileType(), 200);
 }
 
+TEST_F(LoadFile, AByteOrderMarkIsSkipped) {
+    const std::string text = "\xEF\xBB\xBF[Event \"x\"]\r\n\r\n1. e4 e5 *\r\n";
+    write("bom.pgn", text);
+    Fixture f;
+    ASSERT_EQ(f.game->LoadPGNFile(path("bom.pgn")), 0) << f.game->Get_PGNErrorText();
+    EXPECT_EQ(f.Describe(), "MAIN: 1. e4 e5");
+    EXPECT_EQ(f.game->Get_TagValue("Event"), "x");
+    Fixture g;
+    ASSERT_EQ(g.game->LoadPGNFromBuffer(text), 0) << g.game->Get_PGNErrorText();
+    EXPECT_EQ(g.Describe(), "MAIN: 1. e4 e5");
+    EXPECT_EQ(g.Load("\xEF\xBB\xBF"
+                     "1. e4 e5 *")
+                  .lines,
+              "MAIN: 1. e4 e5");
+}
+
 TEST_F(LoadFile, BytesAreKeptAsTheyAre) {
     Fixture f;
     write("names.pgn", "[White \"J\xf6rg \x80\"]\n1. e4 {caf\xe9} *");
