@@ -35,12 +35,10 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = f
 std::string LineNumber(int32_t n);
 // The first "(" that opens a variation (outside comments and tag pairs), 1-based; 0 none.
 size_t find_left_paren(std::string_view text, size_t from = 0);
-// The ")" that closes the "(" at start (1-based); 0 when there is none.
-size_t matching_right_paren(std::string_view text, size_t start);
 // Cuts the variations of buffers[0] (line 1) out into buffers of their own, breadth
 // first, each headed by "$[pgnline:PPPP]$ " and replaced in its parent by
 // " $[pgnline:NNNN]$ ". False (the buffers as far as they got) when the game needs more
-// than kMaxLineBuffers buffers.
+// than kMaxLineBuffers buffers. Linear in the text however deeply the variations nest.
 bool FlattenVariations(std::vector<std::string>& buffers);
 
 } // namespace pgn::pgntext
