@@ -8,9 +8,7 @@
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
 #include "chess/igametables.h"
-#include "controls/table/cmovelist.h"
-#include "controls/table/imovelisthost.h"
-#include "grid/gridmodel.h"
+#include "pgn/bench/editorcontrol.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/testing/pgntesting.h"
 
@@ -153,27 +151,6 @@ struct Tables : chess::igametables,
     Font font;
 };
 
-// The editor's move list on a grid model, the face a control gives it, and display tables,
-// without a window.
-class FullControl : public pgn::testing::TestControl, public table::imlface {
-public:
-    FullControl() {
-        grid.SetCols(3);
-        grid.SetRows(1);
-    }
-    std::shared_ptr<chess::imovelist> NewMovelist() override {
-        return std::make_shared<table::CMovelist>();
-    }
-    ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
-    bool Get_HighlightMoves() override { return true; }
-    std::string Get_CommentBoxText() override { return box; }
-    void Let_CommentBoxText(const std::string& text) override { box = text; }
-    bool Get_CommentChanged() override { return false; }
-    void Let_CommentChanged(bool) override {}
-    ui::FlexGridModel grid;
-    std::string box;
-};
-
 struct Run {
     size_t games = 0, failed = 0;
     double seconds = 0;
@@ -222,8 +199,8 @@ int main(int argc, char** argv) {
 
     CoreControl core;
     const Run coreRun = load_all(core, games, rounds, false);
-    FullControl full;
-    const Run fullRun = load_all(full, games, rounds, true);
+    std::unique_ptr<pgn::testing::TestControl> full = pgn::bench::NewEditorControl();
+    const Run fullRun = load_all(*full, games, rounds, true);
     report("core load", coreRun, mb);
     report("full load", fullRun, mb);
     struct rusage usage;
