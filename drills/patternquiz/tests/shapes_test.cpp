@@ -156,7 +156,9 @@ TEST_F(Array, LoadsTenItemShapesNoTwoOfThemCongruent) {
                 for (size_t i = 0; i < s.size(); i += 3) {
                     std::string item = s.substr(i, 2);
                     EXPECT_LT(item[0], item[1]) << s;
-                    if (i > 0) EXPECT_LT(s.substr(i - 3, 2), item) << s;
+                    if (i > 0) {
+                        EXPECT_LT(s.substr(i - 3, 2), item) << s;
+                    }
                     items.insert(item);
                 }
                 EXPECT_EQ(items.size(), 10u);
