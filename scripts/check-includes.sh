@@ -2,7 +2,8 @@
 # check-includes.sh: fails, naming each line, on an include that breaks the layout's rules:
 #  - a quoted include names its path from the root ("chess/cboard.h") or, for a header of
 #    the layer, from platform/ ("ui/form.h"); a bare name only for a file in the same folder;
-#  - the model folders (common/ but common/window/, chess/, pgn/, stores/, library/) and the
+#  - the model folders (common/ but common/window/, chess/, pgn/, stores/, library/ but
+#    library/window/) and the
 #    kernel include no Qt and no header of the window layer or of the folders built on it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ else
 fi
 
 model='^(common/|chess/|pgn/|stores/|library/|platform/kernel/)'
-window='^(ui|grid|tree|dialogs|picture|help|com)/|^(frame|controls|boarddisplay|programs|drills|common/window)/'
+window='^(ui|grid|tree|dialogs|picture|help|com)/|^(frame|controls|boarddisplay|programs|drills|common/window|library/window)/'
 bad=0
 fail() {
   echo "  $1: $2"
@@ -33,12 +34,12 @@ while IFS=: read -r file line text; do
       fail "$file:$line" "\"$inc\": name the path from the root, or from platform/ for the layer"
     elif [ ! -f "$inc" ] && [ ! -f "platform/$inc" ]; then
       fail "$file:$line" "\"$inc\" is found neither from the root nor from platform/"
-    elif [[ $file =~ $model && ! $file =~ ^common/window/ && $inc =~ $window ]]; then
+    elif [[ $file =~ $model && ! $file =~ ^(common|library)/window/ && $inc =~ $window ]]; then
       fail "$file:$line" "\"$inc\": this folder is plain C++ and includes no window-layer header"
     fi
   elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*(/[^>]*)?)\> ]]; then
     inc=${BASH_REMATCH[1]}
-    if [[ $file =~ $model && ! $file =~ ^common/window/ ]]; then
+    if [[ $file =~ $model && ! $file =~ ^(common|library)/window/ ]]; then
       fail "$file:$line" "<$inc>: this folder is plain C++ and includes no Qt header"
     elif [[ $file == *.h && $file != platform/* ]]; then
       fail "$file:$line" "<$inc>: no header outside platform/ includes Qt"
