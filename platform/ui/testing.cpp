@@ -3,6 +3,7 @@
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
+#include "ui/menu.h"
 #include "ui/ui_private.h"
 
 #include <QAbstractItemView>
@@ -11,7 +12,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QThread>
 
 #include <QTimer>
@@ -261,6 +265,22 @@ void Wait(int ms) {
 bool SavePng(const Control& c, const std::string& path) {
     QImage img = detail::Grab(c);
     return !img.isNull() && img.save(QString::fromStdString(path), "PNG");
+}
+
+bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path) {
+    QWidget* window = detail::WidgetOf(form)->window();
+    QMenu* drop = menu.Data().submenu;
+    if (!window || !drop) return false;
+    QImage picture = window->grab().toImage();
+    QPoint at(0, 0);
+    if (auto* bar = qobject_cast<QMenuBar*>(menu.Data().host))
+        at = bar->mapTo(window, bar->actionGeometry(menu.Data().action).bottomLeft());
+    drop->ensurePolished();
+    drop->adjustSize();
+    QPainter painter(&picture);
+    painter.drawImage(at, drop->grab().toImage());
+    painter.end();
+    return picture.save(QString::fromStdString(path), "PNG");
 }
 
 } // namespace ui::test

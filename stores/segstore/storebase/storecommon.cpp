@@ -1,4 +1,4 @@
-#include "storecommon.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include "kernel/clock.h"
 #include "kernel/file_version.h"

@@ -1,4 +1,4 @@
-#include "common/bgenutil_window.h"
+#include "common/window/bgenutil_window.h"
 
 #include "common/bgenutil.h"
 #include "kernel/vbruntime.h"
