@@ -65,6 +65,7 @@ TEST_F(DiagramStart, FirstStartBringsUpTheDiagramWindow) {
 }
 
 TEST_F(DiagramStart, AFilledFontSectionIsLeftAlone) {
+    Globals::AppFolder = kernel::ProgramFolder();
     Globals::IniFile = kernel::ProgramFolder() + "/diagram.ini";
     kernel::WritePrivateProfileString("ChessFont", "FontName", "My Font", Globals::IniFile);
     kernel::WritePrivateProfileString("Debug", "Trace", "1", Globals::IniFile);

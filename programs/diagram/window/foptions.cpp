@@ -4,7 +4,7 @@
 #include "boarddisplay/ccaptured.h"
 #include "boarddisplay/ctable.h"
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
+#include "common/window/bgenutil_window.h"
 #include "frame/program.h"
 #include "kernel/runtime_error.h"
 #include "programs/diagram/window/fdiagram.h"
