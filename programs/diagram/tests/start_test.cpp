@@ -21,7 +21,11 @@ namespace {
 
 class DiagramStart : public frametest::StartupFixture {
 protected:
-    DiagramStart() : StartupFixture({"diagram.ini", "global.ini", "crashlog.txt", "diag_1.trc"}) {}
+    DiagramStart() : StartupFixture({"diagram.ini", "global.ini", "crashlog.txt", "diag_1.trc"}) {
+        // The chess font ships in the program folder.
+        std::filesystem::path font = kernel::ProgramFolder() + "/casefont.ttf";
+        if (!std::filesystem::exists(font)) std::filesystem::copy_file(ORVANTA_FONT_FILE, font);
+    }
 };
 
 } // namespace
