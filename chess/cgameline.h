@@ -137,6 +137,11 @@ public:
     // Moves (0 recorded or nothing to record, 1 not recorded).
     int32_t MovePiece(const std::string& from, const std::string& to, const std::string& promote,
                       const std::string& comment, const std::string& opinion, int32_t kingStatus);
+    // MovePiece for a move a decoder found and checked on the line's board (cpgnmove with
+    // PlayMove off): the mover's king is not tested again.
+    int32_t MoveCheckedPiece(const std::string& from, const std::string& to,
+                             const std::string& promote, const std::string& comment,
+                             const std::string& opinion, int32_t kingStatus);
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
                      const std::string& opinion, int32_t kingStatus);

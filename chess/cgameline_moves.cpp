@@ -101,6 +101,18 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
         from, to, promote, kingStatus);
 }
 
+int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& to,
+                                    const std::string& promote, const std::string& comment,
+                                    const std::string& opinion, int32_t kingStatus) {
+    if (!game_move_) return MovePiece(from, to, promote, comment, opinion, kingStatus);
+    struct checked {
+        cgamemove& executor;
+        ~checked() { executor.Let_MovesChecked(false); }
+    } scope{*game_move_};
+    game_move_->Let_MovesChecked(true);
+    return MovePiece(from, to, promote, comment, opinion, kingStatus);
+}
+
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,
                             const std::string& promote, const std::string& comment,
                             const std::string& opinion, int32_t kingStatus) {

@@ -130,10 +130,11 @@ void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& ga
         [&] {
             index_ = index;
             game_ = game;
-            board_ = std::make_shared<chess::CBoard>();
-            move_parser_ = std::make_unique<chess::cpgnmove>();
-            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
             loader_ = loader;
+            // The loader's scratch board and decoder serve all its lines.
+            board_ = loader_ ? loader_->ScratchBoard() : std::make_shared<chess::CBoard>();
+            move_parser_ = loader_ ? loader_->MoveParser() : std::make_shared<chess::cpgnmove>();
+            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
             line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
             if (game_) gameline_ = game_->CreateGameLine(line_key_);
             colour_to_move_ = 1;
@@ -563,7 +564,6 @@ int32_t cpgnline::DoPass3() {
             colour_to_move_ = start_move_color_;
             gameline_->Let_Comment(line_comment_);
 
-            board_->Let_BoardImage(start_board_);
             board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
             castling_flags_ = start_castling_flags_;
             ep_square_ = start_ep_square_;
@@ -572,7 +572,6 @@ int32_t cpgnline::DoPass3() {
             if (start_move_number_ == 0) start_move_number_ = 1;
             move_number_ = start_move_number_;
             last_move_chunk_ = 0;
-            scratch_current_ = true;
             line_current_ = false;
 
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
@@ -658,31 +657,38 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 p3_set_error_info(r);
                 return;
             }
-            move_parser_->Let_Board(board_);
-            // After a move the scratch board already holds the position before the next one.
-            if (!scratch_current_) board_->Let_BoardArray(board_before_);
-            scratch_current_ = false;
+            // The move is decoded and checked on the line's own board, which holds the
+            // position before it, and played once, by the line.
+            const std::shared_ptr<chess::CBoard>& board = gameline_->Get_Board();
+            if (!line_current_) board->Let_BoardArray(board_before_);
+            line_current_ = true;
+            move_parser_->Let_Board(board);
+            move_parser_->Let_PlayMove(false);
             move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
             move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());
             move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
-            board_after_ = board_->Get_BoardArray();
+            move_parser_->Let_PlayMove(true);
             if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
                 p3_set_error_info(r);
                 return;
             }
-            p3_fill_record(r, board_after_, move_parser_->Get_FromSquare(),
+            p3_fill_record(r, board_before_, move_parser_->Get_FromSquare(),
                            move_parser_->Get_ToSquare(), move_parser_->Get_PromoteTo(),
                            move_parser_->Get_Opinion());
 
-            scratch_current_ = true;
-            play_mode();
-            if (!line_current_) gameline_->Get_Board()->Let_BoardArray(board_before_);
+            // The game's first move in play mode sets the line up afresh.
+            if (game_->Get_GameMode() != chess::pqxgmPlay) {
+                play_mode();
+                board->Let_BoardArray(board_before_);
+            }
             line_current_ = false;
             gameline_->Let_CastlingFlags(castling_flags_);
             gameline_->Let_EPSquare(ep_square_);
-            int32_t added = gameline_->MovePiece(
+            int32_t added = gameline_->MoveCheckedPiece(
                 r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
                 r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
+            board_after_ = board->Get_BoardArray();
+            r.Let_AfterBoard(board_after_);
             if (!p3_recorded(added, r)) return;
             board_before_ = board_after_;
             line_current_ = true;
@@ -754,7 +760,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             error->Let_PGNMove(r.Get_PGNMove());
 
             const int32_t rc = r.Get_MoveColor();
-            scratch_current_ = line_current_ = false;
+            line_current_ = false;
             move_parser_->Let_Board(board_);
             board_->Let_BoardArray(r.Get_BeforeBoard());
             move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
@@ -880,12 +886,11 @@ void cpgnline::FreeObjects() {
     common::Guarded(
         PGNTracer(), kModule, "FreeObjects",
         [&] {
+            // A board of the loader's is freed by the loader.
+            if (board_ && !loader_) board_->FreeObjects();
+            board_.reset();
             loader_ = nullptr;
             move_parser_.reset();
-            if (board_) {
-                board_->FreeObjects();
-                board_.reset();
-            }
             for (Chunk& c : chunks_)
                 c.detail.reset();
             chunks_.clear();

@@ -147,7 +147,7 @@ private:
     std::shared_ptr<chess::CGame> game_;
     cpgnload* loader_ = nullptr;
     std::shared_ptr<chess::CBoard> board_;
-    std::unique_ptr<chess::cpgnmove> move_parser_;
+    std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancel_requested_ = false;
     std::vector<Chunk> chunks_{1}; // slot 0 unused
     int32_t chunk_count_ = 0;
@@ -168,8 +168,7 @@ private:
     chess::BoardArray board_after_;
     std::string castling_flags_;
     std::string ep_square_;
-    // Whether the scratch board and the game line's board hold board_before_ already.
-    bool scratch_current_ = false;
+    // Whether the game line's board holds board_before_ already.
     bool line_current_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "chess/cboard.h"
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
+#include "chess/cpgnmove.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "pgn/cpgnerror.h"
@@ -252,11 +253,24 @@ void cpgnload::CancelLoad() {
     });
 }
 
+std::shared_ptr<chess::CBoard> cpgnload::ScratchBoard() {
+    if (!scratch_board_) scratch_board_ = std::make_shared<chess::CBoard>();
+    return scratch_board_;
+}
+
+std::shared_ptr<chess::cpgnmove> cpgnload::MoveParser() {
+    if (!move_parser_) move_parser_ = std::make_shared<chess::cpgnmove>();
+    return move_parser_;
+}
+
 void cpgnload::free_lines() {
     active_line_ = nullptr;
     for (auto& line : pgn_lines_)
         if (line) line->FreeObjects();
     pgn_lines_.clear();
+    if (scratch_board_) scratch_board_->FreeObjects();
+    scratch_board_.reset();
+    move_parser_.reset();
 }
 
 } // namespace pgn

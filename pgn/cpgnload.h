@@ -13,8 +13,10 @@
 #include <vector>
 
 namespace chess {
+class CBoard;
 class CGame;
-}
+class cpgnmove;
+} // namespace chess
 
 namespace pgn {
 
@@ -44,6 +46,10 @@ public:
     // The line object of that number; nullptr outside 1 to the line count.
     cpgnline* Get_PGNLine(int32_t n) const;
     int32_t Get_LineCount() const { return line_count_; }
+    // The board and the move decoder every line of the load decodes its variations' first
+    // moves with, made on first use.
+    std::shared_ptr<chess::CBoard> ScratchBoard();
+    std::shared_ptr<chess::cpgnmove> MoveParser();
     std::string Get_Module() const { return "cpgnload"; }
 
     int32_t LoadFromFile(const std::string& path, cpgnfile& file);
@@ -75,6 +81,8 @@ private:
     std::vector<std::string> line_buffers_;
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     cpgnline* active_line_ = nullptr;
+    std::shared_ptr<chess::CBoard> scratch_board_;
+    std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancelled_ = false;
 };
 
