@@ -26,7 +26,6 @@ bool is_piece_letter(char c) {
     return std::string_view("KQRBN").find(c) != std::string_view::npos;
 }
 
-
 std::string last_two(const std::string& s) {
     return s.size() >= 2 ? s.substr(s.size() - 2) : s;
 }
