@@ -177,7 +177,7 @@ private:
     void draw_captured_men();
     bool pgn_loading();
     int32_t game_mode();
-    int32_t hand_over(CMoveDetail& record);
+    int32_t hand_over(std::shared_ptr<CMoveDetail> record);
     // The board's man codes, through the traced getter only while the board traces.
     const BoardArray& board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,

@@ -64,11 +64,15 @@ public:
     void SaveTopRow() override {}
     void InitFirstRow() override {}
     int32_t AddRecord(chess::CMoveDetail& record) override {
-        records_.push_back(record.CopyObject());
+        return TakeRecord(record.CopyObject());
+    }
+    int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> record) override {
+        const int32_t color = record->Get_MoveColor();
+        records_.push_back(std::move(record));
         if (spawn_)
             spawn_ = false;
         else
-            last_color_ = record.Get_MoveColor();
+            last_color_ = color;
         return 0;
     }
     int32_t Get_LastMoveColor() override { return last_color_; }
