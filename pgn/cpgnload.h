@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chess {
@@ -58,11 +59,12 @@ public:
 
 private:
     void start(cpgnfile& file);
-    int32_t load_from_buffer();
-    int32_t complete_the_load();
-    int32_t create_pgnlines();
-    int32_t create_line_buffers();
-    void load_pgnlines();
+    // The load route: the text is handed on from step to step.
+    int32_t load_from_buffer(std::string_view text);
+    int32_t complete_the_load(std::string text);
+    int32_t create_pgnlines(std::string text);
+    int32_t create_line_buffers(std::string text, std::vector<std::string>& buffers);
+    void load_pgnlines(std::vector<std::string>& buffers);
     int32_t do_pass(int32_t pass);
     void do_pass_4();
     void select_first_moves();
@@ -75,10 +77,7 @@ private:
     cpgntags* tags_ = nullptr;
     cpgnfile* pgn_file_ = nullptr;
     std::string file_name_;
-    std::string load_text_;
-    std::string pgn_buffer_;
     int32_t line_count_ = 0;
-    std::vector<std::string> line_buffers_;
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     cpgnline* active_line_ = nullptr;
     std::shared_ptr<chess::CBoard> scratch_board_;
