@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgif-dev libcrypt-dev
   fonts-dejavu-core fonts-liberation fontconfig
+  python3
+  pgn-extract # only for pgn/bench/compare.sh
 )
 
 missing=()

@@ -100,7 +100,10 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         }
     } else {
         location = 3103;
-        gameline_->Let_BoardLocked(select_set_locked());
+        // The viewer plays no moves: its board is never locked by a selection, so that its
+        // squares keep their popup and their drag.
+        const bool locked = select_set_locked();
+        gameline_->Let_BoardLocked(locked && !viewer_);
         HighlightCurrentMove();
     }
     location = 4000;
