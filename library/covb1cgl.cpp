@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/cmsra.h"
+#include "kernel/file_replace.h"
 #include "kernel/vbruntime.h"
 #include "library/librarytrace.h"
 #include "library/msrimage.h"
@@ -155,8 +156,10 @@ void covb1cgl::CloseCGL() {
         id_ = 0;
         if (temp_.empty()) return;
         if (closeStatus_ == 0 && writeFailed_) closeStatus_ = CGLA_CANNOT_OPEN;
-        if (closeStatus_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0)
+        if (closeStatus_ == 0 &&
+            (!kernel::SyncFile(temp_) || ::rename(temp_.c_str(), target_.c_str()) != 0))
             closeStatus_ = kNotReplaced;
+        if (closeStatus_ == 0) kernel::SyncFolder(kernel::FolderOf(target_));
         if (closeStatus_ != 0) ::unlink(temp_.c_str());
         temp_.clear();
     });
