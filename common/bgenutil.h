@@ -28,6 +28,8 @@ private:
 // Reads a key of the program's settings file: at most 199 characters, cut at a NUL and
 // trimmed; an empty result gives the default's text.
 std::string IniRead(const std::string& section, const std::string& key, const IniValue& def);
+// The same for a key that holds a path: read whole, however long.
+std::string IniReadPath(const std::string& section, const std::string& key, const IniValue& def);
 void IniWrite(const std::string& section, const std::string& key, const IniValue& value);
 // The same on another file: an absolute path is used as it is, any other name is taken
 // inside the program folder.
@@ -35,6 +37,11 @@ std::string IniReadFile(const std::string& section, const std::string& key, cons
                         const std::string& file);
 void IniWriteFile(const std::string& section, const std::string& key, const IniValue& value,
                   const std::string& file);
+// The same on an INI text held in memory (the INI texts kept inside records).
+std::string IniReadText(const std::string& section, const std::string& key, const IniValue& def,
+                        const std::string& text);
+void IniWriteText(const std::string& section, const std::string& key, const IniValue& value,
+                  std::string& text);
 // The path IniReadFile and IniWriteFile use for a file name.
 std::string IniFilePath(const std::string& file);
 
