@@ -88,6 +88,7 @@ void cbasicdrill::close_window() {
 
 void cbasicdrill::LoadDrill() {
     frame::Traced(object(), "LoadDrill", [&] {
+        can_exit_ = true; // a drill that ended while it could not exit starts afresh
         window_ = make_window_();
         std::shared_ptr<DrillWindow> window = window_;
         if (MainFrame()) window->SetMDIParent(MainFrame());

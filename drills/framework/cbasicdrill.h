@@ -48,6 +48,10 @@ public:
     std::string DrillId() override;
     void SetDrillId(const std::string&) override {}
     void FreeObjects() override;
+    // Whether the frame may close under the running drill; the window sets it as its
+    // phases change, and every start of the drill sets it again.
+    bool CanExit() override { return can_exit_; }
+    void SetCanExit(bool v) { can_exit_ = v; }
 
     const DrillConstants& Constants() const { return c_; }
     // The running drill's window, or none.
@@ -68,6 +72,7 @@ private:
     WindowFactory make_window_;
     ui::Menu* item_ = nullptr;
     std::shared_ptr<DrillWindow> window_;
+    bool can_exit_ = true;
 };
 
 } // namespace drills

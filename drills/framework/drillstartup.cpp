@@ -59,6 +59,7 @@ void CloseMainFrame() {
 void Main(const DrillProgram& program) {
     SetProgram(program);
     const DrillProgram& p = Program();
+    kernel::SetDefaultTitle(ui::App().Title());
     int32_t location = 101;
     bool ok = step(location, [&] {
         BMain::InitGlobals(p.Name);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QThread>
 
 #include <QTimer>
@@ -84,15 +85,18 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
 
 // A user acts on what is laid out: the posted events (layouts) go first, and a list lays
 // out its items. Timers and posted test steps are left for the event loop.
-void settle(QWidget* w) {
+void settle(QPointer<QWidget>& w) {
     QCoreApplication::sendPostedEvents();
+    if (!w) return;
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->doItemsLayout();
 }
 
 void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPointF exact) {
-    QWidget* w = target(c);
+    QPointer<QWidget> w = target(c);
     if (!w) return;
     settle(w);
+    // What was posted may have closed the window for good (a handler of the press did).
+    if (!w) return;
     QPoint pos(int(std::floor(exact.x())), int(std::floor(exact.y())));
     QPoint global = w->mapToGlobal(pos);
     QWidget* r = receiverAt(w, pos);
@@ -105,9 +109,10 @@ void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPointF
 }
 
 void key(Control& c, QEvent::Type type, int qtKey, int16_t shift, const QString& text) {
-    QWidget* w = keyTarget(c);
+    QPointer<QWidget> w = keyTarget(c);
     if (!w) return;
     settle(w);
+    if (!w) return;
     QKeyEvent e(type, qtKey, modsOf(shift), text);
     QApplication::sendEvent(w, &e);
 }
@@ -198,7 +203,9 @@ std::optional<QPointF> itemPoint(ListBox& list, int32_t index) {
     auto* w = static_cast<QListWidget*>(detail::WidgetOf(list));
     QListWidgetItem* item = w->item(index);
     if (!item) return std::nullopt;
-    settle(w);
+    QPointer<QWidget> alive = w;
+    settle(alive);
+    if (!alive) return std::nullopt;
     w->scrollToItem(item);
     return QPointF(w->viewport()->mapTo(w, w->visualItemRect(item).center()));
 }
