@@ -1,5 +1,7 @@
 #include "profile.h"
 
+#include "file_replace.h"
+
 #include "vbruntime.h"
 
 #include <cerrno>
@@ -82,7 +84,8 @@ bool load(const std::string& path, IniFile& ini) {
         data.erase(0, 3);
     }
     size_t lf = data.find('\n');
-    if (lf != std::string::npos && (lf == 0 || data[lf - 1] != '\r')) ini.eol = "\n";
+    if (lf != std::string::npos && (lf == 0 || data[lf - 1] != '\r'))
+        ini.eol = std::string(1, '\n');
     size_t start = 0;
     while (start < data.size()) {
         size_t end = data.find('\n', start);
@@ -129,47 +132,13 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes through a temporary file in the same folder renamed over the target.
+// Writes through a temporary file in the same folder renamed over the target (a link is
+// followed), synced before and after the rename.
 bool save(const std::string& file, const IniFile& ini) {
-    std::string target = file;
-    char resolved[PATH_MAX];
-    if (realpath(file.c_str(), resolved)) target = resolved; // write through a link
     std::string data = ini.bom;
     for (const std::string& l : ini.lines)
         data += l + ini.eol;
-
-    struct stat st {};
-    mode_t mode;
-    if (stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::string folder = folder_of(target);
-    std::string base = target.substr(target.rfind('/') + 1);
-    std::string tmpl = folder + "/." + base + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < data.size()) {
-        ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(w);
-    }
-    if (ok && fchmod(fd, mode) != 0) ok = false;
-    if (ok && fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
-    if (!ok) unlink(name.data());
-    return ok;
+    return ReplaceFileContents(file, data);
 }
 
 // Runs a read-modify-write of the file under a lock of its folder, so that two programs

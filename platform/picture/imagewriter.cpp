@@ -1,5 +1,7 @@
 #include "picture/imagewriter.h"
 
+#include "kernel/file_replace.h"
+
 #include <gif_lib.h>
 
 #include <QFile>
@@ -146,9 +148,14 @@ std::string WriteImage(const QImage& image, const std::string& path, Format form
         if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
             failure = writer.errorString().toStdString();
     }
+    // Synced before and after the rename: a crash leaves the old or the new picture.
+    if (failure.empty() && !kernel::SyncFile(temp)) failure = "cannot write " + path;
     if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
         failure = "cannot replace " + path;
-    if (!failure.empty()) std::remove(temp.c_str());
+    if (!failure.empty())
+        std::remove(temp.c_str());
+    else
+        kernel::SyncFolder(folder);
     return failure;
 }
 
