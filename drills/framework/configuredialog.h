@@ -43,6 +43,7 @@ public:
     ui::CheckBox kShowAtStart{*this, "kShowAtStart"};
 
 protected:
+    static constexpr float kInnerWidth = 6345, kInnerHeight = 3870;
     // Moves a control and gives it its caption.
     static void place(ui::Control& c, float left, float top, float width, float height,
                       const char* text = nullptr);
