@@ -111,12 +111,17 @@ void pgncontrol::start_up(const std::string& dataFolder, bool withBox,
 }
 
 pgncontrol::~pgncontrol() {
+    terminate();
+    if (chess::BStatic::Tracer == &tracer_) chess::BStatic::Tracer = nullptr;
+}
+
+void pgncontrol::terminate() {
+    if (!game_) return;
     Let_abstraction_type(chess::atCyber);
     // The game's lines and tables go while the face still stands.
-    if (game_) game_->ClearGame();
+    game_->ClearGame();
     game_.reset();
     tbl_ = nullptr;
-    if (chess::BStatic::Tracer == &tracer_) chess::BStatic::Tracer = nullptr;
 }
 
 void pgncontrol::design_face() {

@@ -152,6 +152,9 @@ protected:
     // the control.
     void start_up(const std::string& dataFolder, bool withBox,
                   std::shared_ptr<chess::isoftgrid> softGrid);
+    // Termination (UserControl_Terminate): the game goes. The control calls it first in its
+    // destructor, while its own handlers can still run; the base calls it again.
+    void terminate();
     // The control's own share of the binding (the editor's box of men).
     virtual void bind_own_face() {}
     virtual const member_table& members() const = 0;

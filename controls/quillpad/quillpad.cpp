@@ -44,6 +44,7 @@ quillpad::quillpad(ui::Container& host, std::string name)
 
 quillpad::~quillpad() {
     Let_TraceLevel(0);
+    terminate();
     // The dialog must not keep this instance's tracer past its life.
     if (g_tag_dialog_owner == this) {
         RegisterTagGridDialog(nullptr);

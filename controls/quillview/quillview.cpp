@@ -22,7 +22,9 @@ quillview::quillview(ui::Container& host, std::string name)
     start_up(DataFolder(), false, soft_grid_);
 }
 
-quillview::~quillview() = default;
+quillview::~quillview() {
+    terminate();
+}
 
 void quillview::design_menus() {
     for (ui::Menu* popup : {&popM1, &popG1}) {
