@@ -145,13 +145,23 @@ std::shared_ptr<chess::CGame> cgamelink::game() {
 imlface* cgamelink::face() {
     std::shared_ptr<chess::CGame> g = game();
     if (!g) return nullptr;
-    if (auto* f = dynamic_cast<imlface*>(g->Get_Tables())) return f;
-    if (auto* f = dynamic_cast<imlface*>(g->Get_quillpad())) return f;
-    if (auto* root = dynamic_cast<ctbl*>(g->Get_Tables())) {
+    chess::igametables* tables = g->Get_Tables();
+    chess::igamecontrol* control = g->Get_quillpad();
+    // Found once for the tables and control the game has.
+    if (face_known_ && tables == face_tables_ && control == face_control_) return face_;
+    face_known_ = true;
+    face_tables_ = tables;
+    face_control_ = control;
+    face_ = nullptr;
+    if (auto* f = dynamic_cast<imlface*>(tables))
+        face_ = f;
+    else if (auto* f = dynamic_cast<imlface*>(control))
+        face_ = f;
+    else if (auto* root = dynamic_cast<ctbl*>(tables)) {
         if (!table_face_) table_face_ = std::make_unique<ctblface>(*root);
-        return table_face_.get();
+        face_ = table_face_.get();
     }
-    return nullptr;
+    return face_;
 }
 
 imlline* cgamelink::Get_CurrentGameLine() {

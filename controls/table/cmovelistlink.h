@@ -12,6 +12,8 @@
 namespace chess {
 class CGame;
 class cgameline;
+class igamecontrol;
+class igametables;
 } // namespace chess
 
 namespace table {
@@ -49,6 +51,11 @@ private:
 
     chess::cgameline& line_;
     std::unique_ptr<imlface> table_face_; // over the game's ctbl, made when first needed
+    // The face found for the game's tables and control.
+    bool face_known_ = false;
+    chess::igametables* face_tables_ = nullptr;
+    chess::igamecontrol* face_control_ = nullptr;
+    imlface* face_ = nullptr;
 };
 
 class clinelink : public imlline {
