@@ -68,6 +68,14 @@ void clinelink::Let_BackLine(imlline* line) {
 void clinelink::Let_BoardImage(const std::string& image) {
     line_.Let_BoardImage(image);
 }
+void clinelink::Let_BoardArray(const chess::BoardArray& board) {
+    // What the image would hold, without the text; a board array that is not whole goes
+    // the image's way (which refuses it).
+    if (chess::IsCompleteBoardArray(board))
+        line_.Let_BoardArray(board);
+    else
+        line_.Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+}
 void clinelink::Let_CastlingFlags(const std::string& flags) {
     line_.Let_CastlingFlags(flags);
 }

@@ -78,6 +78,7 @@ public:
     imlline* Get_BackLine() override;
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
+    void Let_BoardArray(const chess::BoardArray& board) override;
     void Let_CastlingFlags(const std::string& flags) override;
     void Let_EPSquare(const std::string& square) override;
     std::string Get_StartingBoard() override;
