@@ -28,6 +28,20 @@ bool set_lock(int fd, short type, off_t at) {
     return errno != EAGAIN && errno != EACCES;
 }
 
+// Whether this open is the only one holding the file: both bytes could be taken for
+// writing (a descriptor not open for writing, or a file system without locks, never is).
+bool held_alone(int fd) {
+    for (off_t at : {kWriterByte, kPresenceByte}) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = at;
+        fl.l_len = 1;
+        if (fcntl(fd, F_OFD_SETLK, &fl) != 0) return false;
+    }
+    return true;
+}
+
 // Reads or writes exactly len bytes at offset.
 bool transfer(int fd, char* p, int64_t len, int64_t offset, bool writing) {
     while (len > 0) {
@@ -126,10 +140,9 @@ bool PrlFile::lock_beside(int mode) {
 
 void PrlFile::unlock_beside() {
     if (lock_fd_ < 0) return;
-    // Exclusive locks are ours only when no other open holds the lock file.
     struct stat held {
     }, named{};
-    if (lock_for_mode(lock_fd_, 2) && fstat(lock_fd_, &held) == 0 &&
+    if (held_alone(lock_fd_) && fstat(lock_fd_, &held) == 0 &&
         lstat(lock_path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
         named.st_ino == held.st_ino)
         unlink(lock_path_.c_str());

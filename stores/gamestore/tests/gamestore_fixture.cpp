@@ -1,6 +1,7 @@
 #include "gamestore_fixture.h"
 
 #include <dirent.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +38,14 @@ int16_t LibraryFixture::create_open(const std::string& name, int16_t mode) {
     EXPECT_EQ(cgla_CreatePrl(file(name).c_str(), ""), 0);
     EXPECT_EQ(cgla_OpenPrl(file(name).c_str(), "", mode, &id), 0);
     return id;
+}
+
+int in_child(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The lock file beside an open library (".NAME.lock") is no working copy.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ protected:
     std::string dir_;
 };
 
+// Runs body in a child process; its exit status (its result), -1 when it did not exit.
+int in_child(const std::function<int()>& body);
 // Whether a folder entry is the lock file of a library.
 bool is_lock_file(const std::string& name);
 // A two-segment record with the text in segment 1; the caller releases it.

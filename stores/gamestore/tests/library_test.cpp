@@ -364,13 +364,6 @@ TEST_F(GamestoreLibrary, OpenNameFillsTheCallersBuffer) {
 TEST_F(GamestoreLibrary, CommittedCellsReachAnotherProcess) {
     int16_t id = create_open("a.cgl", 2);
     ASSERT_EQ(put_text(id, "Book", "", "from the parent"), 0);
-    auto in_child = [&](auto body) {
-        pid_t pid = fork();
-        if (pid == 0) _exit(body());
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     // Exclusive: another process gets no access at all.
     EXPECT_EQ(in_child([&] {
                   int16_t other = 0;
@@ -482,13 +475,6 @@ TEST_F(GamestoreLibrary, CreateAndCommitAreDurable) {
 // open it exclusively.
 TEST_F(GamestoreLibrary, AReaderStillExcludesAnExclusiveOpenAfterAnotherProcessSaves) {
     int16_t id = create_open("a.cgl", 1);
-    auto in_child = [&](auto body) {
-        pid_t pid = fork();
-        if (pid == 0) _exit(body());
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     ASSERT_EQ(in_child([&] {
                   int16_t other = 0;
                   if (cgla_OpenPrl(file("a.cgl").c_str(), "", 0, &other) != 0) return 1;
