@@ -111,6 +111,7 @@ void cbasicdrill::LoadDrill() {
         window->Load();
         ui::DoEvents();
         if (!still_running()) return;
+        window_loaded(*window);
         window->Show();
         ui::DoEvents();
         if (!still_running()) return;

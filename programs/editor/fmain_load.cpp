@@ -20,6 +20,7 @@
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/frames/absentframes.h"
+#include "programs/editor/frames/cwfdatabase.h"
 #include "programs/editor/frames/cwffiles.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/cwfnewgame.h"
@@ -38,7 +39,7 @@ fMain* MainWindow() {
 }
 
 fMain::fMain(FrameMakers makers) : ui::Form("fMain"), makers_(std::move(makers)) {
-    if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfnodatabase>(); };
+    if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
     if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfnobook>(); };
     design_face();
     design_menus();

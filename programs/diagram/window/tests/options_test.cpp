@@ -69,6 +69,10 @@ TEST_F(Options, EveryOptionTakesEffectAtOnceAndIsSavedAsDefaults) {
         EXPECT_TRUE(table.Captured()->Get_Visible());
         EXPECT_TRUE(o.kCapturedSize.Enabled());
         ui::test::Click(o.kSaveSettingsButton);
+        std::string shot = folder + "/options.png";
+        if (const char* bin = std::getenv("ORVANTA_BIN"))
+            shot = (std::filesystem::path(bin).parent_path() / "diagram_options.png").string();
+        EXPECT_TRUE(ui::test::SavePng(o, shot));
     });
     EXPECT_EQ(ini("Sizes", "Board"), "28");
     EXPECT_EQ(ini("Sizes", "Captured"), "12");
