@@ -432,7 +432,8 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             int32_t added = gameline_->MoveCheckedPiece(
                 r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
                 r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
-            board_after_ = board->Get_BoardArray();
+            const auto& men = board->ManCodes();
+            board_after_.assign(men.begin(), men.end());
             r.Let_AfterBoard(board_after_);
             if (!p3_recorded(added, r)) return;
             board_before_ = board_after_;
