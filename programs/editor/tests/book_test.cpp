@@ -254,3 +254,24 @@ TEST_F(Book, PictureOfTheBookFrameWithAChapterOpen) {
 
 } // namespace
 } // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, TheBookInformationOpensForEditingFromTheOptionsMenu) {
+    Start();
+    EXPECT_FALSE(main->mnuOC.Enabled()) << "only in the Book mode";
+    LoadThroughMenu(path);
+    EXPECT_TRUE(main->mnuOC.Enabled());
+    bool shown = false;
+    quillpad::testing::WhenShown("frlvprops", [&shown](ui::Form& f) {
+        shown = true;
+        ui::test::CloseWindow(f);
+    });
+    ui::test::ChooseMenu(main->mnuOC);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(main->Get_Changed()) << "nothing was edited";
+}
+
+} // namespace
+} // namespace editor::test
