@@ -107,6 +107,8 @@ public:
     void ResizeTable() override;
     void Redraw() override;
     quillpad::quillpad& OptionsControl() override { return kPgn; }
+    int32_t Get_BoxManSize() override;
+    void Let_BoxManSize(int32_t size) override;
 
     // Recent files.
     void AddFileToMenu(const std::string& path);

@@ -14,8 +14,8 @@
 
 #include <string>
 
-namespace quillpad {
-class quillpad;
+namespace controls {
+class pgncontrol;
 }
 
 namespace editor {
@@ -24,7 +24,14 @@ namespace editor {
 class ioptionshost {
 public:
     virtual ~ioptionshost() = default;
-    virtual quillpad::quillpad& OptionsControl() = 0;
+    // The editor control, or a viewer control (which has no box of men but can show
+    // variations in windows of their own).
+    virtual controls::pgncontrol& OptionsControl() = 0;
+    // The man size of the editor control's box of men; 0: the control has no box (a viewer).
+    virtual int32_t Get_BoxManSize() { return 0; }
+    virtual void Let_BoxManSize(int32_t) {}
+    // The settings section of the move list's font size.
+    virtual std::string GridFontSection() const { return "PGNMoveList"; }
     // Places the control at the size its table asks for, then lays the window out again.
     virtual void ResizeTable() = 0;
     virtual void Redraw() = 0;
@@ -55,6 +62,7 @@ public:
     ui::CheckBox kShowBoardLabels{kAppearanceFrame, "kShowBoardLabels"};
     ui::CheckBox kShowCapturedMen{kAppearanceFrame, "kShowCapturedMen"};
     ui::CheckBox kHighlightMoves{kAppearanceFrame, "kHighlightMoves"};
+    ui::CheckBox kManualVariations{kAppearanceFrame, "kManualVariations"};
     ui::Frame kColorsFrame{*this, "kColorsFrame"};
     ui::CommandButton kTableColorButton{kColorsFrame, "kTableColorButton"};
     ui::CommandButton kBoardColorButton{kColorsFrame, "kBoardColorButton"};
