@@ -3,30 +3,18 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
-#include "frame/alwaysontop.h"
 #include "frame/cwinhelp.h"
 #include "frame/ftutor.h"
 #include "kernel/prompt.h"
-#include "kernel/runtime_error.h"
 #include "library/cgamefile.h"
 #include "library/window/ccolumnchooser.h"
-#include "pgn/cpgnsave.h"
-#include "programs/editor/dialogs/fextract.h"
 #include "programs/editor/dialogs/fsaveas.h"
-#include "programs/editor/dialogs/fselfiles.h"
 #include "programs/editor/fmain.h"
 #include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/listcommands.h"
 #include "ui/app.h"
 
 namespace editor {
-namespace {
-
-void say(const std::string& text, int32_t icon = 0) {
-    kernel::MsgBox(text, kernel::vbOKOnly + icon, kProgramTitle);
-}
-
-} // namespace
-
 int32_t GamesInText(const std::string& text) {
     if (BGenUtil::Trim(text).empty()) return 0;
     library::cgamefile clip;
@@ -155,7 +143,7 @@ void cwfdatabase::kSaveButton_Click() {
         return;
     }
     if (games().SaveGameFile("") != library::cgamefile::kSaved) {
-        say("The database could not be saved to " + games().Get_FullName() + ". " +
+        Say("The database could not be saved to " + games().Get_FullName() + ". " +
                 games().Get_ErrorText(),
             kernel::vbCritical);
         return;
@@ -169,11 +157,11 @@ bool cwfdatabase::save_as() {
     dialog.SaveAs(host_->Get_WindowMode());
     std::string name = dialog.Get_SaveName();
     if (name.empty()) {
-        say("Save cancelled.");
+        Say("Save cancelled.");
         return false;
     }
     if (games().SaveGameFile(name) != library::cgamefile::kSaved) {
-        say("The database could not be saved to " + name + ". " + games().Get_ErrorText(),
+        Say("The database could not be saved to " + name + ". " + games().Get_ErrorText(),
             kernel::vbCritical);
         return false;
     }
@@ -182,7 +170,7 @@ bool cwfdatabase::save_as() {
     host_->AddFileToMenu(name);
     update_window_title();
     host_->kFileList.Refresh();
-    say("File " + name + " saved.");
+    Say("File " + name + " saved.");
     host_->Let_Changed(false);
     return true;
 }
@@ -190,7 +178,7 @@ bool cwfdatabase::save_as() {
 bool cwfdatabase::write_step() {
     if (games().Get_FullName().empty()) return save_as();
     if (games().SaveGameFile("") != library::cgamefile::kSaved) {
-        say("The database could not be saved to " + games().Get_FullName() + ". " +
+        Say("The database could not be saved to " + games().Get_FullName() + ". " +
                 games().Get_ErrorText(),
             kernel::vbCritical);
         return false;
@@ -222,7 +210,7 @@ void cwfdatabase::kLoadButton_Click() {
         }
     } else if (result == chess::lrLoadCancelled) {
         m.Get_WfGame().UnloadPgn();
-        say("Load cancelled");
+        Say("Load cancelled");
         m.Let_LoadedFile("");
         m.Let_LoadedType(-1);
         m.RefreshMenuFiles();
@@ -258,7 +246,7 @@ void cwfdatabase::kDeleteButton_Click(bool ask) {
         return;
     list_->DeleteSelected();
     list_->Refresh();
-    if (ask) say("Games deleted.");
+    if (ask) Say("Games deleted.");
     host_->Let_Changed(true);
 }
 
@@ -267,25 +255,12 @@ void cwfdatabase::kGrid_MouseDown(int16_t button, int16_t shift, float, float) {
     list_->MouseDown(button, shift, m.popGSA, m.popGSD, [&m] { m.PopupMenu(m.popG); });
 }
 
-std::string cwfdatabase::selected_text() const {
-    std::string text;
-    for (int32_t member : list_->SelectedMembers())
-        text += host_->Get_GameFile().Get_GameBuffer(member);
-    return text;
-}
-
 void cwfdatabase::mnuEC_Click() {
-    std::string text = selected_text();
-    ui::Clipboard::Clear();
-    ui::Clipboard::SetText(text);
+    CopyToClipboard(*list_);
 }
 
 void cwfdatabase::mnuECAppend_Click() {
-    std::string clip = ui::Clipboard::GetText(), text = selected_text();
-    library::cgamefile::TrimForSave(clip);
-    library::cgamefile::TrimForSave(text);
-    ui::Clipboard::Clear();
-    ui::Clipboard::SetText(clip + text);
+    CopyAppendToClipboard(*list_);
 }
 
 void cwfdatabase::mnuET_Click() {
@@ -305,7 +280,7 @@ void cwfdatabase::mnuEP_Click() {
     pasted.Let_StrictLoad(true);
     pasted.LoadFromBuffer(text);
     if (pasted.Get_Games() < 1) {
-        say("Paste failed - not game data.");
+        Say("Paste failed - not game data.");
         return;
     }
     int32_t n = list_->Get_SelectedMember();
@@ -316,111 +291,26 @@ void cwfdatabase::mnuEP_Click() {
 }
 
 void cwfdatabase::mnuFI_Click() {
-    fselfiles window;
-    window.Let_Title("Import files");
-    window.Let_Path(last_import_path_);
-    window.Show(ui::vbModal);
-    if (window.Get_Cancelled() || window.Get_Files() < 1) return;
     int32_t current = list_->Get_SelectedMember();
-    last_import_path_ = window.Get_Path();
-    BGenUtil::IniWrite("MemberGrid", "LastImportPath", last_import_path_);
-    library::cgamefile collector;
-    ui::Screen().SetMousePointer(ui::vbHourglass);
-    ui::DoEvents();
-    std::string bad;
-    for (int32_t i = 1; i <= window.Get_Files() && bad.empty(); ++i) {
-        std::string path = BGenUtil::PathJoin(window.Get_Path(), window.Get_File(i));
-        library::cgamefile reader;
-        reader.Let_StrictLoad(true);
-        if (reader.LoadGDB(path) != library::cgamefile::kLoaded || reader.Get_Games() < 1 ||
-            reader.Get_GamefileBuffer().empty())
-            bad = path;
-        else
-            collector.AddGameBuffer(reader.Get_GamefileBuffer());
-    }
-    ui::DoEvents();
-    ui::Screen().SetMousePointer(ui::vbDefault);
-    if (!bad.empty()) {
-        say("Import halted - " + bad + " is not a valid PGN game file.");
-        return;
-    }
-    games().InsertAfterGame(current, collector.Get_GamefileBuffer(), false);
+    std::string text;
+    if (!CollectImport("MemberGrid", last_import_path_, text, false, nullptr)) return;
+    games().InsertAfterGame(current, text, false);
     list_->Refresh();
     list_->SelectMemberRow(current);
     host_->Let_Changed(true);
-    say("Import successful");
+    Say("Import successful");
 }
 
 void cwfdatabase::mnuFE_Click() {
-    fSaveAs dialog;
-    dialog.SetCaption("Export games to ...");
-    dialog.SaveAs(3);
-    std::string name = dialog.Get_SaveName();
-    if (name.empty()) {
-        say("Save cancelled.");
-        return;
-    }
-    size_t count = list_->SelectedMembers().size();
-    if (!pgn::cpgnsave::ReplaceFile(name, selected_text())) {
-        say("The games could not be saved to " + name + ".", kernel::vbCritical);
-        return;
-    }
-    say(std::to_string(count) + " games" + " saved to " + name);
+    ExportSelected(*list_);
 }
 
 void cwfdatabase::mnuFP_Click() {
-    fMain& m = *host_;
-    frame::SetAlwaysOnTop(m, 0);
-    m.kDlg.SetDialogTitle("Load PGN File");
-    m.kDlg.SetInitDir(BGenUtil::IniReadPath("Paths", "LastExport", Globals::AppFolder));
-    m.kDlg.SetDefaultExt("pgn");
-    m.kDlg.SetFilter(std::string("PGN Files (*.pgn)|*.pgn|") + "All Files (*.*)|*.*");
-    m.kDlg.SetFilterIndex(1);
-    m.kDlg.SetCancelError(true);
-    bool chosen = false;
-    try {
-        m.kDlg.ShowOpen();
-        chosen = true;
-    } catch (const kernel::RuntimeError&) {
-    }
-    if (chosen) {
-        std::string f = m.kDlg.FileName(), folder, name;
-        BGenUtil::SplitFileName(f, folder, name);
-        BGenUtil::IniWrite("Paths", "LastExport", folder);
-        library::cgamefile target;
-        if (BGenUtil::FileExists(f)) {
-            target.Let_StrictLoad(true);
-            target.LoadGDB(f);
-            int32_t n = target.Get_Games();
-            if (n < 1) {
-                say("Append failed - " + f + " is not a database.");
-            } else {
-                target.InsertAfterGame(n, selected_text(), false);
-                if (target.SaveGameFile(f) == library::cgamefile::kSaved)
-                    say("Append completed to " + f + ".");
-                else
-                    say("Append failed - " + f + " could not be written. It is unchanged.",
-                        kernel::vbCritical);
-            }
-        } else {
-            target.Clear();
-            target.Let_GamefileBuffer(selected_text());
-            if (target.SaveGameFile(f) == library::cgamefile::kSaved)
-                say("Database " + f + " created, games added.");
-            else
-                say("Append failed - " + f + " could not be written.", kernel::vbCritical);
-        }
-    }
-    frame::SetAlwaysOnTop(m, Globals::AlwaysOnTop ? 1 : 0);
+    AppendSelected(*host_, *list_);
 }
 
 void cwfdatabase::mnuFF_Click() {
-    std::vector<int32_t> members = list_->SelectedMembers();
-    if (members.empty()) return;
-    ui::FlexGrid& grid = list_->Grid();
-    int32_t first = std::min(grid.Row(), grid.RowSel()), last = std::max(grid.Row(), grid.RowSel());
-    fextract dialog;
-    dialog.ExtractFiles(grid, games(), std::max(1, first), last);
+    ExtractSelected(*list_);
 }
 
 } // namespace editor

@@ -61,7 +61,6 @@ private:
     void set_edits_visible();
     bool write_step();
     bool save_as();
-    std::string selected_text() const;
     library::cgamefile& games();
 
     fMain* host_ = nullptr;

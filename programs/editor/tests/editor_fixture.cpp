@@ -70,7 +70,7 @@ void EditorWindow::TearDown() {
 void EditorWindow::Start() {
     fMain::FrameMakers makers;
     if (!realDatabase) makers.Database = [] { return std::make_unique<StandinDatabase>(); };
-    makers.Book = [] { return std::make_unique<StandinBook>(); };
+    if (!realBook) makers.Book = [] { return std::make_unique<StandinBook>(); };
     main = std::make_unique<fMain>(makers);
     main->Show();
     ui::DoEvents();

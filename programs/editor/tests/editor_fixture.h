@@ -27,9 +27,9 @@ protected:
     void TearDown() override;
 
     // Makes and shows the main window (its load runs); Restart closes it first. With
-    // realDatabase set the window has its own database frame instead of the stand-in.
+    // realDatabase or realBook set the window has its own frame instead of the stand-in.
     void Start();
-    bool realDatabase = false;
+    bool realDatabase = false, realBook = false;
     // Presses and releases a mouse button on a cell of a grid (the click follows for the
     // left button).
     void ClickCell(ui::FlexGrid& grid, int32_t row, int32_t col, int16_t button = 1,

@@ -2,7 +2,7 @@
 // them and answer as a test sets them up, so the window is tested on its own.
 #pragma once
 
-#include "programs/editor/frames/absentframes.h"
+#include "programs/editor/tests/absentframes.h"
 
 #include <string>
 #include <vector>

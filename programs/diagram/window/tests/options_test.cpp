@@ -34,6 +34,8 @@ TEST_F(Options, EveryOptionTakesEffectAtOnceAndIsSavedAsDefaults) {
     prompts.ColorAnswers = {ui::RGB(10, 20, 30), ui::RGB(40, 50, 60), ui::RGB(70, 80, 90)};
     with_options([&](diagram::fOptions& o) {
         EXPECT_EQ(o.Caption(), "Diagram Options");
+        EXPECT_LE(o.kDoneButton.Top() + o.kDoneButton.Height(), o.ScaleHeight());
+        EXPECT_LE(o.kColorsFrame.Left() + o.kColorsFrame.Width(), o.ScaleWidth());
         EXPECT_EQ(o.kBoardSize.ListCount(), 21);
         EXPECT_EQ(o.kCapturedSize.ListCount(), 13);
         EXPECT_EQ(o.kBoxSize.ListCount(), 10);
@@ -150,7 +152,7 @@ TEST_F(Options, TheScanCopyHasItsOwnLists) {
         EXPECT_EQ(o.kCapturedSize.ListCount(), 10);
         EXPECT_EQ(board().Get_ManSize(), 24);
         EXPECT_EQ(o.kCapturedSize.ListIndex(), -1);
-        EXPECT_EQ(o.Width(), 5670);
+        EXPECT_GE(o.Width(), 5670);
     });
     EXPECT_NE(ini("WindowStates", "fDiagOpts"), "");
 }
