@@ -7,9 +7,14 @@
 namespace squarequiz {
 namespace {
 
-const std::array<const char*, 4> kBasicCaptions = {
-    "Basics - Item Presentation", "Basics - Timers", "Basics - Instant Review",
-    "Basics - Configuring Drills"};
+const std::array<const char*, 4> kBasicCaptions = {"Basics - Item Presentation", "Basics - Timers",
+                                                   "Basics - Instant Review",
+                                                   "Basics - Configuring Drills"};
+
+// Type drill descriptors trace as "cantyp...".
+std::string trace_stem(DrillKind kind) {
+    return kind == DrillKind::Click ? "cbcclk" : "cantyp";
+}
 
 std::string stem(DrillKind kind) {
     return kind == DrillKind::Click ? "bcclk" : "bctyp";
@@ -36,11 +41,11 @@ std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill(const DrillWindows& wind
     return std::make_shared<drills::cbasicdrill>(c, windows.Setup);
 }
 
-std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& windows,
-                                                        DrillKind kind, int32_t basic) {
+std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& windows, DrillKind kind,
+                                                        int32_t basic) {
     drills::DrillConstants c;
     std::string n = std::to_string(basic);
-    c.Module = "c" + stem(kind) + "b" + n;
+    c.Module = trace_stem(kind) + "b" + n;
     c.DrillId = stem(kind) + "b" + n;
     c.IntroFile = "bcxxxb" + n;
     c.MenuCaption = kBasicCaptions.at(size_t(basic - 1));
@@ -49,13 +54,14 @@ std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& wind
     c.HelpContext = help_base(kind) + 100 * basic;
     c.ConfigureCall = drills::DrillConstants::Configure::Starting;
     auto make = windows.Drill;
-    return std::make_shared<drills::cbasicdrill>(c, [make, kind, basic] { return make(kind, basic); });
+    return std::make_shared<drills::cbasicdrill>(c,
+                                                 [make, kind, basic] { return make(kind, basic); });
 }
 
 std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill(const DrillWindows& windows,
                                                                DrillKind kind) {
     drills::DrillConstants c;
-    c.Module = "c" + stem(kind) + "gx";
+    c.Module = trace_stem(kind) + "gx";
     c.DrillId = stem(kind) + "gx";
     c.IntroFile = "bcxxxgx";
     c.IntroCaption = "Configurable Drill";
