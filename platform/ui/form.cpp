@@ -6,9 +6,11 @@
 #include "ui/controlarray.h"
 #include "ui/menu.h"
 #include "ui/ui_private.h"
+#include "ui/xwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QMdiArea>
@@ -41,8 +43,20 @@ QHash<Form*, QList<QEventLoop*>>& modalLoops() {
     return loops;
 }
 
-// Frame size of a decorated window, learnt from the first one shown.
-QSize g_frame(0, 0);
+// Whether a form's window has a title bar: as on Windows, a caption or a control box.
+bool titled(const Form& f) {
+    return f.BorderStyle() != vbBSNone && (f.ControlBox() || !f.Caption().empty());
+}
+
+bool sizable(const Form& f) {
+    return f.BorderStyle() == vbSizable || f.BorderStyle() == vbSizableToolWindow;
+}
+
+// The frames window managers gave, by kind of window (title bar, resizable).
+QHash<int, QMargins>& learntFrames() {
+    static QHash<int, QMargins> frames;
+    return frames;
+}
 
 class FormClient : public detail::OwnWidget {
 public:
@@ -84,7 +98,27 @@ public:
         return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0;
     }
 
+    // What the window system did to the window (a user moved or resized it, the manager
+    // maximised it) becomes the form's place, unless it is the answer to a request of ours.
+    void adoptPlace() {
+        if (!form || !OnX11() || !isVisible() || sub || (windowState() & Qt::WindowMinimized))
+            return;
+        QRect outer = geometry().marginsAdded(frame);
+        if (outer == asked) {
+            asking = false;
+            return;
+        }
+        if (asking && askedAt.elapsed() < 1000) return;
+        asking = false;
+        asked = outer;
+        Access::SetGeometry(*form, TwX(outer.x()), TwY(outer.y()), TwX(outer.width()),
+                            TwY(outer.height()));
+    }
+
+    void moveEvent(QMoveEvent*) override { adoptPlace(); }
+
     void resizeEvent(QResizeEvent*) override {
+        adoptPlace();
         layoutChildren();
         if (form && form->Loaded() && !Ending() && isVisible()) {
             DispatchScope scope(form);
@@ -114,6 +148,10 @@ public:
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     QMdiSubWindow* sub = nullptr;
+    QMargins frame;       // the frame the outer size was divided by
+    QRect asked;          // the outer place last asked of the window system, in pixels
+    bool asking = false;  // whether that request may still be on its way
+    QElapsedTimer askedAt;
 };
 
 FormWindow* WindowOf(const Form& f) {
@@ -256,11 +294,9 @@ void Form::Show(int16_t style, Form* owner) {
             if (w->windowHandle()) w->windowHandle()->setTransientParent(ow->windowHandle());
         }
     }
+    if (caption_.empty()) detail::SetEmptyTitle(w);
     w->show();
-    if (g_frame.isEmpty()) {
-        QSize d = w->frameGeometry().size() - w->geometry().size();
-        if (!d.isEmpty()) g_frame = d;
-    }
+    detail::SetSkipTaskbar(w, !showInTaskbar_);
     detail::Access::SetVisibleFlag(*this, true);
     w->raise();
     detail::Activate(w);
@@ -328,8 +364,16 @@ void Form::finishUnload() {
 }
 
 void Form::SetCaption(const std::string& caption) {
+    bool hadTitle = titled(*this);
     caption_ = caption;
-    detail::WindowOf(*this)->setWindowTitle(detail::ToQt(caption));
+    detail::FormWindow* w = detail::WindowOf(*this);
+    w->setWindowTitle(detail::ToQt(caption));
+    if (caption.empty()) detail::SetEmptyTitle(w);
+    if (titled(*this) != hadTitle) {
+        // The title bar comes or goes; the outer size stays.
+        applyFlags();
+        Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+    }
 }
 
 void Form::SetIcon(const Picture& icon) {
@@ -338,40 +382,28 @@ void Form::SetIcon(const Picture& icon) {
         detail::WindowOf(*this)->setWindowIcon(QIcon(QPixmap::fromImage(detail::ImageOf(icon))));
 }
 
-float Form::Left() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwX(w->frameGeometry().x()) : Control::Left();
-}
-
-float Form::Top() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwY(w->frameGeometry().y()) : Control::Top();
-}
-
-float Form::Width() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwX(w->frameGeometry().width()) : Control::Width();
-}
-
-float Form::Height() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwY(w->frameGeometry().height()) : Control::Height();
-}
-
 namespace {
 
-// The frame's share of the outer size: measured on a shown window, else the platform's
-// margins, else what an earlier window had, else the style's caption and borders.
-QSize frameOf(detail::FormWindow* w, int16_t borderStyle) {
-    if (borderStyle == vbBSNone) return {0, 0};
-    if (w->isVisible()) return w->frameGeometry().size() - w->geometry().size();
-    if (QWindow* h = w->windowHandle()) {
-        QMargins m = h->frameMargins();
-        if (!m.isNull()) return {m.left() + m.right(), m.top() + m.bottom()};
-    }
-    if (!g_frame.isEmpty()) return g_frame;
-    int border = 4;
-    return {2 * border, 2 * border + QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+// A frame like Windows' for platforms whose windows have none (offscreen): borders and,
+// with a title bar, the caption.
+QMargins modelFrame(bool withTitle) {
+    const int border = 4;
+    int title = withTitle ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+    return {border, border + title, border, border};
+}
+
+// The frame the form's window gets: none without a border; on X the window manager's, asked
+// once for each kind of window; elsewhere the model.
+QMargins frameOf(detail::FormWindow* w, const Form& f) {
+    if (f.BorderStyle() == vbBSNone || w->sub) return {};
+    if (!detail::OnX11()) return modelFrame(titled(f));
+    const int kind = (titled(f) ? 1 : 0) | (sizable(f) ? 2 : 0);
+    auto it = learntFrames().constFind(kind);
+    if (it != learntFrames().constEnd()) return *it;
+    std::optional<QMargins> m = detail::FrameExtents(w);
+    if (!m) return modelFrame(titled(f));
+    learntFrames().insert(kind, *m);
+    return *m;
 }
 
 } // namespace
@@ -379,28 +411,43 @@ QSize frameOf(detail::FormWindow* w, int16_t borderStyle) {
 void Form::Move(float left, std::optional<float> top, std::optional<float> width,
                 std::optional<float> height) {
     detail::FormWindow* w = detail::WindowOf(*this);
-    QSize frame = frameOf(w, borderStyle_);
+    // The size hints first: whether the window can be resized changes its frame.
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!sizable(*this)) w->setFixedSize(w->size());
+    QMargins frame = frameOf(w, *this);
+    const int frameW = frame.left() + frame.right(), frameH = frame.top() + frame.bottom();
     // A window is never smaller than its frame, caption and menu bar.
-    float minW = detail::TwX(frame.width()), minH = detail::TwY(frame.height() + w->menuHeight());
+    float minW = detail::TwX(frameW), minH = detail::TwY(frameH + w->menuHeight());
     detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()),
-                                std::max(minW, width.value_or(Width())),
-                                std::max(minH, height.value_or(Height())));
-    QSize inner(std::max(1, detail::PxX(Control::Width()) - frame.width()),
-                std::max(1, detail::PxY(Control::Height()) - frame.height()));
-    bool fixed = borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow;
+                                std::max(minW, width.value_or(Control::Width())),
+                                std::max(minH, height.value_or(Control::Height())));
+    QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
+                detail::PxX(Control::Width()), detail::PxY(Control::Height()));
+    QSize inner(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+    w->frame = frame;
+    w->asked = outer;
+    w->asking = true;
+    w->askedAt.start();
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->resize(inner);
-    if (fixed) w->setFixedSize(inner);
-    w->move(detail::PxX(Control::Left()), detail::PxY(Control::Top()));
+    if (!sizable(*this)) w->setFixedSize(inner);
+    w->move(outer.topLeft());
     w->layoutChildren();
 }
 
+// The inner size follows from the outer one at once, as the window system may take a while.
 float Form::ScaleWidth() const {
-    return detail::TwX(detail::WindowOf(*this)->client->width());
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub) return detail::TwX(w->client->width());
+    return std::max(0.f, Control::Width() - detail::TwX(w->frame.left() + w->frame.right()));
 }
 float Form::ScaleHeight() const {
-    return detail::TwY(detail::WindowOf(*this)->client->height());
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub) return detail::TwY(w->client->height());
+    int frameH = w->frame.top() + w->frame.bottom() + w->menuHeight();
+    return std::max(0.f, Control::Height() - detail::TwY(frameH));
 }
 
 int16_t Form::WindowState() const {
@@ -412,7 +459,8 @@ int16_t Form::WindowState() const {
 
 void Form::SetWindowState(int16_t state) {
     windowState_ = state;
-    QWidget* w = detail::WidgetOf(*this);
+    detail::FormWindow* w = detail::WindowOf(*this);
+    w->asking = false; // the maximised or restored place is the form's
     Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
                          : state == vbMaximized ? Qt::WindowMaximized
                                                 : Qt::WindowNoState;
@@ -435,10 +483,12 @@ void Form::applyFlags() {
         f = showInTaskbar_ ? Qt::Window : Qt::Tool;
         break;
     }
+    const bool withTitle = titled(*this);
     if (borderStyle_ == vbBSNone) {
         f |= Qt::FramelessWindowHint;
     } else {
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        f |= Qt::CustomizeWindowHint;
+        if (withTitle) f |= Qt::WindowTitleHint;
         if (controlBox_) {
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
@@ -447,10 +497,14 @@ void Form::applyFlags() {
         }
     }
     if (onTop_) f |= Qt::WindowStaysOnTopHint;
-    if (w->windowFlags() == f) return;
-    bool shown = w->isVisible();
-    w->setWindowFlags(f);
-    if (shown) w->show();
+    if (w->windowFlags() != f) {
+        bool shown = w->isVisible();
+        w->setWindowFlags(f);
+        if (shown) w->show();
+    }
+    bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+    detail::SetWithoutMinimise(w, withTitle && !(controlBox_ && minButton_ && plain));
+    if (caption_.empty()) detail::SetEmptyTitle(w);
 }
 
 void Form::SetBorderStyle(int16_t style) {
@@ -474,6 +528,8 @@ void Form::SetMaxButton(bool v) {
 void Form::SetShowInTaskbar(bool v) {
     showInTaskbar_ = v;
     applyFlags();
+    QWidget* w = detail::WidgetOf(*this);
+    if (w->isVisible()) detail::SetSkipTaskbar(w, !v);
 }
 void Form::SetAlwaysOnTop(bool v) {
     onTop_ = v;

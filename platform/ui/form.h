@@ -46,11 +46,8 @@ public:
     const Picture& Icon() const { return icon_; }
     void SetIcon(const Picture& icon);
 
-    // Outer position and size (frame and menu bar included).
-    float Left() const override;
-    float Top() const override;
-    float Width() const override;
-    float Height() const override;
+    // Outer position and size (frame and menu bar included), right at once after Move or
+    // Show; a user's moving or resizing of the window changes them.
     void Move(float left, std::optional<float> top = {}, std::optional<float> width = {},
               std::optional<float> height = {}) override;
     // The inner (client) size.

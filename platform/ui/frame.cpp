@@ -28,7 +28,7 @@ public:
             QRect tr(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
             p.fillRect(tr, detail::ToQColor(frame->BackColor()));
             p.setPen(
-                detail::ToQColor(frame->EffectivelyEnabled() ? frame->ForeColor() : vbGrayText));
+                detail::ToQColor(frame->Enabled() ? frame->ForeColor() : vbGrayText));
             p.drawText(tr, Qt::AlignCenter | Qt::TextShowMnemonic, text);
         }
     }

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include <functional>
@@ -85,6 +86,11 @@ void Bind(QWidget* widget, Control& control);
 void Activate(QWidget* window);
 // The control a widget (or its nearest bound ancestor) belongs to.
 Control* ControlOf(const QObject* widget);
+
+// The widget style of the layer's controls: the Windows metrics of check boxes and option
+// buttons (box side and the gap to the caption, in pixels).
+constexpr int kIndicator = 13, kIndicatorSpacing = 4;
+QStyle* NewWindowsMetricsStyle();
 
 // Units and conversions at the Qt boundary.
 QString ToQt(const std::string& ansi);
