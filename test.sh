@@ -9,11 +9,12 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 passed=0
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+source scripts/xsession.sh
+trap 'rm -f "$log"; stop_x' EXIT
 
-# run_tests DIR: ctest in DIR; adds its count of passed tests.
+# run_tests DIR [CTEST ARGS]: ctest in DIR; adds its count of passed tests.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 300 | tee "$log"
+  ctest --test-dir "$1" "${@:2}" --output-on-failure -j"$jobs" --timeout 300 | tee "$log"
   local n
   n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
   passed=$((passed + ${n:-0}))
@@ -21,6 +22,11 @@ run_tests() {
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
+
+# The tests that open windows, once more in a real X window with a window manager.
+start_x
+DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window
+stop_x
 
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgif-dev libcrypt-dev
   fonts-dejavu-core fonts-liberation fontconfig
+  libxcb1-dev xvfb openbox
 )
 
 missing=()

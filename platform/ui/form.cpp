@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <deque>
 
 namespace ui {
 
@@ -98,27 +99,56 @@ public:
         return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0;
     }
 
-    // What the window system did to the window (a user moved or resized it, the manager
-    // maximised it) becomes the form's place, unless it is the answer to a request of ours.
-    void adoptPlace() {
-        if (!form || !OnX11() || !isVisible() || sub || (windowState() & Qt::WindowMinimized))
-            return;
-        QRect outer = geometry().marginsAdded(frame);
-        if (outer == asked) {
-            asking = false;
-            return;
-        }
-        if (asking && askedAt.elapsed() < 1000) return;
-        asking = false;
-        asked = outer;
-        Access::SetGeometry(*form, TwX(outer.x()), TwY(outer.y()), TwX(outer.width()),
-                            TwY(outer.height()));
+    // The places asked of the window system lately: its answers may come late and out of
+    // order, so only a place that none of them explains is the user's or the manager's.
+    static constexpr qint64 kAnswerTime = 3000, kSettleTime = 500; // ms
+    void remember(const QRect& outer) {
+        const qint64 now = clock().elapsed();
+        while (!asked.empty() && now - asked.front().second > kAnswerTime)
+            asked.pop_front();
+        asked.emplace_back(outer, now);
+    }
+    bool wasAsked(const QRect& outer) const {
+        const qint64 now = clock().elapsed();
+        // While the window is being placed, what the manager does is part of the answer.
+        if (!asked.empty() && now - asked.back().second <= kSettleTime) return true;
+        for (const auto& [rect, when] : asked)
+            if (rect == outer && now - when <= kAnswerTime) return true;
+        return false;
+    }
+    static const QElapsedTimer& clock() {
+        static QElapsedTimer timer = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return timer;
     }
 
-    void moveEvent(QMoveEvent*) override { adoptPlace(); }
+    // What the window system did to the window (a user moved or resized it, the manager
+    // maximised it) becomes the form's place.
+    void adoptPlace(const QEvent* e) {
+        if (!e->spontaneous() || !form || !OnX11() || !isVisible() || sub ||
+            (windowState() & Qt::WindowMinimized))
+            return;
+        QRect outer = geometry().marginsAdded(frame);
+        if (wasAsked(outer)) return;
+        QRect last = asked.empty() ? QRect() : asked.back().first;
+        // What did not change keeps the form's own twips.
+        auto pick = [](int now, int before, float twips, float (*toTwips)(double)) {
+            return now == before ? twips : toTwips(now);
+        };
+        Access::SetGeometry(*form, pick(outer.x(), last.x(), form->Left(), TwX),
+                            pick(outer.y(), last.y(), form->Top(), TwY),
+                            pick(outer.width(), last.width(), form->Width(), TwX),
+                            pick(outer.height(), last.height(), form->Height(), TwY));
+        remember(outer);
+    }
 
-    void resizeEvent(QResizeEvent*) override {
-        adoptPlace();
+    void moveEvent(QMoveEvent* e) override { adoptPlace(e); }
+
+    void resizeEvent(QResizeEvent* e) override {
+        adoptPlace(e);
         layoutChildren();
         if (form && form->Loaded() && !Ending() && isVisible()) {
             DispatchScope scope(form);
@@ -148,10 +178,8 @@ public:
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     QMdiSubWindow* sub = nullptr;
-    QMargins frame;       // the frame the outer size was divided by
-    QRect asked;          // the outer place last asked of the window system, in pixels
-    bool asking = false;  // whether that request may still be on its way
-    QElapsedTimer askedAt;
+    QMargins frame; // the frame the outer size was divided by
+    std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
 };
 
 FormWindow* WindowOf(const Form& f) {
@@ -426,14 +454,12 @@ void Form::Move(float left, std::optional<float> top, std::optional<float> width
                 detail::PxX(Control::Width()), detail::PxY(Control::Height()));
     QSize inner(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
     w->frame = frame;
-    w->asked = outer;
-    w->asking = true;
-    w->askedAt.start();
+    w->remember(outer);
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    w->resize(inner);
+    // The inner place, so that the window system need not know the frame to place it.
+    w->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), inner));
     if (!sizable(*this)) w->setFixedSize(inner);
-    w->move(outer.topLeft());
     w->layoutChildren();
 }
 
@@ -460,7 +486,7 @@ int16_t Form::WindowState() const {
 void Form::SetWindowState(int16_t state) {
     windowState_ = state;
     detail::FormWindow* w = detail::WindowOf(*this);
-    w->asking = false; // the maximised or restored place is the form's
+    w->asked.clear(); // the maximised or restored place is the form's
     Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
                          : state == vbMaximized ? Qt::WindowMaximized
                                                 : Qt::WindowNoState;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -71,25 +72,47 @@ std::optional<QMargins> FrameExtents(QWidget* window) {
     if (!windowManagerRuns(c)) return QMargins(); // no manager, no frame
     window->winId();
     auto id = xcb_window_t(window->windowHandle()->winId());
+    // The question goes through a stand-in with the window's hints, so that what the manager
+    // does to answer it (a configure event of the old size, say) does not reach the window.
+    xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root(c), 0, 0,
+                      uint16_t(std::max(1, window->width())),
+                      uint16_t(std::max(1, window->height())), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    for (const char* name : {"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE", "WM_NORMAL_HINTS"}) {
+        xcb_atom_t a = atom(c, name);
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, id, a, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+        if (r && r->type != XCB_ATOM_NONE)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, probe, a, r->type, r->format,
+                                uint32_t(xcb_get_property_value_length(r) / (r->format / 8)),
+                                xcb_get_property_value(r));
+        std::free(r);
+    }
     xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    xcb_delete_property(c, id, extents);
-    // The manager answers a request on the unmapped window by setting its extents.
+    // The manager answers a request on an unmapped window by setting its extents.
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
-    e.window = id;
+    e.window = probe;
     e.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     xcb_send_event(c, 0, root(c),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    std::optional<QMargins> answer;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
     do {
-        std::vector<uint32_t> v = property32(c, id, extents, XCB_ATOM_CARDINAL);
-        if (v.size() == 4) return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        std::vector<uint32_t> v = property32(c, probe, extents, XCB_ATOM_CARDINAL);
+        if (v.size() == 4) {
+            answer = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+            break;
+        }
         QThread::msleep(1);
     } while (std::chrono::steady_clock::now() < until);
-    return std::nullopt;
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answer;
 }
 
 void SetEmptyTitle(QWidget* window) {
