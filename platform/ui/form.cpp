@@ -322,7 +322,7 @@ void Form::Show(int16_t style, Form* owner) {
             if (w->windowHandle()) w->windowHandle()->setTransientParent(ow->windowHandle());
         }
     }
-    if (caption_.empty()) detail::SetEmptyTitle(w);
+    applyXHints();
     w->show();
     detail::SetSkipTaskbar(w, !showInTaskbar_);
     detail::Access::SetVisibleFlag(*this, true);
@@ -530,7 +530,14 @@ void Form::applyFlags() {
     }
     bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
     detail::SetWithoutMinimise(w, withTitle && !(controlBox_ && minButton_ && plain));
+    applyXHints();
+}
+
+void Form::applyXHints() {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub) return;
     if (caption_.empty()) detail::SetEmptyTitle(w);
+    if (borderStyle_ != vbBSNone && !titled(*this)) detail::SetBorderOnly(w);
 }
 
 void Form::SetBorderStyle(int16_t style) {

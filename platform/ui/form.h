@@ -104,6 +104,8 @@ private:
     friend class CommandButton;
 
     void applyFlags();
+    // What Qt's window flags cannot say to an X window manager.
+    void applyXHints();
     void finishUnload();
 
     std::string caption_;

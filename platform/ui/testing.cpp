@@ -287,11 +287,20 @@ Picture WindowPicture(const Form& form) {
     Wait(50);
     QWidget* w = detail::WidgetOf(form);
     if (!OnRealDisplay() || !w->isVisible()) return detail::MakePicture(detail::Grab(form));
-    // The frame is the window manager's: only the screen holds it.
+    // The frame is the window manager's: only the screen holds it, once the manager has
+    // framed the window (its outer size is then the form's).
+    const QSize outer(detail::PxX(form.Width()), detail::PxY(form.Height()));
+    for (int waited = 0; waited < 1500 && w->frameGeometry().size() != outer; waited += 10)
+        Wait(10);
+    Wait(50);
     QRect r = w->frameGeometry();
     QScreen* screen = w->screen();
     QPixmap shot = screen->grabWindow(0, r.x(), r.y(), r.width(), r.height());
     return detail::MakePicture(shot.toImage());
+}
+
+Picture ControlPicture(const Control& c) {
+    return detail::MakePicture(detail::Grab(c));
 }
 
 int32_t PixelColor(const Picture& picture, int32_t x, int32_t y) {

@@ -72,6 +72,8 @@ bool OnRealDisplay();
 // The window as the screen shows it: on a real display with the frame the window manager
 // draws, elsewhere its client area. Events run first, so that it is drawn.
 Picture WindowPicture(const Form& form);
+// The control as it is drawn now (a container: its inner area).
+Picture ControlPicture(const Control& control);
 // A pixel of a picture, 0x00BBGGRR.
 int32_t PixelColor(const Picture& picture, int32_t x, int32_t y);
 

@@ -128,6 +128,17 @@ void SetEmptyTitle(QWidget* window) {
     xcb_flush(c);
 }
 
+void SetBorderOnly(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window->windowHandle()) return;
+    // Motif hints: decorations given, only the border (Qt can ask for a title or nothing).
+    const uint32_t hints[5] = {2, 0, 2, 0, 0};
+    xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->windowHandle()->winId()),
+                        motif, motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
 void SetSkipTaskbar(QWidget* window, bool skip) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
@@ -148,6 +159,7 @@ void SetSkipTaskbar(QWidget* window, bool skip) {
 #else
 
 void SetSkipTaskbar(QWidget*, bool) {}
+void SetBorderOnly(QWidget*) {}
 std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }

@@ -16,6 +16,8 @@ bool OnX11();
 std::optional<QMargins> FrameExtents(QWidget* window);
 // Leaves the window's title empty (Qt would name it after the program).
 void SetEmptyTitle(QWidget* window);
+// Gives a window without a title bar the manager's border (before it is shown).
+void SetBorderOnly(QWidget* window);
 // Keeps a shown window out of the task bar (or puts it back).
 void SetSkipTaskbar(QWidget* window, bool skip);
 // Asks for a window without minimise and maximise buttons (or with them again).
