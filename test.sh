@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-includes.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 passed=0

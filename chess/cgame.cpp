@@ -9,6 +9,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
@@ -350,11 +351,7 @@ int32_t CGame::LoadPGNFromBuffer(const std::string& szPGNBuffer) {
 // lines the running reader builds: it is refused as cancelled.
 int32_t CGame::load(const std::string* path, const std::string* text) {
     if (load_depth_ > 0) return lrLoadCancelled;
-    struct Depth {
-        int& d;
-        explicit Depth(int& depth) : d(depth) { ++d; }
-        ~Depth() { --d; }
-    } depth(load_depth_);
+    common::ScopedValue<int> depth(load_depth_, load_depth_ + 1);
     ClearGame();
     if (tbl_) tbl_->DrawControl();
     int32_t result = lrNotPGNFile;

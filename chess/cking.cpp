@@ -99,13 +99,10 @@ bool cking::castle(csquare& from, csquare& to, int32_t color) {
     return false;
 }
 
-void cking::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
-    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
-        if (!begin_move(objFromSquare, objToSquare)) return;
-        if (standard_move(objFromSquare, objToSquare)) return;
-        if (castle(objFromSquare, objToSquare, 1)) return;
-        castle(objFromSquare, objToSquare, 2);
-    });
+void cking::judge_move(csquare& from, csquare& to) {
+    if (standard_move(from, to)) return;
+    if (castle(from, to, 1)) return;
+    castle(from, to, 2);
 }
 
 std::string cking::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {

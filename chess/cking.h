@@ -12,10 +12,10 @@ public:
     cking() : cmanbase("cking") {}
     bool KingInCheckRadial(csquare& objSquare) override;
     std::string EligibleSquares(csquare& objSquare) override;
-    void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
     std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 private:
+    void judge_move(csquare& from, csquare& to) override;
     bool radial_scan(const BoardArray& men, int32_t color, int32_t file, int32_t rank);
     std::string eligible_squares(int32_t color, int32_t file, int32_t rank);
     bool standard_move(csquare& from, csquare& to);

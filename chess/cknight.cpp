@@ -34,11 +34,6 @@ std::string cknight::EligibleSquares(csquare& objSquare) {
         });
 }
 
-void cknight::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
-    common::Guarded(tracer(), module_, "ExecuteMove",
-                    [&] { judge_move(objFromSquare, objToSquare); });
-}
-
 std::string cknight::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {
     return common::Guarded(
         tracer(), module_, "Get_PathToKing", std::string(),

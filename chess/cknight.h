@@ -9,7 +9,6 @@ class cknight : public cmanbase {
 public:
     cknight() : cmanbase("cknight") {}
     std::string EligibleSquares(csquare& objSquare) override;
-    void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
     std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 protected:

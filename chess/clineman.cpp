@@ -50,11 +50,6 @@ std::string clineman::EligibleSquares(csquare& objSquare) {
         });
 }
 
-void clineman::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
-    common::Guarded(tracer(), module_, "ExecuteMove",
-                    [&] { judge_move(objFromSquare, objToSquare); });
-}
-
 std::string clineman::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {
     return common::Guarded(
         tracer(), module_, "Get_PathToKing", std::string(),

@@ -13,7 +13,6 @@ namespace chess {
 class clineman : public cmanbase {
 public:
     std::string EligibleSquares(csquare& objSquare) override;
-    void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
     std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 protected:

@@ -59,14 +59,16 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     return others;
 }
 
-bool cmanbase::begin_move(csquare& from, csquare& to) {
-    short_move_.clear();
-    move_type_ = mtNone;
-    return from.Get_ANSquare() != to.Get_ANSquare();
+void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
+    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
+        short_move_.clear();
+        move_type_ = mtNone;
+        if (objFromSquare.Get_ANSquare() != objToSquare.Get_ANSquare())
+            judge_move(objFromSquare, objToSquare);
+    });
 }
 
 void cmanbase::judge_move(csquare& from, csquare& to) {
-    if (!begin_move(from, to)) return;
     CBoard& b = board();
     const std::string from_name = from.Get_ANSquare();
     const std::string to_name = to.Get_ANSquare();

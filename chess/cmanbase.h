@@ -18,6 +18,8 @@ class cmanbase : public ichessman {
 public:
     void FreeObjects() override;
     bool KingInCheckRadial(csquare& objSquare) override;
+    // Clears the result of the last move, then judges a move between two squares.
+    void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
     void Initialize(CBoard& objBoard) override;
     std::string Module() override { return module_; }
     int32_t MoveType() override { return move_type_; }
@@ -35,10 +37,9 @@ protected:
     // The other men with the mover's letter that reach the target and whose move leaves
     // their king neither in check nor mated, in ascending square order.
     std::string dup_moves(csquare& from, csquare& to);
-    // Clears the result of the last move; false when from and to are the same square.
-    bool begin_move(csquare& from, csquare& to);
-    // ExecuteMove of the queen, rook, bishop and knight.
-    void judge_move(csquare& from, csquare& to);
+    // The judgement of a move between two different squares; this one is the queen's,
+    // rook's, bishop's and knight's.
+    virtual void judge_move(csquare& from, csquare& to);
 
     const char* module_;
     CBoard* board_ = nullptr;

@@ -96,13 +96,10 @@ bool cpawn::capture(csquare& from, csquare& to, int32_t color) {
     return false;
 }
 
-void cpawn::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
-    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
-        if (!begin_move(objFromSquare, objToSquare)) return;
-        int32_t color = objFromSquare.Get_ManColor();
-        if (color != 1 && color != 2) return;
-        if (!advance(objFromSquare, objToSquare, color)) capture(objFromSquare, objToSquare, color);
-    });
+void cpawn::judge_move(csquare& from, csquare& to) {
+    int32_t color = from.Get_ManColor();
+    if (color != 1 && color != 2) return;
+    if (!advance(from, to, color)) capture(from, to, color);
 }
 
 std::string cpawn::PathToKing(const std::string& szFromSquare, const std::string& szToSquare) {

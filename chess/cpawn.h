@@ -10,10 +10,10 @@ class cpawn : public cmanbase {
 public:
     cpawn() : cmanbase("cpawn") {}
     std::string EligibleSquares(csquare& objSquare) override;
-    void ExecuteMove(csquare& objFromSquare, csquare& objToSquare) override;
     std::string PathToKing(const std::string& szFromSquare, const std::string& szToSquare) override;
 
 private:
+    void judge_move(csquare& from, csquare& to) override;
     std::string eligible_squares(int32_t color, int32_t file, int32_t rank);
     bool advance(csquare& from, csquare& to, int32_t color);
     bool capture(csquare& from, csquare& to, int32_t color);

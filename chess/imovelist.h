@@ -73,6 +73,9 @@ public:
 class iviewmovelist : public imovelist {
 public:
     virtual void SelectHomeCell() = 0;
+    // Builds the rows shown from the line's raw move list (after a load); every row closed
+    // that was never opened.
+    virtual void LoadCells() = 0;
     // Repaints the visible grid from the cells it shows.
     virtual void Restore() = 0;
     // The selected move as "W" or "B" and its number; empty when none is selected.

@@ -18,9 +18,9 @@ namespace {
 constexpr int32_t kReadBuffer = 200;
 
 std::string read_key(const std::string& section, const std::string& key, const IniValue& def,
-                     const std::string& file) {
+                     const std::string& file, int32_t buffer = kReadBuffer) {
     std::string value;
-    kernel::GetPrivateProfileString(section, key, def.Text(), value, kReadBuffer, file);
+    kernel::GetPrivateProfileString(section, key, def.Text(), value, buffer, file);
     auto nul = value.find('\0');
     if (nul != std::string::npos) value.resize(nul);
     value = Trim(value);
@@ -48,6 +48,10 @@ std::string Trim(const std::string& s) {
 
 std::string IniRead(const std::string& section, const std::string& key, const IniValue& def) {
     return read_key(section, key, def, Globals::IniFile);
+}
+
+std::string IniReadPath(const std::string& section, const std::string& key, const IniValue& def) {
+    return read_key(section, key, def, Globals::IniFile, INT32_MAX);
 }
 
 void IniWrite(const std::string& section, const std::string& key, const IniValue& value) {

@@ -28,6 +28,8 @@ private:
 // Reads a key of the program's settings file: at most 199 characters, cut at a NUL and
 // trimmed; an empty result gives the default's text.
 std::string IniRead(const std::string& section, const std::string& key, const IniValue& def);
+// The same for a key that holds a path: read whole, however long.
+std::string IniReadPath(const std::string& section, const std::string& key, const IniValue& def);
 void IniWrite(const std::string& section, const std::string& key, const IniValue& value);
 // The same on another file: an absolute path is used as it is, any other name is taken
 // inside the program folder.

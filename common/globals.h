@@ -10,6 +10,7 @@ namespace Globals {
 inline std::string AppFolder; // the program folder, no trailing "/"
 inline std::string IniFile;   // full path of the program's own settings file
 inline float TwipsPerPixelX = 15;
+inline float TwipsPerPixelY = 15;
 inline std::string QuoteChar = "\"";
 inline int32_t TraceLevel = 0;
 inline bool TraceOn = false;

@@ -55,6 +55,7 @@ std::string download_address() {
 
 void InitGlobals(const std::string& program) {
     Globals::TwipsPerPixelX = ui::Screen().TwipsPerPixelX();
+    Globals::TwipsPerPixelY = ui::Screen().TwipsPerPixelY();
     Globals::QuoteChar = "\"";
     Globals::AppFolder = kernel::ProgramFolder();
     Globals::IniFile = BGenUtil::PathJoin(Globals::AppFolder, program + ".ini");

@@ -66,7 +66,7 @@ void cdebug::write_trace_line(const std::string& text) {
     if (busy_) return;
     busy_ = true;
     kernel::SystemTime t = kernel::LocalTime();
-    char stamp[16];
+    char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d ", t.Hour, t.Minute, t.Second);
     if (mode_ == 3) append_trace_file(stamp + std::string(depth_, ' ') + text);
     busy_ = false;

@@ -1,7 +1,7 @@
 #include "frame/fcrashbox.h"
 
-#include "common/bgenutil_window.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
 #include "frame/alwaysontop.h"
 #include "frame/endprogram.h"
 #include "ui/app.h"

@@ -1,7 +1,7 @@
 #include "frame/ffont.h"
 
-#include "common/bgenutil_window.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
 #include "frame/alwaysontop.h"
 #include "frame/crashlog.h"
 #include "frame/cwinhelp.h"

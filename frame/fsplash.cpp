@@ -1,8 +1,8 @@
 #include "frame/fsplash.h"
 
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
 #include "frame/appversion.h"
 #include "ui/app.h"
 

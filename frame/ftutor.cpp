@@ -1,7 +1,7 @@
 #include "frame/ftutor.h"
 
 #include "common/bgenutil.h"
-#include "common/bgenutil_window.h"
+#include "common/window/bgenutil_window.h"
 #include "frame/alwaysontop.h"
 #include "frame/cwinhelp.h"
 #include "frame/program.h"

@@ -3,6 +3,7 @@
 #include "chess/cgame.h"
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
+#include "common/scopedvalue.h"
 #include "pgn/cpgnload.h"
 #include "pgn/cpgnsave.h"
 #include "pgn/pgntrace.h"
@@ -12,13 +13,6 @@ namespace pgn {
 namespace {
 constexpr const char* kModule = "cpgnfile";
 constexpr const char* kCancelled = "The load was cancelled.";
-
-// Clears a flag when the scope ends, however it ends.
-struct busy_scope {
-    explicit busy_scope(bool& f) : flag(f) { flag = true; }
-    ~busy_scope() { flag = false; }
-    bool& flag;
-};
 } // namespace
 
 cpgnfile::cpgnfile() = default;
@@ -33,11 +27,7 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     loader.Let_AllowRetry(allow_retry_);
     chess::igamecontrol* control = game->Get_quillpad();
     loader.Let_Viewer(viewer_ || (control && control->Get_IsViewer()));
-    struct running {
-        running(cpgnload*& slot, cpgnload* l) : s(slot) { s = l; }
-        ~running() { s = nullptr; }
-        cpgnload*& s;
-    } hold(running_loader_, &loader);
+    common::ScopedValue<cpgnload*> running(running_loader_, &loader);
     int32_t result = path ? loader.LoadFromFile(*path, *this) : loader.LoadFromText(*text, *this);
     if (result == chess::lrSuccess) {
         file_name_ = path ? *path : std::string();
@@ -73,7 +63,7 @@ int32_t cpgnfile::SaveFile(const std::string& path, int32_t row, int32_t col, in
         PGNTracer(), kModule, "SaveFile", int32_t{1},
         [&](int32_t& result) {
             if (running_loader_ || saving_) return;
-            busy_scope busy(saving_);
+            common::ScopedValue<bool> busy(saving_, true);
             cpgnsave writer;
             writer.Let_Game(game_);
             result = writer.SavePGNFile(path, *this, format, row, col);
@@ -90,7 +80,7 @@ int32_t cpgnfile::GetSaveBuffer(std::string& text, int32_t row, int32_t col, int
         PGNTracer(), kModule, "GetSaveBuffer", int32_t{1},
         [&](int32_t& result) {
             if (running_loader_ || saving_) return;
-            busy_scope busy(saving_);
+            common::ScopedValue<bool> busy(saving_, true);
             cpgnsave writer;
             writer.Let_Game(game_);
             text = writer.GetSaveBuffer(*this, format, row, col);

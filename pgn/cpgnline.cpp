@@ -618,6 +618,9 @@ int32_t cpgnline::DoPass3() {
                     break;
                 }
             }
+            // A format error of pass 1 before the first chunk (a line with no chunk at all)
+            // fails the load as well.
+            if (result == 0 && error && error->Get_Error()) result = 3;
             hooks::HideProgress(progress.get());
         },
         index_);
@@ -667,14 +670,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 p3_set_error_info(r);
                 return;
             }
-            r.Let_BeforeBoard(board_before_);
-            r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
-            r.Let_EPSquare(chess::mdbaBefore, ep_square_);
-            r.Let_AfterBoard(board_after_);
-            r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
-            r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
-            r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-            r.Let_Opinion(move_parser_->Get_Opinion());
+            p3_fill_record(r, board_after_, move_parser_->Get_FromSquare(),
+                           move_parser_->Get_ToSquare(), move_parser_->Get_PromoteTo(),
+                           move_parser_->Get_Opinion());
 
             scratch_current_ = true;
             play_mode();
@@ -685,13 +683,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             int32_t added = gameline_->MovePiece(
                 r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
                 r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
-            if (added != 0) {
-                p3_set_error_info(r);
-                if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-                return;
-            }
-            castling_flags_ = gameline_->Get_CastlingFlags();
-            ep_square_ = gameline_->Get_EPSquare();
+            if (!p3_recorded(added, r)) return;
             board_before_ = board_after_;
             line_current_ = true;
         },
@@ -708,26 +700,13 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
             // An error already recorded (a format error of pass 1) keeps its own text.
             if (!prepare_move(r, *error, color, i)) return;
 
-            r.Let_BeforeBoard(board_before_);
-            r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
-            r.Let_EPSquare(chess::mdbaBefore, ep_square_);
-            r.Let_AfterBoard(board_before_);
-            r.Let_MoveSquare(chess::mdbaBefore, "");
-            r.Let_MoveSquare(chess::mdbaAfter, "");
-            r.Let_PromoteTo("");
-            r.Let_Opinion("");
+            p3_fill_record(r, board_before_, "", "", "", "");
 
             play_mode();
             gameline_->Let_EPSquare("");
             int32_t added =
                 gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
-            if (added != 0) {
-                p3_set_error_info(r);
-                if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-                return;
-            }
-            castling_flags_ = gameline_->Get_CastlingFlags();
-            ep_square_ = gameline_->Get_EPSquare();
+            p3_recorded(added, r);
         },
         color, i);
 }
@@ -803,6 +782,34 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             }
         },
         color, i);
+}
+
+// What the two move steps write into the record before the line plays the move.
+void cpgnline::p3_fill_record(chess::CMoveDetail& r, const chess::BoardArray& after,
+                              const std::string& from, const std::string& to,
+                              const std::string& promote, const std::string& opinion) {
+    r.Let_BeforeBoard(board_before_);
+    r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
+    r.Let_EPSquare(chess::mdbaBefore, ep_square_);
+    r.Let_AfterBoard(after);
+    r.Let_MoveSquare(chess::mdbaBefore, from);
+    r.Let_MoveSquare(chess::mdbaAfter, to);
+    r.Let_PromoteTo(promote);
+    r.Let_Opinion(opinion);
+}
+
+// The shared ending of the two move steps: a move the line did not record is an error;
+// otherwise the line's rights and e.p. square are those before the next move.
+bool cpgnline::p3_recorded(int32_t added, chess::CMoveDetail& r) {
+    if (added != 0) {
+        p3_set_error_info(r);
+        CPGNError* error = loader_->Get_PGNError();
+        if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+        return false;
+    }
+    castling_flags_ = gameline_->Get_CastlingFlags();
+    ep_square_ = gameline_->Get_EPSquare();
+    return true;
 }
 
 void cpgnline::p3_set_error_info(chess::CMoveDetail& r) {

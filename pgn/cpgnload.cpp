@@ -141,8 +141,11 @@ int32_t cpgnload::load_from_buffer() {
                 result = chess::lrNotPGNFile;
             } else {
                 game_->SelectGameLineByKey("MAIN");
+                // The viewer selects in the list shown, the editor in its only list.
                 if (auto main = game_->Get_GameLine(1))
-                    if (auto list = RecordList(*main)) list->SelectCell(0, 0);
+                    if (auto list = viewer_ && main->Get_MoveList() ? main->Get_MoveList()
+                                                                    : RecordList(*main))
+                        list->SelectCell(0, 0);
                 game_->Let_GameMode(chess::pqxgmPlay);
             }
         }
@@ -166,6 +169,10 @@ void cpgnload::select_first_moves() {
             chess::imovecell* cell = list->MoveCell(1, 1);
             list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
         }
+        // The viewer shows each line through a list of the rows opened, built anew here.
+        if (viewer_)
+            if (auto* shown = dynamic_cast<chess::iviewmovelist*>(line->Get_MoveList().get()))
+                shown->LoadCells();
         // A game without display tables has no square labels to clear.
         std::shared_ptr<chess::CBoard> board = line->Get_Board();
         if (board && game_->Get_tbl()) board->HighlightMoveSquares("", "");

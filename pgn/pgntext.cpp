@@ -14,16 +14,12 @@ bool is_edge(char c) {
     return c == ' ' || is_line_end(c);
 }
 
-std::string_view trim_view(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 } // namespace
 
 std::string trimmed_pgn_buffer(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     size_t b = 0, e = text.size();
     while (b < e && is_edge(text[b]))
         ++b;
@@ -164,62 +160,127 @@ size_t find_left_paren(std::string_view text, size_t from) {
     return 0;
 }
 
-size_t matching_right_paren(std::string_view text, size_t start) {
-    bool comment = false;
-    int64_t opened = 0, closed = 0;
-    for (size_t i = start - 1; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '{')
-            comment = true;
-        else if (c == '}')
-            comment = false;
-        else if (!comment && c == '(')
-            ++opened;
-        else if (!comment && c == ')')
-            ++closed;
-        if (opened == closed) return i + 1;
+namespace {
+
+// The variation matching: one scan from a "(" finds its ")" and, on the way, the ")" of
+// every "(" it counts. A scan that counts a "(" sees the text after it exactly as a scan
+// started there would, so what it found is kept, and the text of nested variations is not
+// scanned again for each level.
+class paren_matcher {
+public:
+    explicit paren_matcher(std::string_view text) : text_(text) {}
+
+    // The ")" before limit that closes the "(" at position p (0-based); npos when none does.
+    size_t match(size_t p, size_t limit) {
+        if (!known_.empty() && known_[p] != 0) {
+            const size_t close = known_[p] - 1;
+            return close < limit ? close : std::string_view::npos;
+        }
+        if (known_.empty()) known_.assign(text_.size(), 0);
+        stack_.clear();
+        bool comment = false;
+        for (size_t i = p; i < limit; ++i) {
+            const char c = text_[i];
+            if (c == '{')
+                comment = true;
+            else if (c == '}')
+                comment = false;
+            else if (!comment && c == '(')
+                stack_.push_back(i);
+            else if (!comment && c == ')' && !stack_.empty()) {
+                known_[stack_.back()] = static_cast<uint32_t>(i) + 1;
+                stack_.pop_back();
+            }
+            if (stack_.empty()) return i;
+        }
+        return std::string_view::npos;
     }
-    return 0;
+
+private:
+    std::string_view text_;
+    std::vector<uint32_t> known_; // the ")" + 1 of each "(" matched so far, 0 unknown
+    std::vector<size_t> stack_;
+};
+
+// A line buffer still to cut: its head and its text, a part of one of the sources.
+struct pending_line {
+    std::string head;
+    size_t source = 0;
+    size_t begin = 0, end = 0;
+};
+
+// The part [b, e) of text without the blanks at its ends, as bounds.
+void trim_bounds(std::string_view text, size_t& b, size_t& e) {
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
 }
 
+void trim_blanks(std::string& out) {
+    size_t b = out.find_first_not_of(' ');
+    if (b == std::string::npos) {
+        out.clear();
+        return;
+    }
+    out.erase(out.find_last_not_of(' ') + 1);
+    if (b > 0) out.erase(0, b);
+}
+
+} // namespace
+
 bool FlattenVariations(std::vector<std::string>& buffers) {
-    for (size_t current = 0; current < buffers.size(); ++current) {
-        // out: the part already scanned and cut, rest: the part still to scan; the scan
-        // resumes after each cut with both switches off, where the cut left them.
-        std::string source = std::move(buffers[current]);
-        std::string out;
-        std::string_view rest(source);
+    // The texts the buffers are cut from: the buffers given. A variation's buffer is a part
+    // of its parent's source until it is cut itself, never a copy.
+    std::vector<std::string> sources(std::make_move_iterator(buffers.begin()),
+                                     std::make_move_iterator(buffers.end()));
+    std::vector<paren_matcher> matchers;
+    matchers.reserve(sources.size());
+    std::vector<pending_line> lines;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        matchers.emplace_back(sources[i]);
+        lines.push_back({std::string(), i, 0, sources[i].size()});
+    }
+    buffers.assign(lines.size(), std::string());
+    for (size_t current = 0; current < lines.size(); ++current) {
+        // out: the part already scanned and cut, [rest, end): the part still to scan; the
+        // scan resumes after each cut with both switches off, where the cut left them.
+        const size_t source_index = lines[current].source;
+        const std::string_view source(sources[source_index]);
+        paren_matcher& matcher = matchers[source_index];
+        std::string out = std::move(lines[current].head);
+        size_t rest = lines[current].begin, end = lines[current].end;
         while (true) {
-            size_t l = find_left_paren(rest);
-            size_t r = l ? matching_right_paren(rest, l) : 0;
-            if (l == 0 || r == 0) break;
-            std::string_view inner = trim_view(rest.substr(l, r - l - 1));
-            out += rest.substr(0, l - 1);
-            size_t b = out.find_first_not_of(' ');
-            if (b == std::string::npos)
-                out.clear();
-            else {
-                out.erase(out.find_last_not_of(' ') + 1);
-                if (b > 0) out.erase(0, b);
-            }
-            std::string_view after = trim_view(rest.substr(r));
-            if (!inner.empty()) {
-                if (static_cast<int64_t>(buffers.size()) >= kMaxLineBuffers) {
-                    out += rest;
+            const size_t l = find_left_paren(source.substr(rest, end - rest));
+            if (l == 0) break;
+            const size_t open = rest + l - 1;
+            const size_t close = matcher.match(open, end);
+            if (close == std::string_view::npos) break;
+            size_t inner_begin = open + 1, inner_end = close;
+            trim_bounds(source, inner_begin, inner_end);
+            out += source.substr(rest, open - rest);
+            trim_blanks(out);
+            const size_t scanned_end = end;
+            size_t after = close + 1;
+            trim_bounds(source, after, end);
+            if (inner_begin < inner_end) {
+                if (static_cast<int64_t>(lines.size()) >= kMaxLineBuffers) {
+                    out += source.substr(rest, scanned_end - rest);
                     buffers[current] = std::move(out);
                     return false;
                 }
-                int32_t child = static_cast<int32_t>(buffers.size()) + 1;
+                const int32_t child = static_cast<int32_t>(lines.size()) + 1;
                 out += " $[pgnline:" + LineNumber(child) + "]$ ";
-                std::string head =
-                    "$[pgnline:" + LineNumber(static_cast<int32_t>(current) + 1) + "]$ ";
-                buffers.push_back(head + std::string(inner));
+                lines.push_back(
+                    {"$[pgnline:" + LineNumber(static_cast<int32_t>(current) + 1) + "]$ ",
+                     source_index, inner_begin, inner_end});
+                buffers.emplace_back();
             } else {
                 out += ' ';
             }
             rest = after;
         }
-        out += rest;
+        out += source.substr(rest, end - rest);
         buffers[current] = std::move(out);
     }
     return true;

@@ -13,7 +13,8 @@ namespace pgn::pgntext {
 // The most line buffers one game may have: line numbers are written in four digits.
 inline constexpr int32_t kMaxLineBuffers = 9999;
 
-// Blanks, CR, LF and NUL removed from both ends (tabs stay).
+// A UTF-8 byte-order mark at the very start skipped, then blanks, CR, LF and NUL removed
+// from both ends (tabs stay).
 std::string trimmed_pgn_buffer(std::string_view text);
 // CR, LF, NUL and blanks removed from both ends, in place.
 void trim_front_and_back(std::string& text);
@@ -34,12 +35,10 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = f
 std::string LineNumber(int32_t n);
 // The first "(" that opens a variation (outside comments and tag pairs), 1-based; 0 none.
 size_t find_left_paren(std::string_view text, size_t from = 0);
-// The ")" that closes the "(" at start (1-based); 0 when there is none.
-size_t matching_right_paren(std::string_view text, size_t start);
 // Cuts the variations of buffers[0] (line 1) out into buffers of their own, breadth
 // first, each headed by "$[pgnline:PPPP]$ " and replaced in its parent by
 // " $[pgnline:NNNN]$ ". False (the buffers as far as they got) when the game needs more
-// than kMaxLineBuffers buffers.
+// than kMaxLineBuffers buffers. Linear in the text however deeply the variations nest.
 bool FlattenVariations(std::vector<std::string>& buffers);
 
 } // namespace pgn::pgntext

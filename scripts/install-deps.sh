@@ -8,7 +8,9 @@ packages=(
   qt6-base-dev libgl-dev
   libgif-dev libcrypt-dev
   fonts-dejavu-core fonts-liberation fontconfig
-  libxcb1-dev xvfb openbox
+  python3
+  pgn-extract # only for pgn/bench/compare.sh
+  libxcb1-dev xvfb openbox # the window tests' second run in a real X window
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "chess/igame.h"
 #include "chess/igameline.h"
 #include "chess/inewgamedialog.h"
+#include "chess/testing/startline.h"
 
 #include <gtest/gtest.h>
 
@@ -206,19 +207,11 @@ struct ScriptedGame : igame {
     std::shared_ptr<igameline> GamelineKeyToObject(const std::string&) override { return nullptr; }
 };
 
-struct ScriptedLine : igameline {
+struct ScriptedLine : testing::StartLine {
+    ScriptedLine() { FirstMoveNumber = 12; }
     std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
     std::shared_ptr<CBoard> Get_Board() override { return nullptr; }
     std::shared_ptr<igame> Get_Game() override { return game; }
-    bool Get_IsCurrent() override { return true; }
-    std::string Get_CastlingFlags() override { return "KQkq"; }
-    void Let_CastlingFlags(const std::string&) override {}
-    void StrikeCastlingFlag(const std::string&) override {}
-    std::string Get_EPSquare() override { return "-"; }
-    void Let_EPSquare(const std::string&) override {}
-    int32_t Get_BoardSetup() override { return 0; }
-    int32_t Get_FirstMoveColor() override { return 1; }
-    int32_t Get_FirstMoveNumber() override { return 12; }
 };
 
 TEST(Fen, EditShowsTheLineAndTakesTheDialogValues) {

@@ -32,6 +32,7 @@ struct ViewList : iviewmovelist {
     void FlushComments() override {}
     // the viewer's own members
     void SelectHomeCell() override { Calls.push_back("SelectHomeCell"); }
+    void LoadCells() override { Calls.push_back("LoadCells"); }
     void Restore() override { Calls.push_back("Restore"); }
     std::string Get_SelectedMove() override { return Selected; }
     void SelectMove(const std::string& m) override { Selected = m; }

@@ -38,7 +38,9 @@ TEST_P(Decode, FindsTheMoveAndPlaysIt) {
     d.Let_PGNMove(c.text);
     EXPECT_EQ(d.Get_PGNMove(), c.text);
     EXPECT_EQ(d.Get_FromSquare(), c.from);
-    if (*c.from) EXPECT_EQ(d.Get_ToSquare(), c.to);
+    if (*c.from) {
+        EXPECT_EQ(d.Get_ToSquare(), c.to);
+    }
     EXPECT_EQ(d.Get_ErrorText(), c.error);
     EXPECT_EQ(BoardField(), *c.after ? std::string(c.after) : before);
     EXPECT_EQ(d.Get_KingStatus(), c.status);

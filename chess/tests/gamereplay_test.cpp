@@ -39,7 +39,7 @@ std::string AsWritten(std::string san) {
 }
 
 TEST_F(MoveTest, LongGameReachesItsFinalPosition) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "long_game.pgn";
+    const auto file = std::filesystem::path(CHESS_TESTS_DIR) / "fixtures" / "long_game.pgn";
     const std::vector<std::string> moves = MoveTexts(file);
     ASSERT_EQ(moves.size(), 300u);
 

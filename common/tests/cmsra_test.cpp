@@ -1,6 +1,7 @@
 #include "common/cmsra.h"
 
 #include "kernel/runtime_error.h"
+#include "kernel/tests/raised.h"
 #include "stores/segstore/segstore.h"
 #include "trace_fixture.h"
 
@@ -21,17 +22,6 @@ std::string PgnLike(size_t size) {
         s += std::to_string(move++) + ". e4 e5 2. Nf3 Nc6 {a comment} ";
     s.resize(size);
     return s;
-}
-
-// Runs an operation and gives the error number it raised (0 for none).
-int32_t RaisedNumber(const std::function<void()>& op, std::string* text = nullptr) {
-    try {
-        op();
-    } catch (const kernel::RuntimeError& e) {
-        if (text) *text = e.Description;
-        return e.Number;
-    }
-    return 0;
 }
 
 struct Parent : IMsraParent {
@@ -69,7 +59,9 @@ TEST_F(CmsraTest, RoundTripsOfBothSegmentsPlainAndCompressed) {
         a.Let_Compress(compress);
         EXPECT_EQ(a.Get_DataSize(), 100000);
         EXPECT_EQ(a.Get_BlockSize() < 0, compress != 0);
-        if (compress) EXPECT_LT(a.Get_SegmentSize(), 50000);
+        if (compress) {
+            EXPECT_LT(a.Get_SegmentSize(), 50000);
+        }
         EXPECT_EQ(a.Get_MsrSize(), static_cast<int32_t>(a.Get_MsrString().size()));
 
         // Image to another client.
@@ -138,7 +130,7 @@ TEST_F(CmsraTest, PutDataReplacesTheSegment) {
     a.FreeMsr(0);
     a.Let_Msr(b.Get_Msr());
     a.Let_Segment(1);
-    EXPECT_EQ(RaisedNumber([&] { a.PutData(std::string("lost?")); }),
+    EXPECT_EQ(kernel::test::ErrorOf([&] { a.PutData(std::string("lost?")); }),
               kernel::vbObjectError + 21132);
     a.Let_Msr(0);
     b.GetDataString(back);
@@ -223,7 +215,7 @@ TEST_F(CmsraTest, StatusesBecomeErrors) {
     for (const Case& c : cases) {
         cmsra& client = a;
         std::string text;
-        EXPECT_EQ(RaisedNumber([&] { c.op(client); }, &text),
+        EXPECT_EQ(kernel::test::ErrorOf([&] { c.op(client); }, &text),
                   kernel::vbObjectError + 21000 + c.code)
             << c.what;
         EXPECT_EQ(text, "[Zenwick1Svr:" + std::to_string(21000 + c.code) +
@@ -236,7 +228,7 @@ TEST_F(CmsraTest, StatusesBecomeErrors) {
     b.Let_ClientName("Drills");
     b.Let_ErrNumBase(32600);
     std::string text;
-    EXPECT_EQ(RaisedNumber([&] { b.WriteData(std::string("x"), 0, 1, 0); }, &text),
+    EXPECT_EQ(kernel::test::ErrorOf([&] { b.WriteData(std::string("x"), 0, 1, 0); }, &text),
               kernel::vbObjectError + 32722);
     EXPECT_EQ(text, "[Drills:32722]: Invalid Msr.");
     std::string target = "kept";
@@ -245,8 +237,8 @@ TEST_F(CmsraTest, StatusesBecomeErrors) {
     EXPECT_EQ(b.ReadData(0, 1, target, 3), 131);
     EXPECT_EQ(b.Get_MsrString(), "");
     EXPECT_EQ(b.Get_MsrBytes(), std::vector<uint8_t>{0});
-    EXPECT_EQ(RaisedNumber([&] { b.FreeMsr(0); }), 0);
-    EXPECT_EQ(RaisedNumber([&] { b.LoadMsrFromMrf(0); }), 91);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { b.FreeMsr(0); }), 0);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { b.LoadMsrFromMrf(0); }), 91);
 }
 
 TEST_F(CmsraTest, ParentTakesTheErrors) {
@@ -311,7 +303,7 @@ TEST_F(CmsraTest, SegmentsSizesAndFiles) {
     a.WriteBytes(arr, 1, 2, 0);
     a.GetDataString(back);
     EXPECT_EQ(back, "qr");
-    EXPECT_NE(RaisedNumber([&] { a.WriteBytes(arr, 3, 2, 0); }), 0);
+    EXPECT_NE(kernel::test::ErrorOf([&] { a.WriteBytes(arr, 3, 2, 0); }), 0);
 
     int32_t handle = a.ReadDataHandle(0, 0);
     ASSERT_NE(handle, 0);
@@ -338,7 +330,8 @@ TEST_F(CmsraTest, WriteDataHandleCounts) {
         EXPECT_EQ(back, c.data) << c.bytes;
     }
     vmuFreeMemVar(block);
-    EXPECT_EQ(RaisedNumber([&] { a.WriteDataHandle(0, 0, 1); }), kernel::vbObjectError + 21131);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { a.WriteDataHandle(0, 0, 1); }),
+              kernel::vbObjectError + 21131);
 }
 
 TEST_F(CmsraTest, OutsideRecordFileComponent) {
@@ -360,7 +353,7 @@ TEST_F(CmsraTest, OutsideRecordFileComponent) {
         }
     } component;
     a.Set_MrfCtl(&component);
-    EXPECT_EQ(RaisedNumber([&] { a.LoadMsrFromMrf(0); }), kernel::vbObjectError + 21128);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { a.LoadMsrFromMrf(0); }), kernel::vbObjectError + 21128);
     a.CreateMsr("ROW", 2);
     a.SaveMsrToMrf("r1", "c1");
     component.image = component.saved.at({"r1", "c1"});

@@ -2,7 +2,7 @@
 // popup with the set-up commands.
 #include "controls/quillpad/quillpad.h"
 
-#include "controls/quillpad/qpbusy.h"
+#include "common/scopedvalue.h"
 
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
@@ -30,7 +30,7 @@ void quillpad::redraw_captured() {
 
 void quillpad::kSquareLabel_DragDrop(int16_t index, ui::Control& source) {
     if (busy_) return;
-    busy_scope busy(busy_);
+    common::ScopedValue<bool> busy(busy_, true);
     guarded("kSquareLabel_DragDrop", [&] {
         if (&source == &kSquareLabel[index]) {
             if (right_click_mark_) {

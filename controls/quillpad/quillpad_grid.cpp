@@ -2,7 +2,7 @@
 // opens the grid popup whose items edit the game.
 #include "controls/quillpad/quillpad.h"
 
-#include "controls/quillpad/qpbusy.h"
+#include "common/scopedvalue.h"
 
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
@@ -53,7 +53,7 @@ void quillpad::kMoveGrid_MouseDown(int16_t button) {
 
 void quillpad::kMoveGrid_Click() {
     if (busy_) return;
-    busy_scope busy(busy_);
+    common::ScopedValue<bool> busy(busy_, true);
     guarded("kMoveGrid_Click", [&] {
         if (pending_click_) {
             if (table::CMovelist* list = list_of(game_->Get_CurrentGameLine()))
@@ -66,7 +66,7 @@ void quillpad::kMoveGrid_Click() {
 
 void quillpad::kMoveGrid_DblClick() {
     if (busy_) return;
-    busy_scope busy(busy_);
+    common::ScopedValue<bool> busy(busy_, true);
     guarded("kMoveGrid_DblClick", [&] {
         std::shared_ptr<chess::cgameline> line = spawn_line(list_of(game_->Get_CurrentGameLine()));
         if (!line) return;

@@ -9,23 +9,9 @@
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblcomments.h"
 #include "ui/app.h"
+#include "ui/types.h"
 
 namespace quillpad {
-
-namespace {
-
-enum : int16_t {
-    kKeyBack = 8,
-    kKeyReturn = 13,
-    kKeyEscape = 27,
-    kKeyEnd = 35,
-    kKeyHome = 36,
-    kKeyUp = 38,
-    kKeyDown = 40,
-    kKeyInsert = 45,
-};
-
-} // namespace
 
 void quillpad::after_key() {
     ui::DoEvents();
@@ -46,10 +32,10 @@ void quillpad::UserControl_KeyDown(int16_t keyCode) {
     guarded("UserControl_KeyDown", [&] {
         if (!list) return;
         switch (keyCode) {
-        case kKeyBack:
+        case ui::vbKeyBack:
             list->BackSpace();
             break;
-        case kKeyReturn: {
+        case ui::vbKeyReturn: {
             table::CMovecell* cell = list->Get_SelectedCell();
             if (!cell || cell->Get_CellType() != chess::ctSpawn || !cell->Get_MoveDetail()) break;
             auto vary =
@@ -57,22 +43,22 @@ void quillpad::UserControl_KeyDown(int16_t keyCode) {
             if (vary) game_->SelectGameLineByObject(vary);
             break;
         }
-        case kKeyInsert:
+        case ui::vbKeyInsert:
             if (list->CanInsertVariation()) list->InsertVariation();
             break;
-        case kKeyHome:
+        case ui::vbKeyHome:
             list->SelectHomeCell();
             break;
-        case kKeyEnd:
+        case ui::vbKeyEnd:
             list->MoveLast();
             break;
-        case kKeyUp:
+        case ui::vbKeyUp:
             list->MovePrevAny();
             break;
-        case kKeyDown:
+        case ui::vbKeyDown:
             list->MoveNextAny();
             break;
-        case kKeyEscape:
+        case ui::vbKeyEscape:
             if (list->Get_Gameline() && !list->Get_Gameline()->Get_IsMain()) list->SelectCell(0, 0);
             break;
         default:
@@ -127,7 +113,7 @@ void quillpad::kComment_KeyPress(int16_t& keyAscii) {
         keyAscii = 0;
         return;
     }
-    if (keyAscii == kKeyEscape || (keyAscii == kKeyReturn && !formatted_comments_)) {
+    if (keyAscii == ui::vbKeyEscape || (keyAscii == ui::vbKeyReturn && !formatted_comments_)) {
         try {
             kTable.SetFocus();
         } catch (...) {

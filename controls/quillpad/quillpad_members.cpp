@@ -28,12 +28,6 @@ std::string trimmed(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
 } // namespace
 
 void quillpad::Let_FormattedComments(bool formatted) {
@@ -83,10 +77,7 @@ table::CTblBox* quillpad::Get_Chessbox() {
 std::string quillpad::Get_Version() {
     return guarded("Get_Version", std::string(), [&] {
         std::string file = kernel::ModuleFileName(reinterpret_cast<const void*>(&DataFolder));
-        std::optional<kernel::FileVersion> v = kernel::ReadFileVersion(file);
-        int32_t major = v ? v->Major : 0, minor = v ? v->Minor : 0, rev = v ? v->Revision : 0;
-        std::string r = "0000" + std::to_string(rev);
-        return std::to_string(major) + "." + std::to_string(minor) + ".0." + r.substr(r.size() - 4);
+        return kernel::ControlVersionText(kernel::ReadFileVersion(file));
     });
 }
 
@@ -97,14 +88,8 @@ std::string quillpad::Get_ChessFontName() {
 
 void quillpad::Let_ChessFontName(std::string& name) {
     guarded("Let_ChessFontName", [&] {
-        std::string wanted = trimmed(name);
-        std::string before = trimmed(kWorkLabel.FontName());
-        kWorkLabel.SetFontName(wanted);
-        kWorkLabel.Refresh();
-        bool accepted = upper(trimmed(kWorkLabel.FontName())) == upper(wanted);
-        kWorkLabel.SetFontName(before);
-        if (!accepted) return;
-        tbl_->Get_ChessFont()->Get_Font()->SetName(wanted);
+        if (!ui::FontKnownBy(kWorkLabel, name)) return;
+        tbl_->Get_ChessFont()->Get_Font()->SetName(trimmed(name));
         Get_Board()->Resize();
         PropertyChanged("ChessFontName");
     });

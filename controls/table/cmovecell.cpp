@@ -122,16 +122,27 @@ void CMovecell::Let_HasVariations(bool has) {
     if (!text_.empty() && text_[0] != '+') Let_Text("+ " + text_);
 }
 
+void CMovecell::write_differing(ui::FlexGridModel& grid, bool colour) {
+    grid.SetRow(row_);
+    grid.SetCol(col_);
+    int16_t alignment = CellAlignmentOf(cell_type_);
+    if (grid.CellAlignment() != alignment) grid.SetCellAlignment(alignment);
+    if (grid.CellFontBold() != bold_) grid.SetCellFontBold(bold_);
+    // A cell without its own colour shows the grid's, which is black.
+    if (colour && (grid.CellForeColor() < 0 ? 0 : grid.CellForeColor()) != text_color_)
+        grid.SetCellForeColor(text_color_);
+    if (grid.Text() != text_) grid.SetText(text_);
+    changed_ = false;
+}
+
 void CMovecell::RestoreRaw(ui::FlexGridModel& grid) {
-    common::Guarded(chess::BStatic::Tracer, kObject, "RestoreRaw", [&] {
-        grid.SetRow(row_);
-        grid.SetCol(col_);
-        int16_t alignment = CellAlignmentOf(cell_type_);
-        if (grid.CellAlignment() != alignment) grid.SetCellAlignment(alignment);
-        if (grid.CellFontBold() != bold_) grid.SetCellFontBold(bold_);
-        if (grid.Text() != text_) grid.SetText(text_);
-        changed_ = false;
-    });
+    common::Guarded(chess::BStatic::Tracer, kObject, "RestoreRaw",
+                    [&] { write_differing(grid, false); });
+}
+
+void CMovecell::RestoreShown(ui::FlexGridModel& grid) {
+    common::Guarded(chess::BStatic::Tracer, kObject, "Restore",
+                    [&] { write_differing(grid, true); });
 }
 
 } // namespace table

@@ -99,11 +99,14 @@ public:
     // The viewer's write: row and column always, each other attribute only where it differs
     // from what the grid holds.
     void RestoreRaw(ui::FlexGridModel& grid);
+    // The viewer's write into its visible move grid: RestoreRaw and the text colour.
+    void RestoreShown(ui::FlexGridModel& grid);
 
     std::string Get_Module() const { return "CMovecell"; }
 
 private:
     void write(ui::FlexGridModel& grid);
+    void write_differing(ui::FlexGridModel& grid, bool colour);
 
     CMovelist* list_ = nullptr;
     int32_t cell_type_ = ctEmpty;

@@ -79,6 +79,8 @@ public:
     virtual std::string Get_Module() const { return "CMovelist"; }
     int32_t MoveRows();
     void TestTheGrid() {}
+    // True for the viewer's raw move list (crawmoves).
+    bool Get_IsRaw() const { return viewer_; }
 
     // Entering moves: 0 entered, 1 refused (not that side's move).
     int32_t AddRecord(chess::CMoveDetail& move) override;

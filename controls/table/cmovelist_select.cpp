@@ -3,6 +3,7 @@
 #include "controls/table/movelist_impl.h"
 
 #include "chess/cmovedetail.h"
+#include "common/scopedvalue.h"
 #include "grid/gridmodel.h"
 #include "kernel/vbruntime.h"
 
@@ -13,16 +14,6 @@ namespace {
 // Nested selections a host's MoveSelected handler may start in the viewer's list before
 // further ones return at once.
 constexpr int32_t kMaxSelectDepth = 8;
-
-// Clears a flag on every exit, errors included.
-struct FlagGuard {
-    bool& flag;
-    ~FlagGuard() { flag = false; }
-};
-struct DepthGuard {
-    int32_t& depth;
-    ~DepthGuard() { --depth; }
-};
 
 } // namespace
 
@@ -36,13 +27,11 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     try {
         if (viewer_) {
             if (select_depth_ >= kMaxSelectDepth) return;
-            ++select_depth_;
-            DepthGuard depth{select_depth_};
+            common::ScopedValue<int32_t> depth(select_depth_, select_depth_ + 1);
             select_cell(lRow, lCol, location);
         } else {
             if (in_select_cell_) return;
-            in_select_cell_ = true;
-            FlagGuard guard{in_select_cell_};
+            common::ScopedValue<bool> guard(in_select_cell_, true);
             select_cell(lRow, lCol, location);
         }
     } catch (...) {
@@ -111,7 +100,10 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         }
     } else {
         location = 3103;
-        gameline_->Let_BoardLocked(select_set_locked());
+        // The viewer plays no moves: its board is never locked by a selection, so that its
+        // squares keep their popup and their drag.
+        const bool locked = select_set_locked();
+        gameline_->Let_BoardLocked(locked && !viewer_);
         HighlightCurrentMove();
     }
     location = 4000;

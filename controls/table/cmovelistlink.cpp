@@ -1,6 +1,7 @@
 #include "controls/table/cmovelistlink.h"
 
 #include "controls/table/cmovelist.h"
+#include "controls/table/crawmoves.h"
 
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
@@ -20,7 +21,13 @@ clinelink* clinelink::Of(chess::cgameline* line) {
     if (!line) return nullptr;
     std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
     auto* own = dynamic_cast<CMovelist*>(list.get());
+    // A viewer line's own list is its show grid: the link is that of its raw list.
+    if (!own) own = dynamic_cast<CMovelist*>(line->Get_RawMoveList().get());
     return own ? dynamic_cast<clinelink*>(own->Get_Gameline()) : nullptr;
+}
+
+crawmoves* clinelink::Get_RawMoveList() {
+    return crawmoves::Of(&list_);
 }
 
 bool clinelink::Get_IsMain() {
@@ -163,6 +170,10 @@ bool cgamelink::Get_AlwaysOnTop() {
 }
 
 ui::FlexGridModel* cgamelink::Get_MoveGrid() {
+    // The viewer's raw lists write into the game's off-screen grid.
+    std::shared_ptr<chess::CGame> g = game();
+    if (auto* soft = g ? dynamic_cast<ui::FlexGridModel*>(g->Get_RawMoveList().get()) : nullptr)
+        return soft;
     imlface* f = face();
     return f ? f->Get_MoveGrid() : nullptr;
 }

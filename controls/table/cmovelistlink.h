@@ -80,6 +80,8 @@ public:
     std::string Get_Comment() override;
     void Let_Comment(const std::string& comment) override;
     CMovelist* Get_MoveList() override { return &list_; }
+    // The viewer's lines: the raw move list this link belongs to.
+    crawmoves* Get_RawMoveList() override;
 
 private:
     chess::cgameline& line_;

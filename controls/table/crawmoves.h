@@ -1,6 +1,8 @@
 // The viewer's raw move list: the move list of one viewer line without editing. It writes
 // its cells into the game's off-screen grid; the viewer's show grid reads its rows and
-// cells. Filled while a game loads: AddRecord, InsertVariation, SetResult, MoveLast.
+// cells. Filled while a game loads: AddRecord, InsertVariation, SetResult, MoveLast. The
+// engine is a public base so that the reader reaches its loading members (ipgnmovelist)
+// through the chess model's list; the viewer calls none of its editing members.
 #pragma once
 
 #include "controls/table/cmovelist.h"
@@ -9,7 +11,7 @@
 
 namespace table {
 
-class crawmoves : private CMovelist {
+class crawmoves : public CMovelist {
 public:
     crawmoves() : CMovelist(true) {}
 
@@ -52,6 +54,12 @@ public:
     using CMovelist::SetResult;
     int32_t Get_LastMoveRow() const { return last_move_row_; }
     std::shared_ptr<chess::CMoveDetail> Get_LastMoveDetail() const { return last_move_detail_; }
+
+    // The list as a chess model's line holds it (cgameline's raw move list), and back.
+    static std::shared_ptr<chess::imovelist> AsModelList(const std::shared_ptr<crawmoves>& raw) {
+        return raw;
+    }
+    static crawmoves* Of(chess::imovelist* list) { return dynamic_cast<crawmoves*>(list); }
 
 private:
     friend class CMovelist;

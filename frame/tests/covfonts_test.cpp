@@ -1,5 +1,5 @@
-#include "../../common/tests/test_folder.h"
 #include "common/globals.h"
+#include "common/tests/test_folder.h"
 #include "frame/covfonts.h"
 
 #include <fstream>

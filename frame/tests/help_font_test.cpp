@@ -1,5 +1,5 @@
-#include "../../common/tests/test_folder.h"
 #include "common/globals.h"
+#include "common/tests/test_folder.h"
 #include "frame/alwaysontop.h"
 #include "frame/cchessfont.h"
 #include "frame/cwinhelp.h"

@@ -1,6 +1,6 @@
-#include "../../common/tests/test_folder.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/test_folder.h"
 #include "frame/bmain.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"

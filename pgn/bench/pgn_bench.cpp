@@ -1,17 +1,23 @@
-// Loads every game of a multi-game PGN file through the game's buffer entry point (full
-// move validation, lines built, no window) and prints games/s, MB/s and memory.
+// Loads every game of a multi-game PGN file through the game's buffer entry point, with full
+// move validation and no window, twice: the core load (the reader and the chess model, into
+// a list that only keeps the records) and the full load (into the editor's move list and its
+// grid model). Prints games/s and MB/s of each, and memory.
 //
 // Usage: pgn_bench FILE [ROUNDS]   (make the file with make_games.py)
-#include "pgn/cpgnerror.h"
-#include "pgn/cpgnline.h"
-#include "pgn/cpgnload.h"
-#include "pgn/pgntext.h"
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "chess/cmovedetail.h"
+#include "chess/igametables.h"
+#include "pgn/bench/editorcontrol.h"
+#include "pgn/pgnhooks.h"
 #include "pgn/testing/pgntesting.h"
 
 #include <sys/resource.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,34 +47,135 @@ std::vector<std::string> split_games(const std::string& text) {
     return games;
 }
 
-// Text preparation, flattening and pass 1 of every line, without a game: the share of a
-// load that is the PGN reader's own.
-size_t chunk_only(const std::string& text) {
-    std::string buffer = pgn::pgntext::trimmed_pgn_buffer(text);
-    int32_t form = 0;
-    if (pgn::pgntext::prepare_pgn_buffer(buffer, form) != 0) return 0;
-    std::vector<std::string> buffers{std::move(buffer)};
-    pgn::pgntext::FlattenVariations(buffers);
-    pgn::CPGNError error;
-    pgn::cpgnload loader;
-    loader.Let_Game(nullptr, &error);
-    size_t chunks = 0;
-    for (size_t i = 0; i < buffers.size(); ++i) {
-        pgn::cpgnline line;
-        line.Initialize(static_cast<int32_t>(i + 1), nullptr, &loader);
-        line.Let_LineBuffer(std::move(buffers[i]));
-        line.DoPass1();
-        chunks += static_cast<size_t>(line.Get_ChunkCount());
-        line.FreeObjects();
+// A move list that keeps the records it is given and has no cells: what a load costs
+// without any display list.
+class RecordList : public chess::imovelist, public pgn::ipgnmovelist {
+public:
+    void Initialize(chess::cgameline& line) override { line_ = &line; }
+    void FreeObjects() override { ClearMovelist(); }
+    void ClearMovelist() override {
+        records_.clear();
+        last_color_ = 0;
+        spawn_ = false;
     }
-    return chunks;
+    void RestoreGrid() override {}
+    void SaveTopRow() override {}
+    void InitFirstRow() override {}
+    int32_t AddRecord(chess::CMoveDetail& record) override {
+        records_.push_back(record.CopyObject());
+        if (spawn_)
+            spawn_ = false;
+        else
+            last_color_ = record.Get_MoveColor();
+        return 0;
+    }
+    int32_t Get_LastMoveColor() override { return last_color_; }
+    chess::imovecell* MoveCell(int32_t, int32_t) override { return nullptr; }
+    int32_t LastGridRow() override { return 0; }
+    int32_t LastGridCol() override { return 1; }
+    int32_t CurrentRow() override { return 0; }
+    int32_t CurrentCol() override { return 0; }
+    void SelectCell(int32_t, int32_t) override {}
+    bool CanDeletePrevious() override { return false; }
+    void SetResult(const std::string&) override {}
+    void FlushComments() override {}
+    void InsertVariation() override { spawn_ = true; }
+    void InsertThreat() override { spawn_ = true; }
+    std::string Get_LastMoveColorAndNumber() override { return {}; }
+
+private:
+    chess::cgameline* line_ = nullptr;
+    std::vector<std::shared_ptr<chess::CMoveDetail>> records_;
+    int32_t last_color_ = 0;
+    bool spawn_ = false;
+};
+
+class CoreControl : public pgn::testing::TestControl {
+public:
+    std::shared_ptr<chess::imovelist> NewMovelist() override {
+        return std::make_shared<RecordList>();
+    }
+};
+
+// Display tables without a window: square labels that keep their caption and colour.
+struct Label : chess::isquarelabel {
+    int32_t index = 0, back = 0;
+    std::string caption;
+    int32_t Get_Index() override { return index; }
+    std::string Get_Caption() override { return caption; }
+    void Let_Caption(const std::string& c) override { caption = c; }
+    int32_t Get_BackColor() override { return back; }
+    void Let_BackColor(int32_t c) override { back = c; }
+};
+
+struct Font : chess::ichessfont {
+    std::string Get_FontCharacter(const std::string& man) override { return man; }
+};
+
+struct Tables : chess::igametables,
+                chess::igametblboard,
+                chess::itblboard,
+                chess::itblcaptured,
+                chess::itblcomments,
+                chess::itblgrid {
+    Tables() {
+        for (int32_t i = 0; i < 65; ++i)
+            labels[i].index = i;
+    }
+    void Initialize(chess::CGame&) override {}
+    chess::igametblboard* Get_GameTblBoard() override { return this; }
+    chess::itblcaptured* Get_TblTaken() override { return this; }
+    chess::itblcomments* Get_TblComments() override { return this; }
+    chess::itblgrid* Get_TblGrid() override { return this; }
+    void DrawControl() override {}
+    void Let_ShowMoveGrid(bool) override {}
+    void Let_ShowChessBox(bool) override {}
+    void Let_Orientation(int32_t) override {}
+    chess::itblboard* Get_TblBoard() override { return this; }
+    chess::ichessfont* Get_ChessFont() override { return &font; }
+    chess::isquarelabel* Get_BoardSquare(int32_t square) override {
+        return square >= 1 && square <= 64 ? &labels[square] : nullptr;
+    }
+    void Let_LineLocked(bool) override {}
+    int32_t Get_HighlightColor() override { return 0xFF; }
+    void Let_GameLocked(bool) override {}
+    void Let_BoardVisible(bool) override {}
+    void DrawCapturedMen(chess::CBoard&) override {}
+    void Clear() override {}
+    void Let_Comment(const std::string&) override {}
+    void Let_CommentLocked(bool) override {}
+    void Let_MoveGridVisible(bool) override {}
+    void Let_DividerVisible(bool) override {}
+    void Let_MoveGridRedraw(bool) override {}
+    std::array<Label, 65> labels;
+    Font font;
+};
+
+struct Run {
+    size_t games = 0, failed = 0;
+    double seconds = 0;
+};
+
+Run load_all(pgn::testing::TestControl& control, const std::vector<std::string>& games, int rounds,
+             bool tables) {
+    auto game = chess::CGame::Create(nullptr, tables ? std::make_unique<Tables>() : nullptr);
+    game->Initialize(&control);
+    Run run;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round)
+        for (const std::string& g : games) {
+            if (game->LoadPGNFromBuffer(g) != 0) ++run.failed;
+            ++run.games;
+        }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    game->ClearGame();
+    return run;
 }
 
-long resident_kb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * 4;
+void report(const char* name, const Run& run, double mb) {
+    std::printf("%s: games %zu failed %zu seconds %.3f games/s %.0f MB/s %.2f\n", name, run.games,
+                run.failed, run.seconds, static_cast<double>(run.games) / run.seconds,
+                mb / run.seconds);
 }
 
 } // namespace
@@ -82,45 +189,22 @@ int main(int argc, char** argv) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 1;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     std::vector<std::string> games = split_games(text);
     if (games.empty()) {
         std::fprintf(stderr, "no games in %s\n", argv[1]);
         return 2;
     }
-
-    pgn::testing::TestControl control;
-    auto game = pgn::testing::NewGame(control);
-    size_t failed = 0, loaded = 0;
-    long rss_early = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    for (int round = 0; round < rounds; ++round)
-        for (const std::string& g : games) {
-            if (game->LoadPGNFromBuffer(g) != 0) ++failed;
-            if (++loaded == 1000) rss_early = resident_kb();
-        }
-    auto t1 = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(t1 - t0).count();
     const double mb = static_cast<double>(text.size()) * rounds / (1024.0 * 1024.0);
-    auto c0 = std::chrono::steady_clock::now();
-    size_t chunks = 0;
-    for (int round = 0; round < rounds; ++round)
-        for (const std::string& g : games)
-            chunks += chunk_only(g);
-    const double chunkSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count();
+
+    CoreControl core;
+    const Run coreRun = load_all(core, games, rounds, false);
+    std::unique_ptr<pgn::testing::TestControl> full = pgn::bench::NewEditorControl();
+    const Run fullRun = load_all(*full, games, rounds, true);
+    report("core load", coreRun, mb);
+    report("full load", fullRun, mb);
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("games %zu\n", loaded);
-    std::printf("failed %zu\n", failed);
-    std::printf("seconds %.3f\n", seconds);
-    std::printf("games/s %.0f\n", static_cast<double>(loaded) / seconds);
-    std::printf("MB/s %.2f\n", mb / seconds);
-    std::printf("chunking only: games/s %.0f\n", static_cast<double>(loaded) / chunkSeconds);
-    std::printf("chunking only: MB/s %.2f\n", mb / chunkSeconds);
-    std::printf("chunks %zu\n", chunks);
     std::printf("peak memory KB %ld\n", usage.ru_maxrss);
-    std::printf("resident KB after 1000 games %ld\n", rss_early);
-    std::printf("resident KB at the end %ld\n", resident_kb());
-    return failed == 0 ? 0 : 1;
+    return coreRun.failed == 0 && fullRun.failed == 0 ? 0 : 1;
 }

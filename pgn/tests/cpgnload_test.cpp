@@ -4,12 +4,14 @@
 
 #include "pgn/cpgnerror.h"
 #include "pgn/pgnevents.h"
+#include "pgn/pgntext.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 using pgntest::Fixture;
@@ -209,6 +211,31 @@ TEST(LoadLimits, MoreThan9999VariationsFail) {
     EXPECT_EQ(f.game->Get_GameLines(), 0);
 }
 
+TEST(LoadLimits, DeepNestingIsRefusedInLinearTime) {
+    Fixture f;
+    std::string text = "1. e4";
+    for (int i = 0; i < 100000; ++i)
+        text += " (1. d4";
+    text += std::string(100000, ')') + " *";
+    const auto start = std::chrono::steady_clock::now();
+    Loaded l = f.Load(text);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(l.result, 2);
+    EXPECT_EQ(l.error, "PGN file format error (more than 9999 variations)");
+    EXPECT_LT(seconds, 0.5);
+    // 9998 nested variations are within the limit.
+    std::vector<std::string> buffers(1);
+    std::string nested = "1. e4";
+    for (int i = 0; i < 9998; ++i)
+        nested += " (1. d4";
+    buffers[0] = nested + std::string(9998, ')');
+    ASSERT_TRUE(pgn::pgntext::FlattenVariations(buffers));
+    ASSERT_EQ(buffers.size(), 9999u);
+    EXPECT_EQ(buffers[9998], "$[pgnline:9998]$ 1. d4");
+    EXPECT_EQ(buffers[1], "$[pgnline:0001]$ 1. d4 $[pgnline:0003]$ ");
+}
+
 TEST(LoadProgress, ShownPerChunkAndHidden) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 (1... c5) 2. Nf3 *").result, 0);
@@ -310,6 +337,22 @@ TEST_F(LoadFile, ResultsOfTheFileEntry) {
     EXPECT_EQ(f.game->LoadPGNFromBuffer("e4 e5 *"), 0);
     EXPECT_EQ(f.File().Get_FileName(), "");
     EXPECT_EQ(f.File().Get_FileType(), 200);
+}
+
+TEST_F(LoadFile, AByteOrderMarkIsSkipped) {
+    const std::string text = "\xEF\xBB\xBF[Event \"x\"]\r\n\r\n1. e4 e5 *\r\n";
+    write("bom.pgn", text);
+    Fixture f;
+    ASSERT_EQ(f.game->LoadPGNFile(path("bom.pgn")), 0) << f.game->Get_PGNErrorText();
+    EXPECT_EQ(f.Describe(), "MAIN: 1. e4 e5");
+    EXPECT_EQ(f.game->Get_TagValue("Event"), "x");
+    Fixture g;
+    ASSERT_EQ(g.game->LoadPGNFromBuffer(text), 0) << g.game->Get_PGNErrorText();
+    EXPECT_EQ(g.Describe(), "MAIN: 1. e4 e5");
+    EXPECT_EQ(g.Load("\xEF\xBB\xBF"
+                     "1. e4 e5 *")
+                  .lines,
+              "MAIN: 1. e4 e5");
 }
 
 TEST_F(LoadFile, BytesAreKeptAsTheyAre) {

@@ -28,7 +28,9 @@ TEST_P(Prepare, GivesTheCleanLine) {
     int32_t form = -1;
     EXPECT_EQ(prepare_pgn_buffer(text, form), c.result);
     EXPECT_EQ(form, c.form);
-    if (c.result == 0) EXPECT_EQ(text, c.out);
+    if (c.result == 0) {
+        EXPECT_EQ(text, c.out);
+    }
 }
 
 const std::string kTags = "[Event \"x\"]\r\n[Site \"y\"]\r\n";
@@ -39,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrepareCase{"empty", "", 2, -1, ""},
         PrepareCase{"blanks_and_line_ends", " \r\n\n \0 "s, 2, -1, ""},
         PrepareCase{"tabs_only", "\t\t", 2, 200, ""},
+        PrepareCase{"byte_order_mark_skipped", "\xEF\xBB\xBF[Event \"x\"]\r\ne4", 0, 200,
+                    "[Event \"x\"]  e4"},
+        PrepareCase{"byte_order_mark_alone", "\xEF\xBB\xBF\r\n", 2, -1, ""},
+        PrepareCase{"byte_order_mark_inside_stays", "e4 {\xEF\xBB\xBF}", 0, 200,
+                    "e4 {\xEF\xBB\xBF}"},
         PrepareCase{"crlf_joins_with_two_blanks", "e4 e5\r\nNf3", 0, 100, "e4 e5  Nf3"},
         PrepareCase{"lf_joins_with_one_blank", "e4 e5\nNf3", 0, 100, "e4 e5 Nf3"},
         PrepareCase{"cr_alone", "e4\re5", 0, 100, "e4 e5"},

@@ -193,6 +193,12 @@ std::string FileVersion::ProductVersionText() const {
     return four_parts(*this);
 }
 
+std::string ControlVersionText(const std::optional<FileVersion>& v) {
+    std::string r = "0000" + std::to_string(v ? v->Revision : 0);
+    return std::to_string(v ? v->Major : 0) + "." + std::to_string(v ? v->Minor : 0) + ".0." +
+           r.substr(r.size() - 4);
+}
+
 std::optional<FileVersion> ReadFileVersion(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;

@@ -39,4 +39,8 @@ std::optional<FileVersion> ParseFileVersion(std::string_view image);
 // The record of the running executable.
 std::optional<FileVersion> ProgramVersion();
 
+// The version text of a control: major, ".", minor, ".0.", then the revision in four digits
+// (1.2.0.0001); "0.0.0.0000" without a version record.
+std::string ControlVersionText(const std::optional<FileVersion>& version);
+
 } // namespace kernel

@@ -1,6 +1,7 @@
 #include "ui/app.h"
 
 #include "kernel/ansi.h"
+#include "kernel/clipboard_hook.h"
 #include "kernel/file_version.h"
 #include "kernel/module.h"
 #include "kernel/prompt.h"
@@ -362,6 +363,25 @@ bool HasAny() {
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     return m && !m->formats().isEmpty();
 }
+
+namespace {
+
+// The native libraries reach the clipboard through the kernel's hook, installed as soon as
+// the window layer is loaded.
+class LayerClipboard : public kernel::ClipboardService {
+public:
+    LayerClipboard() { kernel::SetClipboardHook(this); }
+    ~LayerClipboard() override {
+        if (kernel::ClipboardHook() == this) kernel::SetClipboardHook(nullptr);
+    }
+    bool HasText() override { return GetFormat(vbCFText); }
+    bool HasAny() override { return Clipboard::HasAny(); }
+    void Clear() override { Clipboard::Clear(); }
+};
+
+LayerClipboard g_layerClipboard;
+
+} // namespace
 
 } // namespace Clipboard
 

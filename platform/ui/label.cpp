@@ -170,4 +170,23 @@ void Label::CopyFrom(const Control& source) {
     }
 }
 
+namespace {
+std::string trimmed_upper(const std::string& s) {
+    size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    std::string t = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    for (char& c : t)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return t;
+}
+} // namespace
+
+bool FontKnownBy(Control& probe, const std::string& name) {
+    const std::string before = probe.FontName();
+    probe.SetFontName(name);
+    probe.Refresh();
+    const bool known = trimmed_upper(probe.FontName()) == trimmed_upper(name);
+    probe.SetFontName(before);
+    return known;
+}
+
 } // namespace ui

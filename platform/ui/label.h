@@ -39,4 +39,9 @@ private:
     int16_t alignment_ = vbLeftJustify, backStyle_ = vbOpaque, borderStyle_ = 0;
 };
 
+// Whether the system knows the face: the probe (a hidden label) takes the name, is refreshed,
+// and the name it then reports is compared with the trimmed name without regard to case; the
+// probe gets its own font name back.
+bool FontKnownBy(Control& probe, const std::string& name);
+
 } // namespace ui

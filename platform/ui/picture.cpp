@@ -23,6 +23,11 @@ float Picture::Height() const {
     return detail::TwY(PixelHeight());
 }
 
+int32_t Picture::Pixel(int32_t x, int32_t y) const {
+    if (!data_ || !data_->image.valid(x, y)) return -1;
+    return detail::FromQColor(QColor(data_->image.pixel(x, y)));
+}
+
 Picture LoadPicture(const std::string& path) {
     StartApp();
     if (path.empty()) return {};

@@ -22,6 +22,8 @@ public:
     int32_t PixelHeight() const;
     float Width() const;
     float Height() const;
+    // The colour of a pixel (0x00BBGGRR); -1 outside the image.
+    int32_t Pixel(int32_t x, int32_t y) const;
 
     std::shared_ptr<detail::PictureData> data_;
 };

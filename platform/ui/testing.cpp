@@ -5,6 +5,7 @@
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
+#include "ui/menu.h"
 #include "ui/ui_private.h"
 #include "ui/xwindow.h"
 
@@ -16,14 +17,17 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QThread>
-
-#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 #include <optional>
@@ -90,15 +94,18 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
 
 // A user acts on what is laid out: the posted events (layouts) go first, and a list lays
 // out its items. Timers and posted test steps are left for the event loop.
-void settle(QWidget* w) {
+void settle(QPointer<QWidget>& w) {
     QCoreApplication::sendPostedEvents();
+    if (!w) return;
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) view->doItemsLayout();
 }
 
 void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPointF exact) {
-    QWidget* w = target(c);
+    QPointer<QWidget> w = target(c);
     if (!w) return;
     settle(w);
+    // What was posted may have closed the window for good (a handler of the press did).
+    if (!w) return;
     QPoint pos(int(std::floor(exact.x())), int(std::floor(exact.y())));
     QPoint global = w->mapToGlobal(pos);
     QWidget* r = receiverAt(w, pos);
@@ -111,9 +118,10 @@ void mouse(Control& c, QEvent::Type type, int16_t button, int16_t shift, QPointF
 }
 
 void key(Control& c, QEvent::Type type, int qtKey, int16_t shift, const QString& text) {
-    QWidget* w = keyTarget(c);
+    QPointer<QWidget> w = keyTarget(c);
     if (!w) return;
     settle(w);
+    if (!w) return;
     QKeyEvent e(type, qtKey, modsOf(shift), text);
     QApplication::sendEvent(w, &e);
 }
@@ -204,7 +212,9 @@ std::optional<QPointF> itemPoint(ListBox& list, int32_t index) {
     auto* w = static_cast<QListWidget*>(detail::WidgetOf(list));
     QListWidgetItem* item = w->item(index);
     if (!item) return std::nullopt;
-    settle(w);
+    QPointer<QWidget> alive = w;
+    settle(alive);
+    if (!alive) return std::nullopt;
     w->scrollToItem(item);
     return QPointF(w->viewport()->mapTo(w, w->visualItemRect(item).center()));
 }
@@ -355,6 +365,20 @@ float CaptionWidth(const Control& c) {
             px = textPx + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     }
     return detail::TwX(px);
+bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path) {
+    QWidget* window = detail::WidgetOf(form)->window();
+    QMenu* drop = menu.Data().submenu;
+    if (!window || !drop) return false;
+    QImage picture = window->grab().toImage();
+    QPoint at(0, 0);
+    if (auto* bar = qobject_cast<QMenuBar*>(menu.Data().host))
+        at = bar->mapTo(window, bar->actionGeometry(menu.Data().action).bottomLeft());
+    drop->ensurePolished();
+    drop->adjustSize();
+    QPainter painter(&picture);
+    painter.drawImage(at, drop->grab().toImage());
+    painter.end();
+    return picture.save(QString::fromStdString(path), "PNG");
 }
 
 } // namespace ui::test

@@ -14,6 +14,7 @@ class ComboBox;
 class Form;
 class ListBox;
 class Menu;
+class Timer;
 } // namespace ui
 
 namespace ui::test {
@@ -62,6 +63,9 @@ void CloseWindow(Form& form);
 void Post(std::function<void()> f);
 // Runs the event loop for a while (timers).
 void Wait(int milliseconds);
+// The timer's interval has passed: Timer is raised now when the timer is enabled with an
+// interval, and its next interval starts. Returns whether it fired. No real waiting.
+bool FireTimer(Timer& timer);
 
 // Saves a picture of the control or form (its client area) as a PNG file.
 bool SavePng(const Control& c, const std::string& path);
@@ -82,5 +86,7 @@ int32_t PixelColor(const Picture& picture, int32_t x, int32_t y);
 // button's box, gap and text, a command button's text and margins; 0 for a word-wrapped
 // label and for controls without a caption.
 float CaptionWidth(const Control& control);
+// Saves a picture of the whole window (menu bar included) with the menu dropped down.
+bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path);
 
 } // namespace ui::test

@@ -41,6 +41,18 @@ void Timer::SetEnabled(bool v) {
     restart();
 }
 
+namespace test {
+
+bool FireTimer(Timer& timer) {
+    if (!timer.Enabled() || timer.interval_ <= 0 || detail::Ending()) return false;
+    timer.data_->timer.start(timer.interval_); // a tick starts the next interval
+    detail::DispatchScope scope(&timer);
+    timer.OnTimer.Fire(timer.Index());
+    return true;
+}
+
+} // namespace test
+
 void Timer::CopyFrom(const Control& source) {
     Control::CopyFrom(source);
     if (auto* s = dynamic_cast<const Timer*>(&source)) {

@@ -10,6 +10,10 @@ namespace ui {
 namespace detail {
 struct TimerData;
 }
+class Timer;
+namespace test {
+bool FireTimer(Timer& timer);
+}
 
 class Timer : public Control {
 public:
@@ -23,6 +27,7 @@ public:
     void CopyFrom(const Control& source) override;
 
 private:
+    friend bool test::FireTimer(Timer& timer);
     void restart();
     std::unique_ptr<detail::TimerData> data_;
     int32_t interval_ = 0;

@@ -1,7 +1,7 @@
 // Memory-variable exports of segstore (the vmu family).
 #include "stores/segstore/segstore.h"
 
-#include "common/storecommon.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include <cstdint>
 

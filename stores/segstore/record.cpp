@@ -1,6 +1,6 @@
 #include "record.h"
 
-#include "common/storecommon.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include <cstring>
 #include <memory>

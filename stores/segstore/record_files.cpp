@@ -1,8 +1,8 @@
 // Record files, data files, stamp and version texts, and the library's load and unload.
 #include "record.h"
 
-#include "common/storecommon.h"
 #include "safe_file.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // Exports that create, adopt, hand out, release, count and describe records.
 #include "record.h"
 
-#include "common/storecommon.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 // Exports that read and change the data of a record's segments.
 #include "record.h"
 
-#include "common/storecommon.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include <cstring>
 #include <new>

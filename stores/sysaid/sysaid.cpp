@@ -2,7 +2,7 @@
 // space and byte rotation.
 #include "stores/sysaid/sysaid.h"
 
-#include "common/storecommon.h"
+#include "stores/segstore/storebase/storecommon.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -9,6 +9,7 @@
 #include "chess/igame.h"
 #include "chess/igamecontrol.h"
 #include "chess/igameline.h"
+#include "chess/testing/startline.h"
 #include "controls/table/cchessfont.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
@@ -46,7 +47,7 @@ inline bool ChessCasesAvailable() {
 
 // The chess model's view of the game and its one line, whose board draws on the labels.
 class ModelLine : public chess::igame,
-                  public chess::igameline,
+                  public chess::testing::StartLine,
                   public std::enable_shared_from_this<ModelLine> {
 public:
     bool Get_PGNLoading() override { return false; }
@@ -58,15 +59,6 @@ public:
     }
     std::shared_ptr<chess::CBoard> Get_Board() override { return board; }
     std::shared_ptr<chess::igame> Get_Game() override { return shared_from_this(); }
-    bool Get_IsCurrent() override { return true; }
-    std::string Get_CastlingFlags() override { return "KQkq"; }
-    void Let_CastlingFlags(const std::string&) override {}
-    void StrikeCastlingFlag(const std::string&) override {}
-    std::string Get_EPSquare() override { return "-"; }
-    void Let_EPSquare(const std::string&) override {}
-    int32_t Get_BoardSetup() override { return 0; }
-    int32_t Get_FirstMoveColor() override { return 1; }
-    int32_t Get_FirstMoveNumber() override { return 1; }
 
     chess::itbl* tbl = nullptr;
     std::shared_ptr<chess::CBoard> board = std::make_shared<chess::CBoard>();

@@ -1,5 +1,6 @@
 #include "com/component.h"
 
+#include "kernel/tests/raised.h"
 #include <gtest/gtest.h>
 
 using namespace com;
@@ -20,16 +21,6 @@ struct Counter : Dispatch {
     }
 };
 
-int32_t errorOf(const std::function<void()>& f, std::string* description = nullptr) {
-    try {
-        f();
-    } catch (const kernel::RuntimeError& e) {
-        if (description) *description = e.Description;
-        return e.Number;
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST(Components, InProcessClassByNameWithoutCase) {
@@ -39,7 +30,7 @@ TEST(Components, InProcessClassByNameWithoutCase) {
     ASSERT_TRUE(object);
     object->LetProperty("count", int32_t(5));
     EXPECT_EQ(ToLong(CallByName(*object, "Count")), 5);
-    EXPECT_EQ(errorOf([&] { CallByName(*object, "Missing"); }), kNoSuchMember);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { CallByName(*object, "Missing"); }), kNoSuchMember);
     UnregisterClass("Test.Counter");
     EXPECT_FALSE(IsClassRegistered("Test.Counter"));
 }
@@ -61,7 +52,8 @@ TEST(Components, FailedCreationsRaise429WithTheirCause) {
                           {"Test.Throws", "no window"}};
     for (const auto& c : cases) {
         std::string description;
-        EXPECT_EQ(errorOf([&] { CreateObject(c.progId); }, &description), kCannotCreateObject)
+        EXPECT_EQ(kernel::test::ErrorOf([&] { CreateObject(c.progId); }, &description),
+                  kCannotCreateObject)
             << c.progId;
         EXPECT_NE(description.find(c.cause), std::string::npos) << description;
     }
@@ -84,7 +76,7 @@ TEST(Components, SuiteControlsAreRegisteredAndFailWithoutTheirLibraries) {
     EXPECT_TRUE(IsClassRegistered(kQuillViewProgId));
     EXPECT_TRUE(IsClassRegistered(kQuillPadProgId));
     SetLibraryFolder(COMPONENT_DIR);
-    EXPECT_EQ(errorOf([] { CreateObject(kQuillViewProgId); }), kCannotCreateObject);
+    EXPECT_EQ(kernel::test::ErrorOf([] { CreateObject(kQuillViewProgId); }), kCannotCreateObject);
     SetLibraryFolder("");
 }
 
@@ -96,8 +88,8 @@ TEST(Variants, Conversions) {
     EXPECT_EQ(ToString(false), "False");
     EXPECT_EQ(ToString(1.5), "1.5");
     EXPECT_TRUE(ToBool(std::string("True")));
-    EXPECT_EQ(errorOf([] { ToLong(std::string("abc")); }), 13);
-    EXPECT_EQ(errorOf([] { ToLong(1e12); }), 6);
+    EXPECT_EQ(kernel::test::ErrorOf([] { ToLong(std::string("abc")); }), 13);
+    EXPECT_EQ(kernel::test::ErrorOf([] { ToLong(1e12); }), 6);
     EXPECT_TRUE(SameValue(int32_t(128), 128.0));
     EXPECT_FALSE(SameValue(std::string("128"), int32_t(128)));
 }

@@ -3,6 +3,7 @@
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/testing.h"
+#include "ui/tests/shownform.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,7 @@ float cellY(int row) {
     return float((1 + 16 * row + 8) * 15);
 }
 
-struct GridForm : ::testing::Test {
-    void SetUp() override {
-        StartApp();
-        f.Show();
-        DoEvents();
-    }
-    fList f;
-};
+using GridForm = test::ShownForm<fList>;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "kernel/vbruntime.h"
 
 #include "kernel/runtime_error.h"
+#include "kernel/tests/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,7 @@
 
 using namespace kernel::vb;
 
-namespace {
-
-template <typename F> int32_t error_of(F f) {
-    try {
-        f();
-    } catch (const kernel::RuntimeError& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(VbRuntime, Val) {
     struct Case {
@@ -43,8 +33,8 @@ TEST(VbRuntime, Val) {
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
-    EXPECT_EQ(error_of([] { Val("1e400"); }), kErrOverflow);
-    EXPECT_EQ(error_of([] { Val("&H100000000"); }), kErrOverflow);
+    EXPECT_EQ(kernel::test::ErrorOf([] { Val("1e400"); }), kErrOverflow);
+    EXPECT_EQ(kernel::test::ErrorOf([] { Val("&H100000000"); }), kErrOverflow);
 }
 
 TEST(VbRuntime, BankersRounding) {
@@ -63,9 +53,9 @@ TEST(VbRuntime, BankersRounding) {
     EXPECT_EQ(CByte(254.5), 254);
     const double overflowInt[] = {32767.5, -32769, 1e10, NAN};
     for (double x : overflowInt)
-        EXPECT_EQ(error_of([x] { CInt(x); }), kErrOverflow) << x;
-    EXPECT_EQ(error_of([] { CLng(2147483647.5); }), kErrOverflow);
-    EXPECT_EQ(error_of([] { CByte(-0.6); }), kErrOverflow);
+        EXPECT_EQ(kernel::test::ErrorOf([x] { CInt(x); }), kErrOverflow) << x;
+    EXPECT_EQ(kernel::test::ErrorOf([] { CLng(2147483647.5); }), kErrOverflow);
+    EXPECT_EQ(kernel::test::ErrorOf([] { CByte(-0.6); }), kErrOverflow);
     try {
         CInt(40000);
     } catch (const kernel::RuntimeError& e) {
@@ -91,9 +81,9 @@ TEST(VbRuntime, IntModAndDivision) {
         }
     }
     EXPECT_EQ(Mod(INT32_MIN, -1), 0);
-    EXPECT_EQ(error_of([] { Mod(5, 0); }), kErrDivisionByZero);
-    EXPECT_EQ(error_of([] { IntDiv(5, 0.4); }), kErrDivisionByZero); // 0.4 rounds to 0
-    EXPECT_EQ(error_of([] { IntDiv(-2147483648.0, -1); }), kErrOverflow);
+    EXPECT_EQ(kernel::test::ErrorOf([] { Mod(5, 0); }), kErrDivisionByZero);
+    EXPECT_EQ(kernel::test::ErrorOf([] { IntDiv(5, 0.4); }), kErrDivisionByZero); // 0.4 rounds to 0
+    EXPECT_EQ(kernel::test::ErrorOf([] { IntDiv(-2147483648.0, -1); }), kErrOverflow);
 }
 
 TEST(VbRuntime, NumbersAsText) {
@@ -176,7 +166,7 @@ TEST(VbRuntime, DayNumbers) {
     EXPECT_EQ(Hour(-1.25), 6);
     EXPECT_EQ(Hour(0.99999999), 0); // rounds to the next midnight
     EXPECT_EQ(Day(0.99999999), 31);
-    EXPECT_EQ(error_of([] { DateSerial(10000, 1, 1); }), 5);
+    EXPECT_EQ(kernel::test::ErrorOf([] { DateSerial(10000, 1, 1); }), 5);
 
     double now = Now();
     EXPECT_EQ(now, std::floor(now * 86400 + 0.5) / 86400); // whole seconds
@@ -241,7 +231,7 @@ TEST(VbRuntime, DateFormats) {
         "hello", "2/30/2024", "13/1/2024", "1/1/2024 25:00", "1/1/2024 1:00 XM", "", "12"};
     for (const char* t : notDates) {
         EXPECT_FALSE(IsDate(t)) << t;
-        EXPECT_EQ(error_of([t] { CDate(t); }), kErrTypeMismatch) << t;
+        EXPECT_EQ(kernel::test::ErrorOf([t] { CDate(t); }), kErrTypeMismatch) << t;
     }
 }
 
@@ -293,5 +283,5 @@ TEST(VbRuntime, TextHelpers) {
     EXPECT_EQ(InStr(3, "abcabc", "a"), 4);
     EXPECT_EQ(InStr(7, "abcabc", ""), 7);
     EXPECT_EQ(InStr(8, "abcabc", "a"), 0);
-    EXPECT_EQ(error_of([] { InStr(0, "a", "a"); }), 5);
+    EXPECT_EQ(kernel::test::ErrorOf([] { InStr(0, "a", "a"); }), 5);
 }

@@ -1,8 +1,10 @@
 #include "picture/picture.h"
 
+#include "kernel/tests/raised.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/tests/shownform.h"
 #include "ui/ui_private.h"
 
 #include <gtest/gtest.h>
@@ -29,23 +31,11 @@ public:
     Label kCaption{*this, "kCaption"};
 };
 
-int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const kernel::RuntimeError& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
-struct Captured : ::testing::Test {
+struct Captured : test::ShownForm<fDiagram> {
     fs::path folder = fs::temp_directory_path() / ("orvanta_cap_" + std::to_string(getpid()));
-    fDiagram f;
     void SetUp() override {
-        StartApp();
         fs::create_directories(folder);
-        f.Show();
-        DoEvents();
+        ShownForm::SetUp();
     }
     void TearDown() override { fs::remove_all(folder); }
     std::string path(const std::string& name) { return (folder / name).string(); }
@@ -85,8 +75,8 @@ TEST_F(Captured, ImagingControlWritesByExtension) {
     std::vector<com::Variant> args{path("board.png")};
     box.Invoke("SaveToFile", args);
     EXPECT_EQ(LoadPicture(path("board.png")).PixelWidth(), 160);
-    EXPECT_EQ(errorOf([&] { box.SaveToFile(path("board.jpeg")); }), 380);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { box.SaveToFile(path("board.jpeg")); }), 380);
     EXPECT_FALSE(fs::exists(path("board.jpeg")));
-    EXPECT_EQ(errorOf([&] { picture::SavePicture(Picture(), path("x.bmp")); }), 481);
-    EXPECT_EQ(errorOf([&] { box.SaveToFile(path("no/such/folder/b.png")); }), 75);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { picture::SavePicture(Picture(), path("x.bmp")); }), 481);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { box.SaveToFile(path("no/such/folder/b.png")); }), 75);
 }

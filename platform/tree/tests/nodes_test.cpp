@@ -1,6 +1,7 @@
 #include "tree/nodes.h"
 
 #include "kernel/runtime_error.h"
+#include "kernel/tests/raised.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,6 @@
 using namespace ui;
 
 namespace {
-
-int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const kernel::RuntimeError& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 // Texts of the children of a node (or of the roots) in the order shown.
 std::string shown(const std::vector<Node*>& list) {
@@ -79,12 +71,14 @@ TEST_F(Book, RelativesAndCounts) {
 }
 
 TEST_F(Book, ErrorsOfTheCollection) {
-    EXPECT_EQ(errorOf([&] { nodes.Add("C0000001", tvwNext, "C0000002", "dup"); }), tvwKeyNotUnique);
-    EXPECT_EQ(errorOf([&] { nodes.Add("C0000099", tvwChild, "X", "x"); }), tvwElementNotFound);
-    EXPECT_EQ(errorOf([&] { nodes.Item("nope"); }), tvwElementNotFound);
-    EXPECT_EQ(errorOf([&] { nodes.Item(0); }), tvwIndexOutOfBounds);
-    EXPECT_EQ(errorOf([&] { nodes.Item(5); }), tvwIndexOutOfBounds);
-    EXPECT_EQ(errorOf([&] { nodes.Remove("nope"); }), tvwElementNotFound);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { nodes.Add("C0000001", tvwNext, "C0000002", "dup"); }),
+              tvwKeyNotUnique);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { nodes.Add("C0000099", tvwChild, "X", "x"); }),
+              tvwElementNotFound);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { nodes.Item("nope"); }), tvwElementNotFound);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { nodes.Item(0); }), tvwIndexOutOfBounds);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { nodes.Item(5); }), tvwIndexOutOfBounds);
+    EXPECT_EQ(kernel::test::ErrorOf([&] { nodes.Remove("nope"); }), tvwElementNotFound);
     EXPECT_EQ(nodes.Count(), 4) << "a failed add adds nothing";
 }
 

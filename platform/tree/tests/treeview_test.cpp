@@ -3,6 +3,7 @@
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/testing.h"
+#include "ui/tests/shownform.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ public:
     std::vector<std::string> log;
 };
 
-struct BookForm : ::testing::Test {
-    void SetUp() override {
-        StartApp();
-        f.Show();
-        DoEvents();
-    }
+struct BookForm : test::ShownForm<fBook> {
     // The middle of a node's line in twips.
     std::pair<float, float> at(const std::string& key) {
         Node& n = f.kBookTree.Nodes().Item(key);
@@ -51,7 +47,6 @@ struct BookForm : ::testing::Test {
         ADD_FAILURE() << key << " not shown";
         return {0, 0};
     }
-    fBook f;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The control kinds: properties, events raised by code and by the user.
+#include "kernel/clipboard_hook.h"
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
 #include "ui/checkbox.h"
@@ -340,8 +341,14 @@ TEST(App, ClipboardScreenAndPrograms) {
     Clipboard::SetText("Nf3 \x99");
     EXPECT_TRUE(Clipboard::GetFormat(vbCFText));
     EXPECT_EQ(Clipboard::GetText(), "Nf3 \x99");
-    Clipboard::Clear();
+    // The native libraries see the same clipboard through the kernel's hook.
+    kernel::ClipboardService* hook = kernel::ClipboardHook();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_TRUE(hook->HasText());
+    EXPECT_TRUE(hook->HasAny());
+    hook->Clear();
     EXPECT_FALSE(Clipboard::GetFormat(vbCFText));
+    EXPECT_FALSE(hook->HasAny());
     EXPECT_GT(Screen().Width(), 0);
     EXPECT_FALSE(App().Path().empty());
     EXPECT_EQ(App().EXEName(), "ui_tests");

@@ -232,6 +232,23 @@ TEST(Timers, FireStopAndOneShot) {
     EXPECT_GT(ticks, 3);
 }
 
+TEST(Timers, FiredByTheTestOnlyWhileEnabledWithAnInterval) {
+    Form f;
+    Timer tmr(f, "tmr");
+    int ticks = 0;
+    tmr.OnTimer = [&] {
+        ++ticks;
+        tmr.SetEnabled(false);
+    };
+    EXPECT_FALSE(test::FireTimer(tmr)); // no interval yet
+    tmr.SetInterval(60000);
+    EXPECT_TRUE(test::FireTimer(tmr));
+    EXPECT_FALSE(test::FireTimer(tmr)); // the handler disabled it
+    tmr.SetEnabled(true);
+    EXPECT_TRUE(test::FireTimer(tmr));
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST(Keys, FormWithoutControlsGetsKeysAndAccentsSurvive) {
     Form f;
     std::string typed;

@@ -1,4 +1,5 @@
 // Columns and cells: storing, finding, reading, replacing and deleting, and the free space.
+#include "common/tests/file_size_limit.h"
 #include "gamestore_fixture.h"
 
 #include <signal.h>
@@ -356,22 +357,6 @@ TEST_F(GamestoreCells, BulkChangesWaitForTheCommit) {
     EXPECT_EQ(get_text(id, "kept", "", text), 86);
     EXPECT_EQ(entries(), 1);
 }
-
-// Writes beyond a file-size limit fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-private:
-    rlimit old_{};
-};
 
 TEST_F(GamestoreCells, FailedStoreLeavesTheOldCellIntact) {
     int16_t id = create_open("a.cgl");

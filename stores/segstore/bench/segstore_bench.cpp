@@ -1,7 +1,7 @@
 // Writes 20 MB of PGN-like text into records, compresses and reads it back; prints the
 // coding and decoding speeds and the compression ratio.
 #include "stores/segstore/segstore.h"
-#include "test_data.h"
+#include "stores/segstore/tests/test_data.h"
 
 #include <algorithm>
 #include <chrono>

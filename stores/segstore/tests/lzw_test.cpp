@@ -1,4 +1,4 @@
-#include "lzw.h"
+#include "stores/segstore/lzw.h"
 #include "test_data.h"
 
 #include <gtest/gtest.h>

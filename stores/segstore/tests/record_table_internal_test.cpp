@@ -1,5 +1,5 @@
 // The record table on its own: handles wrap after 8388607 and skip open records.
-#include "record.h"
+#include "stores/segstore/record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
+#include "kernel/clipboard_hook.h"
 #include "stores/segstore/segstore.h"
 #include "stores/sysaid/sysaid.h"
 
 #include <gtest/gtest.h>
-#ifdef SYSAID_TEST_WINDOW_LAYER
-#include "ui/app.h"
-#endif
+
 #include <sys/mman.h>
 #include <sys/statvfs.h>
 
@@ -171,16 +170,37 @@ TEST(SysaidSystem, FactsAndDiskSpace) {
     EXPECT_EQ(utla_DiskFreeKB("/no/such/folder"), -1);
 }
 
-TEST(SysaidClipboard, TextAndEmptying) {
-    utla_EmptyClipboard(0);
+// A clipboard of one text, standing in for the one the window layer installs.
+class TextClipboard : public kernel::ClipboardService {
+public:
+    std::string Text;
+    bool HasText() override { return !Text.empty(); }
+    bool HasAny() override { return !Text.empty(); }
+    void Clear() override { Text.clear(); }
+};
+
+TEST(SysaidClipboard, TextAndEmptyingThroughTheHook) {
+    TextClipboard clipboard;
+    kernel::ClipboardService* previous = kernel::ClipboardHook();
+    kernel::SetClipboardHook(&clipboard);
     EXPECT_EQ(utla_ClipboardHasText(0), 0);
     EXPECT_EQ(utla_ClipboardIsEmpty(0), -1);
-    EXPECT_EQ(utla_GetClipboardDib(0), 0);
-#ifdef SYSAID_TEST_WINDOW_LAYER
-    ui::Clipboard::SetText("1.e4 e5");
+    clipboard.Text = "1.e4 e5";
     EXPECT_NE(utla_ClipboardHasText(0), 0);
     EXPECT_EQ(utla_ClipboardIsEmpty(0), 0);
     EXPECT_EQ(utla_EmptyClipboard(0), 1);
+    EXPECT_EQ(clipboard.Text, "");
     EXPECT_EQ(utla_ClipboardHasText(0), 0);
-#endif
+    EXPECT_EQ(utla_GetClipboardDib(0), 0);
+    kernel::SetClipboardHook(previous);
+}
+
+TEST(SysaidClipboard, NoWindowLayerNoClipboardToOpen) {
+    kernel::ClipboardService* previous = kernel::ClipboardHook();
+    kernel::SetClipboardHook(nullptr);
+    EXPECT_EQ(utla_ClipboardHasText(0), 0);
+    EXPECT_EQ(utla_ClipboardIsEmpty(0), 0);
+    EXPECT_EQ(utla_EmptyClipboard(0), 1);
+    EXPECT_EQ(utla_GetClipboardDib(0), 0);
+    kernel::SetClipboardHook(previous);
 }

@@ -1,0 +1,204 @@
+// The show grid through the user's actions: the rows shown after a load, opening and
+// closing variations, nested variations one line at a time, going back, and move
+// references of the main line.
+#include "controls/quillview/tests/fixture.h"
+
+#include "controls/quillview/cmovelist.h"
+
+#include "chess/cgameline.h"
+#include "ui/app.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace quillview::test {
+namespace {
+
+using ShowGrid = ViewHost;
+using Rows = std::vector<std::string>;
+
+const Rows kClosed = {"[Home]|White|Black", "1.|e4|e5",    "+ 2.|Nf3|...", "2.|...|Nc6",
+                      "+ 3.|Bb5|...",       "+ 3.|...|a6", "4.|Ba4|*"};
+
+CMovelist& shown_list(chess::cgameline& line) {
+    return *dynamic_cast<CMovelist*>(line.Get_MoveList().get());
+}
+
+TEST_F(ShowGrid, ALoadShowsEveryLineWithItsVariationsFolded) {
+    ASSERT_TRUE(Load(kNestedGame));
+    EXPECT_EQ(Grid(), kClosed);
+    EXPECT_EQ(Selected(), "");
+    EXPECT_EQ(game().Get_LastMainMove(), "");
+    // No spawn row is shown on any line, and each variation starts at its first move.
+    for (int32_t i = 1; i <= game().Get_GameLines(); ++i) {
+        CMovelist& list = shown_list(*game().Get_GameLine(i));
+        for (int32_t r = 1; r <= list.Get_LastShowRow(); ++r)
+            for (int32_t c = 1; c <= 2; ++c)
+                EXPECT_NE(list.Get_ShowCell(r, c)->Get_CellType(), table::ctSpawn) << i;
+        if (i > 1) EXPECT_EQ(list.CurrentRow(), 1) << i;
+    }
+    // The threat-free spawn rows are numbered in black; marks sit on every number cell.
+    EXPECT_TRUE(abends.empty());
+}
+
+TEST_F(ShowGrid, ANumberCellOpensAndClosesItsRowAndSelectsAMoveOfIt) {
+    ASSERT_TRUE(Load(kNestedGame));
+    ClickCell(2, 0);
+    EXPECT_EQ(Grid(),
+              (Rows{"[Home]|White|Black", "1.|e4|e5", "+ 2.|Nf3|...", ">> 2.|Nc3|...",
+                    "> 2.|Bc4|...", "2.|...|Nc6", "+ 3.|Bb5|...", "+ 3.|...|a6", "4.|Ba4|*"}));
+    EXPECT_EQ(TakeEvents(), (Rows{"MoveSelected 2,1"}));
+    EXPECT_EQ(Selected(), "W2");
+    EXPECT_EQ(Board(), "rnbqkbnr/pppp.ppp/......../....p.../....P.../.....N../PPPP.PPP/RNBQKB.R");
+
+    // Black's variation row opens below its own row; the first open row stays open.
+    ClickCell(7, 0);
+    EXPECT_EQ(Grid()[7], "+ 3.|...|a6");
+    EXPECT_EQ(Grid()[8], ">> 3.|...|Nf6");
+    EXPECT_EQ(Grid()[3], ">> 2.|Nc3|...");
+    EXPECT_EQ(Selected(), "B3");
+
+    ClickCell(2, 0); // closes 2. Nf3
+    ClickCell(4, 0); // opens 3. Bb5
+    ClickCell(6, 0); // closes 3... a6
+    EXPECT_EQ(Grid(), (Rows{"[Home]|White|Black", "1.|e4|e5", "+ 2.|Nf3|...", "2.|...|Nc6",
+                            "+ 3.|Bb5|...", ">> 3.|Bc4|...", "+ 3.|...|a6", "4.|Ba4|*"}));
+    // A spawn row's number cell opens nothing: it selects the row's move.
+    ClickCell(5, 0);
+    EXPECT_EQ(Selected(), "W3");
+    EXPECT_EQ(Grid().size(), 8u);
+    // Closing the last open row gives the grid of the load.
+    ClickCell(4, 0);
+    EXPECT_EQ(Grid(), kClosed);
+    EXPECT_TRUE(abends.empty());
+}
+
+TEST_F(ShowGrid, VariationsUnfoldOneLineAtATimeAndKeepTheirSelection) {
+    ASSERT_TRUE(Load(kNestedGame));
+    ClickCell(2, 0);
+    ClickCell(3, 1); // the spawn cell of 2. Nc3
+    EXPECT_EQ(Selected(), "W2");
+    EXPECT_EQ(Board(), "rnbqkbnr/pppp.ppp/......../....p.../....P.../..N...../PPPP.PPP/R.BQKBNR");
+    TakeEvents();
+    DblClickCell(3, 1);
+    EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "+ 2.|Nc3|Nf6", "3.|f4|"}));
+    EXPECT_EQ(Selected(), "W2");
+    EXPECT_EQ(game().Get_CurrentGameLine()->Get_BackLineKey(), "MAIN");
+
+    // The nested variation opens in its own line's grid.
+    ClickCell(1, 0);
+    EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "+ 2.|Nc3|Nf6", ">> 2.|...|Bc5", "3.|f4|"}));
+    EXPECT_EQ(Selected(), "B2");
+    ClickCell(2, 2);
+    DblClickCell(2, 2);
+    EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "2.|...|Bc5", "3.|Na4|"}));
+    EXPECT_EQ(Selected(), "B2");
+    ClickCell(2, 1);
+    EXPECT_EQ(Selected(), "W3");
+
+    // "[Back]" shows the line it branches from at that line's own last selection.
+    ClickCell(0, 0);
+    EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "+ 2.|Nc3|Nf6", ">> 2.|...|Bc5", "3.|f4|"}));
+    EXPECT_EQ(Selected(), "B2");
+    ClickCell(0, 0);
+    EXPECT_EQ(Grid()[3], ">> 2.|Nc3|...");
+    EXPECT_EQ(Selected(), "W2");
+    // Opened from its spawn cell a variation starts at its first move again; its rows stay
+    // as the user left them.
+    DblClickCell(3, 1);
+    EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "+ 2.|Nc3|Nf6", ">> 2.|...|Bc5", "3.|f4|"}));
+    EXPECT_EQ(Selected(), "W2");
+    EXPECT_TRUE(abends.empty());
+}
+
+TEST_F(ShowGrid, AOneMoveVariationStaysClosedAndAManualHostOpensVariationsItself) {
+    ASSERT_TRUE(Load(kNestedGame));
+    ClickCell(2, 0);
+    ClickCell(4, 1); // 2. Bc4, alone
+    DblClickCell(4, 1);
+    EXPECT_EQ(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
+
+    view->Let_ManualVariations(true);
+    ClickCell(3, 1);
+    TakeEvents();
+    DblClickCell(3, 1);
+    EXPECT_EQ(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
+    EXPECT_EQ(TakeEvents().back(), "VariationSelected 2"); // the line's 1-based index
+    game().SelectGameLine(2);
+    EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "+ 2.|Nc3|Nf6", "3.|f4|"}));
+}
+
+// The main line's position is its own selection, whatever line the grid shows.
+TEST_F(ShowGrid, TheMainLinePositionIsReadAndSetByMoveReference) {
+    ASSERT_TRUE(Load(kNestedGame));
+    game().SelectMainMove("w3");
+    EXPECT_EQ(game().Get_LastMainMove(), "W3");
+    EXPECT_EQ(Selected(), "W3");
+    game().SelectMainMove(" b3 "); // its row carries the marker before the number
+    EXPECT_EQ(game().Get_LastMainMove(), "B3");
+    for (const char* missing : {"X12", "W", "", "W30", "B4"}) {
+        game().SelectMainMove(missing);
+        EXPECT_EQ(game().Get_LastMainMove(), "B3") << missing;
+    }
+    CMovelist& main = shown_list(*game().Get_GameLine(1));
+    EXPECT_EQ(main.SelectMoveRef("X12"), 1);
+    EXPECT_EQ(main.SelectMoveRef("W4"), 0);
+
+    ClickCell(2, 0);
+    ClickCell(3, 1);
+    DblClickCell(3, 1);
+    ClickCell(2, 1); // 3. f4 of the variation
+    EXPECT_EQ(Selected(), "W3");
+    EXPECT_EQ(game().Get_LastMainMove(), "W2");
+    EXPECT_TRUE(abends.empty());
+}
+
+TEST_F(ShowGrid, ALineWithoutVariationsShowsItsRowsOneForOne) {
+    ASSERT_TRUE(Load("[Event \"Plain\"]\n[Result \"1-0\"]\n\n1. d4 d5 2. c4 1-0\n"));
+    EXPECT_EQ(Grid(), (Rows{"[Home]|White|Black", "1.|d4|d5", "2.|c4|1-0"}));
+    CMovelist& main = shown_list(*game().Get_GameLine(1));
+    int32_t r = -1, c = -1;
+    main.get_last_move_rc(r, c);
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(main.Get_LastShowCol(), 2);
+    main.set_top_row(0);
+    main.set_top_row(view->kMoveGrid.Rows());
+    EXPECT_EQ(view->kMoveGrid.TopRow(), 1);
+}
+
+// 1,000 moves with 200 variations: a load and a walk through the whole line in well under
+// what a user would call a pause.
+TEST_F(ShowGrid, ALongGameOpensAndScrollsWithoutAPause) {
+    std::string pgn = "[Event \"Long\"]\n[Result \"*\"]\n\n";
+    const char* cycle[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 2 == 0) pgn += std::to_string(i / 2 + 1) + ". ";
+        pgn += std::string(cycle[i % 4]) + " ";
+        // Every fifth move has a variation: the other knight instead.
+        if (i % 5 == 4)
+            pgn +=
+                "(" + (i % 2 ? std::to_string(i / 2 + 1) + "... Nc6" : std::string("Nc3")) + ") ";
+    }
+    pgn += "*\n";
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Load(pgn));
+    auto loaded = std::chrono::steady_clock::now();
+    EXPECT_EQ(game().Get_GameLines(), 201);
+    Key(35); // End
+    for (int i = 0; i < 100; ++i)
+        Key(38); // Up
+    Key(36);     // Home
+    ClickCell(3, 0);
+    auto walked = std::chrono::steady_clock::now();
+    using ms = std::chrono::milliseconds;
+    EXPECT_LT(std::chrono::duration_cast<ms>(loaded - start).count(), 3000);
+    EXPECT_LT(std::chrono::duration_cast<ms>(walked - loaded).count(), 3000);
+    std::printf("load %lld ms, walk %lld ms\n",
+                (long long)std::chrono::duration_cast<ms>(loaded - start).count(),
+                (long long)std::chrono::duration_cast<ms>(walked - loaded).count());
+    EXPECT_TRUE(abends.empty());
+}
+
+} // namespace
+} // namespace quillview::test

@@ -1,0 +1,315 @@
+#include "drills/framework/fgncf.h"
+
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/window/bgenutil_window.h"
+#include "drills/framework/drillprogram.h"
+#include "drills/framework/drillsettings.h"
+#include "drills/framework/fmdi.h"
+#include "frame/cwinhelp.h"
+#include "frame/program.h"
+
+namespace drills {
+namespace {
+
+constexpr const char* kObject = "fgncf";
+
+void place(ui::Control& c, float left, float top, float width, float height,
+           const std::string& caption = "") {
+    c.Move(left, top, width, height);
+    if (caption.empty()) return;
+    if (auto* l = dynamic_cast<ui::Label*>(&c)) l->SetCaption(caption);
+    if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->SetCaption(caption);
+    if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->SetCaption(caption);
+    if (auto* b = dynamic_cast<ui::CommandButton*>(&c)) b->SetCaption(caption);
+}
+
+void courier(ui::Label& l, int16_t alignment) {
+    l.SetFontName("Courier New");
+    l.SetFontSize(8.25f);
+    l.SetAlignment(alignment);
+}
+
+void bold(ui::Control& c) {
+    c.SetFontName("MS Sans Serif");
+    c.SetFontSize(8.25f);
+    c.SetFontBold(true);
+}
+
+} // namespace
+
+fgncf::fgncf() : Form("fgncf") {
+    design();
+    OnLoad = [this] { Form_Load(); };
+    kDrillCaption.OnChange = [this] {
+        frame::Traced(kObject, "kDrillCaption_Change",
+                      [&] { s_.DrillCaption = kDrillCaption.Text(); });
+    };
+    kOrientation.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t) {
+            frame::Traced(kObject, "kOrientation_Click", [&] {
+                s_.Orientation = kOrientation[1].Value() ? 1 : 2;
+                update_points();
+            });
+        };
+    });
+    kShowLabels.OnClick = [this] {
+        frame::Traced(kObject, "kShowLabels_Click", [&] {
+            if (loading_) return;
+            s_.ShowLabels = kShowLabels.Value() != ui::vbUnchecked;
+            update_points();
+        });
+    };
+    kItemOrder.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t i) {
+            frame::Traced(kObject, "kItemOrder_Click", [&] { s_.ItemOrder = i; });
+        };
+    });
+    kInstantReview.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t i) {
+            frame::Traced(kObject, "kInstantReview_Click", [&] {
+                s_.InstantReview = i;
+                kRecordScore.SetEnabled(i == 0);
+            });
+        };
+    });
+    kNotation.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t) {
+            frame::Traced(kObject, "kNotation_Click", [&] {
+                s_.MoveNotation = kNotation[0].Value() ? 0 : 1;
+                update_points();
+            });
+        };
+    });
+    kShowAtStart.OnClick = [this] {
+        frame::Traced(kObject, "kShowAtStart_Click",
+                      [&] { s_.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; });
+    };
+    kRecordScore.OnClick = [this] {
+        frame::Traced(kObject, "kRecordScore_Click",
+                      [&] { s_.RecordScore = kRecordScore.Value() != ui::vbUnchecked; });
+    };
+    kApplyButton.OnClick = [this] { kApplyButton_Click(); };
+    kCancelButton.OnClick = [this] { kCancelButton_Click(); };
+    kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(23000); };
+}
+
+void fgncf::design() {
+    SetCaption("Configure Drill");
+    SetBorderStyle(ui::vbFixedSingle);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    Move(0, 0, 6345, 3870);
+    place(kDrillCaptionLabel, 120, 120, 2775, 255, "Drill Title");
+    place(kDrillCaption, 120, 360, 6135, 285);
+    place(kCfgFrame, 120, 600, 3855, 1335);
+    place(kOrientationLabel, 240, 240, 1575, 255, "Color on bottom");
+    kOrientationLabel.SetAlignment(ui::vbCenter);
+    place(kOrientation[1], 240, 480, 1575, 255, "White");
+    place(kOrientation[2], 240, 720, 1575, 255, "Black");
+    place(kOrderFrame, 1800, 120, 1815, 855);
+    kOrderFrame.SetBorderStyle(0);
+    place(kItemOrderLabel, 120, 120, 1575, 255, "Item Order");
+    kItemOrderLabel.SetAlignment(ui::vbCenter);
+    place(kItemOrder[0], 120, 360, 1575, 255, "Game order");
+    place(kItemOrder[1], 120, 600, 1575, 255, "Random order");
+    place(kShowLabels, 1200, 960, 1695, 255, "Show AN Labels");
+    place(kInstantReviewFrame, 4080, 600, 2175, 1335);
+    place(kInstantReviewLabel, 120, 240, 1935, 255, "Instant review ...");
+    kInstantReviewLabel.SetAlignment(ui::vbCenter);
+    place(kInstantReview[0], 120, 480, 1815, 255, "Never");
+    place(kInstantReview[1], 120, 720, 1815, 255, "Missed only");
+    place(kInstantReview[2], 120, 960, 1815, 255, "Missed and skipped");
+    place(kPointsFrame, 120, 1920, 3855, 1335);
+    place(kPointsLabel, 600, 240, 2655, 255, "Points");
+    kPointsLabel.SetAlignment(ui::vbCenter);
+    bold(kPointsLabel);
+    place(kRightPointsLabel, 480, 480, 1935, 255, "Max Right points:");
+    place(kWrongPointsLabel, 600, 720, 1815, 255, "Wrong points:");
+    place(kSkippedPointsLabel, 600, 960, 1815, 255, "Skipped points:");
+    place(kRightPoints, 2520, 480, 735, 255);
+    place(kWrongPoints, 2520, 720, 735, 255);
+    place(kSkippedPoints, 2520, 960, 735, 255);
+    for (ui::Label* l : {&kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel})
+        courier(*l, ui::vbRightJustify);
+    for (ui::Label* l : {&kRightPoints, &kWrongPoints, &kSkippedPoints})
+        courier(*l, ui::vbLeftJustify);
+    place(kNotationFrame, 4080, 1920, 2175, 1095);
+    place(kNotationLabel, 120, 240, 1935, 255, "Move Notation ...");
+    kNotationLabel.SetAlignment(ui::vbCenter);
+    place(kNotation[0], 120, 480, 1815, 255, "Abbreviated");
+    place(kNotation[1], 120, 720, 1815, 255, "Short");
+    place(kRecordScore, 4080, 3000, 1695, 255, "Record Score");
+    bold(kRecordScore);
+    place(kApplyButton, 120, 3360, 975, 375, "Apply");
+    kApplyButton.SetDefault(true);
+    place(kCancelButton, 1200, 3360, 975, 375, "Cancel");
+    kCancelButton.SetCancel(true);
+    place(kHelpButton, 2280, 3360, 975, 375, "Help");
+    place(kShowAtStart, 3360, 3480, 2895, 255, "Show at drill startup");
+    bold(kShowAtStart);
+    for (ui::Label* l :
+         {&kDrillCaptionLabel, &kOrientationLabel, &kItemOrderLabel, &kInstantReviewLabel,
+          &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
+          &kRightPoints, &kWrongPoints, &kSkippedPoints, &kNotationLabel}) {
+        l->SetBorderStyle(0);
+        l->SetBackStyle(0);
+    }
+}
+
+bool fgncf::Get_ShowLabels() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_ShowLabels",
+                              [&] { return s_.ShowLabels; });
+}
+std::string fgncf::Get_DrillCaption() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_DrillCaption",
+                              [&] { return BGenUtil::Trim(s_.DrillCaption); });
+}
+int32_t fgncf::Get_InstantReview() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_InstantReview",
+                              [&] { return s_.InstantReview; });
+}
+bool fgncf::Get_RecordScore() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_RecordScore",
+                              [&] { return s_.RecordScore; });
+}
+int32_t fgncf::Get_RightPoints() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_RightPoints", [&] { return right_; });
+}
+int32_t fgncf::Get_WrongPoints() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_WrongPoints", [&] { return wrong_; });
+}
+int32_t fgncf::Get_SkippedPoints() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_SkippedPoints",
+                              [&] { return skipped_; });
+}
+bool fgncf::Get_Cancelled() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_Cancelled",
+                              [&] { return cancelled_; });
+}
+int32_t fgncf::Get_Orientation() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_Orientation",
+                              [&] { return s_.Orientation; });
+}
+int32_t fgncf::Get_ItemOrder() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_ItemOrder",
+                              [&] { return s_.ItemOrder; });
+}
+int32_t fgncf::Get_MoveNotation() const {
+    return frame::TracedValue(Globals::TraceOn, kObject, "Get_MoveNotation",
+                              [&] { return s_.MoveNotation; });
+}
+
+void fgncf::CalcPoints(int32_t orientation, bool showLabels, int32_t moveNotation) {
+    frame::Traced(kObject, "CalcPoints", [&] {
+        s_.Orientation = orientation;
+        s_.ShowLabels = showLabels;
+        s_.MoveNotation = moveNotation;
+        right_ = 50;
+        if (orientation == 2) right_ *= 2;
+        if (!showLabels) right_ *= 2;
+        if (moveNotation == 1) {
+            right_ *= 2;
+            wrong_ = -100;
+            skipped_ = -50;
+        } else {
+            wrong_ = -500;
+            skipped_ = -200;
+        }
+    });
+}
+
+void fgncf::Configure(DrillDescriptor& drill, bool starting) {
+    frame::Traced(kObject, "Configure", [&] {
+        cancelled_ = true;
+        drill_ = &drill;
+        drill_id_ = drill.DrillId();
+        ini_to_mvars();
+        update_points();
+        if (!s_.ShowAtStart && starting) return;
+        opened_ = s_;
+        Load();
+        Show(ui::vbModal);
+        if (Loaded()) Unload();
+    });
+}
+
+void fgncf::ini_to_mvars() {
+    frame::Traced(kObject, "ini_to_mvars", [&] {
+        s_.DrillCaption = BGenUtil::IniRead(drill_id_, "DrillCaption", s_.DrillCaption);
+        if (s_.DrillCaption.empty() && drill_) s_.DrillCaption = drill_->MenuCaption();
+        s_.Orientation = ReadLong(drill_id_, "Orientation", 1);
+        s_.ShowLabels = ReadBool(drill_id_, "ShowLabels", true);
+        s_.ItemOrder = ReadLong(drill_id_, "ItemOrder", 0);
+        s_.InstantReview = ReadLong(drill_id_, "InstantReview", 0);
+        s_.MoveNotation = ReadLong(drill_id_, "MoveNotation", 0);
+        s_.RecordScore = ReadBool(drill_id_, "RecordScore", false);
+        s_.ShowAtStart = ReadBool(drill_id_, "ShowAtStart", true);
+    });
+}
+
+void fgncf::mvars_to_ini() {
+    frame::Traced(kObject, "mvars_to_ini", [&] {
+        BGenUtil::IniWrite(drill_id_, "DrillCaption", s_.DrillCaption);
+        BGenUtil::IniWrite(drill_id_, "Orientation", s_.Orientation);
+        BGenUtil::IniWrite(drill_id_, "ShowLabels", s_.ShowLabels);
+        BGenUtil::IniWrite(drill_id_, "ItemOrder", s_.ItemOrder);
+        BGenUtil::IniWrite(drill_id_, "InstantReview", s_.InstantReview);
+        BGenUtil::IniWrite(drill_id_, "MoveNotation", s_.MoveNotation);
+        BGenUtil::IniWrite(drill_id_, "RecordScore", s_.RecordScore);
+        BGenUtil::IniWrite(drill_id_, "ShowAtStart", s_.ShowAtStart);
+    });
+}
+
+void fgncf::update_points() {
+    frame::Traced(kObject, "update_points", [&] {
+        CalcPoints(s_.Orientation, s_.ShowLabels, s_.MoveNotation);
+        kRightPoints.SetCaption(std::to_string(right_));
+        kWrongPoints.SetCaption(std::to_string(wrong_));
+        kSkippedPoints.SetCaption(std::to_string(skipped_));
+    });
+}
+
+void fgncf::Form_Load() {
+    frame::Traced(kObject, "Form_Load", [&] {
+        if (MainFrame()) SetIcon(MainFrame()->Icon());
+        BGenUtil::CenterForm(*this);
+        loading_ = true;
+        NotationDrillSettings s = s_; // selecting the options runs their handlers
+        kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);
+        kDrillCaption.SetText(s.DrillCaption);
+        kOrientation[int16_t(s.Orientation)].SetValue(true);
+        kInstantReview[int16_t(s.InstantReview)].SetValue(true);
+        kItemOrder[int16_t(s.ItemOrder)].SetValue(true);
+        kNotation[int16_t(s.MoveNotation)].SetValue(true);
+        s_ = s;
+        update_points();
+        kRecordScore.SetEnabled(s_.InstantReview == 0);
+        kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
+        kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
+        s_ = s;
+        loading_ = false;
+    });
+}
+
+void fgncf::kApplyButton_Click() {
+    frame::Traced(kObject, "kApplyButton_Click", [&] {
+        mvars_to_ini();
+        cancelled_ = false;
+        Hide();
+        Unload();
+    });
+}
+
+void fgncf::kCancelButton_Click() {
+    frame::Traced(kObject, "kCancelButton_Click", [&] {
+        s_ = opened_; // the settings as read when the window opened
+        update_points();
+        cancelled_ = true;
+        Hide();
+        Unload();
+    });
+}
+
+} // namespace drills

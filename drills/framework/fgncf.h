@@ -1,0 +1,98 @@
+// The Configure Drill dialog of the notation drills: the eight settings of one drill in its
+// section of the settings file, changed in a modal window, and the points a right, a wrong
+// and a skipped answer give. The basic drill windows use it only to compute their points.
+#pragma once
+
+#include "drills/framework/drilldescriptor.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/textbox.h"
+
+namespace drills {
+
+struct NotationDrillSettings {
+    std::string DrillCaption;
+    int32_t Orientation = 0;
+    bool ShowLabels = false;
+    int32_t ItemOrder = 0;
+    int32_t InstantReview = 0;
+    int32_t MoveNotation = 0;
+    bool RecordScore = false;
+    bool ShowAtStart = false;
+};
+
+class fgncf : public ui::Form {
+public:
+    fgncf();
+
+    bool Get_ShowLabels() const;
+    std::string Get_DrillCaption() const;
+    int32_t Get_InstantReview() const;
+    bool Get_RecordScore() const;
+    int32_t Get_RightPoints() const;
+    int32_t Get_WrongPoints() const;
+    int32_t Get_SkippedPoints() const;
+    void CalcPoints(int32_t orientation, bool showLabels, int32_t moveNotation);
+    // Reads the drill's settings and, unless the drill is starting and its ShowAtStart is
+    // False, shows the window modally until Apply or Cancel.
+    void Configure(DrillDescriptor& drill, bool starting);
+    bool Get_Cancelled() const;
+    int32_t Get_Orientation() const;
+    int32_t Get_ItemOrder() const;
+    int32_t Get_MoveNotation() const;
+    std::string Get_Module() const { return "fgncf"; }
+    bool Get_ShowAtStart() const { return s_.ShowAtStart; }
+
+    ui::Label kDrillCaptionLabel{*this, "kDrillCaptionLabel"};
+    ui::TextBox kDrillCaption{*this, "kDrillCaption"};
+    ui::Frame kCfgFrame{*this, "kCfgFrame"};
+    ui::Label kOrientationLabel{kCfgFrame, "kOrientationLabel"};
+    ui::ControlArray<ui::OptionButton> kOrientation{kCfgFrame, "kOrientation", {1, 2}};
+    ui::Frame kOrderFrame{kCfgFrame, "kOrderFrame"};
+    ui::Label kItemOrderLabel{kOrderFrame, "kItemOrderLabel"};
+    ui::ControlArray<ui::OptionButton> kItemOrder{kOrderFrame, "kItemOrder", {0, 1}};
+    ui::CheckBox kShowLabels{kCfgFrame, "kShowLabels"};
+    ui::Frame kInstantReviewFrame{*this, "kInstantReviewFrame"};
+    ui::Label kInstantReviewLabel{kInstantReviewFrame, "kInstantReviewLabel"};
+    ui::ControlArray<ui::OptionButton> kInstantReview{
+        kInstantReviewFrame, "kInstantReview", {0, 1, 2}};
+    ui::Frame kPointsFrame{*this, "kPointsFrame"};
+    ui::Label kPointsLabel{kPointsFrame, "kPointsLabel"};
+    ui::Label kRightPointsLabel{kPointsFrame, "kRightPointsLabel"};
+    ui::Label kWrongPointsLabel{kPointsFrame, "kWrongPointsLabel"};
+    ui::Label kSkippedPointsLabel{kPointsFrame, "kSkippedPointsLabel"};
+    ui::Label kRightPoints{kPointsFrame, "kRightPoints"};
+    ui::Label kWrongPoints{kPointsFrame, "kWrongPoints"};
+    ui::Label kSkippedPoints{kPointsFrame, "kSkippedPoints"};
+    ui::Frame kNotationFrame{*this, "kNotationFrame"};
+    ui::Label kNotationLabel{kNotationFrame, "kNotationLabel"};
+    ui::ControlArray<ui::OptionButton> kNotation{kNotationFrame, "kNotation", {0, 1}};
+    ui::CheckBox kRecordScore{*this, "kRecordScore"};
+    ui::CommandButton kApplyButton{*this, "kApplyButton"};
+    ui::CommandButton kCancelButton{*this, "kCancelButton"};
+    ui::CommandButton kHelpButton{*this, "kHelpButton"};
+    ui::CheckBox kShowAtStart{*this, "kShowAtStart"};
+
+private:
+    void design();
+    void Form_Load();
+    void ini_to_mvars();
+    void mvars_to_ini();
+    void update_points();
+    void kApplyButton_Click();
+    void kCancelButton_Click();
+
+    NotationDrillSettings s_;
+    NotationDrillSettings opened_; // as read when the window opened: what Cancel gives back
+    int32_t right_ = 0, wrong_ = 0, skipped_ = 0;
+    bool cancelled_ = false;
+    DrillDescriptor* drill_ = nullptr;
+    std::string drill_id_;
+    bool loading_ = false;
+};
+
+} // namespace drills

@@ -1,0 +1,63 @@
+#include "drills/patternquiz/cprdrill.h"
+
+#include "drills/patternquiz/fprb1.h"
+#include "drills/patternquiz/fprbtimed.h"
+#include "drills/patternquiz/fprs01.h"
+
+namespace patternquiz {
+namespace {
+
+using drills::DrillConstants;
+
+template <class W, class... A> drills::WindowFactory window_of(A... args) {
+    return [=] { return std::shared_ptr<drills::DrillWindow>(std::make_shared<W>(args...)); };
+}
+
+} // namespace
+
+std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill() {
+    DrillConstants c{"cprs01",
+                     "prs01",
+                     "prs01",
+                     "Setup",
+                     "Format Drill Area",
+                     "",
+                     20000,
+                     DrillConstants::Configure::None,
+                     false,
+                     true};
+    return std::make_shared<cprdrill>(c, PatternConstants{}, window_of<fprs01>());
+}
+
+std::shared_ptr<drills::DrillDescriptor> MakeMatchingDrill() {
+    DrillConstants c{"cprb1",
+                     "prb1",
+                     "prb1",
+                     "Basics - Matching Shapes",
+                     "Matching Shapes",
+                     "Basics",
+                     21100,
+                     DrillConstants::Configure::None,
+                     false,
+                     true};
+    PatternConstants p{"Matching Shapes", false, 2};
+    return std::make_shared<cprdrill>(c, p, window_of<fprb1>());
+}
+
+std::shared_ptr<drills::DrillDescriptor> MakeTimedDrill(bool review) {
+    std::string caption = review ? "Instant Review" : "Timers and Rotation";
+    DrillConstants c{review ? "cprb3" : "cprb2",
+                     review ? "prb3" : "prb2",
+                     review ? "prb3" : "prb2",
+                     "Basics - " + caption,
+                     caption,
+                     "Basics",
+                     review ? 21300 : 21200,
+                     DrillConstants::Configure::None,
+                     true,
+                     true};
+    PatternConstants p{caption, true, 2, 2, 1, 4, 1};
+    return std::make_shared<cprdrill>(c, p, window_of<fprbtimed>(review));
+}
+
+} // namespace patternquiz

@@ -1,0 +1,41 @@
+// The descriptors of the pattern drills: the fixed facts of a drill (captions, array size,
+// rotation, timer lengths) on top of the drill framework's descriptors.
+#pragma once
+
+#include "drills/framework/cbasicdrill.h"
+#include "drills/framework/cconfigdrill.h"
+
+namespace patternquiz {
+
+struct PatternConstants {
+    std::string FormCaption;
+    bool Rotate = false;
+    int32_t ArraySize = 2;
+    int32_t QSTime = 0, QDTime = 0, ASTime = 0, ADTime = 0; // seconds
+};
+
+class cprdrill : public drills::cbasicdrill {
+public:
+    cprdrill(drills::DrillConstants constants, PatternConstants pattern,
+             drills::WindowFactory makeWindow)
+        : cbasicdrill(std::move(constants), std::move(makeWindow)), p_(std::move(pattern)) {}
+
+    const std::string& FormCaption() const { return p_.FormCaption; }
+    bool Rotate() const { return p_.Rotate; }
+    int32_t ArraySize() const { return p_.ArraySize; }
+    int32_t QSTime() const { return p_.QSTime; }
+    int32_t QDTime() const { return p_.QDTime; }
+    int32_t ASTime() const { return p_.ASTime; }
+    int32_t ADTime() const { return p_.ADTime; }
+
+private:
+    PatternConstants p_;
+};
+
+// The drills of the program: the setup drill and the basic drills ("Timers and Rotation",
+// or with review "Instant Review").
+std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill();
+std::shared_ptr<drills::DrillDescriptor> MakeMatchingDrill();
+std::shared_ptr<drills::DrillDescriptor> MakeTimedDrill(bool review);
+
+} // namespace patternquiz

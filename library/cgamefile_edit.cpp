@@ -1,0 +1,193 @@
+#include "common/bgenutil.h"
+#include "kernel/vbruntime.h"
+#include "library/cgamefile.h"
+#include "library/gamefile_disk.h"
+#include "library/librarytrace.h"
+#include "library/tagsection.h"
+
+namespace library {
+namespace {
+
+constexpr const char* kObject = "cgamefile";
+
+std::string trimmed_for_save(std::string text) {
+    cgamefile::TrimForSave(text);
+    return text;
+}
+
+std::string trim_blanks(const std::string& s) {
+    return BGenUtil::Trim(s);
+}
+
+} // namespace
+
+std::string cgamefile::text_through(int32_t game) const {
+    const GameMember& m = members_[size_t(game - 1)];
+    return buffer_.substr(0, size_t(m.Start - 1 + m.Length));
+}
+
+std::string cgamefile::text_from(int32_t game) const {
+    return buffer_.substr(size_t(members_[size_t(game - 1)].Start - 1));
+}
+
+void cgamefile::resplit() {
+    load_member_array(true);
+    changed_ = true;
+}
+
+bool cgamefile::write_file(const std::string& path) {
+    errorText_.clear();
+    return WriteWholeFile(path, buffer_, errorText_);
+}
+
+int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, std::string rest,
+                                    bool writeThrough) {
+    buffer_ = std::move(head) + trimmed_for_save(text) + rest;
+    int32_t result = kSaved;
+    if (writeThrough && !write_file(fullName_)) result = kNotSaved;
+    resplit();
+    return result;
+}
+
+int32_t cgamefile::InsertAfterGame(int32_t game, const std::string& text, bool writeThrough) {
+    return Traced(kObject, "InsertAfterGame", [&]() -> int32_t {
+        if (busy_) return kNotSaved;
+        BusyScope busy(busy_);
+        std::string head, rest;
+        const int32_t games = Get_Games();
+        if (games > 0) {
+            if (game < 1)
+                rest = trimmed_for_save(buffer_);
+            else if (game < games) {
+                head = trimmed_for_save(text_through(game));
+                rest = trimmed_for_save(text_from(game + 1));
+            } else
+                head = trimmed_for_save(buffer_);
+        }
+        return join_and_resplit(std::move(head), text, std::move(rest), writeThrough);
+    });
+}
+
+int32_t cgamefile::ReplaceGame(int32_t game, const std::string& text, bool writeThrough) {
+    return Traced(kObject, "ReplaceGame", [&]() -> int32_t {
+        if (busy_) return kNotSaved;
+        BusyScope busy(busy_);
+        std::string head, rest;
+        const int32_t games = Get_Games();
+        if (games == 0) {
+            // no game: the text alone
+        } else if (game > games) {
+            head = trimmed_for_save(buffer_); // past the last game: appended
+        } else if (game < 2) {
+            if (games >= 2) rest = trimmed_for_save(text_from(2));
+        } else {
+            head = trimmed_for_save(text_through(game - 1));
+            if (game < games) rest = trimmed_for_save(text_from(game + 1));
+        }
+        return join_and_resplit(std::move(head), text, std::move(rest), writeThrough);
+    });
+}
+
+void cgamefile::DeleteGames(int32_t first, int32_t last) {
+    Traced(kObject, "DeleteGames", [&] {
+        if (busy_) return;
+        const int32_t games = Get_Games();
+        if (games == 0 || first > last || first > games) return;
+        BusyScope busy(busy_);
+        std::string head = first < 2 ? std::string() : trimmed_for_save(text_through(first - 1));
+        std::string rest = last >= games ? std::string() : trimmed_for_save(text_from(last + 1));
+        buffer_ = head + rest;
+        resplit();
+    });
+}
+
+void cgamefile::AddGameBuffer(const std::string& text) {
+    Traced(kObject, "AddGameBuffer", [&] {
+        if (busy_) return;
+        BusyScope busy(busy_);
+        TrimForSave(buffer_);
+        buffer_ += trimmed_for_save(text);
+        resplit();
+    });
+}
+
+void cgamefile::Let_GamefileBuffer(const std::string& text) {
+    Traced(kObject, "Let_GamefileBuffer", [&] {
+        if (busy_) return;
+        BusyScope busy(busy_);
+        buffer_ = trim_blanks(text);
+        if (buffer_.empty()) {
+            members_.clear();
+            return;
+        }
+        TrimForSave(buffer_);
+        load_member_array(false);
+    });
+}
+
+// The member's text with one tag line written anew, or added after the last tag line (or
+// in front when it has none); nothing else of the text changes.
+std::string cgamefile::rewrite_one_tag(const GameMember& m, const std::string& tagName) const {
+    std::string text = buffer_.substr(size_t(m.Start - 1), size_t(m.Length));
+    std::vector<TagRecord> records = FindTagRecords(text);
+    int32_t index = m.TagSet.Get_TagIndex(tagName);
+    std::string line =
+        "[" + m.TagSet.Get_TagName(index) + " \"" + m.TagSet.Get_TagValue(index) + "\"]";
+    std::string upper = kernel::vb::UCase(trim_blanks(tagName));
+    for (const TagRecord& r : records)
+        if (kernel::vb::UCase(r.Name) == upper) return text.replace(r.Open, r.End - r.Open, line);
+    if (records.empty()) return line + "\r\n" + text;
+    return text.insert(records.back().End, "\r\n" + line);
+}
+
+void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std::string& value) {
+    Traced(kObject, "Let_TagValue", [&] {
+        if (busy_ || game < 1 || game > Get_Games()) return;
+        GameMember& m = members_[size_t(game - 1)];
+        if (!m.HasTags) load_member_tags(m);
+        m.TagSet.Let_TagValue(tagName, value);
+        std::string_view text(buffer_.data() + (m.Start - 1), size_t(m.Length));
+        std::vector<TagRecord> records = FindTagRecords(text);
+        // The scan read the whole tag section when it ended where the lenient walk ends.
+        bool whole = m.TagEnd > 0 && !records.empty() && records.back().End == size_t(m.TagEnd);
+        std::string updated;
+        if (whole) {
+            updated = trimmed_for_save(m.TagSet.Get_TagsBuffer(pqxpfImport)) + "\r\n" +
+                      trimmed_for_save(std::string(text.substr(size_t(m.TagEnd))));
+        } else {
+            updated = rewrite_one_tag(m, tagName);
+        }
+        ReplaceGame(game, updated, false);
+    });
+}
+
+int32_t cgamefile::SaveGameFile(const std::string& path) {
+    return Traced(kObject, "SaveGameFile", [&]() -> int32_t {
+        if (busy_) return kNotSaved;
+        std::string p = trim_blanks(path);
+        if (p.empty()) p = fullName_;
+        if (p.empty()) {
+            errorText_ = "The games have no file to be saved to.";
+            return kNotSaved;
+        }
+        if (!write_file(p)) return kNotSaved;
+        fullName_ = p;
+        BGenUtil::SplitFileName(p, folderName_, fileName_);
+        take_file_facts(p);
+        return kSaved;
+    });
+}
+
+int32_t cgamefile::Save() {
+    int32_t result = SaveGameFile("");
+    if (result == kSaved) changed_ = false;
+    return result;
+}
+
+int32_t cgamefile::SaveAs(const std::string& path) {
+    int32_t result = SaveGameFile(path);
+    if (result == kSaved) changed_ = false;
+    return result;
+}
+
+} // namespace library

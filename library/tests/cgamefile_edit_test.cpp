@@ -1,0 +1,242 @@
+#include "gamefile_fixture.h"
+#include "library/cgamefile.h"
+
+#include <gtest/gtest.h>
+
+using library::cgamefile;
+using namespace gamefiletest;
+using namespace std::string_literals;
+
+namespace {
+
+const std::string kA = "[Event \"A\"]\r\n\r\n1. e4 *\r\n\r\n";
+const std::string kB = "[Event \"B\"]\r\n\r\n1. d4 *\r\n\r\n";
+const std::string kC = "[Event \"C\"]\r\n\r\n1. c4 *\r\n\r\n";
+const std::string kN = "[Event \"N\"]\r\n\r\n1. Nf3 *\r\n\r\n";
+
+cgamefile three() {
+    cgamefile f;
+    f.LoadFromBuffer(kA + kB + kC);
+    return f;
+}
+
+std::string events(const cgamefile& f) {
+    std::string s;
+    for (int32_t g = 1; g <= f.Get_Games(); ++g)
+        s += f.Get_TagValue(g, "Event");
+    return s;
+}
+
+TEST(GameFileEdit, TrimForSave) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"", "\r\n\r\n"},
+        {" \r\n\0 x \r\n"s, "x\r\n\r\n"},
+        {"\tx\t", "\tx\t\r\n\r\n"},
+        {"\r\n\r\n", "\r\n\r\n"},
+    };
+    for (Case& c : cases) {
+        cgamefile::TrimForSave(c.in);
+        EXPECT_EQ(c.in, c.out);
+    }
+}
+
+TEST(GameFileEdit, InsertReplaceDeleteAdd) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::function<void(cgamefile&)> edit;
+        std::string text;
+    } cases[] = {
+        {"insert at 0", [](cgamefile& f) { f.InsertAfterGame(0, "  " + kN, false); },
+         kN + kA + kB + kC},
+        {"insert after 1", [](cgamefile& f) { f.InsertAfterGame(1, kN + "\r\n\r\n", false); },
+         kA + kN + kB + kC},
+        {"insert after last", [](cgamefile& f) { f.InsertAfterGame(3, kN, false); },
+         kA + kB + kC + kN},
+        {"insert after 99", [](cgamefile& f) { f.InsertAfterGame(99, kN, false); },
+         kA + kB + kC + kN},
+        {"replace 0", [](cgamefile& f) { f.ReplaceGame(0, kN, false); }, kN + kB + kC},
+        {"replace 2", [](cgamefile& f) { f.ReplaceGame(2, kN, false); }, kA + kN + kC},
+        {"replace 3", [](cgamefile& f) { f.ReplaceGame(3, kN, false); }, kA + kB + kN},
+        {"replace 9", [](cgamefile& f) { f.ReplaceGame(9, kN, false); }, kA + kB + kC + kN},
+        {"replace 2 by nothing", [](cgamefile& f) { f.ReplaceGame(2, "", false); },
+         kA + "\r\n\r\n" + kC},
+        {"delete 1", [](cgamefile& f) { f.DeleteGames(1, 1); }, kB + kC},
+        {"delete 2", [](cgamefile& f) { f.DeleteGames(2, 2); }, kA + kC},
+        {"delete 2..9", [](cgamefile& f) { f.DeleteGames(2, 9); }, kA},
+        {"delete all", [](cgamefile& f) { f.DeleteGames(0, 3); }, ""},
+        {"delete out of order", [](cgamefile& f) { f.DeleteGames(3, 2); }, kA + kB + kC},
+        {"delete beyond", [](cgamefile& f) { f.DeleteGames(4, 5); }, kA + kB + kC},
+        {"add", [](cgamefile& f) { f.AddGameBuffer("\r\n" + kN + " "); }, kA + kB + kC + kN},
+    };
+    for (const Case& c : cases) {
+        cgamefile f = three();
+        c.edit(f);
+        EXPECT_EQ(f.Get_GamefileBuffer(), c.text) << c.what;
+        EXPECT_EQ(f.Get_Changed(), c.text != kA + kB + kC) << c.what;
+    }
+    cgamefile empty;
+    empty.AddGameBuffer(kN);
+    EXPECT_EQ(empty.Get_GamefileBuffer(), "\r\n\r\n" + kN);
+    cgamefile none;
+    none.InsertAfterGame(5, kN, false);
+    EXPECT_EQ(none.Get_GamefileBuffer(), kN);
+    none.ReplaceGame(3, kA, false);
+    EXPECT_EQ(none.Get_GamefileBuffer(), kN + kA);
+    cgamefile one;
+    one.LoadFromBuffer(kA);
+    one.ReplaceGame(1, "", false);
+    EXPECT_EQ(one.Get_GamefileBuffer(), "\r\n\r\n");
+    EXPECT_EQ(one.Get_Games(), 1);
+}
+
+TEST(GameFileEdit, ReplacedGamesReadTheirTags) {
+    cgamefile f = three();
+    f.ReplaceGame(2, "[Event \"X\"]\r\n[White \"W\"]\r\n*", false);
+    EXPECT_EQ(events(f), "AXC");
+    EXPECT_EQ(f.Get_TagValue(2, "White"), "W");
+    f.ReplaceGame(2, "", false); // joined to game 1
+    EXPECT_EQ(events(f), "AC");
+}
+
+TEST(GameFileEdit, LetTagValueRewritesTheTagSection) {
+    cgamefile f = three();
+    f.Let_TagValue(2, "white", "\"Tal\"");
+    f.Let_TagValue(2, "Title", "T");
+    EXPECT_EQ(f.Get_GameBuffer(2), "[Event \"B\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n"
+                                   "[White \"Tal\"]\r\n[Black \"\"]\r\n[Result \"\"]\r\n"
+                                   "[Title \"T\"]\r\n\r\n\r\n1. d4 *\r\n\r\n");
+    EXPECT_EQ(f.Get_TagValue(2, "Title"), "T");
+    EXPECT_EQ(events(f), "ABC");
+    f.Let_TagValue(0, "White", "x");
+    f.Let_TagValue(4, "White", "x");
+    EXPECT_EQ(f.Get_Games(), 3);
+
+    cgamefile bare;
+    bare.LoadFromBuffer("[Event \"E\"]");
+    bare.Let_TagValue(1, "Event", "F");
+    const std::string& t = bare.Get_GamefileBuffer();
+    EXPECT_EQ(t.substr(t.size() - 15), "[Result \"\"]\r\n\r\n");
+}
+
+// Where the tag scan could not read the whole section, only the one tag line changes: no
+// second roster in front of the old lines, no second game, no doubled Result.
+TEST(GameFileEdit, LetTagValueOnSectionsTheScanCouldNotRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* tag;
+        std::string expected;
+    } cases[] = {
+        {"byte-order mark", "\xef\xbb\xbf[Event \"E\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 1-0",
+         "Result", "\xef\xbb\xbf[Event \"E\"]\r\n[Result \"v\"]\r\n\r\n1. e4 1-0\r\n\r\n"},
+        {"stray text", "My games\r\n[Event \"E\"]\r\n\r\n1. e4 *", "Title",
+         "My games\r\n[Event \"E\"]\r\n[Title \"v\"]\r\n\r\n1. e4 *\r\n\r\n"},
+        {"tab-indented", "[Event \"E\"]\r\n\t[White \"W\"]\r\n[Result \"1-0\"]\r\n\r\n1. e4 1-0",
+         "Result", "[Event \"E\"]\r\n\t[White \"W\"]\r\n[Result \"v\"]\r\n\r\n1. e4 1-0\r\n\r\n"},
+        {"tab-indented, new tag", "[Event \"E\"]\r\n\t[White \"W\"]\r\n\r\n1. e4 *", "ECO",
+         "[Event \"E\"]\r\n\t[White \"W\"]\r\n[ECO \"v\"]\r\n\r\n1. e4 *\r\n\r\n"},
+        {"no tags", "1. e4 *", "Event", "[Event \"v\"]\r\n1. e4 *\r\n\r\n"},
+        {"tags on one line", "x [Event \"E\"][Result \"*\"] 1. e4 *", "Result",
+         "x [Event \"E\"][Result \"v\"] 1. e4 *\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        cgamefile f;
+        ASSERT_EQ(f.LoadFromBuffer(c.text), 0);
+        f.Let_TagValue(1, c.tag, "v");
+        EXPECT_EQ(f.Get_GamefileBuffer(), c.expected) << c.what;
+        EXPECT_EQ(f.Get_Games(), 1) << c.what;
+    }
+}
+
+TEST(GameFileEdit, LetGamefileBufferReadsNoTags) {
+    cgamefile f;
+    f.Let_StrictLoad(true);
+    f.Let_GamefileBuffer("   ");
+    EXPECT_EQ(f.Get_Games(), 0);
+    EXPECT_TRUE(f.Get_StrictLoad());
+    f.Let_GamefileBuffer("1. e4 *");
+    EXPECT_EQ(f.Get_Games(), 0);
+    EXPECT_FALSE(f.Get_StrictLoad());
+    f.Let_GamefileBuffer("\r\n" + kA + kB);
+    EXPECT_EQ(f.Get_GamefileBuffer(), kA + kB);
+    EXPECT_EQ(f.Get_Games(), 2);
+    EXPECT_EQ(f.Get_TagSet(1), nullptr);
+    EXPECT_EQ(f.Get_TagValue(1, "Event"), "");
+    EXPECT_FALSE(f.Get_Changed());
+    f.Let_TagValue(1, "White", "W"); // reads the game's tags first
+    EXPECT_EQ(f.Get_TagValue(1, "Event"), "A");
+    EXPECT_EQ(f.Get_TagValue(1, "White"), "W");
+}
+
+class GameFileSave : public ::testing::Test {
+protected:
+    TestFolder dir;
+};
+
+TEST_F(GameFileSave, SaveEditedGamesAndLoadAgain) {
+    Write(dir.File("games.pgn"), Read(Fixture("many.pgn")) + std::string(5000, ' '));
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(dir.File("games.pgn")), 0);
+    f.Let_TagValue(2, "Annotator", "Me");
+    f.DeleteGames(1, 1);
+    f.InsertAfterGame(2, kN, false);
+    ASSERT_TRUE(f.Get_Changed());
+    ASSERT_EQ(f.Save(), 0);
+    EXPECT_FALSE(f.Get_Changed());
+    EXPECT_EQ(Read(dir.File("games.pgn")), f.Get_GamefileBuffer());
+    cgamefile g;
+    ASSERT_EQ(g.LoadGDB(dir.File("games.pgn")), 0);
+    EXPECT_EQ(g.Get_GamefileBuffer(), f.Get_GamefileBuffer());
+    ASSERT_EQ(g.Get_Games(), 3);
+    EXPECT_EQ(g.Get_TagValue(1, "Annotator"), "Me");
+    EXPECT_EQ(g.Get_TagValue(1, "White"), "Clara");
+    EXPECT_EQ(g.Get_TagValue(3, "Event"), "N");
+
+    // Save as: the object belongs to the new file from then on.
+    ASSERT_EQ(f.SaveGameFile("  " + dir.File("copy.pgn") + " "), 0);
+    EXPECT_EQ(f.Get_FullName(), dir.File("copy.pgn"));
+    EXPECT_EQ(f.Get_FileName(), "copy.pgn");
+    EXPECT_EQ(f.Get_FolderName(), dir.Path() + "/");
+    f.ReplaceGame(1, kA, true);
+    EXPECT_EQ(Read(dir.File("copy.pgn")), f.Get_GamefileBuffer());
+    EXPECT_NE(Read(dir.File("games.pgn")), f.Get_GamefileBuffer());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+TEST_F(GameFileSave, AFailedSaveKeepsTheOldFile) {
+    const std::string old = Read(Fixture("many.pgn"));
+    Write(dir.File("games.pgn"), old);
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(dir.File("games.pgn")), 0);
+    f.AddGameBuffer(std::string(20000, 'x'));
+    {
+        FileSizeLimit limit(4096); // a full disk
+        EXPECT_EQ(f.Save(), cgamefile::kNotSaved);
+        EXPECT_EQ(f.InsertAfterGame(0, kN, true), cgamefile::kNotSaved);
+    }
+    EXPECT_NE(f.Get_ErrorText().find("could not be saved"), std::string::npos);
+    EXPECT_TRUE(f.Get_Changed());
+    EXPECT_EQ(Read(dir.File("games.pgn")), old);
+    EXPECT_EQ(f.SaveGameFile(dir.File("no/such/folder.pgn")), cgamefile::kNotSaved);
+    EXPECT_EQ(f.Get_FullName(), dir.File("games.pgn"));
+
+    Write(dir.File("locked.pgn"), "old");
+    chmod(dir.File("locked.pgn").c_str(), 0444);
+    EXPECT_EQ(f.SaveGameFile(dir.File("locked.pgn")), cgamefile::kNotSaved);
+    EXPECT_NE(f.Get_ErrorText().find("read-only"), std::string::npos);
+    EXPECT_EQ(Read(dir.File("locked.pgn")), "old");
+    if (geteuid() != 0) {
+        chmod(dir.Path().c_str(), 0555);
+        EXPECT_EQ(f.Save(), cgamefile::kNotSaved);
+        chmod(dir.Path().c_str(), 0755);
+        EXPECT_EQ(Read(dir.File("games.pgn")), old);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+    cgamefile nothing;
+    EXPECT_EQ(nothing.SaveGameFile(""), cgamefile::kNotSaved);
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "gamefile_fixture.h"
+#include "library/cgamefile.h"
+#include "pgn/pgnevents.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using library::cgamefile;
+using namespace gamefiletest;
+
+namespace {
+
+struct TagCheck {
+    int32_t game;
+    const char* name;
+    const char* value;
+};
+
+struct LoadCase {
+    const char* file;
+    bool strict;
+    int32_t result;
+    std::vector<int32_t> starts; // of every member
+    std::vector<TagCheck> tags;
+};
+
+TEST(GameFileLoad, FixtureFiles) {
+    const LoadCase cases[] = {
+        {"one.pgn", false, 0, {1}, {{1, "white", "Tal, Mikhail"}, {1, "Result", "1-0"}}},
+        {"many.pgn",
+         false,
+         0,
+         {1, 148, 297},
+         {{2, "Black", "Dmitri"}, {3, "ECO", "C03"}, {3, "Result", "1/2-1/2"}}},
+        // EventDate starts no game; "[Event " in a comment does.
+        {"eventdate.pgn",
+         false,
+         0,
+         {1, 88, 176},
+         {{1, "EventDate", "2003.??.??"}, {2, "White", "C"}, {2, "Event", "Open"}}},
+        // Text before the first tag line is no gap: member 1 keeps empty roster tags.
+        {"bom.pgn", false, 0, {1}, {{1, "Event", ""}, {1, "White", ""}}},
+        {"blank.pgn", false, 0, {1}, {{1, "Event", ""}}},
+        {"blank.pgn", true, 2, {}, {}},
+        {"empty.pgn", false, 1, {}, {}},
+        {"missing.pgn", false, 1, {}, {}},
+        {"cr_only.pgn", false, 0, {1, 49}, {{1, "White", "W1"}, {2, "White", "W2"}}},
+        {"latin1.pgn",
+         false,
+         0,
+         {1},
+         {{1, "Site", "M\xfcnchen"}, {1, "Black", "Ren\xe9\x65 Fran\xe7ois"}}},
+        // The scan stops at the tab: only the tags before it are read.
+        {"tab_tags.pgn", false, 0, {1}, {{1, "Site", "S"}, {1, "White", ""}, {1, "Result", ""}}},
+        {"notags.pgn", false, 0, {1}, {{1, "Event", ""}}},
+        {"notags.pgn", true, 2, {}, {}},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.strict ? " strict" : ""));
+        cgamefile f;
+        f.Let_StrictLoad(c.strict);
+        EXPECT_EQ(f.LoadGDB(Fixture(c.file)), c.result);
+        EXPECT_FALSE(f.Get_StrictLoad());
+        ASSERT_EQ(f.Get_Games(), int32_t(c.starts.size()));
+        std::string joined;
+        for (int32_t g = 1; g <= f.Get_Games(); ++g) {
+            EXPECT_EQ(f.Get_MemberStart(g), c.starts[size_t(g - 1)]) << g;
+            joined += f.Get_GameBuffer(g);
+        }
+        EXPECT_EQ(joined, f.Get_GamefileBuffer());
+        for (const TagCheck& t : c.tags)
+            EXPECT_EQ(f.Get_TagValue(t.game, t.name), t.value) << t.game << " " << t.name;
+        EXPECT_EQ(f.Get_Loaded(), c.result == 0);
+        EXPECT_EQ(f.Get_FullName(), c.result == 0 ? Fixture(c.file) : "");
+        EXPECT_EQ(f.Get_FileName(), c.result == 0 ? c.file : "");
+        if (c.result == 0) {
+            const std::string& text = f.Get_GamefileBuffer();
+            ASSERT_GE(text.size(), 4u);
+            EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+            EXPECT_NE(text[text.size() - 5], '\n');
+            EXPECT_GT(f.Get_FileDate(), 0);
+            EXPECT_TRUE(f.Get_CanEdit());
+            EXPECT_FALSE(f.Get_FileChanged());
+        }
+    }
+}
+
+TEST(GameFileLoad, BytesStayAsTheyAre) {
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(Fixture("latin1.pgn")), 0);
+    std::string file = Read(Fixture("latin1.pgn"));
+    EXPECT_EQ(f.Get_GamefileBuffer(), file.substr(0, file.size() - 2) + "\r\n\r\n");
+    ASSERT_EQ(f.LoadGDB(Fixture("blank.pgn")), 0);
+    EXPECT_EQ(f.Get_GamefileBuffer(), "\r\n\r\n");
+    ASSERT_EQ(f.LoadGDB(Fixture("bom.pgn")), 0);
+    EXPECT_EQ(f.Get_GameBuffer(1).substr(0, 4), "\xef\xbb\xbf[");
+}
+
+TEST(GameFileLoad, TextsFromBuffers) {
+    struct Case {
+        const char* text;
+        bool strict;
+        int32_t result;
+        int32_t games;
+    } cases[] = {
+        {"   ", false, 0, 0},
+        {"   ", true, 0, 0},
+        {"  1. e4 *  ", false, 0, 1},
+        {"1. e4 *", true, 2, 0},
+        {"[Event \"a\"] 1. e4 * [eVeNt \"b\"] *", false, 0, 2},
+        {"[EventDate \"x\"] 1. e4 *", true, 2, 0},
+        {"[Event]", true, 0, 1},
+        {"[Event", true, 0, 1},
+        {"[Event_x \"\"] [Event-y \"\"] [Event:z] [Event\t\"w\"]", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        cgamefile f;
+        f.Let_StrictLoad(c.strict);
+        EXPECT_EQ(f.LoadFromBuffer(c.text), c.result) << c.text;
+        EXPECT_EQ(f.Get_Games(), c.games) << c.text;
+        // A text empty after trimming is not split and leaves StrictLoad as it was.
+        EXPECT_EQ(f.Get_StrictLoad(), c.strict && c.games == 0 && c.result == 0) << c.text;
+    }
+    cgamefile f;
+    ASSERT_EQ(f.LoadFromBuffer("  [Event \"x\"]\r\n1. e4 *  "), 0);
+    EXPECT_EQ(f.Get_GamefileBuffer(), "[Event \"x\"]\r\n1. e4 *");
+    EXPECT_EQ(f.Get_FileName(), "");
+    EXPECT_EQ(f.Get_FullName(), "");
+}
+
+TEST(GameFileLoad, TagScan) {
+    struct Case {
+        const char* text;
+        int32_t tagEnd;
+        std::vector<TagCheck> tags;
+    } cases[] = {
+        {"[White   \"Kasparov, Garry\"]\r\n\r\n1. e4 *", 27, {{1, "White", "Kasparov, Garry"}}},
+        // A "[" in a comment right after the tags is movetext.
+        {"[Event \"a\"]\r\n[Site \"b\"]\r\n{see [x \"y\"]} 1. e4 *",
+         23,
+         {{1, "Site", "b"}, {1, "x", ""}}},
+        {"[Event \"a\" 1. e4 *", 0, {{1, "Event", ""}}},
+        {"\r\n \0[Event \"a\"]\r\n*", 15, {{1, "Event", "a"}}},
+        {"\t[Event \"a\"]\r\n*", 0, {{1, "Event", ""}}},
+        {"[Event\"a\"] *", 10, {{1, "Event", "a"}}},
+    };
+    for (const Case& c : cases) {
+        cgamefile f;
+        std::string text(c.text, c.text + std::char_traits<char>::length(c.text));
+        if (text.find("\r\n \0") == 0) text = std::string("\r\n \0[Event \"a\"]\r\n*", 19);
+        ASSERT_EQ(f.LoadFromBuffer(text), 0);
+        EXPECT_EQ(f.Get_MemberTagEnd(1), c.tagEnd) << c.text;
+        for (const TagCheck& t : c.tags)
+            EXPECT_EQ(f.Get_TagValue(t.game, t.name), t.value) << c.text;
+    }
+}
+
+TEST(GameFileLoad, NumbersOutsideTheGames) {
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(Fixture("many.pgn")), 0);
+    for (int32_t n : {0, -1, 4, 1000}) {
+        EXPECT_EQ(f.Get_GameBuffer(n), "");
+        EXPECT_EQ(f.Get_TagValue(n, "White"), "");
+    }
+}
+
+TEST(GameFileLoad, ResetKeepsCanEdit) {
+    TestFolder dir;
+    Write(dir.File("ro.pgn"), "[Event \"x\"]\r\n*\r\n");
+    chmod(dir.File("ro.pgn").c_str(), 0444);
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(dir.File("ro.pgn")), 0);
+    EXPECT_FALSE(f.Get_CanEdit());
+    EXPECT_TRUE(f.Get_FileReadOnly());
+    EXPECT_EQ(f.Get_FileAttribute(), 1);
+    f.Let_StrictLoad(true);
+    f.Clear();
+    EXPECT_FALSE(f.Get_StrictLoad());
+    EXPECT_FALSE(f.Get_CanEdit());
+    EXPECT_EQ(f.Get_Games(), 0);
+    EXPECT_EQ(f.Get_FileAttribute(), 0);
+    EXPECT_FALSE(f.Get_FileReadOnly());
+    // The flag is set by LoadGDB alone.
+    ASSERT_EQ(f.LoadFromBuffer("[Event \"y\"]"), 0);
+    EXPECT_FALSE(f.Get_CanEdit());
+}
+
+TEST(GameFileLoad, AnUnreadableFileFailsWithAMessage) {
+    TestFolder dir;
+    std::filesystem::create_directory(dir.File("folder.pgn"));
+    Write(dir.File("folder.pgn/inner"), "x");
+    cgamefile f;
+    ASSERT_EQ(f.LoadFromBuffer("[Event \"old\"]"), 0);
+    EXPECT_EQ(f.LoadGDB(dir.File("folder.pgn")), cgamefile::kUnreadable);
+    EXPECT_NE(f.Get_ErrorText().find("could not be read"), std::string::npos);
+    EXPECT_EQ(f.Get_Games(), 0);
+    EXPECT_EQ(f.Get_FullName(), "");
+    EXPECT_FALSE(f.Get_Loaded());
+}
+
+TEST(GameFileLoad, ALaterChangeOfTheFileIsSeen) {
+    TestFolder dir;
+    Write(dir.File("a.pgn"), "[Event \"x\"]\r\n*\r\n");
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(dir.File("a.pgn")), 0);
+    EXPECT_FALSE(f.Get_FileChanged());
+    timespec times[2] = {{0, UTIME_OMIT}, {12345, 0}};
+    utimensat(AT_FDCWD, dir.File("a.pgn").c_str(), times, 0);
+    EXPECT_TRUE(f.Get_FileChanged());
+}
+
+TEST(GameFileLoad, EventsDuringASplitCannotReenter) {
+    cgamefile f;
+    int pumped = 0;
+    int32_t inner = -1;
+    pgn::SetEventPump([&] {
+        ++pumped;
+        inner = f.LoadFromBuffer("[Event \"other\"]");
+        f.Clear();
+        f.DeleteGames(1, 1);
+    });
+    EXPECT_EQ(f.LoadFromBuffer("[Event \"a\"] * [Event \"b\"] * [Event \"c\"] *"), 0);
+    pgn::SetEventPump(nullptr);
+    EXPECT_EQ(pumped, 3);
+    EXPECT_EQ(inner, cgamefile::kBusy);
+    EXPECT_EQ(f.Get_Games(), 3);
+    EXPECT_EQ(f.Get_TagValue(3, "Event"), "c");
+}
+
+} // namespace

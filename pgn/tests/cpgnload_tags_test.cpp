@@ -1,0 +1,99 @@
+// Damaged tag sections: a tag pair that cannot be closed is an open-ended tag error
+// wherever it stands, through the buffer and the file entry points.
+#include "load_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using pgntest::Fixture;
+
+namespace {
+
+const char* const kMoves = "1. e4 e5 2. Nf3 Nc6 *";
+const char* const kAllMoves = "MAIN: 1. e4 e5 2. Nf3 Nc6";
+const char* const kOpenTag = "PGN file format error (open-ended PGN tag)";
+
+struct Damage {
+    const char* name;
+    const char* tag; // stands in for one of the three tag pairs
+};
+
+const Damage kDamages[] = {
+    {"missing_bracket", "[Event \"x\""},
+    {"missing_quotes", "[Event x]"},
+    {"no_value", "[Event]"},
+    {"stray_bracket", "["},
+};
+
+enum Where { First, Middle, Last };
+
+std::string tag_section(Where where, const char* damaged) {
+    std::vector<std::string> tags = {"[Event \"e\"]", "[Site \"s\"]", "[Date \"d\"]"};
+    tags[where == First ? 0 : where == Middle ? 1 : 2] = damaged;
+    std::string s;
+    for (const std::string& t : tags)
+        s += t + "\n";
+    return s + "\n";
+}
+
+struct Expect {
+    int32_t result;
+    std::string error;
+    std::string lines;
+};
+
+// A damaged pair with a quote-bracket pair after it runs on to it and keeps the moves;
+// one with none after it is an open-ended tag, whichever pair it is.
+Expect expected(Where where) {
+    if (where == Last) return {3, kOpenTag, "MAIN: "};
+    return {0, "", kAllMoves};
+}
+
+class DamagedTags : public pgntest::TempDir {
+protected:
+    void check(const std::string& text, const Expect& e, const std::string& what) {
+        Fixture f;
+        EXPECT_EQ(f.game->LoadPGNFromBuffer(text), e.result) << what;
+        EXPECT_EQ(f.game->Get_PGNErrorText(), e.error) << what;
+        EXPECT_EQ(f.Describe(), e.lines) << what;
+        write("game.pgn", text);
+        Fixture g;
+        EXPECT_EQ(g.game->LoadPGNFile(path("game.pgn")), e.result) << what << " (file)";
+        EXPECT_EQ(g.game->Get_PGNErrorText(), e.error) << what << " (file)";
+        EXPECT_EQ(g.Describe(), e.lines) << what << " (file)";
+    }
+};
+
+TEST_F(DamagedTags, InEveryPosition) {
+    for (const Damage& d : kDamages)
+        for (Where where : {First, Middle, Last})
+            check(tag_section(where, d.tag) + kMoves, expected(where),
+                  std::string(d.name) + " at " + std::to_string(where));
+}
+
+TEST_F(DamagedTags, ASingleDamagedPairIsAnError) {
+    for (const Damage& d : kDamages)
+        check(std::string(d.tag) + "\n" + kMoves, {3, kOpenTag, "MAIN: "}, d.name);
+    // The issue's own cases.
+    check("[Event \"x\"\n1. e4 e5 *", {3, kOpenTag, "MAIN: "}, "first");
+    check("[Event \"x\"]\n[Site \"y\"\n1. e4 e5 *", {3, kOpenTag, "MAIN: "}, "second");
+}
+
+TEST_F(DamagedTags, StrayBracketInTheMovetext) {
+    check(tag_section(Last, "[Date \"d\"]") + "1. e4 e5 [ 2. Nf3 Nc6 *", {3, kOpenTag, "MAIN: "},
+          "in the moves");
+    check("1. e4 e5 2. Nf3 Nc6 [", {3, kOpenTag, "MAIN: "}, "at the end");
+}
+
+TEST_F(DamagedTags, WellFormedTagsKeepEveryMove) {
+    check(tag_section(Last, "[Date \"d\"]") + kMoves, {0, "", kAllMoves}, "well formed");
+    Fixture f;
+    ASSERT_EQ(f.game->LoadPGNFromBuffer(tag_section(Last, "[Date \"d\"]") + kMoves), 0);
+    EXPECT_EQ(f.game->Get_TagValue("Event"), "e");
+    EXPECT_EQ(f.game->Get_TagValue("Date"), "d");
+    EXPECT_EQ(f.game->Get_Result(), "*");
+}
+
+} // namespace

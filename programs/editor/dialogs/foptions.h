@@ -1,0 +1,76 @@
+// "Game Options and Functions": the appearance of the editor control on the main window
+// (man and font sizes, comment style, labels, captured men, highlighting, colours). Every
+// change is applied at once; "Save as Defaults" alone writes them to the settings.
+#pragma once
+
+#include "dialogs/commondialog.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
+
+#include <string>
+
+namespace editor {
+
+class fMain;
+
+class fOptions : public ui::Form {
+public:
+    fOptions();
+    // Fills the dialog from the main window's control and shows it, not modal.
+    void ShowOptions(fMain& host);
+    std::string Get_Module() const { return "fOptions"; }
+
+    ui::Frame kSizeFrame{*this, "kSizeFrame"};
+    ui::Label kBoardSizeLabel{kSizeFrame, "kBoardSizeLabel"};
+    ui::ComboBox kBoardSize{kSizeFrame, "kBoardSize"};
+    ui::Label kCapturedSizeLabel{kSizeFrame, "kCapturedSizeLabel"};
+    ui::ComboBox kCapturedSize{kSizeFrame, "kCapturedSize"};
+    ui::Label kBoxSizeLabel{kSizeFrame, "kBoxSizeLabel"};
+    ui::ComboBox kBoxSize{kSizeFrame, "kBoxSize"};
+    ui::Frame kFontFrame{*this, "kFontFrame"};
+    ui::Label kGridSizeLabel{kFontFrame, "kGridSizeLabel"};
+    ui::ComboBox kGridSize{kFontFrame, "kGridSize"};
+    ui::Label kCommentSizeLabel{kFontFrame, "kCommentSizeLabel"};
+    ui::ComboBox kCommentSize{kFontFrame, "kCommentSize"};
+    ui::Frame kCommentsFrame{*this, "kCommentsFrame"};
+    ui::ControlArray<ui::OptionButton> kComments{kCommentsFrame, "kComments", {0, 1, 2}};
+    ui::Frame kAppearanceFrame{*this, "kAppearanceFrame"};
+    ui::CheckBox kShowBoardLabels{kAppearanceFrame, "kShowBoardLabels"};
+    ui::CheckBox kShowCapturedMen{kAppearanceFrame, "kShowCapturedMen"};
+    ui::CheckBox kHighlightMoves{kAppearanceFrame, "kHighlightMoves"};
+    ui::Frame kColorsFrame{*this, "kColorsFrame"};
+    ui::CommandButton kTableColorButton{kColorsFrame, "kTableColorButton"};
+    ui::CommandButton kBoardColorButton{kColorsFrame, "kBoardColorButton"};
+    ui::CommandButton kLabelColorButton{kColorsFrame, "kLabelColorButton"};
+    ui::CommandButton kHighlightColorButton{kColorsFrame, "kHighlightColorButton"};
+    ui::CommandButton kDoneButton{*this, "kDoneButton"};
+    ui::CommandButton kSaveSettingsButton{*this, "kSaveSettingsButton"};
+    ui::CommandButton kHelpButton{*this, "kHelpButton"};
+    ui::CommonDialog kDlg{"kDlg"};
+
+private:
+    void design();
+    void wire();
+    void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload();
+    void set_size_combos();
+    void set_appearance_boxes();
+    void size_changed(ui::ComboBox& list);
+    void kShowBoardLabels_Click();
+    void kShowCapturedMen_Click();
+    void kHighlightMoves_Click();
+    void choose_color(const char* title, int which);
+    void save_options();
+
+    fMain* host_ = nullptr;
+    bool filling_ = false;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+} // namespace editor

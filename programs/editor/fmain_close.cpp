@@ -1,0 +1,62 @@
+// The function keys the window handles itself, File > Exit and closing the window, which
+// writes the settings back and ends the program.
+#include "programs/editor/fmain.h"
+
+#include "common/bgenutil.h"
+#include "common/window/bgenutil_window.h"
+#include "controls/table/ctblboard.h"
+#include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
+#include "frame/program.h"
+#include "library/cgamefile.h"
+#include "programs/editor/frames/cwfgame.h"
+#include "ui/app.h"
+
+namespace editor {
+
+void fMain::mnuFX_Click() {
+    if (!PromptForSave()) return;
+    Unload();
+}
+
+void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
+    frame::Traced("fMain", "Form_QueryUnload", [&] {
+        if (!PromptForSave()) {
+            cancel = 1;
+            return;
+        }
+        if (window_mode_ >= wmGame && window_mode_ <= wmBook)
+            kCloseButton_Click(int16_t(window_mode_));
+        Let_WindowMode(wmFiles);
+        ui::DoEvents();
+        frame::HelpObject().HelpExit();
+        game_file_->Clear();
+        if (WindowState() == ui::vbNormal) {
+            normal_left_ = Left();
+            normal_top_ = Top();
+            normal_width_ = Width();
+            normal_height_ = Height();
+        }
+        BGenUtil::SaveWindowState(*this, WindowState(), int32_t(normal_left_), int32_t(normal_top_),
+                                  int32_t(normal_width_), int32_t(normal_height_));
+        wf_database_->Terminate();
+        wf_book_->Terminate();
+        if (wf_game_->Get_KPGNLoaded())
+            BGenUtil::IniWrite("Board", "Orientation", kPgn.Get_Board()->Get_Orientation());
+        recent_.Save();
+        const char* keys[] = {"Load", "New", "Game", "Database", "Book"};
+        for (size_t i = 0; i < 5; ++i)
+            BGenUtil::IniWrite("Dividers", keys[i], double(divider_[i]));
+    });
+    if (cancel) return;
+    frame::EndProgram();
+}
+
+void fMain::Form_KeyDown(int16_t keyCode) {
+    if (window_mode_ < wmGame || window_mode_ > wmBook) return;
+    int16_t mode = int16_t(window_mode_);
+    if (keyCode == ui::vbKeyF3 && kCloseButton[mode].Enabled()) kCloseButton_Click(mode);
+    if (keyCode == ui::vbKeyF4 && kSaveButton[mode].Enabled()) kSaveButton_Click(mode);
+}
+
+} // namespace editor

@@ -1,0 +1,217 @@
+// The main window's start: what it builds and reads when it loads, the appearance options
+// applied to the editor control, the control's events and its unrecoverable errors.
+#include "programs/editor/fmain.h"
+
+#include "chess/cgame.h"
+#include "com/propertybag.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/window/bgenutil_window.h"
+#include "controls/table/ctblboard.h"
+#include "controls/table/ctblbox.h"
+#include "controls/table/ctblcaptured.h"
+#include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgrid.h"
+#include "frame/alwaysontop.h"
+#include "frame/covfonts.h"
+#include "frame/fcrashbox.h"
+#include "frame/ftutor.h"
+#include "frame/program.h"
+#include "library/cgamefile.h"
+#include "programs/editor/dialogs/foptions.h"
+#include "programs/editor/frames/absentframes.h"
+#include "programs/editor/frames/cwffiles.h"
+#include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/cwfnewgame.h"
+#include "programs/editor/settings.h"
+#include "ui/app.h"
+
+namespace editor {
+namespace {
+
+fMain* g_main = nullptr;
+
+} // namespace
+
+fMain* MainWindow() {
+    return g_main;
+}
+
+fMain::fMain(FrameMakers makers) : ui::Form("fMain"), makers_(std::move(makers)) {
+    if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfnodatabase>(); };
+    if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfnobook>(); };
+    design_face();
+    design_menus();
+    wire_handlers();
+}
+
+fMain::~fMain() {
+    if (g_main == this) g_main = nullptr;
+}
+
+void fMain::Form_Load() {
+    frame::Traced("fMain", "Form_Load", [&] {
+        g_main = this;
+        com::LoadProperties(kPgn, nullptr);
+        float sw = ui::Screen().Width(), sh = ui::Screen().Height();
+        int16_t state = ui::vbNormal;
+        float left = 0, top = 0, width = 0, height = 0;
+        bool restored = false;
+        if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
+            width = -1;
+            BGenUtil::RestoreWindowState(*this, state, left, top, width, height);
+            restored = width > 0;
+        }
+        if (!restored) {
+            state = ui::vbNormal;
+            width = 0.8f * sw;
+            height = 0.8f * sh;
+            left = (sw - width) / 2;
+            top = (sh - height) / 2;
+        }
+        normal_left_ = left;
+        normal_top_ = top;
+        normal_width_ = width;
+        normal_height_ = height;
+
+        Globals::AlwaysOnTop = ReadBool("App", "AlwaysOnTop", false);
+        mnuOA.SetChecked(Globals::AlwaysOnTop);
+        if (Globals::AlwaysOnTop) frame::SetAlwaysOnTop(*this, 1);
+        kPgn.Get_Game()->Let_AlwaysOnTop(Globals::AlwaysOnTop);
+
+        for (ui::Label* l :
+             {&kFolder, &kOVLabel, &kPELabel, &kCPLabel, &kGameLockedLabel, &kGameTitle})
+            l->SetBorderStyle(0);
+        kLoadFrame.SetBorderStyle(0);
+        kOVLabel.SetCaption(std::string("Orvanta") + char(153));
+        kPELabel.SetCaption("Game and Book Editor");
+        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
+                            " Orvanta. Games and books are yours: the editor only writes them.");
+        kGameTitle.SetCaption("");
+        BGenUtil::FitLabel(kFolder, "X");
+        BGenUtil::FitLabel(kGameTitle, "X");
+        BGenUtil::FitLabel(kOVLabel);
+        BGenUtil::FitLabel(kPELabel);
+        BGenUtil::FitLabel(kCPLabel);
+
+        game_file_ = std::make_shared<library::cgamefile>();
+        window_mode_ = -1;
+        wf_files_ = std::make_unique<cwffiles>();
+        wf_files_->Initialize(*this);
+        wf_newgame_ = std::make_unique<cwfnewgame>();
+        wf_newgame_->Initialize(*this);
+        wf_game_ = std::make_unique<cwfgame>();
+        wf_game_->Initialize(*this);
+        wf_database_ = makers_.Database();
+        wf_database_->Initialize(*this);
+        wf_book_ = makers_.Book();
+        wf_book_->Initialize(*this);
+
+        kDivider.SetCaption("");
+        kDivider.SetBackColor(0x00808000);
+        kDivider.SetMousePointer(ui::vbSizeWE);
+        kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
+        const char* keys[] = {"Load", "New", "Game", "Database", "Book"};
+        float def = 0.2f * ScaleWidth();
+        for (size_t i = 0; i < 5; ++i)
+            divider_[i] = ReadSingle("Dividers", keys[i], def);
+
+        kLoadButton[0].SetEnabled(false);
+        std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
+        if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
+        kPattern.Clear();
+        kPattern.AddItem("Game files (*.pgn; *.ovb)");
+        kPattern.AddItem("All files (*.*)");
+        int32_t pattern = ReadLong("Options", "FilesPattern", 0);
+        kPattern.SetListIndex(pattern == 1 ? 1 : 0);
+        set_load_folder(folder);
+        kSaveButton[3].SetEnabled(false);
+        kSaveButton[4].SetEnabled(false);
+        WindowTitle("");
+        load_options();
+
+        Move(left, top, width, height);
+        SetWindowState(state);
+        kPgn.SetAbendNotify(this);
+        kPgn.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+        kPgn.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
+        kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+        kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
+        kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
+        kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+        kPgn.Get_Game()->Let_AppName("GAMESCRIBE");
+
+        int32_t n = crecentfiles::ReadListSize();
+        recent_ = crecentfiles(n);
+        for (int16_t i = 2; i <= n; ++i)
+            mnuMF.Load(i);
+        for (int16_t i : mnuMF.Indices())
+            mnuMF[i].SetVisible(false);
+        recent_.Load();
+        RefreshMenuFiles();
+
+        kPgn.UserControl_Show();
+        Let_WindowMode(wmFiles);
+        set_menu_enables();
+        ui::DoEvents();
+    });
+}
+
+void fMain::load_options() {
+    frame::covfonts fonts;
+    std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
+    kPgn.Let_ChessFontName(name);
+    kPgn.Let_ChessFontString(chars);
+    table::CTblBoard* board = kPgn.Get_Board();
+    board->Let_ShowLabels(ReadBool("Board", "Labels", true));
+    board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
+    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+    kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+    kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
+    kPgn.Let_BackColor(ReadLong("Colors", "Table", kPgn.Get_BackColor()));
+    kPgn.Let_BoardColor(ReadLong("Colors", "Board", kPgn.Get_BoardColor()));
+    kPgn.Let_LabelColor(ReadLong("Colors", "Labels", kPgn.Get_LabelColor()));
+    kPgn.Let_HighlightColor(ReadLong("Colors", "Highlight", kPgn.Get_HighlightColor()));
+    kPgn.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
+    kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+    kPgn.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
+    kPgn.Let_NewArrowKeys(ReadBool("Options", "NewArrowKeys", true));
+}
+
+void fMain::kPgn_GameModeChanged(int32_t mode) {
+    game_mode_ = mode;
+    set_menu_enables();
+}
+
+void fMain::kPgn_InsertingThreat() {
+    frame::fitwarn warning;
+    warning.ShowTutorial();
+}
+
+void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
+                            int32_t lLocation, int32_t lErrorNumber,
+                            const std::string& szErrorText) {
+    if (abended_) return;
+    abended_ = true;
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    step([&] { kPgn.Get_Game()->CancelPGNLoad(); });
+    step([] { ui::DoEvents(); });
+    step([&] {
+        frame::fcrashbox box;
+        box.Component = "EDITOR " + kPgn.Name();
+        step([&] { box.Version = kPgn.Get_Version(); });
+        box.ErrModule = szModule;
+        box.Routine = szRoutine;
+        box.Location = lLocation;
+        box.ErrorNumber = lErrorNumber;
+        box.ErrorText = szErrorText;
+        box.ShowCrash();
+    });
+}
+
+} // namespace editor

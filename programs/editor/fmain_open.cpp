@@ -1,0 +1,357 @@
+// Opening files: load_file_disk behind File > Load, the [Files] frame, the recent-files list
+// and the command line; the buttons of the left-hand frames that load, close, cancel and
+// delete.
+#include "programs/editor/fmain.h"
+
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "controls/table/cmovelist.h"
+#include "frame/alwaysontop.h"
+#include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
+#include "frame/program.h"
+#include "kernel/prompt.h"
+#include "kernel/runtime_error.h"
+#include "kernel/vbruntime.h"
+#include "library/cgamefile.h"
+#include "programs/editor/frames/cwfgame.h"
+#include "ui/app.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace editor {
+namespace {
+
+constexpr int32_t kLoadErrorContext = 4010100;
+
+int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int32_t context = 0) {
+    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
+    return kernel::MsgBox(text, buttons, kProgramTitle, help, context);
+}
+
+} // namespace
+
+bool fMain::is_cgl_file(const std::string& file) {
+    std::string name = BGenUtil::Trim(file);
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 8) return false;
+    std::ifstream in(name, std::ios::binary);
+    char head[8];
+    if (!in.read(head, 8)) return false;
+    return std::string(head, 8) == "QV3CGLA ";
+}
+
+int32_t fMain::load_file_disk(const std::string& file) {
+    int32_t result = 0;
+    frame::Traced("fMain", "load_file_disk", [&] {
+        std::string name = BGenUtil::Trim(file);
+        set_menu_enables();
+        ui::DoEvents();
+        wf_game_->kCloseButton_Click();
+        wf_database_->kCloseButton_Click();
+        wf_book_->kCloseButton_Click();
+        kCancelButton[2].SetVisible(true);
+        kCloseButton[2].SetEnabled(false);
+        kPgn.Get_Game()->Let_AllowLoadRetry(true);
+        // Each failure below names its own reason; an earlier load's text is no reason.
+        std::string reason;
+        bool fromControl = false;
+        if (is_cgl_file(name)) {
+            if (!wf_book_->IsBookFile(name)) {
+                result = 2;
+                reason = "The file is a game library that holds no book.";
+            } else {
+                result = wf_book_->LoadFile(name);
+                if (result == 0)
+                    Let_WindowMode(wmBook);
+                else
+                    reason = "The book could not be opened.";
+            }
+        } else {
+            ui::Screen().SetMousePointer(ui::vbHourglass);
+            ui::DoEvents();
+            result = game_file_->LoadGDB(name, false);
+            ui::Screen().SetMousePointer(ui::vbDefault);
+            if (result == 1) {
+                reason = "The file does not exist or is empty.";
+            } else if (result != 0) {
+                // Unreadable, or no game: either is "not a valid PGN file", never a move
+                // error or a cancel, which share those numbers with the control's results.
+                reason = game_file_->Get_ErrorText().empty() ? "The file holds no game."
+                                                             : game_file_->Get_ErrorText();
+                result = 2;
+            } else if (game_file_->Get_Games() == 1) {
+                Let_WindowMode(wmGame);
+                result = wf_game_->LoadFile(name);
+                fromControl = true;
+            } else {
+                result = wf_database_->LoadBook(name);
+                if (result == 0)
+                    Let_WindowMode(wmDatabase);
+                else
+                    reason = "The games of the file could not be listed.";
+            }
+        }
+        Let_Changed(false);
+        ui::DoEvents();
+        game_source_ = gsPGNFile;
+        if (fromControl) reason = kPgn.Get_Game()->Get_PGNErrorText();
+        if (result == 0) {
+            AddFileToMenu(name);
+        } else if (result == 3) {
+            message(reason + "\r\n\r\n",
+                    kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
+                    kLoadErrorContext);
+            RefreshMenuFiles();
+        } else if (result == 4) {
+            wf_game_->UnloadPgn();
+            message("Load cancelled");
+            loaded_type_ = -1;
+            RefreshMenuFiles();
+            Let_WindowMode(wmFiles);
+        } else {
+            message(reason + "\r\n\r\n" + name + " is not a valid PGN file.", kernel::vbCritical);
+            delete_file_from_menu(name);
+            wf_game_->UnloadPgn();
+            loaded_type_ = -1;
+            RefreshMenuFiles();
+            // The frame of a list mode was emptied before the load: leave nothing over it.
+            if (window_mode_ == wmDatabase || window_mode_ == wmBook) Let_WindowMode(wmFiles);
+        }
+        try {
+            kPgn.SetFocus();
+        } catch (...) {
+        }
+        set_menu_enables();
+        kCancelButton[2].SetVisible(false);
+        kCloseButton[2].SetEnabled(true);
+    });
+    return result;
+}
+
+void fMain::DoCommand() {
+    frame::Traced("fMain", "DoCommand", [&] {
+        std::string file = BGenUtil::Trim(Globals::CommandFile);
+        std::string move = kernel::vb::UCase(BGenUtil::Trim(Globals::CommandMove));
+        Let_WindowMode(wmFiles);
+        if (!BGenUtil::FileExists(file)) {
+            message("File " + Globals::CommandFile + " does not exist.");
+            frame::EndProgram();
+            return;
+        }
+        load_file_disk(file);
+        ui::DoEvents();
+        auto load_member = [&](iwfgamelist& list) {
+            if (Globals::CommandGame == 0) return false;
+            list.SelectRow(0);
+            list.SelectMemberRow(Globals::CommandGame);
+            if (list.Get_SelectedMember() < 1) return false;
+            list.kLoadButton_Click();
+            ui::DoEvents();
+            return true;
+        };
+        switch (window_mode_) {
+        case wmGame:
+            break;
+        case wmDatabase:
+            if (!load_member(*wf_database_)) return;
+            break;
+        case wmBook:
+            if (Globals::CommandChapter < 1 || Globals::CommandChapter > wf_book_->Get_Chapters())
+                return;
+            wf_book_->SelectChapter(Globals::CommandChapter);
+            if (!load_member(*wf_book_)) return;
+            break;
+        default:
+            message("File " + Globals::CommandFile + " is not a recognized chess file.");
+            return;
+        }
+        auto game = kPgn.Get_Game();
+        if (Globals::CommandGameLine > 0 && Globals::CommandGameLine <= game->Get_GameLines())
+            game->SelectGameLine(Globals::CommandGameLine);
+        if (!move.empty())
+            if (auto list = std::dynamic_pointer_cast<table::CMovelist>(game->Get_MoveList()))
+                list->SelectMove(move);
+    });
+}
+
+void fMain::set_load_folder(const std::string& folder) {
+    load_folder_ = folder;
+    kFolder.SetCaption(folder);
+    kFolder.SetToolTipText(folder);
+    try {
+        kFileList.SetPath(folder);
+    } catch (const kernel::RuntimeError&) {
+        // A folder that went away lists nothing; the next choice of a file replaces it.
+    }
+}
+
+void fMain::mnuFL_Click() {
+    frame::Traced("fMain", "mnuFL_Click", [&] {
+        if (!PromptForSave()) return;
+        frame::SetAlwaysOnTop(*this, 0);
+        kDlg.SetDialogTitle("Load File");
+        kDlg.SetInitDir(load_folder_);
+        kDlg.SetDefaultExt("pgn");
+        kDlg.SetFilter(std::string("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb|") +
+                       "All Files (*.*)|*.*");
+        kDlg.SetFilterIndex(1);
+        kDlg.SetCancelError(true);
+        kDlg.SetFlags(0);
+        bool chosen = false;
+        try {
+            kDlg.ShowOpen();
+            chosen = true;
+        } catch (const kernel::RuntimeError&) {
+        }
+        if (chosen) {
+            std::string folder, name;
+            BGenUtil::SplitFileName(kDlg.FileName(), folder, name);
+            BGenUtil::IniWrite("Paths", "PGNLoad", folder);
+            set_load_folder(folder);
+            kLoadButton[0].SetEnabled(false);
+            load_file_disk(kDlg.FileName());
+        }
+        frame::SetAlwaysOnTop(*this, Globals::AlwaysOnTop ? 1 : 0);
+    });
+}
+
+void fMain::mnuMF_Click(int16_t index) {
+    if (!PromptForSave()) return;
+    ui::DoEvents();
+    if (index >= 1 && index <= recent_.Size()) {
+        std::string path = recent_.Slot(index);
+        if (!path.empty()) load_file_disk(path);
+    }
+}
+
+void fMain::kLoadButton_Click(int16_t) {
+    frame::Traced("fMain", "kLoadButton_Click", [&] {
+        auto game = kPgn.Get_Game();
+        if (window_mode_ == wmNew) {
+            std::string board = game->Get_BoardImage();
+            game->Let_GameMode(chess::pqxgmSetup);
+            game->NewGame();
+            game->Let_BoardImage(board);
+            Let_Changed(false);
+            return;
+        }
+        if (!PromptForSave()) return;
+        game_source_ = gsNone;
+        switch (window_mode_) {
+        case wmFiles:
+            if (kFileList.ListIndex() >= 0)
+                load_file_disk(
+                    BGenUtil::PathJoin(load_folder_, kFileList.List(kFileList.ListIndex())));
+            break;
+        case wmDatabase:
+            wf_database_->kLoadButton_Click();
+            break;
+        case wmBook:
+            wf_book_->kLoadButton_Click();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void fMain::kFileList_Click() {
+    kLoadButton[0].SetEnabled(kFileList.ListIndex() >= 0);
+}
+
+void fMain::kPattern_Click() {
+    int32_t i = kPattern.ListIndex();
+    kFileList.SetPattern(i == 0 ? "*.pgn;*.ovb" : "*.*");
+    BGenUtil::IniWrite("Options", "FilesPattern", i);
+}
+
+void fMain::kCancelButton_Click(int16_t index) {
+    frame::Traced("fMain", "kCancelButton_Click", [&] {
+        if (index == 2) {
+            wf_game_->kCancelButton_Click();
+            return;
+        }
+        if (index != 1) return;
+        game_mode_ = 0;
+        auto game = kPgn.Get_Game();
+        game->Let_GameMode(chess::pqxgmPlay);
+        game->ClearGame();
+        Let_Changed(false);
+        if (game_source_ == gsNewGame) Let_WindowMode(wmFiles);
+        if (game_source_ == gsNewDatabaseGame) Let_WindowMode(wmDatabase);
+        if (game_source_ == gsNewBookGame) Let_WindowMode(wmBook);
+        set_menu_enables();
+    });
+}
+
+void fMain::kCloseButton_Click(int16_t index) {
+    frame::Traced("fMain", "kCloseButton_Click", [&] {
+        if (!PromptForSave()) return;
+        switch (index) {
+        case 1:
+            kPgn.SetupComplete();
+            Let_Changed(kPgn.Get_Game()->Get_BoardImage() != kStartBoard);
+            Let_WindowMode(wmGame);
+            break;
+        case 2:
+            close_game();
+            break;
+        case 3:
+        case 4:
+            if (index == 3)
+                wf_database_->kCloseButton_Click();
+            else
+                wf_book_->kCloseButton_Click();
+            game_mode_ = 0;
+            Let_WindowMode(wmFiles);
+            WindowTitle("");
+            break;
+        default:
+            break;
+        }
+        set_menu_enables();
+    });
+}
+
+void fMain::close_game() {
+    game_mode_ = 0;
+    switch (game_source_) {
+    case gsPGNFile:
+        wf_game_->UnloadPgn();
+        game_file_->UnloadGameFile();
+        Let_WindowMode(wmFiles);
+        game_source_ = gsNone;
+        break;
+    case gsNewGame:
+        game_file_->UnloadGameFile();
+        Let_WindowMode(wmFiles);
+        game_source_ = gsNone;
+        break;
+    case gsDatabase:
+        Let_WindowMode(wmDatabase);
+        wf_database_->GameClosed();
+        break;
+    case gsNewDatabaseGame:
+        Let_WindowMode(wmDatabase);
+        break;
+    case gsBook:
+        Let_WindowMode(wmBook);
+        wf_book_->GameClosed();
+        break;
+    case gsNewBookGame:
+        Let_WindowMode(wmBook);
+        break;
+    default:
+        break;
+    }
+}
+
+void fMain::kDeleteButton_Click(int16_t) {
+    if (window_mode_ == wmDatabase) wf_database_->kDeleteButton_Click(true);
+    if (window_mode_ == wmBook) wf_book_->kDeleteButton_Click(true);
+}
+
+} // namespace editor

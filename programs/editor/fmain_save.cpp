@@ -1,0 +1,185 @@
+// The File menu's saving and new documents, and the Save buttons of the frames.
+#include "programs/editor/fmain.h"
+
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "frame/bmain.h"
+#include "frame/program.h"
+#include "library/cgamefile.h"
+#include "programs/editor/dialogs/frename.h"
+#include "programs/editor/frames/cwffiles.h"
+#include "programs/editor/frames/cwfgame.h"
+#include "ui/app.h"
+
+namespace editor {
+
+std::string fMain::game_text() {
+    auto game = kPgn.Get_Game();
+    std::string text;
+    game->GetSaveBuffer(text, 0, 0, true, game->Get_PGNFileType());
+    return text;
+}
+
+bool fMain::title_new_book_game() {
+    auto game = kPgn.Get_Game();
+    if (!BGenUtil::Trim(game->Get_TagValue("Title")).empty()) return true;
+    std::string offered = BMain::TemporaryGameTitle();
+    frename prompt;
+    prompt.Let_TagRules(true);
+    prompt.Let_FormCaption("Game Title");
+    prompt.Let_PromptText("Enter title for this new game.");
+    prompt.Let_RenameText(offered);
+    std::string title = BGenUtil::Trim(prompt.Get_RenameText());
+    if (!title.empty()) game->Let_TagValue("Title", title);
+    return !BGenUtil::Trim(game->Get_TagValue("Title")).empty();
+}
+
+void fMain::kSaveButton_Click(int16_t index) {
+    frame::Traced("fMain", "kSaveButton_Click", [&] {
+        switch (index) {
+        case wmGame:
+            break;
+        case wmDatabase:
+            wf_database_->kSaveButton_Click();
+            return;
+        case wmBook:
+            wf_book_->kSaveButton_Click();
+            return;
+        default:
+            return;
+        }
+        switch (game_source_) {
+        case gsNone:
+        case gsPGNFile:
+            wf_game_->kSaveButton_Click();
+            try {
+                kPgn.SetFocus();
+            } catch (...) {
+            }
+            break;
+        case gsNewGame:
+            wf_game_->mnuFA_Click();
+            break;
+        case gsDatabase: {
+            std::string text = game_text();
+            game_source_ = gsDatabase;
+            wf_database_->ReplaceSelectedGame(text);
+            break;
+        }
+        case gsNewDatabaseGame:
+            wf_database_->AddNewGame(game_text());
+            game_source_ = gsDatabase;
+            break;
+        case gsBook:
+            wf_book_->ReplaceSelectedGame(game_text());
+            game_source_ = gsBook;
+            break;
+        case gsNewBookGame:
+            if (!title_new_book_game()) break;
+            {
+                std::string text = game_text();
+                game_source_ = gsBook;
+                wf_book_->AddNewGame(text);
+            }
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void fMain::mnuFA_Click() {
+    if (window_mode_ == wmGame) wf_game_->mnuFA_Click();
+    in_list_modes([](iwfgamelist& f) { f.mnuFA_Click(); });
+}
+
+void fMain::mnuFNG_Click() {
+    frame::Traced("fMain", "mnuFNG_Click", [&] {
+        if (!PromptForSave()) return;
+        wf_game_->UnloadPgn();
+        switch (window_mode_) {
+        case wmFiles:
+            game_source_ = gsNewGame;
+            break;
+        case wmGame:
+            // Only a listed database or book takes the new game; a one-game file does not.
+            if (!wf_database_->Get_FileName().empty())
+                game_source_ = gsNewDatabaseGame;
+            else if (!wf_book_->Get_BookFile().empty())
+                game_source_ = gsNewBookGame;
+            else
+                game_source_ = gsNewGame;
+            break;
+        case wmDatabase:
+            game_source_ = gsNewDatabaseGame;
+            break;
+        case wmBook:
+            game_source_ = gsNewBookGame;
+            break;
+        default:
+            break;
+        }
+        Let_WindowMode(wmNew);
+        ui::DoEvents();
+        auto game = kPgn.Get_Game();
+        game->Let_GameMode(chess::pqxgmSetup);
+        game->NewGame();
+        if (game->Get_BoardImage() == kStartBoard) Let_Changed(false);
+        kCancelButton[2].SetVisible(false);
+        kSaveButton[2].SetEnabled(true);
+        wf_game_->LockGame(false);
+        mnuFA.SetEnabled(true);
+        if (kPgn.Get_GameMode() == chess::pqxgmSetup) {
+            set_menu_enables();
+        } else {
+            kPgn.SetupComplete();
+            Let_WindowMode(wmGame);
+        }
+    });
+}
+
+void fMain::mnuFND_Click() {
+    if (!PromptForSave()) return;
+    wf_game_->UnloadPgn();
+    Let_WindowMode(wmDatabase);
+    wf_database_->NewDatabase();
+    ui::DoEvents();
+    mnuFA.SetEnabled(true);
+}
+
+void fMain::mnuFNB_Click() {
+    if (!PromptForSave()) return;
+    wf_game_->UnloadPgn();
+    Let_WindowMode(wmBook);
+    wf_book_->NewBook();
+    ui::DoEvents();
+    mnuFA.SetEnabled(true);
+}
+
+void fMain::mnuF_Click() {
+    mnuFS.SetEnabled(!loaded_file_.empty() && changed_);
+    mnuFA.SetEnabled(!loaded_file_.empty() || changed_);
+    switch (window_mode_) {
+    case wmFiles:
+        wf_files_->EnableMenuItems();
+        break;
+    case wmNew:
+        mnuFI.SetEnabled(false);
+        mnuFE.SetEnabled(false);
+        mnuFP.SetEnabled(false);
+        break;
+    case wmGame:
+        wf_game_->EnableMenuItems();
+        break;
+    case wmDatabase:
+        wf_database_->EnableMenuItems();
+        break;
+    case wmBook:
+        wf_book_->EnableMenuItems();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace editor

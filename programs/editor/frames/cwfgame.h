@@ -1,0 +1,70 @@
+// The [Game] frame: one game in the editor control, loaded from a one-game PGN file or
+// handed over as text by the database or book frame; its saving, locking, layout, menus
+// and clipboard.
+#pragma once
+
+#include "programs/editor/frames/iwframe.h"
+
+#include <cstdint>
+#include <string>
+
+namespace editor {
+
+class cwfgame : public iwframe {
+public:
+    cwfgame();
+
+    void Initialize(fMain& host) override { host_ = &host; }
+    void ShowFrame() override;
+    bool Get_Visible() const override { return visible_; }
+    void Let_Visible(bool show) override;
+    void DividerMove() override;
+    void EnableMenuItems() override;
+    std::string Get_Module() const override { return "cwfgame"; }
+
+    // Loading, locking and closing (cwfgame.cpp).
+    int32_t LoadFile(const std::string& path);
+    int32_t LoadFromBuffer(const std::string& text);
+    void UnloadPgn();
+    void LockGame(bool lock);
+    void BookLockGame(bool lock);
+    void kCancelButton_Click();
+    void kCloseButton_Click();
+    void kPgn_GameChanged();
+    const std::string& Get_LoadedFile() const { return loaded_file_; }
+    bool Get_GameFileLoaded() const { return !loaded_file_.empty(); }
+    bool Get_KPGNLoaded() const { return kpgn_loaded_; }
+    bool Get_Editable() const { return editable_; }
+    bool Get_Loading() const { return loading_; }
+
+    // Saving (cwfgame_save.cpp).
+    void kSaveButton_Click();
+    void mnuFA_Click();
+
+    // Menus and clipboard (cwfgame_menus.cpp).
+    void SetMenuEnables();
+    void mnuEC_Click();
+    void mnuEP_Click();
+
+private:
+    void update_window_title();
+    void set_edits_visible();
+    void set_lock(bool lock, bool byBook);
+    bool ok_to_save();
+    void save_as();
+    void select_in_file_list(const std::string& path);
+
+    fMain* host_ = nullptr;
+    bool visible_ = false;
+    bool kpgn_loaded_ = false;
+    std::string loaded_file_;
+    bool editable_ = false;
+    bool book_locked_ = false;
+    bool loading_ = false;
+    bool game_loaded_ = false;
+    int32_t divider_position_ = -1;
+    bool shown_once_ = false;
+    bool warn_before_save_ = true;
+};
+
+} // namespace editor

@@ -1,0 +1,92 @@
+// The game frame's saving: "Save [F4]" back to the game's PGN file and "Save as" to a new
+// file. Every write reports its real outcome; a failed one keeps the changed flag.
+#include "programs/editor/frames/cwfgame.h"
+
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "frame/fwarnsave.h"
+#include "kernel/prompt.h"
+#include "programs/editor/dialogs/fsaveas.h"
+#include "programs/editor/fmain.h"
+#include "programs/editor/settings.h"
+
+namespace editor {
+namespace {
+
+void say(const std::string& text, int32_t icon = 0) {
+    kernel::MsgBox(text, kernel::vbOKOnly + icon, kProgramTitle);
+}
+
+} // namespace
+
+bool cwfgame::ok_to_save() {
+    if (!warn_before_save_) return true;
+    frame::fWarnSave warning;
+    bool answer = warning.OKToSave();
+    warn_before_save_ = ReadBool("Options", "SaveWarning", true);
+    return answer;
+}
+
+void cwfgame::kSaveButton_Click() {
+    fMain& m = *host_;
+    if (!ok_to_save()) {
+        say("Save cancelled.");
+        return;
+    }
+    auto game = m.kPgn.Get_Game();
+    if (m.Get_GameSource() != gsPGNFile || loaded_file_.empty()) {
+        // Nothing was written, so the changes stay unsaved.
+        say("The game was not saved: it was not loaded from a game file.", kernel::vbExclamation);
+        return;
+    }
+    if (game->SavePGNFile(loaded_file_, game->Get_PGNFileType()) != 0) {
+        say("The game could not be saved to " + loaded_file_ + ". The file is unchanged.",
+            kernel::vbCritical);
+        return;
+    }
+    m.Let_Changed(false);
+}
+
+void cwfgame::mnuFA_Click() {
+    save_as();
+}
+
+void cwfgame::save_as() {
+    fMain& m = *host_;
+    fSaveAs dialog;
+    dialog.SetCaption("Save As ...");
+    dialog.SaveAs(m.Get_WindowMode());
+    std::string name = dialog.Get_SaveName();
+    if (name.empty()) {
+        say("Save cancelled.");
+        return;
+    }
+    auto game = m.kPgn.Get_Game();
+    if (game->SavePGNFile(name, dialog.Get_SaveFormat()) != 0) {
+        say("The game could not be saved to " + name + ".", kernel::vbCritical);
+        return;
+    }
+    m.Let_LoadedFile(name);
+    m.Let_LoadedType(2);
+    loaded_file_ = name;
+    m.Let_GameSource(gsPGNFile);
+    m.AddFileToMenu(name);
+    update_window_title();
+    select_in_file_list(name);
+    say("File " + name + " saved.");
+    m.Let_Changed(false);
+}
+
+void cwfgame::select_in_file_list(const std::string& path) {
+    fMain& m = *host_;
+    std::string folder, name;
+    BGenUtil::SplitFileName(path, folder, name);
+    m.kFileList.Refresh();
+    for (int32_t i = 0; i < m.kFileList.ListCount(); ++i)
+        if (m.kFileList.List(i) == name) {
+            m.kFileList.SetListIndex(i);
+            return;
+        }
+}
+
+} // namespace editor
