@@ -15,7 +15,7 @@ trap 'rm -f "$log"; stop_x' EXIT
 
 # run_tests DIR [CTEST ARGS]: ctest in DIR; adds its count of passed tests.
 run_tests() {
-  ctest --test-dir "$1" "${@:2}" --output-on-failure -j"$jobs" --timeout 300 | tee "$log"
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 300 "${@:2}" | tee "$log"
   local n
   n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
   passed=$((passed + ${n:-0}))
@@ -24,9 +24,11 @@ run_tests() {
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
 
-# The tests that open windows, once more in a real X window with a window manager.
+# The tests that open windows, once more in a real X window with a window manager; those
+# named "...Clipboard..." one at a time, as they share the display's clipboard.
 start_x
-DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window
+DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -E Clipboard
+DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -R Clipboard -j1
 stop_x
 
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF

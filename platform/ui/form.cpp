@@ -107,6 +107,7 @@ public:
         while (!asked.empty() && now - asked.front().second > kAnswerTime)
             asked.pop_front();
         asked.emplace_back(outer, now);
+        replaced = false;
     }
     bool wasAsked(const QRect& outer) const {
         const qint64 now = clock().elapsed();
@@ -132,7 +133,15 @@ public:
             (windowState() & Qt::WindowMinimized))
             return;
         QRect outer = geometry().marginsAdded(frame);
-        if (wasAsked(outer)) return;
+        if (wasAsked(outer)) {
+            // A manager that places new windows its own way gets the place asked once more.
+            const QRect last = asked.back().first;
+            if (outer != last && !replaced) {
+                replaced = true;
+                setGeometry(last.marginsRemoved(frame));
+            }
+            return;
+        }
         QRect last = asked.empty() ? QRect() : asked.back().first;
         // What did not change keeps the form's own twips.
         auto pick = [](int now, int before, float twips, float (*toTwips)(double)) {
@@ -178,8 +187,9 @@ public:
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     QMdiSubWindow* sub = nullptr;
-    QMargins frame; // the frame the outer size was divided by
+    QMargins frame;                             // the frame the outer size was divided by
     std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
+    bool replaced = false; // the last place was asked again
 };
 
 FormWindow* WindowOf(const Form& f) {
@@ -323,6 +333,8 @@ void Form::Show(int16_t style, Form* owner) {
         }
     }
     applyXHints();
+    // The manager places the window as it maps it: that too answers the last request.
+    if (!w->asked.empty()) w->remember(w->asked.back().first);
     w->show();
     detail::SetSkipTaskbar(w, !showInTaskbar_);
     detail::Access::SetVisibleFlag(*this, true);

@@ -20,10 +20,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -284,8 +284,7 @@ bool SavePng(const Control& c, const std::string& path) {
 }
 
 bool SavePng(const Picture& picture, const std::string& path) {
-    return !picture.Empty() &&
-           detail::ImageOf(picture).save(QString::fromStdString(path), "PNG");
+    return !picture.Empty() && detail::ImageOf(picture).save(QString::fromStdString(path), "PNG");
 }
 
 bool OnRealDisplay() {
@@ -300,13 +299,22 @@ Picture WindowPicture(const Form& form) {
     // The frame is the window manager's: only the screen holds it, once the manager has
     // framed the window (its outer size is then the form's).
     const QSize outer(detail::PxX(form.Width()), detail::PxY(form.Height()));
-    for (int waited = 0; waited < 1500 && w->frameGeometry().size() != outer; waited += 10)
+    std::optional<QMargins> frame;
+    for (int waited = 0; waited < 2000; waited += 10) {
+        frame = detail::ShownFrame(w);
+        if (frame && w->geometry().marginsAdded(*frame).size() == outer) break;
         Wait(10);
+    }
+    w->raise();
     Wait(50);
-    QRect r = w->frameGeometry();
-    QScreen* screen = w->screen();
-    QPixmap shot = screen->grabWindow(0, r.x(), r.y(), r.width(), r.height());
-    return detail::MakePicture(shot.toImage());
+    const QMargins m = frame.value_or(QMargins());
+    QRect r = w->geometry().marginsAdded(m);
+    QImage shot = w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    // Other windows may lie over it: the inside is the window's own drawing.
+    QPainter p(&shot);
+    p.drawImage(m.left(), m.top(), w->grab().toImage());
+    p.end();
+    return detail::MakePicture(shot);
 }
 
 Picture ControlPicture(const Control& c) {
@@ -356,8 +364,8 @@ float CaptionWidth(const Control& c) {
         QStyle* style = button->style();
         int textPx = textWidth(button->font(), detail::FromQt(text));
         if (qobject_cast<QCheckBox*>(button))
-            px = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).left() +
-                 textPx;
+            px =
+                style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).left() + textPx;
         else if (qobject_cast<QRadioButton*>(button))
             px = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).left() +
                  textPx;
@@ -365,6 +373,8 @@ float CaptionWidth(const Control& c) {
             px = textPx + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     }
     return detail::TwX(px);
+}
+
 bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path) {
     QWidget* window = detail::WidgetOf(form)->window();
     QMenu* drop = menu.Data().submenu;

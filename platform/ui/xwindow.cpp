@@ -77,8 +77,8 @@ std::optional<QMargins> FrameExtents(QWidget* window) {
     xcb_window_t probe = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root(c), 0, 0,
                       uint16_t(std::max(1, window->width())),
-                      uint16_t(std::max(1, window->height())), 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+                      uint16_t(std::max(1, window->height())), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
     for (const char* name : {"_MOTIF_WM_HINTS", "_NET_WM_WINDOW_TYPE", "WM_NORMAL_HINTS"}) {
         xcb_atom_t a = atom(c, name);
         xcb_get_property_reply_t* r = xcb_get_property_reply(
@@ -115,14 +115,24 @@ std::optional<QMargins> FrameExtents(QWidget* window) {
     return answer;
 }
 
+std::optional<QMargins> ShownFrame(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window->windowHandle()) return std::nullopt;
+    if (!windowManagerRuns(c)) return QMargins();
+    std::vector<uint32_t> v = property32(c, xcb_window_t(window->windowHandle()->winId()),
+                                         atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (v.size() != 4) return std::nullopt;
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
 void SetEmptyTitle(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
     auto id = xcb_window_t(window->windowHandle()->winId());
     // Qt names an untitled window after the program; the title stays empty instead.
     for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"})
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, name), atom(c, "UTF8_STRING"),
-                            8, 0, "");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, name), atom(c, "UTF8_STRING"), 8,
+                            0, "");
     for (xcb_atom_t name : {xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_WM_ICON_NAME)})
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, name, XCB_ATOM_STRING, 8, 0, "");
     xcb_flush(c);
@@ -164,6 +174,9 @@ std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }
 void SetEmptyTitle(QWidget*) {}
+std::optional<QMargins> ShownFrame(QWidget*) {
+    return std::nullopt;
+}
 
 #endif
 

@@ -14,6 +14,8 @@ bool OnX11();
 // The frame the window manager gives the (not yet shown) window, asked of the manager;
 // no frame when none runs; nullopt off X or when the manager does not answer.
 std::optional<QMargins> FrameExtents(QWidget* window);
+// The frame the manager gave a shown window; nullopt before it has framed it.
+std::optional<QMargins> ShownFrame(QWidget* window);
 // Leaves the window's title empty (Qt would name it after the program).
 void SetEmptyTitle(QWidget* window);
 // Gives a window without a title bar the manager's border (before it is shown).

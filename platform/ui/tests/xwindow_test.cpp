@@ -47,7 +47,8 @@ xcb_connection_t* connection() {
 
 xcb_atom_t atom(const char* name) {
     xcb_connection_t* c = connection();
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    auto* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
     xcb_atom_t a = r->atom;
     free(r);
     return a;
@@ -104,7 +105,8 @@ struct Place {
 };
 Place RealPlace(const Form& f) {
     QRect r = detail::WidgetOf(f)->frameGeometry();
-    return {detail::TwX(r.x()), detail::TwY(r.y()), detail::TwX(r.width()), detail::TwY(r.height())};
+    return {detail::TwX(r.x()), detail::TwY(r.y()), detail::TwX(r.width()),
+            detail::TwY(r.height())};
 }
 
 class XWindow : public ::testing::Test {
@@ -127,10 +129,10 @@ TEST_F(XWindow, BorderStylesGiveTheWindowsTitleBarsAndButtons) {
         {"main window", vbSizable, true, true, true, true, "Main", true, true, true},
         {"fixed dialog", vbFixedDialog, true, false, false, true, "New Game", true, false, false},
         {"dialog, empty caption", vbFixedDialog, true, false, false, false, "", true, false, false},
-        {"no control box, no caption", vbFixedDialog, false, false, false, false, "", false,
-         false, false},
-        {"no control box, a caption", vbFixedDialog, false, false, false, true, "Wait", true,
-         false, false},
+        {"no control box, no caption", vbFixedDialog, false, false, false, false, "", false, false,
+         false},
+        {"no control box, a caption", vbFixedDialog, false, false, false, true, "Wait", true, false,
+         false},
         {"fixed single", vbFixedSingle, true, true, false, true, "Fixed", true, true, false},
         {"sizable without buttons", vbSizable, true, false, false, true, "Plain", true, false,
          false},

@@ -31,8 +31,8 @@ void ExpectCaptionsFit(const ui::Form& form) {
         if (!c->Visible()) continue;
         const float needed = ui::test::CaptionWidth(*c);
         if (needed > 0) ++measured;
-        EXPECT_LE(needed, c->Width()) << form.Name() << "." << c->Name() << "(" << c->Index()
-                                      << ") is cut";
+        EXPECT_LE(needed, c->Width())
+            << form.Name() << "." << c->Name() << "(" << c->Index() << ") is cut";
     }
     EXPECT_GT(measured, 0) << form.Name();
 }
