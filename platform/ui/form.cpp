@@ -189,7 +189,7 @@ public:
     QMdiSubWindow* sub = nullptr;
     QMargins frame;                             // the frame the outer size was divided by
     std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
-    bool replaced = false; // the last place was asked again
+    bool replaced = false;                      // the last place was asked again
 };
 
 FormWindow* WindowOf(const Form& f) {

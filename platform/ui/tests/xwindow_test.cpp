@@ -75,7 +75,7 @@ std::string bytes(xcb_window_t w, xcb_atom_t property) {
 std::vector<uint32_t> words(xcb_window_t w, xcb_atom_t property) {
     std::string b = bytes(w, property);
     std::vector<uint32_t> v(b.size() / 4);
-    memcpy(v.data(), b.data(), v.size() * 4);
+    if (!v.empty()) memcpy(v.data(), b.data(), v.size() * 4);
     return v;
 }
 

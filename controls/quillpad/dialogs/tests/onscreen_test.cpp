@@ -57,6 +57,16 @@ ui::Picture ExpectDesignedPicture(const ui::Form& form, const std::string& name)
     return shot;
 }
 
+// Opens the dialog through ask and checks its captions once it is up.
+template <class D, class Ask> void CheckCaptions(Ask ask) {
+    testing::Run<D>(
+        [](D& d) {
+            ExpectCaptionsFit(d);
+            d.Hide();
+        },
+        ask);
+}
+
 TEST_F(OnScreen, TheCaptionsOfEveryDialogFitTheirBoxes) {
     chess::cfen fen;
     fen.Let_BoardSetup(1);
@@ -67,51 +77,21 @@ TEST_F(OnScreen, TheCaptionsOfEveryDialogFitTheirBoxes) {
     });
     newGame.Edit(fen, false);
 
-    testing::Run<fopinion>(
-        [](fopinion& d) {
-            ExpectCaptionsFit(d);
-            d.Hide();
-        },
-        [](fopinion& d) { return d.GetOpinionString("!?", false); });
-    testing::Run<fpgnretry>(
-        [](fpgnretry& d) {
-            ExpectCaptionsFit(d);
-            d.Hide();
-        },
-        [](fpgnretry& d) {
-            return d.RetryMove("Illegal move \"Nf9\" at move 12 of game 3", false);
-        });
-    testing::Run<fpromote>(
-        [](fpromote& d) {
-            ExpectCaptionsFit(d);
-            d.Hide();
-        },
-        [](fpromote& d) { return d.AskBlackPiece(false); });
-    testing::Run<feditresult>(
-        [](feditresult& d) {
-            ExpectCaptionsFit(d);
-            d.Hide();
-        },
-        [](feditresult& d) {
-            d.EditResult(nullptr, "Result", "1/2-1/2", false);
-            return 0;
-        });
-    testing::Run<fedittag>(
-        [](fedittag& d) {
-            ExpectCaptionsFit(d);
-            d.Hide();
-        },
-        [](fedittag& d) {
-            d.EditTag(nullptr, "Annotator", "Someone", false);
-            return 0;
-        });
+    CheckCaptions<fopinion>([](fopinion& d) { return d.GetOpinionString("!?", false); });
+    CheckCaptions<fpgnretry>([](fpgnretry& d) {
+        return d.RetryMove("Illegal move \"Nf9\" at move 12 of game 3", false);
+    });
+    CheckCaptions<fpromote>([](fpromote& d) { return d.AskBlackPiece(false); });
+    CheckCaptions<feditresult>([](feditresult& d) {
+        d.EditResult(nullptr, "Result", "1/2-1/2", false);
+        return 0;
+    });
+    CheckCaptions<fedittag>([](fedittag& d) {
+        d.EditTag(nullptr, "Annotator", "Someone", false);
+        return 0;
+    });
     pgn::cpgntags tags;
-    testing::Run<faddtag>(
-        [](faddtag& d) {
-            ExpectCaptionsFit(d);
-            d.Hide();
-        },
-        [&tags](faddtag& d) { return d.GetTagname(tags, false); });
+    CheckCaptions<faddtag>([&tags](faddtag& d) { return d.GetTagname(tags, false); });
 }
 
 TEST_F(OnScreen, PicturesOfTheDialogsHaveTheirDesignedSizes) {
@@ -142,8 +122,9 @@ TEST_F(OnScreen, PicturesOfTheDialogsHaveTheirDesignedSizes) {
         [chessFont](fpromote& d) {
             const float tpp = ui::Screen().TwipsPerPixelX();
             // Four men in a row, the picker 10 pixels larger than the row each way.
-            EXPECT_NEAR(d.Width(), 4 * d.kBoxSquare[0].Width() + 10 * tpp, 1);
-            EXPECT_NEAR(d.Height(), d.kBoxSquare[0].Height() + 10 * tpp, 1);
+            const ui::Label& last = d.kBoxSquare[3];
+            EXPECT_NEAR(d.Width(), last.Left() + last.Width() + 10 * tpp, 1);
+            EXPECT_NEAR(d.Height(), last.Height() + 10 * tpp, 1);
             // The men take their font's height, at least the designed 510 twips.
             EXPECT_GE(d.kBoxSquare[0].Height(), 510) << "the men are cut";
             EXPECT_GE(d.ScaleHeight(), d.kBoxSquare[0].Height()) << "the men are cut";
