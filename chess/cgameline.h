@@ -137,6 +137,11 @@ public:
     // Moves (0 recorded or nothing to record, 1 not recorded).
     int32_t MovePiece(const std::string& from, const std::string& to, const std::string& promote,
                       const std::string& comment, const std::string& opinion, int32_t kingStatus);
+    // MovePiece for a move a decoder found and checked on the line's board (cpgnmove with
+    // PlayMove off): the mover's king is not tested again.
+    int32_t MoveCheckedPiece(const std::string& from, const std::string& to,
+                             const std::string& promote, const std::string& comment,
+                             const std::string& opinion, int32_t kingStatus);
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
                      const std::string& opinion, int32_t kingStatus);
@@ -172,7 +177,7 @@ private:
     void draw_captured_men();
     bool pgn_loading();
     int32_t game_mode();
-    int32_t hand_over(CMoveDetail& record);
+    int32_t hand_over(std::shared_ptr<CMoveDetail> record);
     // The board's man codes, through the traced getter only while the board traces.
     const BoardArray& board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,

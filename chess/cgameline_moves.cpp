@@ -42,7 +42,7 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
 
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched).
-int32_t cgameline::hand_over(CMoveDetail& record) {
+int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
     if (!records()) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
     if (records()->Get_LastMoveColor() == 0) {
@@ -50,7 +50,7 @@ int32_t cgameline::hand_over(CMoveDetail& record) {
         Get_StartingEP();
     }
     const std::string flags = castling_flags_;
-    int32_t result = records()->AddRecord(record);
+    int32_t result = records()->TakeRecord(std::move(record));
     castling_flags_ = flags;
     return result;
 }
@@ -79,7 +79,8 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             csquare* fromSq = board_->Get_ANSquare(f);
             csquare* toSq = board_->Get_ANSquare(t);
             if (!fromSq || !toSq) return;
-            CMoveDetail record;
+            auto held = std::make_shared<CMoveDetail>();
+            CMoveDetail& record = *held;
             fill_before(record, f, t, promote, comment, opinion);
             const int32_t color = fromSq->Get_ManColor();
             // The rights and e.p. square of the start, before the executor changes them.
@@ -96,9 +97,21 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             record.Let_KingStatus(game_move_->Get_KingStatus());
             record.Let_AfterBoard(board_codes());
             record.Let_CastlingFlags(mdbaAfter, castling_flags_);
-            result = hand_over(record);
+            result = hand_over(std::move(held));
         },
         from, to, promote, kingStatus);
+}
+
+int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& to,
+                                    const std::string& promote, const std::string& comment,
+                                    const std::string& opinion, int32_t kingStatus) {
+    if (!game_move_) return MovePiece(from, to, promote, comment, opinion, kingStatus);
+    struct checked {
+        cgamemove& executor;
+        ~checked() { executor.Let_MovesChecked(false); }
+    } scope{*game_move_};
+    game_move_->Let_MovesChecked(true);
+    return MovePiece(from, to, promote, comment, opinion, kingStatus);
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,
@@ -112,7 +125,8 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
                 return;
             }
             if (!board_) return;
-            CMoveDetail record;
+            auto held = std::make_shared<CMoveDetail>();
+            CMoveDetail& record = *held;
             // The viewer keeps nothing of a null move but its colour.
             if (viewer_)
                 fill_before(record, "", "", "", "", "");
@@ -124,7 +138,7 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
             record.Let_EPSquare(mdbaAfter, ep_square_);
             record.Let_AfterBoard(board_codes());
             record.Let_CastlingFlags(mdbaAfter, castling_flags_);
-            result = hand_over(record);
+            result = hand_over(std::move(held));
         },
         from, to, color, kingStatus);
 }
@@ -132,7 +146,8 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
 void cgameline::AddNullMove() {
     common::Guarded(Tracer(), kModule, "AddNullMove", [&] {
         if (viewer_ || game_mode() != pqxgmPlay || !board_ || !records()) return;
-        CMoveDetail record;
+        auto held = std::make_shared<CMoveDetail>();
+        CMoveDetail& record = *held;
         record.Let_Game(game_.lock());
         record.Let_MoveSquare(mdbaBefore, "");
         record.Let_MoveSquare(mdbaAfter, "");
@@ -150,7 +165,7 @@ void cgameline::AddNullMove() {
         record.Let_KingStatus(game_move_ ? game_move_->Get_KingStatus() : 0);
         record.Let_AfterBoard(board_codes());
         record.Let_CastlingFlags(mdbaAfter, castling_flags_);
-        hand_over(record);
+        hand_over(std::move(held));
     });
 }
 

@@ -121,7 +121,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         break;
     }
 
-    if (!refused && !board_->Get_FastLoad()) {
+    if (!refused && !moves_checked_ && !board_->Get_FastLoad()) {
         const int32_t own = king_status(color, color);
         if (own == ksCheck || own == ksMate) refused = true;
     }

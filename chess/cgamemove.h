@@ -33,6 +33,9 @@ public:
     // The outcome is read from Get_PGNMove (empty: refused) and Get_KingStatus.
     void Move(csquare& from, csquare& to, const std::string& promoteTo);
 
+    // On: the moves are known to leave the mover's king safe (a decoder checked them), so
+    // that test is not made again.
+    void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
     // The SAN text of the last move, empty when it was refused.
     std::string Get_PGNMove() const { return pgn_move_; }
     // The status of the opponent's king after the last move that stood.
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<CBoard> board_;
     std::string pgn_move_;
     int32_t king_status_ = 0;
+    bool moves_checked_ = false;
 };
 
 } // namespace chess

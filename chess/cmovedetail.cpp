@@ -27,9 +27,9 @@ template <class Body> void guarded(const CMoveDetail* self, const char* procedur
 
 // The trace writer of the game the record belongs to, else the chess model's.
 common::cdebug* CMoveDetail::Tracer() const {
-    // Asked on every call: the game is looked at without taking a reference to it.
-    igame* game = game_.expired() ? nullptr : game_ptr_;
-    common::cdebug* tracer = game ? game->Get_Tracer() : nullptr;
+    // The game's writer is looked up once, when the record is given its game; the game is
+    // looked at without taking a reference to it.
+    common::cdebug* tracer = game_ptr_ && !game_.expired() ? game_tracer_ : nullptr;
     return tracer ? tracer : BStatic::Tracer;
 }
 
@@ -100,6 +100,7 @@ void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
     guarded(this, "Let_Game", [&] {
         game_ = game;
         game_ptr_ = game.get();
+        game_tracer_ = game ? game->Get_Tracer() : nullptr;
     });
 }
 
@@ -107,6 +108,7 @@ void CMoveDetail::FreeObjects() {
     guarded(this, "FreeObjects", [&] {
         game_.reset();
         game_ptr_ = nullptr;
+        game_tracer_ = nullptr;
     });
 }
 
@@ -213,6 +215,7 @@ void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
         if (!source) return;
         game_ = source->game_;
         game_ptr_ = source->game_ptr_;
+        game_tracer_ = source->game_tracer_;
         move_color_ = source->move_color_;
         pgn_move_ = source->pgn_move_;
         move_square_ = source->move_square_;
@@ -252,6 +255,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
             if (game_.expired()) {
                 copy->game_.reset();
                 copy->game_ptr_ = nullptr;
+                copy->game_tracer_ = nullptr;
             }
             for (std::string& ep : copy->ep_square_)
                 if (ep.empty()) ep = "-";

@@ -109,7 +109,8 @@ private:
     std::string vary_line_key_;
     int32_t chunk_index_ = 0;
     std::weak_ptr<igame> game_;
-    igame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
+    igame* game_ptr_ = nullptr;             // what game_ points to, read only while it lives
+    common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };
 
 } // namespace chess

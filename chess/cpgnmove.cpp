@@ -26,12 +26,6 @@ bool is_piece_letter(char c) {
     return std::string_view("KQRBN").find(c) != std::string_view::npos;
 }
 
-bool list_has(const std::string& list, const std::string& name) {
-    for (size_t i = 0; i + 1 < list.size(); i += 2)
-        if (list.compare(i, 2, name) == 0) return true;
-    return false;
-}
-
 std::string last_two(const std::string& s) {
     return s.size() >= 2 ? s.substr(s.size() - 2) : s;
 }
@@ -228,10 +222,14 @@ bool cpgnmove::test_move(const std::string& from, const std::string& to, const s
 
 namespace {
 // Sets a man through the square, so the board knows its image changed.
-void put(CBoard& board, const std::string& square, const std::string& man) {
+void put_man(CBoard& board, const std::string& square, const std::string& man) {
     if (csquare* sq = board.Get_ANSquare(square)) sq->Let_Man(man);
 }
 } // namespace
+
+void cpgnmove::put(const std::string& square, const std::string& man) {
+    if (play_move_) put_man(*board_, square, man);
+}
 
 void cpgnmove::do_standard_move() {
     std::string man;
@@ -281,8 +279,8 @@ void cpgnmove::do_standard_move() {
         return;
     }
     from_square_ = candidate;
-    put(*board_, from_square_, " ");
-    put(*board_, to_square_, man);
+    put(from_square_, " ");
+    put(to_square_, man);
 }
 
 void cpgnmove::do_castle() {
@@ -298,10 +296,10 @@ void cpgnmove::do_castle() {
     const bool white = move_color_ == 1;
     from_square_ = "e" + r;
     to_square_ = (kingSide ? "g" : "c") + r;
-    put(*board_, "e" + r, " ");
-    put(*board_, (kingSide ? "h" : "a") + r, " ");
-    put(*board_, to_square_, white ? "K" : "k");
-    put(*board_, (kingSide ? "f" : "d") + r, white ? "R" : "r");
+    put("e" + r, " ");
+    put((kingSide ? "h" : "a") + r, " ");
+    put(to_square_, white ? "K" : "k");
+    put((kingSide ? "f" : "d") + r, white ? "R" : "r");
 }
 
 // The pawn on file `file` that may make the capture or promotion onto to_square_; the pawn
@@ -341,9 +339,9 @@ void cpgnmove::do_ep_capture() {
     const std::string from = find_pawn(pawn, move_text_[0], taken);
     if (from.empty()) return;
     from_square_ = from;
-    put(*board_, from_square_, " ");
-    put(*board_, taken, " ");
-    put(*board_, to_square_, pawn);
+    put(from_square_, " ");
+    put(taken, " ");
+    put(to_square_, pawn);
 }
 
 void cpgnmove::do_promotion() {
@@ -359,8 +357,8 @@ void cpgnmove::do_promotion() {
     const std::string from = find_pawn(pawn, move_text_[0], "");
     if (from.empty()) return;
     from_square_ = from;
-    put(*board_, from_square_, " ");
-    put(*board_, to_square_, promote_to_);
+    put(from_square_, " ");
+    put(to_square_, promote_to_);
 }
 
 } // namespace chess

@@ -23,8 +23,11 @@ class CBoard;
 
 class cpgnmove {
 public:
-    // Decodes text and plays the move.
+    // Decodes text and plays the move (only decodes it while PlayMove is off).
     void Let_PGNMove(const std::string& text);
+    // Off: the move is found and checked but the board is left as it is, for a caller that
+    // plays it itself.
+    void Let_PlayMove(bool play) { play_move_ = play; }
     std::string Get_PGNMove() const { return pgn_move_; }
     // The board the moves are decoded against; it belongs to the caller.
     void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
@@ -69,6 +72,8 @@ private:
                    const std::string& takenSquare);
     std::string find_pawn(const std::string& pawn, char file, const std::string& takenSquare);
     bool is_apc(const std::string& s) const;
+    // Sets a man on the board when the move is played.
+    void put(const std::string& square, const std::string& man);
 
     std::string pgn_move_;
     std::shared_ptr<CBoard> board_;
@@ -88,6 +93,7 @@ private:
     int32_t move_kind_ = 0;
     std::string qualifier_;
     int32_t move_color_ = 0;
+    bool play_move_ = true;
 };
 
 } // namespace chess

@@ -52,6 +52,8 @@ public:
     virtual void InitFirstRow() = 0;
     // Places a copy of the record and selects it: 0 placed, 1 refused (not that side's move).
     virtual int32_t AddRecord(CMoveDetail& record) = 0;
+    // AddRecord of a record the caller gives up: a list may keep it instead of a copy.
+    virtual int32_t TakeRecord(std::shared_ptr<CMoveDetail> record) { return AddRecord(*record); }
     // Colour of the last move entered, 0 before the first.
     virtual int32_t Get_LastMoveColor() = 0;
     // The cell at row, column; nullptr where the grid has none.

@@ -17,14 +17,18 @@ namespace {
 
 constexpr int32_t kReadBuffer = 200;
 
-std::string read_key(const std::string& section, const std::string& key, const IniValue& def,
-                     const std::string& file, int32_t buffer = kReadBuffer) {
-    std::string value;
-    kernel::GetPrivateProfileString(section, key, def.Text(), value, buffer, file);
+std::string shaped(std::string value, const IniValue& def) {
     auto nul = value.find('\0');
     if (nul != std::string::npos) value.resize(nul);
     value = Trim(value);
     return value.empty() ? def.Text() : value;
+}
+
+std::string read_key(const std::string& section, const std::string& key, const IniValue& def,
+                     const std::string& file, int32_t buffer = kReadBuffer) {
+    std::string value;
+    kernel::GetPrivateProfileString(section, key, def.Text(), value, buffer, file);
+    return shaped(std::move(value), def);
 }
 
 bool is_separator(char c) {
@@ -70,6 +74,16 @@ std::string IniReadFile(const std::string& section, const std::string& key, cons
 void IniWriteFile(const std::string& section, const std::string& key, const IniValue& value,
                   const std::string& file) {
     kernel::WritePrivateProfileString(section, key, value.Text(), IniFilePath(file));
+}
+
+std::string IniReadText(const std::string& section, const std::string& key, const IniValue& def,
+                        const std::string& text) {
+    return shaped(kernel::ReadProfileText(section, key, def.Text(), text, kReadBuffer), def);
+}
+
+void IniWriteText(const std::string& section, const std::string& key, const IniValue& value,
+                  std::string& text) {
+    kernel::WriteProfileText(section, key, value.Text(), text);
 }
 
 std::string PathJoin(const std::string& folder, const std::string& name) {

@@ -37,6 +37,11 @@ std::string IniReadFile(const std::string& section, const std::string& key, cons
                         const std::string& file);
 void IniWriteFile(const std::string& section, const std::string& key, const IniValue& value,
                   const std::string& file);
+// The same on an INI text held in memory (the INI texts kept inside records).
+std::string IniReadText(const std::string& section, const std::string& key, const IniValue& def,
+                        const std::string& text);
+void IniWriteText(const std::string& section, const std::string& key, const IniValue& value,
+                  std::string& text);
 // The path IniReadFile and IniWriteFile use for a file name.
 std::string IniFilePath(const std::string& file);
 

@@ -15,6 +15,7 @@
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"
 #include "ui/app.h"
+#include "ui/font.h"
 
 #include <cmath>
 
@@ -63,6 +64,9 @@ void InitGlobals(const std::string& program) {
     frame::Tracer().Let_TraceFolder(Globals::AppFolder);
     frame::cdebug::SetComponent(kernel::vb::UCase(program));
     frame::cdebug::ShowCrash = &frame::fcrashbox::ShowReport;
+    // The suite's chess font ships in the program folder.
+    std::string font = BGenUtil::PathJoin(Globals::AppFolder, "casefont.ttf");
+    if (!ui::FontExists("Chess Cases") && BGenUtil::FileExists(font)) ui::AddFontFile(font);
     if (!BGenUtil::IniRead("ChessFont", "FontName", "").empty()) return;
     BGenUtil::IniWrite("ChessFont", "DefaultName", "Chess Cases");
     BGenUtil::IniWrite("ChessFont", "DefaultString", "kqrbnplwtvmo");
@@ -155,9 +159,23 @@ std::string StartupErrorText(int32_t number, const std::string& description, int
            " include the phrase 'Orvanta.'";
 }
 
-void Main(IMainWindow& mainWindow) {
+void RunStartup(const std::function<void(int32_t& location)>& steps) {
     int32_t location = 0;
     try {
+        steps(location);
+    } catch (const kernel::RuntimeError& e) {
+        kernel::MsgBox(StartupErrorText(e.Number, e.Description, location),
+                       kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
+        frame::EndProgram();
+    } catch (const std::exception& e) {
+        kernel::MsgBox(StartupErrorText(0, e.what(), location),
+                       kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
+        frame::EndProgram();
+    }
+}
+
+void Main(IMainWindow& mainWindow) {
+    RunStartup([&](int32_t& location) {
         InitGlobals("editor");
         location = 1;
         location = 2;
@@ -176,15 +194,7 @@ void Main(IMainWindow& mainWindow) {
         check_font();
         if (!Globals::CommandFile.empty()) mainWindow.DoCommand();
         location = 8;
-    } catch (const kernel::RuntimeError& e) {
-        kernel::MsgBox(StartupErrorText(e.Number, e.Description, location),
-                       kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
-        frame::EndProgram();
-    } catch (const std::exception& e) {
-        kernel::MsgBox(StartupErrorText(0, e.what(), location),
-                       kernel::vbCritical + kernel::vbOKOnly, "Startup Error");
-        frame::EndProgram();
-    }
+    });
 }
 
 } // namespace BMain

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace BMain {
 
 // Fills the program-wide values for the program (its settings file is "<program>.ini"
-// in the program folder) and writes the default chess font when none is set.
+// in the program folder), registers the chess font file of the program folder and writes
+// the default chess font when none is set.
 void InitGlobals(const std::string& program = "editor");
 // Shows the splash window modally for its two seconds, unless a command line was given.
 void ShowSplash(const std::string& appName = "Game and Book Editor");
@@ -36,6 +38,10 @@ public:
 // The editor's start procedure. A failure shows the start-up error box with the location
 // reached and ends the program.
 void Main(IMainWindow& mainWindow);
+
+// Runs a program's start-up steps; each step sets the location before it runs. An error
+// shows the start-up error box naming the location reached and ends the program.
+void RunStartup(const std::function<void(int32_t& location)>& steps);
 
 // The text of the start-up error box.
 std::string StartupErrorText(int32_t number, const std::string& description, int32_t location);

@@ -1,7 +1,7 @@
 #include "library/gamefile_disk.h"
 
+#include "kernel/file_replace.h"
 #include "kernel/vbruntime.h"
-#include "pgn/cpgnsave.h"
 
 #include <cerrno>
 #include <cstring>
@@ -62,7 +62,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
         return false;
     }
     errno = 0;
-    if (pgn::cpgnsave::ReplaceFile(path, bytes)) return true;
+    if (kernel::ReplaceFileContents(path, bytes)) return true;
     int code = errno;
     error = "The file " + path + " could not be saved" +
             (code ? std::string(": ") + std::strerror(code) : std::string()) +

@@ -22,4 +22,10 @@ template <class F> auto Traced(const char* object, const char* procedure, F&& bo
         return common::Guarded(LibraryTracer(), object, procedure, R{}, body);
 }
 
+// The same with the result the procedure gives when its body raises an error.
+template <class R, class F>
+R TracedOr(const char* object, const char* procedure, R onError, F&& body) {
+    return common::Guarded(LibraryTracer(), object, procedure, onError, body);
+}
+
 } // namespace library

@@ -28,43 +28,9 @@ constexpr const char* kModule = "cpgnline";
 constexpr int32_t kChunkStep = 100;
 const char* const kInternalError = "PGN load failed (internal error)";
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool starts_with(std::string_view s, std::string_view head) {
-    return s.size() >= head.size() && s.compare(0, head.size(), head) == 0;
-}
-
-bool starts_with_nocase(std::string_view s, std::string_view head) {
-    if (s.size() < head.size()) return false;
-    for (size_t i = 0; i < head.size(); ++i)
-        if (upper(s[i]) != upper(head[i])) return false;
-    return true;
-}
-
-std::string_view trim_view(std::string_view s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-// The digits a text begins with, as a number; INT64_MAX when they leave the 32-bit range.
-int64_t leading_number(std::string_view s) {
-    s = trim_view(s);
-    int64_t v = 0;
-    for (char c : s) {
-        if (!is_digit(c)) break;
-        v = v * 10 + (c - '0');
-        if (v > INT32_MAX) return INT64_MAX;
-    }
-    return v;
-}
+using pass1::leading_number;
+using pass1::starts_with_nocase;
+using pass1::trim_view;
 
 int32_t leading_int(std::string_view s) {
     int64_t v = leading_number(s);
@@ -80,14 +46,6 @@ void append_comment(std::string& to, const std::string& comment) {
         to = comment;
     else
         to += " " + comment;
-}
-
-// The first occurrence of what, without regard to case; npos when none.
-size_t find_nocase(const std::string& s, std::string_view what) {
-    if (what.size() > s.size()) return std::string::npos;
-    for (size_t i = 0; i + what.size() <= s.size(); ++i)
-        if (starts_with_nocase(std::string_view(s).substr(i), what)) return i;
-    return std::string::npos;
 }
 
 } // namespace
@@ -130,10 +88,11 @@ void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& ga
         [&] {
             index_ = index;
             game_ = game;
-            board_ = std::make_shared<chess::CBoard>();
-            move_parser_ = std::make_unique<chess::cpgnmove>();
-            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
             loader_ = loader;
+            // The loader's scratch board and decoder serve all its lines.
+            board_ = loader_ ? loader_->ScratchBoard() : std::make_shared<chess::CBoard>();
+            move_parser_ = loader_ ? loader_->MoveParser() : std::make_shared<chess::cpgnmove>();
+            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
             line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
             if (game_) gameline_ = game_->CreateGameLine(line_key_);
             colour_to_move_ = 1;
@@ -151,13 +110,6 @@ std::string cpgnline::Get_LineBuffer() const {
     return buffer_.substr(rest_, end_ - rest_);
 }
 
-void cpgnline::trim_rest() {
-    while (rest_ < end_ && buffer_[rest_] == ' ')
-        ++rest_;
-    while (end_ > rest_ && buffer_[end_ - 1] == ' ')
-        --end_;
-}
-
 void cpgnline::format_error(const char* text) {
     if (CPGNError* e = loader_ ? loader_->Get_PGNError() : nullptr) {
         e->Let_ErrorText(text);
@@ -165,110 +117,30 @@ void cpgnline::format_error(const char* text) {
     }
 }
 
-void cpgnline::store(int32_t& n, int32_t kind, std::string text) {
-    ++n;
-    if (n > chunk_count_) {
-        chunk_count_ += kChunkStep;
-        chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
-    }
-    chunks_[n].kind = kind;
-    chunks_[n].text = std::string(trim_view(text));
-}
-
 // ---- pass 1 helpers ----
 
 std::string cpgnline::p1_strip_crap(const std::string& text) {
-    std::string_view s(text);
-    while (true) {
-        s = trim_view(s);
-        if (starts_with_nocase(s, "EP"))
-            s.remove_prefix(2);
-        else if (starts_with_nocase(s, "E.P."))
-            s.remove_prefix(4);
-        else if (!s.empty() &&
-                 (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
-            s.remove_prefix(1);
-        else
-            break;
-    }
-    return std::string(trim_view(s));
-}
-
-void cpgnline::strip_crap() {
-    while (true) {
-        trim_rest();
-        std::string_view s(buffer_.data() + rest_, end_ - rest_);
-        if (starts_with_nocase(s, "EP"))
-            rest_ += 2;
-        else if (starts_with_nocase(s, "E.P."))
-            rest_ += 4;
-        else if (!s.empty() &&
-                 (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
-            rest_ += 1;
-        else
-            break;
-    }
-    trim_rest();
+    return pass1::strip_crap(text);
 }
 
 size_t cpgnline::p1_matching_tag_bracket(std::string_view text) {
-    // An escaped quote (\") inside a value does not end the tag pair.
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '\\') {
-            ++i;
-            continue;
-        }
-        if (text[i] == '"' && text[i + 1] == ']') return i + 2;
-    }
-    return 0;
+    return pass1::matching_tag_bracket(text);
 }
 
 bool cpgnline::p1_is_number(const std::string& text) {
-    std::string_view s = trim_view(text);
-    if (s.empty() || !is_digit(s[0])) return false;
-    for (char c : s) {
-        if (c == '.') return true;
-        if (!is_digit(c)) return false;
-    }
-    return true;
+    return pass1::is_number(text);
 }
 
-// All leading digits are taken, however many there are.
 std::string cpgnline::p1_split_number_move(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && is_digit(text[i]))
-        ++i;
-    std::string digits = text.substr(0, i);
-    size_t from = (i < text.size() && (text[i] == ' ' || text[i] == '.')) ? i + 1 : i;
-    return digits + " " +
-           std::string(trim_view(std::string_view(text).substr(std::min(from, text.size()))));
+    return pass1::split_number_move(text);
 }
 
 std::string cpgnline::p1_split_null_move(const std::string& text) {
-    size_t i = 1;
-    while (i < text.size() && text[i] == '.')
-        ++i;
-    if (i >= text.size()) return text;
-    return text.substr(0, i) + " " + text.substr(i);
+    return pass1::split_null_move(text);
 }
 
 std::string cpgnline::p1_strip_move_suffix(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    while (true) {
-        size_t at;
-        if ((at = find_nocase(s, "EP")) != std::string::npos)
-            s.erase(at, 2);
-        else if ((at = find_nocase(s, "E.P.")) != std::string::npos)
-            s.erase(at, 4);
-        else if ((at = s.find('+')) != std::string::npos)
-            s.erase(at, 1);
-        else if ((at = s.find('#')) != std::string::npos)
-            s.erase(at, 1);
-        else
-            break;
-        s = common::TrimBlanks(s);
-    }
-    return s;
+    return pass1::strip_move_suffix(text);
 }
 
 std::string cpgnline::p3_strip_opinion(const std::string& text) {
@@ -292,151 +164,25 @@ int32_t cpgnline::DoPass1() {
             int32_t result = 0;
             guard_step g(*this, answer, result);
             CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-            move_count_ = 0;
-            tags_done_ = false;
-            chunk_count_ = kChunkStep;
+            // A load that failed or was cancelled already cuts one piece only.
+            pass1::Pieces pieces =
+                pass1::Cut(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
+                           (error && error->Get_Error()) || cancel_requested_);
+            end_ = rest_ + pieces.end;
+            rest_ += pieces.rest;
+            move_count_ = pieces.move_count;
+            if (pieces.is_threat) is_threat_ = true;
+            if (pieces.error) format_error(pieces.error);
+            const int32_t n = static_cast<int32_t>(pieces.chunks.size());
+            // A cancelled pass keeps its table at the size it had grown to, in steps of 100.
+            chunk_count_ =
+                cancel_requested_ ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep : n;
             chunks_.assign(static_cast<size_t>(chunk_count_) + 1, Chunk{});
-            trim_rest();
-            int32_t n = 0;
-            do {
-                int32_t kind = Ignore;
-                std::string text;
-                strip_crap();
-                std::string_view s(buffer_.data() + rest_, end_ - rest_);
-                char first = s.empty() ? '\0' : s[0];
-                if (first == '[') {
-                    size_t p = p1_matching_tag_bracket(s);
-                    if (p == 0) {
-                        format_error(kOpenTag);
-                    } else {
-                        std::string_view piece = s.substr(0, p);
-                        rest_ += p;
-                        if (piece.size() >= 4 && starts_with(piece, "[FEN")) {
-                            kind = FENBoard;
-                            text = std::string(piece);
-                        } else if (piece.size() >= 15 && starts_with(piece, "[pgnline:")) {
-                            kind = LineId;
-                            text = std::string(piece.substr(piece.size() - 5, 4));
-                        } else {
-                            kind = TagPair;
-                            text = std::string(piece);
-                        }
-                        if (tags_done_ || index_ > 1) {
-                            kind = Ignore;
-                            text.clear();
-                        }
-                    }
-                } else if (first == '$') {
-                    size_t p = starts_with(s, "$[pgnline:") ? s.find("]$") : std::string_view::npos;
-                    if (p != std::string_view::npos) {
-                        std::string_view piece = s.substr(0, p + 2);
-                        rest_ += p + 2;
-                        if (piece.size() >= 15) {
-                            kind = LineId;
-                            text = std::string(piece.substr(piece.size() - 6, 4));
-                        }
-                    } else {
-                        // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
-                        size_t i = 1;
-                        while (i < s.size() && is_digit(s[i]))
-                            ++i;
-                        rest_ += i;
-                    }
-                    tags_done_ = true;
-                } else if (first == '{') {
-                    size_t p = s.find('}');
-                    if (p == std::string_view::npos) {
-                        format_error(kOpenVariation);
-                    } else {
-                        kind = Comment;
-                        text = std::string(trim_view(s.substr(1, p - 1)));
-                        rest_ += p + 1;
-                        tags_done_ = true;
-                    }
-                } else if (first == '*') {
-                    // A threat mark only right after the parent reference that heads a variation.
-                    if (index_ > 1 && n == 1 && chunks_[1].kind == LineId)
-                        is_threat_ = true;
-                    else if (index_ == 1) {
-                        kind = Result;
-                        text = "*";
-                    }
-                    rest_ += 1;
-                } else {
-                    tags_done_ = true;
-                    if (starts_with(s, "1-0") || starts_with(s, "0-1") ||
-                        starts_with(s, "1/2-1/2")) {
-                        size_t blank = s.find(' ');
-                        kind = Result;
-                        if (blank == std::string_view::npos) {
-                            text = std::string(s);
-                            rest_ = end_;
-                        } else {
-                            text = std::string(s.substr(0, blank));
-                            rest_ += blank;
-                        }
-                    } else {
-                        std::string_view word;
-                        bool number = false;
-                        if (!s.empty() && is_digit(s[0])) {
-                            size_t i = 0;
-                            while (i < s.size() && is_digit(s[i]))
-                                ++i;
-                            // p1_is_number of the buffer: the digits end at a "." or the end.
-                            if (i == s.size() || s[i] == '.') {
-                                word = s.substr(0, i);
-                                rest_ += (i < s.size()) ? i + 1 : i;
-                                number = true;
-                            }
-                        }
-                        if (!number) {
-                            std::string split;
-                            if (!s.empty() && s[0] == '.') {
-                                size_t i = 1;
-                                while (i < s.size() && s[i] == '.')
-                                    ++i;
-                                if (i < s.size()) {
-                                    // p1_split_null_move: the dots are a word of their own.
-                                    word = s.substr(0, i);
-                                    rest_ += i;
-                                }
-                            }
-                            if (word.empty()) {
-                                size_t blank = s.find(' ');
-                                word = trim_view(s.substr(0, blank));
-                                rest_ = blank == std::string_view::npos ? end_ : rest_ + blank;
-                            }
-                            std::string w(word);
-                            if (p1_is_number(w))
-                                number = true;
-                            else if (w[0] != '.') {
-                                std::string m = p1_strip_move_suffix(w);
-                                if (!m.empty()) {
-                                    kind = m == "nul" ? NullMove : Move;
-                                    text = m;
-                                    ++move_count_;
-                                }
-                            }
-                        }
-                        if (number) {
-                            if (leading_number(word) > INT32_MAX)
-                                format_error(kBadMoveNumber);
-                            else {
-                                kind = MoveNumber;
-                                text = std::string(word);
-                            }
-                        }
-                    }
-                }
-                if (!text.empty()) store(n, kind, std::move(text));
-                trim_rest();
-            } while (!(rest_ >= end_ || (error && error->Get_Error()) || cancel_requested_));
-            if (cancel_requested_) {
-                result = 4;
-                return;
+            for (int32_t i = 0; i < n; ++i) {
+                chunks_[i + 1].kind = pieces.chunks[i].kind;
+                chunks_[i + 1].text = std::move(pieces.chunks[i].text);
             }
-            chunk_count_ = n;
-            chunks_.resize(static_cast<size_t>(n) + 1);
+            if (cancel_requested_) result = 4;
         },
         index_);
 }
@@ -563,7 +309,6 @@ int32_t cpgnline::DoPass3() {
             colour_to_move_ = start_move_color_;
             gameline_->Let_Comment(line_comment_);
 
-            board_->Let_BoardImage(start_board_);
             board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
             castling_flags_ = start_castling_flags_;
             ep_square_ = start_ep_square_;
@@ -572,7 +317,6 @@ int32_t cpgnline::DoPass3() {
             if (start_move_number_ == 0) start_move_number_ = 1;
             move_number_ = start_move_number_;
             last_move_chunk_ = 0;
-            scratch_current_ = true;
             line_current_ = false;
 
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
@@ -658,31 +402,38 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 p3_set_error_info(r);
                 return;
             }
-            move_parser_->Let_Board(board_);
-            // After a move the scratch board already holds the position before the next one.
-            if (!scratch_current_) board_->Let_BoardArray(board_before_);
-            scratch_current_ = false;
+            // The move is decoded and checked on the line's own board, which holds the
+            // position before it, and played once, by the line.
+            const std::shared_ptr<chess::CBoard>& board = gameline_->Get_Board();
+            if (!line_current_) board->Let_BoardArray(board_before_);
+            line_current_ = true;
+            move_parser_->Let_Board(board);
+            move_parser_->Let_PlayMove(false);
             move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
             move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());
             move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
-            board_after_ = board_->Get_BoardArray();
+            move_parser_->Let_PlayMove(true);
             if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
                 p3_set_error_info(r);
                 return;
             }
-            p3_fill_record(r, board_after_, move_parser_->Get_FromSquare(),
+            p3_fill_record(r, board_before_, move_parser_->Get_FromSquare(),
                            move_parser_->Get_ToSquare(), move_parser_->Get_PromoteTo(),
                            move_parser_->Get_Opinion());
 
-            scratch_current_ = true;
-            play_mode();
-            if (!line_current_) gameline_->Get_Board()->Let_BoardArray(board_before_);
+            // The game's first move in play mode sets the line up afresh.
+            if (game_->Get_GameMode() != chess::pqxgmPlay) {
+                play_mode();
+                board->Let_BoardArray(board_before_);
+            }
             line_current_ = false;
             gameline_->Let_CastlingFlags(castling_flags_);
             gameline_->Let_EPSquare(ep_square_);
-            int32_t added = gameline_->MovePiece(
+            int32_t added = gameline_->MoveCheckedPiece(
                 r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
                 r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
+            board_after_ = board->Get_BoardArray();
+            r.Let_AfterBoard(board_after_);
             if (!p3_recorded(added, r)) return;
             board_before_ = board_after_;
             line_current_ = true;
@@ -754,7 +505,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             error->Let_PGNMove(r.Get_PGNMove());
 
             const int32_t rc = r.Get_MoveColor();
-            scratch_current_ = line_current_ = false;
+            line_current_ = false;
             move_parser_->Let_Board(board_);
             board_->Let_BoardArray(r.Get_BeforeBoard());
             move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
@@ -880,12 +631,11 @@ void cpgnline::FreeObjects() {
     common::Guarded(
         PGNTracer(), kModule, "FreeObjects",
         [&] {
+            // A board of the loader's is freed by the loader.
+            if (board_ && !loader_) board_->FreeObjects();
+            board_.reset();
             loader_ = nullptr;
             move_parser_.reset();
-            if (board_) {
-                board_->FreeObjects();
-                board_.reset();
-            }
             for (Chunk& c : chunks_)
                 c.detail.reset();
             chunks_.clear();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "chess/boardarray.h"
+#include "pgn/pgnlexer.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,28 +34,11 @@ class cpgnload;
 // The list that holds a line's move records: the viewer's raw list, else the move list.
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
-enum enumChunkType : int32_t {
-    Ignore = 0,
-    LineId = 1,
-    TagPair = 2,
-    FENBoard = 3,
-    MoveNumber = 4,
-    Move = 5,
-    NullMove = 6,
-    Comment = 7,
-    Result = 8,
-};
-
 struct Chunk {
     int32_t kind = Ignore;
     std::string text;
     std::shared_ptr<chess::CMoveDetail> detail;
 };
-
-// Format errors that pass 1 records.
-inline const char* const kOpenTag = "PGN file format error (open-ended PGN tag)";
-inline const char* const kOpenVariation = "PGN file format error (open-ended variation)";
-inline const char* const kBadMoveNumber = "PGN file format error (move number out of range)";
 
 class cpgnline {
 public:
@@ -121,11 +105,7 @@ private:
     };
     void mark_failure();
 
-    // Pass 1 works on the rest of the buffer from rest_ on.
-    void strip_crap();
-    void trim_rest();
     void format_error(const char* text);
-    void store(int32_t& n, int32_t kind, std::string text);
     void p2_add_fen(const std::string& text);
     bool prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
@@ -147,11 +127,10 @@ private:
     std::shared_ptr<chess::CGame> game_;
     cpgnload* loader_ = nullptr;
     std::shared_ptr<chess::CBoard> board_;
-    std::unique_ptr<chess::cpgnmove> move_parser_;
+    std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancel_requested_ = false;
     std::vector<Chunk> chunks_{1}; // slot 0 unused
     int32_t chunk_count_ = 0;
-    bool tags_done_ = false;
     int32_t move_count_ = 0;
     bool is_threat_ = false;
     bool linked_ = false;
@@ -168,8 +147,7 @@ private:
     chess::BoardArray board_after_;
     std::string castling_flags_;
     std::string ep_square_;
-    // Whether the scratch board and the game line's board hold board_before_ already.
-    bool scratch_current_ = false;
+    // Whether the game line's board holds board_before_ already.
     bool line_current_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "chess/cboard.h"
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
+#include "chess/cpgnmove.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "pgn/cpgnerror.h"
@@ -93,19 +94,20 @@ int32_t cpgnload::LoadFromFile(const std::string& path, cpgnfile& file) {
             if (::stat(path.c_str(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_size == 0)) {
                 result = chess::lrFileNotFound;
                 if (error_) error_->Let_ErrorText(kNoFile);
-            } else {
+            }
+            std::string text;
+            if (result == chess::lrSuccess) {
                 file_name_ = path;
-                load_text_.clear();
                 // A folder, a file without read permission or a failed read is no game.
-                if (!read_file(path, load_text_)) {
+                if (!read_file(path, text)) {
                     result = chess::lrNotPGNFile;
                     if (error_) error_->Let_ErrorText(kUnreadable);
-                } else if (load_text_.empty()) {
+                } else if (text.empty()) {
                     result = chess::lrNotPGNFile;
                     if (error_) error_->Let_ErrorText(kNoGame);
                 }
             }
-            if (result == chess::lrSuccess) result = load_from_buffer();
+            if (result == chess::lrSuccess) result = load_from_buffer(text);
             pgn_file_ = nullptr;
         },
         path);
@@ -116,22 +118,17 @@ int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
                            [&](int32_t& result) {
                                start(file);
                                file_name_.clear();
-                               load_text_ = text;
-                               result = load_from_buffer();
+                               result = load_from_buffer(text);
                                pgn_file_ = nullptr;
                            });
 }
 
-int32_t cpgnload::load_from_buffer() {
+int32_t cpgnload::load_from_buffer(std::string_view text) {
     int32_t result = chess::lrNotPGNFile;
     try {
         line_count_ = 0;
-        line_buffers_.clear();
         free_lines();
-        load_text_ = pgntext::trimmed_pgn_buffer(load_text_);
-        pgn_buffer_ = std::move(load_text_);
-        load_text_.clear();
-        result = complete_the_load();
+        result = complete_the_load(pgntext::trimmed_pgn_buffer(text));
         if (!cancelled_ && game_) {
             select_first_moves();
             game_->Let_PGNLoading(false);
@@ -179,14 +176,15 @@ void cpgnload::select_first_moves() {
     }
 }
 
-int32_t cpgnload::complete_the_load() {
+int32_t cpgnload::complete_the_load(std::string text) {
     int32_t result = chess::lrSuccess;
     tags_ = pgn_file_ ? &pgn_file_->Tags() : nullptr;
     game_->Let_PGNLoading(true);
     game_->ClearGame();
     if (tags_) tags_->Reset();
     if (error_) error_->Let_Error(false);
-    result = cancelled_ ? static_cast<int32_t>(chess::lrLoadCancelled) : create_pgnlines();
+    result = cancelled_ ? static_cast<int32_t>(chess::lrLoadCancelled)
+                        : create_pgnlines(std::move(text));
     for (int32_t pass = 1; pass <= 3; ++pass)
         if (result == chess::lrSuccess && !cancelled_) result = do_pass(pass);
     if (viewer_ && result == chess::lrSuccess && !cancelled_) do_pass_4();
@@ -194,23 +192,22 @@ int32_t cpgnload::complete_the_load() {
     return result;
 }
 
-int32_t cpgnload::create_pgnlines() {
+int32_t cpgnload::create_pgnlines(std::string text) {
     int32_t fileType = pgn_file_ ? pgn_file_->Get_FileType() : 0;
-    int32_t result = pgntext::prepare_pgn_buffer(pgn_buffer_, fileType, viewer_);
+    int32_t result = pgntext::prepare_pgn_buffer(text, fileType, viewer_);
     if (pgn_file_) pgn_file_->Let_FileType(fileType);
     if (result != chess::lrSuccess && error_) error_->Let_ErrorText(kNoGame);
-    if (result == chess::lrSuccess) result = create_line_buffers();
-    if (result == chess::lrSuccess) load_pgnlines();
-    line_buffers_.clear();
+    std::vector<std::string> buffers;
+    if (result == chess::lrSuccess) result = create_line_buffers(std::move(text), buffers);
+    if (result == chess::lrSuccess) load_pgnlines(buffers);
     return result;
 }
 
-int32_t cpgnload::create_line_buffers() {
+int32_t cpgnload::create_line_buffers(std::string text, std::vector<std::string>& buffers) {
     if (cancelled_) return chess::lrLoadCancelled;
-    line_buffers_.assign(1, std::move(pgn_buffer_));
-    pgn_buffer_.clear();
-    if (!pgntext::FlattenVariations(line_buffers_)) {
-        line_buffers_.clear();
+    buffers.assign(1, std::move(text));
+    if (!pgntext::FlattenVariations(buffers)) {
+        buffers.clear();
         line_count_ = 0;
         if (error_) {
             error_->Let_ErrorText(kTooManyLines);
@@ -218,17 +215,17 @@ int32_t cpgnload::create_line_buffers() {
         }
         return chess::lrNotPGNFile;
     }
-    line_count_ = static_cast<int32_t>(line_buffers_.size());
+    line_count_ = static_cast<int32_t>(buffers.size());
     return chess::lrSuccess;
 }
 
-void cpgnload::load_pgnlines() {
+void cpgnload::load_pgnlines(std::vector<std::string>& buffers) {
     pgn_lines_.clear();
     pgn_lines_.resize(static_cast<size_t>(line_count_) + 1);
     for (int32_t n = 1; n <= line_count_; ++n) {
         pgn_lines_[n] = std::make_unique<cpgnline>();
         pgn_lines_[n]->Initialize(n, game_, this);
-        pgn_lines_[n]->Let_LineBuffer(std::move(line_buffers_[n - 1]));
+        pgn_lines_[n]->Let_LineBuffer(std::move(buffers[n - 1]));
     }
 }
 
@@ -259,11 +256,24 @@ void cpgnload::CancelLoad() {
     });
 }
 
+std::shared_ptr<chess::CBoard> cpgnload::ScratchBoard() {
+    if (!scratch_board_) scratch_board_ = std::make_shared<chess::CBoard>();
+    return scratch_board_;
+}
+
+std::shared_ptr<chess::cpgnmove> cpgnload::MoveParser() {
+    if (!move_parser_) move_parser_ = std::make_shared<chess::cpgnmove>();
+    return move_parser_;
+}
+
 void cpgnload::free_lines() {
     active_line_ = nullptr;
     for (auto& line : pgn_lines_)
         if (line) line->FreeObjects();
     pgn_lines_.clear();
+    if (scratch_board_) scratch_board_->FreeObjects();
+    scratch_board_.reset();
+    move_parser_.reset();
 }
 
 } // namespace pgn

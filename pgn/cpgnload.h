@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chess {
+class CBoard;
 class CGame;
-}
+class cpgnmove;
+} // namespace chess
 
 namespace pgn {
 
@@ -44,6 +47,10 @@ public:
     // The line object of that number; nullptr outside 1 to the line count.
     cpgnline* Get_PGNLine(int32_t n) const;
     int32_t Get_LineCount() const { return line_count_; }
+    // The board and the move decoder every line of the load decodes its variations' first
+    // moves with, made on first use.
+    std::shared_ptr<chess::CBoard> ScratchBoard();
+    std::shared_ptr<chess::cpgnmove> MoveParser();
     std::string Get_Module() const { return "cpgnload"; }
 
     int32_t LoadFromFile(const std::string& path, cpgnfile& file);
@@ -52,11 +59,12 @@ public:
 
 private:
     void start(cpgnfile& file);
-    int32_t load_from_buffer();
-    int32_t complete_the_load();
-    int32_t create_pgnlines();
-    int32_t create_line_buffers();
-    void load_pgnlines();
+    // The load route: the text is handed on from step to step.
+    int32_t load_from_buffer(std::string_view text);
+    int32_t complete_the_load(std::string text);
+    int32_t create_pgnlines(std::string text);
+    int32_t create_line_buffers(std::string text, std::vector<std::string>& buffers);
+    void load_pgnlines(std::vector<std::string>& buffers);
     int32_t do_pass(int32_t pass);
     void do_pass_4();
     void select_first_moves();
@@ -69,12 +77,11 @@ private:
     cpgntags* tags_ = nullptr;
     cpgnfile* pgn_file_ = nullptr;
     std::string file_name_;
-    std::string load_text_;
-    std::string pgn_buffer_;
     int32_t line_count_ = 0;
-    std::vector<std::string> line_buffers_;
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     cpgnline* active_line_ = nullptr;
+    std::shared_ptr<chess::CBoard> scratch_board_;
+    std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancelled_ = false;
 };
 

@@ -5,18 +5,10 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/blanks.h"
+#include "kernel/file_replace.h"
 #include "pgn/cpgnfile.h"
 #include "pgn/cpgntags.h"
 #include "pgn/pgntrace.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <vector>
 
 namespace pgn {
 
@@ -25,54 +17,12 @@ constexpr const char* kModule = "cpgnsave";
 const std::string kCrLf = "\r\n";
 const std::string kSetup = "[Setup \"1\"]";
 
-bool write_all(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 } // namespace
 
 bool cpgnsave::ReplaceFile(const std::string& path, const std::string& bytes) {
-    if (path.empty()) return false;
-    // A link is followed: the file it names is the one replaced.
-    std::string target = path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
-    struct stat st;
-    mode_t mode = 0666;
-    bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists) {
-        // Neither a folder nor a read-only file is replaced.
-        if (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0) return false;
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    size_t slash = target.rfind('/');
-    std::string folder =
-        slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string tmpl =
-        (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0) return false;
-    std::string temp(buf.data());
-    bool ok = write_all(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    // A link is followed; neither a folder nor a write-protected file is replaced; the new
+    // file is synced before the rename and the folder after it.
+    return kernel::ReplaceFileContents(path, bytes);
 }
 
 std::string cpgnsave::assemble(cpgnfile& file, int32_t format, int32_t row, int32_t col) {

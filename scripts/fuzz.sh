@@ -10,11 +10,19 @@ cmake --build "$dir" --parallel "$(nproc)" --target fuzzers
 manifest=$dir/fuzz/manifest.txt
 [ -s "$manifest" ] || { echo "fuzz: no fuzz targets"; exit 0; }
 
+# Every target starts from its seeds: a missing corpus folder is an error, not an empty start.
+while read -r name corpus; do
+  [ -n "$name" ] || continue
+  if [ -z "$corpus" ] || [ ! -d "$corpus" ]; then
+    echo "fuzz: $name has no corpus folder (${corpus:-none named})"; exit 1
+  fi
+done <"$manifest"
+
 pids=(); names=()
 while read -r name corpus; do
   [ -n "$name" ] || continue
   work=$(mktemp -d)
-  [ -n "$corpus" ] && [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  cp -r "$corpus"/. "$work"/
   ( cd "$dir/fuzz" && ./"$name" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=0 -artifact_prefix="$PWD/$name-" "$work" >"$name.log" 2>&1 ) &
   pids+=($!); names+=("$name")

@@ -28,6 +28,24 @@ inline bool ChessCasesAvailable() {
     return added && ui::FontExists("Chess Cases");
 }
 
+// The program-wide values a board needs: the screen's twips per pixel and the chess font
+// "Chess Cases" with its man string. False when the font cannot be used.
+inline bool UseChessCases() {
+    Globals::TwipsPerPixelX = ui::Screen().TwipsPerPixelX();
+    Globals::TwipsPerPixelY = ui::Screen().TwipsPerPixelY();
+    boarddisplay::BStatic::ChessFontName = "Chess Cases";
+    boarddisplay::BStatic::ChessFontString = "kqrbnplwtvmo";
+    return ChessCasesAvailable();
+}
+
+// An error that reaches the program's error report fails the test.
+inline void FailOnErrorReports() {
+    frame::cdebug::ShowCrash = [](const frame::CrashReport& r) {
+        ADD_FAILURE() << r.ErrModule << "." << r.Routine << ": " << r.ErrorNumber << " "
+                      << r.ErrorText;
+    };
+}
+
 // The board image (a1 first) of a FEN position's placement field.
 inline std::string ImageOfFen(const std::string& fen) {
     std::string image(64, ' ');
@@ -56,15 +74,8 @@ class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::StartApp();
-        ASSERT_TRUE(ChessCasesAvailable());
-        Globals::TwipsPerPixelX = ui::Screen().TwipsPerPixelX();
-        Globals::TwipsPerPixelY = ui::Screen().TwipsPerPixelY();
-        frame::cdebug::ShowCrash = [](const frame::CrashReport& r) {
-            ADD_FAILURE() << r.ErrModule << "." << r.Routine << ": " << r.ErrorNumber << " "
-                          << r.ErrorText;
-        };
-        boarddisplay::BStatic::ChessFontName = "Chess Cases";
-        boarddisplay::BStatic::ChessFontString = "kqrbnplwtvmo";
+        ASSERT_TRUE(UseChessCases());
+        FailOnErrorReports();
         form.Move(0, 0, 9000, 7500);
         form.Show();
         table.Initialize(form.controls);

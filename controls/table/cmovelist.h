@@ -84,6 +84,7 @@ public:
 
     // Entering moves: 0 entered, 1 refused (not that side's move).
     int32_t AddRecord(chess::CMoveDetail& move) override;
+    int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> move) override;
     CMovecell* Get_SelectedCell();
     CMovecell* Get_LastMoveCell();
     int32_t Get_LastMoveColor() override { return last_move_color_; }

@@ -22,6 +22,12 @@ int32_t CMovelist::AddRecord(chess::CMoveDetail& move) {
     return add_record(move, nullptr);
 }
 
+int32_t CMovelist::TakeRecord(std::shared_ptr<chess::CMoveDetail> move) {
+    if (!move) return 1;
+    chess::CMoveDetail& record = *move;
+    return add_record(record, std::move(move));
+}
+
 int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
     return guarded("AddRecord", int32_t{1}, [&] {
         if (!gameline_) return 1; // not bound to a line
@@ -34,8 +40,9 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
             at(1, 0)->Let_CellType(ctNumber);
             at(1, 0)->Let_Text(NumberText(last_move_number_));
         }
-        // The raw list keeps the caller's record itself (its variation key is written back).
-        last_move_detail_ = viewer_ && held ? held : move.CopyObject();
+        // A record given up (and the raw list's, whose variation key is written back) is
+        // kept itself.
+        last_move_detail_ = held ? held : move.CopyObject();
         ever_entered_ = true;
         int32_t result = 0;
         CMovecell* selected = at(current_row_, current_col_);

@@ -14,32 +14,10 @@ namespace {
 
 constexpr const char* kObject = "fgncf";
 
-void place(ui::Control& c, float left, float top, float width, float height,
-           const std::string& caption = "") {
-    c.Move(left, top, width, height);
-    if (caption.empty()) return;
-    if (auto* l = dynamic_cast<ui::Label*>(&c)) l->SetCaption(caption);
-    if (auto* o = dynamic_cast<ui::OptionButton*>(&c)) o->SetCaption(caption);
-    if (auto* k = dynamic_cast<ui::CheckBox*>(&c)) k->SetCaption(caption);
-    if (auto* b = dynamic_cast<ui::CommandButton*>(&c)) b->SetCaption(caption);
-}
-
-void courier(ui::Label& l, int16_t alignment) {
-    l.SetFontName("Courier New");
-    l.SetFontSize(8.25f);
-    l.SetAlignment(alignment);
-}
-
-void bold(ui::Control& c) {
-    c.SetFontName("MS Sans Serif");
-    c.SetFontSize(8.25f);
-    c.SetFontBold(true);
-}
-
 } // namespace
 
-fgncf::fgncf() : Form("fgncf") {
-    design();
+fgncf::fgncf() : ConfigureDialog("fgncf", "Max Right points:") {
+    design_settings();
     OnLoad = [this] { Form_Load(); };
     kDrillCaption.OnChange = [this] {
         frame::Traced(kObject, "kDrillCaption_Change",
@@ -94,16 +72,7 @@ fgncf::fgncf() : Form("fgncf") {
     kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(23000); };
 }
 
-void fgncf::design() {
-    SetCaption("Configure Drill");
-    SetBorderStyle(ui::vbFixedSingle);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    Move(0, 0, 6345, 3870);
-    place(kDrillCaptionLabel, 120, 120, 2775, 255, "Drill Title");
-    place(kDrillCaption, 120, 360, 6135, 285);
-    place(kCfgFrame, 120, 600, 3855, 1335);
+void fgncf::design_settings() {
     place(kOrientationLabel, 240, 240, 1575, 255, "Color on bottom");
     kOrientationLabel.SetAlignment(ui::vbCenter);
     place(kOrientation[1], 240, 480, 1575, 255, "White");
@@ -115,44 +84,12 @@ void fgncf::design() {
     place(kItemOrder[0], 120, 360, 1575, 255, "Game order");
     place(kItemOrder[1], 120, 600, 1575, 255, "Random order");
     place(kShowLabels, 1200, 960, 1695, 255, "Show AN Labels");
-    place(kInstantReviewFrame, 4080, 600, 2175, 1335);
-    place(kInstantReviewLabel, 120, 240, 1935, 255, "Instant review ...");
-    kInstantReviewLabel.SetAlignment(ui::vbCenter);
-    place(kInstantReview[0], 120, 480, 1815, 255, "Never");
-    place(kInstantReview[1], 120, 720, 1815, 255, "Missed only");
-    place(kInstantReview[2], 120, 960, 1815, 255, "Missed and skipped");
-    place(kPointsFrame, 120, 1920, 3855, 1335);
-    place(kPointsLabel, 600, 240, 2655, 255, "Points");
-    kPointsLabel.SetAlignment(ui::vbCenter);
-    bold(kPointsLabel);
-    place(kRightPointsLabel, 480, 480, 1935, 255, "Max Right points:");
-    place(kWrongPointsLabel, 600, 720, 1815, 255, "Wrong points:");
-    place(kSkippedPointsLabel, 600, 960, 1815, 255, "Skipped points:");
-    place(kRightPoints, 2520, 480, 735, 255);
-    place(kWrongPoints, 2520, 720, 735, 255);
-    place(kSkippedPoints, 2520, 960, 735, 255);
-    for (ui::Label* l : {&kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel})
-        courier(*l, ui::vbRightJustify);
-    for (ui::Label* l : {&kRightPoints, &kWrongPoints, &kSkippedPoints})
-        courier(*l, ui::vbLeftJustify);
     place(kNotationFrame, 4080, 1920, 2175, 1095);
     place(kNotationLabel, 120, 240, 1935, 255, "Move Notation ...");
     kNotationLabel.SetAlignment(ui::vbCenter);
     place(kNotation[0], 120, 480, 1815, 255, "Abbreviated");
     place(kNotation[1], 120, 720, 1815, 255, "Short");
-    place(kRecordScore, 4080, 3000, 1695, 255, "Record Score");
-    bold(kRecordScore);
-    place(kApplyButton, 120, 3360, 975, 375, "Apply");
-    kApplyButton.SetDefault(true);
-    place(kCancelButton, 1200, 3360, 975, 375, "Cancel");
-    kCancelButton.SetCancel(true);
-    place(kHelpButton, 2280, 3360, 975, 375, "Help");
-    place(kShowAtStart, 3360, 3480, 2895, 255, "Show at drill startup");
-    bold(kShowAtStart);
-    for (ui::Label* l :
-         {&kDrillCaptionLabel, &kOrientationLabel, &kItemOrderLabel, &kInstantReviewLabel,
-          &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
-          &kRightPoints, &kWrongPoints, &kSkippedPoints, &kNotationLabel}) {
+    for (ui::Label* l : {&kOrientationLabel, &kItemOrderLabel, &kNotationLabel}) {
         l->SetBorderStyle(0);
         l->SetBackStyle(0);
     }
@@ -265,16 +202,13 @@ void fgncf::mvars_to_ini() {
 void fgncf::update_points() {
     frame::Traced(kObject, "update_points", [&] {
         CalcPoints(s_.Orientation, s_.ShowLabels, s_.MoveNotation);
-        kRightPoints.SetCaption(std::to_string(right_));
-        kWrongPoints.SetCaption(std::to_string(wrong_));
-        kSkippedPoints.SetCaption(std::to_string(skipped_));
+        show_points(right_, wrong_, skipped_);
     });
 }
 
 void fgncf::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
-        if (MainFrame()) SetIcon(MainFrame()->Icon());
-        BGenUtil::CenterForm(*this);
+        take_place();
         loading_ = true;
         NotationDrillSettings s = s_; // selecting the options runs their handlers
         kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);

@@ -3,14 +3,8 @@
 // and a skipped answer give. The basic drill windows use it only to compute their points.
 #pragma once
 
+#include "drills/framework/configuredialog.h"
 #include "drills/framework/drilldescriptor.h"
-#include "ui/checkbox.h"
-#include "ui/commandbutton.h"
-#include "ui/controlarray.h"
-#include "ui/form.h"
-#include "ui/frame.h"
-#include "ui/label.h"
-#include "ui/textbox.h"
 
 namespace drills {
 
@@ -25,7 +19,7 @@ struct NotationDrillSettings {
     bool ShowAtStart = false;
 };
 
-class fgncf : public ui::Form {
+class fgncf : public ConfigureDialog {
 public:
     fgncf();
 
@@ -47,38 +41,18 @@ public:
     std::string Get_Module() const { return "fgncf"; }
     bool Get_ShowAtStart() const { return s_.ShowAtStart; }
 
-    ui::Label kDrillCaptionLabel{*this, "kDrillCaptionLabel"};
-    ui::TextBox kDrillCaption{*this, "kDrillCaption"};
-    ui::Frame kCfgFrame{*this, "kCfgFrame"};
     ui::Label kOrientationLabel{kCfgFrame, "kOrientationLabel"};
     ui::ControlArray<ui::OptionButton> kOrientation{kCfgFrame, "kOrientation", {1, 2}};
     ui::Frame kOrderFrame{kCfgFrame, "kOrderFrame"};
     ui::Label kItemOrderLabel{kOrderFrame, "kItemOrderLabel"};
     ui::ControlArray<ui::OptionButton> kItemOrder{kOrderFrame, "kItemOrder", {0, 1}};
     ui::CheckBox kShowLabels{kCfgFrame, "kShowLabels"};
-    ui::Frame kInstantReviewFrame{*this, "kInstantReviewFrame"};
-    ui::Label kInstantReviewLabel{kInstantReviewFrame, "kInstantReviewLabel"};
-    ui::ControlArray<ui::OptionButton> kInstantReview{
-        kInstantReviewFrame, "kInstantReview", {0, 1, 2}};
-    ui::Frame kPointsFrame{*this, "kPointsFrame"};
-    ui::Label kPointsLabel{kPointsFrame, "kPointsLabel"};
-    ui::Label kRightPointsLabel{kPointsFrame, "kRightPointsLabel"};
-    ui::Label kWrongPointsLabel{kPointsFrame, "kWrongPointsLabel"};
-    ui::Label kSkippedPointsLabel{kPointsFrame, "kSkippedPointsLabel"};
-    ui::Label kRightPoints{kPointsFrame, "kRightPoints"};
-    ui::Label kWrongPoints{kPointsFrame, "kWrongPoints"};
-    ui::Label kSkippedPoints{kPointsFrame, "kSkippedPoints"};
     ui::Frame kNotationFrame{*this, "kNotationFrame"};
     ui::Label kNotationLabel{kNotationFrame, "kNotationLabel"};
     ui::ControlArray<ui::OptionButton> kNotation{kNotationFrame, "kNotation", {0, 1}};
-    ui::CheckBox kRecordScore{*this, "kRecordScore"};
-    ui::CommandButton kApplyButton{*this, "kApplyButton"};
-    ui::CommandButton kCancelButton{*this, "kCancelButton"};
-    ui::CommandButton kHelpButton{*this, "kHelpButton"};
-    ui::CheckBox kShowAtStart{*this, "kShowAtStart"};
 
 private:
-    void design();
+    void design_settings();
     void Form_Load();
     void ini_to_mvars();
     void mvars_to_ini();

@@ -23,7 +23,8 @@ drills::DrillProgram Program() {
         drills::DrillCatalogue c;
         c.Setup = MakeSetupDrill;
         c.Basic = {MakeMatchingDrill, [] { return MakeTimedDrill(false); },
-                   [] { return MakeTimedDrill(true); }};
+                   [] { return MakeTimedDrill(true); }, MakeConfiguringDrill};
+        c.Configurable = MakeConfigurableDrill;
         c.ChessFontsHelp = false;
         c.HelpDrillCaption = "This &Drill";
         return std::make_unique<drills::fMDI>(c);

@@ -2,6 +2,7 @@
 
 #include "drills/patternquiz/fprb1.h"
 #include "drills/patternquiz/fprbtimed.h"
+#include "drills/patternquiz/fprcfg.h"
 #include "drills/patternquiz/fprs01.h"
 
 namespace patternquiz {
@@ -58,6 +59,24 @@ std::shared_ptr<drills::DrillDescriptor> MakeTimedDrill(bool review) {
                      true};
     PatternConstants p{caption, true, 2, 2, 1, 4, 1};
     return std::make_shared<cprdrill>(c, p, window_of<fprbtimed>(review));
+}
+
+std::shared_ptr<drills::DrillDescriptor> MakeConfiguringDrill() {
+    DrillConstants c{"cprb4",
+                     "prb4",
+                     "prb4",
+                     "Basics - Configuring Drills",
+                     "Configuring Drills",
+                     "Basics",
+                     21400,
+                     DrillConstants::Configure::Starting};
+    return std::make_shared<drills::cbasicdrill>(c, window_of<fprcfg>(true));
+}
+
+std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill() {
+    DrillConstants c{"cprgx", "prgx", "prgx", "Configurable Drill", "", "Configurable Drill",
+                     21900};
+    return std::make_shared<drills::cconfigdrill>(c, window_of<fprcfg>(false));
 }
 
 } // namespace patternquiz

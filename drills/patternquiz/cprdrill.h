@@ -32,10 +32,12 @@ private:
     PatternConstants p_;
 };
 
-// The drills of the program: the setup drill and the basic drills ("Timers and Rotation",
-// or with review "Instant Review").
+// The drills of the program: the setup drill, the basic drills ("Timers and Rotation", or
+// with review "Instant Review"; "Configuring Drills") and one configurable drill.
 std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill();
 std::shared_ptr<drills::DrillDescriptor> MakeMatchingDrill();
 std::shared_ptr<drills::DrillDescriptor> MakeTimedDrill(bool review);
+std::shared_ptr<drills::DrillDescriptor> MakeConfiguringDrill();
+std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill();
 
 } // namespace patternquiz

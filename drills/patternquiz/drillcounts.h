@@ -20,6 +20,8 @@ public:
     void show_detail(bool show);
     // The number of the item now shown: all answered and skipped ones plus one.
     void show_item();
+    // A new run: every count back to 0.
+    void reset() { right_ = wrong_ = skipped_ = 0; }
 
     int32_t Right() const { return right_; }
     int32_t Wrong() const { return wrong_; }

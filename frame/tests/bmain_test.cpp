@@ -2,6 +2,7 @@
 #include "common/globals.h"
 #include "frame/bmain.h"
 #include "frame/endprogram.h"
+#include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
@@ -32,45 +33,15 @@ private:
     std::vector<std::string>& log_;
 };
 
-// Answers the chess-font test with its first button once it is up.
-void answer_font_test() {
-    ui::test::Post([] {
-        for (ui::Form* f : ui::Forms())
-            if (f->Name() == "ffont" && f->Visible()) {
-                if (auto* yes = f->FindControl("kAskButton", 0)) ui::test::Click(*yes);
-                return;
-            }
-        answer_font_test();
-    });
-}
-
 // Start-up works in the program folder: the test's own, cleaned before and after.
-class Startup : public ::testing::Test {
+class Startup : public frametest::StartupFixture {
 protected:
-    void SetUp() override {
-        ui::StartApp();
-        clean();
-        frame::EndProgram = [this] { ++ended; };
-    }
-    void TearDown() override {
-        clean();
-        frame::EndProgram = [] { ui::End(); };
-        ui::App().SetCommand("");
-        Globals::TraceOn = false;
-        Globals::TraceLevel = 0;
-    }
-    void clean() {
-        for (const char* f : {"editor.ini", "global.ini", "crashlog.txt", "edit_1.trc"})
-            std::remove((kernel::ProgramFolder() + "/" + f).c_str());
-    }
+    Startup() : StartupFixture({"editor.ini", "global.ini", "crashlog.txt", "edit_1.trc"}) {}
     std::string global(const std::string& section, const std::string& key) {
         return BGenUtil::IniReadFile(section, key, "", "global.ini");
     }
 
-    kernel::ScriptedPrompts prompts;
-    kernel::ScopedPrompts scope{prompts};
     std::vector<std::string> log;
-    int ended = 0;
 };
 
 } // namespace
@@ -78,7 +49,7 @@ protected:
 TEST_F(Startup, RunsItsStepsInOrderAndWritesItsSettings) {
     ui::App().SetCommand("\"/games/a b.pgn\",3,12,2,W15");
     RecordingMain main(log);
-    answer_font_test();
+    frametest::AnswerFontTest();
     BMain::Main(main);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"Show", "DoCommand /games/a b.pgn"}));

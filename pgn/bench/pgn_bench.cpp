@@ -3,7 +3,8 @@
 // a list that only keeps the records) and the full load (into the editor's move list and its
 // grid model). Prints games/s and MB/s of each, and memory.
 //
-// Usage: pgn_bench FILE [ROUNDS]   (make the file with make_games.py)
+// Usage: pgn_bench FILE [ROUNDS] [core|full]   (make the file with make_games.py; the last
+// argument runs only one of the two)
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
@@ -14,6 +15,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -62,11 +64,15 @@ public:
     void SaveTopRow() override {}
     void InitFirstRow() override {}
     int32_t AddRecord(chess::CMoveDetail& record) override {
-        records_.push_back(record.CopyObject());
+        return TakeRecord(record.CopyObject());
+    }
+    int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> record) override {
+        const int32_t color = record->Get_MoveColor();
+        records_.push_back(std::move(record));
         if (spawn_)
             spawn_ = false;
         else
-            last_color_ = record.Get_MoveColor();
+            last_color_ = color;
         return 0;
     }
     int32_t Get_LastMoveColor() override { return last_color_; }
@@ -197,12 +203,18 @@ int main(int argc, char** argv) {
     }
     const double mb = static_cast<double>(text.size()) * rounds / (1024.0 * 1024.0);
 
-    CoreControl core;
-    const Run coreRun = load_all(core, games, rounds, false);
-    std::unique_ptr<pgn::testing::TestControl> full = pgn::bench::NewEditorControl();
-    const Run fullRun = load_all(*full, games, rounds, true);
-    report("core load", coreRun, mb);
-    report("full load", fullRun, mb);
+    const std::string only = argc > 3 ? argv[3] : "";
+    Run coreRun, fullRun;
+    if (only != "full") {
+        CoreControl core;
+        coreRun = load_all(core, games, rounds, false);
+        report("core load", coreRun, mb);
+    }
+    if (only != "core") {
+        std::unique_ptr<pgn::testing::TestControl> full = pgn::bench::NewEditorControl();
+        fullRun = load_all(*full, games, rounds, true);
+        report("full load", fullRun, mb);
+    }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory KB %ld\n", usage.ru_maxrss);

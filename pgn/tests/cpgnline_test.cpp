@@ -2,6 +2,7 @@
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnline.h"
 #include "pgn/cpgnload.h"
+#include "pgn/pgnlexer.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,17 @@ TEST_P(Pass1, Chunks) {
     EXPECT_EQ(c.threat, p.threat);
     EXPECT_EQ(c.error, p.error);
     EXPECT_EQ(c.result, 0);
+    // The lexer alone, without a line object, gives the same.
+    pgn::pass1::Pieces pieces = pgn::pass1::Cut(p.buffer, p.index == 1, false);
+    std::string chunks;
+    for (const pgn::pass1::Piece& piece : pieces.chunks) {
+        if (!chunks.empty()) chunks += " | ";
+        chunks += std::string(kind_name(piece.kind)) + ":" + piece.text;
+    }
+    EXPECT_EQ(chunks, p.chunks);
+    EXPECT_EQ(pieces.move_count, p.moves);
+    EXPECT_EQ(pieces.is_threat, p.threat);
+    EXPECT_EQ(std::string(pieces.error ? pieces.error : ""), p.error);
 }
 
 const char* kOpenTag = "PGN file format error (open-ended PGN tag)";

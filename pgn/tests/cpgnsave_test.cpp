@@ -1,5 +1,6 @@
 // The writer: exact bytes in both forms, files written through a temporary file, and
 // load-save-load round trips.
+#include "kernel/tests/synccalls.h"
 #include "load_fixture.h"
 
 #include "pgn/cpgnsave.h"
@@ -180,6 +181,17 @@ TEST_F(SaveFile, AFailedSaveKeepsTheOldFileAndChanged) {
     }
     EXPECT_TRUE(f.control.changed);
     EXPECT_EQ(entries(), "first.pgn\nfolder.pgn\nlocked.pgn\n");
+}
+
+TEST_F(SaveFile, TheNewFileIsSyncedBeforeTheRenameAndTheFolderAfter) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 e5 *").result, 0);
+    write("game.pgn", "old", 0644);
+    for (const char* name : {"game.pgn", "new.pgn"}) {
+        kernel::test::SyncCalls calls;
+        ASSERT_EQ(f.game->SavePGNFile(path(name), 100), 0);
+        EXPECT_EQ(calls.Missing(path(name)), "") << name;
+    }
 }
 
 TEST_F(SaveFile, ALinkIsFollowed) {

@@ -1,5 +1,7 @@
 #include "profile.h"
 
+#include "file_replace.h"
+
 #include "vbruntime.h"
 
 #include <cerrno>
@@ -64,6 +66,34 @@ Line classify(const std::string& text) {
     return line;
 }
 
+// Splits an INI text into its lines.
+void parse(std::string data, IniFile& ini) {
+    ini.exists = true;
+    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        ini.bom = data.substr(0, 3);
+        data.erase(0, 3);
+    }
+    size_t lf = data.find('\n');
+    if (lf != std::string::npos && (lf == 0 || data[lf - 1] != '\r'))
+        ini.eol = std::string(1, '\n');
+    size_t start = 0;
+    while (start < data.size()) {
+        size_t end = data.find('\n', start);
+        if (end == std::string::npos) end = data.size();
+        size_t stop = end;
+        if (stop > start && data[stop - 1] == '\r') --stop;
+        ini.lines.push_back(data.substr(start, stop - start));
+        start = end + 1;
+    }
+}
+
+std::string text_of(const IniFile& ini) {
+    std::string data = ini.bom;
+    for (const std::string& l : ini.lines)
+        data += l + ini.eol;
+    return data;
+}
+
 // Reads the file; false on a read error other than a missing file.
 bool load(const std::string& path, IniFile& ini) {
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -76,22 +106,7 @@ bool load(const std::string& path, IniFile& ini) {
     bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) return false;
-    ini.exists = true;
-    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        ini.bom = data.substr(0, 3);
-        data.erase(0, 3);
-    }
-    size_t lf = data.find('\n');
-    if (lf != std::string::npos && (lf == 0 || data[lf - 1] != '\r')) ini.eol = "\n";
-    size_t start = 0;
-    while (start < data.size()) {
-        size_t end = data.find('\n', start);
-        if (end == std::string::npos) end = data.size();
-        size_t stop = end;
-        if (stop > start && data[stop - 1] == '\r') --stop;
-        ini.lines.push_back(data.substr(start, stop - start));
-        start = end + 1;
-    }
+    parse(std::move(data), ini);
     return true;
 }
 
@@ -129,47 +144,10 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes through a temporary file in the same folder renamed over the target.
+// Writes through a temporary file in the same folder renamed over the target (a link is
+// followed), synced before and after the rename.
 bool save(const std::string& file, const IniFile& ini) {
-    std::string target = file;
-    char resolved[PATH_MAX];
-    if (realpath(file.c_str(), resolved)) target = resolved; // write through a link
-    std::string data = ini.bom;
-    for (const std::string& l : ini.lines)
-        data += l + ini.eol;
-
-    struct stat st {};
-    mode_t mode;
-    if (stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    std::string folder = folder_of(target);
-    std::string base = target.substr(target.rfind('/') + 1);
-    std::string tmpl = folder + "/." + base + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < data.size()) {
-        ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(w);
-    }
-    if (ok && fchmod(fd, mode) != 0) ok = false;
-    if (ok && fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
-    if (!ok) unlink(name.data());
-    return ok;
+    return ReplaceFileContents(file, text_of(ini));
 }
 
 // Runs a read-modify-write of the file under a lock of its folder, so that two programs
@@ -202,11 +180,9 @@ std::string strip_quotes(std::string v) {
     return v;
 }
 
-// The value of the key, or false when there is none.
-bool lookup(const std::string& section, const std::string& key, const std::string& file,
-            std::string& value) {
-    IniFile ini;
-    if (!load(file, ini) || !ini.exists) return false;
+// The value of the key in the lines, or false when there is none.
+bool lookup_in(const IniFile& ini, const std::string& section, const std::string& key,
+               std::string& value) {
     std::string s = trim(section), k = trim(key);
     if (s.empty() || k.empty()) return false;
     size_t header = find_section(ini, s);
@@ -217,13 +193,16 @@ bool lookup(const std::string& section, const std::string& key, const std::strin
     return true;
 }
 
-} // namespace
+bool lookup(const std::string& section, const std::string& key, const std::string& file,
+            std::string& value) {
+    IniFile ini;
+    return load(file, ini) && ini.exists && lookup_in(ini, section, key, value);
+}
 
-int32_t GetPrivateProfileString(const std::string& section, const std::string& key,
-                                const std::string& defaultValue, std::string& out, int32_t size,
-                                const std::string& file) {
-    std::string value;
-    if (!lookup(section, key, file, value)) {
+// The value as GetPrivateProfileString gives it, from a lookup's outcome.
+std::string shaped_value(bool found, std::string value, const std::string& defaultValue,
+                         int32_t size) {
+    if (!found) {
         value = defaultValue;
         while (!value.empty() && value.back() == ' ')
             value.pop_back();
@@ -232,7 +211,43 @@ int32_t GetPrivateProfileString(const std::string& section, const std::string& k
     if (nul != std::string::npos) value.erase(nul);
     size_t room = size > 0 ? static_cast<size_t>(size - 1) : 0;
     if (value.size() > room) value.erase(room);
-    out = value;
+    return value;
+}
+
+// Whether the names and the value can stand in a line of their own.
+bool writable(const std::string& s, const std::string& k, const std::string& value) {
+    if (s.empty() || k.empty() || !storable(s) || !storable(k) || !storable(value)) return false;
+    return s.find(']') == std::string::npos && k.find('=') == std::string::npos && k[0] != '[' &&
+           k[0] != ';';
+}
+
+void put_key(IniFile& ini, const std::string& s, const std::string& k, const std::string& value) {
+    std::string text = k + "=" + value;
+    size_t header = find_section(ini, s);
+    if (header == std::string::npos) {
+        ini.lines.push_back("[" + s + "]");
+        ini.lines.push_back(text);
+        return;
+    }
+    size_t at = find_key(ini, header, k);
+    if (at != std::string::npos) {
+        ini.lines[at] = text;
+        return;
+    }
+    size_t end = section_end(ini, header);
+    while (end > header + 1 && classify(ini.lines[end - 1]).kind == Kind::Blank)
+        --end;
+    ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(end), text);
+}
+
+} // namespace
+
+int32_t GetPrivateProfileString(const std::string& section, const std::string& key,
+                                const std::string& defaultValue, std::string& out, int32_t size,
+                                const std::string& file) {
+    std::string value;
+    bool found = lookup(section, key, file, value);
+    out = shaped_value(found, std::move(value), defaultValue, size);
     return static_cast<int32_t>(out.size());
 }
 
@@ -262,30 +277,33 @@ int32_t GetPrivateProfileInt(const std::string& section, const std::string& key,
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file) {
     std::string s = trim(section), k = trim(key);
-    if (s.empty() || k.empty() || !storable(s) || !storable(k) || !storable(value)) return false;
-    if (s.find(']') != std::string::npos || k.find('=') != std::string::npos || k[0] == '[' ||
-        k[0] == ';')
-        return false;
+    if (!writable(s, k, value)) return false;
     return update(file, [&](IniFile& ini, bool& changed) {
-        std::string text = k + "=" + value;
-        size_t header = find_section(ini, s);
-        if (header == std::string::npos) {
-            ini.lines.push_back("[" + s + "]");
-            ini.lines.push_back(text);
-        } else {
-            size_t at = find_key(ini, header, k);
-            if (at != std::string::npos) {
-                ini.lines[at] = text;
-            } else {
-                size_t end = section_end(ini, header);
-                while (end > header + 1 && classify(ini.lines[end - 1]).kind == Kind::Blank)
-                    --end;
-                ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(end), text);
-            }
-        }
+        put_key(ini, s, k, value);
         changed = true;
         return true;
     });
+}
+
+std::string ReadProfileText(const std::string& section, const std::string& key,
+                            const std::string& defaultValue, const std::string& text,
+                            int32_t size) {
+    IniFile ini;
+    parse(text, ini);
+    std::string value;
+    bool found = lookup_in(ini, section, key, value);
+    return shaped_value(found, std::move(value), defaultValue, size);
+}
+
+bool WriteProfileText(const std::string& section, const std::string& key, const std::string& value,
+                      std::string& text) {
+    std::string s = trim(section), k = trim(key);
+    if (!writable(s, k, value)) return false;
+    IniFile ini;
+    parse(text, ini);
+    put_key(ini, s, k, value);
+    text = text_of(ini);
+    return true;
 }
 
 bool DeleteProfileKey(const std::string& section, const std::string& key, const std::string& file) {

@@ -37,6 +37,14 @@ int32_t GetPrivateProfileInt(const std::string& section, const std::string& key,
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
 
+// The same on an INI text held in memory rather than in a file (the INI texts kept inside
+// records): read as ReadProfileString reads, written as WritePrivateProfileString writes
+// (a new text gets CR LF line ends).
+std::string ReadProfileText(const std::string& section, const std::string& key,
+                            const std::string& defaultValue, const std::string& text,
+                            int32_t size = 200);
+bool WriteProfileText(const std::string& section, const std::string& key, const std::string& value,
+                      std::string& text);
 // Removes the key from the section. Nothing to remove (no file, section or key) is success.
 bool DeleteProfileKey(const std::string& section, const std::string& key, const std::string& file);
 

@@ -1,5 +1,7 @@
 #include "picture/imagewriter.h"
 
+#include "kernel/file_replace.h"
+
 #include <gif_lib.h>
 
 #include <QFile>
@@ -86,7 +88,7 @@ Format FormatOfPath(const std::string& path) {
     return Format::Unknown;
 }
 
-std::string WriteGif(const QImage& image, const std::string& path) {
+std::string WriteGif(const QImage& image, int fd) {
     QImage img = image.convertToFormat(QImage::Format_RGB32);
     if (img.isNull() || img.width() > 65535 || img.height() > 65535) return "GIF: invalid picture";
     std::vector<GifColorType> colours;
@@ -104,7 +106,9 @@ std::string WriteGif(const QImage& image, const std::string& path) {
     if (!map) return "GIF: out of memory";
 
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    // giflib closes the handle it is given.
+    int handle = dup(fd);
+    GifFileType* gif = handle < 0 ? nullptr : EGifOpenFileHandle(handle, &error);
     if (!gif) {
         GifFreeMapObject(map);
         return gifError(error);
@@ -126,29 +130,29 @@ std::string WriteGif(const QImage& image, const std::string& path) {
 std::string WriteImage(const QImage& image, const std::string& path, Format format) {
     if (image.isNull()) return "invalid picture";
     if (format == Format::Unknown) return "unknown picture file type";
-    auto slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    std::string temp = folder + "/.picture-XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return "cannot write in the folder " + folder;
-    // mkstemp makes the file private; a picture gets the usual permissions.
+    // Through a temporary file that a killed process leaves nowhere, synced before and
+    // after it is renamed over the picture.
+    std::string target = kernel::ResolvedPath(path);
     mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    close(fd);
+    kernel::FileReplacement file;
+    if (!file.Begin(target, 0666 & ~mask))
+        return "cannot write in the folder " + kernel::FolderOf(target);
     std::string failure;
     if (format == Format::Gif) {
-        failure = WriteGif(image, temp);
+        failure = WriteGif(image, file.Fd());
     } else {
         static const char* names[] = {"", "BMP", "", "JPEG", "PNG"};
-        QImageWriter writer(QString::fromStdString(temp), names[int(format)]);
+        QFile out;
+        if (!out.open(file.Fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return "cannot write " + path;
+        QImageWriter writer(&out, names[int(format)]);
         if (format == Format::Jpg) writer.setQuality(90);
         if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
             failure = writer.errorString().toStdString();
+        if (!out.flush() && failure.empty()) failure = "cannot write " + path;
     }
-    if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
-        failure = "cannot replace " + path;
-    if (!failure.empty()) std::remove(temp.c_str());
+    if (failure.empty() && !file.Commit()) failure = "cannot replace " + path;
     return failure;
 }
 

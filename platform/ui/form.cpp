@@ -321,6 +321,12 @@ void Form::Show(int16_t style, Form* owner) {
         w->sub->showMaximized();
         area->setActiveSubWindow(w->sub);
         detail::Access::SetVisibleFlag(*this, true);
+        if (!shownSinceLoad_) {
+            // A child is laid out for the size it is shown at, as a top-level form is.
+            shownSinceLoad_ = true;
+            detail::DispatchScope scope(this);
+            OnResize.Fire(Index());
+        }
         return;
     }
     if (!IsModal()) {

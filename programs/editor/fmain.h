@@ -10,6 +10,7 @@
 #include "frame/bmain.h"
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
+#include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/frames/iwframe.h"
 #include "tree/treeview.h"
 #include "ui/commandbutton.h"
@@ -36,7 +37,6 @@ namespace editor {
 class cwffiles;
 class cwfnewgame;
 class cwfgame;
-class fOptions;
 
 // Window modes.
 enum : int32_t { wmFiles = 0, wmNew = 1, wmGame = 2, wmDatabase = 3, wmBook = 4 };
@@ -56,7 +56,10 @@ extern const char* const kStartBoard;
 // "Orvanta Game and Book Editor", the title of the window's message boxes.
 extern const char* const kProgramTitle;
 
-class fMain : public ui::Form, public BMain::IMainWindow, public common::IPGNControlAbend {
+class fMain : public ui::Form,
+              public BMain::IMainWindow,
+              public common::IPGNControlAbend,
+              public ioptionshost {
 public:
     // Makes the database and book frames (tests hand in stand-ins).
     struct FrameMakers {
@@ -101,8 +104,9 @@ public:
     bool PromptForSave();
     void WindowTitle(const std::string& title);
     void GameTitle(const std::string& title);
-    void ResizeTable();
-    void Redraw();
+    void ResizeTable() override;
+    void Redraw() override;
+    quillpad::quillpad& OptionsControl() override { return kPgn; }
 
     // Recent files.
     void AddFileToMenu(const std::string& path);

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <vector>
 
 namespace gamestore {
@@ -28,6 +26,20 @@ bool set_lock(int fd, short type, off_t at) {
     // locks cannot share-protect its files; they open unprotected.
     if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
     return errno != EAGAIN && errno != EACCES;
+}
+
+// Whether this open is the only one holding the file: both bytes could be taken for
+// writing (a descriptor not open for writing, or a file system without locks, never is).
+bool held_alone(int fd) {
+    for (off_t at : {kWriterByte, kPresenceByte}) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = at;
+        fl.l_len = 1;
+        if (fcntl(fd, F_OFD_SETLK, &fl) != 0) return false;
+    }
+    return true;
 }
 
 // Reads or writes exactly len bytes at offset.
@@ -71,13 +83,6 @@ bool copy_contents(int from, int to) {
     return true;
 }
 
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 } // namespace
 
 bool lock_for_mode(int fd, int mode) {
@@ -93,43 +98,97 @@ bool lock_for_mode(int fd, int mode) {
     }
 }
 
-bool PrlFile::open(const std::string& path, int mode) {
-    close();
-    if (mode < 0 || mode > 2) return false;
-    int flags = (mode == 1 ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-    // A publish by another process may replace the file between our open and our lock:
-    // only a lock on the file that the path still names counts.
+// The lock file may be replaced by a closing process that saw no other holder: only a
+// lock on the file that the name still gives counts.
+bool PrlFile::lock_beside(int mode) {
+    lock_path_ =
+        kernel::FolderOf(target_) + "/." + target_.substr(target_.rfind('/') + 1) + ".lock";
     for (int attempt = 0; attempt < 8; ++attempt) {
-        int fd = ::open(path.c_str(), flags);
-        if (fd < 0) return false;
+        mode_t mask = umask(0);
+        umask(mask);
+        int fd =
+            ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666 & ~mask);
+        // In a folder this user cannot write, the library file's own locks are all there is;
+        // a reader still uses a lock file that is there.
+        if (fd < 0 && mode == 1) fd = ::open(lock_path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            lock_path_.clear();
+            return true;
+        }
         struct stat held {
         }, named{};
-        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !lock_for_mode(fd, mode)) {
+        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             ::close(fd);
+            lock_path_.clear();
+            return true;
+        }
+        if (!lock_for_mode(fd, mode)) {
+            ::close(fd);
+            lock_path_.clear();
             return false;
         }
-        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        if (lstat(lock_path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
             named.st_ino == held.st_ino) {
-            char real[PATH_MAX];
-            target_ = realpath(path.c_str(), real) ? std::string(real) : path;
-            fd_ = fd;
-            mode_ = mode;
+            lock_fd_ = fd;
             return true;
         }
         ::close(fd);
     }
+    lock_path_.clear();
+    return false;
+}
+
+void PrlFile::unlock_beside() {
+    if (lock_fd_ < 0) return;
+    struct stat held {
+    }, named{};
+    if (held_alone(lock_fd_) && fstat(lock_fd_, &held) == 0 &&
+        lstat(lock_path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        unlink(lock_path_.c_str());
+    ::close(lock_fd_);
+    lock_fd_ = -1;
+    lock_path_.clear();
+}
+
+bool PrlFile::open(const std::string& path, int mode) {
+    close();
+    if (mode < 0 || mode > 2) return false;
+    int flags = (mode == 1 ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    struct stat first {};
+    if (stat(path.c_str(), &first) != 0 || !S_ISREG(first.st_mode)) return false;
+    target_ = kernel::ResolvedPath(path);
+    if (!lock_beside(mode)) return false;
+    // A publish by another process may replace the file between our open and our lock:
+    // only a lock on the file that the path still names counts.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int fd = ::open(path.c_str(), flags);
+        if (fd < 0) break;
+        struct stat held {
+        }, named{};
+        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || !lock_for_mode(fd, mode)) {
+            ::close(fd);
+            break;
+        }
+        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino) {
+            fd_ = fd;
+            mode_ = mode;
+            // What killed saves of this library left behind goes when it is opened for writing.
+            if (mode != 1) kernel::RemoveStaleTemporaries(target_);
+            return true;
+        }
+        ::close(fd);
+    }
+    unlock_beside();
     return false;
 }
 
 void PrlFile::close() {
-    if (work_fd_ >= 0) {
-        ::close(work_fd_);
-        unlink(work_path_.c_str());
-        work_fd_ = -1;
-        work_path_.clear();
-    }
+    work_.Discard();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    unlock_beside();
 }
 
 int64_t PrlFile::size() const {
@@ -144,51 +203,34 @@ bool PrlFile::read_at(int64_t offset, void* buffer, int64_t len) const {
 }
 
 bool PrlFile::begin_change() {
-    if (work_fd_ >= 0) return true;
+    if (work_.Fd() >= 0) return true;
     if (fd_ < 0 || mode_ == 1) return false;
-    size_t slash = target_.rfind('/');
-    std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    std::string name = folder_of(target_) + "/." + base + ".XXXXXX";
-    std::vector<char> templ(name.begin(), name.end());
-    templ.push_back('\0');
-    int fd = mkostemp(templ.data(), O_CLOEXEC);
-    if (fd < 0) return false;
     struct stat st {};
-    if (fstat(fd_, &st) == 0) fchmod(fd, st.st_mode & 07777);
-    if (!copy_contents(fd_, fd)) {
-        ::close(fd);
-        unlink(templ.data());
+    if (fstat(fd_, &st) != 0 || !work_.Begin(target_, st.st_mode & 07777)) return false;
+    if (!copy_contents(fd_, work_.Fd())) {
+        work_.Discard();
         return false;
     }
-    work_fd_ = fd;
-    work_path_ = templ.data();
     return true;
 }
 
 bool PrlFile::write_at(int64_t offset, const void* buffer, int64_t len) {
     if (offset < 0 || len < 0 || !begin_change()) return false;
-    return transfer(work_fd_, const_cast<char*>(static_cast<const char*>(buffer)), len, offset,
+    return transfer(work_.Fd(), const_cast<char*>(static_cast<const char*>(buffer)), len, offset,
                     true);
 }
 
 bool PrlFile::truncate(int64_t len) {
     if (len < 0 || !begin_change()) return false;
-    return ftruncate(work_fd_, len) == 0;
+    return ftruncate(work_.Fd(), len) == 0;
 }
 
 bool PrlFile::publish() {
-    if (work_fd_ < 0) return true;
-    if (fsync(work_fd_) != 0 || !lock_for_mode(work_fd_, mode_)) return false;
-    if (rename(work_path_.c_str(), target_.c_str()) != 0) return false;
-    int dir = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        ::close(dir);
-    }
+    if (work_.Fd() < 0) return true;
+    // The new file carries the mode's locks before anyone can open it by name.
+    if (!lock_for_mode(work_.Fd(), mode_) || !work_.Commit()) return false;
     ::close(fd_);
-    fd_ = work_fd_;
-    work_fd_ = -1;
-    work_path_.clear();
+    fd_ = work_.Release();
     return true;
 }
 

@@ -1,6 +1,10 @@
 // The open file of a library: sharing modes as advisory locks, and changes made on a
-// working copy that replaces the file only when it is complete.
+// working copy that replaces the file only when it is complete. The locks are held on a
+// lock file beside the library (".NAME.lock"), which a save does not replace, as well as
+// on the library file itself.
 #pragma once
+
+#include "kernel/file_replace.h"
 
 #include <cstdint>
 #include <string>
@@ -32,16 +36,21 @@ public:
     // Makes the working copy durable and renames it over the file; on failure the file keeps
     // its last published contents and the working copy stays for a later attempt.
     bool publish();
-    bool has_pending() const { return work_fd_ >= 0; }
+    bool has_pending() const { return work_.Fd() >= 0; }
 
 private:
     bool begin_change();
-    int current_fd() const { return work_fd_ >= 0 ? work_fd_ : fd_; }
+    int current_fd() const { return work_.Fd() >= 0 ? work_.Fd() : fd_; }
+    // Takes the mode's locks on the lock file; false when another open excludes this one.
+    bool lock_beside(int mode);
+    // Drops the locks, and the lock file when no other open holds it.
+    void unlock_beside();
 
     std::string target_; // resolved path that the working copy replaces
-    std::string work_path_;
+    std::string lock_path_;
+    kernel::FileReplacement work_;
     int fd_ = -1;
-    int work_fd_ = -1;
+    int lock_fd_ = -1;
     int mode_ = 0;
 };
 

@@ -1,4 +1,5 @@
 // The table of open libraries, creating, closing and reopening, and the library settings.
+#include "kernel/file_replace.h"
 #include "stores/gamestore/gamestore.h"
 #include "stores/gamestore/prl_password.h"
 #include "stores/gamestore/prl_state.h"
@@ -63,30 +64,18 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
 }
 
 // Creates path with the given contents, never replacing an existing file: the contents go
-// to a hidden file first, which is then linked under the name.
+// to an unnamed (or hidden) file first, which is then linked under the name.
 int32_t create_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string name = folder + "/." + base + ".XXXXXX";
-    std::vector<char> templ(name.begin(), name.end());
-    templ.push_back('\0');
-    int fd = mkostemp(templ.data(), O_CLOEXEC);
-    if (fd >= 0) {
-        mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        bool ok = write_all(fd, bytes);
-        close(fd);
-        int linked = ok ? link(templ.data(), path.c_str()) : -1;
-        int err = errno;
-        unlink(templ.data());
-        if (linked == 0) return 0;
-        if (ok && err == EEXIST) return 87;
-        if (!ok) return 73;
+    mode_t mask = umask(0);
+    umask(mask);
+    kernel::FileReplacement file;
+    if (file.Begin(path, 0666 & ~mask)) {
+        if (!write_all(file.Fd(), bytes)) return 73;
+        if (file.CommitAsNew()) return 0;
+        if (errno == EEXIST) return 87;
     }
     // The file system has no links (or no room for the hidden file): create in place.
-    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno == EEXIST ? 87 : 73;
     bool ok = write_all(fd, bytes);
     close(fd);
@@ -94,6 +83,7 @@ int32_t create_file(const std::string& path, const std::vector<uint8_t>& bytes) 
         unlink(path.c_str());
         return 73;
     }
+    kernel::SyncFolder(kernel::FolderOf(path));
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // file in the target's folder and replace the target only when everything was written.
 #pragma once
 
+#include "kernel/file_replace.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,20 +26,19 @@ private:
 
 class SafeWriter {
 public:
-    // keep_contents: the temporary file starts as a copy of the existing target.
+    // keep_contents: the temporary file starts as a copy of the existing target. Not ok
+    // when the target is a write-protected file (or no file at all).
     SafeWriter(const char* path, bool keep_contents);
     ~SafeWriter(); // removes the temporary file unless committed
     SafeWriter(const SafeWriter&) = delete;
     SafeWriter& operator=(const SafeWriter&) = delete;
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return file_.Fd() >= 0; }
     bool write_at(int64_t offset, const void* data, int64_t count);
-    // Flushes the temporary file and renames it over the target.
+    // Syncs the temporary file, renames it over the target and syncs the folder.
     bool commit();
 
 private:
-    std::string target_;
-    std::string temp_;
-    int fd_ = -1;
+    kernel::FileReplacement file_;
     int lock_fd_ = -1;
 };
 

@@ -1,3 +1,5 @@
+#include "patternfixture.h"
+
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "drills/framework/drillprogram.h"
@@ -22,35 +24,9 @@
 namespace patternquiz {
 namespace {
 
-// The program's frame in a folder of its own, with scripted prompts and no real end.
-class Pattern : public ::testing::Test {
+// Opens drills of the program's frame.
+class Pattern : public PatternFixture {
 protected:
-    void SetUp() override {
-        ui::StartApp();
-        char tmpl[] = "/tmp/patternquiz_XXXXXX";
-        folder = mkdtemp(tmpl);
-        Globals::AppFolder = folder;
-        Globals::IniFile = folder + "/patternquiz.ini";
-        frame::EndProgram = [this] { ++ended; };
-        frame::cdebug::ShowCrash = [this](const frame::CrashReport& r) {
-            crashes.push_back(r.ErrModule + "." + r.Routine + ": " + r.ErrorText);
-        };
-        drills::SetProgram(Program());
-        frame_ = drills::Program().MakeFrame();
-        f = static_cast<drills::fMDI*>(frame_.get());
-        drills::SetMainFrame(f);
-    }
-    void TearDown() override {
-        for (ui::Form* form : std::vector<ui::Form*>(ui::Forms()))
-            form->Unload(ui::vbAppTaskManager);
-        ui::DoEvents();
-        drills::SetMainFrame(nullptr);
-        frame_.reset();
-        ui::DoEvents();
-        frame::EndProgram = [] { ui::End(); };
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
     // Opens the frame with every drill unlocked and picks the drill of that slot.
     template <class W> W& open(int16_t slot) {
         BGenUtil::IniWrite("prs01", "Checked", true);
@@ -60,22 +36,10 @@ protected:
             ui::test::ChooseMenu(f->mnuDN1[1]);
         else
             ui::test::ChooseMenu(f->mnuDBN[slot]);
-        auto* w = dynamic_cast<W*>(f->Children().empty() ? nullptr : f->Children().front());
+        auto* w = dynamic_cast<W*>(child());
         EXPECT_NE(w, nullptr);
         return *w;
     }
-    std::string ini(const std::string& section, const std::string& key) {
-        return BGenUtil::IniRead(section, key, "");
-    }
-    int16_t other_than(int32_t target) { return int16_t(target == 0 ? 1 : 0); }
-
-    std::string folder;
-    std::unique_ptr<drills::DrillFrame> frame_;
-    drills::fMDI* f = nullptr;
-    kernel::ScriptedPrompts prompts;
-    kernel::ScopedPrompts scope{prompts};
-    int ended = 0;
-    std::vector<std::string> crashes;
 };
 
 TEST_F(Pattern, TheDrillMenuListsTheSetupAndBasicDrills) {
@@ -85,7 +49,11 @@ TEST_F(Pattern, TheDrillMenuListsTheSetupAndBasicDrills) {
     EXPECT_EQ(f->mnuDBN[2].Caption(), "Matching Shapes");
     EXPECT_EQ(f->mnuDBN[3].Caption(), "Timers and Rotation");
     EXPECT_EQ(f->mnuDBN[4].Caption(), "Instant Review");
+    EXPECT_EQ(f->mnuDBN[5].Caption(), "Configuring Drills");
+    EXPECT_EQ(f->mnuDN2[6].Caption(), "Configurable Drill 1");
+    EXPECT_EQ(f->Drill(8)->DrillId(), "prgx3");
     EXPECT_FALSE(f->mnuDB.Enabled());
+    EXPECT_FALSE(f->mnuDN2[7].Enabled());
     EXPECT_FALSE(f->mnuHF.Visible());
     EXPECT_EQ(f->mnuHD.Caption(), "This &Drill");
 }
@@ -179,7 +147,8 @@ TEST_F(Pattern, TimedDrillRunsOnItsTimersAndReviewsMisses) {
     EXPECT_EQ(ended, 0);
 
     // A layout pass during the run only moves controls.
-    w.Move(0, 0, 11000, 7000);
+    f->Move(0, 0, 11500, 7800);
+    ui::DoEvents();
     EXPECT_TRUE(w.kRunFrame.Visible());
     EXPECT_FALSE(w.kCfgFrame.Visible());
 
@@ -254,7 +223,7 @@ TEST_F(Pattern, QuitBeforeBeginRecordsNothingAndClosingTheFrameRecordsTheDrill) 
     ui::test::CloseWindow(*f);
     EXPECT_EQ(ini("prb2", "Checked"), "True");
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(ini("App", "ConfigurableDrills"), "");
+    EXPECT_EQ(ini("App", "ConfigurableDrills"), "3");
 }
 
 TEST_F(Pattern, ClosingTheFrameWhileAStepLetsEventsRunStopsTheStepSafely) {

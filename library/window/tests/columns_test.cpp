@@ -4,6 +4,7 @@
 #include "kernel/prompt.h"
 #include "library/window/ccolumnchooser.h"
 #include "library/window/fnewcol.h"
+#include "library/window/tests/when_shown.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -20,16 +21,6 @@ using library::ccolumnchooser;
 using library::fnewcol;
 
 namespace {
-
-// Runs f from the event loop once the window is up.
-void when_shown(ui::Form& form, std::function<void()> f) {
-    ui::test::Post([&form, f] {
-        if (form.Visible())
-            f();
-        else
-            when_shown(form, f);
-    });
-}
 
 // Runs f on the column title prompt once it is up.
 void when_prompted(std::function<void(fnewcol&)> f) {

@@ -1,5 +1,7 @@
 #include "picture/imagewriter.h"
 
+#include "kernel/tests/synccalls.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -59,8 +61,11 @@ TEST_F(Files, EachFormatReadsBackWithItsSize) {
                           {"d.png", "png", false},
                           {"many.gif", "gif", true}};
     for (const auto& c : cases) {
+        kernel::test::SyncCalls calls;
         ASSERT_EQ(WriteImage(board(123, 77, c.manyColours), path(c.name), FormatOfPath(c.name)), "")
             << c.name;
+        // Synced before the rename and the folder after: a power cut keeps a whole picture.
+        EXPECT_EQ(calls.Missing(path(c.name)), "") << c.name;
         QString file = QString::fromStdString(path(c.name));
         EXPECT_EQ(QImageReader::imageFormat(file).toStdString(), c.format) << c.name;
         QImage back(file);

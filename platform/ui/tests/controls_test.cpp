@@ -320,6 +320,21 @@ TEST(Mdi, ChildrenShowMaximisedInTheFrame) {
     EXPECT_FALSE(child.Loaded());
 }
 
+TEST(Mdi, AChildLaysItselfOutWhenFirstShown) {
+    MDIForm frame("fFrame");
+    frame.Show();
+    frame.Move(0, 0, 9000, 6000);
+    Form child("fChild");
+    child.SetMDIParent(&frame);
+    child.Move(0, 0, 3000, 2000);
+    float laidOutWidth = 0;
+    child.OnResize = [&] { laidOutWidth = child.ScaleWidth(); };
+    child.Load();
+    child.Show();
+    EXPECT_GT(laidOutWidth, 3000); // at the maximised size, not the design one
+    frame.Unload();
+}
+
 TEST(UserControl, HostSeesResizeAndPropertyChanges) {
     Form f;
     UserControl uc(f, "kPgn");

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/window/bgenutil_window.h"
+#include "controls/quillpad/quillpad.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblbox.h"
 #include "controls/table/ctblcaptured.h"
@@ -9,7 +10,6 @@
 #include "controls/table/ctblgrid.h"
 #include "frame/cwinhelp.h"
 #include "kernel/runtime_error.h"
-#include "programs/editor/fmain.h"
 #include "ui/app.h"
 
 #include <vector>
@@ -127,11 +127,13 @@ void fOptions::wire() {
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };
     for (ui::ComboBox* list : {&kBoardSize, &kCapturedSize, &kBoxSize, &kGridSize, &kCommentSize})
         list->OnClick = [this, list] { size_changed(*list); };
-    kComments[0].OnClick = [this](int16_t i) {
-        if (filling_ || !host_) return;
-        host_->kPgn.Get_Comments()->Let_Style(i);
-        host_->Redraw();
-    };
+    kComments.ForEach([this](ui::OptionButton& b) {
+        b.OnClick = [this](int16_t i) {
+            if (filling_ || !host_) return;
+            host_->OptionsControl().Get_Comments()->Let_Style(i);
+            host_->Redraw();
+        };
+    });
     kShowBoardLabels.OnClick = [this] { kShowBoardLabels_Click(); };
     kShowCapturedMen.OnClick = [this] { kShowCapturedMen_Click(); };
     kHighlightMoves.OnClick = [this] { kHighlightMoves_Click(); };
@@ -144,7 +146,7 @@ void fOptions::wire() {
     kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(200100); };
 }
 
-void fOptions::ShowOptions(fMain& host) {
+void fOptions::ShowOptions(ioptionshost& host) {
     host_ = &host;
     filling_ = true;
     if (!Loaded()) Load();
@@ -199,7 +201,7 @@ void fOptions::Form_QueryUnload() {
 }
 
 void fOptions::set_size_combos() {
-    quillpad::quillpad& pad = host_->kPgn;
+    quillpad::quillpad& pad = host_->OptionsControl();
     select_size(kBoardSize, pad.Get_Board()->Get_ManSize());
     select_size(kCapturedSize, pad.Get_Captured()->Get_ManSize());
     select_size(kBoxSize, pad.Get_Chessbox()->Get_ManSize());
@@ -208,7 +210,7 @@ void fOptions::set_size_combos() {
 }
 
 void fOptions::set_appearance_boxes() {
-    quillpad::quillpad& pad = host_->kPgn;
+    quillpad::quillpad& pad = host_->OptionsControl();
     kShowBoardLabels.SetValue(pad.Get_Board()->Get_ShowLabels() ? 1 : 0);
     kShowCapturedMen.SetValue(pad.Get_Captured()->Get_Visible() ? 1 : 0);
     kHighlightMoves.SetValue(pad.Get_Board()->Get_HighlightMoves() ? 1 : 0);
@@ -219,7 +221,7 @@ void fOptions::set_appearance_boxes() {
 void fOptions::size_changed(ui::ComboBox& list) {
     if (filling_ || !host_ || list.ListIndex() < 0) return;
     int32_t size = std::stoi(list.List(list.ListIndex()));
-    quillpad::quillpad& pad = host_->kPgn;
+    quillpad::quillpad& pad = host_->OptionsControl();
     if (&list == &kBoardSize) pad.Get_Board()->Let_ManSize(size);
     if (&list == &kCapturedSize) pad.Get_Captured()->Let_ManSize(size);
     if (&list == &kBoxSize) pad.Get_Chessbox()->Let_ManSize(size);
@@ -231,14 +233,14 @@ void fOptions::size_changed(ui::ComboBox& list) {
 
 void fOptions::kShowBoardLabels_Click() {
     if (!host_) return;
-    table::CTblBoard* board = host_->kPgn.Get_Board();
+    table::CTblBoard* board = host_->OptionsControl().Get_Board();
     if (!filling_) board->Let_ShowLabels(kShowBoardLabels.Value() != 0);
     kLabelColorButton.SetEnabled(board->Get_ShowLabels());
 }
 
 void fOptions::kShowCapturedMen_Click() {
     if (!host_) return;
-    table::CTblCaptured* captured = host_->kPgn.Get_Captured();
+    table::CTblCaptured* captured = host_->OptionsControl().Get_Captured();
     if (!filling_) {
         captured->Let_Visible(kShowCapturedMen.Value() != 0);
         host_->ResizeTable();
@@ -249,7 +251,7 @@ void fOptions::kShowCapturedMen_Click() {
 
 void fOptions::kHighlightMoves_Click() {
     if (!host_) return;
-    table::CTblBoard* board = host_->kPgn.Get_Board();
+    table::CTblBoard* board = host_->OptionsControl().Get_Board();
     board->Let_HighlightMoves(kHighlightMoves.Value() != 0);
     kHighlightColorButton.SetEnabled(board->Get_HighlightMoves());
 }
@@ -263,7 +265,7 @@ void fOptions::choose_color(const char* title, int which) {
     } catch (const kernel::RuntimeError&) {
         return;
     }
-    quillpad::quillpad& pad = host_->kPgn;
+    quillpad::quillpad& pad = host_->OptionsControl();
     int32_t color = kDlg.Color();
     switch (which) {
     case 0:
@@ -283,7 +285,7 @@ void fOptions::choose_color(const char* title, int which) {
 
 void fOptions::save_options() {
     if (!host_) return;
-    quillpad::quillpad& pad = host_->kPgn;
+    quillpad::quillpad& pad = host_->OptionsControl();
     BGenUtil::IniWrite("Board", "Labels", pad.Get_Board()->Get_ShowLabels());
     BGenUtil::IniWrite("Board", "Highlight", pad.Get_Board()->Get_HighlightMoves());
     BGenUtil::IniWrite("ManSizes", "Board", pad.Get_Board()->Get_ManSize());

@@ -14,15 +14,27 @@
 
 #include <string>
 
+namespace quillpad {
+class quillpad;
+}
+
 namespace editor {
 
-class fMain;
+// The window whose editor control the options dialog sets up.
+class ioptionshost {
+public:
+    virtual ~ioptionshost() = default;
+    virtual quillpad::quillpad& OptionsControl() = 0;
+    // Places the control at the size its table asks for, then lays the window out again.
+    virtual void ResizeTable() = 0;
+    virtual void Redraw() = 0;
+};
 
 class fOptions : public ui::Form {
 public:
     fOptions();
     // Fills the dialog from the main window's control and shows it, not modal.
-    void ShowOptions(fMain& host);
+    void ShowOptions(ioptionshost& host);
     std::string Get_Module() const { return "fOptions"; }
 
     ui::Frame kSizeFrame{*this, "kSizeFrame"};
@@ -68,7 +80,7 @@ private:
     void choose_color(const char* title, int which);
     void save_options();
 
-    fMain* host_ = nullptr;
+    ioptionshost* host_ = nullptr;
     bool filling_ = false;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };

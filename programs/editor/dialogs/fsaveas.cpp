@@ -6,6 +6,7 @@
 #include "frame/alwaysontop.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
+#include "programs/editor/dialogs/fgetpath.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
@@ -18,18 +19,6 @@ std::string current_folder() {
     std::error_code ec;
     std::string f = std::filesystem::current_path(ec).string();
     return ec ? std::string("/") : f;
-}
-
-// The root of the drive list that holds the folder (the longest that is a prefix).
-std::string drive_of(const ui::DriveListBox& drives, const std::string& folder) {
-    std::string best = "/";
-    for (int32_t i = 0; i < drives.ListCount(); ++i) {
-        std::string root = drives.List(i);
-        std::string prefix = root.back() == '/' ? root : root + "/";
-        if ((folder == root || folder.rfind(prefix, 0) == 0) && root.size() > best.size())
-            best = root;
-    }
-    return best;
 }
 
 } // namespace
@@ -127,7 +116,7 @@ void fSaveAs::SaveAs(int32_t kind) {
         kFormatFrame.SetVisible(true);
     ui::DoEvents();
     try {
-        kDrive.SetDrive(drive_of(kDrive, folder));
+        kDrive.SetDrive(DriveOf(kDrive, folder));
     } catch (const kernel::RuntimeError&) {
     }
     kDirList.SetPath(folder);

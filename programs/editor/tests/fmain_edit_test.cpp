@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "controls/table/ctblboard.h"
 #include "help/help.h"
+#include "programs/editor/dialogs/foptions.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -186,6 +187,38 @@ TEST_F(EditorWindow, PictureOfTheWindowWithAGame) {
     ASSERT_TRUE(ui::test::SavePng(*main, picture("editor_main.png")));
     EXPECT_GT(fs::file_size(picture("editor_main.png")), 5000u);
     ASSERT_TRUE(ui::test::SavePngWithMenu(*main, main->mnuF, picture("editor_file_menu.png")));
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(EditorWindow, GameOptionsApplyAtOnceAndSaveAsDefaultsKeepsThemForTheNextStart) {
+    std::string path = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(path);
+    ui::test::ChooseMenu(main->mnuOG);
+    auto* options = dynamic_cast<fOptions*>(quillpad::testing::ShownForm("fOptions"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->kBoardSize.Text(), "18");
+    ui::test::ChooseItem(options->kBoardSize, 10); // "20"
+    EXPECT_EQ(main->kPgn.Get_Board()->Get_ManSize(), 20);
+    ui::test::Click(options->kComments[2]);
+    ui::test::Click(options->kShowBoardLabels);
+    EXPECT_FALSE(main->kPgn.Get_Board()->Get_ShowLabels());
+    EXPECT_FALSE(options->kLabelColorButton.Enabled());
+    EXPECT_EQ(Setting("ManSizes", "Board"), "") << "nothing is written before Save as Defaults";
+    ui::test::Click(options->kSaveSettingsButton);
+    EXPECT_EQ(Setting("ManSizes", "Board"), "20");
+    EXPECT_EQ(Setting("Options", "CommentStyle"), "2");
+    EXPECT_EQ(Setting("Board", "Labels"), "False");
+    EXPECT_EQ(Setting("Options", "NewArrowKeys"), "False");
+    ui::test::Click(options->kDoneButton);
+    Restart();
+    EXPECT_EQ(main->kPgn.Get_Board()->Get_ManSize(), 20);
+    EXPECT_FALSE(main->kPgn.Get_Board()->Get_ShowLabels());
 }
 
 } // namespace

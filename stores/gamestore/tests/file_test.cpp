@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 using namespace gamestore;
@@ -36,8 +39,12 @@ protected:
     int entries() {
         int n = 0;
         DIR* d = opendir(dir_.c_str());
-        while (dirent* e = readdir(d))
-            n += e->d_name[0] != '.' || std::strlen(e->d_name) > 2;
+        while (dirent* e = readdir(d)) {
+            std::string name = e->d_name;
+            // The lock file of an open library is no working copy.
+            bool lock = name.size() > 6 && name[0] == '.' && name.ends_with(".lock");
+            n += (name != "." && name != "..") && !lock;
+        }
         closedir(d);
         return n;
     }
@@ -122,4 +129,73 @@ TEST_F(GamestoreFile, ReadOnlyModeRefusesWritesAndShortReadsFail) {
     EXPECT_TRUE(f.read_at(5, buf, 5));
     EXPECT_FALSE(PrlFile().open(dir_ + "/missing", 1));
     EXPECT_FALSE(PrlFile().open(dir_, 1)); // a folder is no library file
+}
+
+// The sharing table holds the same after a save, whoever saved: the locks of every open
+// stay in force on the file that replaced the one they were taken on.
+TEST_F(GamestoreFile, SharingModesHoldAfterAnotherProcessSaves) {
+    const bool allowed[3][3] = {
+        // asked: 0      1      2
+        {false, true, false},  // held 0
+        {true, true, false},   // held 1
+        {false, false, false}, // held 2
+    };
+    for (int held = 0; held < 3; ++held) {
+        write("0123456789");
+        PrlFile f;
+        ASSERT_TRUE(f.open(path_, held));
+        if (held == 1) {
+            // Another process changes and saves the library, then closes it.
+            pid_t pid = fork();
+            if (pid == 0) {
+                PrlFile saver;
+                _exit(saver.open(path_, 0) && saver.write_at(0, "saved", 5) && saver.publish() ? 0
+                                                                                               : 1);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            ASSERT_TRUE(f.write_at(0, "saved", 5));
+            ASSERT_TRUE(f.publish());
+        }
+        EXPECT_EQ(contents().substr(0, 5), "saved");
+        for (int asked = 0; asked < 3; ++asked)
+            EXPECT_EQ(other_process_opens(asked), allowed[held][asked])
+                << "held " << held << " asked " << asked << " after a save";
+        f.close();
+        EXPECT_NE(access((dir_ + "/.lib.cgl.lock").c_str(), F_OK), 0)
+            << "the lock file goes with the last open";
+        EXPECT_TRUE(other_process_opens(2)) << "after closing mode " << held;
+    }
+}
+
+// Saves killed at random points: the library holds the old or the new contents, and what a
+// kill left behind goes when the library is next opened for writing.
+TEST_F(GamestoreFile, KilledSavesLeaveTheOldOrTheNewFile) {
+    const std::string old_bytes(400000, 'o'), new_bytes(400000, 'n');
+    write(old_bytes);
+    std::mt19937 random(20261231);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+    int kills = 0;
+    for (; kills < 200 && std::chrono::steady_clock::now() < until; ++kills) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            for (int i = 0;; ++i) {
+                PrlFile saver;
+                const std::string& bytes = i % 2 ? old_bytes : new_bytes;
+                if (saver.open(path_, 0) && saver.write_at(0, bytes.data(), int64_t(bytes.size())))
+                    saver.publish();
+            }
+        }
+        usleep(useconds_t(random() % 3000));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::string now = contents();
+        ASSERT_TRUE(now == old_bytes || now == new_bytes) << "after kill " << kills;
+        PrlFile next;
+        ASSERT_TRUE(next.open(path_, 0));
+        EXPECT_EQ(entries(), 1) << "after kill " << kills;
+    }
+    EXPECT_GE(kills, 100);
 }

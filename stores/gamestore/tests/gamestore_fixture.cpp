@@ -1,6 +1,7 @@
 #include "gamestore_fixture.h"
 
 #include <dirent.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,11 +40,25 @@ int16_t LibraryFixture::create_open(const std::string& name, int16_t mode) {
     return id;
 }
 
+int in_child(const std::function<int()>& body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The lock file beside an open library (".NAME.lock") is no working copy.
+bool is_lock_file(const std::string& name) {
+    return name.size() > 6 && name[0] == '.' && name.compare(name.size() - 5, 5, ".lock") == 0;
+}
+
 int LibraryFixture::entries() const {
     int n = 0;
     DIR* d = opendir(dir_.c_str());
     while (dirent* e = readdir(d))
-        n += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
+        n += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+             !is_lock_file(e->d_name);
     closedir(d);
     return n;
 }

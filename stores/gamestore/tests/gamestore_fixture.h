@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,16 @@ protected:
 
     // Creates and opens a library without a password (mode 2 unless told).
     int16_t create_open(const std::string& name, int16_t mode = 2);
-    // Files in the folder, hidden working copies included.
+    // Files in the folder, hidden working copies included (lock files are not counted).
     int entries() const;
 
     std::string dir_;
 };
 
+// Runs body in a child process; its exit status (its result), -1 when it did not exit.
+int in_child(const std::function<int()>& body);
+// Whether a folder entry is the lock file of a library.
+bool is_lock_file(const std::string& name);
 // A two-segment record with the text in segment 1; the caller releases it.
 int32_t make_msr(const std::string& text, bool compress = true, const std::string& seg0 = "");
 // Segment 1 of a record as text.

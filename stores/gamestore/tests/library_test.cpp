@@ -1,5 +1,6 @@
 // Creating, opening, committing, reopening and closing libraries, and their settings.
 #include "gamestore_fixture.h"
+#include "kernel/tests/synccalls.h"
 
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -363,13 +364,6 @@ TEST_F(GamestoreLibrary, OpenNameFillsTheCallersBuffer) {
 TEST_F(GamestoreLibrary, CommittedCellsReachAnotherProcess) {
     int16_t id = create_open("a.cgl", 2);
     ASSERT_EQ(put_text(id, "Book", "", "from the parent"), 0);
-    auto in_child = [&](auto body) {
-        pid_t pid = fork();
-        if (pid == 0) _exit(body());
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
     // Exclusive: another process gets no access at all.
     EXPECT_EQ(in_child([&] {
                   int16_t other = 0;
@@ -457,4 +451,46 @@ TEST_F(GamestoreLibrary, CommitReportsAFailedRecordCall) {
     // Still marked changed: the close writes it.
     EXPECT_EQ(cgla_ClosePrl(id), 0);
     EXPECT_EQ(header16(read_file(file("a.cgl")), 10), -1);
+}
+
+// Creating and every commit sync the new file before it takes the library's name and the
+// folder after.
+TEST_F(GamestoreLibrary, CreateAndCommitAreDurable) {
+    {
+        kernel::test::SyncCalls calls;
+        ASSERT_EQ(cgla_CreatePrl(file("a.cgl").c_str(), ""), 0);
+        EXPECT_EQ(calls.Missing(file("a.cgl")), "") << "create";
+    }
+    int16_t id = 0;
+    ASSERT_EQ(cgla_OpenPrl(file("a.cgl").c_str(), "", 0, &id), 0);
+    {
+        kernel::test::SyncCalls calls;
+        ASSERT_EQ(put_text(id, "Book", "", "kept"), 0);
+        EXPECT_EQ(calls.Missing(file("a.cgl")), "") << "commit";
+    }
+    EXPECT_EQ(cgla_ClosePrl(id), 0);
+}
+
+// Held read-only by one process, changed and saved by a second: a third still cannot
+// open it exclusively.
+TEST_F(GamestoreLibrary, AReaderStillExcludesAnExclusiveOpenAfterAnotherProcessSaves) {
+    int16_t id = create_open("a.cgl", 1);
+    ASSERT_EQ(in_child([&] {
+                  int16_t other = 0;
+                  if (cgla_OpenPrl(file("a.cgl").c_str(), "", 0, &other) != 0) return 1;
+                  if (put_text(other, "Book", "", "saved") != 0) return 2;
+                  return int(cgla_ClosePrl(other));
+              }),
+              0);
+    EXPECT_EQ(in_child([&] {
+                  int16_t other = 0;
+                  return int(cgla_OpenPrl(file("a.cgl").c_str(), "", 2, &other));
+              }),
+              73);
+    EXPECT_EQ(cgla_ClosePrl(id), 0);
+    EXPECT_EQ(in_child([&] {
+                  int16_t other = 0;
+                  return int(cgla_OpenPrl(file("a.cgl").c_str(), "", 2, &other));
+              }),
+              0);
 }

@@ -1,3 +1,4 @@
+#include "kernel/tests/synccalls.h"
 #include "msr_fixture.h"
 
 #include <csignal>
@@ -7,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -261,4 +265,88 @@ TEST(ZuluDifference, FollowsTheZoneAtLoad) {
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+}
+
+// A file without write permission is refused as the platform's read-only files are, even
+// where the folder would let it be replaced.
+TEST_F(RecordFiles, WriteProtectedFilesAreRefusedAndLeftAsTheyWere) {
+    int32_t h = create();
+    ASSERT_EQ(msr_ReplaceData(h, 0, "new data", 8, 1, 0), 0);
+    std::string file = path("locked.msr");
+    struct Case {
+        const char* what;
+        std::function<int32_t()> save;
+        int32_t status;
+    } cases[] = {
+        {"record", [&] { return msr_SaveMsrFile(h, 0, file.c_str()); }, MSR_E_OPEN},
+        {"empty record file", [&] { return msr_SaveMsrFile(0, 0, file.c_str()); }, MSR_E_OPEN},
+        {"data", [&] { return msr_SaveDataFile(h, 0, 1, 0, file.c_str(), 2, -1); }, MSR_E_OPEN},
+        // Handle 0 reports no error here, but the file stays as well.
+        {"empty data file", [&] { return msr_SaveDataFile(0, 0, 1, 0, file.c_str(), 0, -1); }, 0},
+    };
+    for (const Case& c : cases) {
+        spit(file, "old contents");
+        fs::permissions(file,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(c.save(), c.status) << c.what;
+        EXPECT_EQ(slurp(file), "old contents") << c.what;
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(files(), std::vector<std::string>{"locked.msr"}) << c.what;
+        fs::remove(file);
+    }
+}
+
+TEST_F(RecordFiles, EverySaveSyncsTheFileThenTheFolder) {
+    int32_t h = create();
+    ASSERT_EQ(msr_ReplaceData(h, 0, "data", 4, 1, 0), 0);
+    std::string file = path("rec.msr");
+    spit(file, "old contents");
+    struct Case {
+        const char* what;
+        std::function<int32_t()> save;
+    } cases[] = {
+        {"record", [&] { return msr_SaveMsrFile(h, 0, file.c_str()); }},
+        {"empty record file", [&] { return msr_SaveMsrFile(0, 0, file.c_str()); }},
+        {"data into the file", [&] { return msr_SaveDataFile(h, 0, 1, 0, file.c_str(), 3, -1); }},
+        {"empty data file", [&] { return msr_SaveDataFile(0, 0, 1, 0, file.c_str(), 0, -1); }},
+    };
+    for (const Case& c : cases) {
+        kernel::test::SyncCalls calls;
+        ASSERT_EQ(c.save(), 0) << c.what;
+        EXPECT_EQ(calls.Missing(file), "") << c.what;
+    }
+}
+
+// Saves killed at random points, a few hundred times: the file holds the old or the new
+// record, and what a kill left behind goes with the next save.
+TEST_F(RecordFiles, KilledSavesLeaveTheOldOrTheNewFile) {
+    std::string file = path("rec.msr");
+    int32_t a = create(), b = create();
+    std::string bytes(300000, 'a');
+    ASSERT_EQ(msr_ReplaceData(a, 0, bytes.data(), int32_t(bytes.size()), 1, 0), 0);
+    bytes.assign(300000, 'b');
+    ASSERT_EQ(msr_ReplaceData(b, 0, bytes.data(), int32_t(bytes.size()), 1, 0), 0);
+    ASSERT_EQ(msr_SaveMsrFile(b, 0, file.c_str()), 0);
+    const std::string image_b = slurp(file);
+    ASSERT_EQ(msr_SaveMsrFile(a, 0, file.c_str()), 0);
+    const std::string image_a = slurp(file);
+    std::mt19937 random(20261231);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    int kills = 0;
+    for (; kills < 300 && std::chrono::steady_clock::now() < until; ++kills) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                msr_SaveMsrFile(i % 2 ? a : b, 0, file.c_str());
+        }
+        usleep(useconds_t(random() % 4000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::string now = slurp(file);
+        ASSERT_TRUE(now == image_a || now == image_b) << "after kill " << kills;
+        ASSERT_EQ(msr_SaveMsrFile(a, 0, file.c_str()), 0);
+        ASSERT_EQ(files(), std::vector<std::string>{"rec.msr"}) << "after kill " << kills;
+    }
+    EXPECT_GE(kills, 100);
 }

@@ -1,0 +1,195 @@
+#include "drills/patternquiz/fprcf.h"
+
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/window/bgenutil_window.h"
+#include "drills/framework/drillprogram.h"
+#include "drills/framework/drillsettings.h"
+#include "drills/framework/fmdi.h"
+#include "frame/cwinhelp.h"
+#include "frame/program.h"
+#include "kernel/vbruntime.h"
+
+namespace patternquiz {
+namespace {
+
+constexpr const char* kObject = "fpcf";
+
+// The list entry of a setting, or the default entry when it lies outside the list.
+int32_t entry(int32_t value, int32_t first, int32_t last, int32_t fallback) {
+    return value >= first && value <= last ? value - first : fallback - first;
+}
+
+} // namespace
+
+fprcf::fprcf() : ConfigureDialog("fprcf", "Right points:") {
+    design_settings();
+    OnLoad = [this] { Form_Load(); };
+    kDrillCaption.OnChange = [this] { s_.DrillCaption = kDrillCaption.Text(); };
+    kArraySize.OnClick = [this] {
+        if (loading_) return;
+        s_.ArraySize = kArraySize.ListIndex() + 2;
+        update_points();
+    };
+    kQTime.OnClick = [this] {
+        if (loading_) return;
+        s_.QTime = kQTime.ListIndex() + 1;
+        update_points();
+    };
+    kATime.OnClick = [this] {
+        if (loading_) return;
+        s_.ATime = kATime.ListIndex() + 1;
+        update_points();
+    };
+    kRotate.OnClick = [this] {
+        if (loading_) return;
+        s_.Rotate = kRotate.Value() != ui::vbUnchecked;
+        update_points();
+    };
+    kInstantReview.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t i) {
+            s_.InstantReview = i;
+            kRecordScore.SetEnabled(i == 0);
+            update_points();
+        };
+    });
+    kRecordScore.OnClick = [this] { s_.RecordScore = kRecordScore.Value() != ui::vbUnchecked; };
+    kShowAtStart.OnClick = [this] { s_.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; };
+    kApplyButton.OnClick = [this] {
+        frame::Traced(kObject, "kApplyButton_Click", [&] {
+            mvars_to_ini();
+            cancelled_ = false;
+            Hide();
+            Unload();
+        });
+    };
+    kCancelButton.OnClick = [this] {
+        frame::Traced(kObject, "kCancelButton_Click", [&] {
+            s_ = opened_; // nothing the user changed drives the run
+            update_points();
+            cancelled_ = true;
+            Hide();
+            Unload();
+        });
+    };
+    kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(23000); };
+}
+
+void fprcf::design_settings() {
+    place(kArraySizeLabel, 120, 240, 1575, 255, "Shape Array size");
+    place(kArraySize, 120, 480, 1575, 315);
+    place(kQTimeLabel, 1800, 240, 855, 255, "Q-Time");
+    place(kQTime, 1800, 480, 855, 315);
+    place(kATimeLabel, 2760, 240, 855, 255, "A-Time");
+    place(kATime, 2760, 480, 855, 315);
+    place(kRotate, 120, 960, 1935, 255, "Rotate shapes");
+}
+
+std::string fprcf::Get_DrillCaption() const {
+    return kernel::vb::Trim(s_.DrillCaption);
+}
+
+void fprcf::Configure(drills::DrillDescriptor& drill, bool atStart) {
+    frame::Traced(kObject, "Configure", [&] {
+        drill_ = &drill;
+        drill_id_ = drill.DrillId();
+        cancelled_ = true;
+        ini_to_mvars();
+        update_points();
+        if (atStart && !s_.ShowAtStart) return;
+        opened_ = s_;
+        Load();
+        Show(ui::vbModal);
+        if (Loaded()) Unload();
+    });
+}
+
+void fprcf::ini_to_mvars() {
+    frame::Traced(kObject, "ini_to_mvars", [&] {
+        s_.DrillCaption = BGenUtil::IniRead(drill_id_, "DrillCaption", s_.DrillCaption);
+        if (s_.DrillCaption.empty() && drill_) s_.DrillCaption = drill_->MenuCaption();
+        s_.ArraySize = drills::ReadLong(drill_id_, "ArraySize", 3);
+        s_.Rotate = drills::ReadBool(drill_id_, "Rotate", true);
+        s_.QTime = drills::ReadLong(drill_id_, "QTime", 2);
+        s_.ATime = drills::ReadLong(drill_id_, "ATime", 4);
+        s_.InstantReview = drills::ReadLong(drill_id_, "InstantReview", 0);
+        s_.RecordScore = drills::ReadBool(drill_id_, "RecordScore", false);
+        s_.ShowAtStart = drills::ReadBool(drill_id_, "ShowAtStart", true);
+    });
+}
+
+void fprcf::mvars_to_ini() {
+    frame::Traced(kObject, "mvars_to_ini", [&] {
+        BGenUtil::IniWrite(drill_id_, "ArraySize", s_.ArraySize);
+        BGenUtil::IniWrite(drill_id_, "Rotate", s_.Rotate);
+        BGenUtil::IniWrite(drill_id_, "QTime", s_.QTime);
+        BGenUtil::IniWrite(drill_id_, "ATime", s_.ATime);
+        BGenUtil::IniWrite(drill_id_, "InstantReview", s_.InstantReview);
+        BGenUtil::IniWrite(drill_id_, "RecordScore", s_.RecordScore);
+        BGenUtil::IniWrite(drill_id_, "ShowAtStart", s_.ShowAtStart);
+    });
+}
+
+void fprcf::CalcPoints(int32_t arraySize, bool rotate, int32_t qTime, int32_t aTime) {
+    s_.ArraySize = arraySize;
+    s_.Rotate = rotate;
+    s_.QTime = qTime;
+    s_.ATime = aTime;
+    // An array size outside the lists (a hand-edited file) scores as the nearest one.
+    float base = arraySize <= 2 ? 50.0f : arraySize == 3 ? 100.0f : 200.0f;
+    if (rotate) base *= 2;
+    float d = float(2 - qTime), e = float(4 - aTime);
+    float q = d >= 0 ? d * 0.5f : d * 0.25f;
+    float a = e >= 0 ? e * 0.5f : e * 0.25f;
+    float qb = q * base, ab = a * base;
+    right_ = int32_t(kernel::vb::RoundHalfEven(double(qb) + double(base) + double(ab)));
+    wrong_ = -100;
+    skipped_ = -50;
+}
+
+void fprcf::update_points() {
+    frame::Traced(kObject, "update_points", [&] {
+        CalcPoints(s_.ArraySize, s_.Rotate, s_.QTime, s_.ATime);
+        show_points(right_, wrong_, skipped_);
+    });
+}
+
+void fprcf::Form_Load() {
+    frame::Traced(kObject, "Form_Load", [&] {
+        take_place();
+        loading_ = true;
+        PatternDrillSettings s = s_;
+        kArraySize.Clear();
+        for (const char* t : {"2x2", "3x3", "4x4"})
+            kArraySize.AddItem(t);
+        kQTime.Clear();
+        for (int i = 1; i <= 4; ++i)
+            kQTime.AddItem(std::to_string(i));
+        kATime.Clear();
+        for (int i = 1; i <= 9; ++i)
+            kATime.AddItem(std::to_string(i));
+        kRotate.SetValue(s.Rotate ? ui::vbChecked : ui::vbUnchecked);
+        for (ui::Label* l :
+             {&kDrillCaptionLabel, &kArraySizeLabel, &kQTimeLabel, &kATimeLabel,
+              &kInstantReviewLabel, &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel,
+              &kSkippedPointsLabel, &kRightPoints, &kWrongPoints, &kSkippedPoints})
+            l->SetBorderStyle(0);
+        for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
+            f->SetCaption("");
+        kDrillCaption.SetText(s.DrillCaption);
+        kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
+        kArraySize.SetListIndex(entry(s.ArraySize, 2, 4, 2));
+        kQTime.SetListIndex(entry(s.QTime, 1, 4, 2));
+        kATime.SetListIndex(entry(s.ATime, 1, 9, 4));
+        int16_t review =
+            int16_t(s.InstantReview >= 0 && s.InstantReview <= 2 ? s.InstantReview : 0);
+        kInstantReview[review].SetValue(true);
+        kRecordScore.SetEnabled(review == 0);
+        kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
+        s_ = s; // the settings as read: the lists show their entries, the values stay
+        update_points();
+        loading_ = false;
+    });
+}
+
+} // namespace patternquiz

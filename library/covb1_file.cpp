@@ -1,0 +1,210 @@
+// The book file: loading and saving a whole book, and a new book.
+#include "common/bgenutil.h"
+#include "kernel/vbruntime.h"
+#include "library/covb1.h"
+#include "library/covb1cgl.h"
+#include "library/librarytrace.h"
+#include "library/msrimage.h"
+#include "pgn/pgnevents.h"
+#include "stores/gamestore/gamestore.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace library {
+namespace {
+
+constexpr const char* kObject = "covb1";
+constexpr const char* kBookKey = "B0000001";
+
+std::string four_digits(int32_t n) {
+    std::string s = "0000" + std::to_string(n);
+    return s.substr(s.size() - 4);
+}
+
+// 1 read-only (no one, or not this process, may write it), 16 a folder; -1 no such file.
+int32_t file_attribute(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return -1;
+    int32_t attribute = S_ISDIR(st.st_mode) ? 16 : 0;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
+        attribute |= 1;
+    return attribute;
+}
+
+// What a load reads before anything of the book in memory changes.
+struct LoadedBook {
+    std::string bookRow, iniText, remarks;
+    int32_t chapters = 0;
+    std::vector<std::string> titles, images;
+};
+
+} // namespace
+
+bool covb1::is_ovb1file(const covb1cgl& storage) {
+    return storage.Get_CGLFormat() == "OVB1";
+}
+
+void covb1::NewBook() {
+    Traced(kObject, "NewBook", [&] {
+        bookFile_.clear();
+        bookTitle_ = "[New Book]";
+        copyright_.clear();
+        fileRemarks_.clear();
+        fresh_holders();
+        table_.assign(1, ChapterEntry{"[New Book]", kBookKey, {}});
+    });
+}
+
+int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
+    return TracedOr(kObject, "LoadBook", int32_t{kNotABook}, [&]() -> int32_t {
+        errorText_.clear();
+        auto fail = [&](int32_t result, const std::string& why) {
+            errorText_ = why;
+            return result;
+        };
+        int32_t attribute = file_attribute(path);
+        if (attribute < 0) {
+            fileAttribute_ = 0;
+            return fail(kNotFound, "The book " + path + " does not exist.");
+        }
+        fileAttribute_ = attribute;
+        readOnly_ = (attribute & 1) != 0 || readOnly;
+        covb1cgl storage;
+        int32_t status = storage.OpenCGL(path, "", readOnly_);
+        if (status == CGLA_NO_FILE) return fail(kNotFound, "The book " + path + " does not exist.");
+        if (status != 0)
+            return fail(kNotABook, "The file " + path + " cannot be opened as a book (status " +
+                                       std::to_string(status) + ").");
+        if (!is_ovb1file(storage)) return fail(kNotABook, "The file " + path + " is no ovb book.");
+
+        LoadedBook in;
+        storage.Let_Col("Data");
+        storage.Let_Row("Book");
+        in.bookRow = storage.Get_MsrString();
+        if (in.bookRow.empty()) return fail(kNotABook, "The book " + path + " has no book row.");
+        in.iniText = BGenUtil::Trim(ImageSegment(in.bookRow, 1));
+        storage.Let_Row("Remarks");
+        in.remarks = BGenUtil::Trim(storage.Get_DataString());
+        // The count sizes the table: only 0 to 9999 is taken.
+        std::string count = BGenUtil::IniReadText("Chapters", "Chapters", 0, in.iniText);
+        bool digits = !count.empty() && count.size() <= 9 &&
+                      count.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stol(count) > kMaxChapters)
+            return fail(kNotABook, "The book " + path + " gives " + count +
+                                       " chapters; a book holds 0 to 9999.");
+        in.chapters = static_cast<int32_t>(std::stol(count));
+        for (int32_t i = 1; i <= in.chapters; ++i) {
+            in.titles.push_back(BGenUtil::IniReadText("Chapters", "Title" + four_digits(i),
+                                                      "[No title]", in.iniText));
+            storage.Let_Row("Chap" + four_digits(i));
+            std::string image = storage.Get_MsrString();
+            // A chapter record that does not read is a damaged book.
+            if (!image.empty()) {
+                try {
+                    ImageSegment(image, 1);
+                } catch (...) {
+                    return fail(kNotABook, "Chapter " + std::to_string(i) + " of the book " + path +
+                                               " is damaged.");
+                }
+            }
+            in.images.push_back(std::move(image));
+        }
+
+        fileName_ = path;
+        bookFile_ = path;
+        copyright_ = storage.Get_Copyright();
+        bookTitle_ = storage.Get_BookTitle();
+        fresh_holders();
+        book_->Let_Copyright(copyright_);
+        book_->Let_Title(bookTitle_);
+        fileRemarks_ = in.remarks;
+        file_->Let_Remarks(in.remarks);
+        book_->LoadIniProperties(in.iniText);
+        file_->LoadIniProperties(in.iniText);
+        publisher_->LoadIniProperties(in.iniText);
+        table_.assign(1, ChapterEntry{storage.Get_BookTitle(), kBookKey, in.bookRow});
+        for (int32_t i = 1; i <= in.chapters; ++i)
+            table_.push_back({in.titles[size_t(i - 1)], new_node_key(), in.images[size_t(i - 1)]});
+        return kLoaded;
+    });
+}
+
+void covb1::book_row_to_msr() {
+    Traced(kObject, "book_row_to_msr", [&] {
+        std::string ini;
+        if (book_) book_->SaveIniProperties(ini);
+        if (file_) file_->SaveIniProperties(ini);
+        if (publisher_) publisher_->SaveIniProperties(ini);
+        BGenUtil::IniWriteText("Chapters", "Chapters", Get_Chapters(), ini);
+        for (int32_t i = 1; i <= Get_Chapters(); ++i)
+            BGenUtil::IniWriteText("Chapters", "Title" + four_digits(i), table_[size_t(i)].Title,
+                                   ini);
+        table_[0].Data = MakeCglImage(ini + std::string(2000, ' '), true);
+    });
+}
+
+int32_t covb1::SaveBook(const std::string& path) {
+    return TracedOr(kObject, "SaveBook", int32_t{CGLA_CANNOT_OPEN},
+                    [&] { return save(path, "Book", fileRemarks_); });
+}
+
+int32_t covb1::SaveBookFromRLV(const std::string& path) {
+    return TracedOr(kObject, "SaveBookFromRLV", int32_t{CGLA_CANNOT_OPEN}, [&] {
+        return save(path, "BOOK", file_ ? file_->Get_Remarks() : fileRemarks_);
+    });
+}
+
+int32_t covb1::save(const std::string& path, const std::string& bookRow,
+                    const std::string& remarks) {
+    errorText_.clear();
+    std::string target = BGenUtil::Trim(path);
+    if (target.empty()) target = bookFile_;
+    if (target.empty()) {
+        errorText_ = "The book has no file name to be saved to.";
+        return kNoFileName;
+    }
+    bookFile_ = target;
+    if (Get_Chapters() > kMaxChapters) {
+        errorText_ = "A book holds at most 9999 chapters; this one has " +
+                     std::to_string(Get_Chapters()) + ". It was not saved.";
+        return kTooManyChapters;
+    }
+    book_row_to_msr();
+    covb1cgl storage;
+    storage.Let_Compress(true);
+    storage.Let_BookTitle(bookTitle_);
+    storage.Let_CGLFormat("OVB1");
+    storage.Let_Copyright(copyright_);
+    int32_t status = storage.CreateCGL(target, "");
+    if (status == 0) status = storage.AddColumn("Data");
+    auto failed = [&](int32_t code) {
+        storage.AbandonCGL();
+        if (code == CGLA_FILE_EXISTS)
+            errorText_ = "The book " + target + " is read-only and was not saved.";
+        else if (code == covb1cgl::kInfoBlockTooLarge)
+            errorText_ = "The book's title and copyright text are too long to be stored (they "
+                         "must stay under 2048 bytes). The book was not saved.";
+        else
+            errorText_ = "The book " + target + " could not be saved (status " +
+                         std::to_string(code) + "). The file on disk was not changed.";
+        return code;
+    };
+    if (status != 0) return failed(status);
+    storage.Let_Col("Data");
+    storage.Let_Row(bookRow);
+    storage.Let_MsrString(table_[0].Data);
+    storage.Let_Row("Remarks");
+    storage.Let_DataString(remarks + std::string(500, ' '));
+    for (int32_t i = 1; i <= Get_Chapters() && !storage.Get_WriteFailed(); ++i) {
+        storage.Let_Row("CHAP" + four_digits(i));
+        if (!table_[size_t(i)].Data.empty()) storage.Let_MsrString(table_[size_t(i)].Data);
+        pgn::DoEvents();
+    }
+    if (storage.Get_WriteFailed()) return failed(storage.Get_LastStatus());
+    storage.CloseCGL();
+    if (storage.Get_CloseStatus() != 0) return failed(storage.Get_CloseStatus());
+    return int32_t{kSaved};
+}
+
+} // namespace library

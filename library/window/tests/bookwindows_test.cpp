@@ -1,0 +1,263 @@
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/tests/test_folder.h"
+#include "kernel/prompt.h"
+#include "library/covb1.h"
+#include "library/window/frlvprops.h"
+#include "library/window/holderforms.h"
+#include "library/window/tests/when_shown.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace library;
+
+namespace {
+
+// Runs f once the window the holder service opened is up.
+void when_editing(std::function<void(fholderedit&)> f) {
+    ui::test::Post([f] {
+        fholderedit* form = InstallHolderWindows().Open();
+        if (form && form->Visible())
+            f(*form);
+        else
+            when_editing(f);
+    });
+}
+
+class BookWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::StartApp();
+        Globals::AppFolder = dir.Path();
+        Globals::IniFile = dir.File("editor.ini");
+        Globals::AlwaysOnTop = false;
+        InstallHolderWindows();
+    }
+    TestFolder dir;
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope{prompts};
+};
+
+TEST_F(BookWindows, PublisherEditsAreKeptOnlyWhenSaved) {
+    struct Case {
+        const char* what;
+        std::function<void(fvxx1pubform&)> act;
+        std::vector<int32_t> answers;
+        size_t questions;
+        const char* name;
+        bool changed;
+    } cases[] = {
+        {"done at once",
+         [](fvxx1pubform& f) { ui::test::Click(f.kDoneButton); },
+         {},
+         0,
+         "Old",
+         false},
+        {"typed, No, then Yes",
+         [](fvxx1pubform& f) {
+             ui::test::Type(f.kPubName, "X");
+             ui::test::Click(f.kDoneButton);
+             EXPECT_TRUE(f.Visible());
+             EXPECT_EQ(f.kPubName.Text(), "OldX");
+             ui::test::PressKey(f.kPubName, ui::vbKeyEscape);
+         },
+         {kernel::vbNo, kernel::vbYes},
+         2,
+         "Old",
+         false},
+        {"typed, saved, done",
+         [](fvxx1pubform& f) {
+             ui::test::Type(f.kPubName, "  ");
+             ui::test::Type(f.kPubAddress[3], " third ");
+             ui::test::PressKey(f.kPubName, ui::vbKeyReturn); // Save
+             EXPECT_FALSE(f.kSaveButton.Enabled());
+             ui::test::Click(f.kDoneButton);
+         },
+         {},
+         0,
+         "Old",
+         true},
+        {"saved, typed more, Yes",
+         [](fvxx1pubform& f) {
+             ui::test::Type(f.kPubName, "New");
+             ui::test::Click(f.kSaveButton);
+             ui::test::Type(f.kPubName, "Lost");
+             ui::test::Click(f.kDoneButton);
+         },
+         {kernel::vbYes},
+         1,
+         "OldNew",
+         true},
+        {"typed, close box",
+         [](fvxx1pubform& f) {
+             ui::test::Type(f.kPubName, "Lost");
+             ui::test::CloseWindow(f);
+         },
+         {},
+         0,
+         "Old",
+         false},
+    };
+    for (const Case& c : cases) {
+        prompts.Messages.clear();
+        prompts.MessageAnswers.assign(c.answers.begin(), c.answers.end());
+        fvxx1pub holder;
+        holder.Let_PubName("Old");
+        when_editing([&](fholderedit& f) {
+            auto& form = dynamic_cast<fvxx1pubform&>(f);
+            EXPECT_EQ(form.Caption(), "Edit RLV Publisher Information");
+            EXPECT_FALSE(form.kSaveButton.Enabled());
+            EXPECT_EQ(form.kPubName.Text(), "Old");
+            c.act(form);
+        });
+        holder.Edit();
+        EXPECT_EQ(prompts.Messages.size(), c.questions) << c.what;
+        EXPECT_EQ(holder.Get_PubName(), c.name) << c.what;
+        EXPECT_EQ(holder.Get_Changed(), c.changed) << c.what;
+        if (!prompts.Messages.empty()) {
+            EXPECT_EQ(prompts.Messages[0].Prompt, UnsavedEditsQuestion());
+            EXPECT_EQ(prompts.Messages[0].Title, "Edit RLV Publisher Information");
+        }
+    }
+    // The window opens where it closed.
+    EXPECT_NE(BGenUtil::IniRead("WindowStates", "fvxx1pub", ""), "");
+}
+
+TEST_F(BookWindows, FileIdsTakeLettersAndDigitsOnly) {
+    fvxx1file holder;
+    holder.Let_Remarks("r");
+    when_editing([&](fholderedit& f) {
+        auto& form = dynamic_cast<fvxx1fileform&>(f);
+        EXPECT_EQ(form.kBookId1.Text(), "0000");
+        form.kBookId1.SetText("");
+        ui::test::Type(form.kBookId1, "\bx-1 .b9Z");
+        EXPECT_EQ(form.kBookId1.Text(), "X1B9");
+        form.kBookId2.SetText("");
+        ui::test::Type(form.kBookId2, "12");
+        EXPECT_EQ(form.kDoneButton.Left(), 5 * ui::Screen().TwipsPerPixelX());
+        EXPECT_GT(form.kSaveButton.Left(), form.kDoneButton.Left());
+        ui::test::Click(form.kSaveButton);
+        ui::test::Click(form.kDoneButton);
+    });
+    holder.Edit();
+    EXPECT_TRUE(holder.Get_Changed());
+    EXPECT_EQ(holder.HeldId2(), "12");
+    EXPECT_EQ(holder.Get_FileId2(), "0012");
+    EXPECT_EQ(holder.Get_FileId1(), "X1B9");
+    EXPECT_EQ(holder.Get_Remarks(), "r");
+}
+
+TEST_F(BookWindows, CopyrightSignGoesAtTheCaret) {
+    fvxx1book holder;
+    holder.Let_Title("The title");
+    holder.Let_Copyright("2026 Us");
+    when_editing([&](fholderedit& f) {
+        auto& form = dynamic_cast<fvxx1bookform&>(f);
+        EXPECT_EQ(form.kBookTitle.Caption(), "The title");
+        EXPECT_EQ(form.kCircleCButton.Caption(), "Insert \xa9");
+        form.kCopyright.SetSelStart(5);
+        form.kCopyright.SetSelLength(2);
+        ui::test::Click(form.kCircleCButton);
+        EXPECT_EQ(form.kCopyright.Text(), "2026 \xa9Us");
+        EXPECT_EQ(form.kCopyright.SelStart(), 6);
+        EXPECT_TRUE(form.kSaveButton.Enabled());
+        ui::test::Click(form.kSaveButton);
+        ui::test::Click(form.kDoneButton);
+    });
+    holder.Edit();
+    EXPECT_EQ(holder.Get_Copyright(), "2026 \xa9Us");
+    EXPECT_TRUE(holder.Get_Changed());
+}
+
+class AboutTheBook : public BookWindows {
+protected:
+    void SetUp() override {
+        BookWindows::SetUp();
+        book.NewBook();
+        book.Get_Book()->Let_Title("Openings");
+        book.Get_Book()->Let_Authors("Anna");
+        book.Get_File()->Let_FileId1("ab");
+        book.Get_File()->Let_Remarks("remarks");
+        book.Get_Publisher()->Let_PubName("Press");
+    }
+    covb1 book;
+};
+
+TEST_F(AboutTheBook, ViewShowsThePanelsWithoutEditing) {
+    frlvprops window;
+    when_shown(window, [&] {
+        EXPECT_EQ(window.Caption(), "About 'Openings'");
+        EXPECT_TRUE(window.kBookFrame.Visible());
+        EXPECT_FALSE(window.kFileFrame.Visible());
+        EXPECT_FALSE(window.kBookEditButton.Visible());
+        EXPECT_EQ(window.kAuthors.Caption(), "Anna");
+        ui::test::ChooseMenu(window.mnuF);
+        EXPECT_TRUE(window.kFileFrame.Visible());
+        EXPECT_FALSE(window.kBookFrame.Visible());
+        EXPECT_EQ(window.kFileId.Caption(), "00AB-0000");
+        ui::test::ChooseMenu(window.mnuP);
+        EXPECT_EQ(window.kPubName.Caption(), "Press");
+        ui::test::Click(window.kPubDoneButton);
+    });
+    window.View(book);
+    EXPECT_FALSE(window.Get_Changed());
+    EXPECT_FALSE(window.Loaded());
+    EXPECT_EQ(book.Get_FileRemarks(), ""); // View copies nothing
+    window.FreeObjects();
+    EXPECT_NE(BGenUtil::IniRead("WindowStates", "frlvprops", ""), "");
+}
+
+TEST_F(AboutTheBook, EditRunsTheHoldersWindows) {
+    frlvprops window;
+    prompts.MessageAnswers = {kernel::vbYes};
+    when_shown(window, [&] {
+        EXPECT_TRUE(window.kPubEditButton.Visible());
+        ui::test::ChooseMenu(window.mnuP);
+        when_editing([&](fholderedit& f) {
+            auto& form = dynamic_cast<fvxx1pubform&>(f);
+            form.kPubPhone.SetText("  555 ");
+            ui::test::Click(form.kSaveButton);
+            ui::test::Click(form.kDoneButton);
+        });
+        ui::test::Click(window.kPubEditButton);
+        EXPECT_EQ(window.kPubPhone.Caption(), "555");
+        ui::test::ChooseMenu(window.mnuB);
+        when_editing([&](fholderedit& f) {
+            auto& form = dynamic_cast<fvxx1bookform&>(f);
+            ui::test::Type(form.kAuthors, " and Boris");
+            ui::test::Click(form.kDoneButton); // Yes: dropped
+        });
+        ui::test::Click(window.kBookEditButton);
+        EXPECT_EQ(window.kAuthors.Caption(), "Anna");
+        ui::test::CloseWindow(window);
+    });
+    window.Edit(book);
+    EXPECT_TRUE(window.Get_Changed());
+    EXPECT_EQ(book.Get_Publisher()->Get_Phone(), "555");
+    EXPECT_EQ(book.Get_Book()->Get_Authors(), "Anna");
+    EXPECT_EQ(book.Get_FileRemarks(), "remarks");
+    book.Get_Book()->Let_Copyright(" edited ");
+    window.Save();
+    EXPECT_EQ(book.Get_Copyright(), "edited");
+    window.FreeObjects();
+    EXPECT_EQ(window.Get_Book(), nullptr);
+    EXPECT_NE(book.Get_Book(), nullptr);
+}
+
+TEST_F(AboutTheBook, Picture) {
+    frlvprops window;
+    when_shown(window, [&] {
+        ui::DoEvents();
+        std::string path = dir.File("about.png");
+        if (const char* bin = std::getenv("ORVANTA_BIN"))
+            path = std::string(bin) + "/../about_this_book.png";
+        EXPECT_TRUE(ui::test::SavePng(window, path));
+        ui::test::Click(window.kBookDoneButton);
+    });
+    window.Edit(book);
+}
+
+} // namespace

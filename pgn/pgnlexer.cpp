@@ -1,0 +1,301 @@
+#include "pgn/pgnlexer.h"
+
+#include "common/blanks.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace pgn::pass1 {
+
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool starts_with(std::string_view s, std::string_view head) {
+    return s.size() >= head.size() && s.compare(0, head.size(), head) == 0;
+}
+
+// The first occurrence of what, without regard to case; npos when none.
+size_t find_nocase(const std::string& s, std::string_view what) {
+    if (what.size() > s.size()) return std::string::npos;
+    for (size_t i = 0; i + what.size() <= s.size(); ++i)
+        if (starts_with_nocase(std::string_view(s).substr(i), what)) return i;
+    return std::string::npos;
+}
+
+} // namespace
+
+std::string_view trim_view(std::string_view s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+bool starts_with_nocase(std::string_view s, std::string_view head) {
+    if (s.size() < head.size()) return false;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (upper(s[i]) != upper(head[i])) return false;
+    return true;
+}
+
+int64_t leading_number(std::string_view s) {
+    s = trim_view(s);
+    int64_t v = 0;
+    for (char c : s) {
+        if (!is_digit(c)) break;
+        v = v * 10 + (c - '0');
+        if (v > INT32_MAX) return INT64_MAX;
+    }
+    return v;
+}
+
+std::string strip_crap(std::string_view text) {
+    std::string_view s = text;
+    while (true) {
+        s = trim_view(s);
+        if (starts_with_nocase(s, "EP"))
+            s.remove_prefix(2);
+        else if (starts_with_nocase(s, "E.P."))
+            s.remove_prefix(4);
+        else if (!s.empty() &&
+                 (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
+            s.remove_prefix(1);
+        else
+            break;
+    }
+    return std::string(trim_view(s));
+}
+
+size_t matching_tag_bracket(std::string_view text) {
+    // An escaped quote (\") inside a value does not end the tag pair.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (text[i] == '"' && text[i + 1] == ']') return i + 2;
+    }
+    return 0;
+}
+
+bool is_number(std::string_view text) {
+    std::string_view s = trim_view(text);
+    if (s.empty() || !is_digit(s[0])) return false;
+    for (char c : s) {
+        if (c == '.') return true;
+        if (!is_digit(c)) return false;
+    }
+    return true;
+}
+
+// All leading digits are taken, however many there are.
+std::string split_number_move(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && is_digit(text[i]))
+        ++i;
+    std::string digits = text.substr(0, i);
+    size_t from = (i < text.size() && (text[i] == ' ' || text[i] == '.')) ? i + 1 : i;
+    return digits + " " +
+           std::string(trim_view(std::string_view(text).substr(std::min(from, text.size()))));
+}
+
+std::string split_null_move(const std::string& text) {
+    size_t i = 1;
+    while (i < text.size() && text[i] == '.')
+        ++i;
+    if (i >= text.size()) return text;
+    return text.substr(0, i) + " " + text.substr(i);
+}
+
+std::string strip_move_suffix(const std::string& text) {
+    std::string s = common::TrimBlanks(text);
+    while (true) {
+        size_t at;
+        if ((at = find_nocase(s, "EP")) != std::string::npos)
+            s.erase(at, 2);
+        else if ((at = find_nocase(s, "E.P.")) != std::string::npos)
+            s.erase(at, 4);
+        else if ((at = s.find('+')) != std::string::npos)
+            s.erase(at, 1);
+        else if ((at = s.find('#')) != std::string::npos)
+            s.erase(at, 1);
+        else
+            break;
+        s = common::TrimBlanks(s);
+    }
+    return s;
+}
+
+Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
+    Pieces out;
+    size_t rest = 0, end = text.size();
+    const auto trim = [&] {
+        while (rest < end && text[rest] == ' ')
+            ++rest;
+        while (end > rest && text[end - 1] == ' ')
+            --end;
+    };
+    // Detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
+    const auto skip_marks = [&] {
+        while (true) {
+            trim();
+            std::string_view s(text.data() + rest, end - rest);
+            if (starts_with_nocase(s, "EP"))
+                rest += 2;
+            else if (starts_with_nocase(s, "E.P."))
+                rest += 4;
+            else if (!s.empty() &&
+                     (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
+                rest += 1;
+            else
+                break;
+        }
+        trim();
+    };
+    bool tags_done = false;
+    trim();
+    do {
+        int32_t kind = Ignore;
+        std::string piece_text;
+        skip_marks();
+        std::string_view s(text.data() + rest, end - rest);
+        char first = s.empty() ? '\0' : s[0];
+        if (first == '[') {
+            size_t p = matching_tag_bracket(s);
+            if (p == 0) {
+                out.error = kOpenTag;
+            } else {
+                std::string_view piece = s.substr(0, p);
+                rest += p;
+                if (piece.size() >= 4 && starts_with(piece, "[FEN")) {
+                    kind = FENBoard;
+                    piece_text = std::string(piece);
+                } else if (piece.size() >= 15 && starts_with(piece, "[pgnline:")) {
+                    kind = LineId;
+                    piece_text = std::string(piece.substr(piece.size() - 5, 4));
+                } else {
+                    kind = TagPair;
+                    piece_text = std::string(piece);
+                }
+                if (tags_done || !main_line) {
+                    kind = Ignore;
+                    piece_text.clear();
+                }
+            }
+        } else if (first == '$') {
+            size_t p = starts_with(s, "$[pgnline:") ? s.find("]$") : std::string_view::npos;
+            if (p != std::string_view::npos) {
+                std::string_view piece = s.substr(0, p + 2);
+                rest += p + 2;
+                if (piece.size() >= 15) {
+                    kind = LineId;
+                    piece_text = std::string(piece.substr(piece.size() - 6, 4));
+                }
+            } else {
+                // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
+                size_t i = 1;
+                while (i < s.size() && is_digit(s[i]))
+                    ++i;
+                rest += i;
+            }
+            tags_done = true;
+        } else if (first == '{') {
+            size_t p = s.find('}');
+            if (p == std::string_view::npos) {
+                out.error = kOpenVariation;
+            } else {
+                kind = Comment;
+                piece_text = std::string(trim_view(s.substr(1, p - 1)));
+                rest += p + 1;
+                tags_done = true;
+            }
+        } else if (first == '*') {
+            // A threat mark only right after the parent reference that heads a variation.
+            if (!main_line && out.chunks.size() == 1 && out.chunks[0].kind == LineId)
+                out.is_threat = true;
+            else if (main_line) {
+                kind = Result;
+                piece_text = "*";
+            }
+            rest += 1;
+        } else {
+            tags_done = true;
+            if (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2")) {
+                size_t blank = s.find(' ');
+                kind = Result;
+                if (blank == std::string_view::npos) {
+                    piece_text = std::string(s);
+                    rest = end;
+                } else {
+                    piece_text = std::string(s.substr(0, blank));
+                    rest += blank;
+                }
+            } else {
+                std::string_view word;
+                bool number = false;
+                if (!s.empty() && is_digit(s[0])) {
+                    size_t i = 0;
+                    while (i < s.size() && is_digit(s[i]))
+                        ++i;
+                    // p1_is_number of the buffer: the digits end at a "." or the end.
+                    if (i == s.size() || s[i] == '.') {
+                        word = s.substr(0, i);
+                        rest += (i < s.size()) ? i + 1 : i;
+                        number = true;
+                    }
+                }
+                if (!number) {
+                    std::string split;
+                    if (!s.empty() && s[0] == '.') {
+                        size_t i = 1;
+                        while (i < s.size() && s[i] == '.')
+                            ++i;
+                        if (i < s.size()) {
+                            // p1_split_null_move: the dots are a word of their own.
+                            word = s.substr(0, i);
+                            rest += i;
+                        }
+                    }
+                    if (word.empty()) {
+                        size_t blank = s.find(' ');
+                        word = trim_view(s.substr(0, blank));
+                        rest = blank == std::string_view::npos ? end : rest + blank;
+                    }
+                    std::string w(word);
+                    if (is_number(w))
+                        number = true;
+                    else if (w[0] != '.') {
+                        std::string m = strip_move_suffix(w);
+                        if (!m.empty()) {
+                            kind = m == "nul" ? NullMove : Move;
+                            piece_text = m;
+                            ++out.move_count;
+                        }
+                    }
+                }
+                if (number) {
+                    if (leading_number(word) > INT32_MAX)
+                        out.error = kBadMoveNumber;
+                    else {
+                        kind = MoveNumber;
+                        piece_text = std::string(word);
+                    }
+                }
+            }
+        }
+        if (!piece_text.empty()) out.chunks.push_back({kind, std::string(trim_view(piece_text))});
+        trim();
+    } while (!(rest >= end || out.error || first_cycle_only));
+    out.rest = rest;
+    out.end = end;
+    return out;
+}
+
+} // namespace pgn::pass1

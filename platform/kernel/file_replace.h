@@ -1,0 +1,65 @@
+// Saving a file so that a crash, a kill or a power cut leaves the old or the new contents
+// and no stray copy: the new contents go to an unnamed file in the target's folder (a
+// hidden ".NAME.XXXXXX" where the file system has none), which is synced, named and
+// renamed over the target, and then the folder is synced.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace kernel {
+
+// The folder part of a path ("." for a bare name, "/" for a file in the root).
+std::string FolderOf(const std::string& path);
+// The path with a link followed (the path itself when it names nothing yet).
+std::string ResolvedPath(const std::string& path);
+// Makes the list of names of a folder durable (after a rename into it).
+bool SyncFolder(const std::string& folder);
+// Makes a written file's contents durable.
+bool SyncFile(const std::string& path);
+
+// Removes the hidden temporary copies of path that killed saves left (".NAME.XXXXXX",
+// ".NAME.tmpN"), only those no live process holds.
+void RemoveStaleTemporaries(const std::string& path);
+
+// A new version of one file.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement(); // discards what was not committed
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Starts a new, empty version of target (an already resolved path) with the permission
+    // bits. False when no file can be made in its folder.
+    bool Begin(const std::string& target, mode_t mode);
+    int Fd() const { return fd_; }
+    // Syncs the contents, puts them in the target's place and syncs the folder. The
+    // descriptor stays open: it now reads the target. False (and the target untouched)
+    // when any step fails; the new version is still there for another attempt.
+    bool Commit();
+    // The same for a file that must not exist yet: false, with errno EEXIST, when one does.
+    bool CommitAsNew();
+    // Hands the descriptor over to the caller; nothing is removed later.
+    int Release();
+    // Closes and drops the new version.
+    void Discard();
+
+private:
+    bool name_it();
+
+    std::string target_;
+    std::string named_; // the hidden name while it has one
+    int fd_ = -1;
+};
+
+// Writes bytes as the whole new contents of path through a FileReplacement: a link is
+// followed, an existing file keeps its permission bits, a new one gets 0666 less the umask.
+// False, with the file untouched, when it cannot be saved; also for an existing file that
+// is no plain file or that this process may not write.
+bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Whether path names an existing file this process may not write (the save must be refused).
+bool IsWriteProtected(const std::string& path);
+
+} // namespace kernel

@@ -1,0 +1,5 @@
+#include "programs/diagram/start.h"
+
+int main(int argc, char** argv) {
+    return diagram::Start(argc, argv);
+}
