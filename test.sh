@@ -24,10 +24,11 @@ run_tests() {
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
 
-# The tests that open windows, once more in a real X window with a window manager; those
-# named "...Clipboard..." one at a time, as they share the display's clipboard.
+# The tests that open windows, once more in a real X window with a window manager (at most
+# 8 at a time on the one display); those named "...Clipboard..." one at a time, as they
+# share the display's clipboard.
 start_x
-DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -E Clipboard
+DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -E Clipboard -j$((jobs < 8 ? jobs : 8))
 DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -R Clipboard -j1
 stop_x
 

@@ -49,6 +49,12 @@ bool titled(const Form& f) {
     return f.BorderStyle() != vbBSNone && (f.ControlBox() || !f.Caption().empty());
 }
 
+int16_t stateOf(Qt::WindowStates s) {
+    if (s & Qt::WindowMinimized) return vbMinimized;
+    if (s & Qt::WindowMaximized) return vbMaximized;
+    return vbNormal;
+}
+
 bool sizable(const Form& f) {
     return f.BorderStyle() == vbSizable || f.BorderStyle() == vbSizableToolWindow;
 }
@@ -107,7 +113,6 @@ public:
         while (!asked.empty() && now - asked.front().second > kAnswerTime)
             asked.pop_front();
         asked.emplace_back(outer, now);
-        replaced = false;
     }
     bool wasAsked(const QRect& outer) const {
         const qint64 now = clock().elapsed();
@@ -133,15 +138,7 @@ public:
             (windowState() & Qt::WindowMinimized))
             return;
         QRect outer = geometry().marginsAdded(frame);
-        if (wasAsked(outer)) {
-            // A manager that places new windows its own way gets the place asked once more.
-            const QRect last = asked.back().first;
-            if (outer != last && !replaced) {
-                replaced = true;
-                setGeometry(last.marginsRemoved(frame));
-            }
-            return;
-        }
+        if (wasAsked(outer)) return;
         QRect last = asked.empty() ? QRect() : asked.back().first;
         // What did not change keeps the form's own twips.
         auto pick = [](int now, int before, float twips, float (*toTwips)(double)) {
@@ -173,6 +170,8 @@ public:
     }
 
     void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous() && form && !sub)
+            Access::WindowStateChanged(*form, stateOf(windowState()));
         if (e->type() == QEvent::ActivationChange && form && form->Loaded() && !Ending()) {
             DispatchScope scope(form);
             if (isActiveWindow())
@@ -189,7 +188,6 @@ public:
     QMdiSubWindow* sub = nullptr;
     QMargins frame;                             // the frame the outer size was divided by
     std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
-    bool replaced = false;                      // the last place was asked again
 };
 
 FormWindow* WindowOf(const Form& f) {
@@ -339,9 +337,19 @@ void Form::Show(int16_t style, Form* owner) {
         }
     }
     applyXHints();
-    // The manager places the window as it maps it: that too answers the last request.
-    if (!w->asked.empty()) w->remember(w->asked.back().first);
+    // The window system's late reports on the hidden window may have changed Qt's idea of
+    // its place: it shows where the form is.
+    if (windowState_ == vbNormal && !w->isVisible()) {
+        QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
+                    detail::PxX(Control::Width()), detail::PxY(Control::Height()));
+        if (w->geometry().marginsAdded(w->frame) != outer)
+            Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+    }
     w->show();
+    // As on Windows the window is up when Show returns: the manager has framed and placed
+    // it, so what it did is not taken for a user's doing, nor does it undo a later Move.
+    if (windowState_ != vbMinimized) detail::WaitUntilViewable(w);
+    if (!w->asked.empty()) w->remember(w->asked.back().first);
     detail::SetSkipTaskbar(w, !showInTaskbar_);
     detail::Access::SetVisibleFlag(*this, true);
     w->raise();
@@ -468,6 +476,11 @@ void Form::Move(float left, std::optional<float> top, std::optional<float> width
     detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()),
                                 std::max(minW, width.value_or(Control::Width())),
                                 std::max(minH, height.value_or(Control::Height())));
+    // Moved while minimised or maximised: the place it comes back to.
+    if (windowState_ == vbNormal)
+        normal_.reset();
+    else
+        normal_ = NormalPlace{Control::Left(), Control::Top(), Control::Width(), Control::Height()};
     QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
                 detail::PxX(Control::Width()), detail::PxY(Control::Height()));
     QSize inner(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
@@ -494,21 +507,48 @@ float Form::ScaleHeight() const {
     return std::max(0.f, Control::Height() - detail::TwY(frameH));
 }
 
+// The state set, at once (a window manager applies it in its own time), or the one the
+// user gave the window since.
 int16_t Form::WindowState() const {
-    Qt::WindowStates s = detail::WindowOf(*this)->windowState();
-    if (s & Qt::WindowMinimized) return vbMinimized;
-    if (s & Qt::WindowMaximized) return vbMaximized;
-    return vbNormal;
+    detail::FormWindow* w = detail::WindowOf(*this);
+    return w->sub ? stateOf(w->windowState()) : windowState_;
+}
+
+void Form::keepNormalPlace() {
+    if (windowState_ == vbNormal)
+        normal_ = NormalPlace{Control::Left(), Control::Top(), Control::Width(), Control::Height()};
 }
 
 void Form::SetWindowState(int16_t state) {
-    windowState_ = state;
     detail::FormWindow* w = detail::WindowOf(*this);
-    w->asked.clear(); // the maximised or restored place is the form's
+    if (state != vbNormal) keepNormalPlace();
+    if (state != windowState_) w->asked.clear(); // the maximised place is the form's
+    windowState_ = state;
     Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
                          : state == vbMaximized ? Qt::WindowMaximized
                                                 : Qt::WindowNoState;
     w->setWindowState(s);
+    if (state == vbNormal && normal_) {
+        // Back to the normal place, whatever the window system did meanwhile.
+        NormalPlace p = *normal_;
+        normal_.reset();
+        Move(p.left, p.top, p.width, p.height);
+    }
+}
+
+void Form::stateChanged(int16_t state) {
+    if (state == windowState_) return;
+    if (state != vbNormal) keepNormalPlace();
+    windowState_ = state;
+    if (state == vbNormal && normal_) {
+        detail::Access::SetGeometry(*this, normal_->left, normal_->top, normal_->width,
+                                    normal_->height);
+        normal_.reset();
+    }
+}
+
+void detail::Access::WindowStateChanged(Form& f, int16_t state) {
+    f.stateChanged(state);
 }
 
 void Form::applyFlags() {

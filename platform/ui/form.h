@@ -104,6 +104,9 @@ private:
     friend class CommandButton;
 
     void applyFlags();
+    // The window system minimised, maximised or restored the window.
+    void stateChanged(int16_t state);
+    void keepNormalPlace();
     // What Qt's window flags cannot say to an X window manager.
     void applyXHints();
     void finishUnload();
@@ -118,6 +121,11 @@ private:
     bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true;
     bool keyPreview_ = false, onTop_ = false;
     int16_t windowState_ = vbNormal;
+    // The place of the normal window while it is minimised or maximised.
+    struct NormalPlace {
+        float left, top, width, height;
+    };
+    std::optional<NormalPlace> normal_;
     std::vector<Control*> controls_;
     std::vector<detail::ArrayBase*> arrays_;
     CommandButton* default_ = nullptr;

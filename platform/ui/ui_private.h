@@ -164,6 +164,7 @@ struct Access {
         c.left_ = l, c.top_ = t, c.width_ = w, c.height_ = h;
     }
     static void AddArray(Form& f, ArrayBase* a);
+    static void WindowStateChanged(Form& f, int16_t state);
     static void DetachMDI(Form& f);
     static void RemoveArray(Form& f, ArrayBase* a);
     static Peer* PeerOf(const Control& c) { return c.peer_; }

@@ -115,6 +115,22 @@ std::optional<QMargins> FrameExtents(QWidget* window) {
     return answer;
 }
 
+void WaitUntilViewable(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window->windowHandle()) return;
+    auto id = xcb_window_t(window->windowHandle()->winId());
+    xcb_flush(c); // the map request Qt has queued
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    do {
+        xcb_get_window_attributes_reply_t* r =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+        bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+        if (viewable) return;
+        QThread::msleep(1);
+    } while (std::chrono::steady_clock::now() < until);
+}
+
 std::optional<QMargins> ShownFrame(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return std::nullopt;
@@ -174,6 +190,7 @@ std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }
 void SetEmptyTitle(QWidget*) {}
+void WaitUntilViewable(QWidget*) {}
 std::optional<QMargins> ShownFrame(QWidget*) {
     return std::nullopt;
 }
@@ -194,8 +211,10 @@ void SetWithoutMinimise(QWidget* window, bool without) {
     // The type is read when the platform window is made.
     bool shown = window->isVisible();
     if (shown) window->hide();
+    const QRect place = window->geometry();
     h->destroy();
     h->create();
+    h->setGeometry(place); // the new platform window starts where the old one was
     if (shown) window->show();
 }
 

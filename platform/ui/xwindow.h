@@ -14,6 +14,8 @@ bool OnX11();
 // The frame the window manager gives the (not yet shown) window, asked of the manager;
 // no frame when none runs; nullopt off X or when the manager does not answer.
 std::optional<QMargins> FrameExtents(QWidget* window);
+// Waits (a little) until a window just shown is on the screen, framed by the manager.
+void WaitUntilViewable(QWidget* window);
 // The frame the manager gave a shown window; nullopt before it has framed it.
 std::optional<QMargins> ShownFrame(QWidget* window);
 // Leaves the window's title empty (Qt would name it after the program).
