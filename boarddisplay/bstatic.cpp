@@ -2,10 +2,17 @@
 
 #include "common/fontstring.h"
 #include "kernel/vbruntime.h"
+#include "ui/font.h"
 
 #include <cmath>
 
 namespace boarddisplay::BStatic {
+
+void SetProgramChessFont(const std::string& fontName, const std::string& manString) {
+    bool installed = ui::FontExists(fontName);
+    ChessFontName = installed ? fontName : "Courier New";
+    ChessFontString = installed ? manString : kManOrder;
+}
 
 void GetSquareIndexAndAN(const SquareId& square, int32_t& index, std::string& name) {
     index = -1;

@@ -34,6 +34,10 @@ namespace BStatic {
 inline std::string ChessFontName;
 inline std::string ChessFontString;
 
+// Sets both from the chess-font table's face and man string; a face that is not installed
+// falls back to "Courier New" with the men's own letters "KQRBNPkqrbnp".
+void SetProgramChessFont(const std::string& fontName, const std::string& manString);
+
 inline constexpr int32_t kWhite = 1;
 inline constexpr int32_t kBlack = 2;
 

@@ -357,10 +357,56 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
     int32_t result = lrNotPGNFile;
     if (pgn_file_) {
         pgn_file_->Let_AllowRetry(allow_load_retry_);
+        Let_PGNLoading(true);
         result = path ? pgn_file_->LoadFromFile(*path) : pgn_file_->LoadFile(*text);
+        const bool viewer = pgn_file_->Get_Viewer();
+        const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
+        if (loaded) show_first_moves(viewer);
+        Let_PGNLoading(false);
+        if (loaded) show_main_line(viewer);
     }
     Let_Changed(false);
     return result;
+}
+
+namespace {
+// The list that holds a line's move records: the viewer's raw list, else the move list.
+std::shared_ptr<imovelist> record_list(cgameline& line) {
+    std::shared_ptr<imovelist> raw = line.Get_RawMoveList();
+    return raw ? raw : line.Get_MoveList();
+}
+} // namespace
+
+// After a load, while it still counts as loading: each variation on its first move (past
+// the dots of a line that starts with Black), no square label lit.
+void CGame::show_first_moves(bool viewer) {
+    const int32_t lines = Get_GameLines();
+    for (int32_t i = 1; i <= lines; ++i) {
+        std::shared_ptr<cgameline> line = Get_GameLine(i);
+        if (!line) continue;
+        std::shared_ptr<imovelist> list = record_list(*line);
+        if (i > 1 && line->Get_GamelineKey() != "MAIN" && list) {
+            imovecell* cell = list->MoveCell(1, 1);
+            list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
+        }
+        // The viewer shows each line through a list of the rows opened, built anew here.
+        if (viewer)
+            if (auto* shown = dynamic_cast<iviewmovelist*>(line->Get_MoveList().get()))
+                shown->LoadCells();
+        // A game without display tables has no square labels to clear.
+        std::shared_ptr<CBoard> board = line->Get_Board();
+        if (board && tbl_) board->HighlightMoveSquares("", "");
+    }
+}
+
+// Then the main line at its start, in play mode. The viewer selects in the list it shows,
+// the editor in its only list.
+void CGame::show_main_line(bool viewer) {
+    SelectGameLineByKey("MAIN");
+    if (std::shared_ptr<cgameline> main = Get_GameLine(1))
+        if (auto list = viewer && main->Get_MoveList() ? main->Get_MoveList() : record_list(*main))
+            list->SelectCell(0, 0);
+    Let_GameMode(pqxgmPlay);
 }
 
 int32_t CGame::SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat) {

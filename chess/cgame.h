@@ -177,6 +177,8 @@ private:
     ipgntags* tags();
     void hide_grid();
     int32_t load(const std::string* path, const std::string* text);
+    void show_first_moves(bool viewer);
+    void show_main_line(bool viewer);
     int32_t save(const std::string& path, int32_t row, int32_t col, int32_t format);
     void clear_game_body();
 

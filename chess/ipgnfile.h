@@ -66,6 +66,8 @@ public:
     // enumLoadReturn codes.
     virtual int32_t LoadFromFile(const std::string& path) = 0;
     virtual int32_t LoadFile(const std::string& text) = 0;
+    // Whether loads run the viewer's reader (and the viewer's list shows the moves).
+    virtual bool Get_Viewer() { return false; }
     virtual void CancelLoad() = 0;
     virtual std::string Get_ErrorText() = 0;
     virtual std::shared_ptr<ipgnerror> Get_PGNError() = 0;

@@ -60,3 +60,11 @@ static const struct orvanta_version_note orvanta_version_note = {
     ORVANTA_VERSION_MAJOR ${V_MAJOR} ORVANTA_VERSION_MINOR ${V_MINOR}
     ORVANTA_VERSION_REVISION ${V_REVISION})
 endfunction()
+
+# orvanta_layer_version(target description): the version record of a window-layer library,
+# which the installation check lists beside the components it serves.
+function(orvanta_layer_version target description)
+  orvanta_version(${target} MAJOR 1 MINOR 0 REVISION 1
+    TITLE "Orvanta" DESCRIPTION "${description}"
+    COMPANY "Orvanta" COPYRIGHT "Copyright (C) 2026 Orvanta")
+endfunction()

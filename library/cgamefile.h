@@ -128,16 +128,6 @@ private:
         cgametags TagSet;
     };
 
-    // Marks the object busy for the length of a load or an edit.
-    class BusyScope {
-    public:
-        explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-        ~BusyScope() { flag_ = false; }
-
-    private:
-        bool& flag_;
-    };
-
     void reset(bool keepStrict);
     void forget_file();
     // head + text after the trim rule + rest becomes the whole text, written through when

@@ -25,8 +25,7 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     cpgnload loader;
     loader.Let_Game(game, error_.get());
     loader.Let_AllowRetry(allow_retry_);
-    chess::igamecontrol* control = game->Get_quillpad();
-    loader.Let_Viewer(viewer_ || (control && control->Get_IsViewer()));
+    loader.Let_Viewer(Get_Viewer());
     common::ScopedValue<cpgnload*> running(running_loader_, &loader);
     int32_t result = path ? loader.LoadFromFile(*path, *this) : loader.LoadFromText(*text, *this);
     if (result == chess::lrSuccess) {
@@ -39,6 +38,11 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
             result == chess::lrLoadCancelled ? std::string(kCancelled) : loader.Get_ErrorText();
     }
     return result;
+}
+
+bool cpgnfile::Get_Viewer() {
+    chess::igamecontrol* control = game_ ? game_->Get_quillpad() : nullptr;
+    return viewer_ || (control && control->Get_IsViewer());
 }
 
 int32_t cpgnfile::LoadFromFile(const std::string& path) {

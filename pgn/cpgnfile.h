@@ -32,6 +32,8 @@ public:
     bool Get_AllowRetry() const { return allow_retry_; }
     // The viewer's file object runs the viewer's loader (pass 4, its text form).
     void Let_Viewer(bool viewer) { viewer_ = viewer; }
+    // The viewer's file object, or the file object of a viewer control's game.
+    bool Get_Viewer() override;
 
     int32_t LoadFromFile(const std::string& path) override;
     int32_t LoadFile(const std::string& text) override;

@@ -327,12 +327,14 @@ int32_t cpgnline::DoPass3() {
                 }
             }
             std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
+            // The progress display, looked up once for the pass.
+            auto* shown = dynamic_cast<ipgnprogress*>(progress.get());
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;
                     break;
                 }
-                hooks::ShowProgress(progress.get(), i, chunk_count_);
+                if (shown) shown->ShowProgress(i, chunk_count_);
                 Chunk& c = chunks_[i];
                 switch (c.kind) {
                 case LineId: {
@@ -432,7 +434,8 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             int32_t added = gameline_->MoveCheckedPiece(
                 r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
                 r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
-            board_after_ = board->Get_BoardArray();
+            const auto& men = board->ManCodes();
+            board_after_.assign(men.begin(), men.end());
             r.Let_AfterBoard(board_after_);
             if (!p3_recorded(added, r)) return;
             board_before_ = board_after_;

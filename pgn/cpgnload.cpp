@@ -128,59 +128,35 @@ int32_t cpgnload::load_from_buffer(std::string_view text) {
     try {
         line_count_ = 0;
         free_lines();
+        // The game shows what was loaded once the reader has returned (CGame::load).
         result = complete_the_load(pgntext::trimmed_pgn_buffer(text));
-        if (!cancelled_ && game_) {
-            select_first_moves();
-            game_->Let_PGNLoading(false);
-            if (game_->Get_GameLines() < 1) {
-                if (result == chess::lrSuccess && error_ && error_->Get_Description().empty())
-                    error_->Let_ErrorText(kNoGame);
-                result = chess::lrNotPGNFile;
-            } else {
-                game_->SelectGameLineByKey("MAIN");
-                // The viewer selects in the list shown, the editor in its only list.
-                if (auto main = game_->Get_GameLine(1))
-                    if (auto list = viewer_ && main->Get_MoveList() ? main->Get_MoveList()
-                                                                    : RecordList(*main))
-                        list->SelectCell(0, 0);
-                game_->Let_GameMode(chess::pqxgmPlay);
-            }
+        if (!cancelled_ && game_ && game_->Get_GameLines() < 1) {
+            if (result == chess::lrSuccess && error_ && error_->Get_Description().empty())
+                error_->Let_ErrorText(kNoGame);
+            result = chess::lrNotPGNFile;
         }
     } catch (...) {
-        if (game_) game_->Let_PGNLoading(false);
+        end_loading();
         free_lines();
         throw;
     }
-    if (game_) game_->Let_PGNLoading(false);
+    end_loading();
     free_lines();
     return result;
 }
 
-void cpgnload::select_first_moves() {
-    const int32_t lines = game_->Get_GameLines();
-    for (int32_t i = 1; i <= lines; ++i) {
-        std::shared_ptr<chess::cgameline> line = game_->Get_GameLine(i);
-        if (!line) continue;
-        std::shared_ptr<chess::imovelist> list = RecordList(*line);
-        if (i > 1 && line->Get_GamelineKey() != "MAIN" && list) {
-            chess::imovecell* cell = list->MoveCell(1, 1);
-            list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
-        }
-        // The viewer shows each line through a list of the rows opened, built anew here.
-        if (viewer_)
-            if (auto* shown = dynamic_cast<chess::iviewmovelist*>(line->Get_MoveList().get()))
-                shown->LoadCells();
-        // A game without display tables has no square labels to clear.
-        std::shared_ptr<chess::CBoard> board = line->Get_Board();
-        if (board && game_->Get_tbl()) board->HighlightMoveSquares("", "");
-    }
+// The game's loading flag goes back to what it was before the load: a game that loads
+// through the reader keeps it on until it has shown what was loaded.
+void cpgnload::end_loading() {
+    if (game_ && !was_loading_) game_->Let_PGNLoading(false);
 }
 
 int32_t cpgnload::complete_the_load(std::string text) {
     int32_t result = chess::lrSuccess;
     tags_ = pgn_file_ ? &pgn_file_->Tags() : nullptr;
-    game_->Let_PGNLoading(true);
-    game_->ClearGame();
+    // The caller cleared the game (CGame::load).
+    was_loading_ = game_->Get_PGNLoading();
+    if (!was_loading_) game_->Let_PGNLoading(true);
     if (tags_) tags_->Reset();
     if (error_) error_->Let_Error(false);
     result = cancelled_ ? static_cast<int32_t>(chess::lrLoadCancelled)

@@ -1,7 +1,7 @@
 // The loader of one PGN load call: reads the file (or takes the text), prepares the text,
 // cuts the variations into numbered line buffers, makes one line parser per buffer, runs
-// pass 1 over every line, then pass 2, then pass 3, and leaves the game usable: each
-// variation on its first move, the main line selected at its start, the game in play mode.
+// pass 1 over every line, then pass 2, then pass 3 (the viewer's then pass 4); the game then
+// shows what was loaded (CGame::load).
 // Answers an enumLoadReturn. Made by the PGN file object for one call and then dropped.
 #pragma once
 
@@ -67,7 +67,7 @@ private:
     void load_pgnlines(std::vector<std::string>& buffers);
     int32_t do_pass(int32_t pass);
     void do_pass_4();
-    void select_first_moves();
+    void end_loading();
     void free_lines();
 
     std::shared_ptr<chess::CGame> game_;
@@ -83,6 +83,7 @@ private:
     std::shared_ptr<chess::CBoard> scratch_board_;
     std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancelled_ = false;
+    bool was_loading_ = false;
 };
 
 } // namespace pgn

@@ -142,7 +142,7 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     CMovecell& cell = *at(row, col);
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
-    gameline_->Let_BoardImage(move->Get_AfterImage());
+    gameline_->Let_BoardArray(move->Get_AfterBoard());
     bool loading = game_->Get_PGNLoading();
     if (cell.Get_CellType() == ctMove) {
         if (viewer_) {

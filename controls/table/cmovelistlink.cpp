@@ -68,6 +68,14 @@ void clinelink::Let_BackLine(imlline* line) {
 void clinelink::Let_BoardImage(const std::string& image) {
     line_.Let_BoardImage(image);
 }
+void clinelink::Let_BoardArray(const chess::BoardArray& board) {
+    // What the image would hold, without the text; a board array that is not whole goes
+    // the image's way (which refuses it).
+    if (chess::IsCompleteBoardArray(board))
+        line_.Let_BoardArray(board);
+    else
+        line_.Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+}
 void clinelink::Let_CastlingFlags(const std::string& flags) {
     line_.Let_CastlingFlags(flags);
 }
@@ -145,13 +153,23 @@ std::shared_ptr<chess::CGame> cgamelink::game() {
 imlface* cgamelink::face() {
     std::shared_ptr<chess::CGame> g = game();
     if (!g) return nullptr;
-    if (auto* f = dynamic_cast<imlface*>(g->Get_Tables())) return f;
-    if (auto* f = dynamic_cast<imlface*>(g->Get_quillpad())) return f;
-    if (auto* root = dynamic_cast<ctbl*>(g->Get_Tables())) {
+    chess::igametables* tables = g->Get_Tables();
+    chess::igamecontrol* control = g->Get_quillpad();
+    // Found once for the tables and control the game has.
+    if (face_known_ && tables == face_tables_ && control == face_control_) return face_;
+    face_known_ = true;
+    face_tables_ = tables;
+    face_control_ = control;
+    face_ = nullptr;
+    if (auto* f = dynamic_cast<imlface*>(tables))
+        face_ = f;
+    else if (auto* f = dynamic_cast<imlface*>(control))
+        face_ = f;
+    else if (auto* root = dynamic_cast<ctbl*>(tables)) {
         if (!table_face_) table_face_ = std::make_unique<ctblface>(*root);
-        return table_face_.get();
+        face_ = table_face_.get();
     }
-    return nullptr;
+    return face_;
 }
 
 imlline* cgamelink::Get_CurrentGameLine() {

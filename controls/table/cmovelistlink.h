@@ -12,6 +12,8 @@
 namespace chess {
 class CGame;
 class cgameline;
+class igamecontrol;
+class igametables;
 } // namespace chess
 
 namespace table {
@@ -49,6 +51,11 @@ private:
 
     chess::cgameline& line_;
     std::unique_ptr<imlface> table_face_; // over the game's ctbl, made when first needed
+    // The face found for the game's tables and control.
+    bool face_known_ = false;
+    chess::igametables* face_tables_ = nullptr;
+    chess::igamecontrol* face_control_ = nullptr;
+    imlface* face_ = nullptr;
 };
 
 class clinelink : public imlline {
@@ -71,6 +78,7 @@ public:
     imlline* Get_BackLine() override;
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
+    void Let_BoardArray(const chess::BoardArray& board) override;
     void Let_CastlingFlags(const std::string& flags) override;
     void Let_EPSquare(const std::string& square) override;
     std::string Get_StartingBoard() override;

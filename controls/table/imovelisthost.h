@@ -4,6 +4,9 @@
 // a thin adapter in the control); tests script them.
 #pragma once
 
+#include "chess/boardarray.h"
+#include "chess/bstatic.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +47,10 @@ public:
 
     // The line's board: position, castling rights, en passant square, lock, highlights.
     virtual void Let_BoardImage(const std::string& image) = 0;
+    // The same position as a board array (65 codes), without the text of an image.
+    virtual void Let_BoardArray(const chess::BoardArray& board) {
+        Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+    }
     virtual void Let_CastlingFlags(const std::string& flags) = 0;
     virtual void Let_EPSquare(const std::string& square) = 0;
     virtual std::string Get_StartingBoard() = 0;

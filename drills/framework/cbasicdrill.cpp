@@ -91,6 +91,10 @@ void cbasicdrill::LoadDrill() {
         can_exit_ = true; // a drill that ended while it could not exit starts afresh
         window_ = make_window_();
         std::shared_ptr<DrillWindow> window = window_;
+        if (!window) { // the factory has told the user why
+            ExitDrill();
+            return;
+        }
         if (MainFrame()) window->SetMDIParent(MainFrame());
         window->Let_Drill(this);
         if (c_.AsksPoints) {
@@ -107,6 +111,7 @@ void cbasicdrill::LoadDrill() {
         window->Load();
         ui::DoEvents();
         if (!still_running()) return;
+        window_loaded(*window);
         window->Show();
         ui::DoEvents();
         if (!still_running()) return;

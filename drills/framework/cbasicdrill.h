@@ -62,6 +62,9 @@ protected:
     virtual std::string section() const { return c_.DrillId; }
     virtual std::string default_caption() const { return c_.MenuCaption; }
     const char* object() const { return c_.Module.c_str(); }
+    // The window has been loaded (and pending events have run): a descriptor that keeps
+    // some of the window's objects takes them here and drops them in FreeObjects.
+    virtual void window_loaded(DrillWindow& window) { (void)window; }
 
     DrillConstants c_;
 

@@ -20,6 +20,10 @@ public:
     virtual std::string IntroFile() = 0;
     virtual std::string IntroCaption() = 0;
     virtual int32_t HelpContext() = 0;
+    // The text itself, for a source that holds it; empty: the text of IntroFile.
+    virtual std::string IntroText() { return {}; }
+    // The window's designed height (twips).
+    virtual float IntroHeight() { return 3090; }
 };
 
 class DrillDescriptor : public IntroSource {

@@ -53,7 +53,8 @@ void fintro::ShowIntro(IntroSource& source) {
         source_ = &source;
         drill_id_ = source.DrillId();
         if (!ReadBool(drill_id_, "ShowIntro", true)) return;
-        std::string text = ReadIntroText(source.IntroFile());
+        std::string text = BGenUtil::Trim(source.IntroText());
+        if (text.empty()) text = ReadIntroText(source.IntroFile());
         if (text.empty()) return;
         Load();
         kIntroText.SetText(text);
@@ -72,13 +73,14 @@ void fintro::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
         if (MainFrame()) SetIcon(MainFrame()->Icon());
         int16_t state = ui::vbNormal;
-        float l = 0, t = 0, w = 6015, h = 3090;
+        const float designed = source_ ? source_->IntroHeight() : 3090;
+        float l = 0, t = 0, w = 6015, h = designed;
         bool restored = !BGenUtil::IniRead("WindowStates", "fintro", "").empty() &&
                         BGenUtil::RestoreWindowStateOf("fintro", ui::Screen().Width(),
                                                        ui::Screen().Height(), state, l, t, w, h);
         if (!restored) {
             w = 6015;
-            h = 3090;
+            h = designed;
             l = (ui::Screen().Width() - w) / 2;
             t = (ui::Screen().Height() - h) / 2;
         }

@@ -16,6 +16,19 @@ template <class W, class... A> drills::WindowFactory window_of(A... args) {
 
 } // namespace
 
+void cprdrill::window_loaded(drills::DrillWindow& window) {
+    if (auto* w = dynamic_cast<ShapeWindow*>(&window)) {
+        board_ = w->Get_Board();
+        qsquare_ = w->Get_QSquare();
+    }
+}
+
+void cprdrill::FreeObjects() {
+    qsquare_ = nullptr;
+    board_ = nullptr;
+    cbasicdrill::FreeObjects();
+}
+
 std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill() {
     DrillConstants c{"cprs01",
                      "prs01",

@@ -7,6 +7,9 @@
 
 namespace patternquiz {
 
+class carray;
+class csquare;
+
 struct PatternConstants {
     std::string FormCaption;
     bool Rotate = false;
@@ -27,9 +30,18 @@ public:
     int32_t QDTime() const { return p_.QDTime; }
     int32_t ASTime() const { return p_.ASTime; }
     int32_t ADTime() const { return p_.ADTime; }
+    // The running drill's answer array and question square (the window's).
+    carray* Board() const { return board_; }
+    csquare* QSquare() const { return qsquare_; }
+    void FreeObjects() override;
+
+protected:
+    void window_loaded(drills::DrillWindow& window) override;
 
 private:
     PatternConstants p_;
+    carray* board_ = nullptr;
+    csquare* qsquare_ = nullptr;
 };
 
 // The drills of the program: the setup drill, the basic drills ("Timers and Rotation", or

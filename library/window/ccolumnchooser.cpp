@@ -117,6 +117,11 @@ void ccolumnchooser::EditColumns() {
         if (honourOnTop_) frame::HonourAlwaysOnTop(*this);
         Let_Changed(false);
         Show(ui::vbModal);
+        // Closed by the close box with unsaved edits: they are dropped, as Done's Yes does.
+        if (changed_) {
+            columns_.ini_to_mvars();
+            changed_ = false;
+        }
         Unload();
     });
 }

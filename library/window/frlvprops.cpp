@@ -177,7 +177,8 @@ void frlvprops::View(covb1& book) {
 }
 
 void frlvprops::Edit(covb1& book) {
-    traced("Edit", [&] { open(book, true); });
+    // A read-only book is only shown.
+    traced("Edit", [&] { open(book, !book.Get_ReadOnly()); });
 }
 
 void frlvprops::open(covb1& book, bool editing) {

@@ -23,7 +23,8 @@ public:
 
     int32_t Get_HelpCtxId() const { return helpCtxId_; }
     void Let_HelpCtxId(int32_t id) { helpCtxId_ = id; }
-    // Both show the window modally and return once it has been closed and unloaded.
+    // Both show the window modally and return once it has been closed and unloaded; Edit of
+    // a read-only book shows it as View does.
     void View(covb1& book);
     void Edit(covb1& book);
     bool Get_Changed() const { return changed_; }

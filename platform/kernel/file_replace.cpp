@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -39,26 +40,32 @@ std::string hidden_prefix(const std::string& target) {
     return (folder == "/" ? folder : folder + "/") + "." + base_name(target) + ".";
 }
 
-// ".NAME." followed by six letters or digits (mkstemp), or by "tmp" and digits.
+// ".NAME." followed by six letters and digits as mkstemp makes them, or by "tmp" and
+// digits. A word of one kind of letters (".NAME.backup") is someone's file, not ours.
 bool is_temporary_suffix(const std::string& s) {
-    auto all = [](const std::string& t, auto pred) {
-        if (t.empty()) return false;
-        for (char c : t)
-            if (!pred(static_cast<unsigned char>(c))) return false;
-        return true;
-    };
-    auto alnum = [](unsigned char c) { return std::isalnum(c) != 0; };
-    auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
-    if (s.size() == 6 && all(s, alnum)) return true;
-    return s.size() > 3 && s.compare(0, 3, "tmp") == 0 && all(s.substr(3), digit);
+    if (s.size() > 3 && s.compare(0, 3, "tmp") == 0)
+        return std::all_of(s.begin() + 3, s.end(),
+                           [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (s.size() != 6) return false;
+    bool lower = false, upper = false, digit = false;
+    for (unsigned char c : s) {
+        if (!std::isalnum(c)) return false;
+        lower = lower || std::islower(c);
+        upper = upper || std::isupper(c);
+        digit = digit || std::isdigit(c);
+    }
+    return int(lower) + int(upper) + int(digit) >= 2;
 }
 
+// Six letters and digits that is_temporary_suffix always knows again.
 std::string random_suffix() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::random_device device;
     std::string s(6, 'x');
     for (char& c : s)
         c = letters[device() % (sizeof letters - 1)];
+    s[0] = letters[device() % 26];      // upper case
+    s[1] = letters[52 + device() % 10]; // a digit
     return s;
 }
 
@@ -144,12 +151,15 @@ bool FileReplacement::Begin(const std::string& target, mode_t mode) {
         fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode & 07777);
     if (fd_ < 0) {
         // No unnamed files here: a hidden one, held from the start.
-        std::string templ = hidden_prefix(target) + "XXXXXX";
-        std::vector<char> name(templ.begin(), templ.end());
-        name.push_back('\0');
-        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            std::string candidate = hidden_prefix(target) + random_suffix();
+            fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd_ >= 0)
+                named_ = candidate;
+            else if (errno != EEXIST)
+                return false;
+        }
         if (fd_ < 0) return false;
-        named_ = name.data();
         lock_holder_byte(fd_, F_WRLCK);
     }
     // The umask does not apply: the new version keeps the bits asked for.

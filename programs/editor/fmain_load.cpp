@@ -19,10 +19,11 @@
 #include "frame/program.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/foptions.h"
-#include "programs/editor/frames/absentframes.h"
+#include "programs/editor/frames/cwfdatabase.h"
 #include "programs/editor/frames/cwffiles.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/cwfnewgame.h"
+#include "programs/editor/frames/cwfovb1.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
@@ -38,8 +39,8 @@ fMain* MainWindow() {
 }
 
 fMain::fMain(FrameMakers makers) : ui::Form("fMain"), makers_(std::move(makers)) {
-    if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfnodatabase>(); };
-    if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfnobook>(); };
+    if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
+    if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfovb1>(); };
     design_face();
     design_menus();
     wire_handlers();

@@ -192,8 +192,13 @@ TEST_F(ShowGrid, ALongGameOpensAndScrollsWithoutAPause) {
     ClickCell(3, 0);
     auto walked = std::chrono::steady_clock::now();
     using ms = std::chrono::milliseconds;
-    EXPECT_LT(std::chrono::duration_cast<ms>(loaded - start).count(), 3000);
-    EXPECT_LT(std::chrono::duration_cast<ms>(walked - loaded).count(), 3000);
+#if defined(__SANITIZE_ADDRESS__)
+    const long long limit = 30000; // the sanitizers' build runs many times slower
+#else
+    const long long limit = 3000;
+#endif
+    EXPECT_LT(std::chrono::duration_cast<ms>(loaded - start).count(), limit);
+    EXPECT_LT(std::chrono::duration_cast<ms>(walked - loaded).count(), limit);
     std::printf("load %lld ms, walk %lld ms\n",
                 (long long)std::chrono::duration_cast<ms>(loaded - start).count(),
                 (long long)std::chrono::duration_cast<ms>(walked - loaded).count());

@@ -6,6 +6,7 @@
 #include "drills/framework/drillstartup.h"
 #include "drills/framework/standardframe.h"
 #include "drills/patternquiz/bmain.h"
+#include "drills/patternquiz/cprdrill.h"
 #include "drills/patternquiz/fprb1.h"
 #include "drills/patternquiz/fprbtimed.h"
 #include "drills/patternquiz/fprs01.h"
@@ -69,6 +70,10 @@ TEST_F(Pattern, MatchingShapesCountsRightWrongAndSkipped) {
     EXPECT_EQ(w.counts.kItem.Caption(), "");
     EXPECT_EQ(w.Get_Board()->Get_Rows(), 2);
     EXPECT_EQ(w.SquareSize(), 1200);
+    auto* drill = dynamic_cast<cprdrill*>(f->CurrentDrill());
+    ASSERT_NE(drill, nullptr);
+    EXPECT_EQ(drill->Board(), w.Get_Board());
+    EXPECT_EQ(drill->QSquare(), w.Get_QSquare());
 
     ui::test::Click(w.kAdvanceButton); // Begin: the first question alone
     EXPECT_EQ(w.kAdvanceButton.Caption(), "Advance");
@@ -110,6 +115,7 @@ TEST_F(Pattern, MatchingShapesCountsRightWrongAndSkipped) {
     ASSERT_TRUE(ui::test::SavePng(*f, path));
 
     ui::test::Click(w.kQuitButton);
+    EXPECT_EQ(drill->Board(), nullptr);
     EXPECT_EQ(ini("prb1", "Checked"), "True");
     EXPECT_TRUE(f->mnuDBN[2].Checked());
     EXPECT_EQ(f->CurrentDrill(), nullptr);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace library;
 
@@ -245,6 +246,22 @@ TEST_F(AboutTheBook, EditRunsTheHoldersWindows) {
     window.FreeObjects();
     EXPECT_EQ(window.Get_Book(), nullptr);
     EXPECT_NE(book.Get_Book(), nullptr);
+}
+
+TEST_F(AboutTheBook, AReadOnlyBookIsOnlyShown) {
+    TestFolder books;
+    ASSERT_EQ(book.SaveBook(books.File("ro.ovb")), 0);
+    chmod(books.File("ro.ovb").c_str(), 0444);
+    covb1 readOnly;
+    ASSERT_EQ(readOnly.LoadBook(books.File("ro.ovb")), 0);
+    frlvprops window;
+    when_shown(window, [&] {
+        EXPECT_FALSE(window.kBookEditButton.Visible());
+        EXPECT_FALSE(window.kPubEditButton.Visible());
+        ui::test::Click(window.kBookDoneButton);
+    });
+    window.Edit(readOnly);
+    EXPECT_FALSE(window.Get_Changed());
 }
 
 TEST_F(AboutTheBook, Picture) {

@@ -179,6 +179,17 @@ TEST_F(Columns, DoneAsksBeforeDroppingEdits) {
     EXPECT_FALSE(chooser.Get_IniChanged());
 }
 
+TEST_F(Columns, TheCloseBoxDropsUnsavedEdits) {
+    ccoltags chooser;
+    when_shown(chooser, [&] {
+        ui::test::Click(chooser.kRightButton);
+        ui::test::CloseWindow(chooser);
+    });
+    chooser.EditColumns();
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(columns(chooser), "White:4/1,Black:4/1,Result:4/1,ECO:4/1");
+}
+
 TEST_F(Columns, AddingANamedColumn) {
     ccoltags chooser;
     when_shown(chooser, [&] {

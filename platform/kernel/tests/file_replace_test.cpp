@@ -94,7 +94,8 @@ TEST(FileReplace, StaleTemporariesOfTheFileGoOthersStay) {
     };
     for (const std::string& name : kept)
         dir.write(name, "x");
-    for (const char* stale : {".lib.cgl.Ab12Cd", ".lib.cgl.tmp123456789", ".lib.cgl.XXXXXX"})
+    for (const char* stale :
+         {".lib.cgl.Ab12Cd", ".lib.cgl.tmp123456789", ".lib.cgl.x7yzzq", ".lib.cgl.QW3RTY"})
         dir.write(stale, "a full-size copy");
     kernel::RemoveStaleTemporaries(dir.file("lib.cgl"));
     EXPECT_EQ(names_in(dir.path()), kept);

@@ -54,10 +54,12 @@ void fDiagram::Form_Load() {
         if (variant_ == Variant::Diagram) SetCaption("Orvanta\x99 Diagram Utility");
         bool restored = restore_place();
         if (variant_ == Variant::Diagram) {
+            // The man string with its "((n))" codes turned into characters.
             frame::covfonts fonts;
-            boarddisplay::BStatic::ChessFontName = fonts.Get_FontName();
-            boarddisplay::BStatic::ChessFontString = fonts.Get_FontString();
             ChessFontMap().Let_FontString(fonts.Get_FontString());
+            boarddisplay::BStatic::SetProgramChessFont(fonts.Get_FontName(),
+                                                       ChessFontMap().Get_FontString());
+            ChessFontMap().Let_FontString(boarddisplay::BStatic::ChessFontString);
         }
         selected_man_.clear();
         right_button_ = false;

@@ -10,6 +10,7 @@
 #include "programs/diagram/window/fdiagram.h"
 #include "ui/app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -160,6 +161,12 @@ void fOptions::Form_Load() {
             Move(left, top);
         else
             Move(left, top, width, height);
+        // The design's outer size leaves no room for the frame and caption of our windows:
+        // the dialog grows until its buttons and frames show whole.
+        float wider = kColorsFrame.Left() + kColorsFrame.Width() + 120 - ScaleWidth();
+        float taller = kDoneButton.Top() + kDoneButton.Height() + 120 - ScaleHeight();
+        if (wider > 0 || taller > 0)
+            Move(Left(), Top(), Width() + std::max(0.0f, wider), Height() + std::max(0.0f, taller));
         SetWindowState(state);
         keep_place();
         for (ui::Label* l : {&kBoardSizeLabel, &kCapturedSizeLabel, &kBoxSizeLabel})

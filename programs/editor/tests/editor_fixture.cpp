@@ -69,8 +69,8 @@ void EditorWindow::TearDown() {
 
 void EditorWindow::Start() {
     fMain::FrameMakers makers;
-    makers.Database = [] { return std::make_unique<StandinDatabase>(); };
-    makers.Book = [] { return std::make_unique<StandinBook>(); };
+    if (!realDatabase) makers.Database = [] { return std::make_unique<StandinDatabase>(); };
+    if (!realBook) makers.Book = [] { return std::make_unique<StandinBook>(); };
     main = std::make_unique<fMain>(makers);
     main->Show();
     ui::DoEvents();
@@ -143,6 +143,29 @@ void EditorWindow::PlayAtTheEnd(const std::string& from, const std::string& to) 
     ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
     ui::DoEvents();
     Drag(from, to);
+}
+
+} // namespace editor::test
+
+namespace editor::test {
+
+void EditorWindow::ClickCell(ui::FlexGrid& grid, int32_t row, int32_t col, int16_t button,
+                             int16_t shift) {
+    float x = ui::Screen().TwipsPerPixelX(), y = ui::Screen().TwipsPerPixelY();
+    for (int32_t c = 0; c < col; ++c)
+        x += float(grid.ColWidth(c));
+    x += float(grid.ColWidth(col)) / 2;
+    y += row == 0 ? 0 : float(grid.RowHeight(0));
+    for (int32_t r = row == 0 ? 0 : grid.TopRow(); r < row; ++r)
+        y += float(grid.RowHeight(r));
+    y += float(grid.RowHeight(row)) / 2;
+    if (button == ui::vbLeftButton) {
+        ui::test::ClickAt(grid, x, y, button, shift);
+    } else {
+        ui::test::MouseDown(grid, button, shift, x, y);
+        ui::test::MouseUp(grid, button, shift, x, y);
+    }
+    ui::DoEvents();
 }
 
 } // namespace editor::test

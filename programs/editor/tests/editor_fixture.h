@@ -26,8 +26,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes and shows the main window (its load runs); Restart closes it first.
+    // Makes and shows the main window (its load runs); Restart closes it first. With
+    // realDatabase or realBook set the window has its own frame instead of the stand-in.
     void Start();
+    bool realDatabase = false, realBook = false;
+    // Presses and releases a mouse button on a cell of a grid (the click follows for the
+    // left button).
+    void ClickCell(ui::FlexGrid& grid, int32_t row, int32_t col, int16_t button = 1,
+                   int16_t shift = 0);
     void Restart();
     // Closes the window through its close box; false when it stayed open.
     bool Close();

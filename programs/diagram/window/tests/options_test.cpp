@@ -34,6 +34,8 @@ TEST_F(Options, EveryOptionTakesEffectAtOnceAndIsSavedAsDefaults) {
     prompts.ColorAnswers = {ui::RGB(10, 20, 30), ui::RGB(40, 50, 60), ui::RGB(70, 80, 90)};
     with_options([&](diagram::fOptions& o) {
         EXPECT_EQ(o.Caption(), "Diagram Options");
+        EXPECT_LE(o.kDoneButton.Top() + o.kDoneButton.Height(), o.ScaleHeight());
+        EXPECT_LE(o.kColorsFrame.Left() + o.kColorsFrame.Width(), o.ScaleWidth());
         EXPECT_EQ(o.kBoardSize.ListCount(), 21);
         EXPECT_EQ(o.kCapturedSize.ListCount(), 13);
         EXPECT_EQ(o.kBoxSize.ListCount(), 10);
@@ -69,6 +71,10 @@ TEST_F(Options, EveryOptionTakesEffectAtOnceAndIsSavedAsDefaults) {
         EXPECT_TRUE(table.Captured()->Get_Visible());
         EXPECT_TRUE(o.kCapturedSize.Enabled());
         ui::test::Click(o.kSaveSettingsButton);
+        std::string shot = folder + "/options.png";
+        if (const char* bin = std::getenv("ORVANTA_BIN"))
+            shot = (std::filesystem::path(bin).parent_path() / "diagram_options.png").string();
+        EXPECT_TRUE(ui::test::SavePng(o, shot));
     });
     EXPECT_EQ(ini("Sizes", "Board"), "28");
     EXPECT_EQ(ini("Sizes", "Captured"), "12");
@@ -146,7 +152,7 @@ TEST_F(Options, TheScanCopyHasItsOwnLists) {
         EXPECT_EQ(o.kCapturedSize.ListCount(), 10);
         EXPECT_EQ(board().Get_ManSize(), 24);
         EXPECT_EQ(o.kCapturedSize.ListIndex(), -1);
-        EXPECT_EQ(o.Width(), 5670);
+        EXPECT_GE(o.Width(), 5670);
     });
     EXPECT_NE(ini("WindowStates", "fDiagOpts"), "");
 }

@@ -202,3 +202,41 @@ TEST_F(PositionSetup, ASmallWindowKeepsTheBoxAtZero) {
     EXPECT_GE(w.kBox.Left(), 0);
     EXPECT_GE(w.kBox.Top(), 0);
 }
+
+// A chess font that is not installed gives way to the men's letters in "Courier New".
+TEST_F(PositionSetup, AMissingChessFontFallsBackToLetters) {
+    BGenUtil::IniWriteFile("Chess Font", "Current", "Mine", "ovfonts.ini");
+    BGenUtil::IniWriteFile("Mine", "FontName", "No Such Chess Font", "ovfonts.ini");
+    BGenUtil::IniWriteFile("Mine", "FontString", "((65))bcdefghijkl", "ovfonts.ini");
+    open();
+    EXPECT_EQ(boarddisplay::BStatic::ChessFontName, "Courier New");
+    EXPECT_EQ(box("Q").Caption(), "Q");
+    EXPECT_EQ(box("n").Caption(), "n");
+    board().Let_Man("e4", "K");
+    EXPECT_EQ(square("e4").Caption(), "K");
+    EXPECT_EQ(square("e4").FontName(), ui::InstalledFontName("Courier New"));
+}
+
+TEST_F(PositionSetup, CodesOfTheManStringAreCharacters) {
+    BGenUtil::IniWriteFile("Chess Font", "Current", "Coded", "ovfonts.ini");
+    BGenUtil::IniWriteFile("Coded", "FontName", "Chess Cases", "ovfonts.ini");
+    BGenUtil::IniWriteFile("Coded", "FontString", "((107))qrbnplwtvmo", "ovfonts.ini");
+    open();
+    EXPECT_EQ(boarddisplay::BStatic::ChessFontString, "kqrbnplwtvmo");
+    EXPECT_EQ(box("K").Caption(), "k");
+    EXPECT_EQ(box("q").Caption(), "w");
+}
+
+TEST_F(PositionSetup, AGhostTravelsWithItsMan) {
+    open();
+    board().SetStartingPosition();
+    board().Square("g1")->Let_Ghost(true);
+    drag(square("g1"), square("f3"));
+    EXPECT_EQ(board().Get_Man("f3"), "N");
+    EXPECT_TRUE(board().Square("f3")->Get_Ghost());
+    EXPECT_FALSE(board().Square("g1")->Get_Ghost());
+    EXPECT_EQ(square("f3").ForeColor(), 0x808080);
+    EXPECT_EQ(board().CapturedManString(1), "N");
+    drag(square("f3"), square("f3"));
+    EXPECT_EQ(board().Get_Man("f3"), " ") << "dropped on itself: a click with no man chosen";
+}

@@ -1,4 +1,4 @@
-#include "programs/editor/frames/absentframes.h"
+#include "programs/editor/tests/absentframes.h"
 
 #include "programs/editor/fmain.h"
 

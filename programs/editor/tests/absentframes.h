@@ -1,5 +1,5 @@
-// The database and book frames of a build that has none: their panels show, they list
-// nothing, and a file meant for them is refused as not a valid PGN file.
+// The base of the stand-in database and book frames: their panels show and lay out, and
+// every command does nothing unless a stand-in records it.
 #pragma once
 
 #include "programs/editor/frames/iwframe.h"
@@ -47,38 +47,6 @@ protected:
     fMain* host_ = nullptr;
     bool visible_ = false;
     int16_t mode_;
-};
-
-class cwfnodatabase : public cwfabsentlist<iwfdatabase> {
-public:
-    cwfnodatabase() : cwfabsentlist(3) {}
-    int32_t LoadBook(const std::string&) override { return 2; }
-    void NewDatabase() override {}
-    std::string Get_FileName() override { return ""; }
-};
-
-class cwfnobook : public cwfabsentlist<iwfbook> {
-public:
-    cwfnobook() : cwfabsentlist(4) {}
-    bool IsBookFile(const std::string&) override { return false; }
-    int32_t LoadFile(const std::string&) override { return 2; }
-    void NewBook() override {}
-    std::string Get_BookFile() override { return ""; }
-    int32_t Get_Chapters() override { return 0; }
-    void SelectChapter(int32_t) override {}
-    bool Get_CanExtract() override { return false; }
-    void kBookTree_NodeClick(ui::Node&) override {}
-    void kBookTree_Click() override {}
-    void kBookTree_MouseUp(int16_t, int16_t, float, float) override {}
-    void popOVBR_Click() override {}
-    void popOVBA_Click() override {}
-    void popOVCR_Click() override {}
-    void popOVCA_Click() override {}
-    void popOVCD_Click() override {}
-    void popOVCMU_Click() override {}
-    void popOVCMD_Click() override {}
-    void popOVGR_Click() override {}
-    void mnuOC_Click() override {}
 };
 
 } // namespace editor

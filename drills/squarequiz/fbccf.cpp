@@ -1,0 +1,266 @@
+#include "drills/squarequiz/fbccf.h"
+
+#include "common/bgenutil.h"
+#include "common/window/bgenutil_window.h"
+#include "drills/framework/drillprogram.h"
+#include "drills/framework/drillsettings.h"
+#include "drills/framework/fmdi.h"
+#include "frame/cwinhelp.h"
+#include "frame/program.h"
+#include "kernel/vbruntime.h"
+
+#include <cmath>
+
+namespace squarequiz {
+namespace {
+
+constexpr const char* kObject = "fbccf";
+constexpr int32_t kHelpContext = 23000;
+
+template <class C>
+void place(C& c, float left, float top, float width, float height,
+           const std::string& caption = "") {
+    c.Move(left, top, width, height);
+    if constexpr (requires { c.SetCaption(caption); })
+        if (!caption.empty()) c.SetCaption(caption);
+}
+
+void bold(ui::Control& c) {
+    c.SetFontName("MS Sans Serif");
+    c.SetFontSize(8.25f);
+    c.SetFontBold(true);
+}
+
+std::string trimmed(const std::string& s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+} // namespace
+
+fbccf::fbccf() : Form("fbccf") {
+    design();
+    bind();
+}
+
+void fbccf::design() {
+    SetCaption("Configure Drill");
+    SetBorderStyle(ui::vbFixedSingle);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    Move(0, 0, 6345, 3870);
+    place(kDrillCaptionLabel, 120, 120, 2775, 255, "Drill Title");
+    place(kDrillCaption, 120, 360, 6135, 285);
+    place(kCfgFrame, 120, 600, 3855, 1335);
+    place(kOrientationLabel, 240, 240, 1575, 255, "Color on bottom");
+    place(kOrientation[1], 240, 480, 1575, 255, "White");
+    place(kOrientation[2], 240, 720, 1575, 255, "Black");
+    place(kQTimeLabel, 2160, 240, 1335, 255, "Item Timer");
+    place(kQTime, 2160, 480, 1335, 315);
+    kQTime.SetStyle(2);
+    place(kShowLabels, 1200, 960, 1695, 255, "Show AN Labels");
+    place(kInstantReviewFrame, 4080, 600, 2175, 1335);
+    place(kInstantReviewLabel, 120, 240, 1935, 255, "Instant review ...");
+    place(kInstantReview[0], 120, 480, 1815, 255, "Never");
+    place(kInstantReview[1], 120, 720, 1815, 255, "Missed only");
+    place(kInstantReview[2], 120, 960, 1815, 255, "Missed and skipped");
+    place(kPointsFrame, 120, 1920, 3855, 1335);
+    place(kPointsLabel, 600, 240, 2655, 255, "Points");
+    bold(kPointsLabel);
+    place(kRightPointsLabel, 600, 480, 1815, 255, "Right points:");
+    place(kWrongPointsLabel, 600, 720, 1815, 255, "Wrong points:");
+    place(kSkippedPointsLabel, 600, 960, 1815, 255, "Skipped points:");
+    place(kRightPoints, 2520, 480, 735, 255);
+    place(kWrongPoints, 2520, 720, 735, 255);
+    place(kSkippedPoints, 2520, 960, 735, 255);
+    for (ui::Label* l : {&kOrientationLabel, &kQTimeLabel, &kInstantReviewLabel, &kPointsLabel})
+        l->SetAlignment(ui::vbCenter);
+    for (ui::Label* l : {&kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
+                         &kRightPoints, &kWrongPoints, &kSkippedPoints}) {
+        l->SetFontName("Courier New");
+        l->SetFontSize(8.25f);
+    }
+    for (ui::Label* l : {&kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel})
+        l->SetAlignment(ui::vbRightJustify);
+    place(kRecordScore, 4080, 3000, 1695, 255, "Record Score");
+    bold(kRecordScore);
+    place(kShowAtStart, 3360, 3480, 2895, 255, "Show at drill startup");
+    bold(kShowAtStart);
+    place(kApplyButton, 120, 3360, 975, 375, "Apply");
+    kApplyButton.SetDefault(true);
+    place(kCancelButton, 1200, 3360, 975, 375, "Cancel");
+    kCancelButton.SetCancel(true);
+    place(kHelpButton, 2280, 3360, 975, 375, "Help");
+}
+
+void fbccf::bind() {
+    OnLoad = [this] { Form_Load(); };
+    kDrillCaption.OnChange = [this] {
+        frame::Traced(kObject, "kDrillCaption_Change",
+                      [&] { s_.DrillCaption = kDrillCaption.Text(); });
+    };
+    kOrientation.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t) {
+            frame::Traced(kObject, "kOrientation_Click", [&] {
+                s_.Orientation = kOrientation[1].Value() ? 1 : 2;
+                update_points();
+            });
+        };
+    });
+    kQTime.OnClick = [this] {
+        frame::Traced(kObject, "kQTime_Click", [&] {
+            if (loading_ || kQTime.ListIndex() < 0) return;
+            s_.ItemTime = kQTime.ListIndex() + 1;
+            update_points();
+        });
+    };
+    kShowLabels.OnClick = [this] {
+        frame::Traced(kObject, "kShowLabels_Click", [&] {
+            if (loading_) return;
+            s_.ShowLabels = kShowLabels.Value() != ui::vbUnchecked;
+            update_points();
+        });
+    };
+    kInstantReview.ForEach([this](ui::OptionButton& o) {
+        o.OnClick = [this](int16_t i) {
+            frame::Traced(kObject, "kInstantReview_Click", [&] {
+                s_.InstantReview = i;
+                kRecordScore.SetEnabled(i == 0);
+                update_points();
+            });
+        };
+    });
+    kRecordScore.OnClick = [this] {
+        frame::Traced(kObject, "kRecordScore_Click",
+                      [&] { s_.RecordScore = kRecordScore.Value() != ui::vbUnchecked; });
+    };
+    kShowAtStart.OnClick = [this] {
+        frame::Traced(kObject, "kShowAtStart_Click",
+                      [&] { s_.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; });
+    };
+    kApplyButton.OnClick = [this] {
+        frame::Traced(kObject, "kApplyButton_Click", [&] {
+            mvars_to_ini();
+            cancelled_ = false;
+            Hide();
+            Unload();
+        });
+    };
+    kCancelButton.OnClick = [this] {
+        frame::Traced(kObject, "kCancelButton_Click", [&] {
+            ini_to_mvars();
+            cancelled_ = true;
+            Hide();
+            Unload();
+        });
+    };
+    kHelpButton.OnClick = [] {
+        frame::Traced(kObject, "kHelpButton_Click",
+                      [] { frame::HelpObject().ShowAppContext(kHelpContext); });
+    };
+}
+
+std::string fbccf::Get_DrillCaption() const {
+    return trimmed(s_.DrillCaption);
+}
+
+void fbccf::CalcPoints(int32_t orientation, bool showLabels, int32_t itemTime) {
+    frame::Traced(kObject, "CalcPoints", [&] {
+        s_.Orientation = orientation;
+        s_.ShowLabels = showLabels;
+        s_.ItemTime = itemTime;
+        float base = orientation == 2 ? 100.0f : 50.0f;
+        if (!showLabels) base *= 2;
+        float d = float(itemTime - 4);
+        float delta = float(float(std::fabs(d) * 0.4f) * base);
+        right_ = int32_t(std::nearbyint(d >= 0 ? base - delta : base + delta));
+        wrong_ = -100;
+        skipped_ = -50;
+    });
+}
+
+void fbccf::update_points() {
+    CalcPoints(s_.Orientation, s_.ShowLabels, s_.ItemTime);
+    kRightPoints.SetCaption(std::to_string(right_));
+    kWrongPoints.SetCaption(std::to_string(wrong_));
+    kSkippedPoints.SetCaption(std::to_string(skipped_));
+}
+
+void fbccf::ini_to_mvars() {
+    frame::Traced(kObject, "ini_to_mvars", [&] {
+        drill_id_ = drill_ ? drill_->DrillId() : drill_id_;
+        s_.DrillCaption = BGenUtil::IniRead(drill_id_, "DrillCaption", s_.DrillCaption);
+        if (s_.DrillCaption.empty() && drill_) s_.DrillCaption = drill_->MenuCaption();
+        s_.Orientation = drills::ReadLong(drill_id_, "Orientation", 1);
+        s_.ShowLabels = drills::ReadBool(drill_id_, "ShowLabels", true);
+        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2);
+        s_.InstantReview = drills::ReadLong(drill_id_, "InstantReview", 0);
+        s_.RecordScore = drills::ReadBool(drill_id_, "RecordScore", false);
+        s_.ShowAtStart = drills::ReadBool(drill_id_, "ShowAtStart", true);
+    });
+}
+
+void fbccf::mvars_to_ini() {
+    frame::Traced(kObject, "mvars_to_ini", [&] {
+        BGenUtil::IniWrite(drill_id_, "DrillCaption", s_.DrillCaption);
+        BGenUtil::IniWrite(drill_id_, "Orientation", s_.Orientation);
+        BGenUtil::IniWrite(drill_id_, "ShowLabels", s_.ShowLabels);
+        BGenUtil::IniWrite(drill_id_, "QTime", s_.ItemTime);
+        BGenUtil::IniWrite(drill_id_, "InstantReview", s_.InstantReview);
+        BGenUtil::IniWrite(drill_id_, "RecordScore", s_.RecordScore);
+        BGenUtil::IniWrite(drill_id_, "ShowAtStart", s_.ShowAtStart);
+    });
+}
+
+void fbccf::Configure(drills::DrillDescriptor& drill, bool atStart) {
+    frame::Traced(kObject, "Configure", [&] {
+        cancelled_ = true;
+        drill_ = &drill;
+        ini_to_mvars();
+        Load();
+        if (atStart && !s_.ShowAtStart) {
+            if (Loaded()) Unload();
+            return;
+        }
+        Show(ui::vbModal);
+        if (Loaded()) Unload();
+    });
+}
+
+void fbccf::Form_Load() {
+    frame::Traced(kObject, "Form_Load", [&] {
+        if (drills::MainFrame()) SetIcon(drills::MainFrame()->Icon());
+        BGenUtil::CenterForm(*this);
+        loading_ = true;
+        CoordinateDrillSettings s = s_; // the handlers below run as the controls are set
+        for (ui::Label* l :
+             {&kDrillCaptionLabel, &kOrientationLabel, &kQTimeLabel, &kInstantReviewLabel,
+              &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
+              &kRightPoints, &kWrongPoints, &kSkippedPoints}) {
+            l->SetBorderStyle(0);
+            l->SetBackStyle(ui::vbTransparent);
+        }
+        for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
+            f->SetCaption("");
+        kQTime.Clear();
+        for (int32_t k = 1; k <= 6; ++k)
+            kQTime.AddItem(std::to_string(k) + (k == 1 ? " second" : " seconds"));
+        kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);
+        kDrillCaption.SetText(s.DrillCaption);
+        if (s.Orientation == 1 || s.Orientation == 2)
+            kOrientation[int16_t(s.Orientation)].SetValue(true);
+        kQTime.SetListIndex(s.ItemTime >= 1 && s.ItemTime <= 6 ? s.ItemTime - 1 : 1);
+        if (s.InstantReview >= 0 && s.InstantReview <= 2)
+            kInstantReview[int16_t(s.InstantReview)].SetValue(true);
+        kRecordScore.SetEnabled(s.InstantReview == 0);
+        kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
+        kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
+        s_ = s;
+        update_points();
+        loading_ = false;
+    });
+}
+
+} // namespace squarequiz

@@ -1,0 +1,130 @@
+#include "common/bgenutil.h"
+#include "drills/framework/cbasicdrill.h"
+#include "drills/squarequiz/bmain.h"
+#include "drills/squarequiz/fbcs01.h"
+#include "squarefixture.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace squaretest {
+namespace {
+
+class Setup : public SquareFixture {
+protected:
+    squarequiz::fbcs01& open_setup() {
+        squarequiz::fMDI& f = open_frame();
+        ui::test::ChooseMenu(f.mnuDN[1], &f.mnuD);
+        auto* d = dynamic_cast<drills::cbasicdrill*>(f.CurrentDrill());
+        EXPECT_NE(d, nullptr);
+        auto* w = d ? dynamic_cast<squarequiz::fbcs01*>(d->Window()) : nullptr;
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    bool green(squarequiz::fbcs01& w, int16_t i) {
+        return w.kSquareLabel[i].BackColor() == squarequiz::fbcs01::kPickColor;
+    }
+    int greens(squarequiz::fbcs01& w) {
+        int n = 0;
+        for (int16_t i = 0; i < 64; ++i)
+            n += green(w, i);
+        return n;
+    }
+};
+
+TEST_F(Setup, OpensWithA1PickedAndKeepsTheSize) {
+    squarequiz::fbcs01& w = open_setup();
+    EXPECT_EQ(w.Caption(), "Setup Drill Area");
+    EXPECT_EQ(w.kDrillFrame.Caption(), "Setup");
+    EXPECT_EQ(w.kANLabel.Caption(), "a1");
+    EXPECT_TRUE(green(w, 0));
+    EXPECT_EQ(greens(w), 1);
+    EXPECT_EQ(w.kPromptLabel.Caption(),
+              "This is a message area. Don't overlay it with the chess board.");
+    EXPECT_FALSE(squarequiz::Frame()->mnuD.Enabled());
+    // The board stands in the top right corner, the coordinate beside it.
+    float m = 5 * ui::Screen().TwipsPerPixelX();
+    EXPECT_NEAR(w.kTable.Left() + w.kTable.Width(), w.ScaleWidth() - m, 1);
+    EXPECT_NEAR(w.kANLabel.Left() + w.kANLabel.Width(), w.kTable.Left() - m, 1);
+    float width18 = w.kTable.Width();
+    for (int i = 0; i < 3; ++i)
+        ui::test::Click(w.kLargerButton);
+    EXPECT_GT(w.kTable.Width(), width18);
+    EXPECT_NEAR(w.kTable.Left() + w.kTable.Width(), w.ScaleWidth() - m, 1);
+    EXPECT_NEAR(w.kANLabel.Left() + w.kANLabel.Width(), w.kTable.Left() - m, 1);
+    ui::test::Click(w.kQuitButton);
+    ui::DoEvents();
+    EXPECT_EQ(ini("App", "ControlFontSize"), "24");
+    EXPECT_EQ(squarequiz::Frame()->CurrentDrill(), nullptr);
+    EXPECT_TRUE(squarequiz::Frame()->mnuD.Enabled());
+    EXPECT_EQ(ini("bcs01", "Checked"), ""); // the setup drill records no completion
+    squarequiz::fbcs01& again = open_setup();
+    EXPECT_EQ(again.SquareSize(), 24);
+}
+
+TEST_F(Setup, SizesStayWithinTheBoardsBounds) {
+    BGenUtil::IniWrite("App", "ControlFontSize", "large");
+    squarequiz::fbcs01& w = open_setup();
+    EXPECT_EQ(w.SquareSize(), 18);
+    for (int i = 0; i < 30; ++i)
+        ui::test::Click(w.kSmallerButton);
+    EXPECT_GT(w.SquareSize(), 0);
+    EXPECT_GT(w.kSquareLabel[0].Width(), 0);
+    for (int i = 0; i < 40; ++i)
+        ui::test::Click(w.kLargerButton);
+    EXPECT_LE(w.SquareSize(), 48);
+    // Closing the program while the drill runs keeps the size, as Quit does.
+    squarequiz::Frame()->Unload();
+    EXPECT_EQ(ini("App", "ControlFontSize"), "48");
+}
+
+TEST_F(Setup, SquaresArePickedByClickOrByTyping) {
+    squarequiz::fbcs01& w = open_setup();
+    ui::test::Click(w.kSquareLabel[28]);
+    EXPECT_TRUE(green(w, 28));
+    EXPECT_EQ(greens(w), 1);
+    EXPECT_EQ(w.kANLabel.Caption(), "e4");
+
+    ui::test::Click(w.kANLabel);
+    EXPECT_FALSE(w.kANLabel.Visible());
+    EXPECT_TRUE(w.kANText.Visible());
+    EXPECT_EQ(w.kANText.SelLength(), 2);
+    ui::test::KeyPress(w.kANText, 'C');
+    EXPECT_EQ(w.kANText.Text(), "c");
+    EXPECT_EQ(greens(w), 0);
+    ui::test::KeyPress(w.kANText, '9');
+    EXPECT_EQ(w.kANText.Text(), "c");
+    ui::test::KeyPress(w.kANText, '6');
+    EXPECT_EQ(w.kANText.Text(), "c6");
+    EXPECT_TRUE(green(w, 42));
+    ui::test::KeyPress(w.kANText, 8);
+    EXPECT_EQ(w.kANText.Text(), "c");
+    EXPECT_EQ(greens(w), 0);
+    ui::test::KeyPress(w.kANText, '.');
+    EXPECT_EQ(w.kANText.Text(), "c.");
+    EXPECT_EQ(greens(w), 0);
+
+    ui::test::Click(w.kSquareLabel[63]);
+    EXPECT_TRUE(w.kANLabel.Visible());
+    EXPECT_FALSE(w.kANText.Visible());
+    EXPECT_EQ(w.kANLabel.Caption(), "h8");
+}
+
+TEST_F(Setup, AClickBesideTheBoardTurnsIt) {
+    squarequiz::fbcs01& w = open_setup();
+    ui::test::Click(w);
+    EXPECT_EQ(w.Table()->Get_Orientation(), 2);
+    EXPECT_EQ(w.kTopSide.Caption(), "White");
+    ui::test::Click(w);
+    EXPECT_EQ(w.Table()->Get_Orientation(), 1);
+    std::string path =
+        (std::filesystem::path(::testing::TempDir()) / "squarequiz-setup.png").string();
+    if (const char* b = std::getenv("ORVANTA_BIN"))
+        path = (std::filesystem::path(b).parent_path() / "squarequiz-setup.png").string();
+    EXPECT_TRUE(ui::test::SavePng(w, path));
+}
+
+} // namespace
+} // namespace squaretest

@@ -1,0 +1,32 @@
+// Each case of the coordinate drill program works in a folder of its own, with scripted
+// prompts, no real program end and the program's real frame.
+#pragma once
+
+#include "drills/squarequiz/fmdi.h"
+#include "kernel/prompt.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace squaretest {
+
+class SquareFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Opens the program's frame as start-up does, without splash and notices.
+    squarequiz::fMDI& open_frame();
+    std::string ini(const std::string& section, const std::string& key);
+    // The step runs on the next modal window of that name once it is shown.
+    void when_shown(const std::string& name, std::function<void(ui::Form&)> step);
+
+    std::string folder;
+    kernel::ScriptedPrompts prompts;
+    std::unique_ptr<kernel::ScopedPrompts> scope;
+    int ended = 0, crashes = 0;
+    std::vector<std::string> crash_texts;
+};
+
+} // namespace squaretest

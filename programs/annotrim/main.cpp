@@ -1,0 +1,5 @@
+#include "programs/annotrim/start.h"
+
+int main(int argc, char** argv) {
+    return annotrim::Start(argc, argv);
+}

@@ -1,0 +1,146 @@
+#include "common/tests/file_size_limit.h"
+#include "common/tests/test_folder.h"
+#include "pgn/tests/load_fixture.h"
+#include "programs/annotrim/ccm10pgn.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using annotrim::ccm10pgn;
+
+namespace {
+
+std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct RunRecord {
+    std::vector<std::string> log;
+    int changed = 0;
+    int asked = 0;
+    bool again = true;
+    annotrim::RunHost host() {
+        return {[this](const std::string& l) { log.push_back(l); }, [this] { ++changed; },
+                [this] {
+                    ++asked;
+                    return again;
+                }};
+    }
+};
+
+TEST(Conversion, CommentSteps) {
+    struct Eco {
+        const char* moves;
+        const char* eco;
+    } ecos[] = {{"1. e4 {C42/C43 Petroff} e5 {B01 x} *", "B01"},
+                {"1. e4 {A00} e5 *", ""},
+                {"1. e4 { B01 x} *", ""},
+                {"1. e4 {E4 x} {b01 x} {Much x} *", ""},
+                {"{B01", ""}};
+    for (const Eco& e : ecos)
+        EXPECT_EQ(ccm10pgn::find_eco(e.moves), e.eco) << e.moves;
+    EXPECT_EQ(ccm10pgn::normalise("{ Black is\r\nlost  here }"), "{Black is lost here}");
+    EXPECT_EQ(ccm10pgn::normalise("{\x85\x86 \xfd\xff}"), "{}");
+    EXPECT_EQ(ccm10pgn::normalise("{\x84\xa9\xfe}"), "{\x84\xa9\xfe}");
+    struct Previous {
+        const char* moves;
+        const char* move;
+    } previous[] = {{"12. Nf3 {", "Nf3"},   {"12.Nf3 {", "Nf3"},
+                    {"12... Nc6 {", "Nc6"}, {"{", ""},
+                    {"12. Nf3! {", "Nf3!"}, {"Nf3 $1 {", "$1"},
+                    {"e4 {a x} {", "x}"},   {"12. Nf3,\r\n. {", "Nf3"}};
+    for (const Previous& p : previous) {
+        std::string m = p.moves;
+        EXPECT_EQ(ccm10pgn::previous_move(m, m.rfind('{')), p.move) << p.moves;
+    }
+    // Two answers for one comment: the later class's variation stands first.
+    std::string moves = "1. e4 e5 2. Nf3 {Better is d4 leading to 2...exd4. It leads to "
+                        "2...Nc6 3.Bb5.} Nc6 {unclosed *";
+    EXPECT_EQ(ccm10pgn::do_comments(moves), 2);
+    EXPECT_EQ(moves, "1. e4 e5 2. Nf3 {Better is d4 leading to 2...exd4. It leads to 2...Nc6 "
+                     "3.Bb5.}\r\n(\r\nNf3 2...Nc6 3.Bb5\r\n)\r\n(\r\nd4! 2...exd4\r\n) Nc6 "
+                     "{unclosed *");
+}
+
+class ConversionFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file("fixtures/analysed.pgn", dir.File("game.pgn"));
+    }
+    TestFolder dir;
+    RunRecord run;
+};
+
+TEST_F(ConversionFile, AFixtureConvertsToTheExpectedBytes) {
+    ccm10pgn c(run.host());
+    EXPECT_EQ(c.RunThisFile(dir.File("game.pgn")), 0);
+    c.AddCM10Tag();
+    EXPECT_EQ(run.log, (std::vector<std::string>{"Processing file " + dir.File("game.pgn"),
+                                                 "Added ECO B00", "4 variations added"}));
+    EXPECT_EQ(run.changed, 2);
+    ASSERT_EQ(c.SaveThisFile(""), 0);
+    EXPECT_EQ(run.log.back(), dir.File("game.pgn") + " saved");
+    std::string converted = read(dir.File("game.pgn"));
+    EXPECT_EQ(converted, read("fixtures/analysed_converted.pgn"));
+
+    // Every variation loads at its move in the suite's PGN reader.
+    library::cgamefile games;
+    ASSERT_EQ(games.LoadFromBuffer(converted), 0);
+    ASSERT_EQ(games.Get_Games(), 2);
+    EXPECT_EQ(games.Get_TagValue(1, "CM10PGN"), "1");
+    EXPECT_EQ(games.Get_TagValue(1, "ECO"), "B00");
+    EXPECT_EQ(games.Get_GameBuffer(2),
+              read("fixtures/analysed.pgn")
+                  .substr(read("fixtures/analysed.pgn").find("[Event \"Second")));
+    pgntest::Fixture f;
+    pgntest::Loaded l = f.Load(games.Get_GameBuffer(1));
+    EXPECT_EQ(l.result, 0) << l.error;
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 e5 2. Nf3 --- (d4) 2. ... Nc6 3. Bb5 --- (Bb5) 3. ... a6 "
+                       "4. Ba4 --- (Bxc6) 4. ... Nf6 5. O-O --- (O-O) 5. ... Be7"
+                       " | 0002: 2. d4 exd4 3. Qxd4"
+                       " | 0003: 3. Bb5 a6 4. Ba4"
+                       " | 0004: 4. Bxc6 dxc6 5. O-O"
+                       " | 0005: 5. O-O Be7 6. Re1");
+}
+
+TEST_F(ConversionFile, ARunOnAProcessedGameAsksFirst) {
+    {
+        ccm10pgn c(run.host());
+        c.RunThisFile(dir.File("game.pgn"));
+        c.AddCM10Tag();
+        ASSERT_EQ(c.SaveThisFile(dir.File("done.pgn")), 0);
+        EXPECT_EQ(run.log.back(), dir.File("game.pgn") + " saved as " + dir.File("done.pgn"));
+    }
+    run.log.clear();
+    run.again = false;
+    ccm10pgn c(run.host());
+    c.RunThisFile(dir.File("done.pgn"));
+    EXPECT_EQ(run.asked, 1);
+    EXPECT_EQ(run.log.back(), "Process cancelled");
+    run.again = true;
+    run.log.clear();
+    c.RunThisFile(dir.File("done.pgn"));
+    EXPECT_EQ(run.log.back(), "4 variations added"); // each one a second time
+}
+
+TEST_F(ConversionFile, MissingFilesAndFailedSaves) {
+    ccm10pgn c(run.host());
+    c.RunThisFile(dir.File("missing.pgn"));
+    EXPECT_EQ(run.log.size(), 1u);
+    EXPECT_EQ(run.changed, 0);
+    c.RunThisFile(dir.File("game.pgn"));
+    const std::string old = read(dir.File("game.pgn"));
+    {
+        FileSizeLimit limit(100);
+        EXPECT_EQ(c.SaveThisFile(""), 1);
+    }
+    EXPECT_NE(run.log.back().find("could not be saved"), std::string::npos);
+    EXPECT_EQ(read(dir.File("game.pgn")), old);
+    EXPECT_EQ(c.SaveThisFile(dir.File("no/such/folder.pgn")), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    ASSERT_EQ(c.SaveThisFile(""), 0); // still the own path
+    EXPECT_EQ(run.log.back(), dir.File("game.pgn") + " saved");
+}
+
+} // namespace

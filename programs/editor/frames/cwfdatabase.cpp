@@ -1,0 +1,316 @@
+#include "programs/editor/frames/cwfdatabase.h"
+
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "frame/cwinhelp.h"
+#include "frame/ftutor.h"
+#include "kernel/prompt.h"
+#include "library/cgamefile.h"
+#include "library/window/ccolumnchooser.h"
+#include "programs/editor/dialogs/fsaveas.h"
+#include "programs/editor/fmain.h"
+#include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/listcommands.h"
+#include "ui/app.h"
+
+namespace editor {
+int32_t GamesInText(const std::string& text) {
+    if (BGenUtil::Trim(text).empty()) return 0;
+    library::cgamefile clip;
+    clip.Let_StrictLoad(true);
+    clip.Let_GamefileBuffer(text);
+    return clip.Get_Games();
+}
+
+cwfdatabase::cwfdatabase() = default;
+cwfdatabase::~cwfdatabase() = default;
+
+void cwfdatabase::Initialize(fMain& host) {
+    host_ = &host;
+    list_ = std::make_unique<cgamelist>(host.kGrid[3], host.kLoadButton[3], host.kDeleteButton[3],
+                                        std::make_unique<library::ccoltags>(), "MemberGrid", false);
+    list_->Let_GameFile(host.Get_SharedGameFile().get());
+    last_import_path_ = BGenUtil::IniReadPath("MemberGrid", "LastImportPath", Globals::AppFolder);
+    list_->init_grid();
+}
+
+library::cgamefile& cwfdatabase::games() {
+    return host_->Get_GameFile();
+}
+
+std::string cwfdatabase::Get_FileName() {
+    return visible_ || host_->Get_LoadedType() == 3 ? games().Get_FullName() : std::string();
+}
+
+void cwfdatabase::update_window_title() {
+    std::string folder, name;
+    BGenUtil::SplitFileName(games().Get_FullName(), folder, name);
+    host_->WindowTitle("Database: " + (name.empty() ? std::string("[New]") : name));
+}
+
+void cwfdatabase::set_edits_visible() {
+    fMain& m = *host_;
+    for (ui::Menu* item : {&m.mnuEO, &m.mnuEL, &m.mnuEC, &m.mnuECAppend})
+        item->SetVisible(true);
+    for (ui::Menu* item : {&m.mnuET, &m.mnuEP, &m.mnuETAppend, &m.mnuES})
+        item->SetVisible(can_edit_);
+    m.mnuEG1.SetVisible(false);
+}
+
+void cwfdatabase::ShowFrame() {
+    update_window_title();
+    set_edits_visible();
+}
+
+void cwfdatabase::Let_Visible(bool show) {
+    fMain& m = *host_;
+    visible_ = show;
+    m.kLeftFrame[3].SetVisible(show);
+    m.kGrid[3].SetVisible(show);
+    if (!show) return;
+    m.mnuE.SetVisible(true);
+    m.mnuB.SetVisible(false);
+    m.mnuOG.SetEnabled(false);
+}
+
+void cwfdatabase::DividerMove() {
+    fMain& m = *host_;
+    m.kLeftFrame[3].Move(0, 0, m.kDivider.Left(), m.ScaleHeight());
+    float x = m.kDivider.Left() + m.kDivider.Width();
+    float w = m.ScaleWidth() - x, h = m.ScaleHeight();
+    if (w > 0 && h > 0) m.kGrid[3].Move(x, 0, w, h);
+    ui::DoEvents();
+}
+
+void cwfdatabase::EnableMenuItems() {
+    fMain& m = *host_;
+    int32_t clip = GamesInText(ui::Clipboard::GetText());
+    m.mnuFA.SetEnabled(can_edit_);
+    m.mnuFI.SetEnabled(true);
+    for (ui::Menu* item : {&m.mnuFE, &m.mnuFF, &m.mnuFP, &m.mnuES, &m.mnuEC, &m.mnuET,
+                           &m.mnuECAppend, &m.mnuETAppend, &m.mnuEP})
+        item->SetEnabled(false);
+    if (list_->HasGameRows()) m.mnuES.SetEnabled(true);
+    bool row = list_->Get_SelectedMember() > 0;
+    if (!row) return;
+    for (ui::Menu* item : {&m.mnuFE, &m.mnuFF, &m.mnuFP, &m.mnuEC})
+        item->SetEnabled(true);
+    m.mnuET.SetEnabled(can_edit_);
+    if (clip < 1) return;
+    m.mnuECAppend.SetEnabled(true);
+    m.mnuETAppend.SetEnabled(can_edit_);
+    if (!list_->SeveralSelected()) m.mnuEP.SetEnabled(can_edit_);
+}
+
+int32_t cwfdatabase::LoadBook(const std::string& file) {
+    update_window_title();
+    if (games().Get_Games() <= 0) {
+        host_->Let_LoadedFile("");
+        host_->Let_LoadedType(-1);
+        host_->WindowTitle("");
+        return 2;
+    }
+    list_->Refresh();
+    can_edit_ = games().Get_CanEdit();
+    list_->Let_CanDelete(can_edit_);
+    list_->SelectRow(0);
+    host_->Let_LoadedFile(file);
+    host_->Let_LoadedType(3);
+    update_window_title();
+    return 0;
+}
+
+void cwfdatabase::NewDatabase() {
+    games().Clear();
+    list_->SelectRow(0);
+    list_->Grid().SetRows(1);
+    can_edit_ = true;
+    list_->Let_CanDelete(true);
+    set_edits_visible();
+    update_window_title();
+    frame::ftutrdb hint;
+    hint.ShowTutorial();
+}
+
+void cwfdatabase::kCloseButton_Click() {
+    if (host_->PromptForSave()) games().Clear();
+}
+
+void cwfdatabase::kSaveButton_Click() {
+    if (games().Get_FullName().empty()) {
+        save_as();
+        return;
+    }
+    if (games().SaveGameFile("") != library::cgamefile::kSaved) {
+        Say("The database could not be saved to " + games().Get_FullName() + ". " +
+                games().Get_ErrorText(),
+            kernel::vbCritical);
+        return;
+    }
+    host_->Let_Changed(false);
+}
+
+bool cwfdatabase::save_as() {
+    fSaveAs dialog;
+    dialog.SetCaption("Save Database As ...");
+    dialog.SaveAs(host_->Get_WindowMode());
+    std::string name = dialog.Get_SaveName();
+    if (name.empty()) {
+        Say("Save cancelled.");
+        return false;
+    }
+    if (games().SaveGameFile(name) != library::cgamefile::kSaved) {
+        Say("The database could not be saved to " + name + ". " + games().Get_ErrorText(),
+            kernel::vbCritical);
+        return false;
+    }
+    host_->Let_LoadedFile(name);
+    host_->Let_LoadedType(3);
+    host_->AddFileToMenu(name);
+    update_window_title();
+    host_->kFileList.Refresh();
+    Say("File " + name + " saved.");
+    host_->Let_Changed(false);
+    return true;
+}
+
+bool cwfdatabase::write_step() {
+    if (games().Get_FullName().empty()) return save_as();
+    if (games().SaveGameFile("") != library::cgamefile::kSaved) {
+        Say("The database could not be saved to " + games().Get_FullName() + ". " +
+                games().Get_ErrorText(),
+            kernel::vbCritical);
+        return false;
+    }
+    host_->Let_Changed(false);
+    return true;
+}
+
+void cwfdatabase::kLoadButton_Click() {
+    fMain& m = *host_;
+    int32_t member = list_->Get_SelectedMember();
+    if (member < 1) return;
+    m.Let_WindowMode(wmGame);
+    m.kCancelButton[2].SetVisible(true);
+    m.kCloseButton[2].SetEnabled(false);
+    int32_t result = m.Get_WfGame().LoadFromBuffer(games().Get_GameBuffer(member));
+    m.Let_Changed(false);
+    auto game = m.kPgn.Get_Game();
+    if (result == chess::lrSuccess || result == chess::lrMoveError) {
+        m.Let_GameSource(gsDatabase);
+        m.Get_WfGame().LockGame(!games().Get_FullName().empty() && games().Get_FileReadOnly());
+        if (result == chess::lrSuccess) {
+            m.GameTitle(games().Get_TagValue(member, "White") + " - " +
+                        games().Get_TagValue(member, "Black"));
+        } else {
+            kernel::MsgBox(game->Get_PGNErrorText() + "\r\n\r\n",
+                           kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
+                           kProgramTitle, frame::HelpObject().AppHelpFile(), 4010100);
+        }
+    } else if (result == chess::lrLoadCancelled) {
+        m.Get_WfGame().UnloadPgn();
+        Say("Load cancelled");
+        m.Let_LoadedFile("");
+        m.Let_LoadedType(-1);
+        m.RefreshMenuFiles();
+        m.Let_WindowMode(wmFiles);
+    }
+    m.kCancelButton[2].SetVisible(false);
+    m.kCloseButton[2].SetEnabled(true);
+}
+
+void cwfdatabase::GameClosed() {
+    list_->GameClosed();
+}
+
+void cwfdatabase::AddNewGame(const std::string& gameText) {
+    int32_t n = list_->Get_SelectedMember();
+    games().InsertAfterGame(n, gameText, false);
+    write_step();
+    list_->Refresh();
+    list_->SelectMemberRow(n + 1);
+}
+
+void cwfdatabase::ReplaceSelectedGame(const std::string& gameText) {
+    int32_t n = list_->Get_SelectedMember();
+    games().ReplaceGame(n, gameText, false);
+    write_step();
+    list_->Refresh();
+    list_->SelectMemberRow(n);
+}
+
+void cwfdatabase::kDeleteButton_Click(bool ask) {
+    if (ask && kernel::MsgBox("Delete these games?\r\n\r\nARE YOU SURE?",
+                              kernel::vbYesNo + kernel::vbCritical, "Delete Game") != kernel::vbYes)
+        return;
+    list_->DeleteSelected();
+    list_->Refresh();
+    if (ask) Say("Games deleted.");
+    host_->Let_Changed(true);
+}
+
+void cwfdatabase::kGrid_MouseDown(int16_t button, int16_t shift, float, float) {
+    fMain& m = *host_;
+    list_->MouseDown(button, shift, m.popGSA, m.popGSD, [&m] { m.PopupMenu(m.popG); });
+}
+
+void cwfdatabase::mnuEC_Click() {
+    CopyToClipboard(*list_);
+}
+
+void cwfdatabase::mnuECAppend_Click() {
+    CopyAppendToClipboard(*list_);
+}
+
+void cwfdatabase::mnuET_Click() {
+    mnuEC_Click();
+    kDeleteButton_Click(false);
+}
+
+void cwfdatabase::mnuETAppend_Click() {
+    mnuECAppend_Click();
+    kDeleteButton_Click(false);
+}
+
+void cwfdatabase::mnuEP_Click() {
+    std::string text = ui::Clipboard::GetText();
+    if (BGenUtil::Trim(text).empty()) return;
+    library::cgamefile pasted;
+    pasted.Let_StrictLoad(true);
+    pasted.LoadFromBuffer(text);
+    if (pasted.Get_Games() < 1) {
+        Say("Paste failed - not game data.");
+        return;
+    }
+    int32_t n = list_->Get_SelectedMember();
+    games().InsertAfterGame(n, pasted.Get_GamefileBuffer(), false);
+    list_->Refresh();
+    list_->SelectMemberRow(n + 1);
+    host_->Let_Changed(true);
+}
+
+void cwfdatabase::mnuFI_Click() {
+    int32_t current = list_->Get_SelectedMember();
+    std::string text;
+    if (!CollectImport("MemberGrid", last_import_path_, text, false, nullptr)) return;
+    games().InsertAfterGame(current, text, false);
+    list_->Refresh();
+    list_->SelectMemberRow(current);
+    host_->Let_Changed(true);
+    Say("Import successful");
+}
+
+void cwfdatabase::mnuFE_Click() {
+    ExportSelected(*list_);
+}
+
+void cwfdatabase::mnuFP_Click() {
+    AppendSelected(*host_, *list_);
+}
+
+void cwfdatabase::mnuFF_Click() {
+    ExtractSelected(*list_);
+}
+
+} // namespace editor

@@ -1,0 +1,76 @@
+// The [Database] frame: the games of a multi-game PGN file (the main window's shared game
+// file) listed in a grid; a listed game goes to the editor control and back, games are
+// deleted, copied and pasted, imported from files, exported, appended and extracted.
+#pragma once
+
+#include "programs/editor/frames/cgamelist.h"
+#include "programs/editor/frames/iwframe.h"
+
+#include <memory>
+
+namespace editor {
+
+class cwfdatabase : public iwfdatabase {
+public:
+    cwfdatabase();
+    ~cwfdatabase() override;
+
+    void Initialize(fMain& host) override;
+    void ShowFrame() override;
+    bool Get_Visible() const override { return visible_; }
+    void Let_Visible(bool show) override;
+    void DividerMove() override;
+    void EnableMenuItems() override;
+    std::string Get_Module() const override { return "cwfdatabase"; }
+
+    int32_t LoadBook(const std::string& file) override;
+    void NewDatabase() override;
+    std::string Get_FileName() override;
+    void kCloseButton_Click() override;
+    void kLoadButton_Click() override;
+    void kDeleteButton_Click(bool ask) override;
+    void kSaveButton_Click() override;
+    void GameClosed() override;
+    void AddNewGame(const std::string& gameText) override;
+    void ReplaceSelectedGame(const std::string& gameText) override;
+    void SelectRow(int32_t row) override { list_->SelectRow(row); }
+    void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
+    int32_t Get_SelectedMember() override { return list_->Get_SelectedMember(); }
+    void kGrid_Click() override { list_->Click(); }
+    void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
+    void mnuEC_Click() override;
+    void mnuECAppend_Click() override;
+    void mnuET_Click() override;
+    void mnuETAppend_Click() override;
+    void mnuEP_Click() override;
+    void mnuES_Click() override { list_->SelectAll(); }
+    void mnuEG2_Click() override { list_->EditColumns(); }
+    void mnuFA_Click() override { save_as(); }
+    void mnuFI_Click() override;
+    void mnuFE_Click() override;
+    void mnuFP_Click() override;
+    void mnuFF_Click() override;
+    void SortAscending() override { list_->SortPressedColumn(true); }
+    void SortDescending() override { list_->SortPressedColumn(false); }
+    void Terminate() override { list_->Terminate(); }
+
+    cgamelist& List() { return *list_; }
+
+private:
+    void update_window_title();
+    void set_edits_visible();
+    bool write_step();
+    bool save_as();
+    library::cgamefile& games();
+
+    fMain* host_ = nullptr;
+    std::unique_ptr<cgamelist> list_;
+    bool visible_ = false;
+    bool can_edit_ = false;
+    std::string last_import_path_;
+};
+
+// The number of games in a clipboard text, counted strictly (no Event tag: no game).
+int32_t GamesInText(const std::string& text);
+
+} // namespace editor

@@ -1,0 +1,116 @@
+// The [Book] frame: an ovb book as a tree of chapters beside the grid of the listed
+// chapter's games. Chapters are reached by their node keys, never by counting nodes.
+#pragma once
+
+#include "programs/editor/frames/cgamelist.h"
+#include "programs/editor/frames/iwframe.h"
+
+#include <memory>
+#include <string>
+
+namespace library {
+class cgamefile;
+class covb1;
+} // namespace library
+
+namespace editor {
+
+class cwfovb1 : public iwfbook {
+public:
+    cwfovb1();
+    ~cwfovb1() override;
+
+    void Initialize(fMain& host) override;
+    void ShowFrame() override;
+    bool Get_Visible() const override { return visible_; }
+    void Let_Visible(bool show) override;
+    void DividerMove() override;
+    void EnableMenuItems() override;
+    std::string Get_Module() const override { return "cwfovb1"; }
+
+    // Book file (cwfovb1.cpp).
+    bool IsBookFile(const std::string& file) override;
+    int32_t LoadFile(const std::string& file) override;
+    void NewBook() override;
+    std::string Get_BookFile() override;
+    int32_t Get_Chapters() override;
+    bool Get_CanExtract() override { return can_extract_; }
+    bool Get_ReadOnly() const { return read_only_; }
+    void kCloseButton_Click() override;
+    void kSaveButton_Click() override;
+    void mnuFA_Click() override { save_as(); }
+    void mnuOC_Click() override;
+    library::covb1& Get_OVBook() { return *book_; }
+
+    // Tree and chapters (cwfovb1_tree.cpp).
+    void SelectChapter(int32_t chapter) override;
+    int32_t Get_SelectedChapter() const;
+    bool AnyChapterSelected() const override { return chapter_listed(); }
+    const std::string& Get_ChapterKey() const { return chapter_key_; }
+    void kBookTree_NodeClick(ui::Node& node) override;
+    void kBookTree_Click() override;
+    void kBookTree_MouseUp(int16_t button, int16_t shift, float x, float y) override;
+    void popOVBR_Click() override;
+    void popOVBA_Click() override;
+    void popOVCR_Click() override;
+    void popOVCA_Click() override;
+    void popOVCD_Click() override;
+    void popOVCMU_Click() override;
+    void popOVCMD_Click() override;
+
+    // The chapter's games (cwfovb1_games.cpp).
+    void kLoadButton_Click() override;
+    void kDeleteButton_Click(bool ask) override;
+    void GameClosed() override { list_->GameClosed(); }
+    void AddNewGame(const std::string& gameText) override;
+    void ReplaceSelectedGame(const std::string& gameText) override;
+    void SelectRow(int32_t row) override { list_->SelectRow(row); }
+    void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
+    int32_t Get_SelectedMember() override { return list_->Get_SelectedMember(); }
+    void kGrid_Click() override { list_->Click(); }
+    void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
+    void popOVGR_Click() override;
+    void mnuEC_Click() override;
+    void mnuECAppend_Click() override;
+    void mnuET_Click() override;
+    void mnuETAppend_Click() override;
+    void mnuEP_Click() override;
+    void mnuES_Click() override { list_->SelectAll(); }
+    void mnuEG2_Click() override { list_->EditColumns(); }
+    void mnuFI_Click() override;
+    void mnuFE_Click() override;
+    void mnuFP_Click() override;
+    void mnuFF_Click() override;
+    void SortAscending() override { list_->SortPressedColumn(true); }
+    void SortDescending() override { list_->SortPressedColumn(false); }
+    void Terminate() override { list_->Terminate(); }
+
+    cgamelist& List() { return *list_; }
+
+private:
+    void update_window_title();
+    void set_edits_visible();
+    void clear_tree();
+    bool save_as();
+    bool save_book(const std::string& name);
+    void ask_new_book_title();
+    void ask_new_chapter_title();
+    void added_chapter(const std::string& key);
+    // Stores the chapter's games into the book and lists them again.
+    void store_chapter();
+    bool write_step();
+    void insert_text(const std::string& text);
+    bool chapter_listed() const { return !chapter_key_.empty(); }
+
+    fMain* host_ = nullptr;
+    std::unique_ptr<library::covb1> book_;
+    std::unique_ptr<library::cgamefile> games_;
+    std::unique_ptr<cgamelist> list_;
+    bool visible_ = false;
+    bool read_only_ = false, can_insert_ = false, can_delete_ = false, can_extract_ = false;
+    std::string clicked_key_, chapter_key_;
+    bool tree_click_busy_ = false;
+    std::string last_import_path_;
+};
+
+} // namespace editor

@@ -1,0 +1,200 @@
+// The book frame's games: the listed chapter's games to and from the editor, deleting,
+// the game title, the clipboard, import, export, appending and extraction. Every change of
+// the chapter's games is stored into the book at once.
+#include "programs/editor/frames/cwfovb1.h"
+
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "frame/bmain.h"
+#include "frame/cwinhelp.h"
+#include "kernel/prompt.h"
+#include "library/cgamefile.h"
+#include "library/covb1.h"
+#include "programs/editor/dialogs/frename.h"
+#include "programs/editor/fmain.h"
+#include "programs/editor/frames/cwfdatabase.h"
+#include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/listcommands.h"
+#include "ui/app.h"
+
+namespace editor {
+namespace {
+
+// Every game of the file without a Title tag gets the next temporary title.
+void give_titles(library::cgamefile& games) {
+    for (int32_t g = 1; g <= games.Get_Games(); ++g)
+        if (BGenUtil::Trim(games.Get_TagValue(g, "Title")).empty())
+            games.Let_TagValue(g, "Title", BMain::TemporaryGameTitle());
+}
+
+} // namespace
+
+void cwfovb1::store_chapter() {
+    if (chapter_listed()) book_->Let_ChapterGamesBuffer(chapter_key_, games_->Get_GamefileBuffer());
+}
+
+bool cwfovb1::write_step() {
+    store_chapter();
+    if (book_->Get_BookFile().empty()) return save_as();
+    return save_book("");
+}
+
+void cwfovb1::kLoadButton_Click() {
+    fMain& m = *host_;
+    int32_t member = list_->Get_SelectedMember();
+    if (member < 1) return;
+    m.Let_WindowMode(wmGame);
+    m.kCancelButton[2].SetVisible(true);
+    m.kCloseButton[2].SetEnabled(false);
+    m.Let_Changed(false);
+    int32_t result = m.Get_WfGame().LoadFromBuffer(games_->Get_GameBuffer(member));
+    ui::DoEvents();
+    if (result == chess::lrSuccess || result == chess::lrMoveError) {
+        m.Let_GameSource(gsBook);
+        // A game of a read-only book is locked: nothing may write the book back.
+        m.Get_WfGame().BookLockGame(read_only_);
+        if (result == chess::lrSuccess)
+            m.GameTitle(games_->Get_TagValue(member, "Title"));
+        else
+            kernel::MsgBox(m.kPgn.Get_Game()->Get_PGNErrorText() + "\r\n\r\n",
+                           kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
+                           kProgramTitle, frame::HelpObject().AppHelpFile(), 4010100);
+    } else if (result == chess::lrLoadCancelled) {
+        m.Get_WfGame().UnloadPgn();
+        Say("Load cancelled");
+        m.Let_LoadedFile("");
+        m.Let_LoadedType(-1);
+        m.RefreshMenuFiles();
+        m.Let_WindowMode(wmFiles);
+    }
+    m.kCancelButton[2].SetVisible(false);
+    m.kCloseButton[2].SetEnabled(true);
+}
+
+void cwfovb1::AddNewGame(const std::string& gameText) {
+    library::cgamefile scratch;
+    scratch.LoadFromBuffer(gameText);
+    if (scratch.Get_Games() != 1) {
+        Say("Unexpected error in cwfovb1:AddNewGame");
+        return;
+    }
+    int32_t n = list_->Get_SelectedMember();
+    games_->InsertAfterGame(n, scratch.Get_GameBuffer(1), false);
+    write_step();
+    list_->Refresh();
+    list_->SelectMemberRow(n + 1);
+}
+
+void cwfovb1::ReplaceSelectedGame(const std::string& gameText) {
+    int32_t n = list_->Get_SelectedMember();
+    games_->ReplaceGame(n, gameText, false);
+    write_step();
+    list_->GameClosed();
+}
+
+void cwfovb1::kDeleteButton_Click(bool ask) {
+    if (ask && kernel::MsgBox("Delete these games?\r\n\r\nARE YOU SURE?",
+                              kernel::vbYesNo + kernel::vbCritical, "Delete Game") != kernel::vbYes)
+        return;
+    list_->DeleteSelected();
+    list_->Refresh();
+    store_chapter();
+    host_->Let_Changed(true);
+}
+
+void cwfovb1::kGrid_MouseDown(int16_t button, int16_t shift, float, float) {
+    fMain& m = *host_;
+    list_->MouseDown(button, shift, m.popOVGSA, m.popOVGSD, [this, &m] {
+        m.popOVGR.SetEnabled(list_->Get_SelectedMember() > 0 && !read_only_);
+        m.PopupMenu(m.popOVG);
+    });
+}
+
+void cwfovb1::popOVGR_Click() {
+    int32_t m = list_->Get_SelectedMember();
+    if (m < 1 || read_only_) return;
+    std::string old = games_->Get_TagValue(m, "Title");
+    frename prompt;
+    prompt.Let_TagRules(true);
+    prompt.Let_FormCaption("Edit game title");
+    prompt.Let_PromptText("Enter new Title for game '" + old + "'.");
+    prompt.Let_RenameText(old);
+    std::string title = prompt.Get_RenameText();
+    if (prompt.Get_Cancelled() || title == old) return;
+    games_->Let_TagValue(m, "Title", title);
+    store_chapter();
+    list_->GameClosed();
+    kSaveButton_Click();
+}
+
+void cwfovb1::insert_text(const std::string& text) {
+    int32_t row = list_->Grid().Row();
+    int32_t m = list_->row_member(row);
+    games_->InsertAfterGame(m, text, false);
+    store_chapter();
+    list_->Refresh();
+    list_->SelectRow(row);
+    host_->Let_Changed(true);
+}
+
+void cwfovb1::mnuEC_Click() {
+    CopyToClipboard(*list_);
+}
+
+void cwfovb1::mnuECAppend_Click() {
+    CopyAppendToClipboard(*list_);
+}
+
+void cwfovb1::mnuET_Click() {
+    CopyToClipboard(*list_);
+    kDeleteButton_Click(false);
+}
+
+void cwfovb1::mnuETAppend_Click() {
+    CopyAppendToClipboard(*list_);
+    kDeleteButton_Click(false);
+}
+
+void cwfovb1::mnuEP_Click() {
+    std::string text = ui::Clipboard::GetText();
+    if (BGenUtil::Trim(text).empty() || !chapter_listed()) return;
+    library::cgamefile pasted;
+    pasted.Let_StrictLoad(true);
+    pasted.LoadFromBuffer(text);
+    if (pasted.Get_Games() < 1) {
+        Say("Paste failed - not game data.");
+        return;
+    }
+    give_titles(pasted);
+    int32_t n = list_->Get_SelectedMember();
+    games_->InsertAfterGame(n, pasted.Get_GamefileBuffer(), false);
+    store_chapter();
+    list_->Refresh();
+    list_->SelectMemberRow(n + 1);
+    host_->Let_Changed(true);
+}
+
+void cwfovb1::mnuFI_Click() {
+    if (!chapter_listed()) return;
+    int32_t current = list_->Get_SelectedMember();
+    std::string text;
+    if (!CollectImport("BookGrid", last_import_path_, text, true, give_titles)) return;
+    insert_text(text);
+    list_->SelectMemberRow(current);
+    host_->Let_Changed(true);
+    Say("Import successful");
+}
+
+void cwfovb1::mnuFE_Click() {
+    ExportSelected(*list_);
+}
+
+void cwfovb1::mnuFP_Click() {
+    AppendSelected(*host_, *list_);
+}
+
+void cwfovb1::mnuFF_Click() {
+    ExtractSelected(*list_);
+}
+
+} // namespace editor

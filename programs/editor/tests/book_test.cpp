@@ -1,0 +1,299 @@
+// The book frame with the real main window: a fixture book opened, its chapter tree walked,
+// chapters added, moved and deleted, games loaded, changed and put back, the book saved and
+// opened again.
+#include "programs/editor/tests/editor_fixture.h"
+
+#include "chess/cgame.h"
+#include "common/globals.h"
+#include "library/cgamefile.h"
+#include "library/covb1.h"
+#include "programs/editor/dialogs/fsaveas.h"
+#include "programs/editor/frames/cwfovb1.h"
+#include "tree/treeview.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace editor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kOpenings =
+    "[Event \"Ruy\"]\r\n[Title \"Spanish\"]\r\n[White \"A\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5\r\n"
+    "\r\n"
+    "[Event \"Italian\"]\r\n[Title \"Giuoco\"]\r\n[White \"B\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 3. "
+    "Bc4\r\n";
+const char* const kEndings =
+    "[Event \"KP\"]\r\n[Title \"Opposition\"]\r\n\r\n1. e4 e5 2. Ke2 Ke7\r\n";
+
+class Book : public EditorWindow {
+protected:
+    void SetUp() override {
+        EditorWindow::SetUp();
+        realBook = true;
+        File("editor.ini",
+             "[Options]\r\nSaveWarning=False\r\n[ShowTutorial]\r\nNewChapter=False\r\n"
+             "[InfoWindows]\r\nftutrbook=False\r\n");
+        path = (dir / "lessons.ovb").string();
+        library::covb1 book;
+        book.NewBook();
+        book.Let_BookTitle("Lessons");
+        std::string a = book.AddChapter(0), b = book.AddChapter(a);
+        book.Let_ChapterTitle(a, "Openings");
+        book.Let_ChapterGamesBuffer(a, kOpenings);
+        book.Let_ChapterTitle(b, "Endings");
+        book.Let_ChapterGamesBuffer(b, kEndings);
+        ASSERT_EQ(book.SaveBook(path), 0) << book.Get_ErrorText();
+    }
+    cwfovb1& frame() { return dynamic_cast<cwfovb1&>(main->Get_WfBook()); }
+    ui::TreeView& tree() { return main->kBookTree; }
+    // Clicks a node of the tree where it is shown, as the user does.
+    void ClickNode(const std::string& key, int16_t button = ui::vbLeftButton) {
+        ui::Node& n = tree().Nodes().Item(key);
+        for (float y = 15; y < tree().Height(); y += 15)
+            for (float x = 60; x < tree().Width(); x += 120)
+                if (tree().HitTest(x, y) == &n) {
+                    ui::test::ClickAt(tree(), x, y + 45, button);
+                    ui::DoEvents();
+                    return;
+                }
+        ADD_FAILURE() << key << " not shown";
+    }
+    std::vector<std::string> children() {
+        std::vector<std::string> v;
+        for (ui::Node* n : tree().Nodes().Item("B0000001").ChildList())
+            v.push_back(n->Text());
+        return v;
+    }
+    // Answers the next text prompt with the text.
+    void AnswerPrompt(const std::string& text) {
+        quillpad::testing::WhenShown("frename", [text](ui::Form& f) {
+            auto& box = dynamic_cast<ui::TextBox&>(*f.FindControl("kRenameText"));
+            box.SetSelStart(0);
+            box.SetSelLength(int32_t(box.Text().size()));
+            ui::test::Type(box, text);
+            ui::test::Click(*f.FindControl("kOKButton"));
+        });
+    }
+    std::string path;
+};
+
+TEST_F(Book, ABookOpensAsATreeOfChaptersAndAChapterListsItsGames) {
+    Start();
+    LoadThroughMenu(path);
+    ASSERT_EQ(main->Get_WindowMode(), wmBook);
+    EXPECT_EQ(main->Caption(), "Book: lessons.ovb 'Lessons'");
+    EXPECT_EQ(tree().Nodes().Item("B0000001").Text(), "Lessons");
+    EXPECT_EQ(children(), (std::vector<std::string>{"Openings", "Endings"}));
+    EXPECT_EQ(main->kBookTitle.Caption(), "[No chapter selected]");
+    ClickNode("C0000001");
+    EXPECT_EQ(main->kBookTitle.Caption(), "Games for 'Openings'");
+    ASSERT_EQ(main->kGrid[4].Rows(), 3);
+    EXPECT_EQ(main->kGrid[4].TextMatrix(0, 1), "Title");
+    EXPECT_EQ(main->kGrid[4].TextMatrix(1, 1), "Spanish");
+    EXPECT_EQ(main->kGrid[4].Row(), 2) << "the last row is selected";
+    EXPECT_TRUE(main->kLoadButton[4].Enabled());
+    ClickNode("B0000001");
+    EXPECT_EQ(main->kBookTitle.Caption(), "[No chapter selected]");
+    EXPECT_EQ(main->kGrid[4].Rows(), 1);
+}
+
+TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000002");
+    ui::test::Click(main->kLoadButton[4]);
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsBook);
+    EXPECT_EQ(main->kGameTitle.Caption(), "Opposition");
+    EXPECT_FALSE(game().Get_Locked());
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("e2", "d3");
+    ASSERT_TRUE(main->Get_Changed());
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_FALSE(main->Get_Changed());
+    ui::test::Click(main->kCloseButton[2]);
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    library::covb1 back;
+    ASSERT_EQ(back.LoadBook(path), 0);
+    EXPECT_NE(back.Get_ChapterGamesBuffer(2).find("Kd3"), std::string::npos)
+        << back.Get_ChapterGamesBuffer(2);
+    EXPECT_EQ(back.Get_ChapterGamesBuffer(1), kOpenings);
+}
+
+TEST_F(Book, ChaptersAreAddedMovedAndDeletedByTheirKeys) {
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000001");
+    AnswerPrompt("Middlegames");
+    ui::test::QueuePopupChoice(&main->popOVCA);
+    ClickNode("C0000001", ui::vbRightButton);
+    EXPECT_EQ(children(), (std::vector<std::string>{"Openings", "Middlegames", "Endings"}));
+    EXPECT_TRUE(main->Get_Changed());
+    // The new chapter is listed; its place comes from its key.
+    EXPECT_EQ(frame().Get_SelectedChapter(), 2);
+    EXPECT_EQ(main->kBookTitle.Caption(), "Games for 'Middlegames'");
+
+    // Move the new chapter down below Endings.
+    std::string added = tree().Nodes().Item("B0000001").ChildList()[1]->Key();
+    ClickNode(added);
+    ui::test::QueuePopupChoice(&main->popOVCMD);
+    ClickNode(added, ui::vbRightButton);
+    EXPECT_EQ(children(), (std::vector<std::string>{"Openings", "Endings", "Middlegames"}));
+    EXPECT_EQ(frame().Get_SelectedChapter(), 3) << "the listed chapter moved to place 3";
+
+    // Deleting a chapter with games asks first; No keeps it.
+    ClickNode("C0000001");
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    ui::test::QueuePopupChoice(&main->popOVCD);
+    ClickNode("C0000001", ui::vbRightButton);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Title, "Delete Chapter");
+    EXPECT_EQ(children().size(), 3u);
+    prompts.Messages.clear();
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::QueuePopupChoice(&main->popOVCD);
+    ClickNode("C0000001", ui::vbRightButton);
+    EXPECT_EQ(children(), (std::vector<std::string>{"Endings", "Middlegames"}));
+    EXPECT_EQ(main->kGrid[4].Rows(), 1) << "the deleted chapter was listed";
+
+    ui::test::Click(main->kSaveButton[4]);
+    EXPECT_FALSE(main->Get_Changed());
+    library::covb1 back;
+    ASSERT_EQ(back.LoadBook(path), 0);
+    ASSERT_EQ(back.Get_Chapters(), 2);
+    EXPECT_EQ(back.Get_ChapterTitle(1), "Endings");
+    EXPECT_EQ(back.Get_ChapterTitle(2), "Middlegames");
+}
+
+TEST_F(Book, GamesAreDeletedFromTheChapterAndPastedIntoIt) {
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000001");
+    ClickCell(main->kGrid[4], 1, 1);
+    ui::test::ChooseMenu(main->mnuEC);
+    ClickNode("C0000002");
+    ui::test::ChooseMenu(main->mnuEP);
+    EXPECT_EQ(main->kGrid[4].Rows(), 3);
+    ClickCell(main->kGrid[4], 1, 1);
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kDeleteButton[4]);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Delete these games?\r\n\r\nARE YOU SURE?"});
+    EXPECT_EQ(main->kGrid[4].Rows(), 2);
+    ui::test::Click(main->kSaveButton[4]);
+    library::covb1 back;
+    ASSERT_EQ(back.LoadBook(path), 0);
+    library::cgamefile chapter;
+    chapter.LoadFromBuffer(back.Get_ChapterGamesBuffer(2));
+    EXPECT_EQ(chapter.Get_Games(), 1);
+}
+
+TEST_F(Book, ANewBookIsTitledAndSavedUnderAName) {
+    Start();
+    AnswerPrompt("My Repertoire");
+    ui::test::ChooseMenu(main->mnuFNB);
+    ASSERT_EQ(main->Get_WindowMode(), wmBook);
+    EXPECT_EQ(tree().Nodes().Item("B0000001").Text(), "My Repertoire");
+    EXPECT_EQ(main->Caption(), "Book: [New]");
+    EXPECT_TRUE(main->Get_Changed());
+    std::string target = (dir / "mine.ovb").string();
+    quillpad::testing::WhenShown("fSaveAs", [target](ui::Form& f) {
+        auto& d = dynamic_cast<fSaveAs&>(f);
+        ui::test::Type(d.kFileName, target);
+        ui::test::Click(d.kSaveButton);
+    });
+    ui::test::Click(main->kSaveButton[4]);
+    EXPECT_EQ(TakeMessages().back(), "File " + target + " saved.");
+    EXPECT_EQ(main->Caption(), "Book: mine.ovb 'My Repertoire'");
+    library::covb1 back;
+    ASSERT_EQ(back.LoadBook(target), 0);
+    EXPECT_EQ(back.Get_BookTitle(), "My Repertoire");
+}
+
+TEST_F(Book, AFailedBookSaveKeepsTheChangesAndNeverSaysSaved) {
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000001");
+    ClickCell(main->kGrid[4], 1, 1);
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kDeleteButton[4]);
+    TakeMessages();
+    fs::remove(path);
+    fs::create_directory(path);
+    ui::test::Click(main->kSaveButton[4]);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].rfind("The book could not be saved to " + path + ".", 0), 0u) << m[0];
+    EXPECT_TRUE(main->Get_Changed());
+}
+
+TEST_F(Book, TheCommandLineOpensAChapterAndAGame) {
+    Start();
+    Globals::CommandFile = path;
+    Globals::CommandChapter = 1;
+    Globals::CommandGame = 1;
+    main->DoCommand();
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("Title"), "Spanish");
+}
+
+TEST_F(Book, PictureOfTheBookFrameWithAChapterOpen) {
+    Start();
+    main->Move(0, 0, 14400, 7200);
+    LoadThroughMenu(path);
+    ClickNode("C0000001");
+    std::string png = (fs::path(::testing::TempDir()) / "editor_book.png").string();
+    if (const char* bin = std::getenv("ORVANTA_BIN"))
+        png = (fs::path(bin).parent_path() / "editor_book.png").string();
+    ASSERT_TRUE(ui::test::SavePng(*main, png));
+    EXPECT_GT(fs::file_size(png), 3000u);
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, TheBookInformationOpensForEditingFromTheOptionsMenu) {
+    Start();
+    EXPECT_FALSE(main->mnuOC.Enabled()) << "only in the Book mode";
+    LoadThroughMenu(path);
+    EXPECT_TRUE(main->mnuOC.Enabled());
+    bool shown = false;
+    quillpad::testing::WhenShown("frlvprops", [&shown](ui::Form& f) {
+        shown = true;
+        ui::test::CloseWindow(f);
+    });
+    ui::test::ChooseMenu(main->mnuOC);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(main->Get_Changed()) << "nothing was edited";
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, ANewGameNeedsAListedChapter) {
+    Start();
+    LoadThroughMenu(path);
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Please select a chapter of the book for the new game first."});
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    ClickNode("C0000002");
+    AnswerNewGame();
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsNewBookGame);
+}
+
+} // namespace
+} // namespace editor::test

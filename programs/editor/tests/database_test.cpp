@@ -1,0 +1,241 @@
+// The database frame with the real main window: a multi-game PGN file listed, a game
+// loaded, changed and put back, games deleted, sorted, copied and pasted.
+#include "programs/editor/tests/editor_fixture.h"
+
+#include "chess/cgame.h"
+#include "grid/flexgrid.h"
+#include "library/cgamefile.h"
+#include "programs/editor/dialogs/fsaveas.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <filesystem>
+
+namespace editor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kThreeGames =
+    "[Event \"A\"]\r\n[White \"Carl\"]\r\n[Black \"Dora\"]\r\n[Result \"1-0\"]\r\n\r\n"
+    "1. e4 e5 2. Nf3 1-0\r\n\r\n"
+    "[Event \"B\"]\r\n[White \"anna\"]\r\n[Black \"Ben\"]\r\n[Result \"0-1\"]\r\n\r\n"
+    "1. d4 d5 2. c4 0-1\r\n\r\n"
+    "[Event \"C\"]\r\n[White \"Bert\"]\r\n[Black \"Cleo\"]\r\n\r\n"
+    "1. c4 c5 2. Nc3\r\n";
+
+class Database : public EditorWindow {
+protected:
+    void SetUp() override {
+        EditorWindow::SetUp();
+        realDatabase = true;
+        path = File("three.pgn", kThreeGames);
+    }
+    ui::FlexGrid& grid() { return main->kGrid[3]; }
+    std::vector<std::string> column(int32_t col) {
+        std::vector<std::string> v;
+        for (int32_t r = 1; r < grid().Rows(); ++r)
+            v.push_back(grid().TextMatrix(r, col));
+        return v;
+    }
+    std::string path;
+};
+
+TEST_F(Database, ASeveralGameFileIsListedByItsTags) {
+    Start();
+    LoadThroughMenu(path);
+    ASSERT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->Caption(), "Database: three.pgn");
+    EXPECT_EQ(main->Get_LoadedType(), 3);
+    ASSERT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(grid().TextMatrix(0, 0), "Game");
+    EXPECT_EQ(grid().TextMatrix(0, 1), "White");
+    EXPECT_EQ(column(1), (std::vector<std::string>{"Carl", "anna", "Bert"}));
+    EXPECT_FALSE(main->kLoadButton[3].Enabled());
+    EXPECT_TRUE(main->kGrid[3].Visible());
+    EXPECT_FALSE(main->mnuB.Visible());
+}
+
+TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 3, 1);
+    EXPECT_TRUE(main->kLoadButton[3].Enabled());
+    ui::test::Click(main->kLoadButton[3]);
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsDatabase);
+    EXPECT_EQ(game().Get_TagValue("White"), "Bert");
+    EXPECT_EQ(main->kGameTitle.Caption(), "Bert - Cleo");
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("d7", "d6");
+    ASSERT_TRUE(main->Get_Changed());
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_FALSE(main->Get_Changed());
+    library::cgamefile back;
+    ASSERT_EQ(back.LoadGDB(path), 0);
+    ASSERT_EQ(back.Get_Games(), 3);
+    EXPECT_NE(back.Get_GameBuffer(3).find("d6"), std::string::npos) << back.Get_GameBuffer(3);
+    library::cgamefile before;
+    before.LoadFromBuffer(kThreeGames);
+    EXPECT_EQ(back.Get_GameBuffer(1), before.Get_GameBuffer(1)) << "the other games as they were";
+    EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
+    ui::test::Click(main->kCloseButton[2]);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->kGrid[3].Row(), 3);
+}
+
+TEST_F(Database, SelectedGamesAreDeletedAndTheFileKeepsThemUntilSaved) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    ClickCell(grid(), 2, 1, ui::vbLeftButton, ui::vbShiftMask);
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kDeleteButton[3]);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "Delete these games?\r\n\r\nARE YOU SURE?");
+    EXPECT_EQ(m[1], "Games deleted.");
+    EXPECT_EQ(column(1), std::vector<std::string>{"Bert"});
+    EXPECT_TRUE(main->Get_Changed());
+    EXPECT_EQ(Read(path), kThreeGames);
+    ui::test::PressKey(grid(), ui::vbKeyF4);
+    ui::DoEvents();
+    EXPECT_FALSE(main->Get_Changed());
+    library::cgamefile back;
+    back.LoadGDB(path);
+    EXPECT_EQ(back.Get_Games(), 1);
+}
+
+TEST_F(Database, AColumnSortsFromItsPopUpMenu) {
+    Start();
+    LoadThroughMenu(path);
+    ui::test::QueuePopupChoice(&main->popGSA);
+    ClickCell(grid(), 1, 1, ui::vbRightButton);
+    EXPECT_EQ(main->popGSA.Caption(), "Sort 'White' ascending");
+    EXPECT_EQ(main->popGSD.Caption(), "Sort 'White' decending");
+    EXPECT_EQ(column(1), (std::vector<std::string>{"anna", "Bert", "Carl"}));
+    EXPECT_EQ(column(0), (std::vector<std::string>{"2", "3", "1"}));
+    EXPECT_EQ(Setting("MemberGrid", "SortCol"), "1");
+    // The selected game stays selected, wherever it moved.
+    EXPECT_EQ(grid().Row(), 3);
+}
+
+TEST_F(Database, GamesCrossTheClipboardAsPGNText) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    ui::test::ChooseMenu(main->mnuEC);
+    EXPECT_EQ(ui::Clipboard::GetText().substr(0, 13), "[Event \"A\"]\r\n");
+    ClickCell(grid(), 3, 1);
+    ui::test::ChooseMenu(main->mnuEP);
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 4);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(4, "White"), "Carl");
+    EXPECT_TRUE(main->Get_Changed());
+    ui::Clipboard::SetText("1. e4 e5");
+    ui::test::ChooseMenu(main->mnuE);
+    EXPECT_FALSE(main->mnuEP.Enabled()) << "no game on the clipboard";
+}
+
+TEST_F(Database, ANewDatabaseTakesANewGameAndIsSavedUnderAName) {
+    File("editor.ini", "[Options]\r\nSaveWarning=False\r\n[ShowTutorial]\r\nNewDatabase=False\r\n");
+    Start();
+    ui::test::ChooseMenu(main->mnuFND);
+    ASSERT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->Caption(), "Database: [New]");
+    AnswerNewGame();
+    ui::test::ChooseMenu(main->mnuFNG);
+    EXPECT_EQ(main->Get_GameSource(), gsNewDatabaseGame);
+    Drag("e2", "e4");
+    std::string target = (dir / "new.pgn").string();
+    quillpad::testing::WhenShown("fSaveAs", [target](ui::Form& f) {
+        auto& d = dynamic_cast<fSaveAs&>(f);
+        ui::test::Type(d.kFileName, target);
+        ui::test::Click(d.kSaveButton);
+    });
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_EQ(TakeMessages().back(), "File " + target + " saved.");
+    EXPECT_EQ(main->Get_GameSource(), gsDatabase);
+    library::cgamefile back;
+    back.LoadGDB(target);
+    EXPECT_EQ(back.Get_Games(), 1);
+    EXPECT_NE(back.Get_GameBuffer(1).find("e4"), std::string::npos);
+    EXPECT_FALSE(main->Get_Changed());
+}
+
+TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kDeleteButton[3]);
+    TakeMessages();
+    fs::remove(path);
+    fs::create_directory(path);
+    ui::test::Click(main->kSaveButton[3]);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].rfind("The database could not be saved to " + path + ".", 0), 0u) << m[0];
+    EXPECT_TRUE(main->Get_Changed());
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Database, SelectedGamesAreExportedAndAppendedToOtherFiles) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    ClickCell(grid(), 2, 1, ui::vbLeftButton, ui::vbShiftMask);
+    std::string exported = (dir / "two.pgn").string();
+    quillpad::testing::WhenShown("fSaveAs", [exported](ui::Form& f) {
+        auto& d = dynamic_cast<fSaveAs&>(f);
+        EXPECT_EQ(d.Caption(), "Export games to ...");
+        ui::test::Type(d.kFileName, exported);
+        ui::test::Click(d.kSaveButton);
+    });
+    ui::test::ChooseMenu(main->mnuFE);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"2 games saved to " + exported});
+    library::cgamefile out;
+    ASSERT_EQ(out.LoadGDB(exported), 0);
+    EXPECT_EQ(out.Get_Games(), 2);
+
+    // Appending to that file adds the games after its own; to a new name it makes one.
+    prompts.FileAnswers.push_back(exported);
+    ui::test::ChooseMenu(main->mnuFP);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Append completed to " + exported + "."});
+    out.LoadGDB(exported);
+    EXPECT_EQ(out.Get_Games(), 4);
+    std::string fresh = (dir / "fresh.pgn").string();
+    prompts.FileAnswers.push_back(fresh);
+    ui::test::ChooseMenu(main->mnuFP);
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Database " + fresh + " created, games added."});
+    out.LoadGDB(fresh);
+    EXPECT_EQ(out.Get_Games(), 2);
+    EXPECT_FALSE(main->Get_Changed()) << "the database itself is unchanged";
+    EXPECT_EQ(Read(path), kThreeGames);
+}
+
+TEST_F(Database, GamesOfOtherFilesAreImported) {
+    File("more.pgn", "[Event \"D\"]\r\n[White \"Dan\"]\r\n\r\n1. f4 *\r\n");
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    quillpad::testing::WhenShown("fselfiles", [](ui::Form& f) {
+        auto& list = dynamic_cast<ui::FileListBox&>(*f.FindControl("kFileList"));
+        for (int32_t i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == "more.pgn") ui::test::ClickItem(list, i);
+        ui::test::Click(*f.FindControl("kContinueButton"));
+    });
+    ui::test::ChooseMenu(main->mnuFI);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Import successful"});
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 4);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(2, "White"), "Dan");
+    EXPECT_TRUE(main->Get_Changed());
+}
+
+} // namespace
+} // namespace editor::test
