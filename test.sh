@@ -10,8 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 passed=0
 log=$(mktemp)
-source scripts/xsession.sh
-trap 'rm -f "$log"; stop_x' EXIT
+trap 'rm -f "$log"' EXIT
 
 # run_tests DIR [CTEST ARGS]: ctest in DIR; adds its count of passed tests.
 run_tests() {
@@ -24,13 +23,9 @@ run_tests() {
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
 
-# The tests that open windows, once more in a real X window with a window manager (at most
-# 8 at a time on the one display); those named "...Clipboard..." one at a time, as they
-# share the display's clipboard.
-start_x
-DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -E Clipboard -j$((jobs < 8 ? jobs : 8))
-DISPLAY=$X_DISPLAY QT_QPA_PLATFORM=xcb run_tests build -L window -R Clipboard -j1
-stop_x
+# The tests that open windows once more, each in a real X window on a display of its own
+# (Xvfb with the openbox window manager, ended with the test: scripts/xtest-launcher.sh).
+ORVANTA_X_EACH=1 run_tests build -L window
 
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

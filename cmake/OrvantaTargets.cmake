@@ -39,7 +39,8 @@ endfunction()
 # LOCK keeps the cases from running at the same time as other cases that hold the same
 # resource (for instance files of the program folder).
 # A test that links the window layer (LIBS reach `ui`), or says WINDOW, gets the ctest label
-# "window": test.sh runs those once more in a real X window (Xvfb with openbox).
+# "window": test.sh runs those once more in a real X window, each on a display of its own
+# (Xvfb with openbox, started by scripts/xtest-launcher.sh).
 function(orvanta_test)
   cmake_parse_arguments(T "WINDOW" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
   if(ORVANTA_FUZZ)
@@ -59,6 +60,11 @@ function(orvanta_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_WINDOW)
+    # The launcher gives each run a display of its own when ORVANTA_X_EACH is set.
+    set_target_properties(${T_NAME} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/xtest-launcher.sh)
+  endif()
   # Tests find the program folder (libraries, data files) through ORVANTA_BIN; the window
   # layer falls back to the offscreen platform when no display is set (test.sh sets it too).
   gtest_discover_tests(${T_NAME}

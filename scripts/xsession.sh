@@ -1,5 +1,5 @@
-# Sourced by test.sh: a private X display (Xvfb) with the openbox window manager, for the
-# tests that open windows (ctest label "window", see cmake/OrvantaTargets.cmake).
+# Sourced by scripts/xtest-launcher.sh: a private X display (Xvfb) with the openbox window
+# manager, for the tests that open windows (ctest label "window", cmake/OrvantaTargets.cmake).
 #   start_x   starts both and sets X_DISPLAY (":N")
 #   stop_x    ends both; safe to call twice and when nothing started
 
