@@ -170,7 +170,9 @@ public:
     }
 
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange && e->spontaneous() && form && !sub)
+        // The user's doing, not the manager's answer to a state or a showing of ours.
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous() && form && !sub &&
+            clock().elapsed() - stateAskedAt > kSettleTime)
             Access::WindowStateChanged(*form, stateOf(windowState()));
         if (e->type() == QEvent::ActivationChange && form && form->Loaded() && !Ending()) {
             DispatchScope scope(form);
@@ -186,6 +188,7 @@ public:
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     QMdiSubWindow* sub = nullptr;
+    qint64 stateAskedAt = -kAnswerTime;         // when the state was last set or the window shown
     QMargins frame;                             // the frame the outer size was divided by
     std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
 };
@@ -345,6 +348,7 @@ void Form::Show(int16_t style, Form* owner) {
         if (w->geometry().marginsAdded(w->frame) != outer)
             Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
     }
+    w->stateAskedAt = w->clock().elapsed();
     w->show();
     // As on Windows the window is up when Show returns: the manager has framed and placed
     // it, so what it did is not taken for a user's doing, nor does it undo a later Move.
@@ -523,6 +527,7 @@ void Form::SetWindowState(int16_t state) {
     detail::FormWindow* w = detail::WindowOf(*this);
     if (state != vbNormal) keepNormalPlace();
     if (state != windowState_) w->asked.clear(); // the maximised place is the form's
+    w->stateAskedAt = w->clock().elapsed();
     windowState_ = state;
     Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
                          : state == vbMaximized ? Qt::WindowMaximized
