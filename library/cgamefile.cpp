@@ -1,7 +1,7 @@
 #include "library/cgamefile.h"
 
 #include "common/bgenutil.h"
-#include "common/busyscope.h"
+#include "common/scopedvalue.h"
 #include "kernel/vbruntime.h"
 #include "library/gamefile_disk.h"
 #include "library/librarytrace.h"
@@ -100,7 +100,7 @@ void cgamefile::take_file_facts(const std::string& path) {
 int32_t cgamefile::LoadGDB(const std::string& path, bool) {
     return Traced(kObject, "LoadGDB", [&]() -> int32_t {
         if (busy_) return kBusy;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         reset(true);
         errorText_.clear();
         fullName_ = path;
@@ -139,7 +139,7 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
 int32_t cgamefile::LoadFromBuffer(const std::string& text) {
     return Traced(kObject, "LoadFromBuffer", [&]() -> int32_t {
         if (busy_) return kBusy;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         forget_file();
         errorText_.clear();
         members_.clear();

@@ -1,5 +1,5 @@
 #include "common/bgenutil.h"
-#include "common/busyscope.h"
+#include "common/scopedvalue.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
 #include "library/gamefile_disk.h"
@@ -53,7 +53,7 @@ int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, s
 int32_t cgamefile::InsertAfterGame(int32_t game, const std::string& text, bool writeThrough) {
     return Traced(kObject, "InsertAfterGame", [&]() -> int32_t {
         if (busy_) return kNotSaved;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         std::string head, rest;
         const int32_t games = Get_Games();
         if (games > 0) {
@@ -72,7 +72,7 @@ int32_t cgamefile::InsertAfterGame(int32_t game, const std::string& text, bool w
 int32_t cgamefile::ReplaceGame(int32_t game, const std::string& text, bool writeThrough) {
     return Traced(kObject, "ReplaceGame", [&]() -> int32_t {
         if (busy_) return kNotSaved;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         std::string head, rest;
         const int32_t games = Get_Games();
         if (games == 0) {
@@ -94,7 +94,7 @@ void cgamefile::DeleteGames(int32_t first, int32_t last) {
         if (busy_) return;
         const int32_t games = Get_Games();
         if (games == 0 || first > last || first > games) return;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         std::string head = first < 2 ? std::string() : trimmed_for_save(text_through(first - 1));
         std::string rest = last >= games ? std::string() : trimmed_for_save(text_from(last + 1));
         buffer_ = head + rest;
@@ -105,7 +105,7 @@ void cgamefile::DeleteGames(int32_t first, int32_t last) {
 void cgamefile::AddGameBuffer(const std::string& text) {
     Traced(kObject, "AddGameBuffer", [&] {
         if (busy_) return;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         TrimForSave(buffer_);
         buffer_ += trimmed_for_save(text);
         resplit();
@@ -115,7 +115,7 @@ void cgamefile::AddGameBuffer(const std::string& text) {
 void cgamefile::Let_GamefileBuffer(const std::string& text) {
     Traced(kObject, "Let_GamefileBuffer", [&] {
         if (busy_) return;
-        common::BusyScope busy(busy_);
+        common::ScopedValue<bool> busy(busy_, true);
         buffer_ = trim_blanks(text);
         if (buffer_.empty()) {
             members_.clear();

@@ -327,12 +327,14 @@ int32_t cpgnline::DoPass3() {
                 }
             }
             std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
+            // The progress display, looked up once for the pass.
+            auto* shown = dynamic_cast<ipgnprogress*>(progress.get());
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;
                     break;
                 }
-                hooks::ShowProgress(progress.get(), i, chunk_count_);
+                if (shown) shown->ShowProgress(i, chunk_count_);
                 Chunk& c = chunks_[i];
                 switch (c.kind) {
                 case LineId: {

@@ -31,10 +31,6 @@ void EmphasiseCell(chess::imovecell* cell, bool emphasised) {
     }
 }
 
-void ShowProgress(chess::iprogress* progress, int32_t i, int32_t n) {
-    if (auto* p = dynamic_cast<ipgnprogress*>(progress)) p->ShowProgress(i, n);
-}
-
 void HideProgress(chess::iprogress* progress) {
     if (auto* p = dynamic_cast<ipgnprogress*>(progress)) p->Hide();
 }

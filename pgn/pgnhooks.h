@@ -52,7 +52,6 @@ std::string LastMoveColorAndNumber(chess::imovelist* list);
 void SetCellType(chess::imovecell* cell, int32_t type);
 // Bold in dark red (emphasised) or plain black.
 void EmphasiseCell(chess::imovecell* cell, bool emphasised);
-void ShowProgress(chess::iprogress* progress, int32_t i, int32_t n);
 void HideProgress(chess::iprogress* progress);
 } // namespace hooks
 

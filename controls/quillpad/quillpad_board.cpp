@@ -211,13 +211,6 @@ void quillpad::SetupComplete() {
 }
 
 void quillpad::wire_handlers() {
-    OnResize = [this] { UserControl_Resize(); };
-    OnGotFocus = [this] { UserControl_GotFocus(); };
-
-    kDivider.OnMouseDown = [this](int16_t b, int16_t, float, float) { kDivider_MouseDown(b); };
-    kDivider.OnMouseMove = [this](int16_t, int16_t, float x, float) { kDivider_MouseMove(x); };
-    kDivider.OnMouseUp = [this](int16_t, int16_t, float, float) { kDivider_MouseUp(); };
-
     // A click on a draggable label is a drop of the label onto itself.
     kSquareLabel[1].OnDragDrop = [this](int16_t i, ui::Control& s, float, float) {
         kSquareLabel_DragDrop(i, s);

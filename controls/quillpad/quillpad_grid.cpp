@@ -33,12 +33,6 @@ std::shared_ptr<chess::cgameline> spawn_line(table::CMovelist* list) {
 
 } // namespace
 
-void quillpad::grid_disengage() {
-    guarded("grid_disengage", [&] {
-        if (kTable.Visible()) kTable.SetFocus();
-    });
-}
-
 void quillpad::kMoveGrid_MouseDown(int16_t button) {
     guarded("kMoveGrid_MouseDown", [&] {
         if (button != ui::vbRightButton) {

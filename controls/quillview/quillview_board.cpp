@@ -55,13 +55,6 @@ void quillview::kComment_LostFocus() {
 }
 
 void quillview::wire_handlers() {
-    OnResize = [this] { UserControl_Resize(); };
-    OnGotFocus = [this] { UserControl_GotFocus(); };
-
-    kDivider.OnMouseDown = [this](int16_t b, int16_t, float, float) { kDivider_MouseDown(b); };
-    kDivider.OnMouseMove = [this](int16_t, int16_t, float x, float) { kDivider_MouseMove(x); };
-    kDivider.OnMouseUp = [this](int16_t, int16_t, float, float) { kDivider_MouseUp(); };
-
     auto offboard = [this](ui::Control& s, float, float) { dragdrop_offboard(s); };
     kBoard.OnDragDrop = offboard;
     kTable.OnDragDrop = offboard;

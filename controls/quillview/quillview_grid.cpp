@@ -20,12 +20,6 @@ CMovelist* quillview::current_show_grid() {
     return line ? dynamic_cast<CMovelist*>(line->Get_MoveList().get()) : nullptr;
 }
 
-void quillview::grid_disengage() {
-    guarded("grid_disengage", [&] {
-        if (kTable.Visible()) kTable.SetFocus();
-    });
-}
-
 void quillview::kMoveGrid_MouseDown(int16_t button) {
     guarded("kMoveGrid_MouseDown", [&] {
         if (button == ui::vbRightButton && allow_list_rclick_) {

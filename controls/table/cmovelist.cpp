@@ -197,7 +197,9 @@ ui::FlexGridModel* CMovelist::grid() {
 bool CMovelist::is_current_line() {
     if (!game_ || !gameline_) return false;
     imlline* current = game_->Get_CurrentGameLine();
-    return current && current->Get_GamelineKey() == gameline_->Get_GamelineKey();
+    // The list's own line, or another link to a line of the same key.
+    return current &&
+           (current == gameline_ || current->Get_GamelineKey() == gameline_->Get_GamelineKey());
 }
 
 // The walk of both repaints: every cell from (0, 0) to the last row's last cell.

@@ -1,7 +1,7 @@
 #include "drills/squarequiz/cmytable.h"
 
-#include "drills/squarequiz/coordinatewindow.h"
 #include "common/globals.h"
+#include "drills/squarequiz/coordinatewindow.h"
 #include "frame/program.h"
 #include "kernel/vbruntime.h"
 #include "ui/app.h"

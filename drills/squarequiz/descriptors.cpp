@@ -7,9 +7,9 @@
 namespace squarequiz {
 namespace {
 
-const std::array<const char*, 4> kBasicCaptions = {
-    "Basics - Item Presentation", "Basics - Timers", "Basics - Instant Review",
-    "Basics - Configuring Drills"};
+const std::array<const char*, 4> kBasicCaptions = {"Basics - Item Presentation", "Basics - Timers",
+                                                   "Basics - Instant Review",
+                                                   "Basics - Configuring Drills"};
 
 std::string stem(DrillKind kind) {
     return kind == DrillKind::Click ? "bcclk" : "bctyp";
@@ -36,8 +36,8 @@ std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill(const DrillWindows& wind
     return std::make_shared<drills::cbasicdrill>(c, windows.Setup);
 }
 
-std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& windows,
-                                                        DrillKind kind, int32_t basic) {
+std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& windows, DrillKind kind,
+                                                        int32_t basic) {
     drills::DrillConstants c;
     std::string n = std::to_string(basic);
     c.Module = "c" + stem(kind) + "b" + n;
@@ -49,7 +49,8 @@ std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& wind
     c.HelpContext = help_base(kind) + 100 * basic;
     c.ConfigureCall = drills::DrillConstants::Configure::Starting;
     auto make = windows.Drill;
-    return std::make_shared<drills::cbasicdrill>(c, [make, kind, basic] { return make(kind, basic); });
+    return std::make_shared<drills::cbasicdrill>(c,
+                                                 [make, kind, basic] { return make(kind, basic); });
 }
 
 std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill(const DrillWindows& windows,

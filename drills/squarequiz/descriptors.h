@@ -19,8 +19,8 @@ struct DrillWindows {
 std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill(const DrillWindows& windows);
 // basic 1 to 4: "Basics - Item Presentation", "- Timers", "- Instant Review", "- Configuring
 // Drills".
-std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& windows,
-                                                        DrillKind kind, int32_t basic);
+std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& windows, DrillKind kind,
+                                                        int32_t basic);
 std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill(const DrillWindows& windows,
                                                                DrillKind kind);
 

@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kObject = "fbccf";
 constexpr int32_t kHelpContext = 23000;
 
-template <class C> void place(C& c, float left, float top, float width, float height,
-                              const std::string& caption = "") {
+template <class C>
+void place(C& c, float left, float top, float width, float height,
+           const std::string& caption = "") {
     c.Move(left, top, width, height);
     if constexpr (requires { c.SetCaption(caption); })
         if (!caption.empty()) c.SetCaption(caption);
@@ -234,10 +235,10 @@ void fbccf::Form_Load() {
         BGenUtil::CenterForm(*this);
         loading_ = true;
         CoordinateDrillSettings s = s_; // the handlers below run as the controls are set
-        for (ui::Label* l : {&kDrillCaptionLabel, &kOrientationLabel, &kQTimeLabel,
-                             &kInstantReviewLabel, &kPointsLabel, &kRightPointsLabel,
-                             &kWrongPointsLabel, &kSkippedPointsLabel, &kRightPoints,
-                             &kWrongPoints, &kSkippedPoints}) {
+        for (ui::Label* l :
+             {&kDrillCaptionLabel, &kOrientationLabel, &kQTimeLabel, &kInstantReviewLabel,
+              &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
+              &kRightPoints, &kWrongPoints, &kSkippedPoints}) {
             l->SetBorderStyle(0);
             l->SetBackStyle(ui::vbTransparent);
         }

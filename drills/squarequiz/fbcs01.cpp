@@ -41,7 +41,8 @@ fbcs01::fbcs01() : CoordinateWindow("fbcs01") {
 void fbcs01::design() {
     Move(0, 0, 8970, 6060);
     SetCaption("Setup");
-    for (ui::Control* c : {static_cast<ui::Control*>(&kANLabel), static_cast<ui::Control*>(&kANText)}) {
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&kANLabel), static_cast<ui::Control*>(&kANText)}) {
         c->SetFontName("Courier New");
         c->SetFontSize(24);
         c->SetFontBold(true);
@@ -146,7 +147,8 @@ void fbcs01::resize_an_controls() {
     frame::Traced(kObject, "resize_an_controls", [&] {
         kWorkLabel.SetFontSize(float(size_));
         BGenUtil::FitLabel(kWorkLabel, "xxx");
-        for (ui::Control* c : {static_cast<ui::Control*>(&kANLabel), static_cast<ui::Control*>(&kANText)}) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&kANLabel), static_cast<ui::Control*>(&kANText)}) {
             c->SetFontSize(float(size_));
             c->Move(c->Left(), c->Top(), kWorkLabel.Width(), kWorkLabel.Height());
         }

@@ -80,8 +80,9 @@ Menu::~Menu() {
 
 void Menu::SetCaption(const std::string& caption) {
     caption_ = caption;
+    // A separator shows no text: some styles draw a separator's text beside its line.
     data_->action->setSeparator(caption == "-");
-    data_->action->setText(detail::ToQt(caption));
+    data_->action->setText(caption == "-" ? QString() : detail::ToQt(caption));
 }
 
 void Menu::SetChecked(bool v) {

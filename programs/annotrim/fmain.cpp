@@ -1,8 +1,8 @@
 #include "programs/annotrim/fmain.h"
 
 #include "common/bgenutil.h"
-#include "common/busyscope.h"
 #include "common/globals.h"
+#include "common/scopedvalue.h"
 #include "common/window/bgenutil_window.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
@@ -156,7 +156,7 @@ void fMain::mnuFL_Click() {
 
 void fMain::LoadFile(const std::string& path) {
     if (busy_) return; // a second load while one runs is refused
-    common::BusyScope busy(busy_);
+    common::ScopedValue<bool> busy(busy_, true);
     Let_Changed(false);
     converter_->RunThisFile(path);
     converter_->AddCM10Tag();
@@ -165,7 +165,7 @@ void fMain::LoadFile(const std::string& path) {
 
 void fMain::mnuFS_Click() {
     if (busy_ || !changed_) return;
-    common::BusyScope busy(busy_);
+    common::ScopedValue<bool> busy(busy_, true);
     if (converter_->SaveThisFile("") == 0) Let_Changed(false);
 }
 
@@ -173,7 +173,7 @@ void fMain::mnuFA_Click() {
     if (busy_ || !changed_) return;
     std::string path = choose_file(true);
     if (path.empty()) return;
-    common::BusyScope busy(busy_);
+    common::ScopedValue<bool> busy(busy_, true);
     if (converter_->SaveThisFile(path) == 0) Let_Changed(false);
 }
 

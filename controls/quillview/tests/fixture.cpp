@@ -2,6 +2,8 @@
 
 #include "controls/quillview/cmovelist.h"
 
+#include "controls/common/testing/hostactions.h"
+
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/cgameline.h"
@@ -26,46 +28,10 @@ const char* const kNestedGame =
     "1. e4 e5 2. Nf3 (2. Nc3 Nf6 (2... Bc5 3. Na4) 3. f4) (2. Bc4) 2... Nc6 {a comment} "
     "3. Bb5 (3. Bc4 {the Italian} Bc5) a6 (3... Nf6 4. O-O) 4. Ba4 *\n";
 
-namespace {
-
-// The chess font beside the control's file (the test program here), as in the program folder.
-void provide_font() {
-    namespace fs = std::filesystem;
-    const char* bin = std::getenv("ORVANTA_BIN");
-    if (!bin) return;
-    fs::path source = fs::path(bin) / "casefont.ttf";
-    fs::path target = fs::path(DataFolder()) / "casefont.ttf";
-    std::error_code ec;
-    if (fs::exists(target, ec) || !fs::exists(source, ec)) return;
-    fs::path part = target;
-    part += ".part" + std::to_string(::getpid());
-    fs::copy_file(source, part, ec);
-    if (!ec) fs::rename(part, target, ec);
-    fs::remove(part, ec);
-}
-
-float cell_x(ui::FlexGrid& g, int32_t col) {
-    float x = ui::Screen().TwipsPerPixelX();
-    for (int32_t c = 0; c < col; ++c)
-        x += float(g.ColWidth(c));
-    return x + float(g.ColWidth(col)) / 2;
-}
-
-float cell_y(ui::FlexGrid& g, int32_t row) {
-    float y = ui::Screen().TwipsPerPixelY();
-    if (row == 0) return y + float(g.RowHeight(0)) / 2;
-    y += float(g.RowHeight(0));
-    for (int32_t r = g.TopRow(); r < row; ++r)
-        y += float(g.RowHeight(r));
-    return y + float(g.RowHeight(row)) / 2;
-}
-
-} // namespace
-
 ViewHost::ViewHost() {
     ui::StartApp();
     alarm(60); // a dialog left open would hold the test for ever
-    provide_font();
+    controls::testing::ProvideFont(DataFolder());
     form = std::make_unique<ui::Form>("fHost");
     form->Move(0, 0, 15000, 9600);
     view = std::make_unique<quillview>(*form, "quillview1");
@@ -112,25 +78,11 @@ bool ViewHost::Load(const std::string& pgn) {
 }
 
 std::vector<std::string> ViewHost::Grid() {
-    std::vector<std::string> rows;
-    ui::FlexGrid& g = view->kMoveGrid;
-    for (int32_t r = 0; r < g.Rows(); ++r)
-        rows.push_back(g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1) + "|" + g.TextMatrix(r, 2));
-    return rows;
+    return controls::testing::GridRows(view->kMoveGrid);
 }
 
 std::string ViewHost::Board() {
-    std::shared_ptr<chess::cgameline> line = game().Get_CurrentGameLine();
-    if (!line) return "";
-    std::string out;
-    for (int rank = 8; rank >= 1; --rank) {
-        for (int file = 1; file <= 8; ++file) {
-            std::string m = line->Get_Board()->Get_ANMan(chess::BStatic::FileRankAN(file, rank));
-            out += (m.empty() || m == " ") ? "." : m;
-        }
-        if (rank > 1) out += "/";
-    }
-    return out;
+    return controls::testing::BoardText(game());
 }
 
 ui::Label& ViewHost::Square(const std::string& name) {
@@ -144,24 +96,15 @@ std::vector<std::string> ViewHost::TakeEvents() {
 }
 
 void ViewHost::ClickCell(int32_t row, int32_t col) {
-    ui::FlexGrid& g = view->kMoveGrid;
-    ui::test::ClickAt(g, cell_x(g, col), cell_y(g, row));
-    ui::DoEvents();
+    controls::testing::ClickCell(view->kMoveGrid, row, col);
 }
 
 void ViewHost::DblClickCell(int32_t row, int32_t col) {
-    ui::FlexGrid& g = view->kMoveGrid;
-    ui::test::DblClickAt(g, cell_x(g, col), cell_y(g, row));
-    ui::DoEvents();
+    controls::testing::DblClickCell(view->kMoveGrid, row, col);
 }
 
 void ViewHost::RightClickCell(int32_t row, int32_t col, ui::Menu* choice) {
-    ui::FlexGrid& g = view->kMoveGrid;
-    float x = cell_x(g, col), y = cell_y(g, row);
-    if (choice) ui::test::QueuePopupChoice(choice);
-    ui::test::MouseDown(g, ui::vbRightButton, 0, x, y);
-    ui::test::MouseUp(g, ui::vbRightButton, 0, x, y);
-    ui::DoEvents();
+    controls::testing::RightClickCell(view->kMoveGrid, row, col, choice);
 }
 
 void ViewHost::Key(int16_t keyCode) {

@@ -76,6 +76,18 @@ TEST_F(Keys, EnterOpensEscAndDeleteGoBackAndTheRestDoNothing) {
     EXPECT_EQ(Grid()[0], "[Home]|White|Black");
 }
 
+// A grid as low as its header row: the selection is scrolled into view and the keys go on.
+TEST_F(Keys, AGridAsLowAsItsHeaderStillSelects) {
+    ASSERT_TRUE(Load(kNestedGame));
+    view->kMoveGrid.SetHeight(float(view->kMoveGrid.RowHeight(0)));
+    ui::DoEvents();
+    Key(ui::vbKeyEnd);
+    EXPECT_EQ(Selected(), "W4");
+    Key(ui::vbKeyHome);
+    EXPECT_EQ(Selected(), "");
+    EXPECT_TRUE(abends.empty());
+}
+
 // A line that Black begins: Up from Black's first move is home too.
 TEST_F(Keys, ABlackStartGoesHomeFromItsFirstMove) {
     ASSERT_TRUE(Load("[Event \"Black\"]\n[SetUp \"1\"]\n"

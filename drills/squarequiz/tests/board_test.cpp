@@ -1,8 +1,8 @@
 #include "drills/squarequiz/bstatic.h"
 #include "drills/squarequiz/cmytable.h"
 #include "drills/squarequiz/coordinatewindow.h"
-#include "squarefixture.h"
 #include "kernel/vbruntime.h"
+#include "squarefixture.h"
 #include "ui/app.h"
 
 #include <set>
@@ -17,10 +17,22 @@ TEST(SquareNames, ReadAsBoardIndexesWithoutStrippingBlanks) {
         const char* text;
         int32_t index;
     };
-    for (const Case& c : std::initializer_list<Case>{
-             {"e4", 28}, {"E4", 28}, {"a1", 0}, {"h1", 7}, {"a2", 8}, {"h8", 63},
-             {"i4", -1}, {"e9", -1}, {"e0", -1}, {"4e", -1}, {"e-", -1}, {"", -1},
-             {"e", -1}, {"e44", -1}, {" e4", -1}, {"e4 ", -1}})
+    for (const Case& c : std::initializer_list<Case>{{"e4", 28},
+                                                     {"E4", 28},
+                                                     {"a1", 0},
+                                                     {"h1", 7},
+                                                     {"a2", 8},
+                                                     {"h8", 63},
+                                                     {"i4", -1},
+                                                     {"e9", -1},
+                                                     {"e0", -1},
+                                                     {"4e", -1},
+                                                     {"e-", -1},
+                                                     {"", -1},
+                                                     {"e", -1},
+                                                     {"e44", -1},
+                                                     {" e4", -1},
+                                                     {"e4 ", -1}})
         EXPECT_EQ(ANSquareIndex(c.text), c.index) << '"' << c.text << '"';
 }
 

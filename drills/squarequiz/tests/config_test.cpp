@@ -1,6 +1,6 @@
+#include "common/bgenutil.h"
 #include "drills/squarequiz/bmain.h"
 #include "drills/squarequiz/fbccf.h"
-#include "common/bgenutil.h"
 #include "squarefixture.h"
 #include "ui/app.h"
 #include "ui/testing.h"
@@ -31,13 +31,15 @@ class Configure : public SquareFixture {
 protected:
     void SetUp() override {
         SquareFixture::SetUp();
-        drill = squarequiz::MakeConfigurableDrill(squarequiz::Windows(), squarequiz::DrillKind::Click);
+        drill =
+            squarequiz::MakeConfigurableDrill(squarequiz::Windows(), squarequiz::DrillKind::Click);
         drill->SetDrillId("1");
     }
     // Opens the dialog, lets the step work on it while it is up, and waits for it to close.
     void configure(bool atStart, std::function<void(squarequiz::fbccf&)> step) {
         if (step)
-            when_shown("fbccf", [&, step](ui::Form& f) { step(static_cast<squarequiz::fbccf&>(f)); });
+            when_shown("fbccf",
+                       [&, step](ui::Form& f) { step(static_cast<squarequiz::fbccf&>(f)); });
         dialog.Configure(*drill, atStart);
     }
     std::shared_ptr<drills::DrillDescriptor> drill;

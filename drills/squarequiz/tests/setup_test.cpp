@@ -1,7 +1,7 @@
 #include "common/bgenutil.h"
 #include "drills/framework/cbasicdrill.h"
-#include "drills/squarequiz/fbcs01.h"
 #include "drills/squarequiz/bmain.h"
+#include "drills/squarequiz/fbcs01.h"
 #include "squarefixture.h"
 #include "ui/app.h"
 #include "ui/testing.h"
@@ -119,7 +119,8 @@ TEST_F(Setup, AClickBesideTheBoardTurnsIt) {
     EXPECT_EQ(w.kTopSide.Caption(), "White");
     ui::test::Click(w);
     EXPECT_EQ(w.Table()->Get_Orientation(), 1);
-    std::string path = (std::filesystem::path(::testing::TempDir()) / "squarequiz-setup.png").string();
+    std::string path =
+        (std::filesystem::path(::testing::TempDir()) / "squarequiz-setup.png").string();
     if (const char* b = std::getenv("ORVANTA_BIN"))
         path = (std::filesystem::path(b).parent_path() / "squarequiz-setup.png").string();
     EXPECT_TRUE(ui::test::SavePng(w, path));

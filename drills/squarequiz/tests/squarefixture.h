@@ -5,8 +5,8 @@
 #include "drills/squarequiz/fmdi.h"
 #include "kernel/prompt.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

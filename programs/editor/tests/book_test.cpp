@@ -254,3 +254,46 @@ TEST_F(Book, PictureOfTheBookFrameWithAChapterOpen) {
 
 } // namespace
 } // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, TheBookInformationOpensForEditingFromTheOptionsMenu) {
+    Start();
+    EXPECT_FALSE(main->mnuOC.Enabled()) << "only in the Book mode";
+    LoadThroughMenu(path);
+    EXPECT_TRUE(main->mnuOC.Enabled());
+    bool shown = false;
+    quillpad::testing::WhenShown("frlvprops", [&shown](ui::Form& f) {
+        shown = true;
+        ui::test::CloseWindow(f);
+    });
+    ui::test::ChooseMenu(main->mnuOC);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(main->Get_Changed()) << "nothing was edited";
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, ANewGameNeedsAListedChapter) {
+    Start();
+    LoadThroughMenu(path);
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Please select a chapter of the book for the new game first."});
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    ClickNode("C0000002");
+    AnswerNewGame();
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsNewBookGame);
+}
+
+} // namespace
+} // namespace editor::test

@@ -223,3 +223,36 @@ TEST_F(EditorWindow, GameOptionsApplyAtOnceAndSaveAsDefaultsKeepsThemForTheNextS
 
 } // namespace
 } // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(EditorWindow, TwoUnrecoverableErrorsOfTheControlShowOneCrashBox) {
+    Start();
+    int boxes = 0;
+    quillpad::testing::WhenShown("fcrashbox", [&boxes](ui::Form& f) {
+        ++boxes;
+        ui::test::Click(*f.FindControl("kOKButton"));
+        f.Unload(); // OK ends the program; here the test's end does not
+    });
+    main->PGNControlAbend("CGame", "LoadPGNFile", 10, 5, "Invalid procedure call");
+    main->PGNControlAbend("CGame", "LoadPGNFile", 20, 6, "Overflow");
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_NE(Read((dir / "crashlog.txt").string()).find("Invalid procedure call"),
+              std::string::npos);
+}
+
+TEST_F(EditorWindow, TheAboutBoxShowsAndCloses) {
+    Start();
+    bool shown = false;
+    quillpad::testing::WhenShown("fabout", [&shown](ui::Form& f) {
+        shown = true;
+        ui::test::Click(*f.FindControl("kOKButton"));
+    });
+    ui::test::ChooseMenu(main->mnuHA);
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
+} // namespace editor::test

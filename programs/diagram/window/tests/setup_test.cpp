@@ -226,3 +226,17 @@ TEST_F(PositionSetup, CodesOfTheManStringAreCharacters) {
     EXPECT_EQ(box("K").Caption(), "k");
     EXPECT_EQ(box("q").Caption(), "w");
 }
+
+TEST_F(PositionSetup, AGhostTravelsWithItsMan) {
+    open();
+    board().SetStartingPosition();
+    board().Square("g1")->Let_Ghost(true);
+    drag(square("g1"), square("f3"));
+    EXPECT_EQ(board().Get_Man("f3"), "N");
+    EXPECT_TRUE(board().Square("f3")->Get_Ghost());
+    EXPECT_FALSE(board().Square("g1")->Get_Ghost());
+    EXPECT_EQ(square("f3").ForeColor(), 0x808080);
+    EXPECT_EQ(board().CapturedManString(1), "N");
+    drag(square("f3"), square("f3"));
+    EXPECT_EQ(board().Get_Man("f3"), " ") << "dropped on itself: a click with no man chosen";
+}
