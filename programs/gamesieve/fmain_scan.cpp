@@ -1,8 +1,8 @@
 // Choosing the files, running a scan and showing its progress.
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
-#include "common/busyscope.h"
 #include "common/globals.h"
+#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"
 #include "programs/diagram/window/fdiagram.h"
@@ -70,7 +70,7 @@ void fMain::kBeginScanButton_Click() {
     kResultsList.Clear();
     records_.clear();
     {
-        common::BusyScope busy(scanning_);
+        common::ScopedValue<bool> busy(scanning_, true);
         run_->scan_the_files();
     }
     kCancelButton.SetEnabled(false);
