@@ -461,6 +461,8 @@ TEST_F(Database, PictureOfTheDatabaseFrameSortedByWhite) {
     ClickCell(grid(), 0, 1, ui::vbRightButton);
     ClickCell(grid(), 3, 1);
     EXPECT_EQ(grid().TextMatrix(1, 1), "Anand, Viswanathan");
+    EXPECT_FALSE(main->kSaveButton[3].Enabled()) << "nothing to save";
+    EXPECT_TRUE(main->kDeleteButton[3].Enabled());
     std::string png = PicturePath("editor_database.png");
     ASSERT_TRUE(ui::test::SavePng(*main, png));
     EXPECT_GT(fs::file_size(png), 3000u);
