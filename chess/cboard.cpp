@@ -141,9 +141,13 @@ void CBoard::FreeObjects() {
 void CBoard::Setup(igameline* line) {
     common::Guarded(Tracer(), kModule, "Setup", [&] {
         gameline_ = line;
-        game_ = line ? line->Get_Game() : std::shared_ptr<igame>();
+        std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
+        game_ = game;
+        // The squares share the game and its chess font, found once.
+        itbl* tbl = game ? game->Get_tbl() : nullptr;
+        ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
         for (int32_t i = 1; i <= 64; ++i)
-            if (squares_[i]) squares_[i]->Setup(line);
+            if (squares_[i]) squares_[i]->Setup(line, game, font);
     });
 }
 

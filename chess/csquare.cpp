@@ -75,13 +75,21 @@ void csquare::FreeObjects() {
 
 void csquare::Setup(igameline* line) {
     common::Guarded(tracer(), texts_->module, "Setup", [&] {
-        gameline_ = line;
         std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
+        gameline_ = line;
         game_ = game;
         chess_font_ = nullptr;
         if (!game) return;
         itbl* tbl = game->Get_tbl();
         if (tbl) chess_font_ = tbl->Get_ChessFont();
+    });
+}
+
+void csquare::Setup(igameline* line, const std::shared_ptr<igame>& game, ichessfont* font) {
+    common::Guarded(tracer(), texts_->module, "Setup", [&] {
+        gameline_ = line;
+        game_ = game;
+        chess_font_ = game ? font : nullptr;
     });
 }
 

@@ -35,6 +35,9 @@ public:
     void FreeObjects();
     // Takes the line, its game and the chess font of the game's table.
     void Setup(igameline* line);
+    // Setup with the line's game and its chess font found already (the board's 64 squares
+    // share them).
+    void Setup(igameline* line, const std::shared_ptr<igame>& game, ichessfont* font);
     bool Get_HighlightSquare() const { return highlight_; }
     // Stores the flag; paints nothing.
     void Let_HighlightSquare(bool value);

@@ -223,7 +223,12 @@ TEST(LoadLimits, DeepNestingIsRefusedInLinearTime) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(l.result, 2);
     EXPECT_EQ(l.error, "PGN file format error (more than 9999 variations)");
-    EXPECT_LT(seconds, 0.5);
+#if defined(__SANITIZE_ADDRESS__)
+    const double limit = 10; // the sanitizers' build runs many times slower
+#else
+    const double limit = 0.5;
+#endif
+    EXPECT_LT(seconds, limit);
     // 9998 nested variations are within the limit.
     std::vector<std::string> buffers(1);
     std::string nested = "1. e4";

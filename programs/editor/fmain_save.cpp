@@ -5,6 +5,7 @@
 #include "common/bgenutil.h"
 #include "frame/bmain.h"
 #include "frame/program.h"
+#include "kernel/prompt.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/frename.h"
 #include "programs/editor/frames/cwffiles.h"
@@ -96,29 +97,37 @@ void fMain::mnuFA_Click() {
 void fMain::mnuFNG_Click() {
     frame::Traced("fMain", "mnuFNG_Click", [&] {
         if (!PromptForSave()) return;
-        wf_game_->UnloadPgn();
+        int32_t source = game_source_;
         switch (window_mode_) {
         case wmFiles:
-            game_source_ = gsNewGame;
+            source = gsNewGame;
             break;
         case wmGame:
             // Only a listed database or book takes the new game; a one-game file does not.
             if (!wf_database_->Get_FileName().empty())
-                game_source_ = gsNewDatabaseGame;
+                source = gsNewDatabaseGame;
             else if (!wf_book_->Get_BookFile().empty())
-                game_source_ = gsNewBookGame;
+                source = gsNewBookGame;
             else
-                game_source_ = gsNewGame;
+                source = gsNewGame;
             break;
         case wmDatabase:
-            game_source_ = gsNewDatabaseGame;
+            source = gsNewDatabaseGame;
             break;
         case wmBook:
-            game_source_ = gsNewBookGame;
+            source = gsNewBookGame;
             break;
         default:
             break;
         }
+        if (source == gsNewBookGame && !wf_book_->AnyChapterSelected()) {
+            // A new game of the book goes into the listed chapter: without one it would be lost.
+            kernel::MsgBox("Please select a chapter of the book for the new game first.",
+                           kernel::vbExclamation, kProgramTitle);
+            return;
+        }
+        game_source_ = source;
+        wf_game_->UnloadPgn();
         Let_WindowMode(wmNew);
         ui::DoEvents();
         auto game = kPgn.Get_Game();

@@ -45,6 +45,7 @@ public:
     // Tree and chapters (cwfovb1_tree.cpp).
     void SelectChapter(int32_t chapter) override;
     int32_t Get_SelectedChapter() const;
+    bool AnyChapterSelected() const override { return chapter_listed(); }
     const std::string& Get_ChapterKey() const { return chapter_key_; }
     void kBookTree_NodeClick(ui::Node& node) override;
     void kBookTree_Click() override;

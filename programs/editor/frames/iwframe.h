@@ -81,6 +81,8 @@ public:
     virtual std::string Get_BookFile() = 0;
     virtual int32_t Get_Chapters() = 0;
     virtual void SelectChapter(int32_t chapter) = 0;
+    // Whether a chapter's games are listed (a new game of the book goes there).
+    virtual bool AnyChapterSelected() const = 0;
     virtual bool Get_CanExtract() = 0;
     virtual void kBookTree_NodeClick(ui::Node& node) = 0;
     virtual void kBookTree_Click() = 0;

@@ -275,3 +275,25 @@ TEST_F(Book, TheBookInformationOpensForEditingFromTheOptionsMenu) {
 
 } // namespace
 } // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, ANewGameNeedsAListedChapter) {
+    Start();
+    LoadThroughMenu(path);
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Please select a chapter of the book for the new game first."});
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    ClickNode("C0000002");
+    AnswerNewGame();
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsNewBookGame);
+}
+
+} // namespace
+} // namespace editor::test

@@ -180,3 +180,62 @@ TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
 
 } // namespace
 } // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Database, SelectedGamesAreExportedAndAppendedToOtherFiles) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    ClickCell(grid(), 2, 1, ui::vbLeftButton, ui::vbShiftMask);
+    std::string exported = (dir / "two.pgn").string();
+    quillpad::testing::WhenShown("fSaveAs", [exported](ui::Form& f) {
+        auto& d = dynamic_cast<fSaveAs&>(f);
+        EXPECT_EQ(d.Caption(), "Export games to ...");
+        ui::test::Type(d.kFileName, exported);
+        ui::test::Click(d.kSaveButton);
+    });
+    ui::test::ChooseMenu(main->mnuFE);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"2 games saved to " + exported});
+    library::cgamefile out;
+    ASSERT_EQ(out.LoadGDB(exported), 0);
+    EXPECT_EQ(out.Get_Games(), 2);
+
+    // Appending to that file adds the games after its own; to a new name it makes one.
+    prompts.FileAnswers.push_back(exported);
+    ui::test::ChooseMenu(main->mnuFP);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Append completed to " + exported + "."});
+    out.LoadGDB(exported);
+    EXPECT_EQ(out.Get_Games(), 4);
+    std::string fresh = (dir / "fresh.pgn").string();
+    prompts.FileAnswers.push_back(fresh);
+    ui::test::ChooseMenu(main->mnuFP);
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Database " + fresh + " created, games added."});
+    out.LoadGDB(fresh);
+    EXPECT_EQ(out.Get_Games(), 2);
+    EXPECT_FALSE(main->Get_Changed()) << "the database itself is unchanged";
+    EXPECT_EQ(Read(path), kThreeGames);
+}
+
+TEST_F(Database, GamesOfOtherFilesAreImported) {
+    File("more.pgn", "[Event \"D\"]\r\n[White \"Dan\"]\r\n\r\n1. f4 *\r\n");
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    quillpad::testing::WhenShown("fselfiles", [](ui::Form& f) {
+        auto& list = dynamic_cast<ui::FileListBox&>(*f.FindControl("kFileList"));
+        for (int32_t i = 0; i < list.ListCount(); ++i)
+            if (list.List(i) == "more.pgn") ui::test::ClickItem(list, i);
+        ui::test::Click(*f.FindControl("kContinueButton"));
+    });
+    ui::test::ChooseMenu(main->mnuFI);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Import successful"});
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 4);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(2, "White"), "Dan");
+    EXPECT_TRUE(main->Get_Changed());
+}
+
+} // namespace
+} // namespace editor::test

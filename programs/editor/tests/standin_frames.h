@@ -46,6 +46,7 @@ public:
     std::string Get_BookFile() override { return file_; }
     int32_t Get_Chapters() override { return file_.empty() ? 0 : 3; }
     void SelectChapter(int32_t chapter) override;
+    bool AnyChapterSelected() const override { return !file_.empty(); }
     bool Get_CanExtract() override { return true; }
     void kCloseButton_Click() override;
     void kLoadButton_Click() override;
