@@ -109,6 +109,7 @@ TEST_F(GamelensStart, ADatabaseOnTheCommandLineOpensInTheGameList) {
 }
 
 TEST_F(GamelensStart, AMissingCommandLineFileStartsWithNothingOpen) {
+    Globals::AppFolder = kernel::ProgramFolder();
     BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
     gamelens::fMain window;
     Run(window, (files / "missing.pgn").string());
