@@ -32,6 +32,8 @@ TEST_F(NotequizIntro, MoveRepresentationStepsThroughTheSevenBasicMoves) {
     EXPECT_EQ(w.kANLabel.Caption(), "nxe5");
     EXPECT_TRUE(w.Table().Captured(1)->Highlighted());
     EXPECT_FALSE(w.Table().Captured(2)->Highlighted());
+    EXPECT_EQ(w.Table().Captured(1)->Caption(), "o\r\n"); // Black's lost pawn, in the font
+    EXPECT_TRUE(ui::test::SavePng(*f, picture_path("notequiz_gnb1.png")));
     for (int i = 0; i < 3; ++i)
         ui::test::Click(w.kAdvanceButton); // 6: the promotion
     EXPECT_EQ(w.kANLabel.Caption(), "e8=q");
@@ -101,6 +103,7 @@ TEST_F(NotequizIntro, SetupDrillSizesTurnsAndStoresAndUnlocks) {
     EXPECT_EQ(w.Table().Square("e1")->Get_Man(), "K");
     EXPECT_EQ(w.Table().Captured(2)->Caption(), fgns01::CapturedCaption(2, 1));
     EXPECT_EQ(fgns01::CapturedCaption(2, 1), "qrbn\r\npppp"); // the chosen font's characters
+    EXPECT_TRUE(ui::test::SavePng(*f, picture_path("notequiz_setup.png")));
     ui::test::Click(w);
     EXPECT_EQ(w.Table().Get_Orientation(), 2);
     EXPECT_EQ(w.Table().Captured(1)->Caption(), "tvm\r\nooo");
