@@ -107,8 +107,7 @@ public:
     void ResizeTable() override;
     void Redraw() override;
     quillpad::quillpad& OptionsControl() override { return kPgn; }
-    int32_t Get_BoxManSize() override;
-    void Let_BoxManSize(int32_t size) override;
+    table::CTblBox* OptionsChessbox() override { return kPgn.Get_Chessbox(); }
 
     // Recent files.
     void AddFileToMenu(const std::string& path);

@@ -5,7 +5,6 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "controls/table/ctblboard.h"
-#include "controls/table/ctblbox.h"
 #include "frame/alwaysontop.h"
 #include "frame/cwinhelp.h"
 #include "frame/fabout.h"
@@ -57,14 +56,6 @@ void fMain::mnuHT_Click() {
     default:
         break;
     }
-}
-
-int32_t fMain::Get_BoxManSize() {
-    return kPgn.Get_Chessbox()->Get_ManSize();
-}
-
-void fMain::Let_BoxManSize(int32_t size) {
-    kPgn.Get_Chessbox()->Let_ManSize(size);
 }
 
 void fMain::mnuHA_Click() {

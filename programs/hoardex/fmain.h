@@ -70,7 +70,6 @@ public:
     void ResizeTable() override;
     void Redraw() override;
     controls::pgncontrol& OptionsControl() override { return kPgn; }
-    std::string GridFontSection() const override { return "Grid"; }
     editor::fOptions* Get_OptionsDialog() { return options_.get(); }
     void PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
                          int32_t number, const std::string& text) override;

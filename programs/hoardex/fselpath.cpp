@@ -7,7 +7,6 @@
 #include "frame/program.h"
 #include "kernel/vbruntime.h"
 #include "library/covb1.h"
-#include "programs/editor/dialogs/fgetpath.h"
 #include "ui/app.h"
 
 #include <filesystem>
@@ -21,6 +20,18 @@ std::string current_folder() {
     std::error_code ec;
     std::string f = std::filesystem::current_path(ec).string();
     return ec ? std::string("/") : f;
+}
+
+// The drive list's root that holds the folder: the longest one it lies in.
+std::string drive_of(const ui::DriveListBox& drives, const std::string& folder) {
+    std::string best = "/";
+    for (int32_t i = 0; i < drives.ListCount(); ++i) {
+        std::string root = drives.List(i);
+        std::string prefix = !root.empty() && root.back() == '/' ? root : root + "/";
+        bool inside = folder == root || folder.compare(0, prefix.size(), prefix) == 0;
+        if (inside && root.size() > best.size()) best = root;
+    }
+    return best;
 }
 
 } // namespace
@@ -87,7 +98,7 @@ void fselpath::SelectPath(const std::string& folder) {
         Load();
         ui::DoEvents();
         try {
-            kDrive.SetDrive(editor::DriveOf(kDrive, path_name_));
+            kDrive.SetDrive(drive_of(kDrive, path_name_));
         } catch (const kernel::RuntimeError&) {
         }
         kDirList.SetPath(path_name_);

@@ -1,6 +1,7 @@
-// "Game Options and Functions": the appearance of the editor control on the main window
-// (man and font sizes, comment style, labels, captured men, highlighting, colours). Every
-// change is applied at once; "Save as Defaults" alone writes them to the settings.
+// "Game Options and Functions": the appearance of the editor or viewer control on the main
+// window (man and font sizes, comment style, labels, captured men, highlighting, colours;
+// the editor's box of men, the viewer's separate variation windows). Every change is
+// applied at once; "Save as Defaults" alone writes them to the settings.
 #pragma once
 
 #include "dialogs/commondialog.h"
@@ -17,21 +18,19 @@
 namespace controls {
 class pgncontrol;
 }
+namespace table {
+class CTblBox;
+}
 
 namespace editor {
 
-// The window whose editor control the options dialog sets up.
+// The window whose control the options dialog sets up.
 class ioptionshost {
 public:
     virtual ~ioptionshost() = default;
-    // The editor control, or a viewer control (which has no box of men but can show
-    // variations in windows of their own).
     virtual controls::pgncontrol& OptionsControl() = 0;
-    // The man size of the editor control's box of men; 0: the control has no box (a viewer).
-    virtual int32_t Get_BoxManSize() { return 0; }
-    virtual void Let_BoxManSize(int32_t) {}
-    // The settings section of the move list's font size.
-    virtual std::string GridFontSection() const { return "PGNMoveList"; }
+    // The editor control's box of men; the viewer control has none.
+    virtual table::CTblBox* OptionsChessbox() { return nullptr; }
     // Places the control at the size its table asks for, then lays the window out again.
     virtual void ResizeTable() = 0;
     virtual void Redraw() = 0;
@@ -62,6 +61,7 @@ public:
     ui::CheckBox kShowBoardLabels{kAppearanceFrame, "kShowBoardLabels"};
     ui::CheckBox kShowCapturedMen{kAppearanceFrame, "kShowCapturedMen"};
     ui::CheckBox kHighlightMoves{kAppearanceFrame, "kHighlightMoves"};
+    // The viewer's alone.
     ui::CheckBox kManualVariations{kAppearanceFrame, "kManualVariations"};
     ui::Frame kColorsFrame{*this, "kColorsFrame"};
     ui::CommandButton kTableColorButton{kColorsFrame, "kTableColorButton"};
@@ -85,6 +85,9 @@ private:
     void kShowBoardLabels_Click();
     void kShowCapturedMen_Click();
     void kHighlightMoves_Click();
+    void kManualVariations_Click();
+    // The viewer's control has variation windows instead of a box of men.
+    bool viewer() const;
     void choose_color(const char* title, int which);
     void save_options();
 
