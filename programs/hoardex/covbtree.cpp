@@ -194,9 +194,12 @@ void covbtree::book_close(int32_t index) {
     }
 }
 
-void covbtree::kBookTree_MouseUp(int16_t button, int16_t, float, float) {
+void covbtree::kBookTree_MouseUp(int16_t button, int16_t, float x, float y) {
     frame::Traced(kObject, "kBookTree_MouseUp", [&] {
-        if (button != ui::vbRightButton || clicked_key_.empty()) return;
+        if (button != ui::vbRightButton) return;
+        // The node under the pointer: its node click comes only after the button is up.
+        if (ui::Node* hit = window_->kBookTree.HitTest(x, y)) clicked_key_ = hit->Key();
+        if (clicked_key_.empty()) return;
         ui::Nodes& nodes = window_->kBookTree.Nodes();
         if (!nodes.Exists(clicked_key_)) return;
         switch (key_type(clicked_key_)) {

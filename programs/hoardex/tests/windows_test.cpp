@@ -1,0 +1,204 @@
+// The library's other windows driven by the user: variation windows, work boards, the book
+// folder dialog, the first-use hints; the divider and the hidden book items.
+#include "programs/hoardex/tests/library_fixture.h"
+
+#include "chess/bstatic.h"
+#include "chess/cgame.h"
+#include "controls/common/testing/hostactions.h"
+#include "controls/table/ctblgrid.h"
+#include "programs/hoardex/gameframe/cvarywindow.h"
+#include "programs/hoardex/gameframe/fvarywindow.h"
+#include "ui/app.h"
+#include "ui/checkbox.h"
+#include "ui/filelistbox.h"
+#include "ui/listbox.h"
+#include "ui/testing.h"
+
+#include <functional>
+
+namespace hoardex::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+ui::Form* shown_form(const std::string& name) {
+    for (ui::Form* f : ui::Forms())
+        if (f->Name() == name && f->Visible()) return f;
+    return nullptr;
+}
+
+// Runs f on the form once it is shown (a modal form is up only after the call that shows it).
+void when_shown(const std::string& name, std::function<void(ui::Form&)> f) {
+    ui::test::Post([name, f] {
+        if (ui::Form* form = shown_form(name))
+            f(*form);
+        else
+            when_shown(name, f);
+    });
+}
+
+int32_t open_variation_windows() {
+    int32_t n = 0;
+    gameframe::cvarywindow& list = gameframe::VaryWindows();
+    for (int32_t slot = 1; slot <= list.Get_VaryCount(); ++slot)
+        if (list.Window(slot)) ++n;
+    return n;
+}
+
+class LibraryWindows : public LibraryWindow {
+protected:
+    void OpenItalian() {
+        MakeLibrary();
+        Start();
+        ClickNode("Openings");
+        ClickNode("Open games");
+        DblClickRow(2);
+        ASSERT_EQ(main->Get_WindowMode(), 1);
+    }
+};
+
+TEST_F(LibraryWindows, AVariationOpensInItsOwnWindowOnceAndClosesWithTheGame) {
+    Set("Options", "ManualVariations", "True");
+    OpenItalian();
+    gameframe::VaryWindows().Initialize();
+    ui::FlexGrid& grid = main->kPgn.kMoveGrid;
+    controls::testing::ClickCell(grid, 2, 0); // "+ 2." shows its variation below
+    controls::testing::ClickCell(grid, 3, 1);
+    controls::testing::DblClickCell(grid, 3, 1);
+    ui::DoEvents();
+    ASSERT_EQ(open_variation_windows(), 1);
+    gameframe::fVaryWindow& w = *gameframe::VaryWindows().Window(1);
+    EXPECT_EQ(w.Caption(), "Level 1 variation  2. Nc3");
+    EXPECT_TRUE(w.Visible());
+    EXPECT_TRUE(w.kPgn.Get_Game()->Get_Locked());
+    EXPECT_EQ(w.Get_VaryLevel(), 1);
+
+    // The same variation again brings up the same window.
+    controls::testing::DblClickCell(grid, 3, 1);
+    ui::DoEvents();
+    EXPECT_EQ(open_variation_windows(), 1);
+
+    // Escape closes it and frees its place.
+    ui::test::PressKey(w.kPgn, 27);
+    ui::DoEvents();
+    EXPECT_EQ(open_variation_windows(), 0);
+    controls::testing::DblClickCell(grid, 3, 1);
+    ui::DoEvents();
+    EXPECT_EQ(open_variation_windows(), 1);
+
+    // Another game: the windows of the old game go.
+    ui::test::Click(main->kCloseButton[1]);
+    DblClickRow(1);
+    EXPECT_EQ(main->kGameTitle.Caption(), "Ruy Lopez");
+    EXPECT_EQ(open_variation_windows(), 0);
+    EXPECT_EQ(Setting("VaryGrid", "ColWidth0").empty(), false);
+}
+
+TEST_F(LibraryWindows, EachWorkBoardRequestOpensAWorkBoardOnThePosition) {
+    OpenItalian();
+    auto boards = [] {
+        int n = 0;
+        for (ui::Form* f : ui::Forms())
+            if (f->Name() == "fDiagram" && f->Visible()) ++n;
+        return n;
+    };
+    int before = boards();
+    // The board's pop-up, "Work board", twice.
+    for (int i = 0; i < 2; ++i)
+        ui::test::ChooseMenu(main->kPgn.popM1P, &main->kPgn.popM1);
+    ui::DoEvents();
+    EXPECT_EQ(boards(), before + 2);
+    for (ui::Form* f : std::vector<ui::Form*>(ui::Forms()))
+        if (f->Name() == "fDiagram" && f->Visible()) f->Unload();
+    ui::DoEvents();
+}
+
+TEST_F(LibraryWindows, TheFolderDialogListsTheTitlesAndChangesTheFolder) {
+    MakeLibrary();
+    std::filesystem::create_directories(dir / "More");
+    std::filesystem::path keep = books;
+    books = dir / "More";
+    Book("c.ovb", "Middlegames", {{"Attack", kOpenGames}});
+    books = keep;
+    Start();
+    EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings"}));
+
+    // Cancel changes nothing.
+    when_shown("fselpath", [](ui::Form& f) { ui::test::Click(*f.FindControl("kCancelButton")); });
+    ui::test::Click(main->kPathButton);
+    EXPECT_EQ(main->kPathLabel.Caption(), books.string());
+
+    Rows titles;
+    std::string more = (dir / "More").string();
+    when_shown("fselpath", [&titles, more](ui::Form& form) {
+        ui::Form* f = &form;
+        auto& folders = dynamic_cast<ui::DirListBox&>(*f->FindControl("kDirList"));
+        folders.SetPath(more);
+        ui::DoEvents();
+        auto& list = dynamic_cast<ui::ListBox&>(*f->FindControl("kBookList"));
+        for (int32_t i = 0; i < list.ListCount(); ++i)
+            titles.push_back(list.List(i));
+        ui::test::Click(*f->FindControl("kSelectButton"));
+    });
+    ui::test::ChooseMenu(main->mnuFC);
+    EXPECT_EQ(titles, (Rows{"Middlegames"}));
+    EXPECT_EQ(main->kPathLabel.Caption(), more);
+    EXPECT_EQ(Setting("Paths", "OVBPath"), more);
+    EXPECT_EQ(TreeTexts(), (Rows{"Middlegames"}));
+}
+
+TEST_F(LibraryWindows, TheHintsComeOnceUntilTheUserTicksTheBox) {
+    MakeLibrary();
+    Set("ShowTutorial", "LibraryWindow", "True");
+    Set("ShowTutorial", "GameWindow", "True");
+    Rows shown;
+    auto answer = [&shown](const std::string& name, bool tick) {
+        when_shown(name, [&shown, name, tick](ui::Form& form) {
+            ui::Form* f = &form;
+            shown.push_back(name + " " + f->Caption());
+            if (tick) dynamic_cast<ui::CheckBox&>(*f->FindControl("kNoShow")).SetValue(1);
+            ui::test::Click(*f->FindControl("kDoneButton"));
+        });
+    };
+    answer("ftutrlib", true);
+    Start();
+    ClickNode("Openings");
+    ClickNode("Open games");
+    answer("ftutrgame", false);
+    DblClickRow(1);
+    ui::test::Click(main->kCloseButton[1]);
+    DblClickRow(2); // once a run
+    EXPECT_EQ(shown, (Rows{"ftutrlib Welcome to the Personal Game Library",
+                           "ftutrgame Welcome to the Personal Game Library"}));
+    EXPECT_EQ(Setting("ShowTutorial", "LibraryWindow"), "False");
+    EXPECT_EQ(Setting("ShowTutorial", "GameWindow"), "True");
+}
+
+TEST_F(LibraryWindows, TheStoredMoveListDividerIsRestoredOnTheFirstShow) {
+    Set("Grid", "DividerLeft", "3000");
+    OpenItalian();
+    EXPECT_EQ(main->kPgn.Get_MoveList()->Get_DividerLeft(), 3000);
+    main->kPgn.Get_MoveList()->Let_DividerLeft(3600);
+    ui::test::Click(main->kCloseButton[1]);
+    DblClickRow(1);
+    EXPECT_EQ(main->kPgn.Get_MoveList()->Get_DividerLeft(), 3600);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Setting("Grid", "DividerLeft"), "3600");
+}
+
+TEST_F(LibraryWindows, TheBookPopupOffersNoMoveItemsAndSwallowsTheNextClick) {
+    MakeLibrary();
+    Start();
+    EXPECT_FALSE(main->popBU.Visible());
+    EXPECT_FALSE(main->popBD.Visible());
+    EXPECT_TRUE(main->popBF.Visible());
+    // A right click shows the pop-up; the click that comes with it opens nothing.
+    ui::test::QueuePopupChoice(nullptr);
+    ClickNode("Openings", ui::vbRightButton);
+    EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings"}));
+    ClickNode("Openings");
+    EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings", "  Open games", "  Closed games"}));
+}
+
+} // namespace
+} // namespace hoardex::test
