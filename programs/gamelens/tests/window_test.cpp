@@ -217,6 +217,38 @@ TEST_F(Viewer, RecentFilesSurviveARestartAndOpenAgain) {
     EXPECT_EQ(Setting("Files", "File03"), "");
 }
 
+// The control's change notice makes closing or replacing the game ask first.
+TEST_F(Viewer, AReportedChangeIsAskedAboutBeforeItIsLost) {
+    std::string one = File("one.pgn", kOneGame);
+    std::string two = File("two.pgn", kTwoGames);
+    Start();
+    LoadThroughMenu(one);
+    main->kPgn.OnGameChanged.Fire(main->kPgn.Index());
+    EXPECT_TRUE(main->Get_Changed());
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    ui::test::PressKey(*main, ui::vbKeyF3);
+    ui::DoEvents();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Title, "PGN Editor");
+    EXPECT_EQ(prompts.Messages[0].Prompt,
+              std::string("You have made changes and not saved them. If you continue, these ") +
+                  "changes WILL BE LOST.\r\n\r\nContinue anyway?");
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_LoadedFile(), one);
+    // No again on the recent-files list: nothing is loaded.
+    TakeMessages();
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    LoadThroughMenu(two);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_EQ(main->Get_LoadedFile(), one);
+    // Yes goes on, and the loaded file clears the flag.
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    prompts.FileAnswers.clear();
+    LoadThroughMenu(two);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_FALSE(main->Get_Changed());
+}
+
 TEST_F(Viewer, TheListLengthStaysWithinItsKeys) {
     std::string one = File("one.pgn", kOneGame);
     SetSetting("Files", "Files", "150");
