@@ -196,22 +196,37 @@ void cscanrun::scan_the_gdb(library::cgamefile& file) {
     if (Options.SaveFiles && ro) add(name + kDisallowed);
     host_.ShowFileBar(true);
     const int32_t games = file.Get_Games();
+    // The file's games as read, the reformatted ones put in their place as the loop goes;
+    // the file is rebuilt and written once, after the last game.
+    std::vector<std::string> texts;
+    if (reformat) texts.reserve(size_t(games));
     bool replaced = false;
     for (int32_t g = 1; g <= games; ++g) {
         GameRef ref{name + " game " + std::to_string(g), path, rsMulti, 0, g};
+        const std::string read = file.Get_GameBuffer(g);
         std::string text;
-        if (check_game(file.Get_GameBuffer(g), ref, reformat, &text) && reformat) {
+        if (check_game(read, ref, reformat, &text) && reformat) {
             library::cgamefile::TrimForSave(text);
-            file.ReplaceGame(g, text, false);
+            texts.push_back(std::move(text));
             replaced = true;
+        } else if (reformat) {
+            texts.push_back(read);
         }
         host_.FileProgress(float(g), float(games));
         if (host_.CancelRequested()) break;
         count_game();
     }
-    if (reformat && replaced && file.SaveGameFile(path) != library::cgamefile::kSaved)
-        add(name + " - could not be written (" + file.Get_ErrorText() +
-            "); the file is unchanged.");
+    if (reformat && replaced) {
+        std::string whole;
+        for (const std::string& t : texts)
+            whole += t;
+        for (int32_t g = int32_t(texts.size()) + 1; g <= games; ++g)
+            whole += file.Get_GameBuffer(g);
+        file.Let_GamefileBuffer(whole);
+        if (file.SaveGameFile(path) != library::cgamefile::kSaved)
+            add(name + " - could not be written (" + file.Get_ErrorText() +
+                "); the file is unchanged.");
+    }
     host_.ShowFileBar(false);
 }
 
