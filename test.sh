@@ -12,9 +12,9 @@ passed=0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-# run_tests DIR: ctest in DIR; adds its count of passed tests.
+# run_tests DIR [CTEST ARGS]: ctest in DIR; adds its count of passed tests.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 300 | tee "$log"
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 300 "${@:2}" | tee "$log"
   local n
   n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
   passed=$((passed + ${n:-0}))
@@ -22,6 +22,10 @@ run_tests() {
 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
+
+# The tests that open windows once more, each in a real X window on a display of its own
+# (Xvfb with the openbox window manager, ended with the test: scripts/xtest-launcher.sh).
+ORVANTA_X_EACH=1 run_tests build -L window
 
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

@@ -1,11 +1,48 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# orvanta_test(NAME name SOURCES ... LIBS ... [LOCK resource])
+# _orvanta_links_ui(out target...): whether the targets reach the window layer (`ui`)
+# through their link libraries, directly or further down.
+function(_orvanta_links_ui out)
+  set(pending ${ARGN})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending t)
+    if(t STREQUAL "ui")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(aliased ${t} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND pending ${aliased})
+      continue()
+    endif()
+    get_target_property(type ${t} TYPE)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      if(type STREQUAL "INTERFACE_LIBRARY" AND property STREQUAL "LINK_LIBRARIES")
+        continue()
+      endif()
+      get_target_property(libs ${t} ${property})
+      if(libs)
+        list(APPEND pending ${libs})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# orvanta_test(NAME name SOURCES ... LIBS ... [LOCK resource] [WINDOW])
 # A GoogleTest program whose cases ctest runs one by one. Skipped in fuzz builds.
 # LOCK keeps the cases from running at the same time as other cases that hold the same
 # resource (for instance files of the program folder).
+# A test that links the window layer (LIBS reach `ui`), or says WINDOW, gets the ctest label
+# "window": test.sh runs those once more in a real X window, each on a display of its own
+# (Xvfb with openbox, started by scripts/xtest-launcher.sh).
 function(orvanta_test)
-  cmake_parse_arguments(T "" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOW" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
   if(ORVANTA_FUZZ)
     return()
   endif()
@@ -13,15 +50,28 @@ function(orvanta_test)
   if(T_LOCK)
     set(T_LOCK_PROPERTY RESOURCE_LOCK ${T_LOCK})
   endif()
+  if(NOT T_WINDOW)
+    _orvanta_links_ui(T_WINDOW ${T_LIBS})
+  endif()
+  set(T_LABEL_PROPERTY "")
+  if(T_WINDOW)
+    set(T_LABEL_PROPERTY LABELS window)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(T_WINDOW)
+    # The launcher gives each run a display of its own when ORVANTA_X_EACH is set.
+    set_target_properties(${T_NAME} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/xtest-launcher.sh)
+  endif()
   # Tests find the program folder (libraries, data files) through ORVANTA_BIN; the window
   # layer falls back to the offscreen platform when no display is set (test.sh sets it too).
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ORVANTA_BIN=${ORVANTA_BIN}"
                ${T_LOCK_PROPERTY}
+               ${T_LABEL_PROPERTY}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

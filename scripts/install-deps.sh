@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fontconfig
   python3
   pgn-extract # only for pgn/bench/compare.sh
+  libxcb1-dev xvfb openbox # the window tests' second run in a real X window
 )
 
 missing=()

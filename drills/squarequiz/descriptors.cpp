@@ -11,6 +11,11 @@ const std::array<const char*, 4> kBasicCaptions = {"Basics - Item Presentation",
                                                    "Basics - Instant Review",
                                                    "Basics - Configuring Drills"};
 
+// Type drill descriptors trace as "cantyp...".
+std::string trace_stem(DrillKind kind) {
+    return kind == DrillKind::Click ? "cbcclk" : "cantyp";
+}
+
 std::string stem(DrillKind kind) {
     return kind == DrillKind::Click ? "bcclk" : "bctyp";
 }
@@ -40,7 +45,7 @@ std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& wind
                                                         int32_t basic) {
     drills::DrillConstants c;
     std::string n = std::to_string(basic);
-    c.Module = "c" + stem(kind) + "b" + n;
+    c.Module = trace_stem(kind) + "b" + n;
     c.DrillId = stem(kind) + "b" + n;
     c.IntroFile = "bcxxxb" + n;
     c.MenuCaption = kBasicCaptions.at(size_t(basic - 1));
@@ -56,7 +61,7 @@ std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(const DrillWindows& wind
 std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill(const DrillWindows& windows,
                                                                DrillKind kind) {
     drills::DrillConstants c;
-    c.Module = "c" + stem(kind) + "gx";
+    c.Module = trace_stem(kind) + "gx";
     c.DrillId = stem(kind) + "gx";
     c.IntroFile = "bcxxxgx";
     c.IntroCaption = "Configurable Drill";

@@ -1,10 +1,7 @@
 #include "drills/squarequiz/fbccf.h"
 
 #include "common/bgenutil.h"
-#include "common/window/bgenutil_window.h"
-#include "drills/framework/drillprogram.h"
 #include "drills/framework/drillsettings.h"
-#include "drills/framework/fmdi.h"
 #include "frame/cwinhelp.h"
 #include "frame/program.h"
 #include "kernel/vbruntime.h"
@@ -17,20 +14,6 @@ namespace {
 constexpr const char* kObject = "fbccf";
 constexpr int32_t kHelpContext = 23000;
 
-template <class C>
-void place(C& c, float left, float top, float width, float height,
-           const std::string& caption = "") {
-    c.Move(left, top, width, height);
-    if constexpr (requires { c.SetCaption(caption); })
-        if (!caption.empty()) c.SetCaption(caption);
-}
-
-void bold(ui::Control& c) {
-    c.SetFontName("MS Sans Serif");
-    c.SetFontSize(8.25f);
-    c.SetFontBold(true);
-}
-
 std::string trimmed(const std::string& s) {
     size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) return "";
@@ -39,21 +22,13 @@ std::string trimmed(const std::string& s) {
 
 } // namespace
 
-fbccf::fbccf() : Form("fbccf") {
+fbccf::fbccf() : ConfigureDialog("fbccf", "Right points:") {
     design();
     bind();
 }
 
 void fbccf::design() {
-    SetCaption("Configure Drill");
-    SetBorderStyle(ui::vbFixedSingle);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    Move(0, 0, 6345, 3870);
-    place(kDrillCaptionLabel, 120, 120, 2775, 255, "Drill Title");
-    place(kDrillCaption, 120, 360, 6135, 285);
-    place(kCfgFrame, 120, 600, 3855, 1335);
+    place(kRightPointsLabel, 600, 480, 1815, 255);
     place(kOrientationLabel, 240, 240, 1575, 255, "Color on bottom");
     place(kOrientation[1], 240, 480, 1575, 255, "White");
     place(kOrientation[2], 240, 720, 1575, 255, "Black");
@@ -61,38 +36,11 @@ void fbccf::design() {
     place(kQTime, 2160, 480, 1335, 315);
     kQTime.SetStyle(2);
     place(kShowLabels, 1200, 960, 1695, 255, "Show AN Labels");
-    place(kInstantReviewFrame, 4080, 600, 2175, 1335);
-    place(kInstantReviewLabel, 120, 240, 1935, 255, "Instant review ...");
-    place(kInstantReview[0], 120, 480, 1815, 255, "Never");
-    place(kInstantReview[1], 120, 720, 1815, 255, "Missed only");
-    place(kInstantReview[2], 120, 960, 1815, 255, "Missed and skipped");
-    place(kPointsFrame, 120, 1920, 3855, 1335);
-    place(kPointsLabel, 600, 240, 2655, 255, "Points");
-    bold(kPointsLabel);
-    place(kRightPointsLabel, 600, 480, 1815, 255, "Right points:");
-    place(kWrongPointsLabel, 600, 720, 1815, 255, "Wrong points:");
-    place(kSkippedPointsLabel, 600, 960, 1815, 255, "Skipped points:");
-    place(kRightPoints, 2520, 480, 735, 255);
-    place(kWrongPoints, 2520, 720, 735, 255);
-    place(kSkippedPoints, 2520, 960, 735, 255);
-    for (ui::Label* l : {&kOrientationLabel, &kQTimeLabel, &kInstantReviewLabel, &kPointsLabel})
+    for (ui::Label* l : {&kOrientationLabel, &kQTimeLabel}) {
         l->SetAlignment(ui::vbCenter);
-    for (ui::Label* l : {&kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
-                         &kRightPoints, &kWrongPoints, &kSkippedPoints}) {
-        l->SetFontName("Courier New");
-        l->SetFontSize(8.25f);
+        l->SetBorderStyle(0);
+        l->SetBackStyle(ui::vbTransparent);
     }
-    for (ui::Label* l : {&kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel})
-        l->SetAlignment(ui::vbRightJustify);
-    place(kRecordScore, 4080, 3000, 1695, 255, "Record Score");
-    bold(kRecordScore);
-    place(kShowAtStart, 3360, 3480, 2895, 255, "Show at drill startup");
-    bold(kShowAtStart);
-    place(kApplyButton, 120, 3360, 975, 375, "Apply");
-    kApplyButton.SetDefault(true);
-    place(kCancelButton, 1200, 3360, 975, 375, "Cancel");
-    kCancelButton.SetCancel(true);
-    place(kHelpButton, 2280, 3360, 975, 375, "Help");
 }
 
 void fbccf::bind() {
@@ -183,9 +131,7 @@ void fbccf::CalcPoints(int32_t orientation, bool showLabels, int32_t itemTime) {
 
 void fbccf::update_points() {
     CalcPoints(s_.Orientation, s_.ShowLabels, s_.ItemTime);
-    kRightPoints.SetCaption(std::to_string(right_));
-    kWrongPoints.SetCaption(std::to_string(wrong_));
-    kSkippedPoints.SetCaption(std::to_string(skipped_));
+    show_points(right_, wrong_, skipped_);
 }
 
 void fbccf::ini_to_mvars() {
@@ -231,17 +177,9 @@ void fbccf::Configure(drills::DrillDescriptor& drill, bool atStart) {
 
 void fbccf::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
-        if (drills::MainFrame()) SetIcon(drills::MainFrame()->Icon());
-        BGenUtil::CenterForm(*this);
+        take_place();
         loading_ = true;
         CoordinateDrillSettings s = s_; // the handlers below run as the controls are set
-        for (ui::Label* l :
-             {&kDrillCaptionLabel, &kOrientationLabel, &kQTimeLabel, &kInstantReviewLabel,
-              &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
-              &kRightPoints, &kWrongPoints, &kSkippedPoints}) {
-            l->SetBorderStyle(0);
-            l->SetBackStyle(ui::vbTransparent);
-        }
         for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
             f->SetCaption("");
         kQTime.Clear();

@@ -3,15 +3,9 @@
 // wrong and a skipped answer give.
 #pragma once
 
+#include "drills/framework/configuredialog.h"
 #include "drills/framework/drilldescriptor.h"
-#include "ui/checkbox.h"
-#include "ui/commandbutton.h"
-#include "ui/controlarray.h"
-#include "ui/form.h"
-#include "ui/frame.h"
-#include "ui/label.h"
 #include "ui/listbox.h"
-#include "ui/textbox.h"
 
 namespace squarequiz {
 
@@ -25,7 +19,7 @@ struct CoordinateDrillSettings {
     bool ShowAtStart = true;
 };
 
-class fbccf : public ui::Form {
+class fbccf : public drills::ConfigureDialog {
 public:
     fbccf();
 
@@ -47,31 +41,11 @@ public:
     bool Get_ShowAtStart() const { return s_.ShowAtStart; }
     std::string Module() const { return "fbccf"; }
 
-    ui::Label kDrillCaptionLabel{*this, "kDrillCaptionLabel"};
-    ui::TextBox kDrillCaption{*this, "kDrillCaption"};
-    ui::Frame kCfgFrame{*this, "kCfgFrame"};
     ui::Label kOrientationLabel{kCfgFrame, "kOrientationLabel"};
     ui::ControlArray<ui::OptionButton> kOrientation{kCfgFrame, "kOrientation", {1, 2}};
     ui::Label kQTimeLabel{kCfgFrame, "kQTimeLabel"};
     ui::ComboBox kQTime{kCfgFrame, "kQTime"};
     ui::CheckBox kShowLabels{kCfgFrame, "kShowLabels"};
-    ui::Frame kInstantReviewFrame{*this, "kInstantReviewFrame"};
-    ui::Label kInstantReviewLabel{kInstantReviewFrame, "kInstantReviewLabel"};
-    ui::ControlArray<ui::OptionButton> kInstantReview{
-        kInstantReviewFrame, "kInstantReview", {0, 1, 2}};
-    ui::Frame kPointsFrame{*this, "kPointsFrame"};
-    ui::Label kPointsLabel{kPointsFrame, "kPointsLabel"};
-    ui::Label kRightPointsLabel{kPointsFrame, "kRightPointsLabel"};
-    ui::Label kWrongPointsLabel{kPointsFrame, "kWrongPointsLabel"};
-    ui::Label kSkippedPointsLabel{kPointsFrame, "kSkippedPointsLabel"};
-    ui::Label kRightPoints{kPointsFrame, "kRightPoints"};
-    ui::Label kWrongPoints{kPointsFrame, "kWrongPoints"};
-    ui::Label kSkippedPoints{kPointsFrame, "kSkippedPoints"};
-    ui::CheckBox kRecordScore{*this, "kRecordScore"};
-    ui::CheckBox kShowAtStart{*this, "kShowAtStart"};
-    ui::CommandButton kApplyButton{*this, "kApplyButton"};
-    ui::CommandButton kCancelButton{*this, "kCancelButton"};
-    ui::CommandButton kHelpButton{*this, "kHelpButton"};
 
 private:
     void design();

@@ -80,6 +80,7 @@ void StartApp(int argc, char** argv) {
     }
     // The application object lives as long as the process.
     new Application(g_argc, g_argv);
+    QApplication::setStyle(detail::NewWindowsMetricsStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // The session ends: each form is asked (QueryUnload mode vbAppWindows) and may refuse.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {

@@ -418,8 +418,11 @@ void applyPalette(QWidget* w, int32_t back, int32_t fore) {
     QColor b = detail::ToQColor(back), f = detail::ToQColor(fore);
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         p.setColor(role, b);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(role, f);
+        // A disabled control draws its text grey, whatever its colours.
+        p.setColor(QPalette::Disabled, role, detail::ToQColor(vbGrayText));
+    }
     w->setPalette(p);
 }
 } // namespace

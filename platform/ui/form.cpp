@@ -6,9 +6,11 @@
 #include "ui/controlarray.h"
 #include "ui/menu.h"
 #include "ui/ui_private.h"
+#include "ui/xwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QMdiArea>
@@ -20,6 +22,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <deque>
 
 namespace ui {
 
@@ -41,8 +44,26 @@ QHash<Form*, QList<QEventLoop*>>& modalLoops() {
     return loops;
 }
 
-// Frame size of a decorated window, learnt from the first one shown.
-QSize g_frame(0, 0);
+// Whether a form's window has a title bar: as on Windows, a caption or a control box.
+bool titled(const Form& f) {
+    return f.BorderStyle() != vbBSNone && (f.ControlBox() || !f.Caption().empty());
+}
+
+int16_t stateOf(Qt::WindowStates s) {
+    if (s & Qt::WindowMinimized) return vbMinimized;
+    if (s & Qt::WindowMaximized) return vbMaximized;
+    return vbNormal;
+}
+
+bool sizable(const Form& f) {
+    return f.BorderStyle() == vbSizable || f.BorderStyle() == vbSizableToolWindow;
+}
+
+// The frames window managers gave, by kind of window (title bar, resizable).
+QHash<int, QMargins>& learntFrames() {
+    static QHash<int, QMargins> frames;
+    return frames;
+}
 
 class FormClient : public detail::OwnWidget {
 public:
@@ -84,7 +105,56 @@ public:
         return menuBar && !menuBar->isHidden() ? menuBar->sizeHint().height() : 0;
     }
 
-    void resizeEvent(QResizeEvent*) override {
+    // The places asked of the window system lately: its answers may come late and out of
+    // order, so only a place that none of them explains is the user's or the manager's.
+    static constexpr qint64 kAnswerTime = 3000, kSettleTime = 500; // ms
+    void remember(const QRect& outer) {
+        const qint64 now = clock().elapsed();
+        while (!asked.empty() && now - asked.front().second > kAnswerTime)
+            asked.pop_front();
+        asked.emplace_back(outer, now);
+    }
+    bool wasAsked(const QRect& outer) const {
+        const qint64 now = clock().elapsed();
+        // While the window is being placed, what the manager does is part of the answer.
+        if (!asked.empty() && now - asked.back().second <= kSettleTime) return true;
+        for (const auto& [rect, when] : asked)
+            if (rect == outer && now - when <= kAnswerTime) return true;
+        return false;
+    }
+    static const QElapsedTimer& clock() {
+        static QElapsedTimer timer = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return timer;
+    }
+
+    // What the window system did to the window (a user moved or resized it, the manager
+    // maximised it) becomes the form's place.
+    void adoptPlace(const QEvent* e) {
+        if (!e->spontaneous() || !form || !OnX11() || !isVisible() || sub ||
+            (windowState() & Qt::WindowMinimized))
+            return;
+        QRect outer = geometry().marginsAdded(frame);
+        if (wasAsked(outer)) return;
+        QRect last = asked.empty() ? QRect() : asked.back().first;
+        // What did not change keeps the form's own twips.
+        auto pick = [](int now, int before, float twips, float (*toTwips)(double)) {
+            return now == before ? twips : toTwips(now);
+        };
+        Access::SetGeometry(*form, pick(outer.x(), last.x(), form->Left(), TwX),
+                            pick(outer.y(), last.y(), form->Top(), TwY),
+                            pick(outer.width(), last.width(), form->Width(), TwX),
+                            pick(outer.height(), last.height(), form->Height(), TwY));
+        remember(outer);
+    }
+
+    void moveEvent(QMoveEvent* e) override { adoptPlace(e); }
+
+    void resizeEvent(QResizeEvent* e) override {
+        adoptPlace(e);
         layoutChildren();
         if (form && form->Loaded() && !Ending() && isVisible()) {
             DispatchScope scope(form);
@@ -100,6 +170,10 @@ public:
     }
 
     void changeEvent(QEvent* e) override {
+        // The user's doing, not the manager's answer to a state or a showing of ours.
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous() && form && !sub &&
+            clock().elapsed() - stateAskedAt > kSettleTime)
+            Access::WindowStateChanged(*form, stateOf(windowState()));
         if (e->type() == QEvent::ActivationChange && form && form->Loaded() && !Ending()) {
             DispatchScope scope(form);
             if (isActiveWindow())
@@ -114,6 +188,9 @@ public:
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     QMdiSubWindow* sub = nullptr;
+    qint64 stateAskedAt = -kAnswerTime;         // when the state was last set or the window shown
+    QMargins frame;                             // the frame the outer size was divided by
+    std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
 };
 
 FormWindow* WindowOf(const Form& f) {
@@ -262,11 +339,22 @@ void Form::Show(int16_t style, Form* owner) {
             if (w->windowHandle()) w->windowHandle()->setTransientParent(ow->windowHandle());
         }
     }
-    w->show();
-    if (g_frame.isEmpty()) {
-        QSize d = w->frameGeometry().size() - w->geometry().size();
-        if (!d.isEmpty()) g_frame = d;
+    applyXHints();
+    // The window system's late reports on the hidden window may have changed Qt's idea of
+    // its place: it shows where the form is.
+    if (windowState_ == vbNormal && !w->isVisible()) {
+        QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
+                    detail::PxX(Control::Width()), detail::PxY(Control::Height()));
+        if (w->geometry().marginsAdded(w->frame) != outer)
+            Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
     }
+    w->stateAskedAt = w->clock().elapsed();
+    w->show();
+    // As on Windows the window is up when Show returns: the manager has framed and placed
+    // it, so what it did is not taken for a user's doing, nor does it undo a later Move.
+    if (windowState_ != vbMinimized) detail::WaitUntilViewable(w);
+    if (!w->asked.empty()) w->remember(w->asked.back().first);
+    detail::SetSkipTaskbar(w, !showInTaskbar_);
     detail::Access::SetVisibleFlag(*this, true);
     w->raise();
     detail::Activate(w);
@@ -334,8 +422,16 @@ void Form::finishUnload() {
 }
 
 void Form::SetCaption(const std::string& caption) {
+    bool hadTitle = titled(*this);
     caption_ = caption;
-    detail::WindowOf(*this)->setWindowTitle(detail::ToQt(caption));
+    detail::FormWindow* w = detail::WindowOf(*this);
+    w->setWindowTitle(detail::ToQt(caption));
+    if (caption.empty()) detail::SetEmptyTitle(w);
+    if (titled(*this) != hadTitle) {
+        // The title bar comes or goes; the outer size stays.
+        applyFlags();
+        Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+    }
 }
 
 void Form::SetIcon(const Picture& icon) {
@@ -344,40 +440,28 @@ void Form::SetIcon(const Picture& icon) {
         detail::WindowOf(*this)->setWindowIcon(QIcon(QPixmap::fromImage(detail::ImageOf(icon))));
 }
 
-float Form::Left() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwX(w->frameGeometry().x()) : Control::Left();
-}
-
-float Form::Top() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwY(w->frameGeometry().y()) : Control::Top();
-}
-
-float Form::Width() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwX(w->frameGeometry().width()) : Control::Width();
-}
-
-float Form::Height() const {
-    QWidget* w = detail::WidgetOf(*this);
-    return w->isVisible() ? detail::TwY(w->frameGeometry().height()) : Control::Height();
-}
-
 namespace {
 
-// The frame's share of the outer size: measured on a shown window, else the platform's
-// margins, else what an earlier window had, else the style's caption and borders.
-QSize frameOf(detail::FormWindow* w, int16_t borderStyle) {
-    if (borderStyle == vbBSNone) return {0, 0};
-    if (w->isVisible()) return w->frameGeometry().size() - w->geometry().size();
-    if (QWindow* h = w->windowHandle()) {
-        QMargins m = h->frameMargins();
-        if (!m.isNull()) return {m.left() + m.right(), m.top() + m.bottom()};
-    }
-    if (!g_frame.isEmpty()) return g_frame;
-    int border = 4;
-    return {2 * border, 2 * border + QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+// A frame like Windows' for platforms whose windows have none (offscreen): borders and,
+// with a title bar, the caption.
+QMargins modelFrame(bool withTitle) {
+    const int border = 4;
+    int title = withTitle ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+    return {border, border + title, border, border};
+}
+
+// The frame the form's window gets: none without a border; on X the window manager's, asked
+// once for each kind of window; elsewhere the model.
+QMargins frameOf(detail::FormWindow* w, const Form& f) {
+    if (f.BorderStyle() == vbBSNone || w->sub) return {};
+    if (!detail::OnX11()) return modelFrame(titled(f));
+    const int kind = (titled(f) ? 1 : 0) | (sizable(f) ? 2 : 0);
+    auto it = learntFrames().constFind(kind);
+    if (it != learntFrames().constEnd()) return *it;
+    std::optional<QMargins> m = detail::FrameExtents(w);
+    if (!m) return modelFrame(titled(f));
+    learntFrames().insert(kind, *m);
+    return *m;
 }
 
 } // namespace
@@ -385,44 +469,91 @@ QSize frameOf(detail::FormWindow* w, int16_t borderStyle) {
 void Form::Move(float left, std::optional<float> top, std::optional<float> width,
                 std::optional<float> height) {
     detail::FormWindow* w = detail::WindowOf(*this);
-    QSize frame = frameOf(w, borderStyle_);
-    // A window is never smaller than its frame, caption and menu bar.
-    float minW = detail::TwX(frame.width()), minH = detail::TwY(frame.height() + w->menuHeight());
-    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()),
-                                std::max(minW, width.value_or(Width())),
-                                std::max(minH, height.value_or(Height())));
-    QSize inner(std::max(1, detail::PxX(Control::Width()) - frame.width()),
-                std::max(1, detail::PxY(Control::Height()) - frame.height()));
-    bool fixed = borderStyle_ != vbSizable && borderStyle_ != vbSizableToolWindow;
+    // The size hints first: whether the window can be resized changes its frame.
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    w->resize(inner);
-    if (fixed) w->setFixedSize(inner);
-    w->move(detail::PxX(Control::Left()), detail::PxY(Control::Top()));
+    if (!sizable(*this)) w->setFixedSize(w->size());
+    QMargins frame = frameOf(w, *this);
+    const int frameW = frame.left() + frame.right(), frameH = frame.top() + frame.bottom();
+    // A window is never smaller than its frame, caption and menu bar.
+    float minW = detail::TwX(frameW), minH = detail::TwY(frameH + w->menuHeight());
+    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()),
+                                std::max(minW, width.value_or(Control::Width())),
+                                std::max(minH, height.value_or(Control::Height())));
+    // Moved while minimised or maximised: the place it comes back to.
+    if (windowState_ == vbNormal)
+        normal_.reset();
+    else
+        normal_ = NormalPlace{Control::Left(), Control::Top(), Control::Width(), Control::Height()};
+    QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
+                detail::PxX(Control::Width()), detail::PxY(Control::Height()));
+    QSize inner(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+    w->frame = frame;
+    w->remember(outer);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The inner place, so that the window system need not know the frame to place it.
+    w->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), inner));
+    if (!sizable(*this)) w->setFixedSize(inner);
     w->layoutChildren();
 }
 
+// The inner size follows from the outer one at once, as the window system may take a while.
 float Form::ScaleWidth() const {
-    return detail::TwX(detail::WindowOf(*this)->client->width());
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub) return detail::TwX(w->client->width());
+    return std::max(0.f, Control::Width() - detail::TwX(w->frame.left() + w->frame.right()));
 }
 float Form::ScaleHeight() const {
-    return detail::TwY(detail::WindowOf(*this)->client->height());
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub) return detail::TwY(w->client->height());
+    int frameH = w->frame.top() + w->frame.bottom() + w->menuHeight();
+    return std::max(0.f, Control::Height() - detail::TwY(frameH));
 }
 
+// The state set, at once (a window manager applies it in its own time), or the one the
+// user gave the window since.
 int16_t Form::WindowState() const {
-    Qt::WindowStates s = detail::WindowOf(*this)->windowState();
-    if (s & Qt::WindowMinimized) return vbMinimized;
-    if (s & Qt::WindowMaximized) return vbMaximized;
-    return vbNormal;
+    detail::FormWindow* w = detail::WindowOf(*this);
+    return w->sub ? stateOf(w->windowState()) : windowState_;
+}
+
+void Form::keepNormalPlace() {
+    if (windowState_ == vbNormal)
+        normal_ = NormalPlace{Control::Left(), Control::Top(), Control::Width(), Control::Height()};
 }
 
 void Form::SetWindowState(int16_t state) {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (state != vbNormal) keepNormalPlace();
+    if (state != windowState_) w->asked.clear(); // the maximised place is the form's
+    w->stateAskedAt = w->clock().elapsed();
     windowState_ = state;
-    QWidget* w = detail::WidgetOf(*this);
     Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
                          : state == vbMaximized ? Qt::WindowMaximized
                                                 : Qt::WindowNoState;
     w->setWindowState(s);
+    if (state == vbNormal && normal_) {
+        // Back to the normal place, whatever the window system did meanwhile.
+        NormalPlace p = *normal_;
+        normal_.reset();
+        Move(p.left, p.top, p.width, p.height);
+    }
+}
+
+void Form::stateChanged(int16_t state) {
+    if (state == windowState_) return;
+    if (state != vbNormal) keepNormalPlace();
+    windowState_ = state;
+    if (state == vbNormal && normal_) {
+        detail::Access::SetGeometry(*this, normal_->left, normal_->top, normal_->width,
+                                    normal_->height);
+        normal_.reset();
+    }
+}
+
+void detail::Access::WindowStateChanged(Form& f, int16_t state) {
+    f.stateChanged(state);
 }
 
 void Form::applyFlags() {
@@ -441,10 +572,12 @@ void Form::applyFlags() {
         f = showInTaskbar_ ? Qt::Window : Qt::Tool;
         break;
     }
+    const bool withTitle = titled(*this);
     if (borderStyle_ == vbBSNone) {
         f |= Qt::FramelessWindowHint;
     } else {
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        f |= Qt::CustomizeWindowHint;
+        if (withTitle) f |= Qt::WindowTitleHint;
         if (controlBox_) {
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
@@ -453,10 +586,21 @@ void Form::applyFlags() {
         }
     }
     if (onTop_) f |= Qt::WindowStaysOnTopHint;
-    if (w->windowFlags() == f) return;
-    bool shown = w->isVisible();
-    w->setWindowFlags(f);
-    if (shown) w->show();
+    if (w->windowFlags() != f) {
+        bool shown = w->isVisible();
+        w->setWindowFlags(f);
+        if (shown) w->show();
+    }
+    bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+    detail::SetWithoutMinimise(w, withTitle && !(controlBox_ && minButton_ && plain));
+    applyXHints();
+}
+
+void Form::applyXHints() {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    if (w->sub) return;
+    if (caption_.empty()) detail::SetEmptyTitle(w);
+    if (borderStyle_ != vbBSNone && !titled(*this)) detail::SetBorderOnly(w);
 }
 
 void Form::SetBorderStyle(int16_t style) {
@@ -480,6 +624,8 @@ void Form::SetMaxButton(bool v) {
 void Form::SetShowInTaskbar(bool v) {
     showInTaskbar_ = v;
     applyFlags();
+    QWidget* w = detail::WidgetOf(*this);
+    if (w->isVisible()) detail::SetSkipTaskbar(w, !v);
 }
 void Form::SetAlwaysOnTop(bool v) {
     onTop_ = v;

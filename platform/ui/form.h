@@ -46,11 +46,8 @@ public:
     const Picture& Icon() const { return icon_; }
     void SetIcon(const Picture& icon);
 
-    // Outer position and size (frame and menu bar included).
-    float Left() const override;
-    float Top() const override;
-    float Width() const override;
-    float Height() const override;
+    // Outer position and size (frame and menu bar included), right at once after Move or
+    // Show; a user's moving or resizing of the window changes them.
     void Move(float left, std::optional<float> top = {}, std::optional<float> width = {},
               std::optional<float> height = {}) override;
     // The inner (client) size.
@@ -107,6 +104,11 @@ private:
     friend class CommandButton;
 
     void applyFlags();
+    // The window system minimised, maximised or restored the window.
+    void stateChanged(int16_t state);
+    void keepNormalPlace();
+    // What Qt's window flags cannot say to an X window manager.
+    void applyXHints();
     void finishUnload();
 
     std::string caption_;
@@ -119,6 +121,11 @@ private:
     bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true;
     bool keyPreview_ = false, onTop_ = false;
     int16_t windowState_ = vbNormal;
+    // The place of the normal window while it is minimised or maximised.
+    struct NormalPlace {
+        float left, top, width, height;
+    };
+    std::optional<NormalPlace> normal_;
     std::vector<Control*> controls_;
     std::vector<detail::ArrayBase*> arrays_;
     CommandButton* default_ = nullptr;

@@ -27,8 +27,7 @@ public:
         if (!text.isEmpty()) {
             QRect tr(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
             p.fillRect(tr, detail::ToQColor(frame->BackColor()));
-            p.setPen(
-                detail::ToQColor(frame->EffectivelyEnabled() ? frame->ForeColor() : vbGrayText));
+            p.setPen(detail::ToQColor(frame->Enabled() ? frame->ForeColor() : vbGrayText));
             p.drawText(tr, Qt::AlignCenter | Qt::TextShowMnemonic, text);
         }
     }

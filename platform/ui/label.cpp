@@ -24,7 +24,8 @@ public:
         }
         p.setFont(qfont);
         int flags = textFlags(*label);
-        if (label->EffectivelyEnabled() && label->Enabled()) {
+        // Only the label's own Enabled greys it; a disabled container leaves its look alone.
+        if (label->Enabled()) {
             p.setPen(detail::ToQColor(label->ForeColor()));
             p.drawText(r, flags, text);
         } else {

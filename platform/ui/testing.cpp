@@ -2,12 +2,17 @@
 
 #include "ui/app.h"
 #include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/listbox.h"
 #include "ui/menu.h"
 #include "ui/ui_private.h"
+#include "ui/xwindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -17,8 +22,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QThread>
-
 #include <QTimer>
 #include <cmath>
 #include <optional>
@@ -272,6 +281,98 @@ void Wait(int ms) {
 bool SavePng(const Control& c, const std::string& path) {
     QImage img = detail::Grab(c);
     return !img.isNull() && img.save(QString::fromStdString(path), "PNG");
+}
+
+bool SavePng(const Picture& picture, const std::string& path) {
+    return !picture.Empty() && detail::ImageOf(picture).save(QString::fromStdString(path), "PNG");
+}
+
+bool OnRealDisplay() {
+    StartApp();
+    return detail::OnX11();
+}
+
+Picture WindowPicture(const Form& form) {
+    Wait(50);
+    QWidget* w = detail::WidgetOf(form);
+    if (!OnRealDisplay() || !w->isVisible()) return detail::MakePicture(detail::Grab(form));
+    // The frame is the window manager's: only the screen holds it, once the manager has
+    // framed the window (its outer size is then the form's).
+    const QSize outer(detail::PxX(form.Width()), detail::PxY(form.Height()));
+    std::optional<QMargins> frame;
+    for (int waited = 0; waited < 2000; waited += 10) {
+        frame = detail::ShownFrame(w);
+        if (frame && w->geometry().marginsAdded(*frame).size() == outer) break;
+        Wait(10);
+    }
+    w->raise();
+    Wait(50);
+    const QMargins m = frame.value_or(QMargins());
+    QRect r = w->geometry().marginsAdded(m);
+    QImage shot = w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    // Other windows may lie over it: the inside is the window's own drawing.
+    QPainter p(&shot);
+    p.drawImage(m.left(), m.top(), w->grab().toImage());
+    p.end();
+    return detail::MakePicture(shot);
+}
+
+Picture ControlPicture(const Control& c) {
+    return detail::MakePicture(detail::Grab(c));
+}
+
+int32_t PixelColor(const Picture& picture, int32_t x, int32_t y) {
+    const QImage& img = detail::ImageOf(picture);
+    if (!img.valid(x, y)) return -1;
+    return detail::FromQColor(img.pixelColor(x, y));
+}
+
+namespace {
+
+// The caption as drawn: access-key marks gone, the widest of its lines.
+int textWidth(const QFont& font, const std::string& caption) {
+    QString t = detail::ToQt(caption);
+    t.replace("\r\n", "\n");
+    QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& line : t.split('\n')) {
+        QString shown = line;
+        shown.remove(QRegularExpression("&(?!&)"));
+        widest = std::max(widest, fm.horizontalAdvance(shown));
+    }
+    return widest;
+}
+
+} // namespace
+
+float CaptionWidth(const Control& c) {
+    QWidget* w = detail::WidgetOf(c);
+    if (!w) return 0;
+    int px = 0;
+    if (auto* label = dynamic_cast<const Label*>(&c)) {
+        if (label->WordWrap()) return 0;
+        px = textWidth(detail::ToQFont(*c.Font()), label->Caption()) +
+             (label->BorderStyle() != 0 ? 4 : 0);
+    } else if (auto* frame = dynamic_cast<const Frame*>(&c)) {
+        // The title starts 8 pixels in, 2 pixels of space either side of it.
+        px = frame->Caption().empty() ? 0 : 8 + 4 + textWidth(w->font(), frame->Caption());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(QPoint(0, 0), button->size());
+        QString text = button->text();
+        QStyle* style = button->style();
+        int textPx = textWidth(button->font(), detail::FromQt(text));
+        if (qobject_cast<QCheckBox*>(button))
+            px =
+                style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).left() + textPx;
+        else if (qobject_cast<QRadioButton*>(button))
+            px = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).left() +
+                 textPx;
+        else
+            px = textPx + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    }
+    return detail::TwX(px);
 }
 
 bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/picture.h"
 
 #include <functional>
 #include <string>
@@ -68,6 +69,23 @@ bool FireTimer(Timer& timer);
 
 // Saves a picture of the control or form (its client area) as a PNG file.
 bool SavePng(const Control& c, const std::string& path);
+bool SavePng(const Picture& picture, const std::string& path);
+
+// Whether windows are real X windows (a display, perhaps a window manager's frames).
+bool OnRealDisplay();
+// The window as the screen shows it: on a real display with the frame the window manager
+// draws, elsewhere its client area. Events run first, so that it is drawn.
+Picture WindowPicture(const Form& form);
+// The control as it is drawn now (a container: its inner area).
+Picture ControlPicture(const Control& control);
+// A pixel of a picture, 0x00BBGGRR.
+int32_t PixelColor(const Picture& picture, int32_t x, int32_t y);
+
+// The width (twips) the control needs to show its caption whole in its font and style:
+// the text of a label (and its border) or a frame's title, a check box's or option
+// button's box, gap and text, a command button's text and margins; 0 for a word-wrapped
+// label and for controls without a caption.
+float CaptionWidth(const Control& control);
 // Saves a picture of the whole window (menu bar included) with the menu dropped down.
 bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path);
 

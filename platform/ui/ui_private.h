@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include <functional>
@@ -85,6 +86,11 @@ void Bind(QWidget* widget, Control& control);
 void Activate(QWidget* window);
 // The control a widget (or its nearest bound ancestor) belongs to.
 Control* ControlOf(const QObject* widget);
+
+// The widget style of the layer's controls: the Windows metrics of check boxes and option
+// buttons (box side and the gap to the caption, in pixels).
+constexpr int kIndicator = 13, kIndicatorSpacing = 4;
+QStyle* NewWindowsMetricsStyle();
 
 // Units and conversions at the Qt boundary.
 QString ToQt(const std::string& ansi);
@@ -158,6 +164,7 @@ struct Access {
         c.left_ = l, c.top_ = t, c.width_ = w, c.height_ = h;
     }
     static void AddArray(Form& f, ArrayBase* a);
+    static void WindowStateChanged(Form& f, int16_t state);
     static void DetachMDI(Form& f);
     static void RemoveArray(Form& f, ArrayBase* a);
     static Peer* PeerOf(const Control& c) { return c.peer_; }

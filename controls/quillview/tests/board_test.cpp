@@ -18,7 +18,7 @@ using BoardAndPopups = ViewHost;
 const std::string kStart = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
 
 // Opens the board popup with a right click on a square and chooses the item.
-void board_menu(ViewHost& host, ui::Label& square, ui::Menu& item) {
+void board_menu(ui::Label& square, ui::Menu& item) {
     ui::test::QueuePopupChoice(&item);
     ui::test::MouseDown(square, ui::vbRightButton, 0, 60, 60);
     ui::test::MouseUp(square, ui::vbRightButton, 0, 60, 60);
@@ -27,13 +27,13 @@ void board_menu(ViewHost& host, ui::Label& square, ui::Menu& item) {
 
 TEST_F(BoardAndPopups, TheWorkBoardGoesToTheHostWithTheMoveAsItsCaption) {
     ASSERT_TRUE(Load(kNestedGame));
-    board_menu(*this, Square("e4"), view->popM1P);
+    board_menu(Square("e4"), view->popM1P);
     EXPECT_EQ(TakeEvents(),
               (std::vector<std::string>{"PopupWorkBoard Starting position " + kStart}));
 
     ClickCell(2, 1);
     TakeEvents();
-    board_menu(*this, Square("a1"), view->popM1P);
+    board_menu(Square("a1"), view->popM1P);
     std::string image = game().Get_BoardImage();
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"PopupWorkBoard After 2.Nf3 " + image}));
 
@@ -63,7 +63,7 @@ TEST_F(BoardAndPopups, AManDraggedOffTheBoardLeavesItOnlyInSetUpMode) {
     EXPECT_TRUE(TakeEvents().empty());
 
     // The work board is what a user who wants to move the men asks for.
-    board_menu(*this, Square("e2"), view->popM1P);
+    board_menu(Square("e2"), view->popM1P);
     EXPECT_EQ(TakeEvents(),
               (std::vector<std::string>{"PopupWorkBoard Starting position " + kStart}));
 
@@ -83,10 +83,10 @@ TEST_F(BoardAndPopups, FlipTurnsTheBoardAndTwiceGivesItBack) {
     ASSERT_TRUE(Load(kNestedGame));
     const int32_t first = view->Get_Board()->Get_Orientation();
     const float a1 = Square("a1").Top();
-    board_menu(*this, Square("h8"), view->popM1F);
+    board_menu(Square("h8"), view->popM1F);
     EXPECT_NE(view->Get_Board()->Get_Orientation(), first);
     EXPECT_LT(Square("a1").Top(), a1);
-    board_menu(*this, Square("h8"), view->popM1F);
+    board_menu(Square("h8"), view->popM1F);
     EXPECT_EQ(view->Get_Board()->Get_Orientation(), first);
     EXPECT_FLOAT_EQ(Square("a1").Top(), a1);
 }

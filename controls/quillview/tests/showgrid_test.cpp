@@ -35,7 +35,9 @@ TEST_F(ShowGrid, ALoadShowsEveryLineWithItsVariationsFolded) {
         for (int32_t r = 1; r <= list.Get_LastShowRow(); ++r)
             for (int32_t c = 1; c <= 2; ++c)
                 EXPECT_NE(list.Get_ShowCell(r, c)->Get_CellType(), table::ctSpawn) << i;
-        if (i > 1) EXPECT_EQ(list.CurrentRow(), 1) << i;
+        if (i > 1) {
+            EXPECT_EQ(list.CurrentRow(), 1) << i;
+        }
     }
     // The threat-free spawn rows are numbered in black; marks sit on every number cell.
     EXPECT_TRUE(abends.empty());

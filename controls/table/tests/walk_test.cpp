@@ -85,8 +85,9 @@ TEST(RandomWalk, EditsKeepTheListsSound) {
                         ++spawns[key];
                     }
             for (auto& l : h.game.lines)
-                if (l->key != "MAIN")
+                if (l->key != "MAIN") {
                     ASSERT_EQ(spawns[l->key], 1) << seed << " " << step << " " << l->key;
+                }
             ASSERT_EQ(GridTexts(h.game.grid).size(), size_t(h.game.list().Get_GridRows()));
         }
         EXPECT_TRUE(h.abends.empty()) << seed << ": " << h.abends.front();

@@ -1,3 +1,5 @@
+#include "drills/notequiz/bstatic.h"
+#include "drills/notequiz/canswer.h"
 #include "drills/notequiz/cgndbook.h"
 #include "drills/notequiz/cgndchapter.h"
 #include "drills/notequiz/fgame.h"
@@ -5,6 +7,7 @@
 
 #include "common/globals.h"
 #include "kernel/runtime_error.h"
+#include "kernel/vbruntime.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,25 @@ TEST_F(NotequizGameSource, ServesEveryMoveOfTheMainLine) {
     EXPECT_EQ(source->Get_PGNMove(3), "Nf3");
     EXPECT_EQ(source->Get_FromSquare(3), "g1");
     EXPECT_EQ(source->Get_PGNMove(4), "Nc6");
+    // Every record chains to the next and its move is accepted in both notations: as the
+    // game writes it (Short) and without its marks (Abbreviated).
+    canswer checker;
+    for (int32_t i = 1; i <= source->Get_Moves(); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 1) EXPECT_EQ(source->Get_BeforeImage(i), source->Get_AfterImage(i - 1));
+        EXPECT_EQ(source->Get_ColorToMove(i), i % 2 == 1 ? 1 : 2);
+        std::string from = source->Get_FromSquare(i), to = source->Get_ToSquare(i);
+        EXPECT_NE(source->Get_BeforeImage(i)[size_t(BStatic::ANSquareIndex(from))], ' ');
+        EXPECT_EQ(source->Get_AfterImage(i)[size_t(BStatic::ANSquareIndex(from))], ' ');
+        cpgnparse move;
+        move.ParsePgn(source->Get_PGNMove(i));
+        checker.Let_MoveNotation(1);
+        EXPECT_TRUE(checker.IsCorrect("", "", from, to, kernel::vb::LCase(source->Get_PGNMove(i)),
+                                      source->Get_PGNMove(i)));
+        checker.Let_MoveNotation(0);
+        EXPECT_TRUE(
+            checker.IsCorrect("", "", from, to, move.Get_BaseMove(), source->Get_PGNMove(i)));
+    }
     for (int32_t bad : {0, -1, 5}) {
         EXPECT_EQ(source->Get_BeforeImage(bad), "");
         EXPECT_EQ(source->Get_PGNMove(bad), "");

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "drills/framework/cbasicdrill.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/squarequiz/bmain.h"
 #include "drills/squarequiz/bstatic.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace squaretest {
 
@@ -64,6 +66,22 @@ void SquareFixture::when_shown(const std::string& name, std::function<void(ui::F
             }
         when_shown(name, step);
     });
+}
+
+squarequiz::CoordinateDrill& SquareFixture::open_drill(ui::Menu& (*entry)(squarequiz::fMDI&)) {
+    if (!squarequiz::Frame()) open_frame();
+    squarequiz::fMDI& f = *squarequiz::Frame();
+    ui::test::ChooseMenu(entry(f));
+    auto* d = dynamic_cast<drills::cbasicdrill*>(f.CurrentDrill());
+    auto* w = d ? dynamic_cast<squarequiz::CoordinateDrill*>(d->Window()) : nullptr;
+    if (!w) throw std::runtime_error("the drill did not open");
+    return *w;
+}
+
+std::string SquareFixture::picture_path(const std::string& file) {
+    if (const char* b = std::getenv("ORVANTA_BIN"))
+        return (std::filesystem::path(b).parent_path() / file).string();
+    return (std::filesystem::path(::testing::TempDir()) / file).string();
 }
 
 } // namespace squaretest

@@ -2,6 +2,7 @@
 // prompts, no real program end and the program's real frame.
 #pragma once
 
+#include "drills/squarequiz/coordinatedrill.h"
 #include "drills/squarequiz/fmdi.h"
 #include "kernel/prompt.h"
 
@@ -21,6 +22,10 @@ protected:
     std::string ini(const std::string& section, const std::string& key);
     // The step runs on the next modal window of that name once it is shown.
     void when_shown(const std::string& name, std::function<void(ui::Form&)> step);
+    // Opens the frame when it is not open, chooses the drill's entry and gives its window.
+    squarequiz::CoordinateDrill& open_drill(ui::Menu& (*entry)(squarequiz::fMDI&));
+    // The picture goes beside the programs (or to the test folder).
+    static std::string picture_path(const std::string& file);
 
     std::string folder;
     kernel::ScriptedPrompts prompts;

@@ -371,7 +371,8 @@ TEST(App, ClipboardScreenAndPrograms) {
     std::string out = (fs::temp_directory_path() / "ui_started.txt").string();
     fs::remove(out);
     ASSERT_GT(StartProgram("/bin/sh", {"-c", "echo \"$0\" > \"$1\"", "a b; c", out}), 0);
-    for (int i = 0; i < 200 && !fs::exists(out); ++i)
+    // The file appears before the shell has written it.
+    for (int i = 0; i < 400 && !(fs::exists(out) && fs::file_size(out) > 0); ++i)
         test::Wait(5);
     test::Wait(20);
     std::ifstream in(out);

@@ -29,16 +29,20 @@ void cgamelist::init_grid() {
     grid_.SetCols(cols);
     grid_.SetFixedRows(1);
     grid_.SetFixedCols(1);
-    grid_.SetTextMatrix(0, 0, "Game");
+    grid_.SetRow(0);
+    grid_.SetCol(0);
+    grid_.SetText("Game");
     grid_.SetColWidth(0, std::max<int32_t>(0, ReadLong(section_, "ColWidth0", 960)));
     grid_.SetColAlignment(0, 7);
+    grid_.SetCellAlignment(7);
     for (int32_t i = 1; i < cols; ++i) {
         grid_.SetColWidth(
             i, std::max<int32_t>(0, ReadLong(section_, "ColWidth" + std::to_string(i), 2000)));
         grid_.SetColAlignment(i, chooser_->Get_AlignData(i));
-        grid_.SetTextMatrix(0, i, chooser_->Get_TagName(i));
+        grid_.SetCol(i);
+        grid_.SetCellAlignment(chooser_->Get_AlignTitle(i));
+        grid_.SetText(chooser_->Get_TagName(i));
     }
-    grid_.SetRow(0);
     grid_.SetCol(0);
     int32_t col = ReadLong(section_, "SortCol", 0);
     int32_t code = ReadLong(section_, "SortCode", 5);
@@ -51,21 +55,52 @@ std::string cgamelist::row_string(int32_t member) const {
         std::string value = games_ ? games_->Get_TagValue(member, grid_.TextMatrix(0, i)) : "";
         // A tab would split the cell.
         std::replace(value.begin(), value.end(), '\t', ' ');
-        text += (i > 1 ? "\t" : "") + value;
+        if (i > 1) text += '\t';
+        text += value;
     }
     return text;
 }
 
-void cgamelist::Refresh() {
-    ui::Screen().SetMousePointer(ui::vbHourglass);
-    ui::DoEvents();
+// Adds a row for every game; false when the game file changed while the window's events
+// ran between two steps (the rows are then stale and filled again).
+bool cgamelist::fill_rows() {
     grid_.SetRedraw(false);
     grid_.SetRows(1);
     grid_.SetRow(0);
     int32_t games = games_ ? games_->Get_Games() : 0;
-    for (int32_t m = 1; m <= games; ++m)
+    for (int32_t m = 1; m <= games; ++m) {
         grid_.AddItem(std::to_string(m) + "\t" + row_string(m));
+        if (m % kFillStep != 0 || m == games) continue;
+        if (progress_) progress_(m, games);
+        grid_.SetRedraw(true);
+        ui::DoEvents();
+        grid_.SetRedraw(false);
+        if (refill_again_ || !games_ || games_->Get_Games() != games) break;
+    }
     grid_.SetRedraw(true);
+    return !refill_again_ && grid_.Rows() == games + 1;
+}
+
+void cgamelist::Refresh() {
+    if (filling_) {
+        // A change while the list fills: the running refill starts again.
+        refill_again_ = true;
+        return;
+    }
+    filling_ = true;
+    bool load = load_.Enabled(), del = del_.Enabled();
+    load_.SetEnabled(false);
+    del_.SetEnabled(false);
+    ui::Screen().SetMousePointer(ui::vbHourglass);
+    ui::DoEvents();
+    do {
+        refill_again_ = false;
+    } while (!fill_rows());
+    filling_ = false;
+    int32_t games = grid_.Rows() - 1;
+    if (progress_ && games >= kFillStep) progress_(games, games);
+    load_.SetEnabled(load);
+    del_.SetEnabled(del);
     sort_grid(sort_col_, sort_code_);
     ui::Screen().SetMousePointer(ui::vbDefault);
     if (book_style_) SelectRow(grid_.Rows() > 1 ? 1 : 0);
@@ -196,6 +231,16 @@ int32_t cgamelist::member_row(int32_t member) const {
     for (int32_t r = 1; r < grid_.Rows(); ++r)
         if (row_member(r) == member) return r;
     return 0;
+}
+
+std::string cgamelist::selected_rows_buffer() {
+    std::string text;
+    int32_t first = std::max(1, std::min(grid_.Row(), grid_.RowSel()));
+    int32_t last = std::min(std::max(grid_.Row(), grid_.RowSel()), grid_.Rows() - 1);
+    for (int32_t r = first; r <= last && games_; ++r)
+        text += games_->Get_GameBuffer(row_member(r));
+    if (first <= last) SelectRows(first, last);
+    return text;
 }
 
 std::vector<int32_t> cgamelist::SelectedMembers() const {

@@ -39,9 +39,17 @@ public:
     // Whether the Delete button may be enabled for a selected game.
     void Let_CanDelete(bool can) { can_delete_ = can; }
 
+    // Told how far a long refill has come (rows listed, games to list); called once more
+    // with both equal when the refill ends.
+    void Let_Progress(std::function<void(int32_t, int32_t)> progress) {
+        progress_ = std::move(progress);
+    }
+
     void init_grid();
-    // Refills every row from the game file and sorts them.
+    // Refills every row from the game file and sorts them. A long list fills in steps,
+    // between which the window's events run; the list's buttons are off meanwhile.
     void Refresh();
+    bool Filling() const { return filling_; }
     std::string row_string(int32_t member) const;
     int32_t row_member(int32_t row) const;
     void sort_grid(int32_t col, int32_t code);
@@ -60,6 +68,9 @@ public:
     void SelectMemberRow(int32_t member);
     int32_t Get_SelectedMember() const;
     int32_t member_row(int32_t member) const;
+    // The texts of the selected games, top row first; the rows read (from row 1 at least)
+    // are then selected as one block, so that a delete that follows removes those games.
+    std::string selected_rows_buffer();
     // The members of the selected rows, top row first.
     std::vector<int32_t> SelectedMembers() const;
     bool SeveralSelected() const;
@@ -73,8 +84,12 @@ public:
 
     ui::FlexGrid& Grid() { return grid_; }
 
+    // Rows added between two turns of the window's events while a long list fills.
+    static constexpr int32_t kFillStep = 10000;
+
 private:
     void update_row(int32_t row, int32_t member);
+    bool fill_rows();
 
     ui::FlexGrid& grid_;
     ui::CommandButton& load_;
@@ -88,6 +103,8 @@ private:
     int32_t pressed_col_ = 0;
     std::string clicked_header_ = "Game";
     bool ignore_click_ = false, range_click_ = false;
+    bool filling_ = false, refill_again_ = false;
+    std::function<void(int32_t, int32_t)> progress_;
 };
 
 } // namespace editor

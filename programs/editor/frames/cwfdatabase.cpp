@@ -31,6 +31,17 @@ void cwfdatabase::Initialize(fMain& host) {
     list_ = std::make_unique<cgamelist>(host.kGrid[3], host.kLoadButton[3], host.kDeleteButton[3],
                                         std::make_unique<library::ccoltags>(), "MemberGrid", false);
     list_->Let_GameFile(host.Get_SharedGameFile().get());
+    list_->Let_Progress([this](int32_t done, int32_t total) {
+        if (done >= total) {
+            update_window_title();
+            return;
+        }
+        std::string folder, name;
+        BGenUtil::SplitFileName(games().Get_FullName(), folder, name);
+        host_->WindowTitle("Database: " + (name.empty() ? std::string("[New]") : name) +
+                           " - listing games: " + std::to_string(done) + " of " +
+                           std::to_string(total) + " ...");
+    });
     last_import_path_ = BGenUtil::IniReadPath("MemberGrid", "LastImportPath", Globals::AppFolder);
     list_->init_grid();
 }
@@ -49,8 +60,17 @@ void cwfdatabase::update_window_title() {
     host_->WindowTitle("Database: " + (name.empty() ? std::string("[New]") : name));
 }
 
+void cwfdatabase::update_game_title() {
+    int32_t n = list_->Get_SelectedMember();
+    std::string white = games().Get_TagValue(n, "White"), black = games().Get_TagValue(n, "Black");
+    host_->GameTitle("Game " + std::to_string(n) + ": " + (white.empty() ? "[white]" : white) +
+                     " vs " + (black.empty() ? "[black]" : black));
+}
+
 void cwfdatabase::set_edits_visible() {
     fMain& m = *host_;
+    m.mnuE.SetVisible(true);
+    m.mnuE.SetEnabled(true);
     for (ui::Menu* item : {&m.mnuEO, &m.mnuEL, &m.mnuEC, &m.mnuECAppend})
         item->SetVisible(true);
     for (ui::Menu* item : {&m.mnuET, &m.mnuEP, &m.mnuETAppend, &m.mnuES})
@@ -201,8 +221,7 @@ void cwfdatabase::kLoadButton_Click() {
         m.Let_GameSource(gsDatabase);
         m.Get_WfGame().LockGame(!games().Get_FullName().empty() && games().Get_FileReadOnly());
         if (result == chess::lrSuccess) {
-            m.GameTitle(games().Get_TagValue(member, "White") + " - " +
-                        games().Get_TagValue(member, "Black"));
+            update_game_title();
         } else {
             kernel::MsgBox(game->Get_PGNErrorText() + "\r\n\r\n",
                            kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
@@ -230,6 +249,7 @@ void cwfdatabase::AddNewGame(const std::string& gameText) {
     write_step();
     list_->Refresh();
     list_->SelectMemberRow(n + 1);
+    update_game_title();
 }
 
 void cwfdatabase::ReplaceSelectedGame(const std::string& gameText) {
@@ -273,6 +293,15 @@ void cwfdatabase::mnuETAppend_Click() {
     kDeleteButton_Click(false);
 }
 
+void cwfdatabase::InsertGameBuffer(const std::string& text) {
+    int32_t row = list_->Grid().Row();
+    games().InsertAfterGame(list_->row_member(row), text, false);
+    list_->Refresh();
+    list_->Grid().SetRow(row);
+    list_->SelectRow(row);
+    host_->Let_Changed(true);
+}
+
 void cwfdatabase::mnuEP_Click() {
     std::string text = ui::Clipboard::GetText();
     if (BGenUtil::Trim(text).empty()) return;
@@ -283,10 +312,9 @@ void cwfdatabase::mnuEP_Click() {
         Say("Paste failed - not game data.");
         return;
     }
-    int32_t n = list_->Get_SelectedMember();
-    games().InsertAfterGame(n, pasted.Get_GamefileBuffer(), false);
-    list_->Refresh();
-    list_->SelectMemberRow(n + 1);
+    int32_t current = list_->row_member(list_->Grid().Row());
+    InsertGameBuffer(pasted.Get_GamefileBuffer());
+    list_->SelectMemberRow(current);
     host_->Let_Changed(true);
 }
 
@@ -294,10 +322,8 @@ void cwfdatabase::mnuFI_Click() {
     int32_t current = list_->Get_SelectedMember();
     std::string text;
     if (!CollectImport("MemberGrid", last_import_path_, text, false, nullptr)) return;
-    games().InsertAfterGame(current, text, false);
-    list_->Refresh();
+    InsertGameBuffer(text);
     list_->SelectMemberRow(current);
-    host_->Let_Changed(true);
     Say("Import successful");
 }
 

@@ -58,6 +58,10 @@ public:
 
 private:
     void update_window_title();
+    void update_game_title();
+    // Puts games after the current row's game, refills the list, selects that row again
+    // and marks the change; nothing is written.
+    void InsertGameBuffer(const std::string& text);
     void set_edits_visible();
     bool write_step();
     bool save_as();

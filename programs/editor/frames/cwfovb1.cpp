@@ -47,10 +47,19 @@ void cwfovb1::update_window_title() {
 void cwfovb1::set_edits_visible() {
     fMain& m = *host_;
     // The book's Edit menu shows every list item; its rights decide what is enabled.
+    m.mnuE.SetVisible(true);
+    m.mnuE.SetEnabled(true);
     for (ui::Menu* item : {&m.mnuEO, &m.mnuEL, &m.mnuET, &m.mnuEC, &m.mnuEP, &m.mnuETAppend,
                            &m.mnuECAppend, &m.mnuES})
         item->SetVisible(true);
-    m.mnuEG1.SetVisible(false);
+    for (ui::Menu* item : {&m.mnuEO, &m.mnuEL})
+        item->SetEnabled(true);
+    m.mnuET.SetEnabled(can_extract_ && can_delete_);
+    m.mnuEC.SetEnabled(can_extract_);
+    m.mnuECAppend.SetEnabled(can_extract_);
+    m.mnuEP.SetEnabled(can_insert_);
+    m.mnuES.SetEnabled(!read_only_);
+    m.mnuEG1.SetEnabled(false);
 }
 
 void cwfovb1::ShowFrame() {
@@ -65,7 +74,7 @@ void cwfovb1::Let_Visible(bool show) {
     m.kBookFrame.SetVisible(show);
     m.kGrid[4].SetVisible(show);
     if (!show) return;
-    m.mnuE.SetVisible(!read_only_);
+    m.mnuE.SetVisible(true);
     m.mnuB.SetVisible(false);
     m.mnuOG.SetEnabled(false);
 }

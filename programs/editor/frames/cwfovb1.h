@@ -101,6 +101,7 @@ private:
     bool write_step();
     void insert_text(const std::string& text);
     bool chapter_listed() const { return !chapter_key_.empty(); }
+    void update_game_title();
 
     fMain* host_ = nullptr;
     std::unique_ptr<library::covb1> book_;

@@ -54,7 +54,7 @@ void cwfovb1::kLoadButton_Click() {
         // A game of a read-only book is locked: nothing may write the book back.
         m.Get_WfGame().BookLockGame(read_only_);
         if (result == chess::lrSuccess)
-            m.GameTitle(games_->Get_TagValue(member, "Title"));
+            update_game_title();
         else
             kernel::MsgBox(m.kPgn.Get_Game()->Get_PGNErrorText() + "\r\n\r\n",
                            kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
@@ -83,6 +83,7 @@ void cwfovb1::AddNewGame(const std::string& gameText) {
     write_step();
     list_->Refresh();
     list_->SelectMemberRow(n + 1);
+    update_game_title();
 }
 
 void cwfovb1::ReplaceSelectedGame(const std::string& gameText) {
@@ -135,6 +136,13 @@ void cwfovb1::insert_text(const std::string& text) {
     list_->Refresh();
     list_->SelectRow(row);
     host_->Let_Changed(true);
+}
+
+void cwfovb1::update_game_title() {
+    int32_t n = list_->Get_SelectedMember();
+    std::string title = BGenUtil::Trim(games_->Get_TagValue(n, "Title"));
+    host_->GameTitle("Game " + std::to_string(Get_SelectedChapter()) + "/" + std::to_string(n) +
+                     ": " + (title.empty() ? "[No game title]" : title));
 }
 
 void cwfovb1::mnuEC_Click() {

@@ -30,14 +30,14 @@ std::string SelectedText(const cgamelist& list) {
     return text;
 }
 
-void CopyToClipboard(const cgamelist& list) {
-    std::string text = SelectedText(list);
+void CopyToClipboard(cgamelist& list) {
+    std::string text = list.selected_rows_buffer();
     ui::Clipboard::Clear();
     ui::Clipboard::SetText(text);
 }
 
-void CopyAppendToClipboard(const cgamelist& list) {
-    std::string clip = ui::Clipboard::GetText(), text = SelectedText(list);
+void CopyAppendToClipboard(cgamelist& list) {
+    std::string clip = ui::Clipboard::GetText(), text = list.selected_rows_buffer();
     library::cgamefile::TrimForSave(clip);
     library::cgamefile::TrimForSave(text);
     ui::Clipboard::Clear();
@@ -61,7 +61,7 @@ void ExportSelected(const cgamelist& list) {
     Say(std::to_string(count) + " games" + " saved to " + name);
 }
 
-void AppendSelected(fMain& host, const cgamelist& list) {
+void AppendSelected(fMain& host, cgamelist& list) {
     frame::SetAlwaysOnTop(host, 0);
     ui::CommonDialog& dlg = host.kDlg;
     dlg.SetDialogTitle("Load PGN File");
@@ -92,9 +92,9 @@ void AppendSelected(fMain& host, const cgamelist& list) {
         } else {
             // Written through a copy renamed over the file: a failed write keeps it.
             if (exists)
-                target.InsertAfterGame(n, SelectedText(list), false);
+                target.InsertAfterGame(n, list.selected_rows_buffer(), false);
             else
-                target.Let_GamefileBuffer(SelectedText(list));
+                target.Let_GamefileBuffer(list.selected_rows_buffer());
             if (target.SaveGameFile(f) != library::cgamefile::kSaved)
                 Say("Append failed - " + f + " could not be written." +
                         (exists ? " It is unchanged." : ""),

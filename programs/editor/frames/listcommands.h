@@ -17,10 +17,11 @@ class fMain;
 
 // The texts of the selected games, top row first, as the game file holds them.
 std::string SelectedText(const cgamelist& list);
-void CopyToClipboard(const cgamelist& list);
-void CopyAppendToClipboard(const cgamelist& list);
+// Copy and Copy/Append; the rows copied stay selected as one block.
+void CopyToClipboard(cgamelist& list);
+void CopyAppendToClipboard(cgamelist& list);
 void ExportSelected(const cgamelist& list);
-void AppendSelected(fMain& host, const cgamelist& list);
+void AppendSelected(fMain& host, cgamelist& list);
 void ExtractSelected(cgamelist& list);
 // Asks for files to import (starting in lastPath, which the choice replaces and the
 // section's LastImportPath keeps) and reads them strictly. each runs on every file's games

@@ -108,7 +108,7 @@ TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
     ui::test::Click(main->kLoadButton[4]);
     ASSERT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_EQ(main->Get_GameSource(), gsBook);
-    EXPECT_EQ(main->kGameTitle.Caption(), "Opposition");
+    EXPECT_EQ(main->kGameTitle.Caption(), "Game 2/1: Opposition");
     EXPECT_FALSE(game().Get_Locked());
     ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
     Drag("e2", "d3");
@@ -245,9 +245,7 @@ TEST_F(Book, PictureOfTheBookFrameWithAChapterOpen) {
     main->Move(0, 0, 14400, 7200);
     LoadThroughMenu(path);
     ClickNode("C0000001");
-    std::string png = (fs::path(::testing::TempDir()) / "editor_book.png").string();
-    if (const char* bin = std::getenv("ORVANTA_BIN"))
-        png = (fs::path(bin).parent_path() / "editor_book.png").string();
+    std::string png = PicturePath("editor_book.png");
     ASSERT_TRUE(ui::test::SavePng(*main, png));
     EXPECT_GT(fs::file_size(png), 3000u);
 }
@@ -293,6 +291,29 @@ TEST_F(Book, ANewGameNeedsAListedChapter) {
     ui::DoEvents();
     EXPECT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_EQ(main->Get_GameSource(), gsNewBookGame);
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Book, AGameOfAReadOnlyBookIsLoadedLocked) {
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000002");
+    // The Edit menu is shown; what needs a right is off.
+    ui::test::ChooseMenu(main->mnuE);
+    EXPECT_TRUE(main->mnuE.Visible());
+    EXPECT_TRUE(main->mnuEC.Visible());
+    EXPECT_FALSE(main->mnuET.Enabled());
+    EXPECT_FALSE(main->mnuES.Enabled());
+    ui::test::Click(main->kLoadButton[4]);
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_TRUE(game().Get_Locked()) << "nothing may write the book back";
+    EXPECT_TRUE(main->kGameLockedLabel.Visible());
 }
 
 } // namespace

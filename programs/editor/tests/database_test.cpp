@@ -3,11 +3,13 @@
 #include "programs/editor/tests/editor_fixture.h"
 
 #include "chess/cgame.h"
+#include "common/tests/file_size_limit.h"
 #include "grid/flexgrid.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
 #include "ui/testing.h"
+#include "ui/timer.h"
 
 #include <filesystem>
 
@@ -65,7 +67,7 @@ TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
     ASSERT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_EQ(main->Get_GameSource(), gsDatabase);
     EXPECT_EQ(game().Get_TagValue("White"), "Bert");
-    EXPECT_EQ(main->kGameTitle.Caption(), "Bert - Cleo");
+    EXPECT_EQ(main->kGameTitle.Caption(), "Game 3: Bert vs Cleo");
     ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
     Drag("d7", "d6");
     ASSERT_TRUE(main->Get_Changed());
@@ -235,6 +237,231 @@ TEST_F(Database, GamesOfOtherFilesAreImported) {
     EXPECT_EQ(main->Get_GameFile().Get_Games(), 4);
     EXPECT_EQ(main->Get_GameFile().Get_TagValue(2, "White"), "Dan");
     EXPECT_TRUE(main->Get_Changed());
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+// The order of the games (column 0) after a sort from the pop-up menu of each column.
+TEST_F(Database, EveryColumnSortsBothWaysAndTheSortIsKept) {
+    struct Case {
+        int32_t col;
+        bool ascending;
+        const char* header;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {1, true, "White", {"2", "3", "1"}},  {1, false, "White", {"1", "3", "2"}},
+        {2, true, "Black", {"2", "3", "1"}},  {2, false, "Black", {"1", "3", "2"}},
+        {3, true, "Result", {"3", "2", "1"}}, {3, false, "Result", {"1", "2", "3"}},
+        {0, false, "Game", {"3", "2", "1"}},  {0, true, "Game", {"1", "2", "3"}},
+    };
+    Start();
+    LoadThroughMenu(path);
+    for (const Case& c : cases) {
+        ui::test::QueuePopupChoice(c.ascending ? &main->popGSA : &main->popGSD);
+        ClickCell(grid(), 0, c.col, ui::vbRightButton);
+        EXPECT_EQ(main->popGSA.Caption(), std::string("Sort '") + c.header + "' ascending");
+        EXPECT_EQ(column(0), c.order) << c.header << (c.ascending ? " ascending" : " descending");
+    }
+    // The ECO column holds no value: its rows all sort alike.
+    ui::test::QueuePopupChoice(&main->popGSA);
+    ClickCell(grid(), 0, 4, ui::vbRightButton);
+    EXPECT_EQ(grid().Rows(), 4);
+    ui::test::QueuePopupChoice(&main->popGSD);
+    ClickCell(grid(), 0, 1, ui::vbRightButton);
+    EXPECT_EQ(Setting("MemberGrid", "SortCol"), "1");
+    EXPECT_EQ(Setting("MemberGrid", "SortCode"), "6");
+    Restart();
+    LoadThroughMenu(path);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"1", "3", "2"})) << "sorted as last time";
+}
+
+TEST_F(Database, ShiftAndControlClicksSelectWholeRows) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 2);
+    ClickCell(grid(), 3, 2, ui::vbLeftButton, ui::vbShiftMask);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().RowSel(), 3);
+    EXPECT_EQ(grid().Col(), 0);
+    EXPECT_EQ(grid().ColSel(), grid().Cols() - 1) << "whole rows";
+    // Upwards: the anchor stays the current row.
+    ClickCell(grid(), 3, 1);
+    ClickCell(grid(), 1, 1, ui::vbLeftButton, ui::vbShiftMask);
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(grid().RowSel(), 1);
+    EXPECT_EQ(main->Get_WfDatabase().Get_SelectedMember(), 3);
+    ui::test::ChooseMenu(main->mnuE);
+    EXPECT_FALSE(main->mnuEP.Enabled()) << "no paste over several rows";
+    EXPECT_TRUE(main->mnuEC.Enabled());
+    // Copying reads the rows top down and leaves them selected from the top row.
+    ui::test::ChooseMenu(main->mnuEC);
+    library::cgamefile clip;
+    clip.LoadFromBuffer(ui::Clipboard::GetText());
+    ASSERT_EQ(clip.Get_Games(), 3);
+    EXPECT_EQ(clip.Get_TagValue(1, "Event"), "A");
+    EXPECT_EQ(clip.Get_TagValue(3, "Event"), "C");
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().RowSel(), 3);
+    ClickCell(grid(), 2, 1, ui::vbLeftButton, ui::vbCtrlMask);
+    EXPECT_EQ(grid().Col(), 0);
+    EXPECT_EQ(grid().ColSel(), grid().Cols() - 1) << "whole rows";
+    // A header press selects no game; the buttons keep their state.
+    ClickCell(grid(), 0, 1);
+    EXPECT_EQ(grid().Row(), 0);
+    EXPECT_TRUE(main->kLoadButton[3].Enabled());
+    ui::test::Click(main->kLoadButton[3]);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase) << "no game row to load";
+    ui::test::ChooseMenu(main->mnuES);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().RowSel(), 3);
+}
+
+TEST_F(Database, PastedGamesFollowTheCurrentGameWhichStaysSelected) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    ClickCell(grid(), 3, 1, ui::vbLeftButton, ui::vbShiftMask);
+    ui::test::ChooseMenu(main->mnuEC);
+    ClickCell(grid(), 2, 1);
+    ui::test::ChooseMenu(main->mnuE);
+    EXPECT_TRUE(main->mnuEP.Enabled());
+    ui::test::ChooseMenu(main->mnuEP);
+    library::cgamefile& g = main->Get_GameFile();
+    ASSERT_EQ(g.Get_Games(), 6);
+    EXPECT_EQ(g.Get_TagValue(2, "Event"), "B");
+    EXPECT_EQ(g.Get_TagValue(3, "Event"), "A");
+    EXPECT_EQ(g.Get_TagValue(5, "Event"), "C");
+    EXPECT_EQ(main->Get_WfDatabase().Get_SelectedMember(), 2);
+    EXPECT_TRUE(main->Get_Changed());
+    EXPECT_EQ(Read(path), kThreeGames) << "nothing written before a save";
+}
+
+TEST_F(Database, AReadOnlyFileIsListedForReadingAndItsGamesLoadLocked) {
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Start();
+    LoadThroughMenu(path);
+    ASSERT_EQ(main->Get_WindowMode(), wmDatabase);
+    ClickCell(grid(), 1, 1);
+    EXPECT_TRUE(main->kLoadButton[3].Enabled());
+    EXPECT_FALSE(main->kDeleteButton[3].Enabled());
+    ui::test::ChooseMenu(main->mnuE);
+    EXPECT_FALSE(main->mnuET.Visible());
+    EXPECT_FALSE(main->mnuEP.Visible());
+    EXPECT_FALSE(main->mnuES.Visible());
+    EXPECT_TRUE(main->mnuEC.Visible());
+    EXPECT_TRUE(main->mnuEC.Enabled());
+    ui::test::ChooseMenu(main->mnuF);
+    EXPECT_FALSE(main->mnuFA.Enabled());
+    EXPECT_TRUE(main->mnuFE.Enabled());
+    EXPECT_TRUE(main->mnuFP.Enabled());
+    ui::test::Click(main->kLoadButton[3]);
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_TRUE(game().Get_Locked());
+    EXPECT_EQ(main->kGameTitle.Caption(), "Game 1: Carl vs Dora");
+}
+
+TEST_F(Database, AGameWithoutPlayersIsTitledByItsNumber) {
+    File("editor.ini", "[Options]\r\nSaveWarning=False\r\n[ShowTutorial]\r\nNewDatabase=False\r\n");
+    std::string p =
+        File("anon.pgn", "[Event \"X\"]\r\n\r\n1. e4 *\r\n\r\n[Event \"Y\"]\r\n\r\n1. d4 *\r\n");
+    Start();
+    LoadThroughMenu(p);
+    ClickCell(grid(), 2, 1);
+    ui::test::Click(main->kLoadButton[3]);
+    EXPECT_EQ(main->kGameTitle.Caption(), "Game 2: [white] vs [black]");
+    EXPECT_FALSE(game().Get_Locked());
+}
+
+// Export and append write through a file renamed over the target: a write that fails
+// (here as on a full disk) leaves the old file as it was and says so.
+TEST_F(Database, FailedExportsAndAppendsKeepTheOldFile) {
+    Start();
+    LoadThroughMenu(path);
+    // Unsaved changes: appending asks nothing about them and keeps them.
+    ClickCell(grid(), 1, 1);
+    ui::test::ChooseMenu(main->mnuEC);
+    ui::test::ChooseMenu(main->mnuEP);
+    ASSERT_TRUE(main->Get_Changed());
+    ClickCell(grid(), 1, 1);
+    ClickCell(grid(), 3, 1, ui::vbLeftButton, ui::vbShiftMask);
+    const std::string old = "[Event \"Old\"]\r\n\r\n1. e4 *\r\n";
+    std::string target = File("old.pgn", old);
+    const auto files = std::distance(fs::directory_iterator(dir), {});
+    quillpad::testing::WhenShown("fSaveAs", [target](ui::Form& f) {
+        auto& d = dynamic_cast<fSaveAs&>(f);
+        ui::test::Type(d.kFileName, target);
+        ui::test::Click(d.kSaveButton);
+    });
+    {
+        FileSizeLimit limit(old.size() + 20);
+        ui::test::ChooseMenu(main->mnuFE);
+        prompts.FileAnswers.push_back(target);
+        ui::test::ChooseMenu(main->mnuFP);
+    }
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 3u) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[0], "This file exists. OK to overwrite?");
+    EXPECT_EQ(m[1], "The games could not be saved to " + target + ".");
+    EXPECT_EQ(m[2], "Append failed - " + target + " could not be written. It is unchanged.");
+    EXPECT_EQ(Read(target), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), files) << "no file left behind";
+    EXPECT_TRUE(main->Get_Changed());
+}
+
+// A long list fills in steps with its progress in the window's title, between which the
+// window's events run.
+TEST_F(Database, ALongListFillsWithItsProgressShown) {
+    std::string big;
+    for (int32_t i = 1; i <= 25000; ++i)
+        big += "[Event \"E\"]\r\n[White \"W" + std::to_string(i) + "\"]\r\n\r\n1. e4 *\r\n\r\n";
+    std::string p = File("big.pgn", big);
+    Start();
+    std::vector<std::string> captions;
+    ui::Timer tick(*main, "testTick");
+    tick.OnTimer = [&] { captions.push_back(main->Caption()); };
+    tick.SetInterval(1);
+    tick.SetEnabled(true);
+    LoadThroughMenu(p);
+    tick.SetEnabled(false);
+    ASSERT_EQ(grid().Rows(), 25001);
+    EXPECT_EQ(grid().TextMatrix(25000, 1), "W25000");
+    EXPECT_EQ(main->Caption(), "Database: big.pgn");
+    EXPECT_NE(std::find(captions.begin(), captions.end(),
+                        "Database: big.pgn - listing games: 10000 of 25000 ..."),
+              captions.end());
+    EXPECT_FALSE(main->kLoadButton[3].Enabled());
+    ClickCell(grid(), 1, 1);
+    EXPECT_TRUE(main->kLoadButton[3].Enabled());
+}
+
+TEST_F(Database, PictureOfTheDatabaseFrameSortedByWhite) {
+    std::string games;
+    const char* players[][2] = {
+        {"Petrosian, Tigran", "Spassky, Boris"},     {"Fischer, Robert", "Taimanov, Mark"},
+        {"Tal, Mikhail", "Botvinnik, Mikhail"},      {"Karpov, Anatoly", "Kasparov, Garry"},
+        {"Anand, Viswanathan", "Kramnik, Vladimir"}, {"Carlsen, Magnus", "Caruana, Fabiano"}};
+    const char* results[] = {"1/2-1/2", "1-0", "1-0", "0-1", "1/2-1/2", "1-0"};
+    const char* ecos[] = {"E69", "B44", "A79", "B44", "D37", "C42"};
+    for (int32_t i = 0; i < 6; ++i)
+        games += std::string("[Event \"Match\"]\r\n[White \"") + players[i][0] +
+                 "\"]\r\n[Black \"" + players[i][1] + "\"]\r\n[Result \"" + results[i] +
+                 "\"]\r\n[ECO \"" + ecos[i] + "\"]\r\n\r\n1. e4 e5 " + results[i] + "\r\n\r\n";
+    std::string p = File("matches.pgn", games);
+    Start();
+    main->Move(0, 0, 14400, 7200);
+    LoadThroughMenu(p);
+    ui::test::QueuePopupChoice(&main->popGSA);
+    ClickCell(grid(), 0, 1, ui::vbRightButton);
+    ClickCell(grid(), 3, 1);
+    EXPECT_EQ(grid().TextMatrix(1, 1), "Anand, Viswanathan");
+    std::string png = PicturePath("editor_database.png");
+    ASSERT_TRUE(ui::test::SavePng(*main, png));
+    EXPECT_GT(fs::file_size(png), 3000u);
 }
 
 } // namespace

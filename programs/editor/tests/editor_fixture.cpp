@@ -76,6 +76,12 @@ void EditorWindow::Start() {
     ui::DoEvents();
 }
 
+std::string EditorWindow::PicturePath(const std::string& name) {
+    if (const char* bin = std::getenv("ORVANTA_BIN"))
+        return (fs::path(bin).parent_path() / name).string();
+    return (fs::path(::testing::TempDir()) / name).string();
+}
+
 bool EditorWindow::Close() {
     ui::test::CloseWindow(*main);
     ui::DoEvents();

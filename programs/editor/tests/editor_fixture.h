@@ -35,6 +35,8 @@ protected:
     void ClickCell(ui::FlexGrid& grid, int32_t row, int32_t col, int16_t button = 1,
                    int16_t shift = 0);
     void Restart();
+    // Where a picture test saves its PNG: beside the programs when they name their folder.
+    static std::string PicturePath(const std::string& name);
     // Closes the window through its close box; false when it stayed open.
     bool Close();
 

@@ -179,14 +179,9 @@ TEST_F(EditorWindow, PictureOfTheWindowWithAGame) {
     LoadThroughMenu(path);
     ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
     ui::DoEvents();
-    auto picture = [](const char* name) {
-        if (const char* bin = std::getenv("ORVANTA_BIN"))
-            return (fs::path(bin).parent_path() / name).string();
-        return (fs::path(::testing::TempDir()) / name).string();
-    };
-    ASSERT_TRUE(ui::test::SavePng(*main, picture("editor_main.png")));
-    EXPECT_GT(fs::file_size(picture("editor_main.png")), 5000u);
-    ASSERT_TRUE(ui::test::SavePngWithMenu(*main, main->mnuF, picture("editor_file_menu.png")));
+    ASSERT_TRUE(ui::test::SavePng(*main, PicturePath("editor_main.png")));
+    EXPECT_GT(fs::file_size(PicturePath("editor_main.png")), 5000u);
+    ASSERT_TRUE(ui::test::SavePngWithMenu(*main, main->mnuF, PicturePath("editor_file_menu.png")));
 }
 
 } // namespace

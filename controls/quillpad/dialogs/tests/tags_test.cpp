@@ -384,8 +384,9 @@ TEST_F(Tags, TheLayoutFollowsTheWindowsSize) {
             EXPECT_FLOAT_EQ(d.kTagGrid.Height(), d.kClickLabel.Top() - 2 * m);
             EXPECT_NEAR(d.kTagGrid.ColWidth(0), d.kTagGrid.Width() * 0.2, 0.5);
         }
-        // Too small for the controls: the grid shrinks to nothing, no error.
-        d.Move(d.Left(), d.Top(), 1500, 1000);
+        // Too small for the controls, whatever frame the window gets: the grid shrinks to
+        // nothing, no error.
+        d.Move(d.Left(), d.Top(), 1200, 1000);
         ui::DoEvents();
         EXPECT_FLOAT_EQ(d.kTagGrid.Width(), 0);
         Click(d.kDoneButton);

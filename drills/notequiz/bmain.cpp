@@ -1,0 +1,47 @@
+#include "drills/notequiz/bmain.h"
+
+#include "dialogs/screenprompts.h"
+#include "drills/framework/drillstartup.h"
+#include "drills/framework/standardframe.h"
+#include "drills/notequiz/bstatic.h"
+#include "drills/notequiz/cgndrill.h"
+#include "drills/notequiz/fgame.h"
+#include "ui/app.h"
+
+namespace notequiz {
+
+drills::DrillProgram Program() {
+    drills::DrillProgram p;
+    p.Name = "notequiz";
+    p.FrameTitle = " Game Notation Drills ";
+    p.SplashCaption = "Game Notation Drills";
+    p.TraceName = "notequiz";
+    p.AppIntroId = "gnapp";
+    p.LockedPrefixes = {"gnb", "gng"};
+    p.CountAboveNine = 3;
+    p.FontTest = true;
+    p.MakeFrame = [] {
+        drills::DrillCatalogue c;
+        c.Setup = MakeSetupDrill;
+        for (int n = 1; n <= 6; ++n)
+            c.Basic.push_back([n] { return MakeBasicDrill(n); });
+        c.Configurable = MakeConfigurableDrill;
+        return std::make_unique<drills::fMDI>(c);
+    };
+    // The drill book is read before anything else: without it no drill can run.
+    p.InitObjects = [] { CreateGameSource(); };
+    p.InitStatics = [] { BStatic::InitGlobals(); };
+    return p;
+}
+
+int Main(int argc, char** argv) {
+    ui::StartApp(argc, argv);
+    dialogs::InstallScreenPrompts();
+    drills::Main(Program());
+    int result = ui::Run();
+    drills::CloseMainFrame();
+    ReleaseGameSource();
+    return result;
+}
+
+} // namespace notequiz

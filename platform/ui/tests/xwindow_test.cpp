@@ -1,0 +1,365 @@
+// Windows as a window manager shows them: title bars and buttons, places and sizes at once,
+// disabled containers, the check-box metrics. Runs offscreen and on a real X display (with
+// openbox in test.sh); what only a window manager shows is checked only there.
+#include "ui/app.h"
+#include "ui/checkbox.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
+#include "ui/picturebox.h"
+#include "ui/testing.h"
+#include "ui/textbox.h"
+#include "ui/ui_private.h"
+
+#include <gtest/gtest.h>
+
+#include <QWindow>
+
+#ifdef ORVANTA_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+const float tpp = 15;
+
+#ifdef ORVANTA_XCB
+// What the X server holds about a form's window.
+struct XFacts {
+    std::vector<std::string> allowed, state; // _NET_WM_ALLOWED_ACTIONS, _NET_WM_STATE
+    std::vector<uint32_t> extents;           // left, right, top, bottom
+    std::string netName, name;               // _NET_WM_NAME, WM_NAME
+    bool managed = false;                    // a window manager runs
+};
+
+xcb_connection_t* connection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atom(const char* name) {
+    xcb_connection_t* c = connection();
+    auto* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    xcb_atom_t a = r->atom;
+    free(r);
+    return a;
+}
+
+std::string atomName(xcb_atom_t a) {
+    xcb_connection_t* c = connection();
+    auto* r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+    std::string s(xcb_get_atom_name_name(r), size_t(xcb_get_atom_name_name_length(r)));
+    free(r);
+    return s;
+}
+
+std::string bytes(xcb_window_t w, xcb_atom_t property) {
+    xcb_connection_t* c = connection();
+    auto* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+    std::string s(static_cast<const char*>(xcb_get_property_value(r)),
+                  size_t(xcb_get_property_value_length(r)));
+    free(r);
+    return s;
+}
+
+std::vector<uint32_t> words(xcb_window_t w, xcb_atom_t property) {
+    std::string b = bytes(w, property);
+    std::vector<uint32_t> v(b.size() / 4);
+    if (!v.empty()) memcpy(v.data(), b.data(), v.size() * 4);
+    return v;
+}
+
+XFacts FactsOf(const Form& f) {
+    XFacts x;
+    auto w = xcb_window_t(detail::WidgetOf(f)->windowHandle()->winId());
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    x.managed = !words(root, atom("_NET_SUPPORTING_WM_CHECK")).empty();
+    for (uint32_t a : words(w, atom("_NET_WM_ALLOWED_ACTIONS")))
+        x.allowed.push_back(atomName(a));
+    for (uint32_t a : words(w, atom("_NET_WM_STATE")))
+        x.state.push_back(atomName(a));
+    x.extents = words(w, atom("_NET_FRAME_EXTENTS"));
+    x.netName = bytes(w, atom("_NET_WM_NAME"));
+    x.name = bytes(w, XCB_ATOM_WM_NAME);
+    return x;
+}
+
+bool Has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+#endif
+
+// The form's real outer place on the screen, in twips.
+struct Place {
+    float left, top, width, height;
+};
+Place RealPlace(const Form& f) {
+    QRect r = detail::WidgetOf(f)->frameGeometry();
+    return {detail::TwX(r.x()), detail::TwY(r.y()), detail::TwX(r.width()),
+            detail::TwY(r.height())};
+}
+
+class XWindow : public ::testing::Test {
+protected:
+    void SetUp() override { StartApp(); }
+};
+
+TEST_F(XWindow, BorderStylesGiveTheWindowsTitleBarsAndButtons) {
+#ifndef ORVANTA_XCB
+    GTEST_SKIP() << "built without xcb";
+#else
+    if (!test::OnRealDisplay()) GTEST_SKIP() << "only a window manager shows this";
+    struct Case {
+        const char* what;
+        int16_t style;
+        bool controlBox, minButton, maxButton, inTaskbar;
+        std::string caption;
+        bool titleBar, minimise, maximise;
+    } cases[] = {
+        {"main window", vbSizable, true, true, true, true, "Main", true, true, true},
+        {"fixed dialog", vbFixedDialog, true, false, false, true, "New Game", true, false, false},
+        {"dialog, empty caption", vbFixedDialog, true, false, false, false, "", true, false, false},
+        {"no control box, no caption", vbFixedDialog, false, false, false, false, "", false, false,
+         false},
+        {"no control box, a caption", vbFixedDialog, false, false, false, true, "Wait", true, false,
+         false},
+        {"fixed single", vbFixedSingle, true, true, false, true, "Fixed", true, true, false},
+        {"sizable without buttons", vbSizable, true, false, false, true, "Plain", true, false,
+         false},
+        {"no border", vbBSNone, true, true, true, false, "Splash", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Form f("fHints");
+        f.SetBorderStyle(c.style);
+        f.SetControlBox(c.controlBox);
+        f.SetMinButton(c.minButton);
+        f.SetMaxButton(c.maxButton);
+        f.SetShowInTaskbar(c.inTaskbar);
+        f.SetCaption(c.caption);
+        f.Move(1500, 1500, 4500, 3000);
+        f.Show();
+        // The manager takes the window in its own time.
+        XFacts x;
+        for (int waited = 0; waited < 3000; waited += 20) {
+            test::Wait(20);
+            x = FactsOf(f);
+            if (!x.managed) GTEST_SKIP() << "no window manager runs";
+            bool skipping = Has(x.state, "_NET_WM_STATE_SKIP_TASKBAR");
+            if (x.extents.size() == 4 && !x.allowed.empty() && skipping == !c.inTaskbar) break;
+        }
+        ASSERT_EQ(x.extents.size(), 4u) << c.what;
+        // A title bar is taller than the frame's side.
+        EXPECT_EQ(x.extents[2] > x.extents[0], c.titleBar) << c.what;
+        // Without a title bar there is no button to hide.
+        if (c.titleBar) {
+            EXPECT_EQ(Has(x.allowed, "_NET_WM_ACTION_MINIMIZE"), c.minimise) << c.what;
+            EXPECT_EQ(Has(x.allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maximise) << c.what;
+        }
+        EXPECT_EQ(Has(x.state, "_NET_WM_STATE_SKIP_TASKBAR"), !c.inTaskbar) << c.what;
+        EXPECT_EQ(x.netName, c.caption) << c.what;
+        EXPECT_EQ(x.name, c.caption) << c.what;
+        f.Unload();
+    }
+#endif
+}
+
+TEST_F(XWindow, PlaceAndSizeAreRightAtOnceAndStaySo) {
+    struct Case {
+        const char* what;
+        int16_t style;
+        bool controlBox;
+        std::string caption;
+    } cases[] = {
+        {"sizable", vbSizable, true, "Sizable"},
+        {"fixed dialog", vbFixedDialog, true, "Dialog"},
+        {"no title bar", vbFixedDialog, false, ""},
+        {"no border", vbBSNone, false, ""},
+    };
+    for (const Case& c : cases) {
+        Form f("fPlace");
+        f.SetBorderStyle(c.style);
+        f.SetControlBox(c.controlBox);
+        f.SetCaption(c.caption);
+        f.Move(1200, 900, 5010, 3315);
+        auto expectPlace = [&](float l, float t, const char* when) {
+            EXPECT_FLOAT_EQ(f.Left(), l) << c.what << " " << when;
+            EXPECT_FLOAT_EQ(f.Top(), t) << c.what << " " << when;
+            EXPECT_FLOAT_EQ(f.Width(), 5010) << c.what << " " << when;
+            EXPECT_FLOAT_EQ(f.Height(), 3315) << c.what << " " << when;
+        };
+        expectPlace(1200, 900, "after Move");
+        const float frameW = f.Width() - f.ScaleWidth(), frameH = f.Height() - f.ScaleHeight();
+        EXPECT_GE(frameW, 0) << c.what;
+        EXPECT_GE(frameH, frameW) << c.what;
+        if (c.style == vbBSNone) {
+            EXPECT_FLOAT_EQ(frameW + frameH, 0) << c.what;
+        }
+        f.Show();
+        expectPlace(1200, 900, "after Show");
+        f.Center();
+        const float l = std::floor((Screen().Width() - 5010) / 2 / tpp) * tpp;
+        const float t = std::floor((Screen().Height() - 3315) / 2 / tpp) * tpp;
+        EXPECT_NEAR(f.Left(), l, tpp) << c.what;
+        EXPECT_NEAR(f.Top(), t, tpp) << c.what;
+        const float left = f.Left(), top = f.Top();
+        test::Wait(300);
+        expectPlace(left, top, "once the window system is done");
+        EXPECT_FLOAT_EQ(f.Width() - f.ScaleWidth(), frameW) << c.what;
+        EXPECT_FLOAT_EQ(f.Height() - f.ScaleHeight(), frameH) << c.what;
+        if (test::OnRealDisplay()) {
+            // The screen shows the window where and as large as the form says, frame included.
+            Place real = RealPlace(f);
+            EXPECT_NEAR(real.left, left, tpp) << c.what;
+            EXPECT_NEAR(real.top, top, tpp) << c.what;
+            EXPECT_NEAR(real.width, 5010, tpp) << c.what;
+            EXPECT_NEAR(real.height, 3315, tpp) << c.what;
+            EXPECT_NEAR(detail::TwX(detail::ClientOf(f)->width()), f.ScaleWidth(), tpp) << c.what;
+        }
+        f.Unload();
+    }
+}
+
+TEST_F(XWindow, AUsersMoveOfTheWindowBecomesTheFormsPlace) {
+    if (!test::OnRealDisplay()) GTEST_SKIP() << "only a window system moves windows";
+    Form f("fMoved");
+    f.SetCaption("Moved");
+    f.Move(600, 600, 4500, 3000);
+    f.Show();
+    test::Wait(700);
+    // As a window manager does when the user drags the title bar.
+    detail::WidgetOf(f)->windowHandle()->setFramePosition(QPoint(300, 250));
+    test::Wait(300);
+    EXPECT_NEAR(f.Left(), 300 * tpp, tpp);
+    EXPECT_NEAR(f.Top(), 250 * tpp, tpp);
+    EXPECT_FLOAT_EQ(f.Width(), 4500);
+    f.Unload();
+}
+
+TEST_F(XWindow, ControlsTakeTheSizeTheyAreGivenEvenBelowQtsMinimum) {
+    Form f("fSmall");
+    f.Move(0, 0, 6000, 4500);
+    CommandButton button(f, "cmd");
+    TextBox text(f, "txt");
+    ComboBox combo(f, "cbo");
+    ListBox list(f, "lst");
+    CheckBox check(f, "chk");
+    check.SetCaption("A long caption that wants room");
+    button.SetCaption("A long caption");
+    std::vector<Control*> controls{&button, &text, &combo, &list, &check};
+    f.Show();
+    for (float side : {0.f, 30.f, 150.f}) {
+        for (Control* c : controls) {
+            c->Move(120, 120, side, side);
+            test::Wait(20);
+            EXPECT_FLOAT_EQ(c->Width(), side) << c->TypeName();
+            QWidget* w = detail::WidgetOf(*c);
+            EXPECT_EQ(w->width(), detail::PxX(side)) << c->TypeName() << " " << side;
+            EXPECT_EQ(w->height(), detail::PxY(side)) << c->TypeName() << " " << side;
+        }
+    }
+    f.Unload();
+}
+
+// A white man on a dark square, as the board draws it.
+struct Board : Form {
+    Board() : Form("fBoard") {
+        Move(0, 0, 4000, 3000);
+        box.Move(300, 300, 1800, 900);
+        box.SetBackColor(0x3A6B8B);
+        man.Move(150, 150, 600, 600);
+        man.SetBackStyle(vbTransparent);
+        man.SetForeColor(vbWhite);
+        man.SetFontName("Arial");
+        man.SetFontSize(24);
+        man.SetCaption("Q");
+        frame.Move(2200, 300, 1600, 900);
+        check.Move(100, 300, 1400, 255);
+        check.SetCaption("Castle");
+    }
+    PictureBox box{*this, "box"};
+    Label man{box, "man"};
+    Frame frame{*this, "frame"};
+    CheckBox check{frame, "check"};
+};
+
+QImage Shot(const Control& c) {
+    test::Wait(30);
+    return detail::Grab(c);
+}
+
+TEST_F(XWindow, ADisabledContainerBlocksInputAndLeavesTheLookAlone) {
+    Board f;
+    int clicks = 0;
+    f.man.OnClick = [&] { ++clicks; };
+    f.Show();
+    const QImage man = Shot(f.man), check = Shot(f.check);
+    f.box.SetEnabled(false);
+    f.frame.SetEnabled(false);
+    EXPECT_EQ(Shot(f.man), man) << "a disabled picture box greys its label";
+    EXPECT_EQ(Shot(f.check), check) << "a disabled frame greys its check box";
+    test::Click(f.man);
+    test::Click(f.check);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(f.check.Value(), vbUnchecked);
+    f.box.SetEnabled(true);
+    f.frame.SetEnabled(true);
+    test::Click(f.man);
+    test::Click(f.check);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.check.Value(), vbChecked);
+    f.Unload();
+}
+
+TEST_F(XWindow, ADisabledControlDrawsGreyText) {
+    Board f;
+    f.check.SetForeColor(vbBlack);
+    f.Show();
+    auto darkest = [](const QImage& img) {
+        int v = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 20; x < img.width(); ++x) // the caption, after the box
+                v = std::min(v, qGray(img.pixel(x, y)));
+        return v;
+    };
+    EXPECT_LT(darkest(Shot(f.check)), 60);
+    f.check.SetEnabled(false);
+    EXPECT_GT(darkest(Shot(f.check)), 90) << "the caption of a disabled check box is grey";
+    const QImage before = Shot(f.man);
+    f.man.SetEnabled(false);
+    EXPECT_NE(Shot(f.man), before) << "a disabled label is drawn disabled";
+    f.Unload();
+}
+
+TEST_F(XWindow, CheckBoxesAndOptionButtonsHaveTheWindowsMetrics) {
+    Form f("fMetrics");
+    f.Move(0, 0, 6000, 3000);
+    CheckBox check(f, "chk");
+    OptionButton option(f, "opt");
+    Label label(f, "lbl");
+    for (Control* c : std::vector<Control*>{&check, &option, &label})
+        c->Move(120, 120, 3000, 255);
+    check.SetCaption("White Can O-O-O");
+    option.SetCaption("White Can O-O-O");
+    label.SetCaption("White Can O-O-O");
+    f.Show();
+    // The caption begins after the 13-pixel box and a 4-pixel gap, as on Windows.
+    const float text = test::CaptionWidth(label);
+    EXPECT_NEAR(test::CaptionWidth(check) - text, 17 * tpp, tpp);
+    EXPECT_NEAR(test::CaptionWidth(option) - text, 17 * tpp, tpp);
+    // "MS Sans Serif" 8 draws this caption about 80 pixels wide; its stand-in stays close.
+    EXPECT_LT(text, 90 * tpp);
+    EXPECT_GT(text, 70 * tpp);
+    f.Unload();
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// The window layer's dealings with an X window manager (no-ops on other platforms).
+#pragma once
+
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace ui::detail {
+
+// Whether windows are X windows (the xcb platform).
+bool OnX11();
+// The frame the window manager gives the (not yet shown) window, asked of the manager;
+// no frame when none runs; nullopt off X or when the manager does not answer.
+std::optional<QMargins> FrameExtents(QWidget* window);
+// Waits (a little) until a window just shown is on the screen, framed by the manager.
+void WaitUntilViewable(QWidget* window);
+// The frame the manager gave a shown window; nullopt before it has framed it.
+std::optional<QMargins> ShownFrame(QWidget* window);
+// Leaves the window's title empty (Qt would name it after the program).
+void SetEmptyTitle(QWidget* window);
+// Gives a window without a title bar the manager's border (before it is shown).
+void SetBorderOnly(QWidget* window);
+// Keeps a shown window out of the task bar (or puts it back).
+void SetSkipTaskbar(QWidget* window, bool skip);
+// Asks for a window without minimise and maximise buttons (or with them again).
+void SetWithoutMinimise(QWidget* window, bool without);
+
+} // namespace ui::detail

@@ -1,0 +1,33 @@
+# Sourced by scripts/xtest-launcher.sh: a private X display (Xvfb) with the openbox window
+# manager, for the tests that open windows (ctest label "window", cmake/OrvantaTargets.cmake).
+#   start_x   starts both and sets X_DISPLAY (":N")
+#   stop_x    ends both; safe to call twice and when nothing started
+
+X_PID="" WM_PID="" X_DISPLAY=""
+
+start_x() {
+  local numberFile ready
+  numberFile=$(mktemp)
+  # Xvfb picks a free display and writes its number.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  X_PID=$!
+  for _ in $(seq 200); do [ -s "$numberFile" ] && break; sleep 0.05; done
+  [ -s "$numberFile" ] || { echo "xsession: Xvfb did not start" >&2; rm -f "$numberFile"; return 1; }
+  X_DISPLAY=":$(head -1 "$numberFile")"
+  rm -f "$numberFile"
+  ready=$(mktemp -u)
+  DISPLAY=$X_DISPLAY openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 200); do [ -e "$ready" ] && break; sleep 0.05; done
+  [ -e "$ready" ] || { echo "xsession: openbox did not start" >&2; return 1; }
+  rm -f "$ready"
+}
+
+stop_x() {
+  local p
+  for p in $WM_PID $X_PID; do
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  WM_PID="" X_PID=""
+  return 0
+}
