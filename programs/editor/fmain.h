@@ -107,6 +107,7 @@ public:
     void ResizeTable() override;
     void Redraw() override;
     quillpad::quillpad& OptionsControl() override { return kPgn; }
+    table::CTblBox* OptionsChessbox() override { return kPgn.Get_Chessbox(); }
 
     // Recent files.
     void AddFileToMenu(const std::string& path);

@@ -171,6 +171,11 @@ TEST_F(TypeDrills, ConfiguringDrillsRunsInAClickWindow) {
     ui::DoEvents();
     EXPECT_EQ(ini("bctypb4", "Checked"), "True");
     EXPECT_TRUE(squarequiz::Frame()->mnuDTBN[12].Checked());
+    // The type drills trace under names of their own.
+    for (int32_t b = 1; b <= 4; ++b)
+        EXPECT_EQ(squarequiz::Frame()->Drill(8 + b)->Module(), "cantypb" + std::to_string(b));
+    EXPECT_EQ(squarequiz::Frame()->Drill(13)->Module(), "cantypgx");
+    EXPECT_EQ(squarequiz::Frame()->Drill(2)->Module(), "cbcclkb1");
 }
 
 TEST_F(TypeDrills, ConfigurableDrillScoresStreaksAndSavesOnClosing) {

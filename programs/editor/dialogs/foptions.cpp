@@ -2,7 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/window/bgenutil_window.h"
-#include "controls/quillpad/quillpad.h"
+#include "controls/common/pgncontrol.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblbox.h"
 #include "controls/table/ctblcaptured.h"
@@ -80,6 +80,8 @@ void fOptions::design() {
     kShowBoardLabels.SetCaption("Show Board Labels");
     kShowCapturedMen.SetCaption("Show Captured Men");
     kHighlightMoves.SetCaption("Highlight Moves");
+    kManualVariations.SetCaption("Variations in Separate Window");
+    kManualVariations.SetVisible(false);
     kColorsFrame.SetCaption("Colors");
     kTableColorButton.SetCaption("Table");
     kBoardColorButton.SetCaption("Board");
@@ -91,33 +93,20 @@ void fOptions::design() {
     for (ui::Label* l : {&kBoardSizeLabel, &kCapturedSizeLabel, &kBoxSizeLabel, &kGridSizeLabel,
                          &kCommentSizeLabel})
         l->SetAlignment(ui::vbCenter);
-    place({{kSizeFrame, 120, 120, 3375, 1095},
-           {kBoardSizeLabel, 120, 240, 975, 255},
-           {kBoardSize, 120, 480, 975, 315},
-           {kCapturedSizeLabel, 1200, 240, 975, 255},
-           {kCapturedSize, 1200, 480, 975, 315},
-           {kBoxSizeLabel, 2280, 240, 975, 255},
-           {kBoxSize, 2280, 480, 975, 315},
-           {kFontFrame, 120, 1320, 3375, 975},
-           {kGridSizeLabel, 120, 240, 975, 255},
-           {kGridSize, 120, 480, 975, 315},
-           {kCommentSizeLabel, 1200, 240, 975, 255},
-           {kCommentSize, 1200, 480, 975, 315},
-           {kCommentsFrame, 120, 2400, 3375, 615},
-           {kComments[0], 120, 240, 855, 255},
-           {kComments[1], 1200, 240, 855, 255},
-           {kComments[2], 2280, 240, 855, 255},
-           {kAppearanceFrame, 3600, 120, 2895, 1095},
-           {kShowBoardLabels, 120, 240, 2055, 195},
-           {kShowCapturedMen, 120, 480, 2055, 195},
-           {kHighlightMoves, 120, 720, 2055, 195},
-           {kColorsFrame, 3600, 1320, 2895, 1215},
-           {kTableColorButton, 120, 240, 1215, 375},
-           {kBoardColorButton, 1440, 240, 1215, 375},
-           {kLabelColorButton, 120, 720, 1215, 375},
-           {kHighlightColorButton, 1440, 720, 1215, 375},
-           {kDoneButton, 120, 3120, 1215, 375},
-           {kSaveSettingsButton, 1440, 3120, 1695, 375},
+    place({{kSizeFrame, 120, 120, 3375, 1095},        {kBoardSizeLabel, 120, 240, 975, 255},
+           {kBoardSize, 120, 480, 975, 315},          {kCapturedSizeLabel, 1200, 240, 975, 255},
+           {kCapturedSize, 1200, 480, 975, 315},      {kBoxSizeLabel, 2280, 240, 975, 255},
+           {kBoxSize, 2280, 480, 975, 315},           {kFontFrame, 120, 1320, 3375, 975},
+           {kGridSizeLabel, 120, 240, 975, 255},      {kGridSize, 120, 480, 975, 315},
+           {kCommentSizeLabel, 1200, 240, 975, 255},  {kCommentSize, 1200, 480, 975, 315},
+           {kCommentsFrame, 120, 2400, 3375, 615},    {kComments[0], 120, 240, 855, 255},
+           {kComments[1], 1200, 240, 855, 255},       {kComments[2], 2280, 240, 855, 255},
+           {kAppearanceFrame, 3600, 120, 2895, 1095}, {kShowBoardLabels, 120, 240, 2055, 195},
+           {kShowCapturedMen, 120, 480, 2055, 195},   {kHighlightMoves, 120, 720, 2055, 195},
+           {kManualVariations, 120, 960, 2715, 195},  {kColorsFrame, 3600, 1320, 2895, 1215},
+           {kTableColorButton, 120, 240, 1215, 375},  {kBoardColorButton, 1440, 240, 1215, 375},
+           {kLabelColorButton, 120, 720, 1215, 375},  {kHighlightColorButton, 1440, 720, 1215, 375},
+           {kDoneButton, 120, 3120, 1215, 375},       {kSaveSettingsButton, 1440, 3120, 1695, 375},
            {kHelpButton, 3600, 3120, 1215, 375}});
 }
 
@@ -137,6 +126,7 @@ void fOptions::wire() {
     kShowBoardLabels.OnClick = [this] { kShowBoardLabels_Click(); };
     kShowCapturedMen.OnClick = [this] { kShowCapturedMen_Click(); };
     kHighlightMoves.OnClick = [this] { kHighlightMoves_Click(); };
+    kManualVariations.OnClick = [this] { kManualVariations_Click(); };
     kTableColorButton.OnClick = [this] { choose_color("Table Color", 0); };
     kBoardColorButton.OnClick = [this] { choose_color("Board Color", 1); };
     kLabelColorButton.OnClick = [this] { choose_color("Label Color", 2); };
@@ -150,6 +140,18 @@ void fOptions::ShowOptions(ioptionshost& host) {
     host_ = &host;
     filling_ = true;
     if (!Loaded()) Load();
+    bool view = viewer();
+    kManualVariations.SetVisible(view);
+    kBoxSizeLabel.SetVisible(!view);
+    kBoxSize.SetVisible(!view);
+    // Four boxes share the frame the editor gives three.
+    float top = view ? 200 : 240, step = view ? 220 : 240;
+    for (ui::CheckBox* box : {&kShowBoardLabels, &kShowCapturedMen, &kHighlightMoves}) {
+        box->Move(box->Left(), top, box->Width(), box->Height());
+        top += step;
+    }
+    kManualVariations.Move(kManualVariations.Left(), top, kManualVariations.Width(),
+                           kManualVariations.Height());
     set_size_combos();
     set_appearance_boxes();
     filling_ = false;
@@ -200,17 +202,22 @@ void fOptions::Form_QueryUnload() {
                               int32_t(height_));
 }
 
+bool fOptions::viewer() const {
+    return host_ && !host_->OptionsChessbox();
+}
+
 void fOptions::set_size_combos() {
-    quillpad::quillpad& pad = host_->OptionsControl();
+    controls::pgncontrol& pad = host_->OptionsControl();
     select_size(kBoardSize, pad.Get_Board()->Get_ManSize());
     select_size(kCapturedSize, pad.Get_Captured()->Get_ManSize());
-    select_size(kBoxSize, pad.Get_Chessbox()->Get_ManSize());
+    if (table::CTblBox* box = host_->OptionsChessbox()) select_size(kBoxSize, box->Get_ManSize());
     select_size(kGridSize, pad.Get_MoveList()->Get_FontSize());
     select_size(kCommentSize, pad.Get_Comments()->Get_FontSize());
 }
 
 void fOptions::set_appearance_boxes() {
-    quillpad::quillpad& pad = host_->OptionsControl();
+    controls::pgncontrol& pad = host_->OptionsControl();
+    kManualVariations.SetValue(pad.Get_ManualVariations() ? 1 : 0);
     kShowBoardLabels.SetValue(pad.Get_Board()->Get_ShowLabels() ? 1 : 0);
     kShowCapturedMen.SetValue(pad.Get_Captured()->Get_Visible() ? 1 : 0);
     kHighlightMoves.SetValue(pad.Get_Board()->Get_HighlightMoves() ? 1 : 0);
@@ -221,10 +228,11 @@ void fOptions::set_appearance_boxes() {
 void fOptions::size_changed(ui::ComboBox& list) {
     if (filling_ || !host_ || list.ListIndex() < 0) return;
     int32_t size = std::stoi(list.List(list.ListIndex()));
-    quillpad::quillpad& pad = host_->OptionsControl();
+    controls::pgncontrol& pad = host_->OptionsControl();
     if (&list == &kBoardSize) pad.Get_Board()->Let_ManSize(size);
     if (&list == &kCapturedSize) pad.Get_Captured()->Let_ManSize(size);
-    if (&list == &kBoxSize) pad.Get_Chessbox()->Let_ManSize(size);
+    table::CTblBox* box = host_->OptionsChessbox();
+    if (box && &list == &kBoxSize) box->Let_ManSize(size);
     if (&list == &kGridSize) pad.Get_MoveList()->Let_FontSize(size);
     if (&list == &kCommentSize) pad.Get_Comments()->Let_FontSize(size);
     host_->ResizeTable();
@@ -256,6 +264,11 @@ void fOptions::kHighlightMoves_Click() {
     kHighlightColorButton.SetEnabled(board->Get_HighlightMoves());
 }
 
+void fOptions::kManualVariations_Click() {
+    if (!host_ || filling_) return;
+    host_->OptionsControl().Let_ManualVariations(kManualVariations.Value() != 0);
+}
+
 void fOptions::choose_color(const char* title, int which) {
     if (!host_) return;
     kDlg.SetDialogTitle(title);
@@ -265,7 +278,7 @@ void fOptions::choose_color(const char* title, int which) {
     } catch (const kernel::RuntimeError&) {
         return;
     }
-    quillpad::quillpad& pad = host_->OptionsControl();
+    controls::pgncontrol& pad = host_->OptionsControl();
     int32_t color = kDlg.Color();
     switch (which) {
     case 0:
@@ -285,21 +298,29 @@ void fOptions::choose_color(const char* title, int which) {
 
 void fOptions::save_options() {
     if (!host_) return;
-    quillpad::quillpad& pad = host_->OptionsControl();
+    controls::pgncontrol& pad = host_->OptionsControl();
+    table::CTblBox* box = host_->OptionsChessbox();
     BGenUtil::IniWrite("Board", "Labels", pad.Get_Board()->Get_ShowLabels());
     BGenUtil::IniWrite("Board", "Highlight", pad.Get_Board()->Get_HighlightMoves());
     BGenUtil::IniWrite("ManSizes", "Board", pad.Get_Board()->Get_ManSize());
     BGenUtil::IniWrite("ManSizes", "Captured", pad.Get_Captured()->Get_ManSize());
-    BGenUtil::IniWrite("ManSizes", "Box", pad.Get_Chessbox()->Get_ManSize());
-    BGenUtil::IniWrite("PGNMoveList", "FontSize", pad.Get_MoveList()->Get_FontSize());
+    if (box) BGenUtil::IniWrite("ManSizes", "Box", box->Get_ManSize());
+    BGenUtil::IniWrite(box ? "PGNMoveList" : "Grid", "FontSize",
+                       pad.Get_MoveList()->Get_FontSize());
     BGenUtil::IniWrite("Comments", "FontSize", pad.Get_Comments()->Get_FontSize());
     BGenUtil::IniWrite("Colors", "Table", pad.Get_BackColor());
     BGenUtil::IniWrite("Colors", "Board", pad.Get_BoardColor());
     BGenUtil::IniWrite("Colors", "Labels", pad.Get_LabelColor());
     BGenUtil::IniWrite("Colors", "Highlight", pad.Get_HighlightColor());
-    BGenUtil::IniWrite("Options", "ShowCaptured", pad.Get_Captured()->Get_Visible() ? "1" : "0");
     BGenUtil::IniWrite("Options", "CommentStyle", pad.Get_Comments()->Get_Style());
-    BGenUtil::IniWrite("Options", "NewArrowKeys", false);
+    if (box) {
+        BGenUtil::IniWrite("Options", "ShowCaptured",
+                           pad.Get_Captured()->Get_Visible() ? "1" : "0");
+        BGenUtil::IniWrite("Options", "NewArrowKeys", false);
+        return;
+    }
+    BGenUtil::IniWrite("Options", "ShowCaptured", pad.Get_Captured()->Get_Visible());
+    BGenUtil::IniWrite("Options", "ManualVariations", pad.Get_ManualVariations());
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
-// "Game Options and Functions": the appearance of the editor control on the main window
-// (man and font sizes, comment style, labels, captured men, highlighting, colours). Every
-// change is applied at once; "Save as Defaults" alone writes them to the settings.
+// "Game Options and Functions": the appearance of the editor or viewer control on the main
+// window (man and font sizes, comment style, labels, captured men, highlighting, colours;
+// the editor's box of men, the viewer's separate variation windows). Every change is
+// applied at once; "Save as Defaults" alone writes them to the settings.
 #pragma once
 
 #include "dialogs/commondialog.h"
@@ -14,17 +15,22 @@
 
 #include <string>
 
-namespace quillpad {
-class quillpad;
+namespace controls {
+class pgncontrol;
+}
+namespace table {
+class CTblBox;
 }
 
 namespace editor {
 
-// The window whose editor control the options dialog sets up.
+// The window whose control the options dialog sets up.
 class ioptionshost {
 public:
     virtual ~ioptionshost() = default;
-    virtual quillpad::quillpad& OptionsControl() = 0;
+    virtual controls::pgncontrol& OptionsControl() = 0;
+    // The editor control's box of men; the viewer control has none.
+    virtual table::CTblBox* OptionsChessbox() { return nullptr; }
     // Places the control at the size its table asks for, then lays the window out again.
     virtual void ResizeTable() = 0;
     virtual void Redraw() = 0;
@@ -55,6 +61,8 @@ public:
     ui::CheckBox kShowBoardLabels{kAppearanceFrame, "kShowBoardLabels"};
     ui::CheckBox kShowCapturedMen{kAppearanceFrame, "kShowCapturedMen"};
     ui::CheckBox kHighlightMoves{kAppearanceFrame, "kHighlightMoves"};
+    // The viewer's alone.
+    ui::CheckBox kManualVariations{kAppearanceFrame, "kManualVariations"};
     ui::Frame kColorsFrame{*this, "kColorsFrame"};
     ui::CommandButton kTableColorButton{kColorsFrame, "kTableColorButton"};
     ui::CommandButton kBoardColorButton{kColorsFrame, "kBoardColorButton"};
@@ -77,6 +85,9 @@ private:
     void kShowBoardLabels_Click();
     void kShowCapturedMen_Click();
     void kHighlightMoves_Click();
+    void kManualVariations_Click();
+    // The viewer's control has variation windows instead of a box of men.
+    bool viewer() const;
     void choose_color(const char* title, int which);
     void save_options();
 

@@ -3,11 +3,13 @@
 #include "programs/editor/tests/editor_fixture.h"
 
 #include "chess/cgame.h"
+#include "common/bgenutil.h"
 #include "common/tests/file_size_limit.h"
 #include "grid/flexgrid.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
+#include "ui/listbox.h"
 #include "ui/testing.h"
 #include "ui/timer.h"
 
@@ -459,9 +461,86 @@ TEST_F(Database, PictureOfTheDatabaseFrameSortedByWhite) {
     ClickCell(grid(), 0, 1, ui::vbRightButton);
     ClickCell(grid(), 3, 1);
     EXPECT_EQ(grid().TextMatrix(1, 1), "Anand, Viswanathan");
+    EXPECT_FALSE(main->kSaveButton[3].Enabled()) << "nothing to save";
+    EXPECT_TRUE(main->kDeleteButton[3].Enabled());
     std::string png = PicturePath("editor_database.png");
     ASSERT_TRUE(ui::test::SavePng(*main, png));
     EXPECT_GT(fs::file_size(png), 3000u);
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Database, CutAppendCopyAppendAndExtractionTakeTheSelectedRows) {
+    Start();
+    LoadThroughMenu(path);
+    library::cgamefile before;
+    before.LoadFromBuffer(kThreeGames);
+    ClickCell(grid(), 1, 1);
+    ui::test::ChooseMenu(main->mnuEC);
+    ClickCell(grid(), 3, 1);
+    ui::test::ChooseMenu(main->mnuE);
+    ASSERT_TRUE(main->mnuETAppend.Enabled());
+    ui::test::ChooseMenu(main->mnuETAppend);
+    std::string a = before.Get_GameBuffer(1), c = before.Get_GameBuffer(3);
+    library::cgamefile::TrimForSave(a);
+    library::cgamefile::TrimForSave(c);
+    EXPECT_EQ(ui::Clipboard::GetText(), a + c);
+    EXPECT_TRUE(TakeMessages().empty()) << "a cut asks nothing";
+    EXPECT_EQ(column(1), (std::vector<std::string>{"Carl", "anna"}));
+    EXPECT_TRUE(main->Get_Changed());
+    ClickCell(grid(), 2, 1);
+    ui::test::ChooseMenu(main->mnuECAppend);
+    library::cgamefile clip;
+    clip.LoadFromBuffer(ui::Clipboard::GetText());
+    ASSERT_EQ(clip.Get_Games(), 3);
+    EXPECT_EQ(clip.Get_TagValue(3, "White"), "anna");
+
+    // Extraction: each selected game to a file of its own, named by its number.
+    fs::path out = dir / "out";
+    fs::create_directory(out);
+    BGenUtil::IniWrite("Extract", "LastExtractPath", out.string());
+    ClickCell(grid(), 1, 1);
+    ClickCell(grid(), 2, 1, ui::vbLeftButton, ui::vbShiftMask);
+    quillpad::testing::WhenShown("fextract", [](ui::Form& f) {
+        ui::test::Click(*f.FindControl("kFileName", 0));
+        ui::test::Click(*f.FindControl("kExtractButton"));
+        ui::test::Click(*f.FindControl("kDoneButton"));
+    });
+    ui::test::ChooseMenu(main->mnuFF);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"2 games extracted and saved."});
+    EXPECT_TRUE(fs::exists(out / "000001.pgn"));
+    EXPECT_TRUE(fs::exists(out / "000002.pgn"));
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 2, 1);
+    quillpad::testing::WhenShown("ccoltags", [](ui::Form& f) {
+        auto& left = dynamic_cast<ui::ListBox&>(*f.FindControl("kLeftList"));
+        for (int32_t i = 0; i < left.ListCount(); ++i)
+            if (left.List(i) == "Event") ui::test::ClickItem(left, i);
+        ui::test::Click(*f.FindControl("kRightButton"));
+        ui::test::Click(*f.FindControl("kSaveButton"));
+        ui::test::Click(*f.FindControl("kDoneButton"));
+    });
+    ui::test::QueuePopupChoice(&main->popGC);
+    ClickCell(grid(), 0, 1, ui::vbRightButton);
+    ASSERT_EQ(grid().Cols(), 6);
+    EXPECT_EQ(grid().TextMatrix(0, 5), "Event");
+    EXPECT_EQ(column(5), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(grid().ColWidth(5), 2000);
+    EXPECT_EQ(grid().Row(), 0) << "no game row current after the rebuild";
 }
 
 } // namespace

@@ -1,0 +1,203 @@
+// The viewer's main window: a left-hand panel of three frames (Files, Game, Database)
+// beside a divider, the hosted viewer control kPgn or the game grid right of it, the
+// menus, the recent-files list and the command-line request. The viewer saves nothing it
+// shows: games are read-only.
+#pragma once
+
+#include "common/ipgncontrolabend.h"
+#include "controls/quillview/quillview.h"
+#include "dialogs/commondialog.h"
+#include "frame/bmain.h"
+#include "grid/flexgrid.h"
+#include "programs/editor/crecentfiles.h"
+#include "programs/editor/dialogs/foptions.h"
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
+#include "ui/filelistbox.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
+#include "ui/menu.h"
+#include "ui/picturebox.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace library {
+class cgamefile;
+}
+
+namespace gamelens {
+
+class cwffiles;
+class cwfgame;
+class cwfdatabase;
+class cvarywindow;
+
+// Window modes.
+enum : int32_t { wmFiles = 0, wmGame = 1, wmDatabase = 2 };
+// Where the game in the control came from.
+enum : int32_t { gsNone = 0, gsPGNFile = 1, gsDatabase = 3 };
+
+// "Orvanta PGN Viewer", the title of the window's message boxes.
+extern const char* const kProgramTitle;
+
+class fMain : public ui::Form,
+              public BMain::IMainWindow,
+              public common::IPGNControlAbend,
+              public editor::ioptionshost {
+public:
+    fMain();
+    ~fMain() override;
+
+    // Start-up's main window.
+    void Show() override { ui::Form::Show(); }
+    void DoCommand() override;
+
+    // The control's unrecoverable error.
+    void PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
+                         int32_t lLocation, int32_t lErrorNumber,
+                         const std::string& szErrorText) override;
+
+    // State read and set by the frames.
+    int32_t Get_WindowMode() const { return window_mode_; }
+    void Let_WindowMode(int32_t mode);
+    int32_t Get_GameSource() const { return game_source_; }
+    void Let_GameSource(int32_t source) { game_source_ = source; }
+    const std::string& Get_LoadedFile() const { return loaded_file_; }
+    void Let_LoadedFile(const std::string& file) { loaded_file_ = file; }
+    int32_t Get_LoadedType() const { return loaded_type_; }
+    void Let_LoadedType(int32_t type) { loaded_type_ = type; }
+    bool Get_Changed() const { return changed_; }
+    void Let_Changed(bool changed) { changed_ = changed; }
+    bool Get_GameLocked() const { return false; }
+    int32_t Get_GameMode() const { return game_mode_; }
+    cwfgame& Get_WfGame() { return *wf_game_; }
+    cwfdatabase& Get_WfDatabase() { return *wf_database_; }
+    library::cgamefile& Get_GameFile() { return *game_file_; }
+    float Get_DividerPosition(int32_t mode) const { return divider_[size_t(mode)]; }
+    const std::string& Get_LoadFolder() const { return load_folder_; }
+    cvarywindow& Variations() { return *variations_; }
+
+    // True when the caller may go on (nothing changed, or the user agreed to lose it).
+    bool PromptForSave();
+    void WindowTitle(const std::string& title);
+    void GameTitle(const std::string& title);
+    void ResizeTable() override;
+    void Redraw() override;
+    quillview::quillview& OptionsControl() override { return kPgn; }
+
+    // Recent files.
+    void AddFileToMenu(const std::string& path);
+    void RefreshMenuFiles();
+    const editor::crecentfiles& RecentFiles() const { return recent_; }
+
+    // Button handlers (index = the window mode of the button's frame).
+    void kLoadButton_Click(int16_t index);
+    void kCloseButton_Click(int16_t index);
+    void kCancelButton_Click(int16_t index);
+
+    // The face. Control arrays are indexed by the window mode of their frame.
+    ui::ControlArray<ui::Frame> kLeftFrame{*this, "kLeftFrame", {0, 1, 2}};
+    ui::Label kDivider{*this, "kDivider"};
+    ui::ControlArray<ui::CommandButton> kLoadButton{*this, "kLoadButton", {0, 2}};
+    ui::ControlArray<ui::CommandButton> kCloseButton{*this, "kCloseButton", {1, 2}};
+    ui::ControlArray<ui::CommandButton> kCancelButton{*this, "kCancelButton", {1}};
+    ui::Label kFolder{kLeftFrame[0], "kFolder"};
+    ui::ComboBox kPattern{kLeftFrame[0], "kPattern"};
+    ui::FileListBox kFileList{kLeftFrame[0], "kFileList"};
+    ui::PictureBox kLoadFrame{*this, "kLoadFrame"};
+    ui::Label kOVLabel{kLoadFrame, "kOVLabel"};
+    ui::Label kPELabel{kLoadFrame, "kPELabel"};
+    ui::Label kCPLabel{kLoadFrame, "kCPLabel"};
+    ui::Label kGameTitle{*this, "kGameTitle"};
+    ui::ControlArray<ui::FlexGrid> kGrid{*this, "kGrid", {2}};
+    quillview::quillview kPgn{*this, "kPgn"};
+    ui::CommonDialog kDlg{"kDlg"};
+
+    // Menus.
+    ui::Menu mnuF{*this, "mnuF"};
+    ui::Menu mnuFL{mnuF, "mnuFL"}, mnuFSL{mnuF, "mnuFSL"};
+    ui::ControlArray<ui::Menu> mnuMF{mnuF, "mnuMF", {1}};
+    ui::Menu mnuMFL{mnuF, "mnuMFL"}, mnuFX{mnuF, "mnuFX"};
+    ui::Menu mnuB{*this, "mnuB"};
+    ui::Menu mnuBF{mnuB, "mnuBF"};
+    ui::Menu mnuO{*this, "mnuO"};
+    ui::Menu mnuH{*this, "mnuH"};
+    ui::Menu mnuHC{mnuH, "mnuHC"}, mnuHF{mnuH, "mnuHF"}, mnuHP{mnuH, "mnuHP"},
+        mnuHL1{mnuH, "mnuHL1"}, mnuHA{mnuH, "mnuHA"}, mnuHB{mnuH, "mnuHB"};
+    // The game grid's pop-up menu, never shown in the menu bar.
+    ui::Menu popG{*this, "popG"};
+    ui::Menu popGSA{popG, "popGSA"}, popGSD{popG, "popGSD"}, popGL1{popG, "popGL1"},
+        popGC{popG, "popGC"};
+
+private:
+    // Design (fmain_design.cpp).
+    void design_face();
+    void design_menus();
+    void wire_handlers();
+    void wire_menus();
+
+    // State and layout (fmain_state.cpp).
+    void divider_move();
+    void set_menu_enables();
+    void Form_Resize();
+    void kDivider_MouseDown(int16_t button);
+    void kDivider_MouseMove(int16_t button, float x);
+    void kDivider_MouseUp();
+
+    // Start-up, appearance and the control's events (fmain_load.cpp).
+    void Form_Load();
+    void load_options();
+    void kPgn_GameModeChanged(int32_t mode);
+    void kPgn_VariationSelected(int32_t line);
+    void kPgn_PopupWorkBoard(const std::string& caption, const std::string& image);
+    void mnuBF_Click();
+    void mnuO_Click();
+    void mnuHA_Click();
+
+    // Opening files (fmain_open.cpp).
+    int32_t load_file_disk(const std::string& file);
+    void mnuF_Click();
+    void mnuFL_Click();
+    void mnuMF_Click(int16_t index);
+    void kFileList_Click();
+    void kPattern_Click();
+    void close_game();
+    void set_load_folder(const std::string& folder);
+
+    // Recent files, keys and closing (fmain_close.cpp).
+    void delete_file_from_menu(const std::string& path);
+    void load_menu_files();
+    void save_menu_files();
+    void Form_QueryUnload(int16_t& cancel, int16_t mode);
+    void Form_KeyDown(int16_t keyCode);
+    void mnuFX_Click();
+
+    std::shared_ptr<library::cgamefile> game_file_;
+    std::unique_ptr<cwffiles> wf_files_;
+    std::unique_ptr<cwfgame> wf_game_;
+    std::unique_ptr<cwfdatabase> wf_database_;
+    std::unique_ptr<cvarywindow> variations_;
+
+    int32_t window_mode_ = -1;
+    int32_t game_source_ = gsNone;
+    std::string loaded_file_;
+    int32_t loaded_type_ = -1;
+    bool changed_ = false;
+    int32_t game_mode_ = 0;
+    std::array<float, 3> divider_{};
+    bool dragging_ = false, moving_ = false;
+    float normal_left_ = 0, normal_top_ = 0, normal_width_ = 0, normal_height_ = 0;
+    std::string load_folder_;
+    editor::crecentfiles recent_;
+    bool abended_ = false;
+    std::unique_ptr<editor::fOptions> options_;
+};
+
+// The main window while one is open.
+fMain* MainWindow();
+
+} // namespace gamelens

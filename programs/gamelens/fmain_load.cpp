@@ -1,0 +1,244 @@
+// The main window's start: what it builds and reads when it loads, the appearance applied
+// to the viewer control, the control's events and its unrecoverable errors, and the Board,
+// Options and Help menus.
+#include "programs/gamelens/fmain.h"
+
+#include "chess/cgame.h"
+#include "com/propertybag.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/window/bgenutil_window.h"
+#include "controls/table/ctblboard.h"
+#include "controls/table/ctblcaptured.h"
+#include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgrid.h"
+#include "frame/covfonts.h"
+#include "frame/fabout.h"
+#include "frame/fcrashbox.h"
+#include "frame/program.h"
+#include "library/cgamefile.h"
+#include "programs/diagram/window/fdiagram.h"
+#include "programs/editor/settings.h"
+#include "programs/gamelens/cvarywindow.h"
+#include "programs/gamelens/frames/cwfdatabase.h"
+#include "programs/gamelens/frames/cwffiles.h"
+#include "programs/gamelens/frames/cwfgame.h"
+#include "ui/app.h"
+
+namespace gamelens {
+
+using editor::ReadBool;
+using editor::ReadLong;
+using editor::ReadSingle;
+
+namespace {
+
+fMain* g_main = nullptr;
+
+} // namespace
+
+const char* const kProgramTitle = "Orvanta PGN Viewer";
+
+fMain* MainWindow() {
+    return g_main;
+}
+
+fMain::fMain() : ui::Form("fMain"), variations_(std::make_unique<cvarywindow>()) {
+    design_face();
+    design_menus();
+    wire_handlers();
+}
+
+fMain::~fMain() {
+    if (g_main == this) g_main = nullptr;
+}
+
+void fMain::Form_Load() {
+    frame::Traced("fMain", "Form_Load", [&] {
+        g_main = this;
+        // The control as designed on the window.
+        com::PropertyBag designed;
+        designed.WriteProperty("BackColor", int32_t(12632256));
+        designed.WriteProperty("BoardColor", int32_t(128));
+        designed.WriteProperty("ChessFontName", std::string("Courier New"));
+        designed.WriteProperty("ChessFontString", std::string("KQRBNPkqrbnp"));
+        designed.WriteProperty("HighlightColor", int32_t(8454016));
+        designed.WriteProperty("LabelColor", int32_t(16777215));
+        com::LoadProperties(kPgn, &designed);
+
+        float sw = ui::Screen().Width(), sh = ui::Screen().Height();
+        int16_t state = ui::vbNormal;
+        float left = 0, top = 0, width = 0, height = 0;
+        bool restored = false;
+        if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
+            width = -1;
+            BGenUtil::RestoreWindowState(*this, state, left, top, width, height);
+            restored = width > 0;
+        }
+        if (!restored) {
+            state = ui::vbNormal;
+            width = 0.8f * sw;
+            height = 0.8f * sh;
+            left = (sw - width) / 2;
+            top = (sh - height) / 2;
+        }
+        normal_left_ = left;
+        normal_top_ = top;
+        normal_width_ = width;
+        normal_height_ = height;
+
+        kPgn.Get_Game()->Let_Locked(true);
+
+        for (ui::Label* l : {&kFolder, &kOVLabel, &kPELabel, &kCPLabel, &kGameTitle})
+            l->SetBorderStyle(0);
+        kLoadFrame.SetBorderStyle(0);
+        kOVLabel.SetCaption(std::string("Orvanta") + char(153));
+        kPELabel.SetCaption("PGN Viewer");
+        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
+                            " Orvanta. The viewer shows PGN files and never changes them.");
+        kGameTitle.SetCaption("");
+        BGenUtil::FitLabel(kFolder, "X");
+        BGenUtil::FitLabel(kGameTitle, "X");
+        BGenUtil::FitLabel(kOVLabel);
+        BGenUtil::FitLabel(kPELabel);
+        BGenUtil::FitLabel(kCPLabel);
+
+        game_file_ = std::make_shared<library::cgamefile>();
+        window_mode_ = -1;
+        wf_files_ = std::make_unique<cwffiles>();
+        wf_files_->Initialize(*this);
+        wf_game_ = std::make_unique<cwfgame>();
+        wf_game_->Initialize(*this);
+        wf_database_ = std::make_unique<cwfdatabase>();
+        wf_database_->Initialize(*this);
+
+        kDivider.SetCaption("");
+        kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
+        const char* keys[] = {"Load", "Game", "Database"};
+        float def = 0.2f * ScaleWidth();
+        for (size_t i = 0; i < 3; ++i)
+            divider_[i] = ReadSingle("Dividers", keys[i], def);
+
+        kLoadButton[0].SetEnabled(false);
+        std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
+        if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
+        kPattern.Clear();
+        kPattern.AddItem("Game files (*.pgn)");
+        kPattern.AddItem("All files (*.*)");
+        int32_t pattern = ReadLong("Options", "FilesPattern", 0);
+        kPattern.SetListIndex(pattern == 1 ? 1 : 0);
+        set_load_folder(folder);
+        WindowTitle("");
+        load_options();
+        Move(left, top, width, height);
+        SetWindowState(state);
+
+        kPgn.Let_AllowListRClick(true);
+        kPgn.SetAbendNotify(this);
+        kPgn.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+        kPgn.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
+        kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+        table::CTblGrid* grid = kPgn.Get_MoveList();
+        grid->Let_FontSize(ReadLong("Grid", "FontSize", 10));
+        for (int32_t c = 0; c < 3; ++c)
+            grid->Let_ColWidth(c, ReadLong("Grid", "ColWidth" + std::to_string(c), 1140));
+        kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+        kPgn.Get_Game()->Let_AppName("GAMESCRIBE");
+
+        int32_t n = editor::crecentfiles::ReadListSize();
+        recent_ = editor::crecentfiles(n);
+        for (int16_t i = 2; i <= n; ++i)
+            mnuMF.Load(i);
+        for (int16_t i : mnuMF.Indices())
+            mnuMF[i].SetVisible(false);
+        load_menu_files();
+
+        kPgn.UserControl_Show();
+        Let_WindowMode(wmFiles);
+        set_menu_enables();
+        ui::DoEvents();
+    });
+}
+
+void fMain::load_options() {
+    frame::covfonts fonts;
+    std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
+    kPgn.Let_ChessFontName(name);
+    kPgn.Let_ChessFontString(chars);
+    table::CTblBoard* board = kPgn.Get_Board();
+    board->Let_ShowLabels(ReadBool("Board", "Labels", true));
+    board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
+    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+    kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+    kPgn.Let_BackColor(ReadLong("Colors", "Table", kPgn.Get_BackColor()));
+    kPgn.Let_BoardColor(ReadLong("Colors", "Board", kPgn.Get_BoardColor()));
+    kPgn.Let_LabelColor(ReadLong("Colors", "Labels", kPgn.Get_LabelColor()));
+    kPgn.Let_HighlightColor(ReadLong("Colors", "Highlight", kPgn.Get_HighlightColor()));
+    kPgn.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
+    kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+    kPgn.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
+    kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
+}
+
+void fMain::kPgn_GameModeChanged(int32_t mode) {
+    game_mode_ = mode;
+    set_menu_enables();
+}
+
+void fMain::kPgn_VariationSelected(int32_t line) {
+    frame::Traced("fMain", "kPgn_VariationSelected",
+                  [&] { variations_->VariationSelected(*this, kPgn, line, 0, ""); });
+}
+
+void fMain::kPgn_PopupWorkBoard(const std::string& caption, const std::string& image) {
+    frame::Traced("fMain", "kPgn_PopupWorkBoard",
+                  [&] { diagram::fDiagram::PopupWorkBoard(caption, image); });
+}
+
+void fMain::mnuBF_Click() {
+    table::CTblBoard* board = kPgn.Get_Board();
+    board->Let_Orientation(board->Get_Orientation() == 1 ? 2 : 1);
+}
+
+void fMain::mnuO_Click() {
+    frame::Traced("fMain", "mnuO_Click", [&] {
+        if (!options_) options_ = std::make_unique<editor::fOptions>();
+        options_->ShowOptions(*this);
+        Form_Resize();
+    });
+}
+
+void fMain::mnuHA_Click() {
+    frame::fabout about;
+    about.Load();
+    about.Show(ui::vbModal);
+    if (about.Loaded()) about.Unload();
+}
+
+void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
+                            int32_t lLocation, int32_t lErrorNumber,
+                            const std::string& szErrorText) {
+    if (abended_) return;
+    abended_ = true;
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    step([&] { kPgn.Get_Game()->CancelPGNLoad(); });
+    step([] { ui::DoEvents(); });
+    step([&] {
+        frame::fcrashbox box;
+        box.Component = "GAMELENS " + kPgn.Name();
+        step([&] { box.Version = kPgn.Get_Version(); });
+        box.ErrModule = szModule;
+        box.Routine = szRoutine;
+        box.Location = lLocation;
+        box.ErrorNumber = lErrorNumber;
+        box.ErrorText = szErrorText;
+        box.ShowCrash();
+    });
+}
+
+} // namespace gamelens

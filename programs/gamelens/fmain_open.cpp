@@ -1,0 +1,252 @@
+// Opening files: load_file_disk behind File > Load, the [Files] frame, the recent-files list
+// and the command line; the Load, Cancel Load and Close buttons of the left-hand frames.
+#include "programs/gamelens/fmain.h"
+
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "frame/alwaysontop.h"
+#include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
+#include "frame/program.h"
+#include "kernel/prompt.h"
+#include "kernel/runtime_error.h"
+#include "library/cgamefile.h"
+#include "programs/gamelens/frames/cwfdatabase.h"
+#include "programs/gamelens/frames/cwffiles.h"
+#include "programs/gamelens/frames/cwfgame.h"
+#include "ui/app.h"
+
+namespace gamelens {
+namespace {
+
+constexpr int32_t kLoadErrorContext = 4010100;
+
+int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int32_t context = 0) {
+    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
+    return kernel::MsgBox(text, buttons, kProgramTitle, help, context);
+}
+
+} // namespace
+
+int32_t fMain::load_file_disk(const std::string& path) {
+    int32_t result = chess::lrSuccess;
+    frame::Traced("fMain", "load_file_disk", [&] {
+        std::string file = BGenUtil::Trim(path);
+        set_menu_enables();
+        ui::DoEvents();
+        wf_game_->kCloseButton_Click();
+        wf_database_->kCloseButton_Click();
+        kCancelButton[1].SetVisible(true);
+        kCloseButton[1].SetEnabled(false);
+        kPgn.Get_Game()->Let_AllowLoadRetry(true);
+        ui::Screen().SetMousePointer(ui::vbHourglass);
+        ui::DoEvents();
+        result = game_file_->LoadGDB(file, false);
+        ui::Screen().SetMousePointer(ui::vbDefault);
+        // Each failure names the reason of this load: the control's error text belongs to
+        // its own last load, which may be another file's.
+        std::string reason;
+        if (result == library::cgamefile::kFileNotFound) {
+            reason = "The file does not exist or is empty.";
+            result = chess::lrFileNotFound;
+        } else if (result != library::cgamefile::kLoaded) {
+            reason = game_file_->Get_ErrorText().empty() ? "The file holds no game."
+                                                         : game_file_->Get_ErrorText();
+            result = chess::lrNotPGNFile;
+        } else if (game_file_->Get_Games() == 1) {
+            Let_WindowMode(wmGame);
+            result = wf_game_->LoadFile(file);
+            reason = kPgn.Get_Game()->Get_PGNErrorText();
+        } else {
+            result = wf_database_->LoadBook(file);
+            if (result == chess::lrSuccess)
+                Let_WindowMode(wmDatabase);
+            else
+                reason = "The games of the file could not be listed.";
+        }
+        Let_Changed(false);
+        ui::DoEvents();
+        game_source_ = gsPGNFile;
+        switch (result) {
+        case chess::lrSuccess:
+            AddFileToMenu(file);
+            break;
+        case chess::lrMoveError:
+            message(reason + "\r\n\r\n",
+                    kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
+                    kLoadErrorContext);
+            RefreshMenuFiles();
+            break;
+        case chess::lrLoadCancelled:
+            wf_game_->UnloadPgn();
+            message("Load cancelled");
+            loaded_type_ = -1;
+            RefreshMenuFiles();
+            Let_WindowMode(wmFiles);
+            break;
+        default:
+            message(reason + "\r\n\r\n" + file + " is not a valid PGN file.", kernel::vbCritical);
+            delete_file_from_menu(file);
+            wf_game_->UnloadPgn();
+            loaded_type_ = -1;
+            RefreshMenuFiles();
+            // The list was emptied before the load: an empty grid stays no longer.
+            if (window_mode_ == wmDatabase) Let_WindowMode(wmFiles);
+            break;
+        }
+        try {
+            kPgn.SetFocus();
+        } catch (...) {
+        }
+        set_menu_enables();
+        kCancelButton[1].SetVisible(false);
+        kCloseButton[1].SetEnabled(true);
+    });
+    return result;
+}
+
+void fMain::DoCommand() {
+    frame::Traced("fMain", "DoCommand", [&] {
+        std::string file = BGenUtil::Trim(Globals::CommandFile);
+        Let_WindowMode(wmFiles);
+        if (!BGenUtil::FileExists(file)) {
+            message("File " + Globals::CommandFile + " does not exist.");
+            frame::EndProgram();
+            return;
+        }
+        load_file_disk(file);
+        ui::DoEvents();
+        if (window_mode_ != wmGame && window_mode_ != wmDatabase)
+            message("File " + Globals::CommandFile + " is not a recognized chess file.");
+    });
+}
+
+void fMain::set_load_folder(const std::string& folder) {
+    load_folder_ = folder;
+    kFolder.SetCaption(folder);
+    kFolder.SetToolTipText(folder);
+    try {
+        kFileList.SetPath(folder);
+    } catch (const kernel::RuntimeError&) {
+        // A folder that went away lists nothing; the next choice of a file replaces it.
+    }
+}
+
+void fMain::mnuF_Click() {
+    switch (window_mode_) {
+    case wmFiles:
+        wf_files_->EnableMenuItems();
+        break;
+    case wmGame:
+        wf_game_->EnableMenuItems();
+        break;
+    case wmDatabase:
+        wf_database_->EnableMenuItems();
+        break;
+    default:
+        break;
+    }
+}
+
+void fMain::mnuFL_Click() {
+    frame::Traced("fMain", "mnuFL_Click", [&] {
+        if (!PromptForSave()) return;
+        frame::SetAlwaysOnTop(*this, 0);
+        kDlg.SetDialogTitle("Load File");
+        kDlg.SetInitDir(load_folder_);
+        kDlg.SetDefaultExt("pgn");
+        kDlg.SetFilter(std::string("Game files (*.pgn)|*.pgn") + "|" + "All files (*.*)|*.*");
+        kDlg.SetFilterIndex(1);
+        kDlg.SetCancelError(true);
+        kDlg.SetFlags(0);
+        bool chosen = false;
+        try {
+            kDlg.ShowOpen();
+            chosen = true;
+        } catch (const kernel::RuntimeError&) {
+        }
+        frame::SetAlwaysOnTop(*this, 0);
+        if (!chosen) return;
+        std::string folder, name;
+        BGenUtil::SplitFileName(kDlg.FileName(), folder, name);
+        BGenUtil::IniWrite("Paths", "PGNLoad", folder);
+        set_load_folder(folder);
+        kLoadButton[0].SetEnabled(false);
+        load_file_disk(kDlg.FileName());
+    });
+}
+
+void fMain::mnuMF_Click(int16_t index) {
+    if (!PromptForSave()) return;
+    ui::DoEvents();
+    if (index >= 1 && index <= recent_.Size() && !recent_.Slot(index).empty())
+        load_file_disk(recent_.Slot(index));
+}
+
+void fMain::kLoadButton_Click(int16_t) {
+    frame::Traced("fMain", "kLoadButton_Click", [&] {
+        if (!PromptForSave()) return;
+        game_source_ = gsNone;
+        switch (window_mode_) {
+        case wmFiles:
+            if (kFileList.ListIndex() >= 0)
+                load_file_disk(
+                    BGenUtil::PathJoin(load_folder_, kFileList.List(kFileList.ListIndex())));
+            break;
+        case wmDatabase:
+            wf_database_->kLoadButton_Click();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void fMain::kFileList_Click() {
+    kLoadButton[0].SetEnabled(kFileList.ListIndex() >= 0);
+}
+
+void fMain::kPattern_Click() {
+    int32_t i = kPattern.ListIndex();
+    kFileList.SetPattern(i == 0 ? "*.pgn" : "*.*");
+    BGenUtil::IniWrite("Options", "FilesPattern", i);
+}
+
+void fMain::kCancelButton_Click(int16_t index) {
+    if (index == 1) wf_game_->kCancelButton_Click();
+}
+
+void fMain::kCloseButton_Click(int16_t index) {
+    frame::Traced("fMain", "kCloseButton_Click", [&] {
+        if (!PromptForSave()) return;
+        if (index == 1) close_game();
+        if (index == 2) {
+            wf_database_->kCloseButton_Click();
+            game_mode_ = 0;
+            Let_WindowMode(wmFiles);
+            WindowTitle("");
+        }
+        set_menu_enables();
+    });
+}
+
+void fMain::close_game() {
+    game_mode_ = 0;
+    switch (game_source_) {
+    case gsPGNFile:
+        wf_game_->UnloadPgn();
+        game_file_->UnloadGameFile();
+        Let_WindowMode(wmFiles);
+        game_source_ = gsNone;
+        break;
+    case gsDatabase:
+        Let_WindowMode(wmDatabase);
+        wf_database_->GameClosed();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace gamelens

@@ -1,0 +1,5 @@
+#include "programs/gamelens/start.h"
+
+int main(int argc, char** argv) {
+    return gamelens::Start(argc, argv);
+}

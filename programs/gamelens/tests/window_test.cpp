@@ -1,0 +1,319 @@
+// The viewer's main window driven as a user drives it: files opened from the menu, the
+// file list and the recent files; moves walked; the game list; the close keys; the work
+// board and the variation windows; damaged files; the settings kept across a restart.
+#include "programs/gamelens/tests/viewer_fixture.h"
+
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "controls/common/testing/hostactions.h"
+#include "controls/table/ctblboard.h"
+#include "programs/gamelens/cvarywindow.h"
+#include "programs/gamelens/fvariation.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace gamelens::test {
+namespace {
+
+using Viewer = ViewerWindow;
+using Strings = std::vector<std::string>;
+
+// The square's man in a board image (rank 1 first).
+char man_on(const std::string& image, const std::string& square) {
+    return image[size_t((square[1] - '1') * 8 + (square[0] - 'a'))];
+}
+
+TEST_F(Viewer, FirstStartShowsTheFilesOfTheProgramFolder) {
+    File("one.pgn", kOneGame);
+    File("notes.txt", "no game");
+    Start();
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    EXPECT_EQ(main->Caption(), std::string("Orvanta") + char(153) + " PGN Viewer");
+    EXPECT_EQ(main->kFolder.Caption(), dir.string());
+    EXPECT_EQ(main->kPattern.Text(), "Game files (*.pgn)");
+    EXPECT_EQ(main->kFileList.ListCount(), 1);
+    EXPECT_FALSE(main->kLoadButton[0].Enabled());
+    EXPECT_FALSE(main->mnuB.Visible());
+    EXPECT_FALSE(main->mnuO.Visible());
+    EXPECT_FALSE(main->mnuHB.Visible());
+    EXPECT_TRUE(RecentEntries().empty());
+    EXPECT_FALSE(main->mnuMFL.Visible());
+    EXPECT_TRUE(main->mnuFSL.Visible());
+
+    // All files: the choice is kept.
+    ui::test::ChooseItem(main->kPattern, 1);
+    Strings listed;
+    for (int32_t i = 0; i < main->kFileList.ListCount(); ++i)
+        listed.push_back(main->kFileList.List(i));
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "notes.txt"), listed.end());
+    EXPECT_EQ(Setting("Options", "FilesPattern"), "1");
+}
+
+TEST_F(Viewer, AOneGameFileOpensOnTheBoardAndItsMovesCanBeWalked) {
+    std::string one = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(one);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Caption(), "Game file: one.pgn");
+    EXPECT_TRUE(main->kPgn.Visible());
+    EXPECT_TRUE(main->mnuB.Visible());
+    EXPECT_TRUE(main->mnuO.Visible());
+    EXPECT_EQ(RecentEntries(), Strings{one});
+    EXPECT_EQ(Setting("Paths", "PGNLoad"), dir.string() + "/");
+
+    EXPECT_EQ(controls::testing::GridRows(main->kPgn.kMoveGrid),
+              (Strings{"[Home]|White|Black", "1.|e4|e5", "+ 2.|Nf3|...", "2.|...|Nc6", "3.|Bb5|a6",
+                       "|*|"}));
+    ClickMove(2, 1); // 2. Nf3
+    EXPECT_EQ(man_on(game().Get_BoardImage(), "f3"), 'N');
+    ClickMove(4, 2); // 3... a6
+    EXPECT_EQ(man_on(game().Get_BoardImage(), "a6"), 'p');
+    EXPECT_EQ(man_on(game().Get_BoardImage(), "b5"), 'B');
+    // Read-only: a drag on the board plays nothing.
+    std::string before = game().Get_BoardImage();
+    ui::test::DragDrop(main->kPgn.kSquareLabel[12], main->kPgn.kSquareLabel[28]);
+    EXPECT_EQ(game().Get_BoardImage(), before);
+    EXPECT_FALSE(main->Get_Changed());
+
+    // Board > Flip, then F3 closes the game.
+    ui::test::ChooseMenu(main->mnuBF);
+    EXPECT_EQ(main->kPgn.Get_Board()->Get_Orientation(), 2);
+    ui::test::PressKey(*main, ui::vbKeyF3);
+    ui::DoEvents();
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    EXPECT_EQ(main->Caption(), std::string("Orvanta") + char(153) + " PGN Viewer");
+    // F3 in Files mode does nothing.
+    ui::test::PressKey(*main, ui::vbKeyF3);
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Setting("Board", "Orientation"), "2");
+    EXPECT_EQ(Setting("Files", "File01"), one);
+}
+
+TEST_F(Viewer, ADatabaseListsItsGamesAndLoadsThemOneAtATime) {
+    std::string two = File("two.pgn", kTwoGames);
+    Start();
+    ui::test::ClickItem(main->kFileList, 0);
+    EXPECT_TRUE(main->kLoadButton[0].Enabled());
+    ui::test::Click(main->kLoadButton[0]);
+    ui::DoEvents();
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->Caption(), "Database: " + two);
+    ui::FlexGrid& grid = main->kGrid[2];
+    EXPECT_TRUE(grid.Visible());
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Game");
+    EXPECT_FALSE(main->mnuB.Visible());
+    EXPECT_EQ(RecentEntries(), Strings{two});
+
+    // Nothing chosen: Load Game loads nothing.
+    ui::test::Click(main->kLoadButton[2]);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+
+    int32_t second = grid.TextMatrix(1, 0) == "2" ? 1 : 2;
+    DblClickGameRow(second);
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsDatabase);
+    EXPECT_EQ(main->kGameTitle.Caption(), "Emil - Fay");
+    ClickMove(1, 1); // 1. d4
+    EXPECT_EQ(man_on(game().Get_BoardImage(), "d4"), 'P');
+
+    // Close goes back to the list, and the list's Close to the files.
+    ui::test::Click(main->kCloseButton[1]);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->Caption(), "Database: " + two);
+    ui::test::PressKey(*main, ui::vbKeyF3);
+    ui::DoEvents();
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    EXPECT_EQ(main->Caption(), std::string("Orvanta") + char(153) + " PGN Viewer");
+}
+
+TEST_F(Viewer, TheGridSortsOnTheColumnOfItsHeader) {
+    File("two.pgn", kTwoGames);
+    Start();
+    ui::test::ClickItem(main->kFileList, 0);
+    ui::test::Click(main->kLoadButton[0]);
+    ui::DoEvents();
+    ui::FlexGrid& grid = main->kGrid[2];
+    controls::testing::RightClickCell(grid, 0, 0, &main->popGSD);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "2");
+    controls::testing::RightClickCell(grid, 0, 0, &main->popGSA);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "1");
+}
+
+// A damaged file names its own fault, never the text an earlier load left behind, and the
+// window stays usable.
+TEST_F(Viewer, DamagedFilesGiveTheirOwnMessageAndTheWindowStaysUsable) {
+    std::string bad = File("bad.pgn", kBadMove);
+    std::string empty = File("empty.pgn", "");
+    std::string gone = (dir / "gone.pgn").string();
+    std::string two = File("two.pgn", kTwoGames);
+    Start();
+
+    LoadThroughMenu(bad);
+    Strings messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    std::string moveError = game().Get_PGNErrorText();
+    EXPECT_FALSE(moveError.empty());
+    EXPECT_EQ(messages[0], moveError + "\r\n\r\n");
+    EXPECT_EQ(prompts.Messages.size(), 0u);
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_TRUE(RecentEntries().empty()); // a move error neither adds nor removes
+
+    for (const std::string& file : {empty, gone}) {
+        LoadThroughMenu(file);
+        messages = TakeMessages();
+        ASSERT_EQ(messages.size(), 1u) << file;
+        EXPECT_EQ(messages[0], "The file does not exist or is empty.\r\n\r\n" + file +
+                                   " is not a valid PGN file.");
+        EXPECT_EQ(messages[0].find(moveError), std::string::npos);
+    }
+
+    // Still usable: a database opens, its games load.
+    LoadThroughMenu(two);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    DblClickGameRow(1);
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_TRUE(main->kCloseButton[1].Enabled());
+    EXPECT_FALSE(main->kCancelButton[1].Visible());
+}
+
+TEST_F(Viewer, RecentFilesSurviveARestartAndOpenAgain) {
+    std::string one = File("one.pgn", kOneGame);
+    std::string two = File("two.pgn", kTwoGames);
+    // Two files whose names differ only in letter case are two files.
+    std::string upper = File("ONE.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(one);
+    LoadThroughMenu(two);
+    LoadThroughMenu(upper);
+    LoadThroughMenu(" " + one + " "); // blanks around the name: the same file
+    EXPECT_EQ(RecentEntries(), (Strings{one, upper, two}));
+    EXPECT_TRUE(main->mnuMFL.Visible());
+
+    Restart();
+    EXPECT_EQ(RecentEntries(), (Strings{one, upper, two}));
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    ui::test::ChooseMenu(main->mnuMF[3]);
+    ui::DoEvents();
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(RecentEntries(), (Strings{two, one, upper}));
+
+    // A file deleted while listed: choosing it fails and the entry leaves.
+    std::filesystem::remove(upper);
+    ui::test::ChooseMenu(main->mnuMF[3]);
+    ui::DoEvents();
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_EQ(RecentEntries(), (Strings{two, one}));
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Setting("Files", "Files"), "10");
+    EXPECT_EQ(Setting("Files", "File01"), two);
+    EXPECT_EQ(Setting("Files", "File03"), "");
+}
+
+TEST_F(Viewer, TheListLengthStaysWithinItsKeys) {
+    std::string one = File("one.pgn", kOneGame);
+    SetSetting("Files", "Files", "150");
+    SetSetting("Files", "File99", one);
+    Start();
+    EXPECT_EQ(main->RecentFiles().Size(), 99);
+    EXPECT_EQ(RecentEntries(), Strings{one});
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Setting("Files", "Files"), "99");
+    EXPECT_EQ(Setting("Files", "File00"), "");
+
+    SetSetting("Files", "Files", "0");
+    Start();
+    EXPECT_EQ(main->RecentFiles().Size(), 1);
+}
+
+TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
+    std::string one = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(one);
+    ClickMove(2, 0); // open the variations of move 2
+    DblClickMove(3, 1);
+    EXPECT_TRUE(OpenForms("fvariation").empty());
+    EXPECT_NE(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
+    EXPECT_TRUE(Close());
+
+    SetSetting("Options", "ManualVariations", "True");
+    Start();
+    LoadThroughMenu(one);
+    EXPECT_TRUE(main->kPgn.Get_ManualVariations());
+    ClickMove(2, 0);
+    DblClickMove(3, 1);
+    ASSERT_EQ(OpenForms("fvariation").size(), 1u);
+    auto* window = static_cast<fvariation*>(OpenForms("fvariation")[0]);
+    EXPECT_EQ(window->Caption(), "Level 1 variation ");
+    std::string image = window->kPgn.Get_Game()->Get_BoardImage();
+    EXPECT_EQ(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
+    // The same variation again shows the same window.
+    DblClickMove(3, 1);
+    EXPECT_EQ(OpenForms("fvariation").size(), 1u);
+    // Closing the main window closes its variation windows.
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(OpenForms("fvariation").empty());
+}
+
+TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
+    std::string one = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(one);
+    ClickMove(2, 1); // 2. Nf3
+    std::string image = game().Get_BoardImage();
+    controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
+    std::vector<ui::Form*> boards = OpenForms("fDiagram");
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0]->Caption(), "After 2.Nf3");
+    // Each request opens a board of its own.
+    controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
+    EXPECT_EQ(OpenForms("fDiagram").size(), 2u);
+}
+
+TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
+    std::string one = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(one);
+    ui::test::ChooseMenu(main->mnuO);
+    ui::DoEvents();
+    std::vector<ui::Form*> dialogs = OpenForms("fOptions");
+    ASSERT_EQ(dialogs.size(), 1u);
+    auto& options = *static_cast<editor::fOptions*>(dialogs[0]);
+    EXPECT_EQ(options.Caption(), "Game Options and Functions");
+    EXPECT_TRUE(options.kManualVariations.Visible());
+    EXPECT_FALSE(options.kBoxSize.Visible());
+    ui::test::Click(options.kManualVariations);
+    EXPECT_TRUE(main->kPgn.Get_ManualVariations());
+    ui::test::Click(options.kSaveSettingsButton);
+    EXPECT_EQ(Setting("Options", "ManualVariations"), "True");
+    EXPECT_EQ(Setting("Options", "ShowCaptured"), "True");
+    EXPECT_EQ(Setting("ManSizes", "Box"), "");
+    ui::test::Click(options.kDoneButton);
+}
+
+TEST_F(Viewer, TheDividerFollowsTheMouseWithinItsLimits) {
+    Start();
+    float start = main->kDivider.Left();
+    ui::test::MouseDown(main->kDivider, ui::vbLeftButton, 0, 0, 10);
+    ui::test::MouseMove(main->kDivider, ui::vbLeftButton, 0, 600, 10);
+    ui::test::MouseUp(main->kDivider, ui::vbLeftButton, 0, 0, 10);
+    EXPECT_FLOAT_EQ(main->kDivider.Left(), start + 600);
+    // Beyond the window's edge the divider stays.
+    ui::test::MouseDown(main->kDivider, ui::vbLeftButton, 0, 0, 10);
+    ui::test::MouseMove(main->kDivider, ui::vbLeftButton, 0, main->ScaleWidth(), 10);
+    ui::test::MouseUp(main->kDivider, ui::vbLeftButton, 0, 0, 10);
+    EXPECT_FLOAT_EQ(main->kDivider.Left(), start + 600);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(std::stof(Setting("Dividers", "Load")), start + 600);
+    EXPECT_FLOAT_EQ(std::stof(Setting("Dividers", "Game")), start);
+}
+
+} // namespace
+} // namespace gamelens::test

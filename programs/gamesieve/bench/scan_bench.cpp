@@ -1,0 +1,97 @@
+// Scans a multi-game PGN file the way a scan run checks it (split into games, every game
+// loaded with full move validation into the editor control of the hidden game host, which
+// is never shown), and beside it loads the same games straight into that control. Prints
+// games/s of each and their ratio. Without a display the window layer runs offscreen.
+//
+// Usage: gamesieve_bench FILE [ROUNDS] [eco]   (make the file with pgn/bench/make_games.py;
+// "eco" also runs the ECO search on every game)
+#include "chess/cgame.h"
+#include "library/cgamefile.h"
+#include "programs/gamesieve/fpgn.h"
+#include "programs/gamesieve/scan/cfiltermodel.h"
+#include "programs/gamesieve/scan/cscanrun.h"
+#include "ui/app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class QuietHost : public gamesieve::iscanhost {
+public:
+    void AddItem(const gamesieve::ScanResult& r) override {
+        if (r.Kind == gamesieve::rkIllegal) ++illegal;
+    }
+    void DoEvents() override {}
+    bool CancelRequested() override { return false; }
+    void ClearCancel() override {}
+    void SelectFile(int32_t) override {}
+    void ShowProgress() override {}
+    void ShowFileBar(bool) override {}
+    void FileProgress(float, float) override {}
+    void ClearRunBar() override {}
+    std::string SearchImage() override { return std::string(64, ' '); }
+    int illegal = 0;
+};
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gamesieve_bench FILE [ROUNDS] [eco]\n");
+        return 2;
+    }
+    const std::filesystem::path file = std::filesystem::absolute(argv[1]);
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    const bool eco = argc > 3 && std::string(argv[3]) == "eco";
+
+    ui::StartApp(argc, argv);
+    gamesieve::fPgn host_window;
+    host_window.Load();
+    std::shared_ptr<chess::CGame> game = host_window.kPgn.Get_Game();
+
+    // The plain load: the same games, already split, straight into the game.
+    library::cgamefile games;
+    if (games.LoadGDB(file.string()) != 0 || games.Get_Games() == 0) {
+        std::fprintf(stderr, "no games in %s\n", argv[1]);
+        return 2;
+    }
+    size_t loaded = 0, failed = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round)
+        for (int32_t g = 1; g <= games.Get_Games(); ++g) {
+            if (game->LoadPGNFromBuffer(games.Get_GameBuffer(g)) != 0) ++failed;
+            ++loaded;
+        }
+    const double loadSeconds = seconds_since(t0);
+    game->ClearGame();
+
+    QuietHost host;
+    gamesieve::cfiltermodel filter;
+    gamesieve::cscanrun run(host, *game, filter);
+    run.Folder = file.parent_path().string();
+    run.Files = {file.filename().string()};
+    run.Options.SearchECO = eco;
+    run.Options.ECOString = std::string(1, '*');
+    t0 = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round)
+        run.scan_the_files();
+    const double scanSeconds = seconds_since(t0);
+
+    const double loadRate = double(loaded) / loadSeconds;
+    const double scanRate = double(run.GamesScanned) / scanSeconds;
+    std::printf("load: games %zu failed %zu seconds %.3f games/s %.0f\n", loaded, failed,
+                loadSeconds, loadRate);
+    std::printf("scan: games %d illegal %d seconds %.3f games/s %.0f\n", run.GamesScanned,
+                host.illegal, scanSeconds, scanRate);
+    std::printf("scan/load: %.2f\n", scanRate / loadRate);
+    return failed == 0 && host.illegal == 0 ? 0 : 1;
+}

@@ -1,0 +1,128 @@
+// The scan utility's main window: the files to scan on the left, the scan results on the
+// right, a divider between them; Begin Scan, Cancel and the estimated completion under the
+// file list, two progress bars and the game count under the results. The window is the
+// host of the scan run: it shows its result lines, keeps the record behind each line and
+// starts the editor on a double click.
+#pragma once
+
+#include "dialogs/commondialog.h"
+#include "programs/gamesieve/cprogress.h"
+#include "programs/gamesieve/foptions.h"
+#include "programs/gamesieve/scan/cscanrun.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
+#include "ui/menu.h"
+#include "ui/picturebox.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace diagram {
+class fDiagram;
+}
+
+namespace gamesieve {
+
+class fPgn;
+class ffilter;
+
+inline constexpr const char* kProgramTitle = "Orvanta PGN Scan Utility";
+
+class fMain : public ui::Form, public iscanhost {
+public:
+    // The hidden game host, the "Board Position" window and the filter dialog that the
+    // start-up made; they live as long as this window.
+    fMain(fPgn& pgn, diagram::fDiagram& board, ffilter& filter);
+    ~fMain() override;
+
+    // The editor program a double click starts (the program folder's gamescribe).
+    std::string EditorProgram;
+
+    const std::vector<ScanResult>& Results() const { return records_; }
+    bool Get_Scanning() const { return scanning_; }
+    const std::string& Get_ScanFolder() const { return folder_; }
+    foptions& Options() { return *options_; }
+    std::string Get_Module() const { return "fMain"; }
+
+    // iscanhost
+    void AddItem(const ScanResult& result) override;
+    void DoEvents() override;
+    bool CancelRequested() override { return cancel_; }
+    void ClearCancel() override { cancel_ = false; }
+    void SelectFile(int32_t index) override;
+    void ShowProgress() override;
+    void ShowFileBar(bool visible) override;
+    void FileProgress(float done, float total) override;
+    void ClearRunBar() override { bar1_.ShowProgress(); }
+    std::string SearchImage() override;
+
+    void save_report_file(const std::string& path, bool quiet);
+
+    ui::Label kFileListLabel{*this, "kFileListLabel"};
+    ui::ListBox kFileList{*this, "kFileList"};
+    ui::Label kResultsListLabel{*this, "kResultsListLabel"};
+    ui::ListBox kResultsList{*this, "kResultsList"};
+    ui::Label kDivider{*this, "kDivider"};
+    ui::CommandButton kBeginScanButton{*this, "kBeginScanButton"};
+    ui::CommandButton kCancelButton{*this, "kCancelButton"};
+    ui::PictureBox kProgress1{*this, "kProgress1"};
+    ui::PictureBox kProgress2{*this, "kProgress2"};
+    ui::Label kCountLabel{*this, "kCountLabel"};
+    ui::Label kETCLabel{*this, "kETCLabel"};
+    ui::CommonDialog kDlg{"kDlg"};
+
+    ui::Menu mnuF{*this, "mnuF"};
+    ui::Menu mnuFS{mnuF, "mnuFS"};
+    ui::Menu mnuFR{mnuF, "mnuFR"};
+    ui::Menu mnuFL1{mnuF, "mnuFL1"};
+    ui::Menu mnuFX{mnuF, "mnuFX"};
+    ui::Menu mnuO{*this, "mnuO"};
+    ui::Menu mnuOA{mnuO, "mnuOA"};
+    ui::Menu mnuOS{mnuO, "mnuOS"};
+    ui::Menu mnuH{*this, "mnuH"};
+    ui::Menu mnuHC{mnuH, "mnuHC"};
+    ui::Menu mnuHL1{mnuH, "mnuHL1"};
+    ui::Menu mnuHa{mnuH, "mnuHa"};
+
+private:
+    void design();
+    void wire();
+    void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload();
+    void divider_move();
+    void kDivider_MouseMove(float x);
+    void set_editor_option();
+    void select_input_files();
+    void kBeginScanButton_Click();
+    void kCancelButton_Click();
+    void mnuFS_Click();
+    void mnuOA_Click();
+    void mnuFR_Click();
+    void calc_etc();
+    void kFileList_Click();
+    void kResultsList_Click();
+    void kFileList_DblClick();
+    void kResultsList_DblClick();
+    void start_editor(const std::string& command);
+    std::string select_report_file();
+
+    fPgn& pgn_;
+    diagram::fDiagram& board_;
+    ffilter& filter_;
+    std::unique_ptr<foptions> options_;
+    std::unique_ptr<cscanrun> run_;
+    cprogress bar1_, bar2_;
+    std::vector<ScanResult> records_;
+    std::string folder_;
+    std::string last_save_path_;
+    float margin_ = 45, fraction_ = 0.4f;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool autosave_ = true, scanning_ = false, cancel_ = false, selection_cancelled_ = false;
+    bool dragging_ = false, moving_ = false, restoring_ = false;
+};
+
+} // namespace gamesieve

@@ -1,0 +1,147 @@
+// Choosing the files, running a scan and showing its progress.
+#include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/scopedvalue.h"
+#include "kernel/prompt.h"
+#include "kernel/vbruntime.h"
+#include "programs/diagram/window/fdiagram.h"
+#include "programs/editor/dialogs/fselfiles.h"
+#include "programs/gamesieve/ffilter.h"
+#include "programs/gamesieve/fmain.h"
+#include "programs/gamesieve/fpgn.h"
+#include "ui/app.h"
+
+#include <cmath>
+
+namespace gamesieve {
+
+void fMain::select_input_files() {
+    kFileList.Clear();
+    std::string start = BGenUtil::IniReadPath("Paths", "PGNPath", Globals::AppFolder);
+    if (!BGenUtil::FolderExists(start)) start = Globals::AppFolder;
+    editor::fselfiles window;
+    window.Let_Title("Select files to scan");
+    window.Let_Path(start);
+    window.Show(ui::vbModal);
+    selection_cancelled_ = window.Get_Cancelled();
+    if (selection_cancelled_) return;
+    for (int32_t i = 1; i <= window.Get_Files(); ++i)
+        kFileList.AddItem(window.Get_File(i));
+    folder_ = window.Get_Path();
+    BGenUtil::IniWrite("Paths", "PGNPath", folder_);
+}
+
+void fMain::mnuFS_Click() {
+    // A new list while a scan runs would leave the scan's place in the list meaningless.
+    if (scanning_) return;
+    selection_cancelled_ = false;
+    select_input_files();
+    kBeginScanButton.SetEnabled(kFileList.ListCount() > 0);
+    kCancelButton.SetEnabled(false);
+}
+
+void fMain::kBeginScanButton_Click() {
+    if (scanning_) return;
+    cancel_ = false;
+    ScanOptions o;
+    o.StopOnError = options_->Get_StopOnError();
+    o.SaveFiles = options_->Get_SaveFiles();
+    o.SaveSpecial = options_->Get_SaveSpecial();
+    o.SavePath = options_->Get_SavePath();
+    o.SaveFormat = options_->Get_SaveFormat();
+    o.SearchPosition = options_->Get_SearchPosition();
+    o.BoardIncVary = options_->Get_BoardIncVary();
+    o.SearchFilter = options_->Get_SearchFilter();
+    o.CountIncVary = options_->Get_CountIncVary();
+    o.SearchECO = options_->Get_SearchECO();
+    o.ECOString = options_->Get_ECOString();
+    last_save_path_ = o.SavePath;
+    kBeginScanButton.SetEnabled(false);
+    kCancelButton.SetEnabled(true);
+    kProgress1.SetVisible(true);
+    kProgress2.SetVisible(false);
+    run_ = std::make_unique<cscanrun>(*this, *pgn_.kPgn.Get_Game(), filter_.Model());
+    run_->Options = o;
+    run_->Folder = folder_;
+    for (int32_t i = 0; i < kFileList.ListCount(); ++i)
+        run_->Files.push_back(kFileList.List(i));
+    run_->count_the_files();
+    kResultsList.Clear();
+    records_.clear();
+    {
+        common::ScopedValue<bool> busy(scanning_, true);
+        run_->scan_the_files();
+    }
+    kCancelButton.SetEnabled(false);
+    if (kResultsList.ListCount() > 0) {
+        mnuFR.SetEnabled(true);
+        if (autosave_)
+            save_report_file(BGenUtil::PathJoin(Globals::AppFolder, "gamesieve.rpt"), true);
+    } else {
+        mnuFR.SetEnabled(false);
+    }
+    bar1_.ShowProgress();
+    kernel::MsgBox("Scan complete.", kernel::vbOKOnly, kProgramTitle);
+    kBeginScanButton.SetEnabled(true);
+}
+
+void fMain::kCancelButton_Click() {
+    if (kernel::MsgBox("Cancel this scan? Are you sure?", kernel::vbYesNo, kProgramTitle) !=
+        kernel::vbYes)
+        return;
+    cancel_ = true;
+    kCancelButton.SetEnabled(false);
+}
+
+void fMain::DoEvents() {
+    ui::DoEvents();
+}
+
+void fMain::SelectFile(int32_t index) {
+    if (index >= 0 && index < kFileList.ListCount()) kFileList.SetListIndex(index);
+}
+
+std::string fMain::SearchImage() {
+    return options_->Get_SearchImage();
+}
+
+void fMain::ShowFileBar(bool visible) {
+    if (visible) bar2_.ShowProgress();
+    kProgress2.SetVisible(visible);
+}
+
+void fMain::FileProgress(float done, float total) {
+    bar2_.ShowProgress(done, total);
+}
+
+namespace {
+// The percentage of the games scanned; 0 before anything was counted.
+int32_t percent_of(int32_t done, int32_t total) {
+    if (total <= 0) return 0;
+    return int32_t(kernel::vb::RoundHalfEven(double(float(done) / float(total) * 100.0f)));
+}
+} // namespace
+
+void fMain::ShowProgress() {
+    const int32_t done = run_->GamesScanned, total = run_->TotalGames;
+    const int32_t p = percent_of(done, total);
+    kCountLabel.SetCaption("Scanned game " + std::to_string(done) + " of " + std::to_string(total) +
+                           " [" + std::to_string(p) + "%]");
+    bar1_.ShowProgress(float(done), float(total));
+    calc_etc();
+    if (WindowState() == ui::vbMinimized) SetCaption("Scan " + std::to_string(p) + "%");
+    ui::DoEvents();
+}
+
+void fMain::calc_etc() {
+    const int32_t done = run_->GamesScanned;
+    if (done <= 5) return;
+    const double perGame = double(run_->ElapsedSeconds()) / done;
+    const double estimate = perGame * run_->TotalGames;
+    const time_t completion = run_->StartTime() + time_t(kernel::vb::RoundHalfEven(estimate));
+    kETCLabel.SetCaption(
+        "ETC: " + kernel::vb::Format(kernel::vb::FromTimeT(completion), "h:mmampm") + " ");
+}
+
+} // namespace gamesieve

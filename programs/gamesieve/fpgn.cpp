@@ -1,0 +1,49 @@
+#include "programs/gamesieve/fpgn.h"
+
+#include "chess/cgame.h"
+#include "com/propertybag.h"
+#include "frame/fcrashbox.h"
+#include "frame/program.h"
+#include "ui/app.h"
+
+namespace gamesieve {
+
+fPgn::fPgn() : ui::Form("fPgn") {
+    OnLoad = [this] { frame::Traced("fPgn", "Form_Load", [&] { Form_Load(); }); };
+}
+
+void fPgn::Form_Load() {
+    com::LoadProperties(kPgn, nullptr);
+    kPgn.SetAbendNotify(this);
+    // A game that does not load is a finding of the scan, not a question to the user.
+    kPgn.Get_Game()->Let_AllowLoadRetry(false);
+    kPgn.Get_Game()->Let_AppName("GAMESIEVE");
+}
+
+void fPgn::PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
+                           int32_t lLocation, int32_t lErrorNumber,
+                           const std::string& szErrorText) {
+    if (abended_) return;
+    abended_ = true;
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    step([&] { kPgn.Get_Game()->CancelPGNLoad(); });
+    step([] { ui::DoEvents(); });
+    step([&] {
+        frame::fcrashbox box;
+        box.Component = "GAMESIEVE " + kPgn.Name();
+        step([&] { box.Version = kPgn.Get_Version(); });
+        box.ErrModule = szModule;
+        box.Routine = szRoutine;
+        box.Location = lLocation;
+        box.ErrorNumber = lErrorNumber;
+        box.ErrorText = szErrorText;
+        box.ShowCrash();
+    });
+}
+
+} // namespace gamesieve

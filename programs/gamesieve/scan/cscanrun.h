@@ -1,0 +1,90 @@
+// One scan run over the listed files: counting their games, then file by file every game
+// loaded into the checking game (which validates it), reformatted in place and searched as
+// the options say, matches and failures saved to the save folder; every finding goes to the
+// host as a result line. Files are only ever rewritten through a temporary file renamed
+// over them, and a file is never written over its own source.
+#pragma once
+
+#include "programs/gamesieve/scan/scantypes.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace chess {
+class CGame;
+}
+namespace library {
+class cgamefile;
+class covb1;
+} // namespace library
+
+namespace gamesieve {
+
+class cfiltermodel;
+
+class cscanrun {
+public:
+    cscanrun(iscanhost& host, chess::CGame& game, const cfiltermodel& filter);
+
+    ScanOptions Options;
+    std::string Folder;             // the scan folder
+    std::vector<std::string> Files; // names in the scan folder
+
+    int32_t TotalGames = 0;
+    int32_t GamesScanned = 0;
+    int32_t ErrorCount = 0;
+    int32_t CurrentFile = 0;
+
+    void count_the_files();
+    void scan_the_files();
+
+    // Whole seconds since the file loop began.
+    int64_t ElapsedSeconds() const;
+    // The wall-clock moment the file loop began (seconds since the epoch).
+    time_t StartTime() const { return start_wall_; }
+
+    // 0: an ovb book, else not one. The path is opened as given.
+    static int32_t check_ovb1file(const std::string& path);
+    static bool is_cgl_file(const std::string& path);
+    static bool read_only(const std::string& path);
+
+private:
+    struct GameRef {
+        std::string Label;
+        std::string File;
+        int32_t Source = rsNone;
+        int32_t Chapter = 0;
+        int32_t Game = 0;
+    };
+
+    void scan_the_pgn(library::cgamefile& file);
+    void scan_the_gdb(library::cgamefile& file);
+    void scan_the_gdb(library::covb1& book);
+    // Loads, checks and searches one game; true when it loaded. reformatted receives the
+    // game in the save format when the game file is to take it.
+    bool check_game(const std::string& text, const GameRef& ref, bool reformat,
+                    std::string* reformatted);
+    void save_failure(const std::string& text, const GameRef& ref);
+    void save_match(const GameRef& ref);
+    std::string target_of(const GameRef& ref);
+    bool write_target(const std::string& target, const std::string& bytes, const GameRef& ref);
+    int32_t save_format();
+    void add(const std::string& text, int32_t kind = rkOther, const GameRef* ref = nullptr,
+             int32_t line = 0, const std::string& move = "");
+    void count_game();
+
+    iscanhost& host_;
+    chess::CGame& game_;
+    const cfiltermodel& filter_;
+    std::chrono::steady_clock::time_point start_{};
+    time_t start_wall_ = 0;
+};
+
+// Makes folder/name (a folder named like the file); false with the reason when it cannot.
+bool add_folder(const std::string& folder, const std::string& name, std::string& reason);
+// Whether two paths name the same file (a path that names nothing names no file).
+bool same_file(const std::string& a, const std::string& b);
+
+} // namespace gamesieve

@@ -1,0 +1,464 @@
+// The scan utility as a user drives it: files chosen in the selection window, options set
+// in their dialog, Begin Scan, the results list, the report and the double clicks.
+#include "boarddisplay/cboard.h"
+#include "chess/cgame.h"
+#include "chess/cmovedetail.h"
+#include "chess/imovelist.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/tests/test_folder.h"
+#include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "frame/tests/startupfixture.h"
+#include "kernel/module.h"
+#include "library/covb1.h"
+#include "programs/diagram/window/fdiagram.h"
+#include "programs/editor/dialogs/fselfiles.h"
+#include "programs/gamesieve/ffilter.h"
+#include "programs/gamesieve/fmain.h"
+#include "programs/gamesieve/foptions.h"
+#include "programs/gamesieve/fpgn.h"
+#include "programs/gamesieve/start.h"
+#include "ui/app.h"
+#include "ui/testing.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using gamesieve::fMain;
+using quillpad::testing::WhenShown;
+
+std::string read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class GamesieveScan : public frametest::StartupFixture {
+protected:
+    GamesieveScan()
+        : StartupFixture({"gamesieve.ini", "global.ini", "crashlog.txt", "gamesieve.rpt"}) {}
+
+    void SetUp() override {
+        StartupFixture::SetUp();
+        alarm(120); // a dialog left open would hold the test for ever
+        for (const char* f : {"illegal.pgn", "three.pgn", "single.pgn", "notes.pgn"})
+            fs::copy_file(std::string("fixtures/") + f, dir.File(f));
+        library::covb1 book;
+        book.NewBook();
+        book.Let_ChapterTitle(book.AddChapter(0), "Open");
+        book.Let_ChapterGamesBuffer(1, read("fixtures/three.pgn"));
+        book.Let_ChapterTitle(book.AddChapter(1), "Faulty");
+        book.Let_ChapterGamesBuffer(2, read("fixtures/illegal.pgn"));
+        ASSERT_EQ(book.SaveBook(dir.File("club.ovb")), 0) << book.Get_ErrorText();
+        // A game library without a book is no game file.
+        write(dir.File("empty.pgn"), "");
+        write(dir.File("plain.ovb"), std::string("QV3CGLA ") + std::string(200, '\0'));
+    }
+    void TearDown() override {
+        if (w.Main && w.Main->Loaded()) w.Main->Unload();
+        alarm(0);
+        StartupFixture::TearDown();
+    }
+
+    fMain& start() {
+        gamesieve::Main(w);
+        EXPECT_EQ(ended, 0);
+        prompts.Messages.clear();
+        return *w.Main;
+    }
+
+    // File, Select ...: the chosen names, picked in the selection window's list.
+    void select(const std::vector<std::string>& names) {
+        BGenUtil::IniWrite("Paths", "PGNPath", dir.Path());
+        WhenShown("fselfiles", [names](ui::Form& form) {
+            auto& f = static_cast<editor::fselfiles&>(form);
+            bool first = true;
+            for (const std::string& name : names)
+                for (int32_t i = 0; i < f.kFileList.ListCount(); ++i)
+                    if (f.kFileList.List(i) == name) {
+                        ui::test::ClickItem(f.kFileList, i, first ? 0 : ui::vbCtrlMask);
+                        first = false;
+                    }
+            ui::test::Click(f.kContinueButton);
+        });
+        ui::test::ChooseMenu(w.Main->mnuFS);
+    }
+
+    // Options, Scan options: steps on the dialog, then Continue.
+    void set_options(std::function<void(gamesieve::foptions&)> steps) {
+        WhenShown("foptions", [steps](ui::Form& form) {
+            auto& o = static_cast<gamesieve::foptions&>(form);
+            steps(o);
+            ui::test::Click(o.kContinueButton);
+        });
+        ui::test::ChooseMenu(w.Main->mnuOS);
+    }
+
+    void scan() {
+        ui::test::Click(w.Main->kBeginScanButton);
+        ASSERT_FALSE(prompts.Messages.empty());
+        EXPECT_EQ(prompts.Messages.back().Prompt, "Scan complete.");
+        EXPECT_EQ(prompts.Messages.back().Title, "Orvanta PGN Scan Utility");
+    }
+
+    // The result lines without their time stamps.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < w.Main->kResultsList.ListCount(); ++i)
+            out.push_back(w.Main->kResultsList.List(i).substr(9));
+        return out;
+    }
+    // The lines of one kind of finding.
+    std::vector<std::string> findings(const std::string& head) const {
+        std::vector<std::string> out;
+        for (const std::string& l : lines())
+            if (l.rfind(head, 0) == 0) out.push_back(l);
+        return out;
+    }
+
+    // The position after the first move of a game text, as the game records it.
+    std::string image_after_first_move(const std::string& movetext) {
+        auto game = w.Pgn->kPgn.Get_Game();
+        EXPECT_EQ(game->LoadPGNFromBuffer("[Event \"x\"]\r\n\r\n" + movetext + " *\r\n"), 0);
+        game->SelectGameLine(1);
+        auto list = game->Get_MoveList();
+        int32_t col = list->MoveCell(1, 1)->CellType() == chess::ctMove ? 1 : 2;
+        std::string image = list->MoveCell(1, col)->MoveDetail()->Get_BoardImage(1);
+        game->ClearGame();
+        return image;
+    }
+
+    gamesieve::Windows w;
+    TestFolder dir;
+};
+
+TEST_F(GamesieveScan, StartsWithAnEmptyWindow) {
+    fMain& m = start();
+    EXPECT_TRUE(m.Visible());
+    EXPECT_EQ(m.Caption(), "Orvanta\x99 PGN Scan Utility");
+    EXPECT_EQ(Globals::IniFile, kernel::ProgramFolder() + "/gamesieve.ini");
+    EXPECT_FALSE(m.kBeginScanButton.Enabled());
+    EXPECT_FALSE(m.kCancelButton.Enabled());
+    EXPECT_FALSE(m.mnuFR.Enabled());
+    EXPECT_TRUE(m.mnuOA.Checked());
+    EXPECT_TRUE(m.kProgress1.Visible());
+    EXPECT_FALSE(m.kProgress2.Visible());
+    EXPECT_FALSE(w.Pgn->Visible());
+    // A first start: 60 % of the screen, centred.
+    EXPECT_NEAR(m.Width(), 0.6f * ui::Screen().Width(), 30);
+    // A cancelled selection leaves Begin Scan off.
+    WhenShown("fselfiles", [](ui::Form& form) {
+        ui::test::Click(static_cast<editor::fselfiles&>(form).kCancelButton);
+    });
+    ui::test::ChooseMenu(m.mnuFS);
+    EXPECT_EQ(m.kFileList.ListCount(), 0);
+    EXPECT_FALSE(m.kBeginScanButton.Enabled());
+}
+
+// Illegal games of every file kind, listed with their error texts; the summary; the
+// report; a double click on a finding starts the editor with the argument of its place.
+TEST_F(GamesieveScan, ListsExactlyTheIllegalGamesAndReportsThem) {
+    fMain& m = start();
+    select({"club.ovb", "empty.pgn", "illegal.pgn", "notes.pgn", "plain.ovb", "single.pgn",
+            "three.pgn"});
+    ASSERT_EQ(m.kFileList.ListCount(), 7);
+    EXPECT_TRUE(m.kBeginScanButton.Enabled());
+    scan();
+    std::vector<std::string> l = lines();
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l.front().rfind("Scanning started ", 0), 0u);
+    EXPECT_EQ(findings("Illegal move: "),
+              (std::vector<std::string>{
+                  "Illegal move: club.ovb game 2/2", "Illegal move: club.ovb game 2/3",
+                  "Illegal move: illegal.pgn game 2", "Illegal move: illegal.pgn game 3",
+                  "Illegal move: notes.pgn"}));
+    // The error texts follow the file games' lines, not the book's.
+    auto at = std::find(l.begin(), l.end(), "Illegal move: illegal.pgn game 2");
+    ASSERT_NE(at, l.end());
+    ASSERT_NE(at + 1, l.end());
+    EXPECT_FALSE(at[1].empty());
+    EXPECT_NE(at[1].rfind("Illegal move", 0), 0u);
+    auto book = std::find(l.begin(), l.end(), "Illegal move: club.ovb game 2/2");
+    EXPECT_EQ(book[1], "Illegal move: club.ovb game 2/3");
+    EXPECT_NE(std::find(l.begin(), l.end(), "empty.pgn not a game file."), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "plain.ovb not a game file."), l.end());
+    // 6 book games, 3 + 1 + 1 + 3 file games; a text that is no PGN is a failed game.
+    EXPECT_EQ(l[l.size() - 2], "14 files scanned, 5 in error.");
+    EXPECT_EQ(l.back().rfind("Elapsed time: 0 hr, 0 min, ", 0), 0u);
+    EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game 14 of 14 [100%]");
+    EXPECT_TRUE(m.mnuFR.Enabled());
+    EXPECT_FALSE(m.kCancelButton.Enabled());
+    EXPECT_TRUE(m.kBeginScanButton.Enabled());
+    EXPECT_EQ(m.Results().size(), size_t(m.kResultsList.ListCount()));
+
+    // The autosaved report.
+    std::string report = read(kernel::ProgramFolder() + "/gamesieve.rpt");
+    std::vector<std::string> rl;
+    for (size_t pos = 0, end; (end = report.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+        rl.push_back(report.substr(pos, end - pos));
+    ASSERT_EQ(rl.size(), 5 + size_t(m.kResultsList.ListCount()));
+    EXPECT_EQ(rl[0], "Orvanta PGN Scan Utility");
+    EXPECT_EQ(rl[2], "Scan Path: " + dir.Path());
+    EXPECT_EQ(rl[3], "Save Path: " + kernel::ProgramFolder());
+    EXPECT_EQ(rl[4], std::string(51, '-'));
+    EXPECT_EQ(rl[5], m.kResultsList.List(0));
+    EXPECT_EQ(rl.back(), m.kResultsList.List(m.kResultsList.ListCount() - 1));
+
+    // Save Report As: the chosen file and its message.
+    prompts.FileAnswers = {dir.File("mine.rpt")};
+    ui::test::ChooseMenu(m.mnuFR);
+    EXPECT_EQ(prompts.Files.back().DialogTitle, "Save Report File");
+    EXPECT_EQ(prompts.Messages.back().Prompt, "Report file saved to " + dir.File("mine.rpt") + ".");
+    EXPECT_EQ(read(dir.File("mine.rpt")).substr(report.find("\r\n")),
+              report.substr(report.find("\r\n")));
+    // Cancelled: nothing written.
+    ui::test::ChooseMenu(m.mnuFR);
+    EXPECT_EQ(prompts.Messages.back().Prompt, "Save cancelled");
+
+    // A stand-in editor records its arguments.
+    const std::string out = dir.File("editor-args.txt");
+    const std::string editor = dir.File("editor.sh");
+    write(editor, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out + ".tmp'\nmv '" + out + ".tmp' '" +
+                      out + "'\n");
+    ::chmod(editor.c_str(), 0755);
+    m.EditorProgram = editor;
+    auto args_of = [&](auto doubleClick) {
+        fs::remove(out);
+        doubleClick();
+        for (int i = 0; i < 100 && !fs::exists(out); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return read(out);
+    };
+    // The error text line opens the game of its "Illegal move" line.
+    const int32_t errorLine = int32_t(at - l.begin()) + 1;
+    EXPECT_EQ(args_of([&] { ui::test::DblClickItem(m.kResultsList, errorLine); }),
+              "\"" + dir.File("illegal.pgn") + "\",0,2,0\n");
+    const int32_t bookLine = int32_t(book - l.begin());
+    EXPECT_EQ(args_of([&] { ui::test::DblClickItem(m.kResultsList, bookLine); }),
+              "\"" + dir.File("club.ovb") + "\",2,2,0\n");
+    EXPECT_EQ(args_of([&] { ui::test::DblClickItem(m.kFileList, 5); }),
+              "\"" + dir.File("single.pgn") + "\"\n");
+    // The run's own lines start nothing.
+    fs::remove(out);
+    ui::test::DblClickItem(m.kResultsList, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fs::exists(out));
+    // A missing editor is a message.
+    m.EditorProgram = dir.File("no-such-editor");
+    ui::test::DblClickItem(m.kFileList, 5);
+    EXPECT_EQ(prompts.Messages.back().Prompt,
+              "The editor " + dir.File("no-such-editor") + " could not be started.");
+
+    // A second run starts its error count afresh.
+    scan();
+    EXPECT_EQ(lines()[lines().size() - 2], "14 files scanned, 5 in error.");
+
+    std::string png = (fs::path(::testing::TempDir()) / "gamesieve.png").string();
+    if (const char* bin = std::getenv("ORVANTA_BIN"))
+        png = (fs::path(bin).parent_path() / "gamesieve.png").string();
+    ASSERT_TRUE(ui::test::SavePng(m, png));
+}
+
+// Position, man-count and ECO searches set in the options find exactly the fixture games.
+TEST_F(GamesieveScan, SearchesFindExactlyTheMatchingGames) {
+    fMain& m = start();
+    // The position after 1. e4, set up in the "Board Position" window.
+    const std::string e4 = image_after_first_move("1. e4");
+    WhenShown("fDiagram", [&](ui::Form& form) {
+        auto& d = static_cast<diagram::fDiagram&>(form);
+        d.Board().Let_BoardImage(e4);
+        ui::test::Click(*d.kOKButton);
+    });
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSearchPosition);
+        ui::test::Click(o.kPositionButton);
+        ui::test::Click(o.kSearchECO);
+        ui::test::Type(o.kECOString, "b2");
+        EXPECT_EQ(o.kECOString.Text(), "B2");
+        EXPECT_EQ(o.kCheckECOLabel.Caption(), "");
+        // Black has no more than seven pawns: nothing else counted.
+        ui::test::Click(o.kSearchFilter);
+        WhenShown("ffilter", [](ui::Form& form) {
+            auto& f = static_cast<gamesieve::ffilter&>(form);
+            ui::test::Click(f.kSide1Color[0]);
+            for (int16_t i : {0, 1, 2, 3, 4, 10, 11, 12, 13})
+                if (f.kPiece[i].Value()) ui::test::Click(f.kPiece[i]);
+            EXPECT_FALSE(f.kSide2Frame.Visible());
+            ui::test::ChooseItem(f.kMax[14], 7);
+            EXPECT_EQ(f.kSide2Label.Caption(), "AND Black has...");
+            ui::test::Click(f.kDoneButton);
+        });
+        ui::test::Click(o.kFilterButton);
+    });
+    EXPECT_TRUE(m.Options().Get_SearchPosition());
+    EXPECT_EQ(BGenUtil::IniRead("Filter", "Side2PMax", ""), "7");
+    EXPECT_EQ(BGenUtil::IniRead("Filter", "Side1QSel", ""), "False");
+    EXPECT_EQ(BGenUtil::IniRead("Options", "ECOString", ""), "B2");
+    select({"illegal.pgn", "single.pgn", "three.pgn"});
+    scan();
+    EXPECT_EQ(findings("Board match: "),
+              (std::vector<std::string>{
+                  "Board match: illegal.pgn game 1 W1", "Board match: single.pgn W1",
+                  "Board match: three.pgn game 1 W1", "Board match: three.pgn game 2 W1"}));
+    EXPECT_EQ(findings("Piece/pawn match: "),
+              (std::vector<std::string>{"Piece/pawn match: three.pgn game 2 W4"}));
+    EXPECT_EQ(
+        findings("ECO match: "),
+        (std::vector<std::string>{"ECO match: B2 illegal.pgn game 1", "ECO match: B20 single.pgn",
+                                  "ECO match: B29 three.pgn game 1"}));
+    // The move reference of an ECO line in a multi-game file: the man-count search's.
+    for (const gamesieve::ScanResult& r : m.Results())
+        if (r.Text == "ECO match: B29 three.pgn game 1") {
+            EXPECT_EQ(r.Move, "0");
+        }
+
+    // With "Search variations" the variation's 1. e4 of game 3 is found in line 2.
+    set_options([](gamesieve::foptions& o) { ui::test::Click(o.kBoardVariations); });
+    scan();
+    auto board = findings("Board match: ");
+    ASSERT_EQ(board.size(), 5u);
+    EXPECT_EQ(board.back(), "Board match: three.pgn game 3 2W1");
+    for (const gamesieve::ScanResult& r : m.Results())
+        if (r.Text == "Board match: three.pgn game 3 2W1") {
+            EXPECT_EQ(r.Line, 2);
+            EXPECT_EQ(r.Move, "W1");
+            EXPECT_EQ(r.Game, 3);
+        }
+
+    // The start position in the window switches the position search off.
+    w.Diagram->Board().Let_BoardImage(std::string(64, ' '));
+    EXPECT_FALSE(m.Options().Get_SearchPosition());
+}
+
+// Reformatting in place writes each good game in the chosen layout and leaves the failed
+// ones as read; saving into the scan folder never writes over a source.
+TEST_F(GamesieveScan, ReformatsInPlaceAndNeverSavesOverASource) {
+    start();
+    const std::string before = read(dir.File("illegal.pgn"));
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveFiles[1]);
+        EXPECT_TRUE(o.kSaveFormat[200].Enabled());
+        ui::test::Click(o.kSaveFormat[200]);
+        ui::test::Click(o.kSaveSpecial);
+        o.kSavePath.SetText(dir.Path());
+        ui::test::Click(o.kSearchECO);
+        ui::test::Type(o.kECOString, "*");
+        prompts.MessageAnswers = {kernel::vbYes}; // the folder holds files
+    });
+    EXPECT_EQ(prompts.Messages.back().Prompt,
+              "Your specified save-to path is not empty. Continue anyway?");
+    ::chmod(dir.File("three.pgn").c_str(), 0444);
+    const std::string three = read(dir.File("three.pgn"));
+    select({"illegal.pgn", "single.pgn", "three.pgn"});
+    scan();
+    ::chmod(dir.File("three.pgn").c_str(), 0644);
+    // The read-only file: one line, untouched.
+    EXPECT_EQ(findings("three.pgn - "),
+              (std::vector<std::string>{"three.pgn - reformat/replace function disallowed."}));
+    EXPECT_EQ(read(dir.File("three.pgn")), three);
+    // The single game's match would land on itself: refused, and the file is its export.
+    EXPECT_EQ(findings("single.pgn not saved"),
+              (std::vector<std::string>{
+                  "single.pgn not saved: the save folder target is the file itself."}));
+    const std::string single = read(dir.File("single.pgn"));
+    EXPECT_EQ(single, read("fixtures/single_export.pgn"));
+    // The multi-game file: game 1 reformatted, the failed games 2 and 3 as read.
+    const std::string after = read(dir.File("illegal.pgn"));
+    EXPECT_EQ(after, read("fixtures/illegal_export.pgn"));
+    const size_t second = before.find("[Event \"Bad\"]", 1);
+    EXPECT_EQ(after.substr(after.find("[Event \"Bad\"]", 1), 200), before.substr(second, 200));
+    // Its sub-folder in the save folder cannot be made: a file of that name is there.
+    auto blocked = findings("illegal.pgn game ");
+    ASSERT_EQ(blocked.size(), 3u);
+    EXPECT_EQ(blocked[0], "illegal.pgn game 1 not saved: the folder " + dir.File("illegal.pgn") +
+                              " cannot be made (a file of that name is in the way).");
+    // A second scan changes nothing more: export of an export.
+    const std::string once = read(dir.File("single.pgn"));
+    scan();
+    EXPECT_EQ(read(dir.File("single.pgn")), once);
+}
+
+// Matches and failures land in the save folder: a sub-folder per multi-game file, the
+// whole single-game file; a file in the sub-folder's way is a line, not a crash.
+TEST_F(GamesieveScan, SavesMatchesAndFailuresToTheSaveFolder) {
+    start();
+    TestFolder out;
+    write(out.File("three.pgn"), "in the way");
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveSpecial);
+        EXPECT_TRUE(o.kSavePath.Enabled());
+        // Saving under "Scan only" checks the folder too.
+        o.kSavePath.SetText(out.File("missing"));
+        prompts.MessageAnswers = {};
+        ui::test::Click(o.kContinueButton);
+        EXPECT_EQ(prompts.Messages.back().Prompt, "Your specified save-to path is invalid");
+        EXPECT_TRUE(o.Visible());
+        o.kSavePath.SetText(out.Path());
+        prompts.MessageAnswers = {kernel::vbYes};
+        ui::test::Click(o.kSearchECO);
+        ui::test::Type(o.kECOString, "B2");
+    });
+    EXPECT_EQ(w.Main->Options().Get_SavePath(), out.Path());
+    select({"illegal.pgn", "single.pgn", "three.pgn", "club.ovb"});
+    scan();
+    EXPECT_EQ(read(out.File("single.pgn")).find("[ECO \"B20\"]") != std::string::npos, true);
+    EXPECT_NE(read(out.File("illegal.pgn/000001.pgn")).find("[ECO \"B2\"]"), std::string::npos);
+    // Failed games: their text as read.
+    EXPECT_NE(read(out.File("illegal.pgn/000002.pgn")).find("2. Ke3"), std::string::npos);
+    EXPECT_NE(read(out.File("illegal.pgn/000003.pgn")).find("2. Bxd5"), std::string::npos);
+    EXPECT_NE(read(out.File("club.ovb/1_1.pgn")).find("[ECO \"b29\"]"), std::string::npos);
+    EXPECT_NE(read(out.File("club.ovb/2_2.pgn")).find("2. Ke3"), std::string::npos);
+    EXPECT_EQ(read(out.File("three.pgn")), "in the way");
+    auto blocked = findings("three.pgn game 1 not saved");
+    ASSERT_EQ(blocked.size(), 1u);
+    EXPECT_NE(blocked[0].find(out.File("three.pgn")), std::string::npos);
+    EXPECT_EQ(findings("ECO match: ").size(), 5u);
+}
+
+// Stop on first error ends after the failing file; a confirmed cancel ends the run with
+// its summary; No lets it go on.
+TEST_F(GamesieveScan, StopOnFirstErrorAndCancelEndCleanly) {
+    fMain& m = start();
+    set_options([](gamesieve::foptions& o) { ui::test::Click(o.kStopOnError); });
+    select({"illegal.pgn", "single.pgn", "three.pgn"});
+    scan();
+    std::vector<std::string> l = lines();
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[l.size() - 3], "Error encountered.");
+    EXPECT_EQ(l[l.size() - 2], "3 files scanned, 2 in error.");
+
+    set_options([](gamesieve::foptions& o) { ui::test::Click(o.kStopOnError); });
+    // Cancel pressed from within the run: No first, then Yes.
+    int presses = 0;
+    std::function<void()> press = [&] {
+        ui::test::Post([&] {
+            if (m.Get_Scanning() && m.kResultsList.ListCount() > 0) {
+                prompts.MessageAnswers = {presses == 0 ? kernel::vbNo : kernel::vbYes};
+                ui::test::Click(m.kCancelButton);
+                if (++presses < 2) press();
+            } else if (presses < 2) {
+                press();
+            }
+        });
+    };
+    press();
+    scan();
+    l = lines();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(l[l.size() - 3], "Scan cancelled.");
+    EXPECT_FALSE(m.kCancelButton.Enabled());
+    EXPECT_TRUE(m.kBeginScanButton.Enabled());
+    EXPECT_EQ(l[l.size() - 2].find(" in error."), l[l.size() - 2].size() - 10);
+}
+
+} // namespace
