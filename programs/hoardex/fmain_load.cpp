@@ -1,0 +1,214 @@
+// The main window's start and end: what it builds and reads when it loads, the appearance
+// options given to the viewer control, the control's unrecoverable errors and what the
+// window saves as it closes.
+#include "programs/hoardex/fmain.h"
+
+#include "chess/cgame.h"
+#include "com/propertybag.h"
+#include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/window/bgenutil_window.h"
+#include "controls/table/ctblboard.h"
+#include "controls/table/ctblcaptured.h"
+#include "controls/table/ctblcomments.h"
+#include "controls/table/ctblgrid.h"
+#include "frame/alwaysontop.h"
+#include "frame/covfonts.h"
+#include "frame/cwinhelp.h"
+#include "frame/program.h"
+#include "programs/editor/settings.h"
+#include "programs/hoardex/covbtree.h"
+#include "programs/hoardex/cwfovb1.h"
+#include "programs/hoardex/gameframe/controlabend.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
+#include "ui/app.h"
+
+namespace hoardex {
+
+using editor::ReadBool;
+using editor::ReadLong;
+using editor::ReadSingle;
+
+const char* const kProgramTitle = "Orvanta Personal Game Library";
+
+namespace {
+
+constexpr const char* kObject = "fMain";
+fMain* g_main = nullptr;
+
+} // namespace
+
+fMain* MainWindow() {
+    return g_main;
+}
+
+fMain::fMain() : ui::Form("fMain") {
+    design_face();
+    design_menus();
+    wire_handlers();
+}
+
+fMain::~fMain() {
+    if (g_main == this) g_main = nullptr;
+}
+
+void fMain::Form_Load() {
+    frame::Traced(kObject, "Form_Load", [&] {
+        g_main = this;
+        com::LoadProperties(kPgn, nullptr);
+        float sw = ui::Screen().Width(), sh = ui::Screen().Height();
+        int16_t state = ui::vbNormal;
+        float left = 0, top = 0, width = 0, height = 0;
+        bool restored = false;
+        if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
+            width = -1;
+            BGenUtil::RestoreWindowState(*this, state, left, top, width, height);
+            restored = width > 0;
+        }
+        if (!restored) {
+            state = ui::vbNormal;
+            width = 0.8f * sw;
+            height = 0.8f * sh;
+            left = (sw - width) / 2;
+            top = (sh - height) / 2;
+        }
+        saved_state_ = state;
+        saved_left_ = left;
+        saved_top_ = top;
+        saved_width_ = width;
+        saved_height_ = height;
+
+        on_top_ = ReadBool("App", "AlwaysOnTop", false);
+        Globals::AlwaysOnTop = on_top_;
+        mnuOA.SetChecked(on_top_);
+        frame::SetAlwaysOnTop(*this, on_top_ ? 1 : 0);
+        kPgn.Get_Game()->Let_Locked(true);
+
+        kLoadFrame.SetBorderStyle(0);
+        for (ui::Label* l : {&kOVLabel, &kPELabel, &kCPLabel, &kGameTitle, &kPathLabel})
+            l->SetBorderStyle(0);
+        kOVLabel.SetCaption(std::string("Varnhollow Orvanta") + char(153));
+        kPELabel.SetCaption("Personal Game Library");
+        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
+                            " Varnhollow Orvanta. Your books are only read here.");
+        BGenUtil::FitLabel(kOVLabel);
+        BGenUtil::FitLabel(kPELabel);
+        BGenUtil::FitLabel(kCPLabel);
+        kGameTitle.SetCaption("");
+        BGenUtil::FitLabel(kGameTitle, "X");
+        BGenUtil::FitLabel(kPathLabel, "X");
+        kPgn.SetHelpContextID(2);
+
+        window_mode_ = -1;
+        wf_game_ = std::make_unique<gameframe::cwfgame>(gameframe::Variant::Library);
+        wf_game_->Initialize(*this);
+        wf_book_ = std::make_unique<cwfovb1>();
+        wf_book_->Initialize(*this);
+
+        kDivider.SetCaption("");
+        kDivider.SetBackColor(0x00808000);
+        kDivider.SetMousePointer(ui::vbSizeWE);
+        kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
+        float def = 0.2f * ScaleWidth();
+        divider_[0] = ReadSingle("Dividers", "Book", def);
+        divider_[1] = ReadSingle("Dividers", "Game", def);
+
+        kBookTree.SetFontName(BGenUtil::IniRead("BookTree", "FontName", "Arial"));
+        kBookTree.SetFontSize(ReadSingle("BookTree", "FontSize", 10));
+        kBookTree.SetFontBold(ReadBool("BookTree", "FontBold", false));
+        kGameList.SetFontName(BGenUtil::IniRead("GameList", "FontName", "Arial"));
+        kGameList.SetFontSize(ReadSingle("GameList", "FontSize", 10));
+        kGameList.SetFontBold(ReadBool("GameList", "FontBold", false));
+        WindowTitle("");
+        load_options();
+
+        Move(saved_left_, saved_top_, saved_width_, saved_height_);
+        SetWindowState(saved_state_);
+        kPgn.Let_AllowListRClick(true);
+        kPgn.SetAbendNotify(this);
+        kPgn.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+        kPgn.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
+        kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+        table::CTblGrid* grid = kPgn.Get_MoveList();
+        grid->Let_FontSize(ReadLong("Grid", "FontSize", 10));
+        for (int32_t c = 0; c < 3; ++c)
+            grid->Let_ColWidth(c, ReadLong("Grid", "ColWidth" + std::to_string(c), 1140));
+        kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+        kPgn.Get_Game()->Let_AppName("GAMESCRIBE");
+        kPgn.UserControl_Show();
+
+        Let_WindowMode(0);
+        set_menu_enables();
+        wf_book_->LoadBooks();
+        ui::DoEvents();
+    });
+}
+
+void fMain::load_options() {
+    frame::covfonts fonts;
+    std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
+    kPgn.Let_ChessFontName(name);
+    kPgn.Let_ChessFontString(chars);
+    table::CTblBoard* board = kPgn.Get_Board();
+    board->Let_ShowLabels(ReadBool("Board", "Labels", true));
+    board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
+    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+    kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+    kPgn.Let_BackColor(ReadLong("Colors", "Table", kPgn.Get_BackColor()));
+    kPgn.Let_BoardColor(ReadLong("Colors", "Board", kPgn.Get_BoardColor()));
+    kPgn.Let_LabelColor(ReadLong("Colors", "Labels", kPgn.Get_LabelColor()));
+    kPgn.Let_HighlightColor(ReadLong("Colors", "Highlight", kPgn.Get_HighlightColor()));
+    kPgn.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
+    kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+    kPgn.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
+    kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
+}
+
+void fMain::PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
+                            int32_t number, const std::string& text) {
+    if (in_abend_) return;
+    in_abend_ = true;
+    gameframe::ReportControlAbend("HOARDEX", kPgn, module, routine, location, number, text);
+}
+
+void fMain::Form_QueryUnload() {
+    frame::Traced(kObject, "Form_QueryUnload", [&] {
+        if (window_mode_ == 0 || window_mode_ == 1) kCloseButton_Click(int16_t(window_mode_));
+        gameframe::VaryWindows().CloseAll();
+        wf_book_->Get_OVBTree().SaveBooks();
+        frame::HelpObject().HelpExit();
+        if (WindowState() == ui::vbNormal) {
+            saved_left_ = Left();
+            saved_top_ = Top();
+            saved_width_ = Width();
+            saved_height_ = Height();
+        }
+        BGenUtil::SaveWindowState(*this, WindowState(), int32_t(saved_left_), int32_t(saved_top_),
+                                  int32_t(saved_width_), int32_t(saved_height_));
+        if (options_ && options_->Loaded()) options_->Unload();
+        wf_book_->Terminate();
+        if (wf_game_->Get_KPGNLoaded()) {
+            table::CTblGrid* grid = kPgn.Get_MoveList();
+            for (int32_t c = 0; c < 3; ++c)
+                BGenUtil::IniWrite("Grid", "ColWidth" + std::to_string(c), grid->Get_ColWidth(c));
+            BGenUtil::IniWrite("Grid", "DividerLeft", grid->Get_DividerLeft());
+            BGenUtil::IniWrite("Board", "Orientation", kPgn.Get_Board()->Get_Orientation());
+        }
+        BGenUtil::IniWrite("Dividers", "Book", double(divider_[0]));
+        BGenUtil::IniWrite("Dividers", "Game", double(divider_[1]));
+        g_main = nullptr;
+    });
+}
+
+void fMain::WindowTitle(const std::string& title) {
+    std::string t = BGenUtil::Trim(title);
+    if (t.empty()) t = std::string("Orvanta") + char(153) + " Personal Game Library";
+    SetCaption(t);
+}
+
+void fMain::GameTitle(const std::string& title) {
+    std::string t = BGenUtil::Trim(title);
+    if (t != kGameTitle.Caption()) kGameTitle.SetCaption(t);
+}
+
+} // namespace hoardex
