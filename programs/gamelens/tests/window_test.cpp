@@ -7,8 +7,7 @@
 #include "chess/cgameline.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblboard.h"
-#include "programs/gamelens/cvarywindow.h"
-#include "programs/gamelens/fvariation.h"
+#include "programs/hoardex/gameframe/fvarywindow.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -271,7 +270,7 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     LoadThroughMenu(one);
     ClickMove(2, 0); // open the variations of move 2
     DblClickMove(3, 1);
-    EXPECT_TRUE(OpenForms("fvariation").empty());
+    EXPECT_TRUE(OpenForms("fVaryWindow").empty());
     EXPECT_NE(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
     EXPECT_TRUE(Close());
 
@@ -281,17 +280,18 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     EXPECT_TRUE(main->kPgn.Get_ManualVariations());
     ClickMove(2, 0);
     DblClickMove(3, 1);
-    ASSERT_EQ(OpenForms("fvariation").size(), 1u);
-    auto* window = static_cast<fvariation*>(OpenForms("fvariation")[0]);
-    EXPECT_EQ(window->Caption(), "Level 1 variation ");
+    ASSERT_EQ(OpenForms("fVaryWindow").size(), 1u);
+    auto* window = static_cast<gameframe::fVaryWindow*>(OpenForms("fVaryWindow")[0]);
+    // The shared window names the variation's first move after the caption it is given.
+    EXPECT_EQ(window->Caption().rfind("Level 1 variation ", 0), 0u);
     std::string image = window->kPgn.Get_Game()->Get_BoardImage();
     EXPECT_EQ(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
     // The same variation again shows the same window.
     DblClickMove(3, 1);
-    EXPECT_EQ(OpenForms("fvariation").size(), 1u);
+    EXPECT_EQ(OpenForms("fVaryWindow").size(), 1u);
     // Closing the main window closes its variation windows.
     EXPECT_TRUE(Close());
-    EXPECT_TRUE(OpenForms("fvariation").empty());
+    EXPECT_TRUE(OpenForms("fVaryWindow").empty());
 }
 
 TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
