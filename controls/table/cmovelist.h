@@ -152,6 +152,7 @@ private:
     void add_move_variation();
     void set_back_cell_text(imlline* parent, const std::string& text);
     void do_std_move_number();
+    void write_move_number();
     void let_row_move_number(int32_t row, int32_t n);
     int32_t get_row_move_number(int32_t row);
     int32_t previous_move_number(int32_t row);

@@ -131,7 +131,11 @@ void CMovelist::add_move_white() {
         set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
     int32_t status = last_move_detail_->Get_KingStatus();
     SelectCell(current_row_, 1);
-    do_std_move_number();
+    // Under a load the number cell changes nothing a second selection of this cell would show.
+    if (game_ && game_->Get_PGNLoading())
+        write_move_number();
+    else
+        do_std_move_number();
     if (gameline_->Get_IsMain() && game_) {
         if (status == chess::ksMate)
             game_->Let_Result("1-0");
@@ -233,6 +237,12 @@ void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
 
 void CMovelist::do_std_move_number() {
     int32_t r = current_row_, c = current_col_;
+    write_move_number();
+    SelectCell(r, c);
+}
+
+void CMovelist::write_move_number() {
+    int32_t r = current_row_;
     int32_t n = r <= 1 ? last_move_number_
                        : previous_move_number(r - 1) + (kind_at(r, 1) == ctMove ? 1 : 0);
     if (r >= 1) {
@@ -245,7 +255,6 @@ void CMovelist::do_std_move_number() {
         }
     }
     UpdateGrid();
-    SelectCell(r, c);
 }
 
 void CMovelist::let_row_move_number(int32_t row, int32_t n) {

@@ -45,7 +45,8 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
 void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     if (!gameline_ || !game_) return; // not bound to a line yet
     int32_t entryRow = current_row_, entryCol = current_col_;
-    bool shown = is_current_line() && grid() && !game_->Get_PGNLoading();
+    // Under a load nothing is shown: the line's lookup is left out.
+    bool shown = !game_->Get_PGNLoading() && is_current_line() && grid();
     location = 1000;
     // A line whose start was set again before its first move (the set-up dialog) gets its
     // first row laid out anew.

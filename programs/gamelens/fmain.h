@@ -11,6 +11,8 @@
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
 #include "programs/editor/dialogs/foptions.h"
+#include "programs/hoardex/gameframe/cvarywindow.h"
+#include "programs/hoardex/gameframe/igamehost.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
 #include "ui/filelistbox.h"
@@ -28,13 +30,15 @@
 namespace library {
 class cgamefile;
 }
+namespace gameframe {
+class cwfgame;
+}
 
 namespace gamelens {
 
 class cwffiles;
-class cwfgame;
 class cwfdatabase;
-class cvarywindow;
+using gameframe::cwfgame;
 
 // Window modes.
 enum : int32_t { wmFiles = 0, wmGame = 1, wmDatabase = 2 };
@@ -47,7 +51,9 @@ extern const char* const kProgramTitle;
 class fMain : public ui::Form,
               public BMain::IMainWindow,
               public common::IPGNControlAbend,
-              public editor::ioptionshost {
+              public editor::ioptionshost,
+              public gameframe::igamehost,
+              public gameframe::ivarysource {
 public:
     fMain();
     ~fMain() override;
@@ -63,31 +69,42 @@ public:
 
     // State read and set by the frames.
     int32_t Get_WindowMode() const { return window_mode_; }
-    void Let_WindowMode(int32_t mode);
-    int32_t Get_GameSource() const { return game_source_; }
-    void Let_GameSource(int32_t source) { game_source_ = source; }
-    const std::string& Get_LoadedFile() const { return loaded_file_; }
-    void Let_LoadedFile(const std::string& file) { loaded_file_ = file; }
+    void Let_WindowMode(int32_t mode) override;
+    int32_t Get_GameSource() const override { return game_source_; }
+    void Let_GameSource(int32_t source) override { game_source_ = source; }
+    const std::string& Get_LoadedFile() const override { return loaded_file_; }
+    void Let_LoadedFile(const std::string& file) override { loaded_file_ = file; }
     int32_t Get_LoadedType() const { return loaded_type_; }
-    void Let_LoadedType(int32_t type) { loaded_type_ = type; }
+    void Let_LoadedType(int32_t type) override { loaded_type_ = type; }
     bool Get_Changed() const { return changed_; }
-    void Let_Changed(bool changed) { changed_ = changed; }
+    void Let_Changed(bool changed) override { changed_ = changed; }
     bool Get_GameLocked() const { return false; }
-    int32_t Get_GameMode() const { return game_mode_; }
+    int32_t Get_GameMode() const override { return game_mode_; }
     cwfgame& Get_WfGame() { return *wf_game_; }
     cwfdatabase& Get_WfDatabase() { return *wf_database_; }
     library::cgamefile& Get_GameFile() { return *game_file_; }
     float Get_DividerPosition(int32_t mode) const { return divider_[size_t(mode)]; }
     const std::string& Get_LoadFolder() const { return load_folder_; }
-    cvarywindow& Variations() { return *variations_; }
 
     // True when the caller may go on (nothing changed, or the user agreed to lose it).
-    bool PromptForSave();
-    void WindowTitle(const std::string& title);
-    void GameTitle(const std::string& title);
+    bool PromptForSave() override;
+    void WindowTitle(const std::string& title) override;
+    void GameTitle(const std::string& title) override;
     void ResizeTable() override;
     void Redraw() override;
     quillview::quillview& OptionsControl() override { return kPgn; }
+
+    // What the shared game frame and the variation windows use of the window.
+    ui::Form& HostForm() override { return *this; }
+    ui::Label& HostDivider() override { return kDivider; }
+    ui::Frame& HostGameFrame() override { return kLeftFrame[1]; }
+    quillview::quillview& HostViewer() override { return kPgn; }
+    ui::Label& HostGameTitle() override { return kGameTitle; }
+    ui::Menu& HostFileMenu() override { return mnuF; }
+    ui::Menu& HostBoardMenu() override { return mnuB; }
+    ui::Menu& HostOptionsMenu() override { return mnuO; }
+    ui::Menu* HostChangeFolderItem() override { return nullptr; }
+    quillview::quillview& VarySourceControl() override { return kPgn; }
 
     // Recent files.
     void AddFileToMenu(const std::string& path);
@@ -180,7 +197,6 @@ private:
     std::unique_ptr<cwffiles> wf_files_;
     std::unique_ptr<cwfgame> wf_game_;
     std::unique_ptr<cwfdatabase> wf_database_;
-    std::unique_ptr<cvarywindow> variations_;
 
     int32_t window_mode_ = -1;
     int32_t game_source_ = gsNone;

@@ -11,9 +11,8 @@
 #include "frame/endprogram.h"
 #include "frame/program.h"
 #include "library/cgamefile.h"
-#include "programs/gamelens/cvarywindow.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
-#include "programs/gamelens/frames/cwfgame.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
 namespace gamelens {
@@ -66,7 +65,7 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
         }
         if (window_mode_ == wmGame || window_mode_ == wmDatabase)
             kCloseButton_Click(int16_t(window_mode_));
-        variations_->CloseAll();
+        gameframe::VaryWindows().CloseAll();
         frame::HelpObject().HelpExit();
         game_file_->Clear();
         if (WindowState() == ui::vbNormal) {

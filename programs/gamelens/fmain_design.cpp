@@ -3,7 +3,7 @@
 
 #include "frame/cwinhelp.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
-#include "programs/gamelens/frames/cwfgame.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
 
 namespace gamelens {
 namespace {

@@ -14,15 +14,14 @@
 #include "controls/table/ctblgrid.h"
 #include "frame/covfonts.h"
 #include "frame/fabout.h"
-#include "frame/fcrashbox.h"
 #include "frame/program.h"
 #include "library/cgamefile.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/settings.h"
-#include "programs/gamelens/cvarywindow.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
-#include "programs/gamelens/frames/cwfgame.h"
+#include "programs/hoardex/gameframe/controlabend.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
 namespace gamelens {
@@ -43,7 +42,7 @@ fMain* MainWindow() {
     return g_main;
 }
 
-fMain::fMain() : ui::Form("fMain"), variations_(std::make_unique<cvarywindow>()) {
+fMain::fMain() : ui::Form("fMain") {
     design_face();
     design_menus();
     wire_handlers();
@@ -107,7 +106,7 @@ void fMain::Form_Load() {
         window_mode_ = -1;
         wf_files_ = std::make_unique<cwffiles>();
         wf_files_->Initialize(*this);
-        wf_game_ = std::make_unique<cwfgame>();
+        wf_game_ = std::make_unique<cwfgame>(gameframe::Variant::Viewer);
         wf_game_->Initialize(*this);
         wf_database_ = std::make_unique<cwfdatabase>();
         wf_database_->Initialize(*this);
@@ -187,7 +186,7 @@ void fMain::kPgn_GameModeChanged(int32_t mode) {
 
 void fMain::kPgn_VariationSelected(int32_t line) {
     frame::Traced("fMain", "kPgn_VariationSelected",
-                  [&] { variations_->VariationSelected(*this, kPgn, line, 0, ""); });
+                  [&] { gameframe::VaryWindows().VariationSelected(*this, line, 0, ""); });
 }
 
 void fMain::kPgn_PopupWorkBoard(const std::string& caption, const std::string& image) {
@@ -220,25 +219,8 @@ void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRo
                             const std::string& szErrorText) {
     if (abended_) return;
     abended_ = true;
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    step([&] { kPgn.Get_Game()->CancelPGNLoad(); });
-    step([] { ui::DoEvents(); });
-    step([&] {
-        frame::fcrashbox box;
-        box.Component = "GAMELENS " + kPgn.Name();
-        step([&] { box.Version = kPgn.Get_Version(); });
-        box.ErrModule = szModule;
-        box.Routine = szRoutine;
-        box.Location = lLocation;
-        box.ErrorNumber = lErrorNumber;
-        box.ErrorText = szErrorText;
-        box.ShowCrash();
-    });
+    gameframe::ReportControlAbend("GAMELENS", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
+                                  szErrorText);
 }
 
 } // namespace gamelens

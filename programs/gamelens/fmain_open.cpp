@@ -14,7 +14,7 @@
 #include "library/cgamefile.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
-#include "programs/gamelens/frames/cwfgame.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
 namespace gamelens {

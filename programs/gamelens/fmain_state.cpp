@@ -8,7 +8,7 @@
 #include "kernel/prompt.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
-#include "programs/gamelens/frames/cwfgame.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
 
 namespace gamelens {
 

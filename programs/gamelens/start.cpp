@@ -7,6 +7,7 @@
 #include "frame/program.h"
 #include "kernel/prompt.h"
 #include "programs/gamelens/fmain.h"
+#include "programs/hoardex/gameframe/cvarywindow.h"
 #include "ui/app.h"
 
 namespace gamelens {
@@ -34,6 +35,7 @@ void do_command() {
 void Main(fMain& window) {
     BMain::RunStartup([&](int32_t& location) {
         BMain::InitGlobals("gamelens");
+        gameframe::VaryWindows().Initialize("GAMELENS");
         location = 2;
         BMain::ShowSplash("PGN Viewer");
         location = 3;

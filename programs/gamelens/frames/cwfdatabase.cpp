@@ -7,7 +7,7 @@
 #include "library/cgamefile.h"
 #include "library/window/ccolumnchooser.h"
 #include "programs/gamelens/fmain.h"
-#include "programs/gamelens/frames/cwfgame.h"
+#include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
 namespace gamelens {

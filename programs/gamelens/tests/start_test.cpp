@@ -108,6 +108,20 @@ TEST_F(GamelensStart, ADatabaseOnTheCommandLineOpensInTheGameList) {
     EXPECT_EQ(BGenUtil::IniRead("Files", "File01", ""), db);
 }
 
+TEST_F(GamelensStart, AOneGameFileOnTheCommandLineOpensOnTheBoard) {
+    Globals::AppFolder = kernel::ProgramFolder();
+    BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
+    std::string one =
+        File("one game.pgn", "[Event \"One\"]\n[White \"Ida\"]\n[Black \"Jan\"]\n\n1. f4 e5 *\n");
+    gamelens::fMain window;
+    Run(window, one); // unquoted, a blank inside
+    EXPECT_TRUE(prompts.Messages.empty());
+    EXPECT_EQ(window.Get_WindowMode(), gamelens::wmGame);
+    EXPECT_EQ(window.Caption(), "Game file: one game.pgn");
+    EXPECT_EQ(window.RecentFiles().Slot(1), one);
+    window.Unload();
+}
+
 TEST_F(GamelensStart, AMissingCommandLineFileStartsWithNothingOpen) {
     Globals::AppFolder = kernel::ProgramFolder();
     BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");

@@ -6,6 +6,7 @@
 #include "controls/quillview/quillview.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
+#include "programs/hoardex/gameframe/cvarywindow.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -41,6 +42,7 @@ void ViewerWindow::SetUp() {
     frame::SetHelpObject(frame::cwinhelp("gamelens"));
     std::ofstream(dir / "help" / "gamelens.html") << "<html><body><a id=\"4010100\">Help</a>";
     controls::testing::ProvideFont(quillview::DataFolder());
+    gameframe::VaryWindows().Initialize("GAMELENS");
     frame::EndProgram = [this] { ++ended; };
     scope = std::make_unique<kernel::ScopedPrompts>(prompts);
 }

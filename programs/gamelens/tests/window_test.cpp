@@ -7,8 +7,7 @@
 #include "chess/cgameline.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblboard.h"
-#include "programs/gamelens/cvarywindow.h"
-#include "programs/gamelens/fvariation.h"
+#include "programs/hoardex/gameframe/fvarywindow.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -217,6 +216,38 @@ TEST_F(Viewer, RecentFilesSurviveARestartAndOpenAgain) {
     EXPECT_EQ(Setting("Files", "File03"), "");
 }
 
+// The control's change notice makes closing or replacing the game ask first.
+TEST_F(Viewer, AReportedChangeIsAskedAboutBeforeItIsLost) {
+    std::string one = File("one.pgn", kOneGame);
+    std::string two = File("two.pgn", kTwoGames);
+    Start();
+    LoadThroughMenu(one);
+    main->kPgn.OnGameChanged.Fire(main->kPgn.Index());
+    EXPECT_TRUE(main->Get_Changed());
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    ui::test::PressKey(*main, ui::vbKeyF3);
+    ui::DoEvents();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Title, "PGN Editor");
+    EXPECT_EQ(prompts.Messages[0].Prompt,
+              std::string("You have made changes and not saved them. If you continue, these ") +
+                  "changes WILL BE LOST.\r\n\r\nContinue anyway?");
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_LoadedFile(), one);
+    // No again on the recent-files list: nothing is loaded.
+    TakeMessages();
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    LoadThroughMenu(two);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_EQ(main->Get_LoadedFile(), one);
+    // Yes goes on, and the loaded file clears the flag.
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    prompts.FileAnswers.clear();
+    LoadThroughMenu(two);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_FALSE(main->Get_Changed());
+}
+
 TEST_F(Viewer, TheListLengthStaysWithinItsKeys) {
     std::string one = File("one.pgn", kOneGame);
     SetSetting("Files", "Files", "150");
@@ -239,7 +270,7 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     LoadThroughMenu(one);
     ClickMove(2, 0); // open the variations of move 2
     DblClickMove(3, 1);
-    EXPECT_TRUE(OpenForms("fvariation").empty());
+    EXPECT_TRUE(OpenForms("fVaryWindow").empty());
     EXPECT_NE(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
     EXPECT_TRUE(Close());
 
@@ -249,17 +280,18 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     EXPECT_TRUE(main->kPgn.Get_ManualVariations());
     ClickMove(2, 0);
     DblClickMove(3, 1);
-    ASSERT_EQ(OpenForms("fvariation").size(), 1u);
-    auto* window = static_cast<fvariation*>(OpenForms("fvariation")[0]);
-    EXPECT_EQ(window->Caption(), "Level 1 variation ");
+    ASSERT_EQ(OpenForms("fVaryWindow").size(), 1u);
+    auto* window = static_cast<gameframe::fVaryWindow*>(OpenForms("fVaryWindow")[0]);
+    // The shared window names the variation's first move after the caption it is given.
+    EXPECT_EQ(window->Caption().rfind("Level 1 variation ", 0), 0u);
     std::string image = window->kPgn.Get_Game()->Get_BoardImage();
     EXPECT_EQ(game().Get_CurrentGameLine()->Get_GamelineKey(), "MAIN");
     // The same variation again shows the same window.
     DblClickMove(3, 1);
-    EXPECT_EQ(OpenForms("fvariation").size(), 1u);
+    EXPECT_EQ(OpenForms("fVaryWindow").size(), 1u);
     // Closing the main window closes its variation windows.
     EXPECT_TRUE(Close());
-    EXPECT_TRUE(OpenForms("fvariation").empty());
+    EXPECT_TRUE(OpenForms("fVaryWindow").empty());
 }
 
 TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
