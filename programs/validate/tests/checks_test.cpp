@@ -77,6 +77,9 @@ TEST_F(Checks, AMissingOrDamagedFileGivesItsFailedLineAndTheCheckGoesOn) {
     std::filesystem::remove(Path("validate"));
     std::filesystem::remove(Path("libsegstore.so"));
     std::ofstream(Path("libsegstore.so"), std::ios::binary) << "not a library";
+    // The folder's files are links to the built ones: unlink before writing, so the built
+    // program is left alone.
+    std::filesystem::remove(Path("hoardex"));
     std::ofstream(Path("hoardex"), std::ios::binary); // a program file of length 0
 
     fMain window;
