@@ -7,6 +7,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
+#include "controls/common/reportabend.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblbox.h"
 #include "controls/table/ctblcaptured.h"
@@ -14,7 +15,6 @@
 #include "controls/table/ctblgrid.h"
 #include "frame/alwaysontop.h"
 #include "frame/covfonts.h"
-#include "frame/fcrashbox.h"
 #include "frame/ftutor.h"
 #include "frame/program.h"
 #include "library/cgamefile.h"
@@ -194,25 +194,8 @@ void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRo
                             const std::string& szErrorText) {
     if (abended_) return;
     abended_ = true;
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    step([&] { kPgn.Get_Game()->CancelPGNLoad(); });
-    step([] { ui::DoEvents(); });
-    step([&] {
-        frame::fcrashbox box;
-        box.Component = "EDITOR " + kPgn.Name();
-        step([&] { box.Version = kPgn.Get_Version(); });
-        box.ErrModule = szModule;
-        box.Routine = szRoutine;
-        box.Location = lLocation;
-        box.ErrorNumber = lErrorNumber;
-        box.ErrorText = szErrorText;
-        box.ShowCrash();
-    });
+    controls::ReportControlAbend("EDITOR", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
+                                 szErrorText);
 }
 
 } // namespace editor

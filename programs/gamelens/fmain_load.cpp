@@ -8,6 +8,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
+#include "controls/common/reportabend.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblcaptured.h"
 #include "controls/table/ctblcomments.h"
@@ -20,7 +21,6 @@
 #include "programs/editor/settings.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
-#include "programs/hoardex/gameframe/controlabend.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
@@ -219,8 +219,8 @@ void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRo
                             const std::string& szErrorText) {
     if (abended_) return;
     abended_ = true;
-    gameframe::ReportControlAbend("GAMELENS", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
-                                  szErrorText);
+    controls::ReportControlAbend("GAMELENS", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
+                                 szErrorText);
 }
 
 } // namespace gamelens

@@ -2,7 +2,7 @@
 
 #include "chess/cgame.h"
 #include "com/propertybag.h"
-#include "frame/fcrashbox.h"
+#include "controls/common/reportabend.h"
 #include "frame/program.h"
 #include "ui/app.h"
 
@@ -25,25 +25,8 @@ void fPgn::PGNControlAbend(const std::string& szModule, const std::string& szRou
                            const std::string& szErrorText) {
     if (abended_) return;
     abended_ = true;
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    step([&] { kPgn.Get_Game()->CancelPGNLoad(); });
-    step([] { ui::DoEvents(); });
-    step([&] {
-        frame::fcrashbox box;
-        box.Component = "GAMESIEVE " + kPgn.Name();
-        step([&] { box.Version = kPgn.Get_Version(); });
-        box.ErrModule = szModule;
-        box.Routine = szRoutine;
-        box.Location = lLocation;
-        box.ErrorNumber = lErrorNumber;
-        box.ErrorText = szErrorText;
-        box.ShowCrash();
-    });
+    controls::ReportControlAbend("GAMESIEVE", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
+                                 szErrorText);
 }
 
 } // namespace gamesieve

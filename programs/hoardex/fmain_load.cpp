@@ -8,6 +8,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
+#include "controls/common/reportabend.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblcaptured.h"
 #include "controls/table/ctblcomments.h"
@@ -19,7 +20,6 @@
 #include "programs/editor/settings.h"
 #include "programs/hoardex/covbtree.h"
 #include "programs/hoardex/cwfovb1.h"
-#include "programs/hoardex/gameframe/controlabend.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
@@ -168,7 +168,7 @@ void fMain::PGNControlAbend(const std::string& module, const std::string& routin
                             int32_t number, const std::string& text) {
     if (in_abend_) return;
     in_abend_ = true;
-    gameframe::ReportControlAbend("HOARDEX", kPgn, module, routine, location, number, text);
+    controls::ReportControlAbend("HOARDEX", kPgn, module, routine, location, number, text);
 }
 
 void fMain::Form_QueryUnload() {

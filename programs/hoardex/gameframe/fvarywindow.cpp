@@ -4,6 +4,7 @@
 #include "chess/imovelist.h"
 #include "common/bgenutil.h"
 #include "common/window/bgenutil_window.h"
+#include "controls/common/reportabend.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblcaptured.h"
 #include "controls/table/ctblcomments.h"
@@ -11,7 +12,6 @@
 #include "frame/program.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/settings.h"
-#include "programs/hoardex/gameframe/controlabend.h"
 #include "ui/app.h"
 
 #include <cmath>
@@ -172,7 +172,8 @@ void fVaryWindow::PGNControlAbend(const std::string& module, const std::string& 
                                   int32_t location, int32_t number, const std::string& text) {
     if (abend_reported_) return;
     abend_reported_ = true;
-    ReportControlAbend(VaryWindows().Component(), kPgn, module, routine, location, number, text);
+    controls::ReportControlAbend(VaryWindows().Component(), kPgn, module, routine, location, number,
+                                 text);
 }
 
 } // namespace gameframe
