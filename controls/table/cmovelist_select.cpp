@@ -48,17 +48,7 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     // Under a load nothing is shown: the line's lookup is left out.
     bool shown = !game_->Get_PGNLoading() && is_current_line() && grid();
     location = 1000;
-    // A line whose start was set again before its first move (the set-up dialog) gets its
-    // first row laid out anew.
-    if (!first_row_ready_) {
-        InitFirstRow();
-    } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
-                                      first_move_number_ != gameline_->Get_FirstMoveNumber())) {
-        InitFirstRow();
-        if (shown && !viewer_ && grid()->Rows() > 1)
-            for (int32_t c = 0; c <= 2; ++c)
-                if (CMovecell* cell = at(1, c)) cell->Update(*grid());
-    }
+    lay_out_first_row(shown);
     if (shown) {
         int32_t row = lRow, col = lCol;
         game_->MoveSelectChange(row, col);
@@ -119,6 +109,20 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         current_col_ = entryCol;
     }
     location = 6000;
+}
+
+void CMovelist::lay_out_first_row(bool shown) {
+    // A line whose start was set again before its first move (the set-up dialog) gets its
+    // first row laid out anew.
+    if (!first_row_ready_) {
+        InitFirstRow();
+    } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
+                                      first_move_number_ != gameline_->Get_FirstMoveNumber())) {
+        InitFirstRow();
+        if (shown && !viewer_ && grid()->Rows() > 1)
+            for (int32_t c = 0; c <= 2; ++c)
+                if (CMovecell* cell = at(1, c)) cell->Update(*grid());
+    }
 }
 
 void CMovelist::select_cell_home() {

@@ -136,14 +136,25 @@ void describe_face(std::ostream& out, quillpad& pad) {
     }
     grid.SetRow(row);
     grid.SetCol(col);
+    // The men the labels show, whichever chess font the control found.
+    const std::string font = pad.Get_ChessFontString();
+    auto men = [&](const std::string& caption) {
+        std::string text;
+        for (char c : caption) {
+            size_t k = font.find(c);
+            text += k != std::string::npos && k < 12 ? "KQRBNPkqrbnp"[k] : c;
+        }
+        return text;
+    };
     out << "board";
     for (int16_t i = 1; i <= 64; ++i)
         if (pad.kSquareLabel.Exists(i))
-            out << ' ' << pad.kSquareLabel[i].Caption() << ':' << pad.kSquareLabel[i].BackColor();
+            out << ' ' << men(pad.kSquareLabel[i].Caption()) << ':'
+                << pad.kSquareLabel[i].BackColor();
     out << "\ntaken";
     for (int16_t i = pad.kTakenLabel.LBound(); i <= pad.kTakenLabel.UBound(); ++i)
         if (pad.kTakenLabel.Exists(i))
-            out << ' ' << pad.kTakenLabel[i].Caption() << pad.kTakenLabel[i].Visible();
+            out << ' ' << men(pad.kTakenLabel[i].Caption()) << pad.kTakenLabel[i].Visible();
     out << "\ncomment '" << pad.kComment.Text() << "' changed " << pad.Get_GameChanged() << '\n';
 }
 
