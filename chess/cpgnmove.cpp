@@ -206,17 +206,19 @@ void cpgnmove::set_move_qualifier() {
 // mover's own king stays out of check. Always true while the board is in fast-load mode.
 bool cpgnmove::test_move(const std::string& from, const std::string& to, const std::string& man,
                          const std::string& takenSquare) {
-    if (board_->Get_FastLoad()) return true;
-    // The trial is made on a copy of the men; the board never changes.
-    menrules::Men men = board_->ManCodes();
-    const auto set = [&men](const std::string& square, int32_t code) {
-        const int32_t n = BStatic::ANSquareIndex(square);
-        if (n >= 1) men[n] = code;
-    };
-    set(from, menrules::kEmpty);
-    if (!takenSquare.empty()) set(takenSquare, menrules::kEmpty);
     const std::string t = common::TrimBlanks(man);
-    set(to, t.empty() ? menrules::kEmpty : static_cast<unsigned char>(t[0]));
+    return test_indices(BStatic::ANSquareIndex(from), BStatic::ANSquareIndex(to),
+                        t.empty() ? menrules::kEmpty : static_cast<unsigned char>(t[0]),
+                        takenSquare.empty() ? 0 : BStatic::ANSquareIndex(takenSquare));
+}
+
+// Squares below 1 are left alone, as the square names they come from name no square.
+bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t taken) {
+    if (board_->Get_FastLoad()) return true;
+    menrules::Men men = board_->ManCodes();
+    if (from >= 1) men[from] = menrules::kEmpty;
+    if (taken >= 1) men[taken] = menrules::kEmpty;
+    if (to >= 1) men[to] = code;
     return !menrules::OwnKingInCheck(men, move_color_);
 }
 
@@ -242,23 +244,21 @@ void cpgnmove::do_standard_move() {
     if (move_color_ != 1)
         man[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(man[0])));
     to_square_ = last_two(move_text_);
-    const bool targetOk = BStatic::ANSquareIndex(to_square_) > 0;
+    const int32_t index = BStatic::ANSquareIndex(to_square_);
+    const bool targetOk = index > 0;
 
-    // The square the eligible-square lists can name: a square name exactly as written.
-    int32_t target = BStatic::ANSquareIndex(to_square_);
-    if (target >= 1 && BStatic::SquareNames[target] != to_square_) target = 0;
+    const int32_t target = index >= 1 && BStatic::SquareNames[index] == to_square_ ? index : 0;
     const menrules::Men& men = board_->ManCodes();
     const bool live = board_->Get_King() != nullptr;
-    menrules::Squares reach;
+    const int32_t code = static_cast<unsigned char>(man[0]);
     std::string candidate;
     int count = 0;
     for (int32_t i = 1; i <= 64 && count < 2 && target >= 1 && live; ++i) {
-        if (men[i] != static_cast<unsigned char>(man[0]) || !board_->Get_IXSquare(i)) continue;
+        if (men[i] != code || !board_->Get_IXSquare(i)) continue;
+        if (!menrules::Reaches(men, i, target)) continue;
         const std::string& name = BStatic::SquareNames[i];
-        menrules::Eligible(men, i, reach);
-        if (!reach.has(target)) continue;
         if (!qualifier_.empty() && name.find(qualifier_) == std::string::npos) continue;
-        if (targetOk && !test_move(name, to_square_, man, "")) continue;
+        if (!test_indices(i, target, code, 0)) continue;
         candidate = name;
         ++count;
     }
@@ -319,9 +319,8 @@ std::string cpgnmove::find_pawn(const std::string& pawn, char file,
     // pawn stands there: a trial on a copy of the men.
     menrules::Men men = board_->ManCodes();
     if (!takenSquare.empty()) men[target] = move_color_ == 1 ? 'p' : 'P';
-    menrules::Squares reach;
-    menrules::Eligible(men, fromIndex, reach);
-    if (BStatic::SquareNames[target] != to_square_ || !reach.has(target)) return {};
+    if (BStatic::SquareNames[target] != to_square_ || !menrules::Reaches(men, fromIndex, target))
+        return {};
     const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
     if (!test_move(from, to_square_, man, takenSquare)) return {};
     return from;
