@@ -72,7 +72,7 @@ void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
     common::Guarded(tracer(), module_, "ExecuteMove", [&] {
         short_move_.clear();
         move_type_ = mtNone;
-        if (objFromSquare.Get_ANSquare() != objToSquare.Get_ANSquare())
+        if (objFromSquare.Get_SquareIndex() != objToSquare.Get_SquareIndex())
             judge_move(objFromSquare, objToSquare);
     });
 }

@@ -26,6 +26,17 @@ bool is_piece_letter(char c) {
     return std::string_view("KQRBN").find(c) != std::string_view::npos;
 }
 
+// The text without the blanks around it, in place.
+void trim(std::string& s) {
+    const size_t e = s.find_last_not_of(' ');
+    if (e == std::string::npos) {
+        s.clear();
+        return;
+    }
+    s.erase(e + 1);
+    s.erase(0, s.find_first_not_of(' '));
+}
+
 std::string last_two(const std::string& s) {
     return s.size() >= 2 ? s.substr(s.size() - 2) : s;
 }
@@ -50,20 +61,23 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
     common::Guarded(
         board_ ? &board_->Tracer() : BStatic::Tracer, kObject, "Let_PGNMove",
         [&] {
-            std::string s = common::TrimBlanks(text);
+            // Each step works on the text the step before left, trimmed of blanks first.
+            std::string& s = move_text_;
+            s = text;
+            trim(s);
             move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
             if (!s.empty()) s.erase(0, 1);
             move_kind_ = 0;
-            s = strip_x(s);
-            s = strip_opinion_string(s);
-            s = check_move_suffix(s);
-            s = check_null_move(s);
-            s = check_promote(s);
-            s = check_castle(s);
-            s = check_apc(s);
-            s = check_ep_capture(s);
+            strip_x(s);
+            strip_opinion_string(s);
+            check_move_suffix(s);
+            check_null_move(s);
+            check_promote(s);
+            check_castle(s);
+            check_apc(s);
+            check_ep_capture(s);
             if (move_kind_ == 0) move_kind_ = 1;
-            move_text_ = common::TrimBlanks(s);
+            trim(s);
             if (move_text_.empty() || !board_) return;
             set_move_qualifier();
             switch (move_kind_) {
@@ -86,28 +100,25 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
         text);
 }
 
-std::string cpgnmove::strip_x(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::strip_x(std::string& s) {
+    trim(s);
     size_t pos = s.find_first_of("xX");
     if (pos == std::string::npos) pos = s.find(':');
     if (pos != std::string::npos) s.erase(pos, 1);
-    return s;
 }
 
-std::string cpgnmove::strip_opinion_string(const std::string& text) {
-    std::string s = text;
+void cpgnmove::strip_opinion_string(std::string& s) {
     opinion_.clear();
     while (!s.empty()) {
-        s = common::TrimBlanks(s);
+        trim(s);
         if (s.empty() || std::string_view("!?=").find(s.back()) == std::string_view::npos) break;
         opinion_.insert(opinion_.begin(), s.back());
         s.pop_back();
     }
-    return s;
 }
 
-std::string cpgnmove::check_move_suffix(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::check_move_suffix(std::string& s) {
+    trim(s);
     king_status_ = 0;
     if (s.find("++") != std::string::npos || s.find('#') != std::string::npos)
         king_status_ = 2;
@@ -115,17 +126,15 @@ std::string cpgnmove::check_move_suffix(const std::string& text) {
         king_status_ = 1;
     while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == ' '))
         s.pop_back();
-    return s;
 }
 
-std::string cpgnmove::check_null_move(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::check_null_move(std::string& s) {
+    trim(s);
     if (s == "nul") move_kind_ = 5;
-    return s;
 }
 
-std::string cpgnmove::check_promote(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::check_promote(std::string& s) {
+    trim(s);
     promote_to_.clear();
     if (!s.empty() && std::string_view("QRBN").find(s.back()) != std::string_view::npos) {
         move_kind_ = 4;
@@ -133,17 +142,14 @@ std::string cpgnmove::check_promote(const std::string& text) {
         s.pop_back();
         if (!s.empty() && s.back() == '=') s.pop_back();
     }
-    return s;
 }
 
-std::string cpgnmove::check_castle(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    std::string copy;
-    for (char c : s) {
-        if (c == ' ' || c == '-') continue;
-        copy += c == '0' ? 'O' : c;
-    }
-    const auto os = std::count(copy.begin(), copy.end(), 'O');
+void cpgnmove::check_castle(std::string& s) {
+    trim(s);
+    // The letters O (or noughts) once blanks and dashes are gone.
+    std::ptrdiff_t os = 0;
+    for (char c : s)
+        if (c == 'O' || c == '0') ++os;
     if (os == 2) {
         s = "O-O";
         if (move_color_ == 1 ? white_king_side_ : black_king_side_) move_kind_ = 2;
@@ -151,7 +157,6 @@ std::string cpgnmove::check_castle(const std::string& text) {
         s = "O-O-O";
         if (move_color_ == 1 ? white_queen_side_ : black_queen_side_) move_kind_ = 2;
     }
-    return s;
 }
 
 bool cpgnmove::is_apc(const std::string& s) const {
@@ -159,9 +164,9 @@ bool cpgnmove::is_apc(const std::string& s) const {
            std::abs(s.front() - s.back()) == 1;
 }
 
-std::string cpgnmove::check_apc(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    if (!is_apc(s) || !board_) return s;
+void cpgnmove::check_apc(std::string& s) {
+    trim(s);
+    if (!is_apc(s) || !board_) return;
     const char f = s.front(), t = s.back();
     const bool white = move_color_ == 1;
     const std::string pawn = white ? "P" : "p", enemy = white ? "p" : "P";
@@ -185,14 +190,13 @@ std::string cpgnmove::check_apc(const std::string& text) {
         // and onto the en passant square it reads as the en passant capture.
         s = std::string(1, f) + target;
     }
-    return s;
 }
 
-std::string cpgnmove::check_ep_capture(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    if (s.size() == 3 && s.substr(1) == ep_square_ && is_file(s[0]) && std::abs(s[0] - s[1]) == 1)
+void cpgnmove::check_ep_capture(std::string& s) {
+    trim(s);
+    if (s.size() == 3 && std::string_view(s).substr(1) == ep_square_ && is_file(s[0]) &&
+        std::abs(s[0] - s[1]) == 1)
         move_kind_ = 3;
-    return s;
 }
 
 void cpgnmove::set_move_qualifier() {

@@ -178,8 +178,9 @@ public:
         return false;
     }
 
-    // Stops at the first move that leaves the king safe.
+    // Stops at the first move that leaves the king safe. The king is not in check.
     bool is_stalemate(int32_t ks) {
+        if (has_unpinnable_move(ks)) return false;
         menrules::Squares targets;
         for (int32_t i = 1; i <= 64; ++i) {
             if (menrules::ColorOf(men_[i]) != color_) continue;
@@ -193,6 +194,24 @@ public:
             }
         }
         return !can_capture_ep(ks);
+    }
+
+    // Whether a man off every line through the king (which is not in check) has a move: no
+    // such move can open a line to the king or add an attacker, so it leaves the king safe.
+    bool has_unpinnable_move(int32_t ks) const {
+        if (!live_ || !single_king_) return false;
+        const int32_t kf = menrules::FileOf(ks), kr = menrules::RankOf(ks);
+        menrules::Squares targets;
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (menrules::ColorOf(men_[i]) != color_ || men_[i] == menrules::KingCode(color_))
+                continue;
+            const int32_t df = menrules::FileOf(i) - kf, dr = menrules::RankOf(i) - kr;
+            if (df == 0 || dr == 0 || df == dr || df == -dr) continue;
+            eligible(i, targets);
+            for (int32_t n = 0; n < targets.n; ++n)
+                if (menrules::ColorOf(men_[targets.sq[n]]) != color_) return true;
+        }
+        return false;
     }
 
     bool castling_allowed(bool kingSide, const std::string& flags, bool testAttacks) {
