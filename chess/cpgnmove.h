@@ -28,26 +28,26 @@ public:
     // Off: the move is found and checked but the board is left as it is, for a caller that
     // plays it itself.
     void Let_PlayMove(bool play) { play_move_ = play; }
-    std::string Get_PGNMove() const { return pgn_move_; }
+    const std::string& Get_PGNMove() const { return pgn_move_; }
     // The board the moves are decoded against; it belongs to the caller.
     void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
     std::shared_ptr<CBoard> Get_Board() const { return board_; }
     // Castling rights of the position before the move: letters of "KQkq".
     void Let_CastlingFlags(const std::string& flags);
-    std::string Get_CastlingFlags() const { return castling_flags_; }
+    const std::string& Get_CastlingFlags() const { return castling_flags_; }
     // En passant square of the position before the move, a square name or "-".
     void Let_EPSquare(const std::string& square) { ep_square_ = square; }
-    std::string Get_EPSquare() const { return ep_square_; }
+    const std::string& Get_EPSquare() const { return ep_square_; }
 
-    std::string Get_FromSquare() const { return from_square_; }
-    std::string Get_ToSquare() const { return to_square_; }
+    const std::string& Get_FromSquare() const { return from_square_; }
+    const std::string& Get_ToSquare() const { return to_square_; }
     // "Q", "R", "B" or "N", lower case for Black; empty for no promotion.
-    std::string Get_PromoteTo() const { return promote_to_; }
+    const std::string& Get_PromoteTo() const { return promote_to_; }
     // The annotation glyphs taken off the end of the text.
-    std::string Get_Opinion() const { return opinion_; }
+    const std::string& Get_Opinion() const { return opinion_; }
     // What the suffix claims: 0 none, 1 check, 2 mate.
     int32_t Get_KingStatus() const { return king_status_; }
-    std::string Get_ErrorText() const { return error_text_; }
+    const std::string& Get_ErrorText() const { return error_text_; }
     std::string Get_Module() const { return "cpgnmove"; }
 
     // Kind of the last text: 0 undecided, 1 ordinary, 2 castling, 3 en passant, 4 promotion,
@@ -55,14 +55,14 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
-    std::string strip_x(const std::string& s);
-    std::string strip_opinion_string(const std::string& s);
-    std::string check_move_suffix(const std::string& s);
-    std::string check_null_move(const std::string& s);
-    std::string check_promote(const std::string& s);
-    std::string check_castle(const std::string& s);
-    std::string check_apc(const std::string& s);
-    std::string check_ep_capture(const std::string& s);
+    void strip_x(std::string& s);
+    void strip_opinion_string(std::string& s);
+    void check_move_suffix(std::string& s);
+    void check_null_move(std::string& s);
+    void check_promote(std::string& s);
+    void check_castle(std::string& s);
+    void check_apc(std::string& s);
+    void check_ep_capture(std::string& s);
     void set_move_qualifier();
     void do_standard_move();
     void do_castle();
@@ -70,6 +70,7 @@ private:
     void do_promotion();
     bool test_move(const std::string& from, const std::string& to, const std::string& man,
                    const std::string& takenSquare);
+    bool test_indices(int32_t from, int32_t to, int32_t code, int32_t taken);
     std::string find_pawn(const std::string& pawn, char file, const std::string& takenSquare);
     bool is_apc(const std::string& s) const;
     // Sets a man on the board when the move is played.
