@@ -137,6 +137,8 @@ private:
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
+    // True while the control shows nothing (its display updates are off).
+    bool display_off();
     // The grid, asked of the game again while the face has bound none yet.
     ui::FlexGridModel* grid();
     void paint(bool full);

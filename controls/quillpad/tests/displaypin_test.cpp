@@ -183,9 +183,9 @@ struct HiddenPad {
         };
         pad.OnGameChanged = [this] { events.push_back("GameChanged"); };
     }
+    std::vector<std::string> events;
     ui::Form form;
     quillpad pad;
-    std::vector<std::string> events;
 };
 
 class DisplayPin : public PadHost {
@@ -261,6 +261,47 @@ TEST_F(DisplayPin, GeneratedGamesShowAsRecorded) {
     EXPECT_TRUE(abends.empty()) << abends.front();
     if (const char* path = std::getenv("ORVANTA_PIN_DUMP")) std::ofstream(path) << dump;
     EXPECT_EQ(fnv1a(dump), kPinChecksum);
+}
+
+// A hidden control with its display updates off loads every game to the same lines, moves,
+// cells, results and errors as one with them on, and leaves its face alone while it does;
+// on again, its face is that of the other control.
+TEST_F(DisplayPin, WithoutDisplayUpdatesGamesLoadAlikeAndShowWhenTheyAreOnAgain) {
+    const std::vector<std::string> all = games();
+    HiddenPad shown, quiet;
+    EXPECT_TRUE(quiet.pad.Get_DisplayUpdates());
+    quiet.pad.Let_DisplayUpdates(false);
+    EXPECT_FALSE(quiet.pad.Get_DisplayUpdates());
+    auto face = [](quillpad& pad) {
+        std::ostringstream out;
+        describe_face(out, pad);
+        return out.str() + (pad.kProgress.Visible() ? "strip shown" : "");
+    };
+    std::string untouched = face(quiet.pad);
+    for (size_t i = 0; i < all.size(); i += 3) {
+        const std::string text = variant(all[i], i);
+        chess::CGame& a = *shown.pad.Get_Game();
+        chess::CGame& b = *quiet.pad.Get_Game();
+        const int32_t ra = a.LoadPGNFromBuffer(text), rb = b.LoadPGNFromBuffer(text);
+        ASSERT_EQ(ra, rb) << "game " << i;
+        EXPECT_EQ(a.Get_PGNErrorText(), b.Get_PGNErrorText()) << "game " << i;
+        std::ostringstream la, lb;
+        describe_lines(la, a);
+        describe_lines(lb, b);
+        ASSERT_EQ(la.str(), lb.str()) << "game " << i;
+        std::string sa, sb;
+        a.GetSaveBuffer(sa, 0, 0, false, chess::pqxpfExport);
+        b.GetSaveBuffer(sb, 0, 0, false, chess::pqxpfExport);
+        EXPECT_EQ(sa, sb) << "game " << i;
+        ASSERT_EQ(face(quiet.pad), untouched) << "game " << i;
+        if (i % 30 == 0) {
+            quiet.pad.Let_DisplayUpdates(true);
+            EXPECT_EQ(face(quiet.pad), face(shown.pad)) << "game " << i;
+            quiet.pad.Let_DisplayUpdates(false);
+            untouched = face(quiet.pad);
+        }
+    }
+    EXPECT_TRUE(abends.empty()) << abends.front();
 }
 
 } // namespace
