@@ -121,9 +121,12 @@ void CBoard::FreeObjects() {
             position_->FreeObjects();
             position_.reset();
         }
+        // The squares and men go with the board: only a traced release lets go of each
+        // square's ties one by one first.
+        const bool traced = Tracer().Tracing();
         for (int32_t i = 1; i <= 64; ++i) {
             if (squares_[i]) {
-                squares_[i]->FreeObjects();
+                if (traced) squares_[i]->FreeObjects();
                 squares_[i] = nullptr;
             }
         }
