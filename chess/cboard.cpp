@@ -448,7 +448,9 @@ void CBoard::put_men(const std::string& image) {
         if (!on_board(square)) continue;
         men_[square] = code;
         changed_ = true;
-        if (squares_[square]) squares_[square]->UpdateMan(code, show);
+        // A square that holds the man already and is not shown has nothing to update.
+        if (squares_[square] && (show || squares_[square]->Get_AscMan() != code))
+            squares_[square]->UpdateMan(code, show);
     }
 }
 
