@@ -4,8 +4,11 @@
 // "no board".
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace chess {
@@ -18,5 +21,34 @@ inline constexpr std::size_t kBoardArraySize = 65;
 inline bool IsCompleteBoardArray(const BoardArray& a) {
     return a.size() >= kBoardArraySize;
 }
+
+// A board array held by value: the 65 entries of a board (or fewer) without a heap block,
+// a longer array in a vector.
+class BoardStore {
+public:
+    void assign(const BoardArray& a) { assign(std::span<const int32_t>(a)); }
+    void assign(std::span<const int32_t> a) {
+        size_ = a.size();
+        if (size_ <= kBoardArraySize) {
+            std::copy(a.begin(), a.end(), inline_.begin());
+            heap_.clear();
+        } else {
+            heap_.assign(a.begin(), a.end());
+        }
+    }
+    std::span<const int32_t> view() const {
+        return size_ <= kBoardArraySize ? std::span<const int32_t>(inline_.data(), size_)
+                                        : std::span<const int32_t>(heap_);
+    }
+    BoardArray get() const {
+        const auto v = view();
+        return BoardArray(v.begin(), v.end());
+    }
+
+private:
+    std::array<int32_t, kBoardArraySize> inline_{};
+    BoardArray heap_;
+    std::size_t size_ = 0;
+};
 
 } // namespace chess

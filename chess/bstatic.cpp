@@ -77,7 +77,7 @@ int32_t OtherColor(int32_t color) {
     return pqxwbcNone;
 }
 
-std::string BoardArrayToImage(const BoardArray& manArray) {
+std::string BoardArrayToImage(std::span<const int32_t> manArray) {
     std::string image;
     image.reserve(64);
     for (size_t i = 1; i <= 64; ++i) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -54,7 +55,7 @@ int32_t OtherColor(int32_t color);
 
 // The characters of the codes 1 to 64. An array without elements 1..64 raises error 9, a
 // code outside 0..255 error 5.
-std::string BoardArrayToImage(const BoardArray& manArray);
+std::string BoardArrayToImage(std::span<const int32_t> manArray);
 // The codes of characters 1 to 64; a shorter image raises error 5.
 BoardArray ImageToBoardArray(const std::string& image);
 

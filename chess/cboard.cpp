@@ -283,8 +283,11 @@ bool CBoard::may_show() {
 }
 
 void CBoard::set_man(int32_t square, const std::string& man, bool show) {
+    set_code(square, man_code(man), show);
+}
+
+void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
-    int32_t code = man_code(man);
     men_[square] = code;
     changed_ = true;
     if (squares_[square]) squares_[square]->UpdateMan(code, show);
@@ -298,6 +301,13 @@ void CBoard::Let_IXMan(int32_t square, const std::string& man) {
             set_man(square, man, show);
         },
         square, man);
+}
+
+void CBoard::Let_IXCode(int32_t square, int32_t code) {
+    if (Tracer().Tracing())
+        Let_IXMan(square, man_text(code));
+    else
+        set_code(square, code, may_show());
 }
 
 std::string CBoard::Get_ANMan(const std::string& square) {

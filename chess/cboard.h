@@ -101,6 +101,8 @@ public:
     std::string Get_Piece(const BStatic::SquareValue& square);
     std::string Get_IXMan(int32_t square);
     void Let_IXMan(int32_t square, const std::string& man);
+    // A man by its code (32 for none), as Let_IXMan puts its text.
+    void Let_IXCode(int32_t square, int32_t code);
     std::string Get_ANMan(const std::string& square);
     void Let_ANMan(const std::string& square, const std::string& man);
     // 1 White, 2 Black, 0 empty or off the board.
@@ -135,6 +137,7 @@ public:
 private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
+    void set_code(int32_t square, int32_t code, bool show);
     // Each square takes the man of its character in image (a blank past its end).
     void put_men(const std::string& image);
 

@@ -9,6 +9,7 @@
 #include "chess/igame.h"
 #include "chess/igameline.h"
 #include "chess/ipromotedialog.h"
+#include "chess/menrules.h"
 
 #include "common/blanks.h"
 #include "common/cdebug.h"
@@ -69,7 +70,9 @@ void cgamemove::Move(csquare& from, csquare& to, const std::string& promoteTo) {
 void cgamemove::move_body(csquare& from, csquare& to, const std::string& promoteTo) {
     pgn_move_.clear();
     if (!board_ || !line_) return;
-    const BoardArray saved = board_->Get_BoardArray();
+    // The men to put back if the move is refused (read through the getter when traced).
+    const menrules::Men saved = board_->ManCodes();
+    if (board_->Tracer().Tracing()) board_->Get_BoardArray();
     const std::string savedEp = line_->Get_EPSquare();
     const std::string savedFlags = line_->Get_CastlingFlags();
     const int32_t color = from.Get_ManColor();
@@ -127,7 +130,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     }
     if (refused) {
         if (!quiet) illegal_move();
-        board_->Let_BoardArray(saved);
+        board_->Let_BoardArray(BoardArray(saved.begin(), saved.end()));
         line_->Let_EPSquare(savedEp);
         line_->Let_CastlingFlags(savedFlags);
         return;
@@ -177,9 +180,14 @@ bool cgamemove::is_promotion_ok(csquare& from, csquare& to) {
 }
 
 void cgamemove::do_stock_move(csquare& from, csquare& to) {
-    if (from.Get_ANSquare() == to.Get_ANSquare() || from.Get_ManColor() == 0) return;
-    to.Let_Man(from.Get_Man());
-    from.Let_Man(" ");
+    if (from.Get_SquareIndex() == to.Get_SquareIndex() || from.Get_ManColor() == 0) return;
+    if (board_->Tracer().Tracing()) {
+        to.Let_Man(from.Get_Man());
+        from.Let_Man(" ");
+        return;
+    }
+    board_->Let_IXCode(to.Get_SquareIndex(), from.Get_AscMan());
+    board_->Let_IXCode(from.Get_SquareIndex(), menrules::kEmpty);
 }
 
 void cgamemove::do_castling(csquare& from, csquare& to) {
@@ -233,7 +241,8 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
 
 void cgamemove::set_ep_square(csquare& from, csquare& to) {
     std::string ep;
-    if (to.Get_Piece() == "P" && from.Get_File() == to.Get_File()) {
+    const int32_t man = to.Get_AscMan();
+    if ((man == 'P' || man == 'p') && from.Get_File() == to.Get_File()) {
         const int32_t color = to.Get_ManColor();
         if (color == 1 && from.Get_Rank() == 2 && to.Get_Rank() == 4) ep = from.Get_ANFile() + "3";
         if (color == 2 && from.Get_Rank() == 7 && to.Get_Rank() == 5) ep = from.Get_ANFile() + "6";

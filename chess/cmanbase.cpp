@@ -9,6 +9,8 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <cctype>
+
 namespace chess {
 
 common::cdebug& cmanbase::tracer() const {
@@ -43,18 +45,25 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     const int32_t color = from.Get_ManColor();
     const menrules::Men& codes = b.ManCodes();
     std::string others;
-    menrules::Squares reach;
+    menrules::Men trial; // made on the first other man that reaches the target
+    bool made = false;
     for (int32_t i = 1; i <= 64; ++i) {
         if (codes[i] != letter || i == from.Get_SquareIndex()) continue;
-        menrules::Eligible(codes, i, reach);
-        if (!reach.has(target)) continue;
-        // The trial move is made on a copy of the men; the board never changes. A board
-        // in fast-load mode reports every king safe.
-        menrules::Men trial = codes;
-        trial[i] = menrules::kEmpty;
-        trial[target] = letter;
-        if (b.Get_FastLoad() || !menrules::OwnKingInCheck(trial, color))
-            others += BStatic::SquareNames[i];
+        if (!menrules::Reaches(codes, i, target)) continue;
+        if (!b.Get_FastLoad()) {
+            if (!made) {
+                trial = codes;
+                made = true;
+            }
+            const int32_t taken = trial[target];
+            trial[i] = menrules::kEmpty;
+            trial[target] = letter;
+            const bool exposed = menrules::OwnKingInCheck(trial, color);
+            trial[target] = taken;
+            trial[i] = letter;
+            if (exposed) continue;
+        }
+        others += BStatic::SquareNames[i];
     }
     return others;
 }
@@ -63,28 +72,27 @@ void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
     common::Guarded(tracer(), module_, "ExecuteMove", [&] {
         short_move_.clear();
         move_type_ = mtNone;
-        if (objFromSquare.Get_ANSquare() != objToSquare.Get_ANSquare())
+        if (objFromSquare.Get_SquareIndex() != objToSquare.Get_SquareIndex())
             judge_move(objFromSquare, objToSquare);
     });
 }
 
 void cmanbase::judge_move(csquare& from, csquare& to) {
     CBoard& b = board();
-    const std::string from_name = from.Get_ANSquare();
-    const std::string to_name = to.Get_ANSquare();
-    menrules::Squares reach;
-    menrules::Eligible(b.ManCodes(), from.Get_SquareIndex(), reach);
-    if (!reach.has(to.Get_SquareIndex())) return;
-    std::string others = dup_moves(from, to);
-    std::string qualifier = others.empty() ? "" : b.MoveQualifier(from_name, to_name, others);
-    std::string piece = from.Get_Piece();
-    if (to.Get_Piece().empty()) {
-        short_move_ = piece + qualifier + to_name;
-    } else if (to.Get_ManColor() == from.Get_ManColor()) {
-        return;
-    } else {
-        short_move_ = piece + qualifier + "x" + to_name;
-    }
+    const menrules::Men& men = b.ManCodes();
+    if (!menrules::Reaches(men, from.Get_SquareIndex(), to.Get_SquareIndex())) return;
+    const bool capture = men[to.Get_SquareIndex()] != menrules::kEmpty;
+    if (capture && to.Get_ManColor() == from.Get_ManColor()) return;
+    const std::string& to_name = BStatic::SquareNames[to.Get_SquareIndex()];
+    const std::string others = dup_moves(from, to);
+    // The man's letter in upper case (a blank code has none).
+    const int32_t code = men[from.Get_SquareIndex()];
+    short_move_.clear();
+    if (code != menrules::kEmpty)
+        short_move_ += static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
+    if (!others.empty()) short_move_ += b.MoveQualifier(from.Get_ANSquare(), to_name, others);
+    if (capture) short_move_ += 'x';
+    short_move_ += to_name;
     move_type_ = mtStandard;
 }
 

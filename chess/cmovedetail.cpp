@@ -39,8 +39,8 @@ bool CMoveDetail::index_ok(int32_t eBAIndex, const char* procedure) {
     kernel::Raise(9, std::string(kObject) + "." + procedure, "Subscript out of range");
 }
 
-std::string CMoveDetail::image_of(const BoardArray& board) {
-    return BStatic::BoardArrayToImage(board);
+std::string CMoveDetail::image_of(const BoardStore& board) {
+    return BStatic::BoardArrayToImage(board.view());
 }
 
 int32_t CMoveDetail::Get_KingStatus() {
@@ -179,19 +179,19 @@ void CMoveDetail::Let_MoveSquare(int32_t eBAIndex, const std::string& square) {
 }
 
 BoardArray CMoveDetail::Get_BeforeBoard() {
-    return guarded(this, "Get_BeforeBoard", BoardArray{}, [&] { return before_board_; });
+    return guarded(this, "Get_BeforeBoard", BoardArray{}, [&] { return before_board_.get(); });
 }
 
 void CMoveDetail::Let_BeforeBoard(const BoardArray& board) {
-    guarded(this, "Let_BeforeBoard", [&] { before_board_ = board; });
+    guarded(this, "Let_BeforeBoard", [&] { before_board_.assign(board); });
 }
 
 BoardArray CMoveDetail::Get_AfterBoard() {
-    return guarded(this, "Get_AfterBoard", BoardArray{}, [&] { return after_board_; });
+    return guarded(this, "Get_AfterBoard", BoardArray{}, [&] { return after_board_.get(); });
 }
 
 void CMoveDetail::Let_AfterBoard(const BoardArray& board) {
-    guarded(this, "Let_AfterBoard", [&] { after_board_ = board; });
+    guarded(this, "Let_AfterBoard", [&] { after_board_.assign(board); });
 }
 
 std::string CMoveDetail::Get_BeforeImage() {
@@ -267,8 +267,8 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         copy->Let_PGNMove(pgn_move_);
         copy->Let_MoveSquare(mdbaBefore, move_square_[mdbaBefore]);
         copy->Let_MoveSquare(mdbaAfter, move_square_[mdbaAfter]);
-        copy->Let_BeforeBoard(before_board_);
-        copy->Let_AfterBoard(after_board_);
+        copy->Let_BeforeBoard(before_board_.get());
+        copy->Let_AfterBoard(after_board_.get());
         copy->Let_CastlingFlags(mdbaBefore, castling_flags_[mdbaBefore]);
         copy->Let_CastlingFlags(mdbaAfter, castling_flags_[mdbaAfter]);
         copy->Let_EPSquare(mdbaBefore, ep_square_[mdbaBefore]);

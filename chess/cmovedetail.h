@@ -93,7 +93,7 @@ public:
 private:
     // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
-    std::string image_of(const BoardArray& board);
+    std::string image_of(const BoardStore& board);
 
     std::string pgn_move_;
     std::string comment_;
@@ -101,8 +101,8 @@ private:
     int32_t move_color_ = 0; // enumWBColor
     std::array<std::string, 2> move_square_;
     std::string promote_to_;
-    BoardArray before_board_;
-    BoardArray after_board_;
+    BoardStore before_board_;
+    BoardStore after_board_;
     std::array<std::string, 2> castling_flags_;
     std::array<std::string, 2> ep_square_;
     int32_t king_status_ = ksSafe;

@@ -26,6 +26,17 @@ bool is_piece_letter(char c) {
     return std::string_view("KQRBN").find(c) != std::string_view::npos;
 }
 
+// The text without the blanks around it, in place.
+void trim(std::string& s) {
+    const size_t e = s.find_last_not_of(' ');
+    if (e == std::string::npos) {
+        s.clear();
+        return;
+    }
+    s.erase(e + 1);
+    s.erase(0, s.find_first_not_of(' '));
+}
+
 std::string last_two(const std::string& s) {
     return s.size() >= 2 ? s.substr(s.size() - 2) : s;
 }
@@ -50,20 +61,23 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
     common::Guarded(
         board_ ? &board_->Tracer() : BStatic::Tracer, kObject, "Let_PGNMove",
         [&] {
-            std::string s = common::TrimBlanks(text);
+            // Each step works on the text the step before left, trimmed of blanks first.
+            std::string& s = move_text_;
+            s = text;
+            trim(s);
             move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
             if (!s.empty()) s.erase(0, 1);
             move_kind_ = 0;
-            s = strip_x(s);
-            s = strip_opinion_string(s);
-            s = check_move_suffix(s);
-            s = check_null_move(s);
-            s = check_promote(s);
-            s = check_castle(s);
-            s = check_apc(s);
-            s = check_ep_capture(s);
+            strip_x(s);
+            strip_opinion_string(s);
+            check_move_suffix(s);
+            check_null_move(s);
+            check_promote(s);
+            check_castle(s);
+            check_apc(s);
+            check_ep_capture(s);
             if (move_kind_ == 0) move_kind_ = 1;
-            move_text_ = common::TrimBlanks(s);
+            trim(s);
             if (move_text_.empty() || !board_) return;
             set_move_qualifier();
             switch (move_kind_) {
@@ -86,28 +100,25 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
         text);
 }
 
-std::string cpgnmove::strip_x(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::strip_x(std::string& s) {
+    trim(s);
     size_t pos = s.find_first_of("xX");
     if (pos == std::string::npos) pos = s.find(':');
     if (pos != std::string::npos) s.erase(pos, 1);
-    return s;
 }
 
-std::string cpgnmove::strip_opinion_string(const std::string& text) {
-    std::string s = text;
+void cpgnmove::strip_opinion_string(std::string& s) {
     opinion_.clear();
     while (!s.empty()) {
-        s = common::TrimBlanks(s);
+        trim(s);
         if (s.empty() || std::string_view("!?=").find(s.back()) == std::string_view::npos) break;
         opinion_.insert(opinion_.begin(), s.back());
         s.pop_back();
     }
-    return s;
 }
 
-std::string cpgnmove::check_move_suffix(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::check_move_suffix(std::string& s) {
+    trim(s);
     king_status_ = 0;
     if (s.find("++") != std::string::npos || s.find('#') != std::string::npos)
         king_status_ = 2;
@@ -115,17 +126,15 @@ std::string cpgnmove::check_move_suffix(const std::string& text) {
         king_status_ = 1;
     while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == ' '))
         s.pop_back();
-    return s;
 }
 
-std::string cpgnmove::check_null_move(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::check_null_move(std::string& s) {
+    trim(s);
     if (s == "nul") move_kind_ = 5;
-    return s;
 }
 
-std::string cpgnmove::check_promote(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+void cpgnmove::check_promote(std::string& s) {
+    trim(s);
     promote_to_.clear();
     if (!s.empty() && std::string_view("QRBN").find(s.back()) != std::string_view::npos) {
         move_kind_ = 4;
@@ -133,17 +142,14 @@ std::string cpgnmove::check_promote(const std::string& text) {
         s.pop_back();
         if (!s.empty() && s.back() == '=') s.pop_back();
     }
-    return s;
 }
 
-std::string cpgnmove::check_castle(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    std::string copy;
-    for (char c : s) {
-        if (c == ' ' || c == '-') continue;
-        copy += c == '0' ? 'O' : c;
-    }
-    const auto os = std::count(copy.begin(), copy.end(), 'O');
+void cpgnmove::check_castle(std::string& s) {
+    trim(s);
+    // The letters O (or noughts) once blanks and dashes are gone.
+    std::ptrdiff_t os = 0;
+    for (char c : s)
+        if (c == 'O' || c == '0') ++os;
     if (os == 2) {
         s = "O-O";
         if (move_color_ == 1 ? white_king_side_ : black_king_side_) move_kind_ = 2;
@@ -151,7 +157,6 @@ std::string cpgnmove::check_castle(const std::string& text) {
         s = "O-O-O";
         if (move_color_ == 1 ? white_queen_side_ : black_queen_side_) move_kind_ = 2;
     }
-    return s;
 }
 
 bool cpgnmove::is_apc(const std::string& s) const {
@@ -159,9 +164,9 @@ bool cpgnmove::is_apc(const std::string& s) const {
            std::abs(s.front() - s.back()) == 1;
 }
 
-std::string cpgnmove::check_apc(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    if (!is_apc(s) || !board_) return s;
+void cpgnmove::check_apc(std::string& s) {
+    trim(s);
+    if (!is_apc(s) || !board_) return;
     const char f = s.front(), t = s.back();
     const bool white = move_color_ == 1;
     const std::string pawn = white ? "P" : "p", enemy = white ? "p" : "P";
@@ -185,14 +190,13 @@ std::string cpgnmove::check_apc(const std::string& text) {
         // and onto the en passant square it reads as the en passant capture.
         s = std::string(1, f) + target;
     }
-    return s;
 }
 
-std::string cpgnmove::check_ep_capture(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
-    if (s.size() == 3 && s.substr(1) == ep_square_ && is_file(s[0]) && std::abs(s[0] - s[1]) == 1)
+void cpgnmove::check_ep_capture(std::string& s) {
+    trim(s);
+    if (s.size() == 3 && std::string_view(s).substr(1) == ep_square_ && is_file(s[0]) &&
+        std::abs(s[0] - s[1]) == 1)
         move_kind_ = 3;
-    return s;
 }
 
 void cpgnmove::set_move_qualifier() {
@@ -206,17 +210,19 @@ void cpgnmove::set_move_qualifier() {
 // mover's own king stays out of check. Always true while the board is in fast-load mode.
 bool cpgnmove::test_move(const std::string& from, const std::string& to, const std::string& man,
                          const std::string& takenSquare) {
-    if (board_->Get_FastLoad()) return true;
-    // The trial is made on a copy of the men; the board never changes.
-    menrules::Men men = board_->ManCodes();
-    const auto set = [&men](const std::string& square, int32_t code) {
-        const int32_t n = BStatic::ANSquareIndex(square);
-        if (n >= 1) men[n] = code;
-    };
-    set(from, menrules::kEmpty);
-    if (!takenSquare.empty()) set(takenSquare, menrules::kEmpty);
     const std::string t = common::TrimBlanks(man);
-    set(to, t.empty() ? menrules::kEmpty : static_cast<unsigned char>(t[0]));
+    return test_indices(BStatic::ANSquareIndex(from), BStatic::ANSquareIndex(to),
+                        t.empty() ? menrules::kEmpty : static_cast<unsigned char>(t[0]),
+                        takenSquare.empty() ? 0 : BStatic::ANSquareIndex(takenSquare));
+}
+
+// Squares below 1 are left alone, as the square names they come from name no square.
+bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t taken) {
+    if (board_->Get_FastLoad()) return true;
+    menrules::Men men = board_->ManCodes();
+    if (from >= 1) men[from] = menrules::kEmpty;
+    if (taken >= 1) men[taken] = menrules::kEmpty;
+    if (to >= 1) men[to] = code;
     return !menrules::OwnKingInCheck(men, move_color_);
 }
 
@@ -242,23 +248,21 @@ void cpgnmove::do_standard_move() {
     if (move_color_ != 1)
         man[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(man[0])));
     to_square_ = last_two(move_text_);
-    const bool targetOk = BStatic::ANSquareIndex(to_square_) > 0;
+    const int32_t index = BStatic::ANSquareIndex(to_square_);
+    const bool targetOk = index > 0;
 
-    // The square the eligible-square lists can name: a square name exactly as written.
-    int32_t target = BStatic::ANSquareIndex(to_square_);
-    if (target >= 1 && BStatic::SquareNames[target] != to_square_) target = 0;
+    const int32_t target = index >= 1 && BStatic::SquareNames[index] == to_square_ ? index : 0;
     const menrules::Men& men = board_->ManCodes();
     const bool live = board_->Get_King() != nullptr;
-    menrules::Squares reach;
+    const int32_t code = static_cast<unsigned char>(man[0]);
     std::string candidate;
     int count = 0;
     for (int32_t i = 1; i <= 64 && count < 2 && target >= 1 && live; ++i) {
-        if (men[i] != static_cast<unsigned char>(man[0]) || !board_->Get_IXSquare(i)) continue;
+        if (men[i] != code || !board_->Get_IXSquare(i)) continue;
+        if (!menrules::Reaches(men, i, target)) continue;
         const std::string& name = BStatic::SquareNames[i];
-        menrules::Eligible(men, i, reach);
-        if (!reach.has(target)) continue;
         if (!qualifier_.empty() && name.find(qualifier_) == std::string::npos) continue;
-        if (targetOk && !test_move(name, to_square_, man, "")) continue;
+        if (!test_indices(i, target, code, 0)) continue;
         candidate = name;
         ++count;
     }
@@ -319,9 +323,8 @@ std::string cpgnmove::find_pawn(const std::string& pawn, char file,
     // pawn stands there: a trial on a copy of the men.
     menrules::Men men = board_->ManCodes();
     if (!takenSquare.empty()) men[target] = move_color_ == 1 ? 'p' : 'P';
-    menrules::Squares reach;
-    menrules::Eligible(men, fromIndex, reach);
-    if (BStatic::SquareNames[target] != to_square_ || !reach.has(target)) return {};
+    if (BStatic::SquareNames[target] != to_square_ || !menrules::Reaches(men, fromIndex, target))
+        return {};
     const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
     if (!test_move(from, to_square_, man, takenSquare)) return {};
     return from;

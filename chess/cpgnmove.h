@@ -55,14 +55,14 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
-    std::string strip_x(const std::string& s);
-    std::string strip_opinion_string(const std::string& s);
-    std::string check_move_suffix(const std::string& s);
-    std::string check_null_move(const std::string& s);
-    std::string check_promote(const std::string& s);
-    std::string check_castle(const std::string& s);
-    std::string check_apc(const std::string& s);
-    std::string check_ep_capture(const std::string& s);
+    void strip_x(std::string& s);
+    void strip_opinion_string(std::string& s);
+    void check_move_suffix(std::string& s);
+    void check_null_move(std::string& s);
+    void check_promote(std::string& s);
+    void check_castle(std::string& s);
+    void check_apc(std::string& s);
+    void check_ep_capture(std::string& s);
     void set_move_qualifier();
     void do_standard_move();
     void do_castle();
@@ -70,6 +70,7 @@ private:
     void do_promotion();
     bool test_move(const std::string& from, const std::string& to, const std::string& man,
                    const std::string& takenSquare);
+    bool test_indices(int32_t from, int32_t to, int32_t code, int32_t taken);
     std::string find_pawn(const std::string& pawn, char file, const std::string& takenSquare);
     bool is_apc(const std::string& s) const;
     // Sets a man on the board when the move is played.

@@ -66,19 +66,20 @@ class search {
 
 public:
     search(CBoard& board, int32_t color, std::string epSquare)
-        : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)),
+        : men_(board.ManCodes()), scratch_(men_), color_(color), enemy_(BStatic::OtherColor(color)),
           ep_(std::move(epSquare)), live_(board.Get_IXSquare(1) && board.Get_King()) {
         const int32_t k = menrules::KingCode(color_);
-        single_king_ = std::count(men_.begin() + 1, men_.end(), k) == 1;
+        int32_t kings = 0;
+        for (int32_t i = 64; i >= 1; --i)
+            if (men_[i] == k) {
+                king_square_ = i;
+                ++kings;
+            }
+        single_king_ = kings == 1;
     }
 
     // The first square holding the king, 0 for none.
-    int32_t king_square() const {
-        const int32_t k = menrules::KingCode(color_);
-        for (int32_t i = 1; i <= 64; ++i)
-            if (men_[i] == k) return i;
-        return 0;
-    }
+    int32_t king_square() const { return king_square_; }
 
     // The king's radial check or any enemy man's path to it.
     bool is_check(const Men& men, int32_t square) const {
@@ -130,7 +131,9 @@ public:
             eligible(i, targets);
             if (!targets.has(checker)) continue;
             const bool isKing = men_[i] == menrules::KingCode(color_);
-            if (no_paths(trial(i, checker), isKing ? checker : ks)) return true;
+            if (trial(i, checker,
+                      [&](const Men& men) { return no_paths(men, isKing ? checker : ks); }))
+                return true;
         }
         return false;
     }
@@ -146,7 +149,8 @@ public:
                 continue;
             eligible(i, targets);
             for (int32_t n = 0; n < between.n; ++n)
-                if (targets.has(between.sq[n]) && no_paths(trial(i, between.sq[n]), ks))
+                if (targets.has(between.sq[n]) &&
+                    trial(i, between.sq[n], [&](const Men& men) { return no_paths(men, ks); }))
                     return true;
         }
         return false;
@@ -174,8 +178,9 @@ public:
         return false;
     }
 
-    // Stops at the first move that leaves the king safe.
+    // Stops at the first move that leaves the king safe. The king is not in check.
     bool is_stalemate(int32_t ks) {
+        if (has_unpinnable_move(ks)) return false;
         menrules::Squares targets;
         for (int32_t i = 1; i <= 64; ++i) {
             if (menrules::ColorOf(men_[i]) != color_) continue;
@@ -184,10 +189,29 @@ public:
             for (int32_t n = 0; n < targets.n; ++n) {
                 const int32_t t = targets.sq[n];
                 if (menrules::ColorOf(men_[t]) == color_) continue;
-                if (!is_check(trial(i, t), isKing ? t : ks)) return false;
+                if (trial(i, t, [&](const Men& men) { return !is_check(men, isKing ? t : ks); }))
+                    return false;
             }
         }
         return !can_capture_ep(ks);
+    }
+
+    // Whether a man off every line through the king (which is not in check) has a move: no
+    // such move can open a line to the king or add an attacker, so it leaves the king safe.
+    bool has_unpinnable_move(int32_t ks) const {
+        if (!live_ || !single_king_) return false;
+        const int32_t kf = menrules::FileOf(ks), kr = menrules::RankOf(ks);
+        menrules::Squares targets;
+        for (int32_t i = 1; i <= 64; ++i) {
+            if (menrules::ColorOf(men_[i]) != color_ || men_[i] == menrules::KingCode(color_))
+                continue;
+            const int32_t df = menrules::FileOf(i) - kf, dr = menrules::RankOf(i) - kr;
+            if (df == 0 || dr == 0 || df == dr || df == -dr) continue;
+            eligible(i, targets);
+            for (int32_t n = 0; n < targets.n; ++n)
+                if (menrules::ColorOf(men_[targets.sq[n]]) != color_) return true;
+        }
+        return false;
     }
 
     bool castling_allowed(bool kingSide, const std::string& flags, bool testAttacks) {
@@ -206,7 +230,10 @@ public:
         for (int32_t f : kingSide ? std::span<const int32_t>(kKingPath)
                                   : std::span<const int32_t>(kQueenPath)) {
             const int32_t sq = menrules::At(f, r);
-            if (is_check(sq == e ? men_ : trial(e, sq), sq)) return false;
+            const bool check =
+                sq == e ? is_check(men_, sq)
+                        : trial(e, sq, [&](const Men& men) { return is_check(men, sq); });
+            if (check) return false;
         }
         return true;
     }
@@ -217,12 +244,16 @@ private:
         if (live_) menrules::Eligible(men_, square, out);
     }
 
-    // The men with the man on from moved to to.
-    const Men& trial(int32_t from, int32_t to) {
-        scratch_ = men_;
-        scratch_[to] = scratch_[from];
+    // The answer of ask on the men with the man on from moved to to; the scratch men equal
+    // the board's again afterwards.
+    template <class Ask> bool trial(int32_t from, int32_t to, Ask&& ask) {
+        const int32_t moved = scratch_[from], taken = scratch_[to];
+        scratch_[to] = moved;
         scratch_[from] = menrules::kEmpty;
-        return scratch_;
+        const bool answer = ask(static_cast<const Men&>(scratch_));
+        scratch_[from] = moved;
+        scratch_[to] = taken;
+        return answer;
     }
 
     const Men& men_;
@@ -232,6 +263,7 @@ private:
     std::string ep_;
     bool live_;
     bool single_king_ = true; // trials move the side's kings but never take one
+    int32_t king_square_ = 0;
 };
 
 } // namespace

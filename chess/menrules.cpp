@@ -99,6 +99,38 @@ void Eligible(const Men& men, int32_t square, Squares& out) {
     }
 }
 
+bool Reaches(const Men& men, int32_t square, int32_t target) {
+    if (target < 1 || target > 64 || target == square) return false;
+    const int32_t code = men[square];
+    const int32_t file = FileOf(square), rank = RankOf(square);
+    const int32_t df = FileOf(target) - file, dr = RankOf(target) - rank;
+    const int32_t adf = std::abs(df), adr = std::abs(dr);
+    switch (Kind(code)) {
+    case 'K':
+        return adf <= 1 && adr <= 1 && ColorOf(men[target]) != ColorOf(code);
+    case 'N':
+        return (adf == 1 && adr == 2) || (adf == 2 && adr == 1);
+    case 'P': {
+        const int32_t color = ColorOf(code) == 1 ? 1 : 2;
+        const int32_t step = pawn_step(color), enemy = color == 1 ? 2 : 1;
+        if (dr == step) {
+            if (df == 0) return men[target] == kEmpty;
+            return adf == 1 && ColorOf(men[target]) == enemy;
+        }
+        return dr == 2 * step && df == 0 && rank == (color == 1 ? 2 : 7) &&
+               men[At(file, rank + step)] == kEmpty && men[target] == kEmpty;
+    }
+    case 'Q':
+        return (df == 0 || dr == 0 || adf == adr) && clear_between(men, square, target);
+    case 'R':
+        return (df == 0 || dr == 0) && clear_between(men, square, target);
+    case 'B':
+        return adf == adr && clear_between(men, square, target);
+    default:
+        return false;
+    }
+}
+
 // The king and the pawn name no target: either attacks when it touches a king of the other
 // side, wherever that king stands.
 bool touches_king(const Men& men, int32_t from) {

@@ -77,6 +77,10 @@ struct Squares {
 // object's square list (empty for an empty square or a code no man serves).
 void Eligible(const Men& men, int32_t square, Squares& out);
 
+// Whether target is one of the squares Eligible gives for the man on square, without
+// listing them.
+bool Reaches(const Men& men, int32_t square, int32_t target);
+
 // Whether the man on `from` attacks `target`, which holds a king of the other side (the man
 // object's path to that king is not empty). A king or a pawn attacks when it touches any
 // king of the other side.

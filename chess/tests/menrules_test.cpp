@@ -1,0 +1,39 @@
+// The quick answers of the move rules agree with the full square lists and trial boards on
+// many random positions.
+#include "chess/menrules.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace chess::menrules {
+namespace {
+
+// Random men on random squares, any number of either colour, kings included or not.
+Men random_men(std::mt19937& rng) {
+    static constexpr char kMen[] = "KQRBNPkqrbnp";
+    Men men;
+    men.fill(kEmpty);
+    men[0] = 0;
+    std::uniform_int_distribution<int> count(0, 24), square(1, 64), man(0, 11);
+    for (int n = count(rng); n > 0; --n)
+        men[square(rng)] = kMen[man(rng)];
+    return men;
+}
+
+TEST(MenRules, ReachesAgreesWithEligible) {
+    std::mt19937 rng(20261231);
+    for (int board = 0; board < 3000; ++board) {
+        const Men men = random_men(rng);
+        Squares reach;
+        for (int32_t from = 1; from <= 64; ++from) {
+            Eligible(men, from, reach);
+            for (int32_t to = 0; to <= 65; ++to)
+                ASSERT_EQ(Reaches(men, from, to), to >= 1 && to <= 64 && reach.has(to))
+                    << "board " << board << " from " << from << " to " << to;
+        }
+    }
+}
+
+} // namespace
+} // namespace chess::menrules
