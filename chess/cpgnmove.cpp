@@ -257,14 +257,15 @@ void cpgnmove::do_standard_move() {
     const int32_t code = static_cast<unsigned char>(man[0]);
     std::string candidate;
     int count = 0;
-    for (int32_t i = 1; i <= 64 && count < 2 && target >= 1 && live; ++i) {
-        if (men[i] != code || !board_->Get_IXSquare(i)) continue;
+    for (int32_t i = 1; i <= 64 && target >= 1 && live; ++i) {
+        if (men[i] != code) continue;
+        if (!board_->Get_IXSquare(i)) continue;
         if (!menrules::Reaches(men, i, target)) continue;
         const std::string& name = BStatic::SquareNames[i];
         if (!qualifier_.empty() && name.find(qualifier_) == std::string::npos) continue;
         if (!test_indices(i, target, code, 0)) continue;
         candidate = name;
-        ++count;
+        if (++count == 2) break;
     }
     if (count == 2) {
         error_text_ = "ambiguous move";

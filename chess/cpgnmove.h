@@ -28,26 +28,26 @@ public:
     // Off: the move is found and checked but the board is left as it is, for a caller that
     // plays it itself.
     void Let_PlayMove(bool play) { play_move_ = play; }
-    std::string Get_PGNMove() const { return pgn_move_; }
+    const std::string& Get_PGNMove() const { return pgn_move_; }
     // The board the moves are decoded against; it belongs to the caller.
     void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
     std::shared_ptr<CBoard> Get_Board() const { return board_; }
     // Castling rights of the position before the move: letters of "KQkq".
     void Let_CastlingFlags(const std::string& flags);
-    std::string Get_CastlingFlags() const { return castling_flags_; }
+    const std::string& Get_CastlingFlags() const { return castling_flags_; }
     // En passant square of the position before the move, a square name or "-".
     void Let_EPSquare(const std::string& square) { ep_square_ = square; }
-    std::string Get_EPSquare() const { return ep_square_; }
+    const std::string& Get_EPSquare() const { return ep_square_; }
 
-    std::string Get_FromSquare() const { return from_square_; }
-    std::string Get_ToSquare() const { return to_square_; }
+    const std::string& Get_FromSquare() const { return from_square_; }
+    const std::string& Get_ToSquare() const { return to_square_; }
     // "Q", "R", "B" or "N", lower case for Black; empty for no promotion.
-    std::string Get_PromoteTo() const { return promote_to_; }
+    const std::string& Get_PromoteTo() const { return promote_to_; }
     // The annotation glyphs taken off the end of the text.
-    std::string Get_Opinion() const { return opinion_; }
+    const std::string& Get_Opinion() const { return opinion_; }
     // What the suffix claims: 0 none, 1 check, 2 mate.
     int32_t Get_KingStatus() const { return king_status_; }
-    std::string Get_ErrorText() const { return error_text_; }
+    const std::string& Get_ErrorText() const { return error_text_; }
     std::string Get_Module() const { return "cpgnmove"; }
 
     // Kind of the last text: 0 undecided, 1 ordinary, 2 castling, 3 en passant, 4 promotion,

@@ -175,7 +175,8 @@ bool Attacks(const Men& men, int32_t from, int32_t target) {
 struct RayTable {
     int8_t sq[65][8][8];
     int8_t jumps[65][9];
-    RayTable() : sq{}, jumps{} {
+    int8_t around[65][9]; // the king's steps
+    RayTable() : sq{}, jumps{}, around{} {
         for (int32_t s = 1; s <= 64; ++s) {
             for (int32_t w = 0; w < 8; ++w) {
                 int32_t n = 0;
@@ -187,6 +188,10 @@ struct RayTable {
             for (const Step& j : kJumps)
                 if (const int32_t t = At(FileOf(s) + j.df, RankOf(s) + j.dr))
                     jumps[s][n++] = static_cast<int8_t>(t);
+            n = 0;
+            for (const Step& d : kRays)
+                if (const int32_t t = At(FileOf(s) + d.df, RankOf(s) + d.dr))
+                    around[s][n++] = static_cast<int8_t>(t);
         }
     }
 };
@@ -216,10 +221,8 @@ bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
         const int32_t behind = rank - pawn_step(enemy);
         for (int32_t df : {-1, 1})
             if (const int32_t s = At(file + df, behind); s && men[s] == pawn) return true;
-        for (int32_t f = file - 1; f <= file + 1; ++f)
-            for (int32_t r = rank - 1; r <= rank + 1; ++r)
-                if (const int32_t s = At(f, r); s && s != target && men[s] == enemyKing)
-                    return true;
+        for (const int8_t* a = kTable.around[target]; *a; ++a)
+            if (men[*a] == enemyKing) return true;
     }
     const int32_t knight = enemy == 1 ? 'N' : 'n';
     for (const int8_t* j = kTable.jumps[target]; *j; ++j)

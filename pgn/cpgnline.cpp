@@ -438,9 +438,11 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             line_current_ = false;
             gameline_->Let_CastlingFlags(castling_flags_);
             gameline_->Let_EPSquare(ep_square_);
+            // The record holds the decoder's squares, promotion and opinion.
             int32_t added = gameline_->MoveCheckedPiece(
-                r.Get_MoveSquare(chess::mdbaBefore), r.Get_MoveSquare(chess::mdbaAfter),
-                r.Get_PromoteTo(), r.Get_Comment(), r.Get_Opinion(), r.Get_KingStatus());
+                move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
+                move_parser_->Get_PromoteTo(), r.Get_Comment(), move_parser_->Get_Opinion(),
+                r.Get_KingStatus());
             const auto& men = board->ManCodes();
             board_after_.assign(men.begin(), men.end());
             r.Let_AfterBoard(board_after_);
