@@ -121,9 +121,12 @@ void CBoard::FreeObjects() {
             position_->FreeObjects();
             position_.reset();
         }
+        // The squares and men go with the board: only a traced release lets go of each
+        // square's ties one by one first.
+        const bool traced = Tracer().Tracing();
         for (int32_t i = 1; i <= 64; ++i) {
             if (squares_[i]) {
-                squares_[i]->FreeObjects();
+                if (traced) squares_[i]->FreeObjects();
                 squares_[i] = nullptr;
             }
         }
@@ -455,7 +458,9 @@ void CBoard::put_men(const std::string& image) {
         if (!on_board(square)) continue;
         men_[square] = code;
         changed_ = true;
-        if (squares_[square]) squares_[square]->UpdateMan(code, show);
+        // A square that holds the man already and is not shown has nothing to update.
+        if (squares_[square] && (show || squares_[square]->Get_AscMan() != code))
+            squares_[square]->UpdateMan(code, show);
     }
 }
 

@@ -89,15 +89,22 @@ void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& ga
             index_ = index;
             game_ = game;
             loader_ = loader;
-            // The loader's scratch board and decoder serve all its lines.
-            board_ = loader_ ? loader_->ScratchBoard() : std::make_shared<chess::CBoard>();
+            // The loader's scratch board (taken when a variation needs it) and decoder serve
+            // all its lines.
             move_parser_ = loader_ ? loader_->MoveParser() : std::make_shared<chess::cpgnmove>();
-            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
             line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
             if (game_) gameline_ = game_->CreateGameLine(line_key_);
             colour_to_move_ = 1;
         },
         index);
+}
+
+chess::CBoard& cpgnline::scratch_board() {
+    if (!board_) {
+        board_ = loader_ ? loader_->ScratchBoard() : std::make_shared<chess::CBoard>();
+        if (!loader_) board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
+    }
+    return *board_;
 }
 
 void cpgnline::Let_LineBuffer(std::string text) {
@@ -511,6 +518,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 
             const int32_t rc = r.Get_MoveColor();
             line_current_ = false;
+            scratch_board();
             move_parser_->Let_Board(board_);
             board_->Let_BoardArray(r.Get_BeforeBoard());
             move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
