@@ -552,14 +552,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 void cpgnline::p3_fill_record(chess::CMoveDetail& r, const chess::BoardArray& after,
                               const std::string& from, const std::string& to,
                               const std::string& promote, const std::string& opinion) {
-    r.Let_BeforeBoard(board_before_);
-    r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
-    r.Let_EPSquare(chess::mdbaBefore, ep_square_);
+    r.Let_Before(from, to, promote, board_before_, ep_square_, castling_flags_, opinion);
     r.Let_AfterBoard(after);
-    r.Let_MoveSquare(chess::mdbaBefore, from);
-    r.Let_MoveSquare(chess::mdbaAfter, to);
-    r.Let_PromoteTo(promote);
-    r.Let_Opinion(opinion);
 }
 
 // The shared ending of the two move steps: a move the line did not record is an error;
