@@ -77,6 +77,32 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
     });
 }
 
+bool CBoard::Recycle() {
+    if (!square_block_) return false;
+    abstraction_type_ = atCyber;
+    gameline_ = nullptr;
+    fast_load_ = false;
+    for (int32_t i = 1; i <= 64; ++i) {
+        squares_[i] = &square_block_[i - 1];
+        squares_[i]->Recycle(i);
+        men_[i] = BStatic::EmptySquareCode;
+    }
+    image_cache_.clear();
+    changed_ = true;
+    locked_ = false;
+    if (!position_) position_ = std::make_unique<cposition>();
+    king_ = std::make_unique<cking>();
+    queen_ = std::make_unique<cqueen>();
+    rook_ = std::make_unique<crook>();
+    bishop_ = std::make_unique<cbishop>();
+    knight_ = std::make_unique<cknight>();
+    pawn_ = std::make_unique<cpawn>();
+    game_.reset();
+    controls_bound_ = false;
+    trial_depth_ = 0;
+    return true;
+}
+
 CBoard::~CBoard() = default;
 
 ichessman* CBoard::Get_King() {
@@ -121,9 +147,12 @@ void CBoard::FreeObjects() {
             position_->FreeObjects();
             position_.reset();
         }
+        // The squares and men go with the board: only a traced release lets go of each
+        // square's ties one by one first.
+        const bool traced = Tracer().Tracing();
         for (int32_t i = 1; i <= 64; ++i) {
             if (squares_[i]) {
-                squares_[i]->FreeObjects();
+                if (traced) squares_[i]->FreeObjects();
                 squares_[i] = nullptr;
             }
         }
@@ -455,7 +484,9 @@ void CBoard::put_men(const std::string& image) {
         if (!on_board(square)) continue;
         men_[square] = code;
         changed_ = true;
-        if (squares_[square]) squares_[square]->UpdateMan(code, show);
+        // A square that holds the man already and is not shown has nothing to update.
+        if (squares_[square] && (show || squares_[square]->Get_AscMan() != code))
+            squares_[square]->UpdateMan(code, show);
     }
 }
 

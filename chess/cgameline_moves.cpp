@@ -30,13 +30,7 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
                             const std::string& promote, const std::string& comment,
                             const std::string& opinion) {
     record.Let_Game(game_.lock());
-    record.Let_MoveSquare(mdbaBefore, from);
-    record.Let_MoveSquare(mdbaAfter, to);
-    record.Let_PromoteTo(promote);
-    record.Let_BeforeBoard(board_codes());
-    record.Let_EPSquare(mdbaBefore, ep_square_);
-    record.Let_CastlingFlags(mdbaBefore, castling_flags_);
-    record.Let_Opinion(opinion);
+    record.Let_Before(from, to, promote, board_codes(), ep_square_, castling_flags_, opinion);
     record.Let_Comment(comment);
 }
 
@@ -91,12 +85,8 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             game_move_->Move(*fromSq, *toSq, promote);
             const std::string san = game_move_->Get_PGNMove();
             if (san.empty()) return;
-            record.Let_MoveColor(color);
-            record.Let_PGNMove(san);
-            record.Let_EPSquare(mdbaAfter, ep_square_);
-            record.Let_KingStatus(game_move_->Get_KingStatus());
-            record.Let_AfterBoard(board_codes());
-            record.Let_CastlingFlags(mdbaAfter, castling_flags_);
+            record.Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
+                             castling_flags_);
             result = hand_over(std::move(held));
         },
         from, to, promote, kingStatus);

@@ -210,6 +210,34 @@ void CMoveDetail::Let_Comment(const std::string& comment) {
     guarded(this, "Let_Comment", [&] { comment_ = comment; });
 }
 
+void CMoveDetail::Let_Before(const std::string& from, const std::string& to,
+                             const std::string& promote, std::span<const int32_t> board,
+                             const std::string& epSquare, const std::string& castlingFlags,
+                             const std::string& opinion) {
+    guarded(this, "Let_Before", [&] {
+        move_square_[mdbaBefore] = from;
+        move_square_[mdbaAfter] = to;
+        promote_to_ = promote;
+        before_board_.assign(board);
+        ep_square_[mdbaBefore] = epSquare.empty() ? "-" : epSquare;
+        castling_flags_[mdbaBefore] = castlingFlags;
+        opinion_ = opinion;
+    });
+}
+
+void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std::string& epSquare,
+                            int32_t kingStatus, std::span<const int32_t> board,
+                            const std::string& castlingFlags) {
+    guarded(this, "Let_After", [&] {
+        move_color_ = color;
+        pgn_move_ = pgnMove;
+        ep_square_[mdbaAfter] = epSquare.empty() ? "-" : epSquare;
+        king_status_ = kingStatus;
+        after_board_.assign(board);
+        castling_flags_[mdbaAfter] = castlingFlags;
+    });
+}
+
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
     guarded(this, "CopyAllFrom", [&] {
         if (!source) return;

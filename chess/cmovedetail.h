@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace common {
@@ -83,6 +84,15 @@ public:
     common::cdebug* Tracer() const;
 
     // A full copy of source (nullptr: nothing changes); values pass unchanged.
+    // What a move records before it is played and what it records once played, each in one
+    // step, as the single setters set them.
+    void Let_Before(const std::string& from, const std::string& to, const std::string& promote,
+                    std::span<const int32_t> board, const std::string& epSquare,
+                    const std::string& castlingFlags, const std::string& opinion);
+    void Let_After(int32_t color, const std::string& pgnMove, const std::string& epSquare,
+                   int32_t kingStatus, std::span<const int32_t> board,
+                   const std::string& castlingFlags);
+
     void CopyAllFrom(const CMoveDetail* source);
     // A partial copy: boards, squares, SAN text, colour, comment, opinion, variation key;
     // game, rights, en passant squares, king status, promotion and chunk stay.

@@ -28,6 +28,7 @@ bool is_piece_letter(char c) {
 
 // The text without the blanks around it, in place.
 void trim(std::string& s) {
+    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return;
     const size_t e = s.find_last_not_of(' ');
     if (e == std::string::npos) {
         s.clear();

@@ -66,7 +66,7 @@ class search {
 
 public:
     search(CBoard& board, int32_t color, std::string epSquare)
-        : men_(board.ManCodes()), scratch_(men_), color_(color), enemy_(BStatic::OtherColor(color)),
+        : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)),
           ep_(std::move(epSquare)), live_(board.Get_IXSquare(1) && board.Get_King()) {
         const int32_t k = menrules::KingCode(color_);
         int32_t kings = 0;
@@ -202,7 +202,9 @@ public:
         if (!live_ || !single_king_) return false;
         const int32_t kf = menrules::FileOf(ks), kr = menrules::RankOf(ks);
         menrules::Squares targets;
-        for (int32_t i = 1; i <= 64; ++i) {
+        // From the side's own end of the board, where its men mostly stand.
+        const int32_t first = color_ == 1 ? 1 : 64, step = color_ == 1 ? 1 : -1;
+        for (int32_t i = first; i >= 1 && i <= 64; i += step) {
             if (menrules::ColorOf(men_[i]) != color_ || men_[i] == menrules::KingCode(color_))
                 continue;
             const int32_t df = menrules::FileOf(i) - kf, dr = menrules::RankOf(i) - kr;
@@ -247,6 +249,10 @@ private:
     // The answer of ask on the men with the man on from moved to to; the scratch men equal
     // the board's again afterwards.
     template <class Ask> bool trial(int32_t from, int32_t to, Ask&& ask) {
+        if (!scratch_made_) {
+            scratch_ = men_;
+            scratch_made_ = true;
+        }
         const int32_t moved = scratch_[from], taken = scratch_[to];
         scratch_[to] = moved;
         scratch_[from] = menrules::kEmpty;
@@ -258,6 +264,7 @@ private:
 
     const Men& men_;
     Men scratch_;
+    bool scratch_made_ = false; // made at the first trial
     int32_t color_;
     int32_t enemy_;
     std::string ep_;

@@ -1,5 +1,6 @@
 #include "pgn/cpgnfile.h"
 
+#include "chess/cboard.h"
 #include "chess/cgame.h"
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
@@ -16,7 +17,14 @@ constexpr const char* kCancelled = "The load was cancelled.";
 } // namespace
 
 cpgnfile::cpgnfile() = default;
-cpgnfile::~cpgnfile() = default;
+cpgnfile::~cpgnfile() {
+    if (scratch_board_) scratch_board_->FreeObjects();
+}
+
+std::shared_ptr<chess::CBoard> cpgnfile::ScratchBoard() {
+    if (!scratch_board_) scratch_board_ = std::make_shared<chess::CBoard>();
+    return scratch_board_;
+}
 
 int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     if (running_loader_ || saving_) return chess::lrLoadCancelled;

@@ -15,6 +15,10 @@
 #include <memory>
 #include <string>
 
+namespace chess {
+class CBoard;
+}
+
 namespace pgn {
 
 class cpgnload;
@@ -52,6 +56,9 @@ public:
     int32_t SaveFile(const std::string& path, int32_t row, int32_t col, int32_t format) override;
     int32_t GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) override;
     std::string Get_Module() const { return "cpgnfile"; }
+    // The board the loads decode their variations' first moves on, made on first use and
+    // kept from load to load.
+    std::shared_ptr<chess::CBoard> ScratchBoard();
 
 private:
     int32_t load(const std::string* path, const std::string* text);
@@ -66,6 +73,7 @@ private:
     std::string error_text_;
     cpgnload* running_loader_ = nullptr;
     bool saving_ = false;
+    std::shared_ptr<chess::CBoard> scratch_board_;
 };
 
 // Registers the PGN file object's maker with the chess model (keeps the progress maker).

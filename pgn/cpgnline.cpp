@@ -89,15 +89,22 @@ void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& ga
             index_ = index;
             game_ = game;
             loader_ = loader;
-            // The loader's scratch board and decoder serve all its lines.
-            board_ = loader_ ? loader_->ScratchBoard() : std::make_shared<chess::CBoard>();
+            // The loader's scratch board (taken when a variation needs it) and decoder serve
+            // all its lines.
             move_parser_ = loader_ ? loader_->MoveParser() : std::make_shared<chess::cpgnmove>();
-            board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
             line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
             if (game_) gameline_ = game_->CreateGameLine(line_key_);
             colour_to_move_ = 1;
         },
         index);
+}
+
+chess::CBoard& cpgnline::scratch_board() {
+    if (!board_) {
+        board_ = loader_ ? loader_->ScratchBoard() : std::make_shared<chess::CBoard>();
+        if (!loader_) board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
+    }
+    return *board_;
 }
 
 void cpgnline::Let_LineBuffer(std::string text) {
@@ -511,6 +518,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 
             const int32_t rc = r.Get_MoveColor();
             line_current_ = false;
+            scratch_board();
             move_parser_->Let_Board(board_);
             board_->Let_BoardArray(r.Get_BeforeBoard());
             move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
@@ -544,14 +552,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 void cpgnline::p3_fill_record(chess::CMoveDetail& r, const chess::BoardArray& after,
                               const std::string& from, const std::string& to,
                               const std::string& promote, const std::string& opinion) {
-    r.Let_BeforeBoard(board_before_);
-    r.Let_CastlingFlags(chess::mdbaBefore, castling_flags_);
-    r.Let_EPSquare(chess::mdbaBefore, ep_square_);
+    r.Let_Before(from, to, promote, board_before_, ep_square_, castling_flags_, opinion);
     r.Let_AfterBoard(after);
-    r.Let_MoveSquare(chess::mdbaBefore, from);
-    r.Let_MoveSquare(chess::mdbaAfter, to);
-    r.Let_PromoteTo(promote);
-    r.Let_Opinion(opinion);
 }
 
 // The shared ending of the two move steps: a move the line did not record is an error;

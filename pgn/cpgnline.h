@@ -117,6 +117,8 @@ private:
     bool p3_recorded(int32_t added, chess::CMoveDetail& r);
     void p3_set_error_info(chess::CMoveDetail& r);
     void play_mode();
+    // The board a variation's first move is decoded on: the loader's.
+    chess::CBoard& scratch_board();
 
     int32_t index_ = 0;
     std::string buffer_;

@@ -233,7 +233,11 @@ void cpgnload::CancelLoad() {
 }
 
 std::shared_ptr<chess::CBoard> cpgnload::ScratchBoard() {
-    if (!scratch_board_) scratch_board_ = std::make_shared<chess::CBoard>();
+    if (!scratch_board_) {
+        own_scratch_board_ = !pgn_file_;
+        scratch_board_ = pgn_file_ ? pgn_file_->ScratchBoard() : std::make_shared<chess::CBoard>();
+        scratch_board_->Let_FastLoad(game_ ? game_->Get_FastLoad() : false);
+    }
     return scratch_board_;
 }
 
@@ -247,7 +251,7 @@ void cpgnload::free_lines() {
     for (auto& line : pgn_lines_)
         if (line) line->FreeObjects();
     pgn_lines_.clear();
-    if (scratch_board_) scratch_board_->FreeObjects();
+    if (scratch_board_ && own_scratch_board_) scratch_board_->FreeObjects();
     scratch_board_.reset();
     move_parser_.reset();
 }

@@ -48,7 +48,7 @@ public:
     cpgnline* Get_PGNLine(int32_t n) const;
     int32_t Get_LineCount() const { return line_count_; }
     // The board and the move decoder every line of the load decodes its variations' first
-    // moves with, made on first use.
+    // moves with, made on first use (the board is the file object's, kept between loads).
     std::shared_ptr<chess::CBoard> ScratchBoard();
     std::shared_ptr<chess::cpgnmove> MoveParser();
     std::string Get_Module() const { return "cpgnload"; }
@@ -81,6 +81,7 @@ private:
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     cpgnline* active_line_ = nullptr;
     std::shared_ptr<chess::CBoard> scratch_board_;
+    bool own_scratch_board_ = false;
     std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancelled_ = false;
     bool was_loading_ = false;

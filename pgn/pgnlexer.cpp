@@ -21,12 +21,36 @@ bool starts_with(std::string_view s, std::string_view head) {
     return s.size() >= head.size() && s.compare(0, head.size(), head) == 0;
 }
 
-// The first occurrence of what, without regard to case; npos when none.
-size_t find_nocase(const std::string& s, std::string_view what) {
-    if (what.size() > s.size()) return std::string::npos;
-    for (size_t i = 0; i + what.size() <= s.size(); ++i)
-        if (starts_with_nocase(std::string_view(s).substr(i), what)) return i;
+// The first occurrence of what (upper case), without regard to case; npos when none.
+size_t find_nocase(std::string_view s, std::string_view what) {
+    if (what.empty() || what.size() > s.size()) return what.empty() ? 0 : std::string::npos;
+    const size_t last = s.size() - what.size();
+    for (size_t i = 0; i <= last; ++i) {
+        if (upper(s[i]) != what[0]) continue;
+        size_t k = 1;
+        while (k < what.size() && upper(s[i + k]) == what[k])
+            ++k;
+        if (k == what.size()) return i;
+    }
     return std::string::npos;
+}
+
+// The part of s without blanks at its ends, in place.
+void trim_in_place(std::string& s) {
+    size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ')
+        --e;
+    size_t b = 0;
+    while (b < e && s[b] == ' ')
+        ++b;
+    s.erase(e);
+    s.erase(0, b);
+}
+
+// A mark that skip_marks or strip_move_suffix may take: "EP", "E.P.", "+", "#" and so on
+// all begin with one of these.
+bool may_begin_mark(char c) {
+    return c == 'e' || c == 'E' || c == '+' || c == '#' || c == '!' || c == '?' || c == '=';
 }
 
 } // namespace
@@ -114,8 +138,14 @@ std::string split_null_move(const std::string& text) {
     return text.substr(0, i) + " " + text.substr(i);
 }
 
-std::string strip_move_suffix(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+namespace {
+std::string strip_suffix(std::string_view text) {
+    std::string s(trim_view(text));
+    // Most moves carry no mark at all.
+    bool marked = false;
+    for (char c : s)
+        if (c == 'e' || c == 'E' || c == '+' || c == '#') marked = true;
+    if (!marked) return s;
     while (true) {
         size_t at;
         if ((at = find_nocase(s, "EP")) != std::string::npos)
@@ -128,13 +158,20 @@ std::string strip_move_suffix(const std::string& text) {
             s.erase(at, 1);
         else
             break;
-        s = common::TrimBlanks(s);
+        trim_in_place(s);
     }
     return s;
+}
+} // namespace
+
+std::string strip_move_suffix(const std::string& text) {
+    return strip_suffix(text);
 }
 
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     Pieces out;
+    // About one piece in five characters of movetext.
+    out.chunks.reserve(text.size() / 5 + 1);
     size_t rest = 0, end = text.size();
     const auto trim = [&] {
         while (rest < end && text[rest] == ' ')
@@ -146,24 +183,27 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     const auto skip_marks = [&] {
         while (true) {
             trim();
+            if (rest >= end || !may_begin_mark(text[rest])) break;
             std::string_view s(text.data() + rest, end - rest);
             if (starts_with_nocase(s, "EP"))
                 rest += 2;
             else if (starts_with_nocase(s, "E.P."))
                 rest += 4;
-            else if (!s.empty() &&
-                     (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '='))
+            else if (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '=')
                 rest += 1;
             else
                 break;
         }
         trim();
     };
+    // A piece's text: a part of the text, or a move made of one.
+    const auto add = [&](int32_t kind, std::string_view piece) {
+        piece = trim_view(piece);
+        if (!piece.empty()) out.chunks.push_back({kind, std::string(piece)});
+    };
     bool tags_done = false;
     trim();
     do {
-        int32_t kind = Ignore;
-        std::string piece_text;
         skip_marks();
         std::string_view s(text.data() + rest, end - rest);
         char first = s.empty() ? '\0' : s[0];
@@ -174,19 +214,13 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
             } else {
                 std::string_view piece = s.substr(0, p);
                 rest += p;
-                if (piece.size() >= 4 && starts_with(piece, "[FEN")) {
-                    kind = FENBoard;
-                    piece_text = std::string(piece);
-                } else if (piece.size() >= 15 && starts_with(piece, "[pgnline:")) {
-                    kind = LineId;
-                    piece_text = std::string(piece.substr(piece.size() - 5, 4));
-                } else {
-                    kind = TagPair;
-                    piece_text = std::string(piece);
-                }
-                if (tags_done || !main_line) {
-                    kind = Ignore;
-                    piece_text.clear();
+                if (!tags_done && main_line) {
+                    if (piece.size() >= 4 && starts_with(piece, "[FEN"))
+                        add(FENBoard, piece);
+                    else if (piece.size() >= 15 && starts_with(piece, "[pgnline:"))
+                        add(LineId, piece.substr(piece.size() - 5, 4));
+                    else
+                        add(TagPair, piece);
                 }
             }
         } else if (first == '$') {
@@ -194,10 +228,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
             if (p != std::string_view::npos) {
                 std::string_view piece = s.substr(0, p + 2);
                 rest += p + 2;
-                if (piece.size() >= 15) {
-                    kind = LineId;
-                    piece_text = std::string(piece.substr(piece.size() - 6, 4));
-                }
+                if (piece.size() >= 15) add(LineId, piece.substr(piece.size() - 6, 4));
             } else {
                 // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
                 size_t i = 1;
@@ -211,8 +242,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
             if (p == std::string_view::npos) {
                 out.error = kOpenVariation;
             } else {
-                kind = Comment;
-                piece_text = std::string(trim_view(s.substr(1, p - 1)));
+                add(Comment, s.substr(1, p - 1));
                 rest += p + 1;
                 tags_done = true;
             }
@@ -220,27 +250,25 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
             // A threat mark only right after the parent reference that heads a variation.
             if (!main_line && out.chunks.size() == 1 && out.chunks[0].kind == LineId)
                 out.is_threat = true;
-            else if (main_line) {
-                kind = Result;
-                piece_text = "*";
-            }
+            else if (main_line)
+                add(Result, "*");
             rest += 1;
         } else {
             tags_done = true;
-            if (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2")) {
+            if ((first == '1' || first == '0') &&
+                (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2"))) {
                 size_t blank = s.find(' ');
-                kind = Result;
                 if (blank == std::string_view::npos) {
-                    piece_text = std::string(s);
+                    add(Result, s);
                     rest = end;
                 } else {
-                    piece_text = std::string(s.substr(0, blank));
+                    add(Result, s.substr(0, blank));
                     rest += blank;
                 }
             } else {
                 std::string_view word;
                 bool number = false;
-                if (!s.empty() && is_digit(s[0])) {
+                if (is_digit(first)) {
                     size_t i = 0;
                     while (i < s.size() && is_digit(s[i]))
                         ++i;
@@ -252,8 +280,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
                     }
                 }
                 if (!number) {
-                    std::string split;
-                    if (!s.empty() && s[0] == '.') {
+                    if (first == '.') {
                         size_t i = 1;
                         while (i < s.size() && s[i] == '.')
                             ++i;
@@ -268,14 +295,13 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
                         word = trim_view(s.substr(0, blank));
                         rest = blank == std::string_view::npos ? end : rest + blank;
                     }
-                    std::string w(word);
-                    if (is_number(w))
+                    if (is_number(word)) {
                         number = true;
-                    else if (w[0] != '.') {
-                        std::string m = strip_move_suffix(w);
+                    } else if (!word.empty() && word[0] != '.') {
+                        std::string m = strip_suffix(word);
                         if (!m.empty()) {
-                            kind = m == "nul" ? NullMove : Move;
-                            piece_text = m;
+                            const int32_t kind = m == "nul" ? NullMove : Move;
+                            out.chunks.push_back({kind, std::move(m)});
                             ++out.move_count;
                         }
                     }
@@ -283,14 +309,11 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
                 if (number) {
                     if (leading_number(word) > INT32_MAX)
                         out.error = kBadMoveNumber;
-                    else {
-                        kind = MoveNumber;
-                        piece_text = std::string(word);
-                    }
+                    else
+                        add(MoveNumber, word);
                 }
             }
         }
-        if (!piece_text.empty()) out.chunks.push_back({kind, std::string(trim_view(piece_text))});
         trim();
     } while (!(rest >= end || out.error || first_cycle_only));
     out.rest = rest;

@@ -1,7 +1,6 @@
 #include "pgn/pgntext.h"
 
 #include "common/bgenutil.h"
-#include "common/blanks.h"
 
 namespace pgn::pgntext {
 
@@ -14,35 +13,48 @@ bool is_edge(char c) {
     return c == ' ' || is_line_end(c);
 }
 
+std::string_view edges_trimmed(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && is_edge(text[b]))
+        ++b;
+    while (e > b && is_edge(text[e - 1]))
+        --e;
+    return text.substr(b, e - b);
+}
+
+// Blanks removed from both ends, in place.
+void trim_blanks_in_place(std::string& text) {
+    size_t e = text.size();
+    while (e > 0 && text[e - 1] == ' ')
+        --e;
+    size_t b = 0;
+    while (b < e && text[b] == ' ')
+        ++b;
+    text.erase(e);
+    text.erase(0, b);
+}
+
 } // namespace
 
 std::string trimmed_pgn_buffer(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
-    size_t b = 0, e = text.size();
-    while (b < e && is_edge(text[b]))
-        ++b;
-    while (e > b && is_edge(text[e - 1]))
-        --e;
-    return std::string(text.substr(b, e - b));
+    return std::string(edges_trimmed(text));
 }
 
 void trim_front_and_back(std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && is_edge(text[b]))
-        ++b;
-    while (e > b && is_edge(text[e - 1]))
-        --e;
-    text = text.substr(b, e - b);
+    const std::string_view kept = edges_trimmed(text);
+    const size_t b = static_cast<size_t>(kept.data() - text.data());
+    text.erase(b + kept.size());
+    text.erase(0, b);
 }
 
 int32_t file_type(const std::string& text, bool viewer) {
-    std::string s = common::TrimBlanks(text);
-    trim_front_and_back(s);
+    std::string_view s = edges_trimmed(text);
     size_t last = s.rfind("\"]");
-    if (last != std::string::npos) s.erase(0, last + 2);
-    trim_front_and_back(s);
+    if (last != std::string_view::npos) s.remove_prefix(last + 2);
+    s = edges_trimmed(s);
     if (s.empty()) return 0;
     if (!viewer) {
         char c = s[0];
@@ -95,20 +107,22 @@ void comments_semicolon(std::string& text) {
 
 void blank_newlines(std::string& text) {
     // Inside a brace comment a CR LF is one break, written where a long comment was broken
-    // at a blank: it reads back as that one blank.
-    std::string out;
-    out.reserve(text.size());
+    // at a blank: it reads back as that one blank. The text is rewritten in place: it can
+    // only get shorter.
     bool comment = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    size_t out = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
         char c = text[i];
         if (c == '{')
             comment = true;
         else if (c == '}')
             comment = false;
-        if (comment && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += is_line_end(c) ? ' ' : c;
+        if (comment && c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        text[out++] = is_line_end(c) ? ' ' : c;
     }
-    text = common::TrimBlanks(out);
+    text.resize(out);
+    trim_blanks_in_place(text);
 }
 
 void tabs_to_blanks(std::string& text) {
@@ -123,7 +137,7 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     comments_semicolon(text);
     blank_newlines(text);
     tabs_to_blanks(text);
-    text = common::TrimBlanks(text);
+    trim_blanks_in_place(text);
     return text.empty() ? 2 : 0;
 }
 
