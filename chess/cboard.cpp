@@ -77,6 +77,32 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
     });
 }
 
+bool CBoard::Recycle() {
+    if (!square_block_) return false;
+    abstraction_type_ = atCyber;
+    gameline_ = nullptr;
+    fast_load_ = false;
+    for (int32_t i = 1; i <= 64; ++i) {
+        squares_[i] = &square_block_[i - 1];
+        squares_[i]->Recycle(i);
+        men_[i] = BStatic::EmptySquareCode;
+    }
+    image_cache_.clear();
+    changed_ = true;
+    locked_ = false;
+    if (!position_) position_ = std::make_unique<cposition>();
+    king_ = std::make_unique<cking>();
+    queen_ = std::make_unique<cqueen>();
+    rook_ = std::make_unique<crook>();
+    bishop_ = std::make_unique<cbishop>();
+    knight_ = std::make_unique<cknight>();
+    pawn_ = std::make_unique<cpawn>();
+    game_.reset();
+    controls_bound_ = false;
+    trial_depth_ = 0;
+    return true;
+}
+
 CBoard::~CBoard() = default;
 
 ichessman* CBoard::Get_King() {

@@ -58,6 +58,7 @@ void CGame::Initialize(igamecontrol* control) {
         control_ = control;
         if (!tracer_ && control) tracer_ = control->Get_Tracer();
         resolved_tracer_ = tracer_ ? tracer_ : &common::cdebug::Fallback();
+        spare_boards_.clear();
         viewer_ = control && control->Get_IsViewer();
         for (auto& line : lines_)
             if (line) line->FreeObjects();

@@ -165,6 +165,11 @@ public:
     int32_t Get_MoveMode();
     void Let_MoveMode(int32_t eMoveMode);
 
+    // The boards of the game's lines: a board of a released line that nothing else holds is
+    // kept, as new, for the next line (a load makes and releases one for every line).
+    std::shared_ptr<CBoard> TakeBoard();
+    void KeepBoard(std::shared_ptr<CBoard> board);
+
     // The game's tracer, else the control's at Initialize, else the process-wide one.
     common::cdebug& Tracer() { return *resolved_tracer_; }
 
@@ -207,6 +212,7 @@ private:
     std::shared_ptr<isoftgrid> soft_grid_;
     common::cdebug* tracer_ = nullptr;
     common::cdebug* resolved_tracer_ = nullptr; // what Tracer gives
+    std::vector<std::shared_ptr<CBoard>> spare_boards_;
 };
 
 } // namespace chess

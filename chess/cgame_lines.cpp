@@ -198,6 +198,31 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
         key);
 }
 
+namespace {
+// Spare boards a game keeps at most.
+constexpr size_t kSpareBoards = 64;
+} // namespace
+
+// A traced game makes and frees every board, so that its trace shows each step.
+std::shared_ptr<CBoard> CGame::TakeBoard() {
+    if (!spare_boards_.empty() && !Tracer().Tracing()) {
+        std::shared_ptr<CBoard> board = std::move(spare_boards_.back());
+        spare_boards_.pop_back();
+        return board;
+    }
+    return std::make_shared<CBoard>(&Tracer());
+}
+
+void CGame::KeepBoard(std::shared_ptr<CBoard> board) {
+    if (!board) return;
+    if (spare_boards_.size() < kSpareBoards && !Tracer().Tracing() &&
+        &board->Tracer() == &Tracer() && board.use_count() == 1 && board->Recycle()) {
+        spare_boards_.push_back(std::move(board));
+        return;
+    }
+    board->FreeObjects();
+}
+
 void CGame::DeleteGameLine(const std::shared_ptr<cgameline>& line) {
     common::Guarded(Tracer(), kModule, "DeleteGameLine", [&] {
         if (!line) return;

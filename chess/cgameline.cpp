@@ -515,7 +515,7 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
         control_ = game ? game->Get_quillpad() : nullptr;
-        board_ = std::make_shared<CBoard>(tracer_);
+        board_ = game ? game->TakeBoard() : std::make_shared<CBoard>(tracer_);
         board_->Setup(this);
         if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
         board_->InitControls();
@@ -545,7 +545,12 @@ void cgameline::FreeObjects() {
             raw->FreeObjects();
         }
         if (board_) {
-            board_->FreeObjects();
+            // The game keeps a board nothing else holds for its next line.
+            std::shared_ptr<CGame> game = game_.lock();
+            if (game && board_.use_count() == 1)
+                game->KeepBoard(std::move(board_));
+            else
+                board_->FreeObjects();
             board_.reset();
         }
         fen_.reset();

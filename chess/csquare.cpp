@@ -225,6 +225,22 @@ const csquare::Texts* csquare::table_texts(int32_t index) {
     return &kTexts[index];
 }
 
+void csquare::Recycle(int32_t index) {
+    control_ = nullptr;
+    if (man_code_ != 32 || man_.size() != 1 || man_[0] != ' ') man_.assign(1, ' ');
+    man_code_ = 32;
+    man_object_ = nullptr;
+    short_move_.clear();
+    move_type_ = 0;
+    gameline_ = nullptr;
+    game_.reset();
+    chess_font_ = nullptr;
+    man_letter_.clear();
+    highlight_ = false;
+    // Texts, file, rank and colour follow from the index alone.
+    if (index != index_) Let_SquareIndex(index);
+}
+
 void csquare::Let_SquareIndex(int32_t index) {
     index_ = index;
     rank_ = (index - 1) / 8 + 1;

@@ -289,6 +289,63 @@ TEST_F(BoundBoardTest, HighlightOfNoSquareIsReportedWithoutRepaint) {
     EXPECT_EQ(Label("e4").BackColor, tbl.Board.HighlightColor);
 }
 
+// A board a game keeps for its next line answers as a new one, whatever it was used for.
+TEST_F(BoundBoardTest, RecycledBoardIsAsNew) {
+    board->SetStartingPosition();
+    board->HighlightMoveSquares("e2", "e4");
+    EXPECT_EQ(Judge("e2", "e4"), (std::pair<std::string, int32_t>("e4", mtStandard)));
+    Sq("g1").Get_EligibleSquares();
+    board->Let_FastLoad(true);
+    board->Let_AbstractionType(atCyber + 1);
+    board->Get_BoardImage();
+    ASSERT_TRUE(board->Recycle());
+    CBoard fresh(&tracer);
+    EXPECT_EQ(board->Get_BoardImage(), fresh.Get_BoardImage());
+    EXPECT_EQ(board->Get_BoardArray(), fresh.Get_BoardArray());
+    EXPECT_EQ(board->Get_FastLoad(), fresh.Get_FastLoad());
+    EXPECT_EQ(board->Get_Locked(), fresh.Get_Locked());
+    EXPECT_EQ(board->Get_AbstractionType(), fresh.Get_AbstractionType());
+    EXPECT_EQ(board->Get_ControlsBound(), fresh.Get_ControlsBound());
+    EXPECT_EQ(board->Get_Gameline(), nullptr);
+    EXPECT_EQ(board->Get_Game(), nullptr);
+    for (int32_t i = 1; i <= 64; ++i) {
+        csquare* a = board->Get_IXSquare(i);
+        csquare* b = fresh.Get_IXSquare(i);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->Get_Board(), board.get());
+        EXPECT_EQ(a->Get_SquareIndex(), b->Get_SquareIndex());
+        EXPECT_EQ(a->Get_ANSquare(), b->Get_ANSquare());
+        EXPECT_EQ(a->Get_Module(), b->Get_Module());
+        EXPECT_EQ(a->Get_SquareColor(), b->Get_SquareColor());
+        EXPECT_EQ(a->Get_Man(), b->Get_Man());
+        EXPECT_EQ(a->Get_AscMan(), b->Get_AscMan());
+        EXPECT_EQ(a->Get_HighlightSquare(), b->Get_HighlightSquare());
+        EXPECT_EQ(a->Get_ShortMove(), b->Get_ShortMove());
+        EXPECT_EQ(a->Get_MoveType(), b->Get_MoveType());
+        EXPECT_EQ(a->Get_SquareControl(), nullptr);
+        EXPECT_EQ(a->Get_ManObject(), nullptr);
+    }
+    const std::pair<ichessman*, ichessman*> men[] = {
+        {board->Get_King(), fresh.Get_King()},     {board->Get_Queen(), fresh.Get_Queen()},
+        {board->Get_Rook(), fresh.Get_Rook()},     {board->Get_Bishop(), fresh.Get_Bishop()},
+        {board->Get_Knight(), fresh.Get_Knight()}, {board->Get_Pawn(), fresh.Get_Pawn()}};
+    for (const auto& [a, b] : men) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->ShortMove(), b->ShortMove());
+        EXPECT_EQ(a->MoveType(), b->MoveType());
+    }
+    // Bound again, it plays as a new board does.
+    board->Setup(&line);
+    board->InitControls();
+    board->SetStartingPosition();
+    EXPECT_EQ(Judge("g1", "f3"), (std::pair<std::string, int32_t>("Nf3", mtStandard)));
+    EXPECT_EQ(Sq("e4").Get_SquareControl(), &Label("e4"));
+    // A released board is not taken back.
+    board->FreeObjects();
+    EXPECT_FALSE(board->Recycle());
+    fresh.FreeObjects();
+}
+
 TEST_F(BoundBoardTest, LockReachesTheTable) {
     board->Let_Locked(true);
     EXPECT_TRUE(board->Get_Locked());
