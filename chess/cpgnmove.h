@@ -31,7 +31,7 @@ public:
     const std::string& Get_PGNMove() const { return pgn_move_; }
     // The board the moves are decoded against; it belongs to the caller.
     void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
-    std::shared_ptr<CBoard> Get_Board() const { return board_; }
+    const std::shared_ptr<CBoard>& Get_Board() const { return board_; }
     // Castling rights of the position before the move: letters of "KQkq".
     void Let_CastlingFlags(const std::string& flags);
     const std::string& Get_CastlingFlags() const { return castling_flags_; }

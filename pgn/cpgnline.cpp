@@ -430,7 +430,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             const std::shared_ptr<chess::CBoard>& board = gameline_->Get_Board();
             if (!line_current_) board->Let_BoardArray(board_before_);
             line_current_ = true;
-            move_parser_->Let_Board(board);
+            if (move_parser_->Get_Board() != board) move_parser_->Let_Board(board);
             move_parser_->Let_PlayMove(false);
             move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
             move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());

@@ -1,6 +1,9 @@
 #include "chess/cposition.h"
 
+#include "chess/menrules.h"
 #include "move_fixture.h"
+
+#include <random>
 
 namespace chess::movetest {
 namespace {
@@ -47,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"WhiteStalematedWhiteToMove", "4k3/8/8/8/8/8/2q5/K7 w - -", psWhiteStalemate},
         StateCase{"WhiteStalematedBlackToMove", "4k3/8/8/8/8/8/2q5/K7 b - -", psValid},
         StateCase{"BlackStalemated", "k7/2Q5/8/8/8/8/8/4K3 b - -", psBlackStalemate},
+        // The rook is White's only man besides the king, pinned on the diagonal: no move.
+        StateCase{"OnlyManPinned", "7k/8/8/8/3b4/8/1R1n4/K1n5 w - -", psWhiteStalemate},
+        StateCase{"PinnedManMovesOnItsLine", "7k/8/8/8/3b4/8/1B1n4/K1n5 w - -", psValid},
         StateCase{"BlackMated", "k7/1Q6/1K6/8/8/8/8/8 w - -", psBlackMate},
         // The knight could take the checker, but it is pinned against its king.
         StateCase{"OnlyCapturerPinned", "k5r1/1b6/8/8/4N3/8/5n1P/6RK w - -", psWhiteMate},
@@ -128,6 +134,72 @@ TEST_F(MoveTest, CastlingIsRefusedThroughOrOntoAnAttackedSquare) {
     // Without the attack tests only the men and the rights count.
     Load("4k3/8/8/b7/8/8/8/R3K2R w KQ -");
     EXPECT_TRUE(position.Get_CastlingAllowed(*board, 1, true, "KQkq", false));
+}
+
+} // namespace
+} // namespace chess::movetest
+
+namespace chess::movetest {
+namespace {
+
+// The king status by the plain search: check, then mate or, for the side to move, whether
+// any man has a move that leaves its king safe.
+int32_t plain_status(const menrules::Men& men, int32_t color, bool toMove) {
+    const int32_t king = menrules::KingCode(color);
+    int32_t ks = 0, kings = 0;
+    for (int32_t i = 64; i >= 1; --i)
+        if (men[i] == king) {
+            ks = i;
+            ++kings;
+        }
+    if (!ks) return ksSafe;
+    const bool single = kings == 1;
+    if (menrules::InCheck(men, ks, color, single)) return -1; // mate search not compared
+    if (!toMove) return ksSafe;
+    menrules::Squares targets;
+    for (int32_t i = 1; i <= 64; ++i) {
+        if (menrules::ColorOf(men[i]) != color) continue;
+        menrules::Eligible(men, i, targets);
+        for (int32_t n = 0; n < targets.n; ++n) {
+            const int32_t t = targets.sq[n];
+            if (menrules::ColorOf(men[t]) == color) continue;
+            menrules::Men trial = men;
+            trial[t] = trial[i];
+            trial[i] = menrules::kEmpty;
+            if (!menrules::InCheck(trial, men[i] == king ? t : ks, color, single)) return ksSafe;
+        }
+    }
+    return ksDraw;
+}
+
+// Random positions with few men, so that a side often has no safe move.
+TEST_F(MoveTest, KingStatusAgreesWithThePlainSearch) {
+    std::mt19937 rng(31122026);
+    static constexpr char kMen[] = "QRBNPqrbnp";
+    int stalemates = 0;
+    for (int round = 0; round < 4000; ++round) {
+        menrules::Men men;
+        men.fill(menrules::kEmpty);
+        std::uniform_int_distribution<int> square(1, 64), count(0, 7), man(0, 9);
+        men[square(rng)] = 'K';
+        men[square(rng)] = 'k';
+        for (int n = count(rng); n > 0; --n) {
+            const int s = square(rng);
+            if (men[s] == menrules::kEmpty) men[s] = kMen[man(rng)];
+        }
+        board->Let_BoardArray(BoardArray(men.begin(), men.end()));
+        const menrules::Men& set = board->ManCodes();
+        for (int32_t color : {1, 2}) {
+            const int32_t plain = plain_status(set, color, true);
+            if (plain < 0) continue;
+            cposition position;
+            const int32_t status = position.Get_KingStatus(*board, color, 3 - color, "");
+            ASSERT_EQ(status, plain)
+                << BStatic::BoardArrayToImage(board->Get_BoardArray()) << " colour " << color;
+            stalemates += status == ksDraw;
+        }
+    }
+    EXPECT_GT(stalemates, 0); // the positions reach the case the shortcut must not hide
 }
 
 } // namespace
