@@ -37,6 +37,11 @@ int32_t leading_int(std::string_view s) {
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
 
+// The chunks that get a move record in pass 2.
+bool takes_record(int32_t kind) {
+    return kind == LineId || kind == Move || kind == NullMove;
+}
+
 int32_t increment(int32_t v) {
     return v < INT32_MAX ? v + 1 : v;
 }
@@ -222,6 +227,15 @@ int32_t cpgnline::DoPass2() {
             }
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
+            // The records of the line's moves and references, made in one block.
+            size_t records = 0;
+            for (int32_t i = 1; i <= chunk_count_; ++i)
+                if (takes_record(chunks_[i].kind)) ++records;
+            auto block = std::make_shared<std::vector<chess::CMoveDetail>>(records);
+            size_t next = 0;
+            const auto new_record = [&] {
+                return std::shared_ptr<chess::CMoveDetail>(block, &(*block)[next++]);
+            };
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;
@@ -230,7 +244,7 @@ int32_t cpgnline::DoPass2() {
                 Chunk& c = chunks_[i];
                 switch (c.kind) {
                 case LineId:
-                    c.detail = std::make_shared<chess::CMoveDetail>();
+                    c.detail = new_record();
                     break;
                 case TagPair:
                     if (!starts_with_nocase(c.text, "[SETUP") && tags) tags->StoreTagPair(c.text);
@@ -244,7 +258,7 @@ int32_t cpgnline::DoPass2() {
                     break;
                 case Move:
                 case NullMove:
-                    c.detail = std::make_shared<chess::CMoveDetail>();
+                    c.detail = new_record();
                     c.detail->Let_PGNMove(std::string(trim_view(c.text)));
                     last_move_chunk_ = i;
                     break;

@@ -138,8 +138,20 @@ void cpgntags::ViewTags(chess::CGame& game) {
 void cpgntags::Reset() {
     common::Guarded(PGNTracer(), "cpgntags", "Reset", [&] {
         list_.clear();
-        for (const char* name : kRoster)
-            Let_TagValue(TagKey(std::string(name)), "");
+        if (PGNTracer().Tracing()) {
+            // Traced, every roster tag is set the ordinary way.
+            for (const char* name : kRoster)
+                Let_TagValue(TagKey(std::string(name)), "");
+            return;
+        }
+        // The seven roster tags without values, made once (each load resets the tags).
+        static const std::vector<Entry> kEmptyRoster = [] {
+            std::vector<Entry> roster;
+            for (const char* name : kRoster)
+                roster.push_back({name, kernel::vb::UCase(name), {}});
+            return roster;
+        }();
+        list_ = kEmptyRoster;
     });
 }
 

@@ -13,6 +13,16 @@ bool is_edge(char c) {
     return c == ' ' || is_line_end(c);
 }
 
+// A table of the characters a scan stops at; every other character is passed over.
+struct stops {
+    constexpr explicit stops(std::string_view chars) {
+        for (char c : chars)
+            at[static_cast<unsigned char>(c)] = true;
+    }
+    bool operator()(char c) const { return at[static_cast<unsigned char>(c)]; }
+    bool at[256] = {};
+};
+
 std::string_view edges_trimmed(std::string_view text) {
     size_t b = 0, e = text.size();
     while (b < e && is_edge(text[b]))
@@ -109,11 +119,16 @@ void blank_newlines(std::string& text) {
     // Inside a brace comment a CR LF is one break, written where a long comment was broken
     // at a blank: it reads back as that one blank. The text is rewritten in place: it can
     // only get shorter.
+    static constexpr stops kStops(std::string_view("{}\r\n\0", 5));
     bool comment = false;
     size_t out = 0;
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         char c = text[i];
+        if (!kStops(c)) {
+            text[out++] = c;
+            continue;
+        }
         if (c == '{')
             comment = true;
         else if (c == '}')
@@ -147,12 +162,14 @@ std::string LineNumber(int32_t n) {
 }
 
 size_t find_left_paren(std::string_view text, size_t from) {
+    static constexpr stops kStops("{}[(");
     bool comment = false, tag = false, quoted = false;
-    for (size_t i = from; i < text.size(); ++i) {
+    const size_t n = text.size();
+    for (size_t i = from; i < n; ++i) {
         char c = text[i];
         if (tag) {
             // Inside a tag pair only its quoted value and its closing bracket count.
-            if (c == '\\' && quoted && i + 1 < text.size())
+            if (c == '\\' && quoted && i + 1 < n)
                 ++i;
             else if (c == '"')
                 quoted = !quoted;
@@ -160,6 +177,7 @@ size_t find_left_paren(std::string_view text, size_t from) {
                 tag = false;
             continue;
         }
+        if (!kStops(c)) continue;
         if (c == '{')
             comment = true;
         else if (c == '}')
@@ -193,8 +211,13 @@ public:
         if (known_.empty()) known_.assign(text_.size(), 0);
         stack_.clear();
         bool comment = false;
+        static constexpr stops kStops("{}()");
         for (size_t i = p; i < limit; ++i) {
             const char c = text_[i];
+            if (!kStops(c)) {
+                if (stack_.empty()) return i;
+                continue;
+            }
             if (c == '{')
                 comment = true;
             else if (c == '}')
