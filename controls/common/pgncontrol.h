@@ -84,6 +84,12 @@ public:
     int32_t Get_MinHeight() const { return min_height_; }
     bool Get_Enabled();
     void Let_Enabled(bool enabled);
+    // Display updates, on at first. A hidden host that only checks the games it loads turns
+    // them off: the face (board, captured men, comment box, move grid, progress strip, layout)
+    // is left as it is, while the game, its lines, moves and cells are as with them on. On
+    // again, the face shows the game as it then stands.
+    bool Get_DisplayUpdates() const;
+    void Let_DisplayUpdates(bool on);
     int32_t Get_HighlightColor();
     void Let_HighlightColor(int32_t color);
     int32_t Get_BoardColor();

@@ -70,6 +70,19 @@ void pgncontrol::Let_ChessFontString(std::string& text) {
     });
 }
 
+bool pgncontrol::Get_DisplayUpdates() const {
+    return !tbl_ || !tbl_->Get_DisplayOff();
+}
+
+void pgncontrol::Let_DisplayUpdates(bool on) {
+    guarded("Let_DisplayUpdates", [&] {
+        if (auto* strip =
+                dynamic_cast<quillpad::cprogress*>(game_ ? game_->Get_Progress().get() : nullptr))
+            strip->Let_Quiet(!on);
+        if (tbl_) tbl_->Let_DisplayOff(!on);
+    });
+}
+
 bool pgncontrol::Get_Enabled() {
     return guarded("Get_Enabled", false, [&] { return kTable.Enabled(); });
 }

@@ -194,6 +194,11 @@ ui::FlexGridModel* CMovelist::grid() {
     return move_grid_;
 }
 
+bool CMovelist::display_off() {
+    // The viewer's raw lists write into the game's off-screen grid, which is no display.
+    return !viewer_ && game_ && game_->Get_DisplayOff();
+}
+
 bool CMovelist::is_current_line() {
     if (!game_ || !gameline_) return false;
     imlline* current = game_->Get_CurrentGameLine();
@@ -222,6 +227,12 @@ void CMovelist::paint(bool full) {
 void CMovelist::RestoreGrid() {
     guarded("RestoreGrid", [&] {
         if (!is_current_line() || !grid()) return;
+        if (display_off()) {
+            // The list as a repaint leaves it, the grid untouched.
+            Let_GridRows(grid_rows_);
+            if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
+            return;
+        }
         grid()->SetRows(1);
         Let_GridRows(grid_rows_);
         if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
@@ -238,6 +249,10 @@ void CMovelist::UpdateGrid() {
     guarded("UpdateGrid", [&] {
         if (!game_ || game_->Get_PGNLoading() || !is_current_line() || !grid()) return;
         Let_GridRows(grid_rows_);
+        if (display_off()) {
+            if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
+            return;
+        }
         if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
         if (grid_rows_ < 2) return;
         // The viewer's cells reach the off-screen grid only through RestoreGrid.
@@ -249,7 +264,8 @@ void CMovelist::UpdateGrid() {
 
 void CMovelist::SaveTopRow() {
     guarded("SaveTopRow", [&] {
-        if (grid()) saved_top_row_ = grid()->TopRow();
+        // A grid left alone (display updates off) tells nothing of the line's rows.
+        if (grid() && !display_off()) saved_top_row_ = grid()->TopRow();
     });
 }
 

@@ -137,6 +137,8 @@ private:
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
+    // True while the control shows nothing (its display updates are off).
+    bool display_off();
     // The grid, asked of the game again while the face has bound none yet.
     ui::FlexGridModel* grid();
     void paint(bool full);
@@ -147,6 +149,9 @@ private:
 
     // Entering moves.
     void write_move_cell(CMovecell& cell);
+    // The record for the cell of the move being entered: the entered record itself where the
+    // list alone holds it, else a copy.
+    std::shared_ptr<chess::CMoveDetail> take_record();
     void add_move_white();
     void add_move_black();
     void add_move_variation();
@@ -163,6 +168,8 @@ private:
 
     // Selection.
     void select_cell(int32_t lRow, int32_t lCol, int32_t& location);
+    // The first row's layout a selection makes first (InitFirstRow when it is due).
+    void lay_out_first_row(bool shown);
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
     bool select_set_locked();
@@ -219,6 +226,7 @@ private:
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
+    bool record_owned_ = false; // the entered record is the list's alone
     int32_t select_depth_ = 0;
 };
 

@@ -42,7 +42,9 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         }
         // A record given up (and the raw list's, whose variation key is written back) is
         // kept itself.
-        last_move_detail_ = held ? held : move.CopyObject();
+        last_move_detail_ = held ? std::move(held) : move.CopyObject();
+        // The editor's cell takes a record no one else holds, instead of a copy of it.
+        record_owned_ = !viewer_ && last_move_detail_.use_count() == 1;
         ever_entered_ = true;
         int32_t result = 0;
         CMovecell* selected = at(current_row_, current_col_);
@@ -83,9 +85,11 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
             game_->Let_Changed(true);
         }
         if (!viewer_ && last_move_detail_) {
-            last_move_detail_->FreeObjects();
+            // A record its cell took stays whole.
+            if (last_move_detail_.use_count() == 1) last_move_detail_->FreeObjects();
             last_move_detail_.reset();
         }
+        record_owned_ = false;
         return result;
     });
 }
@@ -108,8 +112,18 @@ void CMovelist::write_move_cell(CMovecell& cell) {
         cell.Let_Text(text);
         cell.Let_CellType(ctMove);
     }
-    cell.Let_MoveDetail(move.CopyObject());
+    cell.Let_MoveDetail(take_record());
     cell.Let_Bold(!move.Get_Comment().empty());
+}
+
+std::shared_ptr<chess::CMoveDetail> CMovelist::take_record() {
+    if (!record_owned_) return last_move_detail_->CopyObject();
+    record_owned_ = false;
+    // What a copy would change: a square left empty reads "-".
+    chess::CMoveDetail& move = *last_move_detail_;
+    for (int32_t side : {chess::mdbaBefore, chess::mdbaAfter})
+        if (move.Get_EPSquare(side).empty()) move.Let_EPSquare(side, "-");
+    return last_move_detail_;
 }
 
 void CMovelist::add_move_white() {
@@ -160,7 +174,14 @@ void CMovelist::add_move_black() {
         at(current_row_, 1)->Let_CellType(ctDots);
         UpdateGrid();
     }
-    do_std_move_number();
+    // Under a load the selection of the White cell is not shown: only its first-row layout
+    // comes before the Black move is written.
+    if (game_ && game_->Get_PGNLoading()) {
+        write_move_number();
+        lay_out_first_row(false);
+    } else {
+        do_std_move_number();
+    }
     current_col_ = 2;
     if (!at(current_row_, 2)) cell_create(current_row_, 2);
     CMovecell& cell = *at(current_row_, 2);

@@ -47,23 +47,15 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     int32_t entryRow = current_row_, entryCol = current_col_;
     // Under a load nothing is shown: the line's lookup is left out.
     bool shown = !game_->Get_PGNLoading() && is_current_line() && grid();
+    // With display updates off the grid keeps what it has.
+    const bool painted = shown && !display_off();
     location = 1000;
-    // A line whose start was set again before its first move (the set-up dialog) gets its
-    // first row laid out anew.
-    if (!first_row_ready_) {
-        InitFirstRow();
-    } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
-                                      first_move_number_ != gameline_->Get_FirstMoveNumber())) {
-        InitFirstRow();
-        if (shown && !viewer_ && grid()->Rows() > 1)
-            for (int32_t c = 0; c <= 2; ++c)
-                if (CMovecell* cell = at(1, c)) cell->Update(*grid());
-    }
+    lay_out_first_row(painted);
     if (shown) {
         int32_t row = lRow, col = lCol;
         game_->MoveSelectChange(row, col);
         // A row past the last one selects the last row; the table never grows here.
-        assure_rows_exist(std::min(lRow, grid_rows_));
+        if (painted) assure_rows_exist(std::min(lRow, grid_rows_));
     }
     int32_t target = lRow < grid_rows_ ? lRow : grid_rows_ - 1;
     if (!viewer_) FlushComments();
@@ -81,7 +73,7 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         current_col_ = 0;
     }
     location = 2500;
-    if (shown && is_current_line()) {
+    if (painted && is_current_line()) {
         try {
             if (viewer_ || current_row_ < grid()->Rows()) grid()->SetRow(current_row_);
             grid()->SetCol(current_col_);
@@ -108,7 +100,7 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         HighlightCurrentMove();
     }
     location = 4000;
-    if (shown) {
+    if (painted) {
         if (grid()->Rows() > 1 && target == 0 && lCol == 0 && is_current_line())
             grid()->SetTopRow(1);
         location = 5000;
@@ -119,6 +111,20 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         current_col_ = entryCol;
     }
     location = 6000;
+}
+
+void CMovelist::lay_out_first_row(bool shown) {
+    // A line whose start was set again before its first move (the set-up dialog) gets its
+    // first row laid out anew.
+    if (!first_row_ready_) {
+        InitFirstRow();
+    } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
+                                      first_move_number_ != gameline_->Get_FirstMoveNumber())) {
+        InitFirstRow();
+        if (shown && !viewer_ && grid()->Rows() > 1)
+            for (int32_t c = 0; c <= 2; ++c)
+                if (CMovecell* cell = at(1, c)) cell->Update(*grid());
+    }
 }
 
 void CMovelist::select_cell_home() {
@@ -223,7 +229,7 @@ void CMovelist::FlushComments() {
             gameline_->Let_Comment(text);
         } else if (CMovecell* cell = Get_SelectedCell()) {
             cell->Let_Bold(!text.empty());
-            if (grid() && is_current_line()) cell->Restore(*grid());
+            if (grid() && is_current_line() && !display_off()) cell->Restore(*grid());
             std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
             if (move && cell->Get_CellType() == ctMove) {
                 move->Let_Comment(text);

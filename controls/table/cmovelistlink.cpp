@@ -122,6 +122,7 @@ public:
         CTblBoard* board = root_.Get_GameTblBoard();
         return board && board->Get_HighlightMoves();
     }
+    bool Get_DisplayOff() override { return root_.Get_DisplayOff(); }
     std::string Get_CommentBoxText() override {
         CTblComments* box = root_.Get_TblComments();
         return box ? box->Get_Comment() : std::string();
@@ -199,6 +200,11 @@ ui::FlexGridModel* cgamelink::Get_MoveGrid() {
 bool cgamelink::Get_HighlightMoves() {
     imlface* f = face();
     return f && f->Get_HighlightMoves();
+}
+
+bool cgamelink::Get_DisplayOff() {
+    imlface* f = face();
+    return f && f->Get_DisplayOff();
 }
 
 std::shared_ptr<chess::igame> cgamelink::Get_RecordGame() {

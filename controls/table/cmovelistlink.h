@@ -30,6 +30,7 @@ public:
     bool Get_AlwaysOnTop() override;
     ui::FlexGridModel* Get_MoveGrid() override;
     bool Get_HighlightMoves() override;
+    bool Get_DisplayOff() override;
     std::shared_ptr<chess::igame> Get_RecordGame() override;
     std::string Get_CommentBoxText() override;
     void Let_CommentBoxText(const std::string& text) override;

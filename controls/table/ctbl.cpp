@@ -130,8 +130,28 @@ void ctbl::Let_Orientation(int32_t orientation) {
         orientation);
 }
 
+void ctbl::Let_DisplayOff(bool off) {
+    common::Guarded(
+        tracer_, kModule, "Let_DisplayOff",
+        [&] {
+            if (off == display_off_) return;
+            if (board_) board_->Let_LabelsHeld(off);
+            display_off_ = off;
+            if (off) return;
+            if (comments_) comments_->ShowComment();
+            if (!game_) return;
+            DrawControl();
+            if (chess::CBoard* board = game_->Get_CurrentBoard())
+                if (taken_) taken_->DrawCapturedMen(*board);
+            game_->RestoreGrid();
+            game_->HighlightCurrentMove();
+        },
+        off);
+}
+
 void ctbl::DrawControl() {
     common::Guarded(tracer_, kModule, "DrawControl", [&] {
+        if (display_off_) return;
         itblgame& game = need(game_, kModule);
         CTblBoard& tblBoard = need(board_.get(), kModule);
         CTblCaptured& taken = need(taken_.get(), kModule);

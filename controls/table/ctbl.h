@@ -72,7 +72,15 @@ public:
     float Get_TableHeight() const { return table_height_; }
     float Get_TableWidth() const { return table_width_; }
 
+    // Lays the face out; nothing while display updates are off.
     void DrawControl() override;
+
+    // Display updates, on at first. Off (a hidden host that only checks games), the tables
+    // keep what they would show, the square labels their captions and colours, and write
+    // none of it to the face: no layout, board, captured men, comment box or move grid.
+    // On again, the face shows it all as the tables hold it.
+    bool Get_DisplayOff() const { return display_off_; }
+    void Let_DisplayOff(bool off);
 
     // enumWBColor; the let lays the face out only when the value changes.
     int32_t Get_Orientation() const { return orientation_; }
@@ -113,6 +121,7 @@ private:
     std::unique_ptr<CTblComments> comments_;
     std::unique_ptr<CTblGrid> grid_;
     bool show_board_labels_ = true;
+    bool display_off_ = false;
     bool show_captured_men_ = true;
     bool show_chess_box_ = false;
     bool show_move_grid_ = false;

@@ -51,6 +51,11 @@ ctblsquare* CTblBoard::Get_TblSquare(int32_t index) {
         index);
 }
 
+void CTblBoard::Let_LabelsHeld(bool held) {
+    for (auto& square : squares_)
+        if (square && square->Get_Adapter()) square->Get_Adapter()->Let_Held(held);
+}
+
 chess::isquarelabel* CTblBoard::Get_BoardSquare(int32_t square) {
     if (square < 1 || square > 64) kernel::Raise(9, kModule, "Subscript out of range");
     return squares_[square] ? squares_[square]->Get_Label() : nullptr;

@@ -69,6 +69,8 @@ public:
     void Let_LabelColor(int32_t color);
     // Square 1..64; nullptr (and an error reported) for another index.
     ctblsquare* Get_TblSquare(int32_t index);
+    // Holds or releases every square label (csquarelabel::Let_Held).
+    void Let_LabelsHeld(bool held);
     // The chess model's view of square 1..64's label; another index raises error 9.
     chess::isquarelabel* Get_BoardSquare(int32_t square) override;
     ui::PictureBox* Get_kBoard() const { return kBoard_; }

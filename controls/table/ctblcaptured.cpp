@@ -124,6 +124,7 @@ std::string CTblCaptured::RowText(const std::string& missing, int32_t color, int
 }
 
 void CTblCaptured::DrawCapturedMen(chess::CBoard& board) {
+    if (table_ && table_->Get_DisplayOff()) return;
     int32_t o = 0;
     ignoring_errors(
         [&] { o = need(need(table_, kModule).Get_TblBoard(), kModule).Get_Orientation(); });

@@ -66,7 +66,7 @@ void CTblComments::Let_Style(int32_t style) {
 
 std::string CTblComments::Get_Comment() {
     return common::Guarded(TracerOf(table_), kModule, "Get_Comment", std::string(), [&] {
-        std::string t = trim_blanks(need(kComment_, kModule).Text());
+        std::string t = trim_blanks(display_off() ? saved_ : need(kComment_, kModule).Text());
         return formatted_ ? add_nl(std::move(t)) : t;
     });
 }
@@ -78,10 +78,20 @@ void CTblComments::Let_Comment(const std::string& comment) {
             std::string t = trim_blanks(comment);
             if (formatted_) t = add_crlf(std::move(t));
             saved_ = t;
-            if (!pgn_loading()) need(kComment_, kModule).SetText(t);
+            if (!pgn_loading() && !display_off()) need(kComment_, kModule).SetText(t);
             changed_ = false;
         },
         comment);
+}
+
+void CTblComments::ShowComment() {
+    common::Guarded(TracerOf(table_), kModule, "ShowComment", [&] {
+        if (kComment_ && kComment_->Text() != saved_) kComment_->SetText(saved_);
+    });
+}
+
+bool CTblComments::display_off() {
+    return table_ && table_->Get_DisplayOff();
 }
 
 void CTblComments::Let_CommentLocked(bool locked) {

@@ -33,6 +33,8 @@ public:
 
     // The box's text in stored form.
     std::string Get_Comment();
+    // The box gets the comment kept while display updates were off.
+    void ShowComment();
     // Shows a comment given in stored form (the box keeps its text during a PGN load).
     void Let_Comment(const std::string& comment) override;
     // Locked of the comment box.
@@ -55,6 +57,7 @@ public:
 
 private:
     bool pgn_loading();
+    bool display_off();
 
     ui::TextBox* kComment_ = nullptr;
     bool changed_ = false;

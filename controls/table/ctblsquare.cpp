@@ -12,16 +12,33 @@ int32_t csquarelabel::Get_Index() {
     return label_.Index();
 }
 std::string csquarelabel::Get_Caption() {
-    return label_.Caption();
+    return held_ ? caption_ : label_.Caption();
 }
 void csquarelabel::Let_Caption(const std::string& caption) {
-    label_.SetCaption(caption);
+    if (held_)
+        caption_ = caption;
+    else
+        label_.SetCaption(caption);
 }
 int32_t csquarelabel::Get_BackColor() {
-    return label_.BackColor();
+    return held_ ? back_ : label_.BackColor();
 }
 void csquarelabel::Let_BackColor(int32_t color) {
-    label_.SetBackColor(color);
+    if (held_)
+        back_ = color;
+    else
+        label_.SetBackColor(color);
+}
+void csquarelabel::Let_Held(bool held) {
+    if (held == held_) return;
+    if (held) {
+        caption_ = label_.Caption();
+        back_ = label_.BackColor();
+    }
+    held_ = held;
+    if (held) return;
+    if (label_.Caption() != caption_) label_.SetCaption(caption_);
+    if (label_.BackColor() != back_) label_.SetBackColor(back_);
 }
 
 ctblsquare::ctblsquare() = default;

@@ -28,9 +28,15 @@ public:
     void Let_Caption(const std::string& caption) override;
     int32_t Get_BackColor() override;
     void Let_BackColor(int32_t color) override;
+    // Held, the caption and colour are kept here and the label is left as it is; released,
+    // the label gets what was kept.
+    void Let_Held(bool held);
 
 private:
     ui::Label& label_;
+    bool held_ = false;
+    std::string caption_;
+    int32_t back_ = 0;
 };
 
 class ctblsquare {
@@ -50,6 +56,7 @@ public:
     void Let_kBoardSquare(ui::Label* label);
     // The label as the chess model draws on it; nullptr before binding.
     chess::isquarelabel* Get_Label();
+    csquarelabel* Get_Adapter() { return adapter_.get(); }
     void Resize() {}
     void Setup(ctbl* table) { table_ = table; }
     std::string Get_Module() const { return "ctblsquare"; }

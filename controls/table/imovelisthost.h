@@ -80,6 +80,8 @@ public:
     virtual ui::FlexGridModel* Get_MoveGrid() = 0;
     // The board table's HighlightMoves switch.
     virtual bool Get_HighlightMoves() = 0;
+    // True while the control's display updates are off: the move grid is left as it is.
+    virtual bool Get_DisplayOff() { return false; }
     // The game as the move records know it (Let_Game of a new record); may be empty.
     virtual std::shared_ptr<chess::igame> Get_RecordGame() = 0;
 
@@ -121,6 +123,7 @@ public:
     virtual ~imlface() = default;
     virtual ui::FlexGridModel* Get_MoveGrid() = 0;
     virtual bool Get_HighlightMoves() = 0;
+    virtual bool Get_DisplayOff() { return false; }
     virtual std::string Get_CommentBoxText() = 0;
     virtual void Let_CommentBoxText(const std::string& text) = 0;
     virtual bool Get_CommentChanged() = 0;

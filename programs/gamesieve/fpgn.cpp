@@ -18,6 +18,8 @@ void fPgn::Form_Load() {
     // A game that does not load is a finding of the scan, not a question to the user.
     kPgn.Get_Game()->Let_AllowLoadRetry(false);
     kPgn.Get_Game()->Let_AppName("GAMESIEVE");
+    // The window is never shown: the control checks the games without drawing them.
+    kPgn.Let_DisplayUpdates(false);
 }
 
 void fPgn::PGNControlAbend(const std::string& szModule, const std::string& szRoutine,

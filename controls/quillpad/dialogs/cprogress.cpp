@@ -67,6 +67,7 @@ void cprogress::SetPosition() {
 }
 
 void cprogress::ShowProgress(int32_t i, int32_t n) {
+    if (quiet_) return;
     common::Guarded(tracer_, kObject, "ShowProgress", [&] {
         show_progress_ocx(i, n);
         show_progress_usr(i, n);

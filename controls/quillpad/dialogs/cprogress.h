@@ -37,6 +37,9 @@ public:
     void ShowProgress(int32_t i, int32_t n) override;
     // Hides the strip; the host's box keeps its bar.
     void Hide() override;
+    // Quiet, no bar is drawn (the control's display updates are off).
+    bool Get_Quiet() const { return quiet_; }
+    void Let_Quiet(bool quiet) { quiet_ = quiet; }
     std::string Get_Module() const { return "cprogress"; }
 
     // The stored sizes (twips).
@@ -58,6 +61,7 @@ private:
     float strip_width_ = 0, strip_height_ = 0;
     ui::PictureBox* usr_ = nullptr;
     float host_width_ = 0, host_height_ = 0;
+    bool quiet_ = false;
 };
 
 } // namespace quillpad

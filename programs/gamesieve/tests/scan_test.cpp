@@ -7,6 +7,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/tests/test_folder.h"
+#include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
@@ -427,6 +428,30 @@ TEST_F(GamesieveScan, SavesMatchesAndFailuresToTheSaveFolder) {
 
 // Stop on first error ends after the failing file; a confirmed cancel ends the run with
 // its summary; No lets it go on.
+// The hidden host checks the games without drawing them: the scan finds the same as with
+// the control's display updates on, and the control's face is left as it was.
+TEST_F(GamesieveScan, TheHiddenHostChecksWithoutDrawingAndFindsTheSame) {
+    fMain& m = start();
+    quillpad::quillpad& pad = w.Pgn->kPgn;
+    EXPECT_FALSE(pad.Get_DisplayUpdates());
+    const std::vector<std::string> faceBefore = controls::testing::GridRows(pad.kMoveGrid);
+    select({"club.ovb", "illegal.pgn", "notes.pgn", "single.pgn", "three.pgn"});
+    scan();
+    std::vector<std::string> quiet = lines();
+    EXPECT_EQ(controls::testing::GridRows(pad.kMoveGrid), faceBefore);
+    EXPECT_FALSE(pad.kProgress.Visible());
+
+    pad.Let_DisplayUpdates(true);
+    scan();
+    std::vector<std::string> shown = lines();
+    ASSERT_EQ(shown.size(), quiet.size());
+    // All but the elapsed time, which may differ by a second.
+    for (size_t i = 0; i + 1 < quiet.size(); ++i)
+        EXPECT_EQ(quiet[i], shown[i]) << i;
+    EXPECT_EQ(quiet[quiet.size() - 2], "14 files scanned, 5 in error.");
+    pad.Let_DisplayUpdates(false);
+}
+
 TEST_F(GamesieveScan, StopOnFirstErrorAndCancelEndCleanly) {
     fMain& m = start();
     set_options([](gamesieve::foptions& o) { ui::test::Click(o.kStopOnError); });
