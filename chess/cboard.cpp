@@ -15,7 +15,9 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace chess {
 namespace {
@@ -39,6 +41,14 @@ int32_t man_code(const std::string& man) {
 std::string man_text(int32_t code) {
     if (code == 32) return {};
     return std::string(1, static_cast<char>(code));
+}
+
+// Whether two runs of eight man codes are equal, compared a word at a time.
+bool same_block(const int32_t* a, const int32_t* b) {
+    uint64_t x[4], y[4];
+    std::memcpy(x, a, sizeof x);
+    std::memcpy(y, b, sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
 }
 
 itbl& table_of(const std::shared_ptr<igame>& game, const char* procedure) {
@@ -417,12 +427,20 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         const bool every = show || Tracer().Tracing();
         // A short array sets the squares it has, then raises.
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
-        for (int32_t i = 1; i <= last; ++i) {
-            const int32_t code = manArray[i];
-            changed_ = true;
-            if (men_[i] == code && !every) continue;
-            men_[i] = code;
-            if (squares_[i]) squares_[i]->UpdateMan(code, show);
+        const int32_t* codes = manArray.data();
+        if (last >= 1) changed_ = true;
+        // Eight squares at a time: a move changes few of them.
+        constexpr int32_t kBlock = 8;
+        for (int32_t first = 1; first <= last; first += kBlock) {
+            const int32_t end = std::min(first + kBlock - 1, last);
+            if (!every && end - first == kBlock - 1 && same_block(&men_[first], codes + first))
+                continue;
+            for (int32_t i = first; i <= end; ++i) {
+                const int32_t code = codes[i];
+                if (men_[i] == code && !every) continue;
+                men_[i] = code;
+                if (squares_[i]) squares_[i]->UpdateMan(code, show);
+            }
         }
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
     });

@@ -318,10 +318,17 @@ void cgameline::Let_CastlingFlags(const std::string& flags) {
         Tracer(), kModule, "Let_CastlingFlags",
         [&] {
             castling_flags_ = flags;
-            white_king_side_ = flags.find('K') != std::string::npos;
-            white_queen_side_ = flags.find('Q') != std::string::npos;
-            black_king_side_ = flags.find('k') != std::string::npos;
-            black_queen_side_ = flags.find('q') != std::string::npos;
+            white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
+            for (char c : flags) {
+                if (c == 'K')
+                    white_king_side_ = true;
+                else if (c == 'Q')
+                    white_queen_side_ = true;
+                else if (c == 'k')
+                    black_king_side_ = true;
+                else if (c == 'q')
+                    black_queen_side_ = true;
+            }
         },
         flags);
 }

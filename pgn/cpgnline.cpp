@@ -176,24 +176,28 @@ int32_t cpgnline::DoPass1() {
             int32_t result = 0;
             guard_step g(*this, answer, result);
             CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-            // A load that failed or was cancelled already cuts one piece only.
-            pass1::Pieces pieces =
-                pass1::Cut(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
-                           (error && error->Get_Error()) || cancel_requested_);
+            // A load that failed or was cancelled already cuts one piece only. The pieces go
+            // straight into the chunk table (slot 0 unused).
+            chunks_.clear();
+            // About one piece in five characters of movetext.
+            chunks_.reserve((end_ - rest_) / 5 + 2);
+            chunks_.emplace_back();
+            pass1::Pieces pieces;
+            pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
+                           (error && error->Get_Error()) || cancel_requested_, pieces,
+                           [this](int32_t kind, std::string&& text) {
+                               chunks_.push_back(Chunk{kind, std::move(text), nullptr});
+                           });
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
             move_count_ = pieces.move_count;
             if (pieces.is_threat) is_threat_ = true;
             if (pieces.error) format_error(pieces.error);
-            const int32_t n = static_cast<int32_t>(pieces.chunks.size());
+            const int32_t n = static_cast<int32_t>(chunks_.size()) - 1;
             // A cancelled pass keeps its table at the size it had grown to, in steps of 100.
             chunk_count_ =
                 cancel_requested_ ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep : n;
-            chunks_.assign(static_cast<size_t>(chunk_count_) + 1, Chunk{});
-            for (int32_t i = 0; i < n; ++i) {
-                chunks_[i + 1].kind = pieces.chunks[i].kind;
-                chunks_[i + 1].text = std::move(pieces.chunks[i].text);
-            }
+            chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
             if (cancel_requested_) result = 4;
         },
         index_);

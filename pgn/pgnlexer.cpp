@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace pgn::pass1 {
 
@@ -170,8 +171,23 @@ std::string strip_move_suffix(const std::string& text) {
 
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     Pieces out;
-    // About one piece in five characters of movetext.
-    out.chunks.reserve(text.size() / 5 + 1);
+    std::vector<Piece>& chunks = out.chunks;
+    CutInto(text, main_line, first_cycle_only, out, [&chunks](int32_t kind, std::string&& piece) {
+        chunks.push_back({kind, std::move(piece)});
+    });
+    return out;
+}
+
+void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Pieces& out,
+             const std::function<void(int32_t, std::string&&)>& sink) {
+    out = Pieces{};
+    // The pieces handed on so far, and the kind of the first.
+    size_t count = 0;
+    int32_t first_kind = Ignore;
+    const auto emit = [&](int32_t kind, std::string&& piece) {
+        if (count++ == 0) first_kind = kind;
+        sink(kind, std::move(piece));
+    };
     size_t rest = 0, end = text.size();
     const auto trim = [&] {
         while (rest < end && text[rest] == ' ')
@@ -199,7 +215,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     // A piece's text: a part of the text, or a move made of one.
     const auto add = [&](int32_t kind, std::string_view piece) {
         piece = trim_view(piece);
-        if (!piece.empty()) out.chunks.push_back({kind, std::string(piece)});
+        if (!piece.empty()) emit(kind, std::string(piece));
     };
     bool tags_done = false;
     trim();
@@ -248,7 +264,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
             }
         } else if (first == '*') {
             // A threat mark only right after the parent reference that heads a variation.
-            if (!main_line && out.chunks.size() == 1 && out.chunks[0].kind == LineId)
+            if (!main_line && count == 1 && first_kind == LineId)
                 out.is_threat = true;
             else if (main_line)
                 add(Result, "*");
@@ -301,7 +317,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
                         std::string m = strip_suffix(word);
                         if (!m.empty()) {
                             const int32_t kind = m == "nul" ? NullMove : Move;
-                            out.chunks.push_back({kind, std::move(m)});
+                            emit(kind, std::move(m));
                             ++out.move_count;
                         }
                     }
@@ -318,7 +334,6 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     } while (!(rest >= end || out.error || first_cycle_only));
     out.rest = rest;
     out.end = end;
-    return out;
 }
 
 } // namespace pgn::pass1

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ struct Pieces {
 // ends it; first_cycle_only: one cycle in any case (a load that failed or was cancelled
 // already). Tag pairs and the result "*" count only in the main line (line 1).
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only);
+// The same cut with each piece handed to sink (kind, text) as it is found instead of being
+// kept in out.chunks, which stays empty.
+void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Pieces& out,
+             const std::function<void(int32_t, std::string&&)>& sink);
 
 // The helpers, on a text.
 std::string strip_crap(std::string_view text);
