@@ -34,8 +34,8 @@ bool on_board(int32_t square) {
 
 // The man code a man text stands for: its first character after trimming, a blank for none.
 int32_t man_code(const std::string& man) {
-    std::string t = common::TrimBlanks(man);
-    return t.empty() ? 32 : static_cast<unsigned char>(t.front());
+    const size_t first = man.find_first_not_of(' ');
+    return first == std::string::npos ? 32 : static_cast<unsigned char>(man[first]);
 }
 
 std::string man_text(int32_t code) {
@@ -326,7 +326,10 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     men_[square] = code;
     changed_ = true;
-    if (squares_[square]) squares_[square]->UpdateMan(code, show);
+    // A square that holds the man already and is not shown has nothing to update, unless
+    // the update is traced.
+    if (squares_[square] && (show || squares_[square]->Get_AscMan() != code || Tracer().Tracing()))
+        squares_[square]->UpdateMan(code, show);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {
