@@ -87,14 +87,19 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
     });
 }
 
-bool CBoard::Recycle() {
+bool CBoard::Recycle(igameline* line) {
     if (!square_block_) return false;
     abstraction_type_ = atCyber;
-    gameline_ = nullptr;
     fast_load_ = false;
+    // What Setup finds for the line, given to each square as it is made new.
+    gameline_ = line;
+    std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
+    game_ = game;
+    itbl* tbl = game ? game->Get_tbl() : nullptr;
+    ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
     for (int32_t i = 1; i <= 64; ++i) {
         squares_[i] = &square_block_[i - 1];
-        squares_[i]->Recycle(i);
+        squares_[i]->Recycle(i, line, game, font);
         men_[i] = BStatic::EmptySquareCode;
     }
     image_cache_.clear();
@@ -107,7 +112,6 @@ bool CBoard::Recycle() {
     bishop_ = std::make_unique<cbishop>();
     knight_ = std::make_unique<cknight>();
     pawn_ = std::make_unique<cpawn>();
-    game_.reset();
     controls_bound_ = false;
     trial_depth_ = 0;
     return true;
