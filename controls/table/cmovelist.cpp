@@ -79,9 +79,9 @@ void CMovelist::Let_GridRows(int32_t rows) {
         if (rows > present) {
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
-            for (int32_t r = 0; r < rows; ++r)
-                for (int32_t c = 0; c <= 2; ++c)
-                    if (!at(r, c)) cell_create(r, c);
+            // Every empty place gets a cell, the new rows' and any an edit left empty.
+            for (size_t i = 0; i < cells_.size(); ++i)
+                if (!cells_[i]) cell_create(int32_t(i / 3), int32_t(i % 3));
         } else if (rows < present) {
             for (int32_t r = present - 1; r >= rows; --r)
                 for (int32_t c = 0; c <= 2; ++c)

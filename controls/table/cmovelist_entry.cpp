@@ -249,7 +249,8 @@ void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
             CMovecell* cell = p->at(r, c);
             if (!cell || !cell->Get_MoveDetail()) continue;
             chess::CMoveDetail* move = cell->Get_MoveDetail().get();
-            if (p->vary_line(move) && move->Get_VaryLineKey() == key) {
+            // The key first: the line is looked up only for the cell that names it.
+            if (move->Get_VaryLineKey() == key && p->vary_line(move)) {
                 cell->Let_Text(text);
                 return;
             }

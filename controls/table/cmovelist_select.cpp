@@ -201,7 +201,8 @@ void CMovelist::select_backline() {
             CMovecell* cell = parent->at(r, c);
             if (!cell || !cell->Get_MoveDetail()) continue;
             chess::CMoveDetail* move = cell->Get_MoveDetail().get();
-            if (parent->vary_line(move) && move->Get_VaryLineKey() == key) {
+            // The key first: the line is looked up only for the cell that names it.
+            if (move->Get_VaryLineKey() == key && parent->vary_line(move)) {
                 parent->SelectCell(r, c);
                 return;
             }
