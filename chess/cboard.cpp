@@ -34,8 +34,8 @@ bool on_board(int32_t square) {
 
 // The man code a man text stands for: its first character after trimming, a blank for none.
 int32_t man_code(const std::string& man) {
-    std::string t = common::TrimBlanks(man);
-    return t.empty() ? 32 : static_cast<unsigned char>(t.front());
+    const size_t first = man.find_first_not_of(' ');
+    return first == std::string::npos ? 32 : static_cast<unsigned char>(man[first]);
 }
 
 std::string man_text(int32_t code) {
@@ -87,14 +87,19 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
     });
 }
 
-bool CBoard::Recycle() {
+bool CBoard::Recycle(igameline* line) {
     if (!square_block_) return false;
     abstraction_type_ = atCyber;
-    gameline_ = nullptr;
     fast_load_ = false;
+    // What Setup finds for the line, given to each square as it is made new.
+    gameline_ = line;
+    std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
+    game_ = game;
+    itbl* tbl = game ? game->Get_tbl() : nullptr;
+    ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
     for (int32_t i = 1; i <= 64; ++i) {
         squares_[i] = &square_block_[i - 1];
-        squares_[i]->Recycle(i);
+        squares_[i]->Recycle(i, line, game, font);
         men_[i] = BStatic::EmptySquareCode;
     }
     image_cache_.clear();
@@ -107,7 +112,6 @@ bool CBoard::Recycle() {
     bishop_ = std::make_unique<cbishop>();
     knight_ = std::make_unique<cknight>();
     pawn_ = std::make_unique<cpawn>();
-    game_.reset();
     controls_bound_ = false;
     trial_depth_ = 0;
     return true;
@@ -326,7 +330,10 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     men_[square] = code;
     changed_ = true;
-    if (squares_[square]) squares_[square]->UpdateMan(code, show);
+    // A square that holds the man already and is not shown has nothing to update, unless
+    // the update is traced.
+    if (squares_[square] && (show || squares_[square]->Get_AscMan() != code || Tracer().Tracing()))
+        squares_[square]->UpdateMan(code, show);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {

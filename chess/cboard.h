@@ -126,9 +126,9 @@ public:
     void SetStartingPosition();
 
     std::string Get_Module() const { return "CBoard"; }
-    // The board as a new one of the same tracer; false (nothing changed) once its squares
-    // have been released.
-    bool Recycle();
+    // The board as a new one of the same tracer, set up for line (Setup) when one is given;
+    // false (nothing changed) once its squares have been released.
+    bool Recycle(igameline* line = nullptr);
     // Square objects (nullptr off the board and after FreeObjects).
     csquare* Get_IXSquare(int32_t square);
     csquare* Get_ANSquare(const std::string& square);

@@ -166,8 +166,9 @@ public:
     void Let_MoveMode(int32_t eMoveMode);
 
     // The boards of the game's lines: a board of a released line that nothing else holds is
-    // kept, as new, for the next line (a load makes and releases one for every line).
-    std::shared_ptr<CBoard> TakeBoard();
+    // kept for the next line (a load makes and releases one for every line), which takes it
+    // as new and set up for it (CBoard::Setup).
+    std::shared_ptr<CBoard> TakeBoard(igameline* line);
     void KeepBoard(std::shared_ptr<CBoard> board);
 
     // The game's tracer, else the control's at Initialize, else the process-wide one.

@@ -204,19 +204,21 @@ constexpr size_t kSpareBoards = 64;
 } // namespace
 
 // A traced game makes and frees every board, so that its trace shows each step.
-std::shared_ptr<CBoard> CGame::TakeBoard() {
-    if (!spare_boards_.empty() && !Tracer().Tracing()) {
+std::shared_ptr<CBoard> CGame::TakeBoard(igameline* line) {
+    while (!spare_boards_.empty() && !Tracer().Tracing()) {
         std::shared_ptr<CBoard> board = std::move(spare_boards_.back());
         spare_boards_.pop_back();
-        return board;
+        if (board->Recycle(line)) return board;
     }
-    return std::make_shared<CBoard>(&Tracer());
+    auto board = std::make_shared<CBoard>(&Tracer());
+    board->Setup(line);
+    return board;
 }
 
 void CGame::KeepBoard(std::shared_ptr<CBoard> board) {
     if (!board) return;
     if (spare_boards_.size() < kSpareBoards && !Tracer().Tracing() &&
-        &board->Tracer() == &Tracer() && board.use_count() == 1 && board->Recycle()) {
+        &board->Tracer() == &Tracer() && board.use_count() == 1 && board->Get_IXSquare(1)) {
         spare_boards_.push_back(std::move(board));
         return;
     }

@@ -522,8 +522,12 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
         control_ = game ? game->Get_quillpad() : nullptr;
-        board_ = game ? game->TakeBoard() : std::make_shared<CBoard>(tracer_);
-        board_->Setup(this);
+        if (game) {
+            board_ = game->TakeBoard(this);
+        } else {
+            board_ = std::make_shared<CBoard>(tracer_);
+            board_->Setup(this);
+        }
         if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
         board_->InitControls();
         viewer_ = control_ && control_->Get_IsViewer();

@@ -225,23 +225,25 @@ const csquare::Texts* csquare::table_texts(int32_t index) {
     return &kTexts[index];
 }
 
-void csquare::Recycle(int32_t index) {
+void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igame>& game,
+                      ichessfont* font) {
     control_ = nullptr;
     if (man_code_ != 32 || man_.size() != 1 || man_[0] != ' ') man_.assign(1, ' ');
     man_code_ = 32;
     man_object_ = nullptr;
     short_move_.clear();
     move_type_ = 0;
-    gameline_ = nullptr;
-    game_.reset();
-    chess_font_ = nullptr;
+    gameline_ = line;
+    game_ = game;
+    chess_font_ = game ? font : nullptr;
     man_letter_.clear();
     highlight_ = false;
-    // Texts, file, rank and colour follow from the index alone.
     if (index != index_) Let_SquareIndex(index);
 }
 
 void csquare::Let_SquareIndex(int32_t index) {
+    // File, rank, texts and colour follow from a square index alone.
+    if (index == index_ && index >= 1 && index <= 64) return;
     index_ = index;
     rank_ = (index - 1) / 8 + 1;
     file_ = (index - 1) % 8 + 1;

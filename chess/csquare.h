@@ -73,8 +73,10 @@ public:
     std::string Get_ANSquare() const { return texts_->name; }
     // Sets the index (1..64) and derives file, rank, names and colour.
     void Let_SquareIndex(int32_t index);
-    // The square as a new one of its board at that index: no label, man, line or game.
-    void Recycle(int32_t index);
+    // The square as a new one of its board at that index (no label, no man), set up for the
+    // line as Setup does.
+    void Recycle(int32_t index, igameline* line, const std::shared_ptr<igame>& game,
+                 ichessfont* font);
     int32_t Get_SquareIndex() const { return index_; }
     // "csquare(12)".
     std::string Get_Module() const { return texts_->module; }

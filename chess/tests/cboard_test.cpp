@@ -334,10 +334,17 @@ TEST_F(BoundBoardTest, RecycledBoardIsAsNew) {
         EXPECT_EQ(a->ShortMove(), b->ShortMove());
         EXPECT_EQ(a->MoveType(), b->MoveType());
     }
-    // Bound again, it plays as a new board does.
-    board->Setup(&line);
+    // Made new for a line, it is set up for it as Setup does, and plays as a new board does.
+    board->SetStartingPosition();
+    ASSERT_TRUE(board->Recycle(&line));
+    EXPECT_EQ(board->Get_Gameline(), &line);
+    EXPECT_EQ(board->Get_Game(), game);
+    EXPECT_EQ(board->Get_BoardImage(), std::string(64, ' '));
     board->InitControls();
     board->SetStartingPosition();
+    EXPECT_EQ(Label("e1").Caption, "k");
+    board->Let_ANMan("e4", "P");
+    EXPECT_EQ(Label("e4").Caption, "p");
     EXPECT_EQ(Judge("g1", "f3"), (std::pair<std::string, int32_t>("Nf3", mtStandard)));
     EXPECT_EQ(Sq("e4").Get_SquareControl(), &Label("e4"));
     // A released board is not taken back.

@@ -58,10 +58,28 @@ void FlexGridModel::clampCurrent() {
 void FlexGridModel::SetRows(int32_t rows) {
     if (rows < fixedRows_ || rows < 0) kernel::Raise(30009, kSource, "Invalid Row value");
     if (rows == Rows()) return;
-    size_t old = rows_.size();
-    rows_.resize(rows);
-    for (size_t r = old; r < rows_.size(); ++r)
-        rows_[r].Cells.resize(cols_);
+    const size_t count = size_t(rows);
+    // Rows taken off are kept, emptied, for the rows added later: a table cut back and filled
+    // again makes no new cells.
+    for (size_t r = count; r < rows_.size(); ++r) {
+        RowData& row = rows_[r];
+        row.Height = -1;
+        for (Cell& c : row.Cells) {
+            c.Text.clear();
+            if (c.Format) *c.Format = CellFormat{};
+        }
+        spare_.push_back(std::move(row));
+    }
+    if (count < rows_.size()) rows_.resize(count);
+    while (rows_.size() < count) {
+        if (spare_.empty()) {
+            rows_.emplace_back();
+        } else {
+            rows_.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
+        rows_.back().Cells.resize(cols_);
+    }
     clampCurrent();
     notify(Change::Structure);
 }

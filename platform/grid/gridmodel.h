@@ -175,6 +175,8 @@ private:
     int32_t selectionMode_ = flexSelectionFree;
     bool redraw_ = true;
     bool pending_ = false;
+    // Emptied rows kept for reuse (SetRows); a format left in them holds only defaults.
+    std::vector<RowData> spare_;
 };
 
 } // namespace ui

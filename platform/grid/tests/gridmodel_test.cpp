@@ -58,6 +58,39 @@ TEST(FlexGridModel, RowsShrinkAndGrowKeepingTheRest) {
     EXPECT_EQ(g.TopRow(), 1) << "the top row is the first row below the fixed ones";
 }
 
+// Rows cut off and added again (a move list repainted) come back as new rows: no text, no
+// format of their own, the default height, also after the columns changed.
+TEST(FlexGridModel, RowsAddedAgainComeBackWithoutTheirOldContent) {
+    FlexGridModel g;
+    g.SetCols(3);
+    g.SetRows(4);
+    g.SetColAlignment(1, flexAlignRightCenter);
+    g.SetRowHeight(3, 600);
+    g.SetRow(3);
+    g.SetCol(1);
+    g.SetText("Nf3");
+    g.SetCellAlignment(flexAlignCenterCenter);
+    g.SetCellFontBold(true);
+    g.SetCellFontSize(14.25f);
+    g.SetCellForeColor(0x0000FF);
+    g.SetCellBackColor(0x00FF00);
+    g.SetRows(1);
+    g.SetCols(4);
+    g.SetRows(5);
+    for (int32_t r = 1; r < 5; ++r)
+        for (int32_t c = 0; c < 4; ++c) {
+            g.SetRow(r);
+            g.SetCol(c);
+            EXPECT_EQ(g.Text(), "") << r << "," << c;
+            EXPECT_EQ(g.CellAlignment(), c == 1 ? flexAlignRightCenter : flexAlignGeneral);
+            EXPECT_FALSE(g.CellFontBold());
+            EXPECT_FLOAT_EQ(g.CellFontSize(), 8.25f);
+            EXPECT_EQ(g.CellForeColor(), -1);
+            EXPECT_EQ(g.CellBackColor(), -1);
+            EXPECT_EQ(g.RowHeight(r), FlexGridModel::kDefaultRowHeight);
+        }
+}
+
 TEST(FlexGridModel, CurrentCellAddressesTextAndFormats) {
     FlexGridModel g;
     g.SetCols(3);
