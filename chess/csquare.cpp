@@ -238,11 +238,12 @@ void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igam
     chess_font_ = game ? font : nullptr;
     man_letter_.clear();
     highlight_ = false;
-    // Texts, file, rank and colour follow from the index alone.
     if (index != index_) Let_SquareIndex(index);
 }
 
 void csquare::Let_SquareIndex(int32_t index) {
+    // File, rank, texts and colour follow from a square index alone.
+    if (index == index_ && index >= 1 && index <= 64) return;
     index_ = index;
     rank_ = (index - 1) / 8 + 1;
     file_ = (index - 1) % 8 + 1;
