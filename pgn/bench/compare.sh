@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # compare.sh [FILE] [GAMES]: the load benchmark beside the Linux PGN checker (pgn-extract -s,
-# which also validates every move) on the same file; prints both figures and their ratio.
+# which also validates every move) on the same file; prints both figures and their ratio, each
+# the best of RUNS runs (3).
 # Without FILE a file of GAMES generated games (10000) is made in a temporary folder.
 # Run from the repository root after a build into build/ (scripts/build.sh build).
 set -euo pipefail
@@ -18,16 +19,24 @@ if [ -z "$file" ]; then
 fi
 games=$(grep -c '^\[Event ' "$file")
 
-start=$(date +%s.%N)
-"$checker" -s "$file" -o /dev/null 2>/dev/null
-end=$(date +%s.%N)
-checker_rate=$(awk -v g="$games" -v a="$start" -v b="$end" 'BEGIN { print g / (b - a) }')
+# The best of three runs of each, so that a busy machine disturbs the ratio less.
+runs=${RUNS:-3}
+best=
+for _ in $(seq "$runs"); do
+  start=$(date +%s.%N)
+  "$checker" -s "$file" -o /dev/null 2>/dev/null
+  end=$(date +%s.%N)
+  best=$(awk -v b="$best" -v t="$(awk -v a="$start" -v z="$end" 'BEGIN { print z - a }')" \
+    'BEGIN { print (b == "" || t < b) ? t : b }')
+done
+checker_rate=$(awk -v g="$games" -v t="$best" 'BEGIN { print g / t }')
 
-"$bench" "$file" | tee "$tmp/bench.txt"
-rate() { sed -n "s/^$1: .* games\/s \([0-9.]*\) .*/\1/p" "$tmp/bench.txt"; }
+for _ in $(seq "$runs"); do "$bench" "$file"; done | tee "$tmp/bench.txt"
+rate() { sed -n "s/^$1: .* games\/s \([0-9.]*\) .*/\1/p" "$tmp/bench.txt" | sort -n | tail -1; }
 core=$(rate "core load")
 full=$(rate "full load")
-printf 'pgn-extract -s: games %d games/s %.0f\n' "$games" "$checker_rate"
+printf 'pgn-extract -s: games %d games/s %.0f (best of %d)\n' "$games" "$checker_rate" "$runs"
+printf 'best of %d: core load games/s %.0f, full load games/s %.0f\n' "$runs" "$core" "$full"
 awk -v c="$core" -v f="$full" -v x="$checker_rate" 'BEGIN {
   printf "ratio core load / pgn-extract: %.2f\n", c / x
   printf "ratio full load / pgn-extract: %.2f\n", f / x
