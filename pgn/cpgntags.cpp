@@ -51,7 +51,8 @@ std::string cpgntags::EscapeValue(const std::string& value) {
     return out;
 }
 
-std::string cpgntags::UnescapeValue(const std::string& text) {
+namespace {
+std::string unescape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -62,12 +63,28 @@ std::string cpgntags::UnescapeValue(const std::string& text) {
     return out;
 }
 
-std::string cpgntags::trim_quotes(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+std::string_view trim_blanks(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A value without blanks at its ends and without one pair of enclosing quotes.
+std::string_view quotes_trimmed(std::string_view text) {
+    std::string_view s = trim_blanks(text);
     if (s == "\"\"") return {};
-    if (s.size() > 1 && s.front() == '"') s.erase(0, 1);
-    if (s.size() > 1 && s.back() == '"') s.pop_back();
+    if (s.size() > 1 && s.front() == '"') s.remove_prefix(1);
+    if (s.size() > 1 && s.back() == '"') s.remove_suffix(1);
     return s;
+}
+} // namespace
+
+std::string cpgntags::UnescapeValue(const std::string& text) {
+    return unescape(text);
+}
+
+std::string cpgntags::trim_quotes(const std::string& text) {
+    return std::string(quotes_trimmed(text));
 }
 
 int32_t cpgntags::find_key(const std::string& name) const {
@@ -159,18 +176,18 @@ void cpgntags::StoreTagPair(const std::string& chunk) {
     common::Guarded(
         PGNTracer(), "cpgntags", "StoreTagPair",
         [&] {
-            std::string s = common::TrimBlanks(chunk);
+            // The parts of the chunk are read in place.
+            const std::string_view s = trim_blanks(chunk);
             if (s.size() < 2 || s.front() != '[') return;
-            std::string rest = common::TrimBlanks(std::string_view(s).substr(1, s.size() - 2));
+            const std::string_view rest = trim_blanks(s.substr(1, s.size() - 2));
             size_t blank = rest.find(' ');
-            if (rest.empty() || blank == std::string::npos) return;
-            std::string name = rest.substr(0, blank);
-            std::string value = UnescapeValue(trim_quotes(rest.substr(blank + 1)));
-            int32_t i = id_index(name);
+            if (rest.empty() || blank == std::string_view::npos) return;
+            std::string value = unescape(quotes_trimmed(rest.substr(blank + 1)));
+            int32_t i = id_index(std::string(rest.substr(0, blank)));
             if (i < 0) return;
             Entry& e = list_[i];
-            if (i <= 7 || common::TrimBlanks(e.value).empty())
-                e.value = value;
+            if (i <= 7 || trim_blanks(e.value).empty())
+                e.value = std::move(value);
             else
                 e.value += " " + value;
         },

@@ -271,7 +271,7 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
             rest += 1;
         } else {
             tags_done = true;
-            if ((first == '1' || first == '0') &&
+            if ((first == '1' || first == '0') && s.size() >= 3 && (s[1] == '-' || s[1] == '/') &&
                 (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2"))) {
                 size_t blank = s.find(' ');
                 if (blank == std::string_view::npos) {
@@ -307,11 +307,14 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
                         }
                     }
                     if (word.empty()) {
-                        size_t blank = s.find(' ');
+                        size_t blank = 0;
+                        while (blank < s.size() && s[blank] != ' ')
+                            ++blank;
+                        if (blank == s.size()) blank = std::string_view::npos;
                         word = trim_view(s.substr(0, blank));
                         rest = blank == std::string_view::npos ? end : rest + blank;
                     }
-                    if (is_number(word)) {
+                    if (is_digit(word.empty() ? '\0' : word[0]) && is_number(word)) {
                         number = true;
                     } else if (!word.empty() && word[0] != '.') {
                         std::string m = strip_suffix(word);
