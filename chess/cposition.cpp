@@ -69,13 +69,9 @@ public:
         : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)),
           ep_(std::move(epSquare)), live_(board.Get_IXSquare(1) && board.Get_King()) {
         const int32_t k = menrules::KingCode(color_);
-        int32_t kings = 0;
-        for (int32_t i = 64; i >= 1; --i)
-            if (men_[i] == k) {
-                king_square_ = i;
-                ++kings;
-            }
-        single_king_ = kings == 1;
+        const auto first = std::find(men_.begin() + 1, men_.end(), k);
+        if (first != men_.end()) king_square_ = static_cast<int32_t>(first - men_.begin());
+        single_king_ = first != men_.end() && std::find(first + 1, men_.end(), k) == men_.end();
     }
 
     // The first square holding the king, 0 for none.

@@ -1,5 +1,6 @@
 #include "chess/menrules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace chess::menrules {
@@ -241,14 +242,12 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
 }
 
 bool OwnKingInCheck(const Men& men, int32_t color) {
+    // The first of the side's kings, and whether it is the only one.
     const int32_t king = KingCode(color);
-    int32_t square = 0, kings = 0;
-    for (int32_t i = 64; i >= 1; --i)
-        if (men[i] == king) {
-            square = i;
-            ++kings;
-        }
-    return square && InCheck(men, square, color, kings == 1);
+    const auto first = std::find(men.begin() + 1, men.end(), king);
+    if (first == men.end()) return false;
+    const bool single = std::find(first + 1, men.end(), king) == men.end();
+    return InCheck(men, static_cast<int32_t>(first - men.begin()), color, single);
 }
 
 void Between(int32_t from, int32_t to, Squares& out) {
