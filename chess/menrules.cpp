@@ -202,10 +202,10 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
     const int32_t queen = enemy == 1 ? 'Q' : 'q';
     const int32_t rook = enemy == 1 ? 'R' : 'r', bishop = enemy == 1 ? 'B' : 'b';
     for (int32_t w = 0; w < 8; ++w) {
-        const int8_t* ray = kTable.sq[target][w];
+        // The first man along the ray (each ray ends with a 0 entry).
         int32_t code = kEmpty;
-        for (int32_t n = 0; n < 7 && ray[n] && code == kEmpty; ++n)
-            code = men[ray[n]];
+        for (const int8_t* p = kTable.sq[target][w]; *p; ++p)
+            if ((code = men[*p]) != kEmpty) break;
         if (code == queen || code == (w % 2 ? bishop : rook)) return true;
     }
     return false;
