@@ -613,10 +613,11 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
     colour_to_move_ = detail.Get_MoveColor();
 }
 
-std::string cpgnline::Get_FirstPGNMove() const {
+const std::string& cpgnline::Get_FirstPGNMove() const {
+    static const std::string kNone;
     for (int32_t i = 1; i <= chunk_count_; ++i)
         if (chunks_[i].kind == Move && !chunks_[i].text.empty()) return chunks_[i].text;
-    return {};
+    return kNone;
 }
 
 // ---- pass 4 (viewer) ----
