@@ -71,11 +71,7 @@ void CMovecell::FreeObjects() {
 }
 
 void CMovecell::write(ui::FlexGridModel& grid) {
-    grid.SetRow(row_);
-    grid.SetCol(col_);
-    grid.SetCellAlignment(CellAlignmentOf(cell_type_));
-    grid.SetCellFontBold(bold_);
-    grid.SetText(text_);
+    grid.WriteCell(row_, col_, CellAlignmentOf(cell_type_), bold_, text_);
     // Only a complete write makes the cell clean: a failed one is written again next time.
     changed_ = false;
 }

@@ -6,6 +6,8 @@
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"
 
+#include <algorithm>
+
 namespace table {
 
 std::string MoveText(chess::CMoveDetail& move) {
@@ -304,6 +306,14 @@ int32_t CMovelist::get_row_move_number(int32_t row) {
     } else {
         if (s.size() > 4 && s.compare(0, 4, "--->") == 0) s.erase(0, 4);
         if (!s.empty()) s.pop_back();
+        // The list's own numbers are plain digits: read without the general reader.
+        if (!s.empty() && s.size() <= 9 &&
+            std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+            int32_t n = 0;
+            for (char ch : s)
+                n = n * 10 + (ch - '0');
+            return n;
+        }
     }
     return kernel::vb::CLng(kernel::vb::Val(s));
 }

@@ -148,7 +148,11 @@ cgamelink::cgamelink(chess::cgameline& line) : line_(line) {}
 cgamelink::~cgamelink() = default;
 
 std::shared_ptr<chess::CGame> cgamelink::game() {
-    return line_.Get_CGame();
+    // A line keeps the game it was set up in: asked of the line until it has one.
+    if (std::shared_ptr<chess::CGame> g = game_.lock()) return g;
+    std::shared_ptr<chess::CGame> g = line_.Get_CGame();
+    game_ = g;
+    return g;
 }
 
 imlface* cgamelink::face() {

@@ -51,6 +51,7 @@ private:
     imlface* face();
 
     chess::cgameline& line_;
+    std::weak_ptr<chess::CGame> game_;    // the line's game, once found
     std::unique_ptr<imlface> table_face_; // over the game's ctbl, made when first needed
     // The face found for the game's tables and control.
     bool face_known_ = false;

@@ -191,6 +191,25 @@ void FlexGridModel::SetText(const std::string& text) {
     notify(Change::Cells);
 }
 
+void FlexGridModel::WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold,
+                              const std::string& text) {
+    SetRow(row);
+    SetCol(col);
+    // The current cell found again after each change, as each setter finds it (the current
+    // place always lies inside the table).
+    auto current = [this]() -> Cell& { return rows_[size_t(row_)].Cells[size_t(col_)]; };
+    Cell& c = current();
+    if (!c.Format) c.Format = std::make_unique<CellFormat>();
+    c.Format->Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
+    notify(Change::Cells);
+    Cell& b = current();
+    if (!b.Format) b.Format = std::make_unique<CellFormat>();
+    b.Format->Bold = bold ? 1 : 0;
+    notify(Change::Cells);
+    current().Text = text;
+    notify(Change::Cells);
+}
+
 int32_t FlexGridModel::CellAlignment() const {
     return effectiveAlignment(row_, col_);
 }

@@ -88,6 +88,9 @@ public:
     void SetCellForeColor(int32_t colour);
     int32_t CellBackColor() const;
     void SetCellBackColor(int32_t colour);
+    // SetRow, SetCol, SetCellAlignment, SetCellFontBold and SetText in one call, with the
+    // same changes and notifications in the same order.
+    void WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold, const std::string& text);
 
     // Any cell's text by row and column, or by the index row * Cols + col.
     const std::string& TextMatrix(int32_t row, int32_t col) const;

@@ -234,6 +234,43 @@ TEST(FlexGridModel, RedrawOffDefersTheViewUpdate) {
     EXPECT_EQ(g.calls, 1);
 }
 
+// WriteCell leaves the grid and tells the view as the five setters it stands for.
+TEST(FlexGridModel, WriteCellIsTheFiveSetters) {
+    struct Recording : FlexGridModel {
+        std::string log;
+        void changed(Change c) override {
+            log += std::to_string(int(c)) + "@" + std::to_string(Row()) + "," +
+                   std::to_string(Col()) + ":" + Text() + "/" + std::to_string(CellAlignment()) +
+                   std::to_string(CellFontBold()) + " ";
+        }
+    } a, b;
+    for (Recording* g : {&a, &b}) {
+        g->SetCols(3);
+        g->SetRows(4);
+        g->log.clear();
+    }
+    struct Write {
+        int32_t row, col, alignment;
+        bool bold;
+        std::string text;
+    };
+    for (const Write& w : {Write{2, 1, flexAlignLeftCenter, true, "Nf3"},
+                           Write{0, 0, flexAlignCenterCenter, false, "[Home]"},
+                           Write{3, 2, 42, false, "1-0"}, Write{2, 1, -5, false, ""}}) {
+        a.SetRow(w.row);
+        a.SetCol(w.col);
+        a.SetCellAlignment(w.alignment);
+        a.SetCellFontBold(w.bold);
+        a.SetText(w.text);
+        b.WriteCell(w.row, w.col, w.alignment, w.bold, w.text);
+        EXPECT_EQ(b.log, a.log);
+        EXPECT_EQ(b.RowSel(), a.RowSel());
+        EXPECT_EQ(b.ColSel(), a.ColSel());
+    }
+    EXPECT_THROW(b.WriteCell(4, 0, 0, false, "x"), kernel::RuntimeError);
+    EXPECT_THROW(b.WriteCell(1, 3, 0, false, "x"), kernel::RuntimeError);
+}
+
 TEST(FlexGridModel, TenThousandGameRowsFillAndSortQuickly) {
     FlexGridModel g;
     g.SetCols(8);
