@@ -30,7 +30,7 @@ public:
     std::string Get_ErrorText() override;
     // Stores the description.
     void Let_ErrorText(const std::string& v) { description_ = v; }
-    std::string Get_Description() const { return description_; }
+    const std::string& Get_Description() const { return description_; }
     std::string Get_Module() const { return "CPGNError"; }
 
     // Every field back to its start value.

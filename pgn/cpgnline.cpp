@@ -510,15 +510,15 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             v->Get_Gameline()->Let_IsThreat(t);
             v->Let_StartMoveNumber(move_number_);
             v->Let_StartMoveColor(m);
+            // The reference's record starts as the record of the move it replaces (a threat
+            // starts from the position after it): the variation's start.
             chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
-            chess::CMoveDetail s;
-            s.CopyAllFrom(&p);
-            if (t) s.Let_BeforeBoard(s.Get_AfterBoard());
-            v->Let_StartDetail(s);
+            chess::CMoveDetail& r = *chunks_[i].detail;
+            r.CopyAllFrom(&p);
+            if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
+            v->Let_StartDetail(r);
             v->Let_Linked(true);
 
-            chess::CMoveDetail& r = *chunks_[i].detail;
-            r.CopyAllFrom(&s);
             r.Let_Opinion("");
             r.Let_Comment(v->Get_Gameline()->Get_Comment());
             if (error->Get_Error()) return;
@@ -613,10 +613,11 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
     colour_to_move_ = detail.Get_MoveColor();
 }
 
-std::string cpgnline::Get_FirstPGNMove() const {
+const std::string& cpgnline::Get_FirstPGNMove() const {
+    static const std::string kNone;
     for (int32_t i = 1; i <= chunk_count_; ++i)
         if (chunks_[i].kind == Move && !chunks_[i].text.empty()) return chunks_[i].text;
-    return {};
+    return kNone;
 }
 
 // ---- pass 4 (viewer) ----

@@ -62,15 +62,16 @@ public:
 
     int32_t Get_Index() const { return index_; }
     bool IsNullLine() const { return move_count_ < 1; }
-    std::shared_ptr<chess::cgameline> Get_Gameline() const { return gameline_; }
+    const std::shared_ptr<chess::cgameline>& Get_Gameline() const { return gameline_; }
     bool Get_IsThreat() const { return is_threat_; }
-    std::string Get_FirstPGNMove() const;
+    // The text of the line's first move; empty for none.
+    const std::string& Get_FirstPGNMove() const;
     void Let_StartMoveNumber(int32_t n) { start_move_number_ = n; }
     int32_t Get_StartMoveNumber() const { return start_move_number_; }
     void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
     int32_t Get_StartMoveColor() const { return start_move_color_; }
     void Let_StartDetail(chess::CMoveDetail& detail);
-    std::string Get_StartBoard() const { return start_board_; }
+    const std::string& Get_StartBoard() const { return start_board_; }
     bool Get_Linked() const { return linked_; }
     void Let_Linked(bool v) { linked_ = v; }
     std::string Get_Module() const { return "cpgnline"; }
@@ -79,7 +80,7 @@ public:
     int32_t Get_ChunkCount() const { return chunk_count_; }
     const Chunk& Get_Chunk(int32_t i) const { return chunks_[i]; }
     int32_t Get_MoveCount() const { return move_count_; }
-    std::string Get_LineComment() const { return line_comment_; }
+    const std::string& Get_LineComment() const { return line_comment_; }
 
     // The helpers of pass 1, on a text.
     static std::string p1_strip_crap(const std::string& text);

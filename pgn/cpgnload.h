@@ -35,7 +35,7 @@ public:
 
     // The game, and the error record to fill (the file object's).
     void Let_Game(const std::shared_ptr<chess::CGame>& game, CPGNError* error);
-    std::shared_ptr<chess::CGame> Get_Game() const { return game_; }
+    const std::shared_ptr<chess::CGame>& Get_Game() const { return game_; }
     void Let_AllowRetry(bool v) { allow_retry_ = v; }
     bool Get_AllowRetry() const { return allow_retry_; }
     // The viewer's loader also runs pass 4.

@@ -202,7 +202,10 @@ void CTblBoard::refresh_highlight() {
 }
 
 void CTblBoard::apply_locks() {
-    need(kBoard_, kModule).SetEnabled(!game_locked_ && !line_locked_);
+    ui::PictureBox& board = need(kBoard_, kModule);
+    // Every selection sets the lock again: the board is told only of a change.
+    const bool enabled = !game_locked_ && !line_locked_;
+    if (board.Enabled() != enabled) board.SetEnabled(enabled);
 }
 
 void CTblBoard::Let_GameLocked(bool locked) {
