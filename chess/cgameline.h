@@ -100,6 +100,9 @@ public:
     // An empty text is stored as "-".
     void Let_EPSquare(const std::string& square) override;
     std::string Get_CastlingFlags() override;
+    // The e.p. square and the castling text in place, for the reader's move loop.
+    const std::string& EPSquareText() const { return ep_square_; }
+    const std::string& CastlingText() const { return castling_flags_; }
     // Also sets the four castling rights from the letters present.
     void Let_CastlingFlags(const std::string& flags) override;
     // "K", "Q", "k" or "q" clears that right; then the text is rebuilt from the rights.

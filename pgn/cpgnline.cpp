@@ -436,8 +436,8 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             line_current_ = true;
             if (move_parser_->Get_Board() != board) move_parser_->Let_Board(board);
             move_parser_->Let_PlayMove(false);
-            move_parser_->Let_EPSquare(gameline_->Get_EPSquare());
-            move_parser_->Let_CastlingFlags(gameline_->Get_CastlingFlags());
+            move_parser_->Let_EPSquare(gameline_->EPSquareText());
+            move_parser_->Let_CastlingFlags(gameline_->CastlingText());
             move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
             move_parser_->Let_PlayMove(true);
             if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
@@ -583,8 +583,8 @@ bool cpgnline::p3_recorded(int32_t added, chess::CMoveDetail& r) {
         if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
         return false;
     }
-    castling_flags_ = gameline_->Get_CastlingFlags();
-    ep_square_ = gameline_->Get_EPSquare();
+    castling_flags_ = gameline_->CastlingText();
+    ep_square_ = gameline_->EPSquareText();
     return true;
 }
 
