@@ -26,6 +26,20 @@ inline bool IsCompleteBoardArray(const BoardArray& a) {
 // a longer array in a vector.
 class BoardStore {
 public:
+    // The entries past the size are never read, so they are neither cleared nor copied.
+    BoardStore() {}
+    BoardStore(const BoardStore& other) : heap_(other.heap_), size_(other.size_) {
+        copy_entries(other);
+    }
+    BoardStore& operator=(const BoardStore& other) {
+        if (this != &other) {
+            heap_ = other.heap_;
+            size_ = other.size_;
+            copy_entries(other);
+        }
+        return *this;
+    }
+
     void assign(const BoardArray& a) { assign(std::span<const int32_t>(a)); }
     void assign(std::span<const int32_t> a) {
         size_ = a.size();
@@ -46,7 +60,11 @@ public:
     }
 
 private:
-    std::array<int32_t, kBoardArraySize> inline_{};
+    void copy_entries(const BoardStore& other) {
+        if (size_ <= kBoardArraySize) std::copy_n(other.inline_.begin(), size_, inline_.begin());
+    }
+
+    std::array<int32_t, kBoardArraySize> inline_;
     BoardArray heap_;
     std::size_t size_ = 0;
 };

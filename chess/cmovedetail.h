@@ -32,7 +32,7 @@ enum enumBAIndex : int32_t { mdbaBefore = 0, mdbaAfter = 1 };
 
 class CMoveDetail {
 public:
-    CMoveDetail() = default;
+    CMoveDetail() {} // not value-initialized as a whole: the boards clear nothing
 
     // Public members, in their interface order.
     int32_t Get_KingStatus();
