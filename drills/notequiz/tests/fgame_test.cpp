@@ -71,7 +71,9 @@ TEST_F(NotequizGameSource, ServesEveryMoveOfTheMainLine) {
     canswer checker;
     for (int32_t i = 1; i <= source->Get_Moves(); ++i) {
         SCOPED_TRACE(i);
-        if (i > 1) EXPECT_EQ(source->Get_BeforeImage(i), source->Get_AfterImage(i - 1));
+        if (i > 1) {
+            EXPECT_EQ(source->Get_BeforeImage(i), source->Get_AfterImage(i - 1));
+        }
         EXPECT_EQ(source->Get_ColorToMove(i), i % 2 == 1 ? 1 : 2);
         std::string from = source->Get_FromSquare(i), to = source->Get_ToSquare(i);
         EXPECT_NE(source->Get_BeforeImage(i)[size_t(BStatic::ANSquareIndex(from))], ' ');

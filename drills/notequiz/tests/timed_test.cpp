@@ -123,7 +123,9 @@ TEST_F(NotequizTimed, TimeAdjustmentAndTheEndOfTheGame) {
         SCOPED_TRACE(i);
         to_answer(w);
         answer(w, w.PGNMove());
-        if (i < moves) ASSERT_TRUE(ui::test::FireTimer(w.kTimerQD));
+        if (i < moves) {
+            ASSERT_TRUE(ui::test::FireTimer(w.kTimerQD));
+        }
     }
     // The run ends by itself: the summary, then the drill closes and is marked done.
     EXPECT_TRUE(summary);

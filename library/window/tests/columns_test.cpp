@@ -103,7 +103,9 @@ TEST_F(Columns, StoredListsAreReadAsStored) {
             set("DatabaseColumns", key, value);
         ccoltags chooser;
         EXPECT_EQ(columns(chooser), c.expected);
-        if (c.keys[0].second == "3") EXPECT_EQ(ini("DatabaseColumns", "Count"), "3");
+        if (c.keys[0].second == "3") {
+            EXPECT_EQ(ini("DatabaseColumns", "Count"), "3");
+        }
     }
 }
 

@@ -89,7 +89,9 @@ bool EditorWindow::Close() {
 }
 
 void EditorWindow::Restart() {
-    if (main && main->Loaded()) EXPECT_TRUE(Close());
+    if (main && main->Loaded()) {
+        EXPECT_TRUE(Close());
+    }
     main.reset();
     Start();
 }

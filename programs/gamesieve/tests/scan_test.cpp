@@ -426,12 +426,10 @@ TEST_F(GamesieveScan, SavesMatchesAndFailuresToTheSaveFolder) {
     EXPECT_EQ(findings("ECO match: ").size(), 5u);
 }
 
-// Stop on first error ends after the failing file; a confirmed cancel ends the run with
-// its summary; No lets it go on.
 // The hidden host checks the games without drawing them: the scan finds the same as with
 // the control's display updates on, and the control's face is left as it was.
 TEST_F(GamesieveScan, TheHiddenHostChecksWithoutDrawingAndFindsTheSame) {
-    fMain& m = start();
+    start();
     quillpad::quillpad& pad = w.Pgn->kPgn;
     EXPECT_FALSE(pad.Get_DisplayUpdates());
     const std::vector<std::string> faceBefore = controls::testing::GridRows(pad.kMoveGrid);
@@ -452,6 +450,8 @@ TEST_F(GamesieveScan, TheHiddenHostChecksWithoutDrawingAndFindsTheSame) {
     pad.Let_DisplayUpdates(false);
 }
 
+// Stop on first error ends after the failing file; a confirmed cancel ends the run with
+// its summary; No lets it go on.
 TEST_F(GamesieveScan, StopOnFirstErrorAndCancelEndCleanly) {
     fMain& m = start();
     set_options([](gamesieve::foptions& o) { ui::test::Click(o.kStopOnError); });
