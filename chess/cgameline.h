@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace common {
@@ -182,7 +183,7 @@ private:
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);
     // The board's man codes, through the traced getter only while the board traces.
-    const BoardArray& board_codes();
+    std::span<const int32_t> board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                      const std::string& promote, const std::string& comment,
                      const std::string& opinion);

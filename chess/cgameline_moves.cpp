@@ -15,13 +15,10 @@ namespace {
 constexpr const char* kModule = "cgameline";
 } // namespace
 
-const BoardArray& cgameline::board_codes() {
-    if (board_->Tracer().Tracing()) {
-        board_codes_ = board_->Get_BoardArray();
-    } else {
-        const auto& men = board_->ManCodes();
-        board_codes_.assign(men.begin(), men.end());
-    }
+// The board's men: read through the getter when traced, else in place.
+std::span<const int32_t> cgameline::board_codes() {
+    if (!board_->Tracer().Tracing()) return board_->ManCodes();
+    board_codes_ = board_->Get_BoardArray();
     return board_codes_;
 }
 

@@ -182,7 +182,7 @@ BoardArray CMoveDetail::Get_BeforeBoard() {
     return guarded(this, "Get_BeforeBoard", BoardArray{}, [&] { return before_board_.get(); });
 }
 
-void CMoveDetail::Let_BeforeBoard(const BoardArray& board) {
+void CMoveDetail::Let_BeforeBoard(std::span<const int32_t> board) {
     guarded(this, "Let_BeforeBoard", [&] { before_board_.assign(board); });
 }
 
@@ -190,7 +190,7 @@ BoardArray CMoveDetail::Get_AfterBoard() {
     return guarded(this, "Get_AfterBoard", BoardArray{}, [&] { return after_board_.get(); });
 }
 
-void CMoveDetail::Let_AfterBoard(const BoardArray& board) {
+void CMoveDetail::Let_AfterBoard(std::span<const int32_t> board) {
     guarded(this, "Let_AfterBoard", [&] { after_board_.assign(board); });
 }
 

@@ -72,9 +72,9 @@ public:
     void Let_MoveSquare(int32_t eBAIndex, const std::string& square);
     // Board arrays are copied in and out.
     BoardArray Get_BeforeBoard();
-    void Let_BeforeBoard(const BoardArray& board);
+    void Let_BeforeBoard(std::span<const int32_t> board);
     BoardArray Get_AfterBoard();
-    void Let_AfterBoard(const BoardArray& board);
+    void Let_AfterBoard(std::span<const int32_t> board);
     std::string Get_BeforeImage();
     std::string Get_AfterImage();
     void Let_PGNMove(const std::string& move);

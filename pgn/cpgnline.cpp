@@ -462,10 +462,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 move_parser_->Get_PromoteTo(), r.Get_Comment(), move_parser_->Get_Opinion(),
                 r.Get_KingStatus());
             const auto& men = board->ManCodes();
-            board_after_.assign(men.begin(), men.end());
-            r.Let_AfterBoard(board_after_);
+            r.Let_AfterBoard(men);
             if (!p3_recorded(added, r)) return;
-            board_before_ = board_after_;
+            board_before_.assign(men.begin(), men.end());
             line_current_ = true;
         },
         color, i);

@@ -147,7 +147,6 @@ private:
     int32_t colour_to_move_ = 1;
     int32_t move_number_ = 0;
     chess::BoardArray board_before_;
-    chess::BoardArray board_after_;
     std::string castling_flags_;
     std::string ep_square_;
     // Whether the game line's board holds board_before_ already.
