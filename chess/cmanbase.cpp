@@ -50,6 +50,8 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     for (int32_t i = 1; i <= 64; ++i) {
         if (codes[i] != letter || i == from.Get_SquareIndex()) continue;
         if (!menrules::Reaches(codes, i, target)) continue;
+        // The trial move is made on a copy of the men and taken back; the board never
+        // changes. A board in fast-load mode reports every king safe.
         if (!b.Get_FastLoad()) {
             if (!made) {
                 trial = codes;
