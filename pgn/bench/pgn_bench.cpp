@@ -12,6 +12,7 @@
 #include "pgn/bench/editorcontrol.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/testing/pgntesting.h"
+#include "pgn/testing/pinsupport.h"
 
 #include <sys/resource.h>
 
@@ -26,28 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The games of a file: each starts at a tag line that follows a movetext line.
-std::vector<std::string> split_games(const std::string& text) {
-    std::vector<std::string> games;
-    size_t start = 0, pos = 0;
-    bool in_moves = false;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        bool tag = text[pos] == '[';
-        if (tag && in_moves) {
-            games.push_back(text.substr(start, pos - start));
-            start = pos;
-            in_moves = false;
-        } else if (!tag && end > pos + 1) {
-            in_moves = true;
-        }
-        pos = end + 1;
-    }
-    if (start < text.size()) games.push_back(text.substr(start));
-    return games;
-}
 
 // A move list that keeps the records it is given and has no cells: what a load costs
 // without any display list.
@@ -196,7 +175,7 @@ int main(int argc, char** argv) {
     buffer << in.rdbuf();
     const std::string text = buffer.str();
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
-    std::vector<std::string> games = split_games(text);
+    std::vector<std::string> games = pgn::testing::SplitGames(text);
     if (games.empty()) {
         std::fprintf(stderr, "no games in %s\n", argv[1]);
         return 2;

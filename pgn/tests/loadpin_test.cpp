@@ -7,6 +7,7 @@
 #include "chess/cmovedetail.h"
 #include "chess/igameline.h"
 #include "chess/ipgnfile.h"
+#include "pgn/testing/pinsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,60 +26,6 @@ namespace {
 // The file the generator writes for the pinned seed and count, and what the loader made of it.
 constexpr uint64_t kFileChecksum = 1609363636062896188ULL;
 constexpr uint64_t kLoadChecksum = 3804693015658914107ULL;
-
-uint64_t fnv1a(const std::string& s) {
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::vector<std::string> split_games(const std::string& text) {
-    std::vector<std::string> games;
-    size_t start = 0, pos = 0;
-    bool in_moves = false;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const bool tag = text[pos] == '[';
-        if (tag && in_moves) {
-            games.push_back(text.substr(start, pos - start));
-            start = pos;
-            in_moves = false;
-        } else if (!tag && end > pos + 1) {
-            in_moves = true;
-        }
-        pos = end + 1;
-    }
-    if (start < text.size()) games.push_back(text.substr(start));
-    return games;
-}
-
-// Some games damaged on purpose, so that the error paths are pinned as well.
-std::string variant(const std::string& game, size_t i) {
-    if (i % 13 == 7) return game.substr(0, game.size() * 3 / 5);
-    if (i % 17 == 3) {
-        std::string s = game;
-        size_t moves = s.find("\r\n\r\n");
-        size_t at = moves == std::string::npos ? std::string::npos : s.find('N', moves);
-        if (at != std::string::npos) s[at] = 'B';
-        return s;
-    }
-    if (i % 19 == 11) return game + " {";
-    return game;
-}
-
-void describe_record(std::ostream& out, chess::CMoveDetail& d) {
-    out << " [" << d.Get_PGNMove() << '|' << d.Get_MoveColor() << '|'
-        << d.Get_MoveSquare(chess::mdbaBefore) << d.Get_MoveSquare(chess::mdbaAfter) << '|'
-        << d.Get_PromoteTo() << '|' << d.Get_Opinion() << '|' << d.Get_Comment() << '|'
-        << d.Get_KingStatus() << '|' << d.Get_CastlingFlags(chess::mdbaBefore) << '/'
-        << d.Get_CastlingFlags(chess::mdbaAfter) << '|' << d.Get_EPSquare(chess::mdbaBefore) << '/'
-        << d.Get_EPSquare(chess::mdbaAfter) << '|' << d.Get_ChunkIndex() << '|'
-        << d.Get_VaryLineKey() << '|' << d.Get_BeforeImage() << '|' << d.Get_AfterImage() << ']';
-}
 
 std::string describe_game(Fixture& f, int32_t result) {
     std::ostringstream out;
@@ -100,7 +47,7 @@ std::string describe_game(Fixture& f, int32_t result) {
                 chess::imovecell* cell = list.MoveCell(row, col);
                 if (!cell) continue;
                 out << ' ' << row << ',' << col << ':' << cell->CellType() << ':' << cell->Text();
-                if (auto d = cell->MoveDetail()) describe_record(out, *d);
+                if (auto d = cell->MoveDetail()) pgn::testing::DescribeRecord(out, *d);
             }
         out << '\n';
     }
@@ -114,21 +61,21 @@ TEST(LoadPin, GeneratedGamesLoadAsRecorded) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     const std::string text = bytes.str();
-    ASSERT_EQ(fnv1a(text), kFileChecksum) << "the generator wrote another file";
-    const std::vector<std::string> games = split_games(text);
+    ASSERT_EQ(pgn::testing::Fnv1a(text), kFileChecksum) << "the generator wrote another file";
+    const std::vector<std::string> games = pgn::testing::SplitGames(text);
     ASSERT_EQ(games.size(), 2000u);
 
     std::string dump;
     Fixture editor, viewer;
     viewer.File().Let_Viewer(true);
     for (size_t i = 0; i < games.size(); ++i) {
-        const std::string game = variant(games[i], i);
+        const std::string game = pgn::testing::PinVariant(games[i], i);
         Fixture& f = i % 10 == 9 ? viewer : editor;
         const int32_t result = f.game->LoadPGNFromBuffer(game);
         dump += "game " + std::to_string(i) + '\n' + describe_game(f, result) + '\n';
     }
     if (const char* path = std::getenv("ORVANTA_PIN_DUMP")) std::ofstream(path) << dump;
-    EXPECT_EQ(fnv1a(dump), kLoadChecksum);
+    EXPECT_EQ(pgn::testing::Fnv1a(dump), kLoadChecksum);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "chess/igamecontrol.h"
 #include "com/propertybag.h"
 #include "controls/table/cmovelist.h"
+#include "pgn/testing/pinsupport.h"
 #include "ui/app.h"
 
 #include <gtest/gtest.h>
@@ -29,60 +30,6 @@ namespace {
 
 constexpr uint64_t kFileChecksum = 3462518457701682640ULL;
 constexpr uint64_t kPinChecksum = 7680392906351071836ULL;
-
-uint64_t fnv1a(const std::string& s) {
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-std::vector<std::string> split_games(const std::string& text) {
-    std::vector<std::string> games;
-    size_t start = 0, pos = 0;
-    bool in_moves = false;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const bool tag = text[pos] == '[';
-        if (tag && in_moves) {
-            games.push_back(text.substr(start, pos - start));
-            start = pos;
-            in_moves = false;
-        } else if (!tag && end > pos + 1) {
-            in_moves = true;
-        }
-        pos = end + 1;
-    }
-    if (start < text.size()) games.push_back(text.substr(start));
-    return games;
-}
-
-// Some games damaged on purpose, so that the error paths are pinned as well.
-std::string variant(const std::string& game, size_t i) {
-    if (i % 13 == 7) return game.substr(0, game.size() * 3 / 5);
-    if (i % 17 == 3) {
-        std::string s = game;
-        size_t moves = s.find("\r\n\r\n");
-        size_t at = moves == std::string::npos ? std::string::npos : s.find('N', moves);
-        if (at != std::string::npos) s[at] = 'B';
-        return s;
-    }
-    if (i % 19 == 11) return game + " {";
-    return game;
-}
-
-void describe_record(std::ostream& out, chess::CMoveDetail& d) {
-    out << " [" << d.Get_PGNMove() << '|' << d.Get_MoveColor() << '|'
-        << d.Get_MoveSquare(chess::mdbaBefore) << d.Get_MoveSquare(chess::mdbaAfter) << '|'
-        << d.Get_PromoteTo() << '|' << d.Get_Opinion() << '|' << d.Get_Comment() << '|'
-        << d.Get_KingStatus() << '|' << d.Get_CastlingFlags(chess::mdbaBefore) << '/'
-        << d.Get_CastlingFlags(chess::mdbaAfter) << '|' << d.Get_EPSquare(chess::mdbaBefore) << '/'
-        << d.Get_EPSquare(chess::mdbaAfter) << '|' << d.Get_ChunkIndex() << '|'
-        << d.Get_VaryLineKey() << '|' << d.Get_BeforeImage() << '|' << d.Get_AfterImage() << ']';
-}
 
 table::CMovelist* list_of(chess::CGame& game, int32_t line) {
     return dynamic_cast<table::CMovelist*>(game.Get_GameLine(line)->Get_MoveList().get());
@@ -113,7 +60,7 @@ void describe_lines(std::ostream& out, chess::CGame& game) {
                 if (!cell) continue;
                 out << ' ' << row << ',' << col << ':' << cell->Get_CellType() << ':'
                     << cell->Get_Text() << ':' << cell->Get_Bold() << cell->Get_IsThreat();
-                if (auto d = cell->Get_MoveDetail()) describe_record(out, *d);
+                if (auto d = cell->Get_MoveDetail()) pgn::testing::DescribeRecord(out, *d);
             }
         out << '\n';
     }
@@ -196,8 +143,8 @@ protected:
         std::stringstream bytes;
         bytes << in.rdbuf();
         const std::string text = bytes.str();
-        EXPECT_EQ(fnv1a(text), kFileChecksum) << "the generator wrote another file";
-        return split_games(text);
+        EXPECT_EQ(pgn::testing::Fnv1a(text), kFileChecksum) << "the generator wrote another file";
+        return pgn::testing::SplitGames(text);
     }
 
     // The first spawn cell of the main line's list, or none.
@@ -238,7 +185,7 @@ TEST_F(DisplayPin, GeneratedGamesShowAsRecorded) {
     HiddenPad hidden;
     std::string dump;
     for (size_t i = 0; i < all.size(); ++i) {
-        const std::string text = variant(all[i], i);
+        const std::string text = pgn::testing::PinVariant(all[i], i);
         game().Let_GameMode(chess::pqxgmPlay);
         events.clear();
         int32_t result = game().LoadPGNFromBuffer(text);
@@ -260,7 +207,7 @@ TEST_F(DisplayPin, GeneratedGamesShowAsRecorded) {
     }
     EXPECT_TRUE(abends.empty()) << abends.front();
     if (const char* path = std::getenv("ORVANTA_PIN_DUMP")) std::ofstream(path) << dump;
-    EXPECT_EQ(fnv1a(dump), kPinChecksum);
+    EXPECT_EQ(pgn::testing::Fnv1a(dump), kPinChecksum);
 }
 
 // A hidden control with its display updates off loads every game to the same lines, moves,
@@ -279,7 +226,7 @@ TEST_F(DisplayPin, WithoutDisplayUpdatesGamesLoadAlikeAndShowWhenTheyAreOnAgain)
     };
     std::string untouched = face(quiet.pad);
     for (size_t i = 0; i < all.size(); i += 3) {
-        const std::string text = variant(all[i], i);
+        const std::string text = pgn::testing::PinVariant(all[i], i);
         chess::CGame& a = *shown.pad.Get_Game();
         chess::CGame& b = *quiet.pad.Get_Game();
         const int32_t ra = a.LoadPGNFromBuffer(text), rb = b.LoadPGNFromBuffer(text);
