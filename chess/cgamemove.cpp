@@ -181,11 +181,6 @@ bool cgamemove::is_promotion_ok(csquare& from, csquare& to) {
 
 void cgamemove::do_stock_move(csquare& from, csquare& to) {
     if (from.Get_SquareIndex() == to.Get_SquareIndex() || from.Get_ManColor() == 0) return;
-    if (board_->Tracer().Tracing()) {
-        to.Let_Man(from.Get_Man());
-        from.Let_Man(" ");
-        return;
-    }
     board_->Let_IXCode(to.Get_SquareIndex(), from.Get_AscMan());
     board_->Let_IXCode(from.Get_SquareIndex(), menrules::kEmpty);
 }
