@@ -44,7 +44,7 @@ int32_t CMovelist::kind_at(int32_t row, int32_t col) {
 
 void CMovelist::cell_create(int32_t row, int32_t col) {
     CellRef& place = slot(row, col);
-    if (place) cell_destroy(row, col);
+    if (place) place->FreeObjects();
     place = std::make_shared<CMovecell>();
     place->Let_Row(row);
     place->Let_Col(col);
@@ -56,6 +56,7 @@ void CMovelist::cell_destroy(int32_t row, int32_t col) {
     if (!place) return;
     place->FreeObjects();
     place.reset();
+    holes_ = true;
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
@@ -65,7 +66,10 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
         target.reset();
     }
     CMovecell* source = at(sr, sc);
-    if (!source) return;
+    if (!source) {
+        holes_ = true;
+        return;
+    }
     target = source->CopyObject(viewer_ ? nullptr : this, tr, tc);
     // The viewer's cells keep no list, but they too stand at their new place.
     target->Let_Row(tr);
@@ -79,8 +83,11 @@ void CMovelist::Let_GridRows(int32_t rows) {
         if (rows > present) {
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
-            // Every empty place gets a cell, the new rows' and any an edit left empty.
-            for (size_t i = 0; i < cells_.size(); ++i)
+            // Every empty place gets a cell, the new rows' and any an edit left empty (only
+            // then are the rows there already looked through).
+            const size_t from = holes_ || present < 0 ? 0 : size_t(present) * 3;
+            holes_ = false;
+            for (size_t i = from; i < cells_.size(); ++i)
                 if (!cells_[i]) cell_create(int32_t(i / 3), int32_t(i % 3));
         } else if (rows < present) {
             for (int32_t r = present - 1; r >= rows; --r)

@@ -207,6 +207,7 @@ private:
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
     int32_t table_rows_ = -1;         // rows as last sized; -1 before the first sizing
+    bool holes_ = false;              // a place of the table may have lost its cell
     int32_t grid_rows_ = 0;
     imlgame* game_ = nullptr;
     imlline* gameline_ = nullptr;
