@@ -264,8 +264,8 @@ int32_t cpgnline::DoPass2() {
                     break;
                 case Move:
                 case NullMove:
+                    // Pass 3 gives the record its move text as it tries the move.
                     c.detail = new_record();
-                    c.detail->Let_PGNMove(std::string(trim_view(c.text)));
                     last_move_chunk_ = i;
                     break;
                 case Comment:
