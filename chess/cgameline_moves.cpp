@@ -49,6 +49,13 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
 int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
                              const std::string& promote, const std::string& comment,
                              const std::string& opinion, int32_t kingStatus) {
+    return move_piece(from, to, promote, comment, opinion, kingStatus, nullptr);
+}
+
+int32_t cgameline::move_piece(const std::string& from, const std::string& to,
+                              const std::string& promote, const std::string& comment,
+                              const std::string& opinion, int32_t kingStatus,
+                              std::shared_ptr<CMoveDetail> held) {
     // An error on the way counts as not recorded (1).
     return common::Guarded(
         Tracer(), kModule, "MovePiece", int32_t{1},
@@ -70,7 +77,7 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
             csquare* fromSq = board_->Get_ANSquare(f);
             csquare* toSq = board_->Get_ANSquare(t);
             if (!fromSq || !toSq) return;
-            auto held = std::make_shared<CMoveDetail>();
+            if (!held) held = std::make_shared<CMoveDetail>();
             CMoveDetail& record = *held;
             fill_before(record, f, t, promote, comment, opinion);
             const int32_t color = fromSq->Get_ManColor();
@@ -90,15 +97,18 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
 }
 
 int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& to,
-                                    const std::string& promote, const std::string& comment,
-                                    const std::string& opinion, int32_t kingStatus) {
-    if (!game_move_) return MovePiece(from, to, promote, comment, opinion, kingStatus);
+                                    const std::string& promote, const std::string& opinion,
+                                    std::shared_ptr<CMoveDetail> record) {
+    const std::string comment = record ? record->Get_Comment() : std::string();
+    const int32_t kingStatus = record ? record->Get_KingStatus() : int32_t{ksSafe};
+    if (!game_move_)
+        return move_piece(from, to, promote, comment, opinion, kingStatus, std::move(record));
     struct checked {
         cgamemove& executor;
         ~checked() { executor.Let_MovesChecked(false); }
     } scope{*game_move_};
     game_move_->Let_MovesChecked(true);
-    return MovePiece(from, to, promote, comment, opinion, kingStatus);
+    return move_piece(from, to, promote, comment, opinion, kingStatus, std::move(record));
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,

@@ -259,12 +259,10 @@ void cpgnmove::do_standard_move() {
     const int32_t code = static_cast<unsigned char>(man[0]);
     std::string candidate;
     int count = 0;
-    // A pawn reaches the target only from its own file or a file beside it.
-    const bool pawn = code == 'P' || code == 'p';
-    const int32_t targetFile = menrules::FileOf(target);
-    for (int32_t i = 1; i <= 64 && target >= 1 && live; ++i) {
-        if (men[i] != code) continue;
-        if (pawn && std::abs(menrules::FileOf(i) - targetFile) > 1) continue;
+    menrules::Squares origins;
+    if (live) menrules::Origins(men, code, target, origins);
+    for (int32_t n = 0; n < origins.n; ++n) {
+        const int32_t i = origins.sq[n];
         if (!board_->Get_IXSquare(i)) continue;
         if (!menrules::Reaches(men, i, target)) continue;
         const std::string& name = BStatic::SquareNames[i];

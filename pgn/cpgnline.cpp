@@ -428,7 +428,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             const std::string& text = chunks_[i].text;
 
             if (color != 1 && color != 2) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 return;
             }
             // The move is decoded and checked on the line's own board, which holds the
@@ -443,13 +443,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
             move_parser_->Let_PlayMove(true);
             if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 return;
             }
-            p3_fill_record(r, board_before_, move_parser_->Get_FromSquare(),
-                           move_parser_->Get_ToSquare(), move_parser_->Get_PromoteTo(),
-                           move_parser_->Get_Opinion());
-
             // The game's first move in play mode sets the line up afresh.
             if (game_->Get_GameMode() != chess::pqxgmPlay) {
                 play_mode();
@@ -458,14 +454,14 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             line_current_ = false;
             gameline_->Let_CastlingFlags(castling_flags_);
             gameline_->Let_EPSquare(ep_square_);
-            // The record holds the decoder's squares, promotion and opinion.
+            // The chunk's record becomes the move list's: filled by the line with the
+            // decoder's squares, promotion and opinion, as the line fills a record of its own.
+            r.Let_ChunkIndex(0);
             int32_t added = gameline_->MoveCheckedPiece(
                 move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
-                move_parser_->Get_PromoteTo(), r.Get_Comment(), move_parser_->Get_Opinion(),
-                r.Get_KingStatus());
+                move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
+            if (!p3_recorded(added, i)) return;
             const auto& men = board->ManCodes();
-            r.Let_AfterBoard(men);
-            if (!p3_recorded(added, r)) return;
             board_before_.assign(men.begin(), men.end());
             line_current_ = true;
         },
@@ -482,13 +478,13 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
             // An error already recorded (a format error of pass 1) keeps its own text.
             if (!prepare_move(r, *error, color, i)) return;
 
-            p3_fill_record(r, board_before_, "", "", "", "");
+            p3_fill_null_record(r);
 
             play_mode();
             gameline_->Let_EPSquare("");
             int32_t added =
                 gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
-            p3_recorded(added, r);
+            p3_recorded(added, i);
         },
         color, i);
 }
@@ -516,6 +512,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
             chess::CMoveDetail& r = *chunks_[i].detail;
             r.CopyAllFrom(&p);
+            // That record is the move list's: what the move left is not the start's.
+            r.Let_EPSquare(chess::mdbaAfter, "");
+            r.Let_CastlingFlags(chess::mdbaAfter, "");
+            r.Let_KingStatus(chess::ksSafe);
             if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
             v->Let_StartDetail(r);
             v->Let_Linked(true);
@@ -544,7 +544,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             move_parser_->Let_PGNMove((rc == 1 ? "W" : "B") + r.Get_PGNMove());
             if (move_parser_->Get_FromSquare().empty() || !move_parser_->Get_ErrorText().empty() ||
                 (rc != 1 && rc != 2)) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 error->Let_GameLineIndex(n);
                 return;
             }
@@ -559,7 +559,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             play_mode();
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
             if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 error->Let_GameLineIndex(n);
                 if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
             }
@@ -567,19 +567,17 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
         color, i);
 }
 
-// What the two move steps write into the record before the line plays the move.
-void cpgnline::p3_fill_record(chess::CMoveDetail& r, const chess::BoardArray& after,
-                              const std::string& from, const std::string& to,
-                              const std::string& promote, const std::string& opinion) {
-    r.Let_Before(from, to, promote, board_before_, ep_square_, castling_flags_, opinion);
-    r.Let_AfterBoard(after);
+// A null move's record: the board stays as it stood.
+void cpgnline::p3_fill_null_record(chess::CMoveDetail& r) {
+    r.Let_Before("", "", "", board_before_, ep_square_, castling_flags_, "");
+    r.Let_AfterBoard(board_before_);
 }
 
 // The shared ending of the two move steps: a move the line did not record is an error;
 // otherwise the line's rights and e.p. square are those before the next move.
-bool cpgnline::p3_recorded(int32_t added, chess::CMoveDetail& r) {
+bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
     if (added != 0) {
-        p3_set_error_info(r);
+        p3_set_error_info(chunk);
         CPGNError* error = loader_->Get_PGNError();
         if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
         return false;
@@ -589,11 +587,11 @@ bool cpgnline::p3_recorded(int32_t added, chess::CMoveDetail& r) {
     return true;
 }
 
-void cpgnline::p3_set_error_info(chess::CMoveDetail& r) {
+void cpgnline::p3_set_error_info(int32_t chunk) {
     CPGNError* error = loader_->Get_PGNError();
     error->Let_Error(true);
     error->Let_ErrorText(move_parser_ ? move_parser_->Get_ErrorText() : std::string());
-    error->Let_ChunkIndex(r.Get_ChunkIndex());
+    error->Let_ChunkIndex(chunk);
     error->Let_GameLineIndex(index_);
     std::shared_ptr<chess::imovelist> list = gameline_ ? RecordList(*gameline_) : nullptr;
     std::string w = hooks::LastMoveColorAndNumber(list.get());
