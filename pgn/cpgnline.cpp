@@ -183,11 +183,13 @@ int32_t cpgnline::DoPass1() {
             chunks_.reserve((end_ - rest_) / 5 + 2);
             chunks_.emplace_back();
             pass1::Pieces pieces;
+            auto keep = [this](int32_t kind, std::string_view text) {
+                Chunk& c = chunks_.emplace_back();
+                c.kind = kind;
+                c.text.assign(text);
+            };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
-                           (error && error->Get_Error()) || cancel_requested_, pieces,
-                           [this](int32_t kind, std::string&& text) {
-                               chunks_.push_back(Chunk{kind, std::move(text), nullptr});
-                           });
+                           (error && error->Get_Error()) || cancel_requested_, pieces, keep);
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
             move_count_ = pieces.move_count;
@@ -262,8 +264,8 @@ int32_t cpgnline::DoPass2() {
                     break;
                 case Move:
                 case NullMove:
+                    // Pass 3 gives the record its move text as it tries the move.
                     c.detail = new_record();
-                    c.detail->Let_PGNMove(std::string(trim_view(c.text)));
                     last_move_chunk_ = i;
                     break;
                 case Comment:
