@@ -142,10 +142,12 @@ public:
     int32_t MovePiece(const std::string& from, const std::string& to, const std::string& promote,
                       const std::string& comment, const std::string& opinion, int32_t kingStatus);
     // MovePiece for a move a decoder found and checked on the line's board (cpgnmove with
-    // PlayMove off): the mover's king is not tested again.
+    // PlayMove off): the mover's king is not tested again. The move is recorded in record
+    // (a fresh one when null), which holds the move's comment; it is filled as MovePiece
+    // fills its own and handed to the move list.
     int32_t MoveCheckedPiece(const std::string& from, const std::string& to,
-                             const std::string& promote, const std::string& comment,
-                             const std::string& opinion, int32_t kingStatus);
+                             const std::string& promote, const std::string& opinion,
+                             std::shared_ptr<CMoveDetail> record);
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
                      const std::string& opinion, int32_t kingStatus);
@@ -182,10 +184,13 @@ private:
     bool pgn_loading();
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);
+    int32_t move_piece(const std::string& from, const std::string& to, const std::string& promote,
+                       const std::string* comment, const std::string& opinion, int32_t kingStatus,
+                       std::shared_ptr<CMoveDetail> held);
     // The board's man codes, through the traced getter only while the board traces.
     std::span<const int32_t> board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
-                     const std::string& promote, const std::string& comment,
+                     const std::string& promote, const std::string* comment,
                      const std::string& opinion);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);

@@ -61,6 +61,11 @@ int32_t cgamemove::king_status(int32_t kingColor, int32_t lastMover) {
     return board_->Get_KingStatus(kingColor, lastMover, line_->Get_EPSquare());
 }
 
+int32_t cgamemove::king_status(int32_t kingColor, int32_t lastMover, const std::string& epSquare) {
+    return board_->Tracer().Tracing() ? king_status(kingColor, lastMover)
+                                      : board_->Get_KingStatus(kingColor, lastMover, epSquare);
+}
+
 void cgamemove::Move(csquare& from, csquare& to, const std::string& promoteTo) {
     common::Guarded(
         BStatic::Tracer, kObject, "Move", [&] { move_body(from, to, promoteTo); },
@@ -71,10 +76,16 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     pgn_move_.clear();
     if (!board_ || !line_) return;
     // The men to put back if the move is refused (read through the getter when traced).
+    // Nothing before the move is judged changes the line's e.p. square and rights: they are
+    // read and put back only when traced.
     const menrules::Men saved = board_->ManCodes();
-    if (board_->Tracer().Tracing()) board_->Get_BoardArray();
-    const std::string savedEp = line_->Get_EPSquare();
-    const std::string savedFlags = line_->Get_CastlingFlags();
+    const bool traced = board_->Tracer().Tracing();
+    std::string savedEp, savedFlags;
+    if (traced) {
+        board_->Get_BoardArray();
+        savedEp = line_->Get_EPSquare();
+        savedFlags = line_->Get_CastlingFlags();
+    }
     const int32_t color = from.Get_ManColor();
     const int32_t opponent = BStatic::OtherColor(color);
     if (color == 0) { // nothing to move
@@ -131,16 +142,18 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     if (refused) {
         if (!quiet) illegal_move();
         board_->Let_BoardArray(BoardArray(saved.begin(), saved.end()));
-        line_->Let_EPSquare(savedEp);
-        line_->Let_CastlingFlags(savedFlags);
+        if (traced) {
+            line_->Let_EPSquare(savedEp);
+            line_->Let_CastlingFlags(savedFlags);
+        }
         return;
     }
 
-    set_ep_square(from, to);
+    const std::string ep = set_ep_square(from, to);
     if (board_->Get_FastLoad()) {
         king_status_ = ksSafe;
     } else {
-        king_status_ = king_status(opponent, color);
+        king_status_ = king_status(opponent, color, ep);
         if (king_status_ == ksCheck) text += "+";
         if (king_status_ == ksMate) text += "++";
     }
@@ -234,7 +247,7 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
     return "=" + std::string(1, static_cast<char>(std::toupper(letter[0])));
 }
 
-void cgamemove::set_ep_square(csquare& from, csquare& to) {
+std::string cgamemove::set_ep_square(csquare& from, csquare& to) {
     std::string ep;
     const int32_t man = to.Get_AscMan();
     if ((man == 'P' || man == 'p') && from.Get_File() == to.Get_File()) {
@@ -243,6 +256,7 @@ void cgamemove::set_ep_square(csquare& from, csquare& to) {
         if (color == 2 && from.Get_Rank() == 7 && to.Get_Rank() == 5) ep = from.Get_ANFile() + "6";
     }
     line_->Let_EPSquare(ep);
+    return ep;
 }
 
 void cgamemove::set_castling_flags(csquare& square) {

@@ -37,7 +37,7 @@ public:
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
     // The SAN text of the last move, empty when it was refused.
-    std::string Get_PGNMove() const { return pgn_move_; }
+    const std::string& Get_PGNMove() const { return pgn_move_; }
     // The status of the opponent's king after the last move that stood.
     int32_t Get_KingStatus() const { return king_status_; }
     std::string Get_Module() const { return "cgamemove"; }
@@ -50,9 +50,12 @@ private:
     void do_castling(csquare& from, csquare& to);
     bool do_ep_capture(csquare& from, csquare& to);
     std::string do_pawn_promotion(csquare& from, csquare& to, const std::string& promoteTo);
-    void set_ep_square(csquare& from, csquare& to);
+    // Sets the line's e.p. square after the move and returns it.
+    std::string set_ep_square(csquare& from, csquare& to);
     void set_castling_flags(csquare& square);
     int32_t king_status(int32_t kingColor, int32_t lastMover);
+    // With the e.p. square known (read from the line when traced).
+    int32_t king_status(int32_t kingColor, int32_t lastMover, const std::string& epSquare);
     bool pgn_loading();
     void illegal_move();
 

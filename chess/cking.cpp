@@ -4,9 +4,11 @@
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/csquare.h"
+#include "chess/menrules.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace chess {
@@ -68,13 +70,15 @@ bool cking::standard_move(csquare& from, csquare& to) {
     if (std::abs(to.Get_Rank() - from.Get_Rank()) > 1 ||
         std::abs(to.Get_File() - from.Get_File()) > 1)
         return false;
-    if (common::TrimBlanks(to.Get_Man()).empty()) {
-        short_move_ = from.Get_Piece() + to.Get_ANSquare();
-        move_type_ = mtStandard;
-    } else if (to.Get_ManColor() != from.Get_ManColor()) {
-        short_move_ = from.Get_Piece() + "x" + to.Get_ANSquare();
-        move_type_ = mtStandard;
-    }
+    const menrules::Men& men = board().ManCodes();
+    const int32_t king = men[from.Get_SquareIndex()];
+    const bool capture = men[to.Get_SquareIndex()] != menrules::kEmpty;
+    if (capture && to.Get_ManColor() == from.Get_ManColor()) return true;
+    short_move_.clear();
+    if (king != menrules::kEmpty) short_move_ += static_cast<char>(std::toupper(king));
+    if (capture) short_move_ += 'x';
+    short_move_ += BStatic::SquareNames[to.Get_SquareIndex()];
+    move_type_ = mtStandard;
     return true;
 }
 

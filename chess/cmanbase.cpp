@@ -47,9 +47,11 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     std::string others;
     menrules::Men trial; // made on the first other man that reaches the target
     bool made = false;
-    for (int32_t i = 1; i <= 64; ++i) {
-        if (codes[i] != letter || i == from.Get_SquareIndex()) continue;
-        if (!menrules::Reaches(codes, i, target)) continue;
+    menrules::Squares origins;
+    menrules::Origins(codes, letter, target, origins);
+    for (int32_t n = 0; n < origins.n; ++n) {
+        const int32_t i = origins.sq[n];
+        if (i == from.Get_SquareIndex() || !menrules::Reaches(codes, i, target)) continue;
         // The trial move is made on a copy of the men and taken back; the board never
         // changes. A board in fast-load mode reports every king safe.
         if (!b.Get_FastLoad()) {

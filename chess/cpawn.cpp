@@ -3,6 +3,7 @@
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/csquare.h"
+#include "chess/menrules.h"
 #include "common/cdebug.h"
 
 #include <cstdlib>
@@ -62,15 +63,17 @@ std::string cpawn::EligibleSquares(csquare& objSquare) {
 
 bool cpawn::advance(csquare& from, csquare& to, int32_t color) {
     const Side& s = side_of(color);
-    if (to.Get_File() != from.Get_File() || !to.Get_Piece().empty()) return false;
+    const menrules::Men& men = board().ManCodes();
+    if (to.Get_File() != from.Get_File() || men[to.Get_SquareIndex()] != menrules::kEmpty)
+        return false;
     if (to.Get_Rank() == from.Get_Rank() + s.step) {
-        short_move_ = to.Get_ANSquare();
+        short_move_ = BStatic::SquareNames[to.Get_SquareIndex()];
         move_type_ = to.Get_Rank() == s.last_rank ? mtPromotion : mtStandard;
         return true;
     }
     if (to.Get_Rank() == from.Get_Rank() + 2 * s.step && from.Get_Rank() == s.start_rank &&
-        board().Get_ANMan(BStatic::FileRankAN(from.Get_File(), from.Get_Rank() + s.step)).empty()) {
-        short_move_ = to.Get_ANSquare();
+        men[menrules::At(from.Get_File(), from.Get_Rank() + s.step)] == menrules::kEmpty) {
+        short_move_ = BStatic::SquareNames[to.Get_SquareIndex()];
         move_type_ = mtStandard;
         return true;
     }
@@ -81,15 +84,21 @@ bool cpawn::capture(csquare& from, csquare& to, int32_t color) {
     const Side& s = side_of(color);
     if (to.Get_Rank() != from.Get_Rank() + s.step || std::abs(to.Get_File() - from.Get_File()) != 1)
         return false;
-    std::string text = from.Get_ANSquare().substr(0, 1) + "x" + to.Get_ANSquare();
+    const menrules::Men& men = board().ManCodes();
+    const std::string& target = BStatic::SquareNames[to.Get_SquareIndex()];
     if (to.Get_ManColor() == s.enemy) {
-        short_move_ = text;
+        short_move_.assign(1, BStatic::SquareNames[from.Get_SquareIndex()][0]);
+        short_move_ += 'x';
+        short_move_ += target;
         move_type_ = to.Get_Rank() == s.last_rank ? mtPromotion : mtStandard;
         return true;
     }
-    if (from.Get_Rank() == s.ep_rank && to.Get_Piece().empty() &&
-        board().Get_ANMan(BStatic::FileRankAN(to.Get_File(), from.Get_Rank())) == s.enemy_pawn) {
-        short_move_ = text + " ep";
+    if (from.Get_Rank() == s.ep_rank && men[to.Get_SquareIndex()] == menrules::kEmpty &&
+        men[menrules::At(to.Get_File(), from.Get_Rank())] == s.enemy_pawn[0]) {
+        short_move_.assign(1, BStatic::SquareNames[from.Get_SquareIndex()][0]);
+        short_move_ += 'x';
+        short_move_ += target;
+        short_move_ += " ep";
         move_type_ = mtEnPassant;
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace chess::menrules {
 namespace {
@@ -130,6 +132,55 @@ bool Reaches(const Men& men, int32_t square, int32_t target) {
     default:
         return false;
     }
+}
+
+void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
+    out.n = 0;
+    if (target < 1 || target > 64) return;
+    const int32_t file = FileOf(target), rank = RankOf(target);
+    const auto add = [&](int32_t f, int32_t r) {
+        if (const int32_t s = At(f, r); s && men[s] == code) out.add(s);
+    };
+    // The first man on each ray from the target is the only one on it that may reach it.
+    const auto rays = [&](std::initializer_list<std::pair<int32_t, int32_t>> steps) {
+        for (auto [df, dr] : steps)
+            for (int32_t f = file + df, r = rank + dr; At(f, r); f += df, r += dr)
+                if (men[At(f, r)] != kEmpty) {
+                    add(f, r);
+                    break;
+                }
+    };
+    switch (Kind(code)) {
+    case 'K':
+    case 'N': {
+        static constexpr std::pair<int32_t, int32_t> kKing[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                                {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+        static constexpr std::pair<int32_t, int32_t> kKnight[] = {
+            {-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}};
+        for (auto [df, dr] : Kind(code) == 'K' ? kKing : kKnight)
+            add(file + df, rank + dr);
+        break;
+    }
+    case 'P': {
+        const int32_t back = -pawn_step(ColorOf(code) == 1 ? 1 : 2);
+        for (int32_t df = -1; df <= 1; ++df)
+            add(file + df, rank + back);
+        add(file, rank + 2 * back);
+        break;
+    }
+    case 'Q':
+        rays({{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+        break;
+    case 'R':
+        rays({{0, -1}, {0, 1}, {-1, 0}, {1, 0}});
+        break;
+    case 'B':
+        rays({{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+        break;
+    default:
+        return;
+    }
+    std::sort(out.sq, out.sq + out.n);
 }
 
 // The king and the pawn name no target: either attacks when it touches a king of the other

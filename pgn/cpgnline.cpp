@@ -183,11 +183,13 @@ int32_t cpgnline::DoPass1() {
             chunks_.reserve((end_ - rest_) / 5 + 2);
             chunks_.emplace_back();
             pass1::Pieces pieces;
+            auto keep = [this](int32_t kind, std::string_view text) {
+                Chunk& c = chunks_.emplace_back();
+                c.kind = kind;
+                c.text.assign(text);
+            };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
-                           (error && error->Get_Error()) || cancel_requested_, pieces,
-                           [this](int32_t kind, std::string&& text) {
-                               chunks_.push_back(Chunk{kind, std::move(text), nullptr});
-                           });
+                           (error && error->Get_Error()) || cancel_requested_, pieces, keep);
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
             move_count_ = pieces.move_count;
@@ -262,8 +264,8 @@ int32_t cpgnline::DoPass2() {
                     break;
                 case Move:
                 case NullMove:
+                    // Pass 3 gives the record its move text as it tries the move.
                     c.detail = new_record();
-                    c.detail->Let_PGNMove(std::string(trim_view(c.text)));
                     last_move_chunk_ = i;
                     break;
                 case Comment:
@@ -397,21 +399,15 @@ int32_t cpgnline::DoPass3() {
         index_);
 }
 
-// The move's record and the error record take the move being tried; false when the record
-// holds an error already.
-bool cpgnline::prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t color, int32_t i) {
+// The error record takes the move being tried; false when it holds an error already.
+bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
     if (error.Get_Error()) return false;
-    const std::string& text = chunks_[i].text;
-    r.Let_Game(game_);
-    r.Let_ChunkIndex(i);
-    r.Let_MoveColor(color);
-    r.Let_PGNMove(text);
     error.Let_Error(false);
     error.Let_MoveColor(color);
     error.Let_ChunkIndex(i);
     error.Let_GameLineIndex(index_);
     error.Let_MoveNumber(move_number_);
-    error.Let_PGNMove(text);
+    error.Let_PGNMove(chunks_[i].text);
     return true;
 }
 
@@ -421,12 +417,11 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         [&] {
             guard_step g(*this);
             CPGNError* error = loader_->Get_PGNError();
-            chess::CMoveDetail& r = *chunks_[i].detail;
-            if (!prepare_move(r, *error, color, i)) return;
+            if (!prepare_error(*error, color, i)) return;
             const std::string& text = chunks_[i].text;
 
             if (color != 1 && color != 2) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 return;
             }
             // The move is decoded and checked on the line's own board, which holds the
@@ -441,13 +436,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
             move_parser_->Let_PlayMove(true);
             if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 return;
             }
-            p3_fill_record(r, board_before_, move_parser_->Get_FromSquare(),
-                           move_parser_->Get_ToSquare(), move_parser_->Get_PromoteTo(),
-                           move_parser_->Get_Opinion());
-
             // The game's first move in play mode sets the line up afresh.
             if (game_->Get_GameMode() != chess::pqxgmPlay) {
                 play_mode();
@@ -456,14 +447,14 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             line_current_ = false;
             gameline_->Let_CastlingFlags(castling_flags_);
             gameline_->Let_EPSquare(ep_square_);
-            // The record holds the decoder's squares, promotion and opinion.
+            // The chunk's record (which holds the move's comment) becomes the move list's:
+            // filled by the line with the decoder's squares, promotion and opinion, as the
+            // line fills a record of its own.
             int32_t added = gameline_->MoveCheckedPiece(
                 move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
-                move_parser_->Get_PromoteTo(), r.Get_Comment(), move_parser_->Get_Opinion(),
-                r.Get_KingStatus());
+                move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
+            if (!p3_recorded(added, i)) return;
             const auto& men = board->ManCodes();
-            r.Let_AfterBoard(men);
-            if (!p3_recorded(added, r)) return;
             board_before_.assign(men.begin(), men.end());
             line_current_ = true;
         },
@@ -478,15 +469,19 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
             CPGNError* error = loader_->Get_PGNError();
             chess::CMoveDetail& r = *chunks_[i].detail;
             // An error already recorded (a format error of pass 1) keeps its own text.
-            if (!prepare_move(r, *error, color, i)) return;
+            if (!prepare_error(*error, color, i)) return;
+            r.Let_Game(game_);
+            r.Let_ChunkIndex(i);
+            r.Let_MoveColor(color);
+            r.Let_PGNMove(chunks_[i].text);
 
-            p3_fill_record(r, board_before_, "", "", "", "");
+            p3_fill_null_record(r);
 
             play_mode();
             gameline_->Let_EPSquare("");
             int32_t added =
                 gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
-            p3_recorded(added, r);
+            p3_recorded(added, i);
         },
         color, i);
 }
@@ -514,6 +509,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
             chess::CMoveDetail& r = *chunks_[i].detail;
             r.CopyAllFrom(&p);
+            // That record is the move list's: what the move left is not the start's.
+            r.Let_EPSquare(chess::mdbaAfter, "");
+            r.Let_CastlingFlags(chess::mdbaAfter, "");
+            r.Let_KingStatus(chess::ksSafe);
             if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
             v->Let_StartDetail(r);
             v->Let_Linked(true);
@@ -542,7 +541,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             move_parser_->Let_PGNMove((rc == 1 ? "W" : "B") + r.Get_PGNMove());
             if (move_parser_->Get_FromSquare().empty() || !move_parser_->Get_ErrorText().empty() ||
                 (rc != 1 && rc != 2)) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 error->Let_GameLineIndex(n);
                 return;
             }
@@ -557,7 +556,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             play_mode();
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
             if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
-                p3_set_error_info(r);
+                p3_set_error_info(i);
                 error->Let_GameLineIndex(n);
                 if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
             }
@@ -565,19 +564,17 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
         color, i);
 }
 
-// What the two move steps write into the record before the line plays the move.
-void cpgnline::p3_fill_record(chess::CMoveDetail& r, const chess::BoardArray& after,
-                              const std::string& from, const std::string& to,
-                              const std::string& promote, const std::string& opinion) {
-    r.Let_Before(from, to, promote, board_before_, ep_square_, castling_flags_, opinion);
-    r.Let_AfterBoard(after);
+// A null move's record: the board stays as it stood.
+void cpgnline::p3_fill_null_record(chess::CMoveDetail& r) {
+    r.Let_Before("", "", "", board_before_, ep_square_, castling_flags_, "");
+    r.Let_AfterBoard(board_before_);
 }
 
 // The shared ending of the two move steps: a move the line did not record is an error;
 // otherwise the line's rights and e.p. square are those before the next move.
-bool cpgnline::p3_recorded(int32_t added, chess::CMoveDetail& r) {
+bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
     if (added != 0) {
-        p3_set_error_info(r);
+        p3_set_error_info(chunk);
         CPGNError* error = loader_->Get_PGNError();
         if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
         return false;
@@ -587,11 +584,11 @@ bool cpgnline::p3_recorded(int32_t added, chess::CMoveDetail& r) {
     return true;
 }
 
-void cpgnline::p3_set_error_info(chess::CMoveDetail& r) {
+void cpgnline::p3_set_error_info(int32_t chunk) {
     CPGNError* error = loader_->Get_PGNError();
     error->Let_Error(true);
     error->Let_ErrorText(move_parser_ ? move_parser_->Get_ErrorText() : std::string());
-    error->Let_ChunkIndex(r.Get_ChunkIndex());
+    error->Let_ChunkIndex(chunk);
     error->Let_GameLineIndex(index_);
     std::shared_ptr<chess::imovelist> list = gameline_ ? RecordList(*gameline_) : nullptr;
     std::string w = hooks::LastMoveColorAndNumber(list.get());

@@ -108,15 +108,13 @@ private:
 
     void format_error(const char* text);
     void p2_add_fen(const std::string& text);
-    bool prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t color, int32_t i);
+    bool prepare_error(CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
     void p3_add_null_move(int32_t color, int32_t i);
     void p3_add_variation(int32_t color, int32_t i);
-    void p3_fill_record(chess::CMoveDetail& r, const chess::BoardArray& after,
-                        const std::string& from, const std::string& to, const std::string& promote,
-                        const std::string& opinion);
-    bool p3_recorded(int32_t added, chess::CMoveDetail& r);
-    void p3_set_error_info(chess::CMoveDetail& r);
+    void p3_fill_null_record(chess::CMoveDetail& r);
+    bool p3_recorded(int32_t added, int32_t chunk);
+    void p3_set_error_info(int32_t chunk);
     void play_mode();
     // The board a variation's first move is decoded on: the loader's.
     chess::CBoard& scratch_board();

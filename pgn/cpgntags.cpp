@@ -87,17 +87,24 @@ std::string cpgntags::trim_quotes(const std::string& text) {
     return std::string(quotes_trimmed(text));
 }
 
-int32_t cpgntags::find_key(const std::string& name) const {
-    std::string key = kernel::vb::UCase(common::TrimBlanks(name));
-    for (size_t i = 0; i < list_.size(); ++i)
-        if (list_[i].key == key) return static_cast<int32_t>(i);
+// The name matches an entry's key (its name in upper case) without regard to case.
+int32_t cpgntags::find_key(std::string_view name) const {
+    const std::string_view trimmed = trim_blanks(name);
+    for (size_t i = 0; i < list_.size(); ++i) {
+        const std::string& key = list_[i].key;
+        if (key.size() != trimmed.size()) continue;
+        size_t k = 0;
+        while (k < key.size() && kernel::vb::UpperChar(trimmed[k]) == key[k])
+            ++k;
+        if (k == key.size()) return static_cast<int32_t>(i);
+    }
     return -1;
 }
 
-int32_t cpgntags::id_index(const std::string& name) {
+int32_t cpgntags::id_index(std::string_view name) {
     int32_t i = find_key(name);
     if (i >= 0) return i;
-    std::string trimmed = common::TrimBlanks(name);
+    std::string trimmed(trim_blanks(name));
     if (!IsTagName(trimmed)) return -1;
     list_.push_back({trimmed, kernel::vb::UCase(trimmed), {}});
     return static_cast<int32_t>(list_.size()) - 1;
@@ -183,7 +190,7 @@ void cpgntags::StoreTagPair(const std::string& chunk) {
             size_t blank = rest.find(' ');
             if (rest.empty() || blank == std::string_view::npos) return;
             std::string value = unescape(quotes_trimmed(rest.substr(blank + 1)));
-            int32_t i = id_index(std::string(rest.substr(0, blank)));
+            int32_t i = id_index(rest.substr(0, blank));
             if (i < 0) return;
             Entry& e = list_[i];
             if (i <= 7 || trim_blanks(e.value).empty())

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -87,10 +88,10 @@ private:
     };
 
     static std::string trim_quotes(const std::string& text);
-    int32_t id_index(const std::string& name);
+    int32_t id_index(std::string_view name);
     bool id_exists(const TagKey& key);
     int32_t var_index(const TagKey& key);
-    int32_t find_key(const std::string& name) const;
+    int32_t find_key(std::string_view name) const;
     std::string formatted_record(int32_t index);
 
     std::vector<Entry> list_;

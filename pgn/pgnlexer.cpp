@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 
 namespace pgn::pass1 {
 
@@ -140,13 +139,24 @@ std::string split_null_move(const std::string& text) {
 }
 
 namespace {
-std::string strip_suffix(std::string_view text) {
-    std::string s(trim_view(text));
-    // Most moves carry no mark at all.
+// The move without its marks: the text itself when it has none (most moves), else the
+// marks taken out of a copy in scratch.
+std::string_view strip_suffix(std::string_view text, std::string& scratch) {
+    const std::string_view t = trim_view(text);
+    // A mark: "+", "#", or "EP" or "E.P." in any case.
     bool marked = false;
-    for (char c : s)
-        if (c == 'e' || c == 'E' || c == '+' || c == '#') marked = true;
-    if (!marked) return s;
+    const size_t n = t.size();
+    for (size_t i = 0; i < n && !marked; ++i) {
+        const char c = t[i];
+        if (c == '+' || c == '#')
+            marked = true;
+        else if ((c | 0x20) == 'e' && i + 1 < n)
+            marked = (t[i + 1] | 0x20) == 'p' ||
+                     (t[i + 1] == '.' && i + 3 < n && (t[i + 2] | 0x20) == 'p' && t[i + 3] == '.');
+    }
+    if (!marked) return t;
+    std::string& s = scratch;
+    s.assign(t);
     while (true) {
         size_t at;
         if ((at = find_nocase(s, "EP")) != std::string::npos)
@@ -163,38 +173,54 @@ std::string strip_suffix(std::string_view text) {
     }
     return s;
 }
+
+// Whether a run of digits stands for a number beyond the 32-bit range.
+bool beyond_int32(std::string_view digits) {
+    int64_t v = 0;
+    for (char c : digits) {
+        v = v * 10 + (c - '0');
+        if (v > INT32_MAX) return true;
+    }
+    return false;
+}
 } // namespace
 
 std::string strip_move_suffix(const std::string& text) {
-    return strip_suffix(text);
+    std::string scratch;
+    return std::string(strip_suffix(text, scratch));
 }
 
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     Pieces out;
     std::vector<Piece>& chunks = out.chunks;
-    CutInto(text, main_line, first_cycle_only, out, [&chunks](int32_t kind, std::string&& piece) {
-        chunks.push_back({kind, std::move(piece)});
-    });
+    auto keep = [&chunks](int32_t kind, std::string_view piece) {
+        chunks.push_back({kind, std::string(piece)});
+    };
+    CutInto(text, main_line, first_cycle_only, out, keep);
     return out;
 }
 
 void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Pieces& out,
-             const std::function<void(int32_t, std::string&&)>& sink) {
+             PieceSink sink) {
     out = Pieces{};
     // The pieces handed on so far, and the kind of the first.
     size_t count = 0;
     int32_t first_kind = Ignore;
-    const auto emit = [&](int32_t kind, std::string&& piece) {
+    const auto emit = [&](int32_t kind, std::string_view piece) {
         if (count++ == 0) first_kind = kind;
-        sink(kind, std::move(piece));
+        sink(kind, piece);
     };
+    // A move whose marks were taken out.
+    std::string scratch;
     size_t rest = 0, end = text.size();
+    // The end is trimmed once, at the start; after that only the front moves.
     const auto trim = [&] {
         while (rest < end && text[rest] == ' ')
             ++rest;
-        while (end > rest && text[end - 1] == ' ')
-            --end;
     };
+    trim();
+    while (end > rest && text[end - 1] == ' ')
+        --end;
     // Detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
     const auto skip_marks = [&] {
         while (true) {
@@ -215,10 +241,9 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
     // A piece's text: a part of the text, or a move made of one.
     const auto add = [&](int32_t kind, std::string_view piece) {
         piece = trim_view(piece);
-        if (!piece.empty()) emit(kind, std::string(piece));
+        if (!piece.empty()) emit(kind, piece);
     };
     bool tags_done = false;
-    trim();
     do {
         skip_marks();
         std::string_view s(text.data() + rest, end - rest);
@@ -307,26 +332,26 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
                         }
                     }
                     if (word.empty()) {
+                        // The piece begins at no blank and ends before one.
                         size_t blank = 0;
                         while (blank < s.size() && s[blank] != ' ')
                             ++blank;
-                        if (blank == s.size()) blank = std::string_view::npos;
-                        word = trim_view(s.substr(0, blank));
-                        rest = blank == std::string_view::npos ? end : rest + blank;
+                        word = s.substr(0, blank);
+                        rest = blank == s.size() ? end : rest + blank;
                     }
                     if (is_digit(word.empty() ? '\0' : word[0]) && is_number(word)) {
                         number = true;
                     } else if (!word.empty() && word[0] != '.') {
-                        std::string m = strip_suffix(word);
+                        const std::string_view m = strip_suffix(word, scratch);
                         if (!m.empty()) {
-                            const int32_t kind = m == "nul" ? NullMove : Move;
-                            emit(kind, std::move(m));
+                            emit(m == "nul" ? NullMove : Move, m);
                             ++out.move_count;
                         }
                     }
                 }
                 if (number) {
-                    if (leading_number(word) > INT32_MAX)
+                    // The word is all digits.
+                    if (beyond_int32(word))
                         out.error = kBadMoveNumber;
                     else
                         add(MoveNumber, word);

@@ -115,28 +115,54 @@ void comments_semicolon(std::string& text) {
     text = std::move(out);
 }
 
-void blank_newlines(std::string& text) {
+namespace {
+
+// CR, LF and NUL (and with tabs also tabs) become one blank each, a CR LF inside a brace
+// comment one blank in all, in place: the text can only get shorter.
+void blank_breaks(std::string& text, bool tabs) {
     // Inside a brace comment a CR LF is one break, written where a long comment was broken
-    // at a blank: it reads back as that one blank. The text is rewritten in place: it can
-    // only get shorter.
-    static constexpr stops kStops(std::string_view("{}\r\n\0", 5));
+    // at a blank: it reads back as that one blank.
+    static constexpr stops kBreaks(std::string_view("{}\r\n\0", 5));
+    static constexpr stops kBreaksAndTabs(std::string_view("{}\r\n\0\t", 6));
+    const stops& stop = tabs ? kBreaksAndTabs : kBreaks;
     bool comment = false;
-    size_t out = 0;
+    char* const p = text.data();
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        char c = text[i];
-        if (!kStops(c)) {
-            text[out++] = c;
+    size_t i = 0;
+    // Until the first CR LF of a comment nothing moves: only the stops are looked at.
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (!stop(c)) continue;
+        if (c == '{')
+            comment = true;
+        else if (c == '}')
+            comment = false;
+        else if (comment && c == '\r' && i + 1 < n && p[i + 1] == '\n')
+            break;
+        else
+            p[i] = ' ';
+    }
+    size_t out = i;
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (!stop(c)) {
+            p[out++] = c;
             continue;
         }
         if (c == '{')
             comment = true;
         else if (c == '}')
             comment = false;
-        if (comment && c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-        text[out++] = is_line_end(c) ? ' ' : c;
+        if (comment && c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+        p[out++] = c == '{' || c == '}' ? c : ' ';
     }
     text.resize(out);
+}
+
+} // namespace
+
+void blank_newlines(std::string& text) {
+    blank_breaks(text, false);
     trim_blanks_in_place(text);
 }
 
@@ -150,8 +176,8 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     fileType = file_type(text, viewer);
     text += "\r\n";
     comments_semicolon(text);
-    blank_newlines(text);
-    tabs_to_blanks(text);
+    // The line ends and the tabs in one pass: both become blanks.
+    blank_breaks(text, true);
     trim_blanks_in_place(text);
     return text.empty() ? 2 : 0;
 }

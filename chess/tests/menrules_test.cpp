@@ -35,5 +35,27 @@ TEST(MenRules, ReachesAgreesWithEligible) {
     }
 }
 
+TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
+    std::mt19937 rng(20261232);
+    static constexpr char kMen[] = "KQRBNPkqrbnp";
+    for (int board = 0; board < 3000; ++board) {
+        const Men men = random_men(rng);
+        Squares origins;
+        for (const char* man = kMen; *man; ++man)
+            for (int32_t to = 0; to <= 65; ++to) {
+                Origins(men, *man, to, origins);
+                for (int32_t n = 1; n < origins.n; ++n)
+                    ASSERT_LT(origins.sq[n - 1], origins.sq[n]) << "board " << board;
+                for (int32_t from = 1; from <= 64; ++from) {
+                    if (men[from] != *man || !Reaches(men, from, to)) continue;
+                    ASSERT_TRUE(origins.has(from))
+                        << "board " << board << " man " << *man << " from " << from << " to " << to;
+                }
+                for (int32_t n = 0; n < origins.n; ++n)
+                    ASSERT_EQ(men[origins.sq[n]], *man);
+            }
+    }
+}
+
 } // namespace
 } // namespace chess::menrules
