@@ -74,6 +74,8 @@ public:
     BoardArray Get_BeforeBoard();
     void Let_BeforeBoard(std::span<const int32_t> board);
     BoardArray Get_AfterBoard();
+    // The board after the move in place, read without the tracer.
+    std::span<const int32_t> AfterBoard() const { return after_board_.view(); }
     void Let_AfterBoard(std::span<const int32_t> board);
     std::string Get_BeforeImage();
     std::string Get_AfterImage();

@@ -150,8 +150,11 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     CMovecell& cell = *at(row, col);
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
-    gameline_->Let_BoardArray(move->Get_AfterBoard());
     bool loading = game_->Get_PGNLoading();
+    // Under a load a board that holds the position already is not shown: it is left alone.
+    if (!loading || common::TracerRef(chess::BStatic::Tracer).get().Tracing() ||
+        !gameline_->HoldsBoard(move->AfterBoard()))
+        gameline_->Let_BoardArray(move->Get_AfterBoard());
     if (cell.Get_CellType() == ctMove) {
         if (viewer_) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
