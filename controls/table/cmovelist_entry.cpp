@@ -59,8 +59,9 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         // A record given up (and the raw list's, whose variation key is written back) is
         // kept itself.
         last_move_detail_ = held ? std::move(held) : move.CopyObject();
-        // The editor's cell takes a record no one else holds, instead of a copy of it.
-        record_owned_ = !viewer_ && last_move_detail_.use_count() == 1;
+        // The editor's cell takes the record itself, instead of a copy: its own copy, or
+        // one given up (a loader may still read it, but changes it no more).
+        record_owned_ = !viewer_;
         ever_entered_ = true;
         int32_t result = 0;
         CMovecell* selected = at(current_row_, current_col_);
