@@ -526,7 +526,6 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             r.Let_Game(game_);
             r.Let_ChunkIndex(i);
             r.Let_PGNMove(v->Get_FirstPGNMove());
-            r.Let_Opinion("");
             r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
             r.Let_VaryLineKey(chunks_[i].text);
             error->Let_Error(false);
@@ -548,7 +547,6 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 error->Let_GameLineIndex(n);
                 return;
             }
-            r.Let_Opinion("");
             r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
             r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
             r.Let_AfterBoard(board_->Get_BoardArray());
@@ -558,7 +556,9 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 
             play_mode();
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
-            if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
+            // The record is the list's from here on.
+            if (!list || !hooks::InsertSpawn(list.get(), t) ||
+                list->TakeRecord(chunks_[i].detail) != 0) {
                 p3_set_error_info(i);
                 error->Let_GameLineIndex(n);
                 if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
