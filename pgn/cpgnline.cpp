@@ -184,9 +184,7 @@ int32_t cpgnline::DoPass1() {
             chunks_.emplace_back();
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
-                Chunk& c = chunks_.emplace_back();
-                c.kind = kind;
-                c.text.assign(text);
+                chunks_.emplace_back(kind, std::string(text));
             };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
@@ -394,7 +392,7 @@ int32_t cpgnline::DoPass3() {
             // A format error of pass 1 before the first chunk (a line with no chunk at all)
             // fails the load as well.
             if (result == 0 && error && error->Get_Error()) result = 3;
-            hooks::HideProgress(progress.get());
+            if (shown) shown->Hide();
         },
         index_);
 }
