@@ -179,8 +179,8 @@ int32_t cpgnline::DoPass1() {
             // A load that failed or was cancelled already cuts one piece only. The pieces go
             // straight into the chunk table (slot 0 unused).
             chunks_.clear();
-            // About one piece in five characters of movetext.
-            chunks_.reserve((end_ - rest_) / 5 + 2);
+            // Numbered movetext has about one piece in three characters.
+            chunks_.reserve((end_ - rest_) / 3 + 2);
             chunks_.emplace_back();
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
