@@ -131,6 +131,10 @@ int32_t ANSquareIndex(const std::string& name) {
     return common::Guarded(
         Tracer, "BStatic", "ANSquareIndex", int32_t{-1},
         [&]() -> int32_t {
+            // Most names come as written: a file letter and a rank digit.
+            if (name.size() == 2 && name[0] >= 'a' && name[0] <= 'h' && name[1] >= '1' &&
+                name[1] <= '8')
+                return (name[0] - 'a') + 8 * (name[1] - '0') - 7;
             // Two characters once the blanks around them are gone.
             const size_t first = name.find_first_not_of(' ');
             if (first == std::string::npos || name.find_last_not_of(' ') - first != 1) return -1;

@@ -422,6 +422,17 @@ int32_t CBoard::norm_square_color(const std::string& square) {
         square);
 }
 
+void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode) {
+    if (Tracer().Tracing()) {
+        Let_IXCode(first, firstCode);
+        Let_IXCode(second, secondCode);
+        return;
+    }
+    const bool show = may_show();
+    set_code(first, firstCode, show);
+    set_code(second, secondCode, show);
+}
+
 BoardArray CBoard::Get_BoardArray() {
     return common::Guarded(Tracer(), kModule, "Get_BoardArray", BoardArray(),
                            [&]() -> BoardArray { return BoardArray(men_.begin(), men_.end()); });

@@ -103,6 +103,8 @@ public:
     void Let_IXMan(int32_t square, const std::string& man);
     // A man by its code (32 for none), as Let_IXMan puts its text.
     void Let_IXCode(int32_t square, int32_t code);
+    // Two men by their codes, first then second, as two Let_IXCode calls put them.
+    void Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode);
     std::string Get_ANMan(const std::string& square);
     void Let_ANMan(const std::string& square, const std::string& man);
     // 1 White, 2 Black, 0 empty or off the board.

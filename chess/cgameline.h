@@ -187,12 +187,12 @@ private:
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);
     int32_t move_piece(const std::string& from, const std::string& to, const std::string& promote,
-                       const std::string& comment, const std::string& opinion, int32_t kingStatus,
+                       const std::string* comment, const std::string& opinion, int32_t kingStatus,
                        std::shared_ptr<CMoveDetail> held);
     // The board's man codes, through the traced getter only while the board traces.
     std::span<const int32_t> board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
-                     const std::string& promote, const std::string& comment,
+                     const std::string& promote, const std::string* comment,
                      const std::string& opinion);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);

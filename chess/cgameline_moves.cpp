@@ -22,13 +22,14 @@ std::span<const int32_t> cgameline::board_codes() {
     return board_codes_;
 }
 
-// Fields 1 to 9 of a record: what stands before the move.
+// Fields 1 to 9 of a record: what stands before the move. Without a comment the record
+// keeps its own.
 void cgameline::fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
-                            const std::string& promote, const std::string& comment,
+                            const std::string& promote, const std::string* comment,
                             const std::string& opinion) {
     record.Let_Game(game_.lock());
     record.Let_Before(from, to, promote, board_codes(), ep_square_, castling_flags_, opinion);
-    record.Let_Comment(comment);
+    if (comment) record.Let_Comment(*comment);
 }
 
 // The move list re-selects cells while it places the record; the castling text the move
@@ -49,18 +50,29 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
 int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
                              const std::string& promote, const std::string& comment,
                              const std::string& opinion, int32_t kingStatus) {
-    return move_piece(from, to, promote, comment, opinion, kingStatus, nullptr);
+    return move_piece(from, to, promote, &comment, opinion, kingStatus, nullptr);
 }
 
+namespace {
+// The square name without blanks around it: the text itself when it has none.
+const std::string& trimmed(const std::string& name, std::string& scratch) {
+    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+    scratch = movetext::Trim(name);
+    return scratch;
+}
+} // namespace
+
 int32_t cgameline::move_piece(const std::string& from, const std::string& to,
-                              const std::string& promote, const std::string& comment,
+                              const std::string& promote, const std::string* comment,
                               const std::string& opinion, int32_t kingStatus,
                               std::shared_ptr<CMoveDetail> held) {
     // An error on the way counts as not recorded (1).
     return common::Guarded(
         Tracer(), kModule, "MovePiece", int32_t{1},
         [&](int32_t& result) {
-            const std::string f = movetext::Trim(from), t = movetext::Trim(to);
+            std::string fs, ts;
+            const std::string& f = trimmed(from, fs);
+            const std::string& t = trimmed(to, ts);
             // A man put back on its own square is no move.
             if (f == t) {
                 result = game_mode() == pqxgmPlay ? 1 : 0;
@@ -87,7 +99,7 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
                 Get_StartingEP();
             }
             game_move_->Move(*fromSq, *toSq, promote);
-            const std::string san = game_move_->Get_PGNMove();
+            const std::string& san = game_move_->Get_PGNMove();
             if (san.empty()) return;
             record.Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
                              castling_flags_);
@@ -99,7 +111,9 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
 int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& to,
                                     const std::string& promote, const std::string& opinion,
                                     std::shared_ptr<CMoveDetail> record) {
-    const std::string comment = record ? record->Get_Comment() : std::string();
+    // A fresh record takes no comment; a given one keeps its own.
+    static const std::string kNoComment;
+    const std::string* comment = record ? nullptr : &kNoComment;
     const int32_t kingStatus = record ? record->Get_KingStatus() : int32_t{ksSafe};
     if (!game_move_)
         return move_piece(from, to, promote, comment, opinion, kingStatus, std::move(record));
@@ -126,9 +140,9 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
             CMoveDetail& record = *held;
             // The viewer keeps nothing of a null move but its colour.
             if (viewer_)
-                fill_before(record, "", "", "", "", "");
+                fill_before(record, "", "", "", nullptr, "");
             else
-                fill_before(record, from, to, promote, comment, opinion);
+                fill_before(record, from, to, promote, &comment, opinion);
             if (viewer_) record.Let_EPSquare(mdbaBefore, "");
             record.Let_MoveColor(color);
             record.Let_PGNMove("nul");

@@ -194,8 +194,8 @@ bool cgamemove::is_promotion_ok(csquare& from, csquare& to) {
 
 void cgamemove::do_stock_move(csquare& from, csquare& to) {
     if (from.Get_SquareIndex() == to.Get_SquareIndex() || from.Get_ManColor() == 0) return;
-    board_->Let_IXCode(to.Get_SquareIndex(), from.Get_AscMan());
-    board_->Let_IXCode(from.Get_SquareIndex(), menrules::kEmpty);
+    board_->Let_IXCodes(to.Get_SquareIndex(), from.Get_AscMan(), from.Get_SquareIndex(),
+                        menrules::kEmpty);
 }
 
 void cgamemove::do_castling(csquare& from, csquare& to) {

@@ -37,7 +37,7 @@ public:
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
     // The SAN text of the last move, empty when it was refused.
-    std::string Get_PGNMove() const { return pgn_move_; }
+    const std::string& Get_PGNMove() const { return pgn_move_; }
     // The status of the opponent's king after the last move that stood.
     int32_t Get_KingStatus() const { return king_status_; }
     std::string Get_Module() const { return "cgamemove"; }

@@ -70,12 +70,14 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
             move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
             if (!s.empty()) s.erase(0, 1);
             move_kind_ = 0;
-            strip_x(s);
-            strip_opinion_string(s);
-            check_move_suffix(s);
-            check_null_move(s);
-            check_promote(s);
-            check_castle(s);
+            if (!read_plain_move(s)) {
+                strip_x(s);
+                strip_opinion_string(s);
+                check_move_suffix(s);
+                check_null_move(s);
+                check_promote(s);
+                check_castle(s);
+            }
             check_apc(s);
             check_ep_capture(s);
             if (move_kind_ == 0) move_kind_ = 1;
@@ -100,6 +102,34 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
             }
         },
         text);
+}
+
+// The plain form of most moves, [piece][file][rank][x]square[+ or #], read in one pass into
+// what the steps from strip_x to check_castle make of it; false (s untouched) for any
+// other text, which those steps read.
+bool cpgnmove::read_plain_move(std::string& s) {
+    size_t n = s.size();
+    int32_t status = 0;
+    if (n > 0 && (s[n - 1] == '+' || s[n - 1] == '#')) {
+        status = s[n - 1] == '#' ? 2 : 1;
+        --n;
+    }
+    if (n < 2 || !is_file(s[n - 2]) || s[n - 1] < '1' || s[n - 1] > '8') return false;
+    // Between the piece letter and the target: a file, a rank and a capture sign, each at
+    // most once and in that order.
+    size_t i = is_piece_letter(s[0]) ? 1 : 0;
+    const size_t target = n - 2;
+    if (i < target && is_file(s[i])) ++i;
+    if (i < target && s[i] >= '1' && s[i] <= '8') ++i;
+    const bool capture = i < target && s[i] == 'x';
+    if (capture) ++i;
+    if (i != target) return false;
+    s.resize(n);
+    if (capture) s.erase(target - 1, 1);
+    opinion_.clear();
+    king_status_ = status;
+    promote_to_.clear();
+    return true;
 }
 
 void cpgnmove::strip_x(std::string& s) {
@@ -240,24 +270,24 @@ void cpgnmove::put(const std::string& square, const std::string& man) {
 }
 
 void cpgnmove::do_standard_move() {
-    std::string man;
-    if (is_piece_letter(move_text_[0])) {
-        man = move_text_.substr(0, 1);
-    } else {
-        man = "P";
-        if (move_text_.size() == 3) qualifier_ = move_text_.substr(0, 1);
-    }
-    if (move_color_ != 1)
-        man[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(man[0])));
-    to_square_ = last_two(move_text_);
+    char man = 'P';
+    if (is_piece_letter(move_text_[0]))
+        man = move_text_[0];
+    else if (move_text_.size() == 3)
+        qualifier_.assign(1, move_text_[0]);
+    if (move_color_ != 1) man = static_cast<char>(std::tolower(static_cast<unsigned char>(man)));
+    if (move_text_.size() >= 2)
+        to_square_.assign(move_text_, move_text_.size() - 2, 2);
+    else
+        to_square_ = move_text_;
     const int32_t index = BStatic::ANSquareIndex(to_square_);
     const bool targetOk = index > 0;
 
     const int32_t target = index >= 1 && BStatic::SquareNames[index] == to_square_ ? index : 0;
     const menrules::Men& men = board_->ManCodes();
     const bool live = board_->Get_King() != nullptr;
-    const int32_t code = static_cast<unsigned char>(man[0]);
-    std::string candidate;
+    const int32_t code = static_cast<unsigned char>(man);
+    int32_t candidate = 0;
     int count = 0;
     menrules::Squares origins;
     if (live) menrules::Origins(men, code, target, origins);
@@ -265,10 +295,10 @@ void cpgnmove::do_standard_move() {
         const int32_t i = origins.sq[n];
         if (!board_->Get_IXSquare(i)) continue;
         if (!menrules::Reaches(men, i, target)) continue;
-        const std::string& name = BStatic::SquareNames[i];
-        if (!qualifier_.empty() && name.find(qualifier_) == std::string::npos) continue;
+        if (!qualifier_.empty() && BStatic::SquareNames[i].find(qualifier_) == std::string::npos)
+            continue;
         if (!test_indices(i, target, code, 0)) continue;
-        candidate = name;
+        candidate = i;
         if (++count == 2) break;
     }
     if (count == 2) {
@@ -276,20 +306,21 @@ void cpgnmove::do_standard_move() {
         return;
     }
     if (count == 0) return;
+    from_square_ = BStatic::SquareNames[candidate];
     if (!targetOk) {
-        from_square_ = candidate;
         error_text_ = "Invalid target square";
         return;
     }
     // A pawn reaching the last rank must name the man it becomes.
     const char lastRank = move_color_ == 1 ? '8' : '1';
-    if ((man == "P" || man == "p") && to_square_[1] == lastRank) {
+    if ((man == 'P' || man == 'p') && to_square_[1] == lastRank) {
+        from_square_.clear();
         error_text_ = "illegal move";
         return;
     }
-    from_square_ = candidate;
+    if (!play_move_) return;
     put(from_square_, " ");
-    put(to_square_, man);
+    put(to_square_, std::string(1, man));
 }
 
 void cpgnmove::do_castle() {

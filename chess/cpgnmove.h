@@ -55,6 +55,7 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
+    bool read_plain_move(std::string& s);
     void strip_x(std::string& s);
     void strip_opinion_string(std::string& s);
     void check_move_suffix(std::string& s);

@@ -65,9 +65,10 @@ class search {
     using Men = menrules::Men;
 
 public:
-    search(CBoard& board, int32_t color, std::string epSquare)
-        : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)),
-          ep_(std::move(epSquare)), live_(board.Get_IXSquare(1) && board.Get_King()) {
+    // epSquare must outlive the search.
+    search(CBoard& board, int32_t color, const std::string& epSquare)
+        : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)), ep_(epSquare),
+          live_(board.Get_IXSquare(1) && board.Get_King()) {
         const int32_t k = menrules::KingCode(color_);
         const auto first = std::find(men_.begin() + 1, men_.end(), k);
         if (first != men_.end()) king_square_ = static_cast<int32_t>(first - men_.begin());
@@ -197,7 +198,6 @@ public:
     bool has_unpinnable_move(int32_t ks) const {
         if (!live_ || !single_king_) return false;
         const int32_t kf = menrules::FileOf(ks), kr = menrules::RankOf(ks);
-        menrules::Squares targets;
         // From the side's own end of the board, where its men mostly stand.
         const int32_t first = color_ == 1 ? 1 : 64, step = color_ == 1 ? 1 : -1;
         for (int32_t i = first; i >= 1 && i <= 64; i += step) {
@@ -205,9 +205,7 @@ public:
                 continue;
             const int32_t df = menrules::FileOf(i) - kf, dr = menrules::RankOf(i) - kr;
             if (df == 0 || dr == 0 || df == dr || df == -dr) continue;
-            eligible(i, targets);
-            for (int32_t n = 0; n < targets.n; ++n)
-                if (menrules::ColorOf(men_[targets.sq[n]]) != color_) return true;
+            if (menrules::HasFreeTarget(men_, i)) return true;
         }
         return false;
     }
@@ -263,7 +261,7 @@ private:
     bool scratch_made_ = false; // made at the first trial
     int32_t color_;
     int32_t enemy_;
-    std::string ep_;
+    const std::string& ep_;
     bool live_;
     bool single_king_ = true; // trials move the side's kings but never take one
     int32_t king_square_ = 0;
@@ -281,7 +279,8 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
         board.Tracer(), kObject, "Get_KingStatus", int32_t{ksSafe},
         [&](int32_t& status) {
             // En passant belongs to the side to move only.
-            search s(board, kingColor, kingColor != lastMoverColor ? epSquare : "");
+            static const std::string kNone;
+            search s(board, kingColor, kingColor != lastMoverColor ? epSquare : kNone);
             const int32_t ks = s.king_square();
             if (ks) {
                 if (s.is_check(board.ManCodes(), ks)) {
@@ -323,8 +322,8 @@ bool cposition::Get_CastlingAllowed(CBoard& board, int32_t color, bool kingSide,
     return common::Guarded(
         board.Tracer(), kObject, "Get_CastlingAllowed", false,
         [&](bool& allowed) {
-            allowed =
-                search(board, color, "").castling_allowed(kingSide, castlingFlags, testAttacks);
+            allowed = search(board, color, std::string())
+                          .castling_allowed(kingSide, castlingFlags, testAttacks);
         },
         color, kingSide, castlingFlags);
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
-#include <utility>
+#include <span>
 
 namespace chess::menrules {
 namespace {
@@ -19,6 +18,20 @@ constexpr int32_t kRookRays[] = {0, 2, 4, 6};
 constexpr int32_t kBishopRays[] = {1, 3, 5, 7};
 // The knight's jumps: ur, ru, rd, dr, dl, ld, lu, ul.
 constexpr Step kJumps[8] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+
+// The rays a queen, rook or bishop moves along; none for any other man.
+std::span<const int32_t> line_rays(char kind) {
+    switch (kind) {
+    case 'Q':
+        return kQueenRays;
+    case 'R':
+        return kRookRays;
+    case 'B':
+        return kBishopRays;
+    default:
+        return {};
+    }
+}
 
 int32_t sign(int32_t v) {
     return (v > 0) - (v < 0);
@@ -134,6 +147,39 @@ bool Reaches(const Men& men, int32_t square, int32_t target) {
     }
 }
 
+bool HasFreeTarget(const Men& men, int32_t square) {
+    const int32_t code = men[square], color = ColorOf(code);
+    const int32_t file = FileOf(square), rank = RankOf(square);
+    const auto free = [&](int32_t f, int32_t r) {
+        const int32_t s = At(f, r);
+        return s && ColorOf(men[s]) != color;
+    };
+    switch (Kind(code)) {
+    case 'K':
+    case 'N':
+        for (const Step& st : Kind(code) == 'K' ? kRays : kJumps)
+            if (free(file + st.df, rank + st.dr)) return true;
+        return false;
+    case 'P': {
+        const int32_t side = color == 1 ? 1 : 2, step = pawn_step(side);
+        const int32_t ahead = At(file, rank + step);
+        if (!ahead) return false;
+        if (men[ahead] == kEmpty) return true;
+        const int32_t enemy = side == 1 ? 2 : 1;
+        for (int32_t df : {-1, 1})
+            if (const int32_t s = At(file + df, rank + step); s && ColorOf(men[s]) == enemy)
+                return true;
+        return false;
+    }
+    default:
+        break;
+    }
+    // A ray holds a free square exactly when its first square is one.
+    for (int32_t w : line_rays(Kind(code)))
+        if (free(file + kRays[w].df, rank + kRays[w].dr)) return true;
+    return false;
+}
+
 void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
     out.n = 0;
     if (target < 1 || target > 64) return;
@@ -141,46 +187,31 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
     const auto add = [&](int32_t f, int32_t r) {
         if (const int32_t s = At(f, r); s && men[s] == code) out.add(s);
     };
-    // The first man on each ray from the target is the only one on it that may reach it.
-    const auto rays = [&](std::initializer_list<std::pair<int32_t, int32_t>> steps) {
-        for (auto [df, dr] : steps)
-            for (int32_t f = file + df, r = rank + dr; At(f, r); f += df, r += dr)
-                if (men[At(f, r)] != kEmpty) {
-                    add(f, r);
-                    break;
-                }
-    };
     switch (Kind(code)) {
     case 'K':
-    case 'N': {
-        static constexpr std::pair<int32_t, int32_t> kKing[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                                                {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-        static constexpr std::pair<int32_t, int32_t> kKnight[] = {
-            {-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}};
-        for (auto [df, dr] : Kind(code) == 'K' ? kKing : kKnight)
-            add(file + df, rank + dr);
-        break;
-    }
+    case 'N':
+        for (const Step& st : Kind(code) == 'K' ? kRays : kJumps)
+            add(file + st.df, rank + st.dr);
+        return;
     case 'P': {
         const int32_t back = -pawn_step(ColorOf(code) == 1 ? 1 : 2);
         for (int32_t df = -1; df <= 1; ++df)
             add(file + df, rank + back);
         add(file, rank + 2 * back);
-        break;
-    }
-    case 'Q':
-        rays({{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
-        break;
-    case 'R':
-        rays({{0, -1}, {0, 1}, {-1, 0}, {1, 0}});
-        break;
-    case 'B':
-        rays({{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
-        break;
-    default:
         return;
     }
-    std::sort(out.sq, out.sq + out.n);
+    default:
+        break;
+    }
+    // The first man on each ray from the target is the only one on it that may reach it.
+    for (int32_t w : line_rays(Kind(code))) {
+        const Step& st = kRays[w];
+        for (int32_t f = file + st.df, r = rank + st.dr; At(f, r); f += st.df, r += st.dr)
+            if (men[At(f, r)] != kEmpty) {
+                add(f, r);
+                break;
+            }
+    }
 }
 
 // The king and the pawn name no target: either attacks when it touches a king of the other

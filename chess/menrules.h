@@ -98,8 +98,11 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy);
 // enemy man's path to it. onlyKing as for Attacked.
 bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing);
 
-// The squares holding a man of code that may reach target, ascending: every square from
-// which Reaches holds for that man, and perhaps a few more.
+// Whether Eligible gives the man on square a target not held by a man of its own colour.
+bool HasFreeTarget(const Men& men, int32_t square);
+
+// The squares holding a man of code that may reach target, in no set order: every square
+// from which Reaches holds for that man, and perhaps a few more.
 void Origins(const Men& men, int32_t code, int32_t target, Squares& out);
 
 // Whether the side of `color` (1 or 2) left its king in check (the king status of that side

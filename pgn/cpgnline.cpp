@@ -397,21 +397,15 @@ int32_t cpgnline::DoPass3() {
         index_);
 }
 
-// The move's record and the error record take the move being tried; false when the record
-// holds an error already.
-bool cpgnline::prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t color, int32_t i) {
+// The error record takes the move being tried; false when it holds an error already.
+bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
     if (error.Get_Error()) return false;
-    const std::string& text = chunks_[i].text;
-    r.Let_Game(game_);
-    r.Let_ChunkIndex(i);
-    r.Let_MoveColor(color);
-    r.Let_PGNMove(text);
     error.Let_Error(false);
     error.Let_MoveColor(color);
     error.Let_ChunkIndex(i);
     error.Let_GameLineIndex(index_);
     error.Let_MoveNumber(move_number_);
-    error.Let_PGNMove(text);
+    error.Let_PGNMove(chunks_[i].text);
     return true;
 }
 
@@ -421,8 +415,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         [&] {
             guard_step g(*this);
             CPGNError* error = loader_->Get_PGNError();
-            chess::CMoveDetail& r = *chunks_[i].detail;
-            if (!prepare_move(r, *error, color, i)) return;
+            if (!prepare_error(*error, color, i)) return;
             const std::string& text = chunks_[i].text;
 
             if (color != 1 && color != 2) {
@@ -452,9 +445,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             line_current_ = false;
             gameline_->Let_CastlingFlags(castling_flags_);
             gameline_->Let_EPSquare(ep_square_);
-            // The chunk's record becomes the move list's: filled by the line with the
-            // decoder's squares, promotion and opinion, as the line fills a record of its own.
-            r.Let_ChunkIndex(0);
+            // The chunk's record (which holds the move's comment) becomes the move list's:
+            // filled by the line with the decoder's squares, promotion and opinion, as the
+            // line fills a record of its own.
             int32_t added = gameline_->MoveCheckedPiece(
                 move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
                 move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
@@ -474,7 +467,11 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
             CPGNError* error = loader_->Get_PGNError();
             chess::CMoveDetail& r = *chunks_[i].detail;
             // An error already recorded (a format error of pass 1) keeps its own text.
-            if (!prepare_move(r, *error, color, i)) return;
+            if (!prepare_error(*error, color, i)) return;
+            r.Let_Game(game_);
+            r.Let_ChunkIndex(i);
+            r.Let_MoveColor(color);
+            r.Let_PGNMove(chunks_[i].text);
 
             p3_fill_null_record(r);
 

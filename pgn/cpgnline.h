@@ -108,7 +108,7 @@ private:
 
     void format_error(const char* text);
     void p2_add_fen(const std::string& text);
-    bool prepare_move(chess::CMoveDetail& r, CPGNError& error, int32_t color, int32_t i);
+    bool prepare_error(CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
     void p3_add_null_move(int32_t color, int32_t i);
     void p3_add_variation(int32_t color, int32_t i);

@@ -3,6 +3,9 @@
 #include "chess/cposition.h"
 #include "move_fixture.h"
 
+#include <iterator>
+#include <random>
+
 namespace chess::movetest {
 namespace {
 
@@ -182,6 +185,54 @@ TEST_F(MoveTest, FastLoadDropsThePinTest) {
     d.Let_Board(line.Board);
     d.Let_PGNMove("WNc3");
     EXPECT_EQ(d.Get_ErrorText(), "ambiguous move");
+}
+
+// The plain move form is read in one pass; a glyph after it sends the same move through the
+// general steps. Both readings agree on every outcome but the glyph.
+TEST_F(MoveTest, PlainMovesReadAsTheGeneralStepsReadThem) {
+    const char* fens[] = {kStart,
+                          kKnights,
+                          kTwoG,
+                          kPromote,
+                          kEp,
+                          kCastle,
+                          "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -"};
+    std::mt19937 rng(20261233);
+    const auto pick = [&](const std::string& from) {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+    };
+    const auto maybe = [&](const std::string& from) {
+        return rng() % 2 ? std::string(1, pick(from)) : std::string();
+    };
+    struct Outcome {
+        std::string from, to, error, promote, board;
+        int32_t status, kind;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto decode = [&](const char* fen, const std::string& text, std::string& opinion) {
+        Load(fen);
+        cpgnmove d;
+        d.Let_Board(line.Board);
+        d.Let_EPSquare(line.EP);
+        d.Let_CastlingFlags(line.Flags);
+        d.Let_PGNMove(text);
+        opinion = d.Get_Opinion();
+        return Outcome{d.Get_FromSquare(), d.Get_ToSquare(), d.Get_ErrorText(),
+                       d.Get_PromoteTo(),  Fen(1),           d.Get_KingStatus(),
+                       d.Get_MoveKind()};
+    };
+    for (int n = 0; n < 4000; ++n) {
+        const char* fen = fens[n % std::size(fens)];
+        const std::string text = std::string(rng() % 2 ? "W" : "B") + maybe("KQRBN") +
+                                 maybe("abcdefgh") + maybe("12345678") + maybe("x") +
+                                 pick("abcdefgh") + pick("12345678") + maybe("+#");
+        std::string plain, general;
+        const Outcome a = decode(fen, text, plain);
+        const Outcome b = decode(fen, text + "!", general);
+        ASSERT_TRUE(a == b) << fen << " " << text;
+        EXPECT_EQ(plain, "");
+        EXPECT_EQ(general, "!");
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ Men random_men(std::mt19937& rng) {
     return men;
 }
 
-TEST(MenRules, ReachesAgreesWithEligible) {
+TEST(MenRules, ReachesAndFreeTargetsAgreeWithEligible) {
     std::mt19937 rng(20261231);
     for (int board = 0; board < 3000; ++board) {
         const Men men = random_men(rng);
@@ -31,6 +31,10 @@ TEST(MenRules, ReachesAgreesWithEligible) {
             for (int32_t to = 0; to <= 65; ++to)
                 ASSERT_EQ(Reaches(men, from, to), to >= 1 && to <= 64 && reach.has(to))
                     << "board " << board << " from " << from << " to " << to;
+            bool free = false;
+            for (int32_t n = 0; n < reach.n; ++n)
+                free = free || ColorOf(men[reach.sq[n]]) != ColorOf(men[from]);
+            ASSERT_EQ(HasFreeTarget(men, from), free) << "board " << board << " from " << from;
         }
     }
 }
@@ -44,8 +48,6 @@ TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
         for (const char* man = kMen; *man; ++man)
             for (int32_t to = 0; to <= 65; ++to) {
                 Origins(men, *man, to, origins);
-                for (int32_t n = 1; n < origins.n; ++n)
-                    ASSERT_LT(origins.sq[n - 1], origins.sq[n]) << "board " << board;
                 for (int32_t from = 1; from <= 64; ++from) {
                     if (men[from] != *man || !Reaches(men, from, to)) continue;
                     ASSERT_TRUE(origins.has(from))
