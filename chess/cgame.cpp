@@ -478,6 +478,10 @@ void CGame::Let_PGNLoading(bool bLoading) {
     common::Guarded(
         Tracer(), kModule, "Let_PGNLoading",
         [&] {
+            // The lists' repaints put off while the load ran.
+            if (!bLoading)
+                for (const std::shared_ptr<cgameline>& line : lines_)
+                    if (line && line->Get_MoveList()) line->Get_MoveList()->FinishPaint();
             pgn_loading_ = bLoading;
             if (tbl_)
                 if (itblgrid* g = tbl_->Get_TblGrid()) g->Let_MoveGridRedraw(!bLoading);

@@ -47,6 +47,8 @@ public:
     // list back to its header row and repaints the grid.
     virtual void ClearMovelist() = 0;
     virtual void RestoreGrid() = 0;
+    // Once a load is over: the repaint RestoreGrid put off while it ran, if any.
+    virtual void FinishPaint() {}
     virtual void SaveTopRow() = 0;
     // Row 1 from the line's first move number and colour.
     virtual void InitFirstRow() = 0;

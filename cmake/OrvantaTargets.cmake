@@ -121,3 +121,22 @@ function(orvanta_platform_names)
     endif()
   endforeach()
 endfunction()
+
+# orvanta_generated_games(TARGET test GAMES n SEED s DEFINE NAME)
+# A file of n games of the load benchmark's generator (seed s) beside the test, made before
+# it is built; the test gets the file's path as the definition NAME.
+function(orvanta_generated_games)
+  cmake_parse_arguments(G "" "TARGET;GAMES;SEED;DEFINE" "" ${ARGN})
+  if(NOT TARGET ${G_TARGET})
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${G_TARGET}_${G_SEED}.pgn)
+  add_custom_command(OUTPUT ${file}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py ${file} ${G_GAMES} ${G_SEED}
+    DEPENDS ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py
+    COMMENT "Generating ${G_GAMES} games for ${G_TARGET}")
+  add_custom_target(${G_TARGET}_games DEPENDS ${file})
+  add_dependencies(${G_TARGET} ${G_TARGET}_games)
+  target_compile_definitions(${G_TARGET} PRIVATE ${G_DEFINE}="${file}")
+endfunction()

@@ -1,5 +1,7 @@
 #include "controls/table/cmovecell.h"
 
+#include "controls/table/cmovelist.h"
+
 #include "chess/bstatic.h"
 #include "chess/cmovedetail.h"
 #include "common/cdebug.h"
@@ -27,20 +29,27 @@ int16_t CellAlignmentOf(int32_t cellType) {
     }
 }
 
+void CMovecell::changing() {
+    if (list_) list_->CellChanging(*this);
+}
+
 void CMovecell::Let_Row(int32_t row) {
     if (row == row_) return;
+    changing();
     row_ = row;
     changed_ = true;
 }
 
 void CMovecell::Let_Col(int32_t col) {
     if (col == col_) return;
+    changing();
     col_ = col;
     changed_ = true;
 }
 
 void CMovecell::Let_CellType(int32_t cellType) {
     if (cellType == cell_type_) return;
+    changing();
     cell_type_ = cellType;
     if (cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber || cellType == ctDots)
         move_.reset();
@@ -49,6 +58,7 @@ void CMovecell::Let_CellType(int32_t cellType) {
 
 void CMovecell::Let_Text(const std::string& text) {
     if (text == text_) return;
+    changing();
     text_ = text;
     is_null_move_ = text_ == "nul";
     changed_ = true;
@@ -56,6 +66,7 @@ void CMovecell::Let_Text(const std::string& text) {
 
 void CMovecell::Let_Bold(bool bold) {
     if (bold == bold_) return;
+    changing();
     bold_ = bold;
     changed_ = true;
 }

@@ -105,6 +105,8 @@ public:
     std::string Get_Module() const { return "CMovecell"; }
 
 private:
+    // Before a change of what the grid shows: the list's repaint put off is done first.
+    void changing();
     void write(ui::FlexGridModel& grid);
     void write_differing(ui::FlexGridModel& grid, bool colour);
 

@@ -19,7 +19,9 @@ CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
     if (!viewer_) set_header_row();
 }
 
-CMovelist::~CMovelist() = default;
+CMovelist::~CMovelist() {
+    forget_paint();
+}
 
 void CMovelist::Initialize(chess::cgameline& line) {
     link_ = std::make_unique<clinelink>(line, *this);
@@ -43,8 +45,9 @@ int32_t CMovelist::kind_at(int32_t row, int32_t col) {
 }
 
 void CMovelist::cell_create(int32_t row, int32_t col) {
+    place_changing(row, col);
     CellRef& place = slot(row, col);
-    if (place) cell_destroy(row, col);
+    if (place) place->FreeObjects();
     place = std::make_shared<CMovecell>();
     place->Let_Row(row);
     place->Let_Col(col);
@@ -52,20 +55,26 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
 }
 
 void CMovelist::cell_destroy(int32_t row, int32_t col) {
+    place_changing(row, col);
     CellRef& place = slot(row, col);
     if (!place) return;
     place->FreeObjects();
     place.reset();
+    holes_ = true;
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
+    place_changing(tr, tc);
     CellRef& target = slot(tr, tc);
     if (target) {
         target->FreeObjects();
         target.reset();
     }
     CMovecell* source = at(sr, sc);
-    if (!source) return;
+    if (!source) {
+        holes_ = true;
+        return;
+    }
     target = source->CopyObject(viewer_ ? nullptr : this, tr, tc);
     // The viewer's cells keep no list, but they too stand at their new place.
     target->Let_Row(tr);
@@ -79,8 +88,11 @@ void CMovelist::Let_GridRows(int32_t rows) {
         if (rows > present) {
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
-            // Every empty place gets a cell, the new rows' and any an edit left empty.
-            for (size_t i = 0; i < cells_.size(); ++i)
+            // Every empty place gets a cell, the new rows' and any an edit left empty (only
+            // then are the rows there already looked through).
+            const size_t from = holes_ || present < 0 ? 0 : size_t(present) * 3;
+            holes_ = false;
+            for (size_t i = from; i < cells_.size(); ++i)
                 if (!cells_[i]) cell_create(int32_t(i / 3), int32_t(i % 3));
         } else if (rows < present) {
             for (int32_t r = present - 1; r >= rows; --r)
@@ -207,44 +219,6 @@ bool CMovelist::is_current_line() {
            (current == gameline_ || current->Get_GamelineKey() == gameline_->Get_GamelineKey());
 }
 
-// The walk of both repaints: every cell from (0, 0) to the last row's last cell.
-void CMovelist::paint(bool full) {
-    int32_t lastRow = LastGridRow(), lastCol = LastGridCol();
-    for (int32_t r = 0; r <= lastRow; ++r)
-        for (int32_t c = 0; c <= 2; ++c) {
-            if (r == lastRow && c > lastCol) break;
-            CMovecell* cell = at(r, c);
-            if (!cell) continue;
-            if (viewer_)
-                cell->RestoreRaw(*grid());
-            else if (full)
-                cell->Restore(*grid());
-            else
-                cell->Update(*grid());
-        }
-}
-
-void CMovelist::RestoreGrid() {
-    guarded("RestoreGrid", [&] {
-        if (!is_current_line() || !grid()) return;
-        if (display_off()) {
-            // The list as a repaint leaves it, the grid untouched.
-            Let_GridRows(grid_rows_);
-            if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
-            return;
-        }
-        grid()->SetRows(1);
-        Let_GridRows(grid_rows_);
-        if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
-        if (grid_rows_ < 2) return;
-        paint(true);
-        grid()->Refresh();
-        // A line that has grown shorter since its top row was saved shows its last row.
-        grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
-        SelectCell(current_row_, current_col_);
-    });
-}
-
 void CMovelist::UpdateGrid() {
     guarded("UpdateGrid", [&] {
         if (!game_ || game_->Get_PGNLoading() || !is_current_line() || !grid()) return;
@@ -256,7 +230,8 @@ void CMovelist::UpdateGrid() {
         if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
         if (grid_rows_ < 2) return;
         // The viewer's cells reach the off-screen grid only through RestoreGrid.
-        if (!viewer_) paint(false);
+        settle_grid(true);
+        if (!viewer_) paint(*grid(), Paint::Changed);
         grid()->Refresh();
         SelectCell(current_row_, current_col_);
     });
@@ -285,6 +260,7 @@ void CMovelist::make_row_visible() {
 
 void CMovelist::FreeObjects() {
     guarded("FreeObjects", [&] {
+        FinishPaint();
         game_ = nullptr;
         gameline_ = nullptr;
         move_grid_ = nullptr;

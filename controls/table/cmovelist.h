@@ -71,6 +71,12 @@ public:
     void ClearMovelist() override;
     void InitFirstRow() override;
     void RestoreGrid() override;
+    // The repaint a load put off (RestoreGrid while loading), done now.
+    void FinishPaint() override;
+    // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
+    void CellChanging(const CMovecell& cell) {
+        if (paint_owed_) pay_place(cell.Get_Row(), cell.Get_Col(), &cell);
+    }
     void UpdateGrid();
     void SaveTopRow() override;
     imlline* Get_Gameline() const { return gameline_; }
@@ -141,7 +147,22 @@ private:
     bool display_off();
     // The grid, asked of the game again while the face has bound none yet.
     ui::FlexGridModel* grid();
-    void paint(bool full);
+    // Writes the cells from (0, 0) to the last row's last cell: all, or the changed ones.
+    enum class Paint { Full, Changed };
+    void paint(ui::FlexGridModel& grid, Paint how);
+    // Repaints put off under a load (cmovelist_paint.cpp). The cells of RestoreGrid are
+    // written once the load is over; a cell that changes before is written first as it
+    // stood, and another RestoreGrid of the grid drops what is owed instead.
+    void owe_paint(ui::FlexGridModel& grid);
+    // The repaint put off for the grid by whichever list owes it: done (pay) or given up
+    // because the grid is written anew.
+    void settle_grid(bool pay);
+    // Writes the cell of a place of the repaint owed, once; cell: the one expected there.
+    void pay_place(int32_t row, int32_t col, const CMovecell* cell);
+    void place_changing(int32_t row, int32_t col) {
+        if (paint_owed_) pay_place(row, col, nullptr);
+    }
+    void forget_paint();
     void set_header_row();
     void clear_rows();
     template <class Body> void guarded(const char* procedure, Body&& body);
@@ -207,6 +228,13 @@ private:
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
     int32_t table_rows_ = -1;         // rows as last sized; -1 before the first sizing
+    bool holes_ = false;              // a place of the table may have lost its cell
+    // The repaint owed: its grid, last cell, the grid's cursor after it, the places written.
+    bool paint_owed_ = false;
+    ui::FlexGridModel* owed_grid_ = nullptr;
+    int32_t owed_last_row_ = 0, owed_last_col_ = 0;
+    int32_t owed_cursor_row_ = -1, owed_cursor_col_ = -1;
+    std::vector<uint8_t> owed_written_;
     int32_t grid_rows_ = 0;
     imlgame* game_ = nullptr;
     imlline* gameline_ = nullptr;

@@ -50,6 +50,7 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     // With display updates off the grid keeps what it has.
     const bool painted = shown && !display_off();
     location = 1000;
+    if (painted) settle_grid(true);
     lay_out_first_row(painted);
     if (shown) {
         int32_t row = lRow, col = lCol;
@@ -230,7 +231,10 @@ void CMovelist::FlushComments() {
             gameline_->Let_Comment(text);
         } else if (CMovecell* cell = Get_SelectedCell()) {
             cell->Let_Bold(!text.empty());
-            if (grid() && is_current_line() && !display_off()) cell->Restore(*grid());
+            if (grid() && is_current_line() && !display_off()) {
+                settle_grid(true);
+                cell->Restore(*grid());
+            }
             std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
             if (move && cell->Get_CellType() == ctMove) {
                 move->Let_Comment(text);

@@ -5,6 +5,8 @@
 #include "chess/tests/game_fixture.h"
 #include "grid/gridmodel.h"
 #include "pgn/cpgnfile.h"
+#include "pgn/testing/pgntesting.h"
+#include "pgn/testing/pinsupport.h"
 
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblcomments.h"
@@ -15,6 +17,9 @@
 #include "ui/textbox.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace table {
 namespace {
@@ -45,10 +50,22 @@ struct Face : Tables, imlface, imlopinion {
     bool boxChanged = false, askedOnTop = false;
 };
 
+// A progress display that cancels the load at its given step.
+struct CancellingProgress : pgn::testing::RecordingProgress {
+    void ShowProgress(int32_t i, int32_t n) override {
+        RecordingProgress::ShowProgress(i, n);
+        if (shows == cancelAt && game) game->CancelPGNLoad();
+    }
+    chess::CGame* game = nullptr;
+    int32_t cancelAt = 0;
+};
+
 struct ListControl : Control {
     std::shared_ptr<chess::imovelist> NewMovelist() override {
         return std::make_shared<CMovelist>();
     }
+    std::shared_ptr<chess::iprogress> NewProgress() override { return progress; }
+    std::shared_ptr<CancellingProgress> progress;
 };
 
 class GameLines : public ::testing::Test {
@@ -193,6 +210,79 @@ TEST_F(GameLines, ClearGameFreesEveryLine) {
     ASSERT_EQ(game->Get_GameLines(), 2);
     game->ClearGame();
     EXPECT_EQ(game->Get_GameLines(), 0);
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// What a load leaves behind, the lines and their lists as the grid, board and comment box.
+std::string Describe(chess::CGame& game, Face& face) {
+    std::ostringstream out;
+    out << "lines " << game.Get_GameLines() << " current " << game.Get_CurrentKey() << " mode "
+        << game.Get_GameMode() << " result '" << game.Get_Result() << "'\n";
+    for (int32_t i = 1; i <= game.Get_GameLines(); ++i) {
+        auto line = game.Get_GameLine(i);
+        auto* list = static_cast<CMovelist*>(line->Get_MoveList().get());
+        out << line->Get_GamelineKey() << " '" << line->Get_Comment() << "' board "
+            << line->Get_Board()->BoardImage() << " locked " << line->Get_Board()->Get_Locked()
+            << " at " << list->CurrentRow() << ',' << list->CurrentCol() << " top "
+            << list->Get_SavedTopRow() << '\n';
+        for (int32_t r = 0; r < list->Get_GridRows(); ++r)
+            for (int32_t c = 0; c <= 2; ++c)
+                if (CMovecell* cell = list->MoveCell(r, c)) {
+                    out << ' ' << cell->Get_CellType() << ':' << cell->Get_Text() << ':'
+                        << cell->Get_Bold();
+                    if (auto d = cell->Get_MoveDetail()) pgn::testing::DescribeRecord(out, *d);
+                }
+        out << '\n';
+    }
+    ui::FlexGridModel& grid = face.grid;
+    out << "grid " << grid.Rows() << " at " << grid.Row() << ',' << grid.Col() << " top "
+        << grid.TopRow() << '\n';
+    const int32_t row = grid.Row(), col = grid.Col();
+    for (int32_t r = 0; r < grid.Rows(); ++r)
+        for (int32_t c = 0; c < grid.Cols(); ++c) {
+            grid.SetRow(r);
+            grid.SetCol(c);
+            out << ' ' << grid.Text() << '~' << grid.CellAlignment() << grid.CellFontBold();
+        }
+    grid.SetRow(row);
+    grid.SetCol(col);
+    out << "\nbox '" << face.box << "' labels";
+    for (int32_t i = 1; i <= 64; ++i)
+        out << ' ' << face.Labels[i].Caption << face.Labels[i].Back;
+    out << '\n';
+    return out.str();
+}
+
+// Loads cancelled at many steps of generated games (and the same games loaded whole) leave
+// the lines, the grid, the boards and the comment box as they stood when the load stopped.
+TEST_F(GameLines, ACancelledLoadLeavesWhatItHadShown) {
+    std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::vector<std::string> games = pgn::testing::SplitGames(bytes.str());
+    ASSERT_EQ(games.size(), 30u);
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    control.progress = std::make_shared<CancellingProgress>();
+    control.progress->game = game.get();
+    game->Initialize(&control);
+    std::string dump;
+    const int32_t steps[] = {1,   3,   8,   21,  55,  89,  100, 110, 120,
+                             130, 140, 150, 160, 175, 190, 210, 0};
+    for (size_t g = 0; g < games.size(); ++g)
+        for (int32_t step : steps) {
+            control.progress->shows = 0;
+            control.progress->cancelAt = step;
+            control.Selections.clear();
+            const int32_t result = game->LoadPGNFromBuffer(games[g]);
+            dump += "game " + std::to_string(g) + " step " + std::to_string(step) + " result " +
+                    std::to_string(result) + " '" + game->Get_PGNErrorText() + "' selected";
+            for (const std::string& s : control.Selections)
+                dump += ' ' + s;
+            dump += '\n' + Describe(*game, *face);
+        }
+    if (const char* path = std::getenv("ORVANTA_PIN_DUMP")) std::ofstream(path) << dump;
+    EXPECT_EQ(pgn::testing::Fnv1a(dump), 17198433454770262382ULL);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 

@@ -1,0 +1,141 @@
+// Repainting the grid from the cells, and the repaints a load puts off: under a load every
+// variation started or left shows a line anew (RestoreGrid) only to be shown over by the next,
+// so the cells are written once the load is over, as they stood at the last RestoreGrid.
+#include "controls/table/movelist_impl.h"
+
+#include "grid/gridmodel.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace table {
+
+namespace {
+
+// The list whose repaint each grid is owed while a load runs.
+std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed_paints() {
+    static std::vector<std::pair<ui::FlexGridModel*, CMovelist*>> owed;
+    return owed;
+}
+
+} // namespace
+
+// The walk of every repaint: each cell from (0, 0) to the last row's last cell.
+void CMovelist::paint(ui::FlexGridModel& grid, Paint how) {
+    int32_t lastRow = LastGridRow(), lastCol = LastGridCol();
+    for (int32_t r = 0; r <= lastRow; ++r)
+        for (int32_t c = 0; c <= 2; ++c) {
+            if (r == lastRow && c > lastCol) break;
+            CMovecell* cell = at(r, c);
+            if (!cell) continue;
+            if (viewer_)
+                cell->RestoreRaw(grid);
+            else if (how == Paint::Full)
+                cell->Restore(grid);
+            else
+                cell->Update(grid);
+        }
+}
+
+void CMovelist::RestoreGrid() {
+    guarded("RestoreGrid", [&] {
+        if (!is_current_line() || !grid()) return;
+        if (display_off()) {
+            // The list as a repaint leaves it, the grid untouched.
+            Let_GridRows(grid_rows_);
+            if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
+            return;
+        }
+        // Only a line with move rows writes the first row again.
+        settle_grid(grid_rows_ < 2);
+        grid()->SetRows(1);
+        Let_GridRows(grid_rows_);
+        if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
+        if (grid_rows_ < 2) return;
+        // A traced repaint is written at once.
+        if (!viewer_ && game_->Get_PGNLoading() &&
+            !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+            owe_paint(*grid());
+        } else {
+            paint(*grid(), Paint::Full);
+            grid()->Refresh();
+        }
+        // A line that has grown shorter since its top row was saved shows its last row.
+        grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
+        SelectCell(current_row_, current_col_);
+    });
+}
+
+void CMovelist::owe_paint(ui::FlexGridModel& grid) {
+    paint_owed_ = true;
+    owed_grid_ = &grid;
+    owed_paints().emplace_back(&grid, this);
+    owed_last_row_ = LastGridRow();
+    owed_last_col_ = LastGridCol();
+    owed_written_.assign(size_t(owed_last_row_ + 1) * 3, 0);
+    // The grid's current cell after a repaint: that of the last cell written.
+    owed_cursor_row_ = owed_cursor_col_ = -1;
+    for (int32_t i = owed_last_row_ * 3 + owed_last_col_; i >= 0; --i)
+        if (CMovecell* cell = at(i / 3, i % 3)) {
+            owed_cursor_row_ = cell->Get_Row();
+            owed_cursor_col_ = cell->Get_Col();
+            break;
+        }
+}
+
+void CMovelist::pay_place(int32_t row, int32_t col, const CMovecell* cell) {
+    // A cell away from its place: the whole repaint at once.
+    if (cell && at(row, col) != cell) {
+        FinishPaint();
+        return;
+    }
+    if (row < 0 || row > owed_last_row_ || col < 0 || col > 2 ||
+        (row == owed_last_row_ && col > owed_last_col_))
+        return;
+    uint8_t& written = owed_written_[size_t(row) * 3 + size_t(col)];
+    if (written) return;
+    written = 1;
+    if (CMovecell* c = at(row, col)) c->Restore(*owed_grid_);
+}
+
+void CMovelist::forget_paint() {
+    paint_owed_ = false;
+    std::erase_if(owed_paints(), [this](const auto& owed) { return owed.second == this; });
+}
+
+void CMovelist::FinishPaint() {
+    if (!paint_owed_) return;
+    forget_paint();
+    ui::FlexGridModel& g = *owed_grid_;
+    guarded("FinishPaint", [&] {
+        for (int32_t i = 0; i <= owed_last_row_ * 3 + owed_last_col_; ++i)
+            if (!owed_written_[size_t(i)])
+                if (CMovecell* cell = at(i / 3, i % 3)) cell->Restore(g);
+        if (owed_cursor_row_ >= 0 && (g.Row() != owed_cursor_row_ || g.Col() != owed_cursor_col_)) {
+            g.SetRow(owed_cursor_row_);
+            g.SetCol(owed_cursor_col_);
+        }
+        g.Refresh();
+    });
+}
+
+void CMovelist::settle_grid(bool pay) {
+    std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed = owed_paints();
+    if (owed.empty()) return;
+    ui::FlexGridModel* g = grid();
+    auto it = std::find_if(owed.begin(), owed.end(), [g](const auto& o) { return o.first == g; });
+    if (it == owed.end()) return;
+    CMovelist& owner = *it->second;
+    if (pay) {
+        owner.FinishPaint();
+        return;
+    }
+    // What the repaint would have left of the cells: their change flags cleared.
+    owner.forget_paint();
+    for (int32_t i = 0; i <= owner.owed_last_row_ * 3 + owner.owed_last_col_; ++i)
+        if (!owner.owed_written_[size_t(i)])
+            if (CMovecell* cell = owner.at(i / 3, i % 3)) cell->Let_Changed(false);
+}
+
+} // namespace table
