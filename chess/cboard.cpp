@@ -83,7 +83,7 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
         bishop_ = std::make_unique<cbishop>();
         knight_ = std::make_unique<cknight>();
         pawn_ = std::make_unique<cpawn>();
-        changed_ = true;
+        men_changed();
     });
 }
 
@@ -103,7 +103,7 @@ bool CBoard::Recycle(igameline* line) {
         men_[i] = BStatic::EmptySquareCode;
     }
     image_cache_.clear();
-    changed_ = true;
+    men_changed();
     locked_ = false;
     if (!position_) position_ = std::make_unique<cposition>();
     king_ = std::make_unique<cking>();
@@ -149,7 +149,7 @@ bool CBoard::Get_Changed() {
     return changed_;
 }
 void CBoard::SayChanged() {
-    changed_ = true;
+    men_changed();
 }
 igameline* CBoard::Get_Gameline() {
     return gameline_;
@@ -329,7 +329,7 @@ void CBoard::set_man(int32_t square, const std::string& man, bool show) {
 void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     men_[square] = code;
-    changed_ = true;
+    men_changed();
     // A square that holds the man already and is not shown has nothing to update, unless
     // the update is traced.
     if (squares_[square] && (show || squares_[square]->Get_AscMan() != code || Tracer().Tracing()))
@@ -446,7 +446,7 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         // A short array sets the squares it has, then raises.
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
         const int32_t* codes = manArray.data();
-        if (last >= 1) changed_ = true;
+        if (last >= 1) men_changed();
         // Eight squares at a time: a move changes few of them.
         constexpr int32_t kBlock = 8;
         for (int32_t first = 1; first <= last; first += kBlock) {
@@ -519,7 +519,7 @@ void CBoard::put_men(const std::string& image) {
         const int32_t square = squares_[i] ? squares_[i]->Get_SquareIndex() : i;
         if (!on_board(square)) continue;
         men_[square] = code;
-        changed_ = true;
+        men_changed();
         // A square that holds the man already and is not shown has nothing to update.
         if (squares_[square] && (show || squares_[square]->Get_AscMan() != code))
             squares_[square]->UpdateMan(code, show);

@@ -118,6 +118,21 @@ public:
     BoardArray Get_BoardArray();
     // The man codes themselves, element 0 unused (no copy, untraced).
     const std::array<int32_t, 65>& ManCodes() const { return men_; }
+    // What the last king status saw of one side's king on the men as they stand; it is
+    // forgotten as soon as a man changes.
+    struct KingSight {
+        int32_t color = 0;
+        int32_t square = 0;
+        bool single = false; // the side's only king
+        bool check = false;
+    };
+    void Let_KingSight(const KingSight& sight) {
+        sight_ = sight;
+        sight_men_ = men_version_;
+    }
+    const KingSight* KingSightOf(int32_t color) const {
+        return sight_men_ == men_version_ && sight_.color == color ? &sight_ : nullptr;
+    }
     void Let_BoardArray(const BoardArray& manArray);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
@@ -143,6 +158,10 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    void men_changed() {
+        changed_ = true;
+        ++men_version_;
+    }
     // Each square takes the man of its character in image (a blank past its end).
     void put_men(const std::string& image);
 
@@ -154,6 +173,8 @@ private:
     std::array<int32_t, 65> men_{};
     std::string image_cache_;
     bool changed_ = true;
+    uint64_t men_version_ = 1, sight_men_ = 0;
+    KingSight sight_;
     bool locked_ = false;
     std::unique_ptr<ichessman> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;

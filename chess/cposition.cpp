@@ -77,6 +77,9 @@ public:
 
     // The first square holding the king, 0 for none.
     int32_t king_square() const { return king_square_; }
+    bool single_king() const { return single_king_; }
+    // Whether the board has its squares and men to ask.
+    bool live() const { return live_; }
 
     // The king's radial check or any enemy man's path to it.
     bool is_check(const Men& men, int32_t square) const {
@@ -283,7 +286,9 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
             search s(board, kingColor, kingColor != lastMoverColor ? epSquare : kNone);
             const int32_t ks = s.king_square();
             if (ks) {
-                if (s.is_check(board.ManCodes(), ks)) {
+                const bool check = s.is_check(board.ManCodes(), ks);
+                if (s.live()) board.Let_KingSight({kingColor, ks, s.single_king(), check});
+                if (check) {
                     status = ksCheck;
                     if (s.is_checkmate(ks)) status = ksMate;
                 } else if (kingColor != lastMoverColor && s.is_stalemate(ks)) {

@@ -187,6 +187,37 @@ TEST_F(MoveTest, FastLoadDropsThePinTest) {
     EXPECT_EQ(d.Get_ErrorText(), "ambiguous move");
 }
 
+// The king status of the side to move, once found on a board, lets a man off the king's
+// lines move untried; a check, or any change of a man since, sends it to the trial again.
+TEST_F(MoveTest, WhatTheKingStatusSawDecidesOnlyForTheMenAsTheyStand) {
+    struct Case {
+        const char* fen;
+        const char* text;
+        const char* from;    // empty: refused
+        const char* addRook; // a white rook put after the status was found, or none
+    };
+    const Case cases[] = {
+        {"4k3/8/n7/8/8/8/3R4/4K3 b - -", "BNb4", "a6", ""},
+        {"4k3/8/n7/8/8/8/4R3/4K3 b - -", "BNb4", "", ""},
+        {"4k3/8/n7/8/8/8/3R4/4K3 b - -", "BNb4", "", "e2"},
+        {"4k3/8/n7/8/8/8/4R3/4K3 b - -", "BNc7", "", ""},
+        {"4k3/8/n7/8/8/8/4R3/4K3 b - -", "BKd8", "e8", ""},
+    };
+    for (const Case& c : cases) {
+        Load(c.fen);
+        cposition position;
+        position.Get_KingStatus(*board, 2, 1);
+        if (*c.addRook) board->Let_IXCode(BStatic::ANSquareIndex(c.addRook), 'R');
+        cpgnmove d;
+        d.Let_Board(line.Board);
+        d.Let_PlayMove(false);
+        d.Let_EPSquare(line.EP);
+        d.Let_CastlingFlags(line.Flags);
+        d.Let_PGNMove(c.text);
+        EXPECT_EQ(d.Get_FromSquare(), c.from) << c.fen << " " << c.text << " " << c.addRook;
+    }
+}
+
 // The plain move form is read in one pass; a glyph after it sends the same move through the
 // general steps. Both readings agree on every outcome but the glyph.
 TEST_F(MoveTest, PlainMovesReadAsTheGeneralStepsReadThem) {
