@@ -167,8 +167,9 @@ public:
 
     // The boards of the game's lines: a board of a released line that nothing else holds is
     // kept for the next line (a load makes and releases one for every line), which takes it
-    // as new and set up for it (CBoard::Setup).
-    std::shared_ptr<CBoard> TakeBoard(igameline* line);
+    // as new and set up for it (CBoard::Setup). recycled, when given, tells whether it is a
+    // kept one: such a board holds no man.
+    std::shared_ptr<CBoard> TakeBoard(igameline* line, bool* recycled = nullptr);
     void KeepBoard(std::shared_ptr<CBoard> board);
 
     // The game's tracer, else the control's at Initialize, else the process-wide one.

@@ -204,11 +204,15 @@ constexpr size_t kSpareBoards = 64;
 } // namespace
 
 // A traced game makes and frees every board, so that its trace shows each step.
-std::shared_ptr<CBoard> CGame::TakeBoard(igameline* line) {
+std::shared_ptr<CBoard> CGame::TakeBoard(igameline* line, bool* recycled) {
+    if (recycled) *recycled = false;
     while (!spare_boards_.empty() && !Tracer().Tracing()) {
         std::shared_ptr<CBoard> board = std::move(spare_boards_.back());
         spare_boards_.pop_back();
-        if (board->Recycle(line)) return board;
+        if (board->Recycle(line)) {
+            if (recycled) *recycled = true;
+            return board;
+        }
     }
     auto board = std::make_shared<CBoard>(&Tracer());
     board->Setup(line);

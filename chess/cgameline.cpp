@@ -503,8 +503,14 @@ bool cgameline::OneMoveOnly() {
 }
 
 void cgameline::ClearLine() {
+    clear_line(false);
+}
+
+void cgameline::clear_line(bool board_empty) {
     common::Guarded(Tracer(), kModule, "ClearLine", [&] {
-        if (board_) board_->ClearBoard();
+        // An empty board that cannot show (the game loads, or the line is not the current
+        // one) has nothing to clear.
+        if (board_ && (!board_empty || (!pgn_loading() && Get_IsCurrent()))) board_->ClearBoard();
         draw_captured_men();
         if (records()) {
             records()->ClearMovelist();
@@ -522,8 +528,10 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
         control_ = game ? game->Get_quillpad() : nullptr;
+        // A board the game kept for its next line comes back empty.
+        bool recycled = false;
         if (game) {
-            board_ = game->TakeBoard(this);
+            board_ = game->TakeBoard(this, &recycled);
         } else {
             board_ = std::make_shared<CBoard>(tracer_);
             board_->Setup(this);
@@ -537,7 +545,7 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         if (move_list_) move_list_->Initialize(*this);
         game_move_ = std::make_unique<cgamemove>();
         game_move_->Initialize(this);
-        ClearLine();
+        clear_line(recycled);
     });
 }
 

@@ -181,6 +181,8 @@ private:
     // The list the line's records go to: the raw list in the viewer, else the move list.
     imovelist* records() const;
     void draw_captured_men();
+    // ClearLine; a board known to be empty is cleared only where it shows.
+    void clear_line(bool board_empty);
     bool pgn_loading();
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);

@@ -179,14 +179,12 @@ int32_t cpgnline::DoPass1() {
             // A load that failed or was cancelled already cuts one piece only. The pieces go
             // straight into the chunk table (slot 0 unused).
             chunks_.clear();
-            // About one piece in five characters of movetext.
-            chunks_.reserve((end_ - rest_) / 5 + 2);
+            // Numbered movetext has about one piece in three characters.
+            chunks_.reserve((end_ - rest_) / 3 + 2);
             chunks_.emplace_back();
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
-                Chunk& c = chunks_.emplace_back();
-                c.kind = kind;
-                c.text.assign(text);
+                chunks_.emplace_back(kind, std::string(text));
             };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
@@ -394,7 +392,7 @@ int32_t cpgnline::DoPass3() {
             // A format error of pass 1 before the first chunk (a line with no chunk at all)
             // fails the load as well.
             if (result == 0 && error && error->Get_Error()) result = 3;
-            hooks::HideProgress(progress.get());
+            if (shown) shown->Hide();
         },
         index_);
 }
@@ -523,7 +521,6 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             r.Let_Game(game_);
             r.Let_ChunkIndex(i);
             r.Let_PGNMove(v->Get_FirstPGNMove());
-            r.Let_Opinion("");
             r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
             r.Let_VaryLineKey(chunks_[i].text);
             error->Let_Error(false);
@@ -545,7 +542,6 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 error->Let_GameLineIndex(n);
                 return;
             }
-            r.Let_Opinion("");
             r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
             r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
             r.Let_AfterBoard(board_->Get_BoardArray());
@@ -555,7 +551,9 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 
             play_mode();
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
-            if (!list || !hooks::InsertSpawn(list.get(), t) || list->AddRecord(r) != 0) {
+            // The record is the list's from here on.
+            if (!list || !hooks::InsertSpawn(list.get(), t) ||
+                list->TakeRecord(chunks_[i].detail) != 0) {
                 p3_set_error_info(i);
                 error->Let_GameLineIndex(n);
                 if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);

@@ -189,31 +189,42 @@ std::string LineNumber(int32_t n) {
 
 size_t find_left_paren(std::string_view text, size_t from) {
     static constexpr stops kStops("{}[(");
-    bool comment = false, tag = false, quoted = false;
+    // Inside a tag pair only its quoted value and its closing bracket count.
+    static constexpr stops kTagStops("\\\"]");
+    bool comment = false, quoted = false;
+    const char* const p = text.data();
     const size_t n = text.size();
-    for (size_t i = from; i < n; ++i) {
-        char c = text[i];
-        if (tag) {
-            // Inside a tag pair only its quoted value and its closing bracket count.
-            if (c == '\\' && quoted && i + 1 < n)
-                ++i;
-            else if (c == '"')
-                quoted = !quoted;
-            else if (c == ']' && !quoted)
-                tag = false;
-            continue;
-        }
-        if (!kStops(c)) continue;
-        if (c == '{')
+    size_t i = from;
+    while (i < n) {
+        while (i < n && !kStops(p[i]))
+            ++i;
+        if (i == n) break;
+        const char c = p[i++];
+        if (c == '{') {
             comment = true;
-        else if (c == '}')
+        } else if (c == '}') {
             comment = false;
-        else if (comment)
+        } else if (comment) {
             continue;
-        else if (c == '[')
-            tag = true, quoted = false;
-        else if (c == '(')
-            return i + 1;
+        } else if (c == '(') {
+            return i;
+        } else {
+            // A tag pair: up to its closing bracket outside the quotes.
+            quoted = false;
+            while (i < n) {
+                while (i < n && !kTagStops(p[i]))
+                    ++i;
+                if (i == n) break;
+                const char t = p[i++];
+                if (t == '\\') {
+                    if (quoted && i < n) ++i;
+                } else if (t == '"') {
+                    quoted = !quoted;
+                } else if (!quoted) {
+                    break;
+                }
+            }
+        }
     }
     return 0;
 }
@@ -265,6 +276,14 @@ private:
     std::vector<size_t> stack_;
 };
 
+// The line number in four digits (LineNumber) after out.
+void append_line_number(std::string& out, int32_t n) {
+    char digits[4];
+    for (int k = 3; k >= 0; --k, n /= 10)
+        digits[k] = static_cast<char>('0' + n % 10);
+    out.append(digits, 4);
+}
+
 // A line buffer still to cut: its head and its text, a part of one of the sources.
 struct pending_line {
     std::string head;
@@ -313,6 +332,7 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
         paren_matcher& matcher = matchers[source_index];
         std::string out = std::move(lines[current].head);
         size_t rest = lines[current].begin, end = lines[current].end;
+        out.reserve(out.size() + (end - rest) + 32);
         while (true) {
             const size_t l = find_left_paren(source.substr(rest, end - rest));
             if (l == 0) break;
@@ -333,10 +353,13 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
                     return false;
                 }
                 const int32_t child = static_cast<int32_t>(lines.size()) + 1;
-                out += " $[pgnline:" + LineNumber(child) + "]$ ";
-                lines.push_back(
-                    {"$[pgnline:" + LineNumber(static_cast<int32_t>(current) + 1) + "]$ ",
-                     source_index, inner_begin, inner_end});
+                out += " $[pgnline:";
+                append_line_number(out, child);
+                out += "]$ ";
+                std::string head = "$[pgnline:";
+                append_line_number(head, static_cast<int32_t>(current) + 1);
+                head += "]$ ";
+                lines.push_back({std::move(head), source_index, inner_begin, inner_end});
                 buffers.emplace_back();
             } else {
                 out += ' ';
