@@ -4,6 +4,7 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -78,23 +79,23 @@ int32_t OtherColor(int32_t color) {
 }
 
 std::string BoardArrayToImage(std::span<const int32_t> manArray) {
-    std::string image;
-    image.reserve(64);
-    for (size_t i = 1; i <= 64; ++i) {
-        if (i >= manArray.size()) kernel::Raise(9, "BoardArrayToImage", "Subscript out of range");
-        int32_t code = manArray[i];
+    // Square by square: a code out of range before the end of a short array is the error.
+    const size_t squares = std::min<size_t>(64, manArray.empty() ? 0 : manArray.size() - 1);
+    std::string image(squares, ' ');
+    for (size_t i = 1; i <= squares; ++i) {
+        const int32_t code = manArray[i];
         if (code < 0 || code > 255) invalid_argument("BoardArrayToImage");
-        image += static_cast<char>(code);
+        image[i - 1] = static_cast<char>(code);
     }
+    if (squares < 64) kernel::Raise(9, "BoardArrayToImage", "Subscript out of range");
     return image;
 }
 
 BoardArray ImageToBoardArray(const std::string& image) {
+    if (image.size() < 64) invalid_argument("ImageToBoardArray");
     BoardArray men(kBoardArraySize, 0);
-    for (size_t i = 1; i <= 64; ++i) {
-        if (i > image.size()) invalid_argument("ImageToBoardArray");
+    for (size_t i = 1; i <= 64; ++i)
         men[i] = static_cast<unsigned char>(image[i - 1]);
-    }
     return men;
 }
 

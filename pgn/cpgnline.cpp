@@ -656,8 +656,6 @@ void cpgnline::FreeObjects() {
             board_.reset();
             loader_ = nullptr;
             move_parser_.reset();
-            for (Chunk& c : chunks_)
-                c.detail.reset();
             chunks_.clear();
             chunk_count_ = 0;
             game_.reset();

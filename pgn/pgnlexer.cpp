@@ -139,10 +139,9 @@ std::string split_null_move(const std::string& text) {
 }
 
 namespace {
-// The move without its marks: the text itself when it has none (most moves), else the
-// marks taken out of a copy in scratch.
-std::string_view strip_suffix(std::string_view text, std::string& scratch) {
-    const std::string_view t = trim_view(text);
+// The move (without blanks at its ends) without its marks: the text itself when it has none
+// (most moves), else the marks taken out of a copy in scratch.
+std::string_view strip_suffix(std::string_view t, std::string& scratch) {
     // A mark: "+", "#", or "EP" or "E.P." in any case.
     bool marked = false;
     const size_t n = t.size();
@@ -187,7 +186,7 @@ bool beyond_int32(std::string_view digits) {
 
 std::string strip_move_suffix(const std::string& text) {
     std::string scratch;
-    return std::string(strip_suffix(text, scratch));
+    return std::string(strip_suffix(trim_view(text), scratch));
 }
 
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
@@ -257,11 +256,11 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
                 rest += p;
                 if (!tags_done && main_line) {
                     if (piece.size() >= 4 && starts_with(piece, "[FEN"))
-                        add(FENBoard, piece);
+                        emit(FENBoard, piece); // from its "[" to its "]"
                     else if (piece.size() >= 15 && starts_with(piece, "[pgnline:"))
                         add(LineId, piece.substr(piece.size() - 5, 4));
                     else
-                        add(TagPair, piece);
+                        emit(TagPair, piece);
                 }
             }
         } else if (first == '$') {
@@ -354,7 +353,7 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
                     if (beyond_int32(word))
                         out.error = kBadMoveNumber;
                     else
-                        add(MoveNumber, word);
+                        emit(MoveNumber, word);
                 }
             }
         }
