@@ -130,6 +130,18 @@ public:
         sight_ = sight;
         sight_men_ = men_version_;
     }
+    // A move a decoder found to be the only one onto its target by a man of its kind, on the
+    // men as they stand.
+    void Let_SoleMover(int32_t from, int32_t to) {
+        sole_from_ = from;
+        sole_to_ = to;
+        sole_fast_ = fast_load_;
+        sole_men_ = men_version_;
+    }
+    bool IsSoleMover(int32_t from, int32_t to) const {
+        return sole_men_ == men_version_ && sole_fast_ == fast_load_ && sole_from_ == from &&
+               sole_to_ == to;
+    }
     const KingSight* KingSightOf(int32_t color) const {
         return sight_men_ == men_version_ && sight_.color == color ? &sight_ : nullptr;
     }
@@ -173,7 +185,9 @@ private:
     std::array<int32_t, 65> men_{};
     std::string image_cache_;
     bool changed_ = true;
-    uint64_t men_version_ = 1, sight_men_ = 0;
+    uint64_t men_version_ = 1, sight_men_ = 0, sole_men_ = 0;
+    int32_t sole_from_ = 0, sole_to_ = 0;
+    bool sole_fast_ = false;
     KingSight sight_;
     bool locked_ = false;
     std::unique_ptr<ichessman> king_, queen_, rook_, bishop_, knight_, pawn_;

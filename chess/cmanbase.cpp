@@ -45,6 +45,8 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     const int32_t color = from.Get_ManColor();
     const menrules::Men& codes = b.ManCodes();
     std::string others;
+    // A decoder that tried every man of the kind found none but this one.
+    if (b.IsSoleMover(from.Get_SquareIndex(), target)) return others;
     menrules::Men trial; // made on the first other man that reaches the target
     bool made = false;
     menrules::Squares origins;

@@ -299,11 +299,16 @@ void cpgnmove::do_standard_move() {
     const int32_t code = static_cast<unsigned char>(man);
     int32_t candidate = 0;
     int count = 0;
+    // Whether every man of the kind was tried, with no qualifier to pass any over.
+    bool all = qualifier_.empty();
     menrules::Squares origins;
     if (live) menrules::Origins(men, code, target, origins);
     for (int32_t n = 0; n < origins.n; ++n) {
         const int32_t i = origins.sq[n];
-        if (!board_->Get_IXSquare(i)) continue;
+        if (!board_->Get_IXSquare(i)) {
+            all = false;
+            continue;
+        }
         if (!menrules::Reaches(men, i, target)) continue;
         if (!qualifier_.empty() && BStatic::SquareNames[i].find(qualifier_) == std::string::npos)
             continue;
@@ -316,6 +321,7 @@ void cpgnmove::do_standard_move() {
         return;
     }
     if (count == 0) return;
+    if (all) board_->Let_SoleMover(candidate, target);
     from_square_ = BStatic::SquareNames[candidate];
     if (!targetOk) {
         error_text_ = "Invalid target square";

@@ -184,7 +184,7 @@ void csquare::UpdateMan(int32_t code, bool show) {
                 const char c = static_cast<char>(code);
                 man_.assign(1, c);
                 // The man's letter in upper case, none for a blank.
-                const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                const char up = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
                 const bool same = c == ' ' ? man_letter_.empty()
                                            : man_letter_.size() == 1 && man_letter_[0] == up;
                 if (!same) man_object_ = nullptr;

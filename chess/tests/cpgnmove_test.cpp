@@ -1,6 +1,7 @@
 #include "chess/cpgnmove.h"
 
 #include "chess/cposition.h"
+#include "chess/csquare.h"
 #include "move_fixture.h"
 
 #include <iterator>
@@ -187,9 +188,22 @@ TEST_F(MoveTest, FastLoadDropsThePinTest) {
     EXPECT_EQ(d.Get_ErrorText(), "ambiguous move");
 }
 
+// Decodes text on the fixture's board, with the line's rights and e.p. square, without
+// playing it.
+class Decoded : public MoveTest {
+protected:
+    void Decode(cpgnmove& d, const char* text) {
+        d.Let_Board(line.Board);
+        d.Let_PlayMove(false);
+        d.Let_EPSquare(line.EP);
+        d.Let_CastlingFlags(line.Flags);
+        d.Let_PGNMove(text);
+    }
+};
+
 // The king status of the side to move, once found on a board, lets a man off the king's
 // lines move untried; a check, or any change of a man since, sends it to the trial again.
-TEST_F(MoveTest, WhatTheKingStatusSawDecidesOnlyForTheMenAsTheyStand) {
+TEST_F(Decoded, WhatTheKingStatusSawDecidesOnlyForTheMenAsTheyStand) {
     struct Case {
         const char* fen;
         const char* text;
@@ -209,12 +223,37 @@ TEST_F(MoveTest, WhatTheKingStatusSawDecidesOnlyForTheMenAsTheyStand) {
         position.Get_KingStatus(*board, 2, 1);
         if (*c.addRook) board->Let_IXCode(BStatic::ANSquareIndex(c.addRook), 'R');
         cpgnmove d;
-        d.Let_Board(line.Board);
-        d.Let_PlayMove(false);
-        d.Let_EPSquare(line.EP);
-        d.Let_CastlingFlags(line.Flags);
-        d.Let_PGNMove(c.text);
+        Decode(d, c.text);
         EXPECT_EQ(d.Get_FromSquare(), c.from) << c.fen << " " << c.text << " " << c.addRook;
+    }
+}
+
+// The move text the board's squares give a decoded move: the decoder's finding that no other
+// man of the kind may make it spares the search, and is forgotten once a man changes.
+TEST_F(Decoded, ADecodedMoveIsWrittenAsTheSquaresWriteIt) {
+    struct Case {
+        const char* fen;
+        const char* text;
+        const char* written;
+        const char* addKnight; // a white knight put after decoding, or none
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/1N2K3 w - -", "WNd2", "Nd2", ""},
+        {"4k3/8/8/8/8/5N2/8/1N2K3 w - -", "WNbd2", "Nbd2", ""},
+        {"4k3/8/8/8/8/5N2/8/1N2K3 w - -", "WN1d2", "Nbd2", ""},
+        {"4k3/8/8/7b/8/5N2/8/1N1K4 w - -", "WNd2", "Nd2", ""},
+        {"4k3/8/8/8/8/8/8/1N2K3 w - -", "WNd2", "Nbd2", "f3"},
+    };
+    for (const Case& c : cases) {
+        Load(c.fen);
+        cpgnmove d;
+        Decode(d, c.text);
+        ASSERT_NE(d.Get_FromSquare(), "") << c.fen << " " << c.text;
+        if (*c.addKnight) board->Let_IXCode(BStatic::ANSquareIndex(c.addKnight), 'N');
+        csquare* from = board->Get_ANSquare(d.Get_FromSquare());
+        csquare* to = board->Get_ANSquare(d.Get_ToSquare());
+        from->ExecuteMove(*to);
+        EXPECT_EQ(from->Get_ShortMove(), c.written) << c.fen << " " << c.text;
     }
 }
 
