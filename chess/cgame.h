@@ -179,6 +179,7 @@ private:
     CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
           std::shared_ptr<isoftgrid> softGrid);
     void renumber();
+    int32_t find_line(const std::string& key);
     // The list of the main line that takes its result: the raw list in the viewer.
     imovelist* result_list();
     ipgntags* tags();

@@ -63,13 +63,24 @@ std::string CGame::Get_UniqueKey() {
     });
 }
 
+// The index of the line of that key, 0 for none; the keys read in place unless traced.
+int32_t CGame::find_line(const std::string& key) {
+    if (Tracer().Tracing()) {
+        for (int32_t i = 1; i <= Get_GameLines(); ++i)
+            if (lines_[i]->Get_GamelineKey() == key) return i;
+        return 0;
+    }
+    for (size_t i = 1; i < lines_.size(); ++i)
+        if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
+    return 0;
+}
+
 std::shared_ptr<cgameline> CGame::GamelineKeyToLine(const std::string& key) {
     return common::Guarded(
         Tracer(), kModule, "GamelineKeyToLine", std::shared_ptr<cgameline>(),
         [&]() -> std::shared_ptr<cgameline> {
-            for (int32_t i = 1; i <= Get_GameLines(); ++i)
-                if (lines_[i]->Get_GamelineKey() == key) return lines_[i];
-            return nullptr;
+            const int32_t i = find_line(key);
+            return i ? lines_[i] : nullptr;
         },
         key);
 }
@@ -83,12 +94,7 @@ std::shared_ptr<igameline> CGame::GamelineKeyToObject(const std::string& key) {
 int32_t CGame::GamelineKeyToIndex(const std::string& key) {
     return common::Guarded(
         Tracer(), kModule, "GamelineKeyToIndex", int32_t{0},
-        [&]() -> int32_t {
-            for (int32_t i = 1; i <= Get_GameLines(); ++i)
-                if (lines_[i]->Get_GamelineKey() == key) return i;
-            return 0;
-        },
-        key);
+        [&]() -> int32_t { return find_line(key); }, key);
 }
 
 std::shared_ptr<cgameline> CGame::Get_GameLine(int32_t lIndex) {

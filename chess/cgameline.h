@@ -45,6 +45,8 @@ public:
 
     // Identity and links.
     std::string Get_GamelineKey();
+    // The same in place, read without the tracer.
+    const std::string& GamelineKey() const { return gameline_key_; }
     // Trimmed and upper-cased; "MAIN" makes the line the main line.
     void Let_GamelineKey(const std::string& key);
     bool Get_IsMain();

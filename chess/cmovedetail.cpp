@@ -33,6 +33,10 @@ common::cdebug* CMoveDetail::Tracer() const {
     return tracer ? tracer : BStatic::Tracer;
 }
 
+bool CMoveDetail::Traced() const {
+    return common::TracerRef(Tracer()).get().Tracing();
+}
+
 bool CMoveDetail::index_ok(int32_t eBAIndex, const char* procedure) {
     if (eBAIndex == mdbaBefore || eBAIndex == mdbaAfter) return true;
     // Reported through the guard of the calling procedure.

@@ -74,6 +74,14 @@ public:
     BoardArray Get_BeforeBoard();
     void Let_BeforeBoard(std::span<const int32_t> board);
     BoardArray Get_AfterBoard();
+    // Fields in place, read without the tracer.
+    std::span<const int32_t> AfterBoard() const { return after_board_.view(); }
+    const std::string& PGNMove() const { return pgn_move_; }
+    const std::string& Opinion() const { return opinion_; }
+    const std::string& Comment() const { return comment_; }
+    const std::string& VaryLineKey() const { return vary_line_key_; }
+    // True while the record's trace writer traces: its getters are then to be called.
+    bool Traced() const;
     void Let_AfterBoard(std::span<const int32_t> board);
     std::string Get_BeforeImage();
     std::string Get_AfterImage();

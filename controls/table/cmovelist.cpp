@@ -7,7 +7,38 @@
 #include "chess/cmovedetail.h"
 #include "grid/gridmodel.h"
 
+#include <vector>
+
 namespace table {
+
+namespace {
+
+// Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
+constexpr size_t kSpareCells = 4096;
+
+std::vector<CellRef>& spare_cells() {
+    static std::vector<CellRef> spare;
+    return spare;
+}
+
+CellRef new_cell() {
+    std::vector<CellRef>& spare = spare_cells();
+    if (spare.empty()) return std::make_shared<CMovecell>();
+    CellRef cell = std::move(spare.back());
+    spare.pop_back();
+    return cell;
+}
+
+// A freed cell no one else holds is kept as a new one.
+void give_up(CellRef& place) {
+    if (place.use_count() == 1 && spare_cells().size() < kSpareCells) {
+        *place = CMovecell();
+        spare_cells().push_back(std::move(place));
+    }
+    place.reset();
+}
+
+} // namespace
 
 CMovelist::CMovelist() : CMovelist(false) {}
 
@@ -47,8 +78,11 @@ int32_t CMovelist::kind_at(int32_t row, int32_t col) {
 void CMovelist::cell_create(int32_t row, int32_t col) {
     place_changing(row, col);
     CellRef& place = slot(row, col);
-    if (place) place->FreeObjects();
-    place = std::make_shared<CMovecell>();
+    if (place) {
+        place->FreeObjects();
+        give_up(place);
+    }
+    place = new_cell();
     place->Let_Row(row);
     place->Let_Col(col);
     if (!viewer_) place->Let_MoveList(this);
@@ -59,7 +93,7 @@ void CMovelist::cell_destroy(int32_t row, int32_t col) {
     CellRef& place = slot(row, col);
     if (!place) return;
     place->FreeObjects();
-    place.reset();
+    give_up(place);
     holes_ = true;
 }
 
@@ -68,7 +102,7 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
     CellRef& target = slot(tr, tc);
     if (target) {
         target->FreeObjects();
-        target.reset();
+        give_up(target);
     }
     CMovecell* source = at(sr, sc);
     if (!source) {

@@ -10,8 +10,22 @@
 
 namespace table {
 
+// The record's fields are read in place unless its getters are traced.
 std::string MoveText(chess::CMoveDetail& move) {
-    return move.Get_PGNMove() + move.Get_Opinion();
+    if (move.Traced()) return move.Get_PGNMove() + move.Get_Opinion();
+    std::string text;
+    text.reserve(move.PGNMove().size() + move.Opinion().size());
+    text += move.PGNMove();
+    text += move.Opinion();
+    return text;
+}
+
+bool HasComment(chess::CMoveDetail& move) {
+    return move.Traced() ? !move.Get_Comment().empty() : !move.Comment().empty();
+}
+
+bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
+    return move.Traced() ? move.Get_VaryLineKey() == key : move.VaryLineKey() == key;
 }
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
@@ -45,8 +59,9 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         // A record given up (and the raw list's, whose variation key is written back) is
         // kept itself.
         last_move_detail_ = held ? std::move(held) : move.CopyObject();
-        // The editor's cell takes a record no one else holds, instead of a copy of it.
-        record_owned_ = !viewer_ && last_move_detail_.use_count() == 1;
+        // The editor's cell takes the record itself, instead of a copy: its own copy, or
+        // one given up (a loader may still read it, but changes it no more).
+        record_owned_ = !viewer_;
         ever_entered_ = true;
         int32_t result = 0;
         CMovecell* selected = at(current_row_, current_col_);
@@ -115,7 +130,7 @@ void CMovelist::write_move_cell(CMovecell& cell) {
         cell.Let_CellType(ctMove);
     }
     cell.Let_MoveDetail(take_record());
-    cell.Let_Bold(!move.Get_Comment().empty());
+    cell.Let_Bold(HasComment(move));
 }
 
 std::shared_ptr<chess::CMoveDetail> CMovelist::take_record() {
@@ -209,7 +224,7 @@ void CMovelist::add_move_variation() {
     spawn.Let_Text(MoveText(move));
     // The raw list's spawn cell holds the caller's record itself.
     spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : move.CopyObject());
-    spawn.Let_Bold(!move.Get_Comment().empty());
+    spawn.Let_Bold(HasComment(move));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
     if (first_move_added_) SelectCell(s - 1, c);
@@ -252,7 +267,7 @@ void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
             if (!cell || !cell->Get_MoveDetail()) continue;
             chess::CMoveDetail* move = cell->Get_MoveDetail().get();
             // The key first: the line is looked up only for the cell that names it.
-            if (move->Get_VaryLineKey() == key && p->vary_line(move)) {
+            if (StartsLine(*move, key) && p->vary_line(move)) {
                 cell->Let_Text(text);
                 return;
             }

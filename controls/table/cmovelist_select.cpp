@@ -46,7 +46,8 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     if (!gameline_ || !game_) return; // not bound to a line yet
     int32_t entryRow = current_row_, entryCol = current_col_;
     // Under a load nothing is shown: the line's lookup is left out.
-    bool shown = !game_->Get_PGNLoading() && is_current_line() && grid();
+    const bool loading = game_->Get_PGNLoading();
+    bool shown = !loading && is_current_line() && grid();
     // With display updates off the grid keeps what it has.
     const bool painted = shown && !display_off();
     location = 1000;
@@ -98,7 +99,9 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         // squares keep their popup and their drag.
         const bool locked = select_set_locked();
         gameline_->Let_BoardLocked(locked && !viewer_);
-        HighlightCurrentMove();
+        // Under a load no move is highlighted (unless traced, the call is left out).
+        if (!loading || common::TracerRef(chess::BStatic::Tracer).get().Tracing())
+            HighlightCurrentMove();
     }
     location = 4000;
     if (painted) {
@@ -150,8 +153,11 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     CMovecell& cell = *at(row, col);
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
-    gameline_->Let_BoardArray(move->Get_AfterBoard());
     bool loading = game_->Get_PGNLoading();
+    // Under a load a board that holds the position already is not shown: it is left alone.
+    if (!loading || common::TracerRef(chess::BStatic::Tracer).get().Tracing() ||
+        !gameline_->HoldsBoard(move->AfterBoard()))
+        gameline_->Let_BoardArray(move->Get_AfterBoard());
     if (cell.Get_CellType() == ctMove) {
         if (viewer_) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
@@ -168,8 +174,7 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
         imlline* vary = vary_line(move.get());
         game_->Let_CommentBoxText(vary ? vary->Get_Comment() : move->Get_Comment());
     }
-    // The board table gets the lock again for the new position.
-    gameline_->Let_BoardLocked(gameline_->Get_BoardLocked());
+    // The board table gets its lock for the new position from select_cell, right after.
 }
 
 bool CMovelist::select_set_locked() {
@@ -203,7 +208,7 @@ void CMovelist::select_backline() {
             if (!cell || !cell->Get_MoveDetail()) continue;
             chess::CMoveDetail* move = cell->Get_MoveDetail().get();
             // The key first: the line is looked up only for the cell that names it.
-            if (move->Get_VaryLineKey() == key && parent->vary_line(move)) {
+            if (StartsLine(*move, key) && parent->vary_line(move)) {
                 parent->SelectCell(r, c);
                 return;
             }

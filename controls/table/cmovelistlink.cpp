@@ -13,7 +13,10 @@
 #include "chess/cgameline.h"
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
+#include "common/cdebug.h"
 #include "grid/flexgrid.h"
+
+#include <algorithm>
 
 namespace table {
 
@@ -75,6 +78,11 @@ void clinelink::Let_BoardArray(const chess::BoardArray& board) {
         line_.Let_BoardArray(board);
     else
         line_.Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+}
+bool clinelink::HoldsBoard(std::span<const int32_t> board) {
+    // A traced board tells nothing: its setter is to be seen in the trace.
+    std::shared_ptr<chess::CBoard> b = line_.Get_Board();
+    return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
 void clinelink::Let_CastlingFlags(const std::string& flags) {
     line_.Let_CastlingFlags(flags);
@@ -152,11 +160,18 @@ std::shared_ptr<chess::CGame> cgamelink::game() {
     if (std::shared_ptr<chess::CGame> g = game_.lock()) return g;
     std::shared_ptr<chess::CGame> g = line_.Get_CGame();
     game_ = g;
+    game_ptr_ = g.get();
     return g;
 }
 
+chess::CGame* cgamelink::peek() {
+    // The game looked at without a reference to it while it lives.
+    if (game_ptr_ && !game_.expired()) return game_ptr_;
+    return game().get();
+}
+
 imlface* cgamelink::face() {
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     if (!g) return nullptr;
     chess::igametables* tables = g->Get_Tables();
     chess::igamecontrol* control = g->Get_quillpad();
@@ -178,23 +193,23 @@ imlface* cgamelink::face() {
 }
 
 imlline* cgamelink::Get_CurrentGameLine() {
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     return g ? clinelink::Of(g->Get_CurrentGameLine().get()) : nullptr;
 }
 
 bool cgamelink::Get_PGNLoading() {
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     return g && g->Get_PGNLoading();
 }
 
 bool cgamelink::Get_AlwaysOnTop() {
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     return g && g->Get_AlwaysOnTop();
 }
 
 ui::FlexGridModel* cgamelink::Get_MoveGrid() {
     // The viewer's raw lists write into the game's off-screen grid.
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     if (auto* soft = g ? dynamic_cast<ui::FlexGridModel*>(g->Get_RawMoveList().get()) : nullptr)
         return soft;
     imlface* f = face();
@@ -242,12 +257,12 @@ void cgamelink::Let_Changed(bool changed) {
 }
 
 std::string cgamelink::Get_UniqueKey() {
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     return g ? g->Get_UniqueKey() : std::string();
 }
 
 imlline* cgamelink::GamelineKeyToObject(const std::string& key) {
-    std::shared_ptr<chess::CGame> g = game();
+    chess::CGame* g = peek();
     return g ? clinelink::Of(g->GamelineKeyToLine(key).get()) : nullptr;
 }
 

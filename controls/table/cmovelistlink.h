@@ -48,10 +48,13 @@ public:
 
 private:
     std::shared_ptr<chess::CGame> game();
+    // The same for a look that raises no event: no reference taken.
+    chess::CGame* peek();
     imlface* face();
 
     chess::cgameline& line_;
     std::weak_ptr<chess::CGame> game_;    // the line's game, once found
+    chess::CGame* game_ptr_ = nullptr;    // what game_ points to, read only while it lives
     std::unique_ptr<imlface> table_face_; // over the game's ctbl, made when first needed
     // The face found for the game's tables and control.
     bool face_known_ = false;
@@ -81,6 +84,7 @@ public:
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(const chess::BoardArray& board) override;
+    bool HoldsBoard(std::span<const int32_t> board) override;
     void Let_CastlingFlags(const std::string& flags) override;
     void Let_EPSquare(const std::string& square) override;
     std::string Get_StartingBoard() override;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace chess {
@@ -51,6 +52,8 @@ public:
     virtual void Let_BoardArray(const chess::BoardArray& board) {
         Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
     }
+    // True when the line's board holds that position already (false when it cannot tell).
+    virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
     virtual void Let_CastlingFlags(const std::string& flags) = 0;
     virtual void Let_EPSquare(const std::string& square) = 0;
     virtual std::string Get_StartingBoard() = 0;

@@ -25,6 +25,10 @@ inline bool IsMoveOrSpawn(int32_t kind) {
 
 // The cell's text of a move: its SAN text and its opinion.
 std::string MoveText(chess::CMoveDetail& move);
+// Whether the move has a comment (its cell is bold).
+bool HasComment(chess::CMoveDetail& move);
+// Whether the move starts the variation of that key.
+bool StartsLine(chess::CMoveDetail& move, const std::string& key);
 
 template <class Body> void CMovelist::guarded(const char* procedure, Body&& body) {
     common::Guarded(chess::BStatic::Tracer, Get_Module(), procedure, std::forward<Body>(body));
