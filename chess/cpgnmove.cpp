@@ -265,7 +265,10 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     if (from >= 1) men[from] = menrules::kEmpty;
     if (taken >= 1) men[taken] = menrules::kEmpty;
     if (to >= 1) men[to] = code;
-    return !menrules::OwnKingInCheck(men, move_color_);
+    bool single = false;
+    int32_t king = board_->KingSquare(move_color_, single);
+    if (king == from) king = to;
+    return !menrules::OwnKingInCheck(men, move_color_, king, single);
 }
 
 namespace {

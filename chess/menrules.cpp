@@ -323,6 +323,12 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
     return Attacked(men, square, enemy, onlyKing);
 }
 
+bool OwnKingInCheck(const Men& men, int32_t color, int32_t kingSquare, bool single) {
+    if (!single || kingSquare < 1 || kingSquare > 64 || men[kingSquare] != KingCode(color))
+        return OwnKingInCheck(men, color);
+    return InCheck(men, kingSquare, color, true);
+}
+
 bool OwnKingInCheck(const Men& men, int32_t color) {
     // The first of the side's kings, and whether it is the only one.
     const int32_t king = KingCode(color);

@@ -108,6 +108,9 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out);
 // Whether the side of `color` (1 or 2) left its king in check (the king status of that side
 // as the last mover is check or mate); false without a king.
 bool OwnKingInCheck(const Men& men, int32_t color);
+// The same with the side's only king (single) known to stand on kingSquare in men; otherwise
+// the kings are looked for.
+bool OwnKingInCheck(const Men& men, int32_t color, int32_t kingSquare, bool single);
 
 // The squares strictly between two squares on one line, from `from` towards `to`.
 void Between(int32_t from, int32_t to, Squares& out);
