@@ -142,6 +142,9 @@ public:
         return sole_men_ == men_version_ && sole_fast_ == fast_load_ && sole_from_ == from &&
                sole_to_ == to;
     }
+    // The first square holding the side's king (1 White, else Black), 0 for none; single
+    // tells whether it is the side's only king.
+    int32_t KingSquare(int32_t color, bool& single) const;
     const KingSight* KingSightOf(int32_t color) const {
         return sight_men_ == men_version_ && sight_.color == color ? &sight_ : nullptr;
     }
@@ -187,6 +190,10 @@ private:
     bool changed_ = true;
     uint64_t men_version_ = 1, sight_men_ = 0, sole_men_ = 0;
     int32_t sole_from_ = 0, sole_to_ = 0;
+    // Where the kings stand, known while kings_men_ equals men_version_.
+    mutable uint64_t kings_men_ = 0;
+    mutable std::array<int32_t, 2> king_first_{};
+    mutable std::array<bool, 2> king_single_{};
     bool sole_fast_ = false;
     KingSight sight_;
     bool locked_ = false;

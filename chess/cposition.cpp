@@ -69,10 +69,7 @@ public:
     search(CBoard& board, int32_t color, const std::string& epSquare)
         : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)), ep_(epSquare),
           live_(board.Get_IXSquare(1) && board.Get_King()) {
-        const int32_t k = menrules::KingCode(color_);
-        const auto first = std::find(men_.begin() + 1, men_.end(), k);
-        if (first != men_.end()) king_square_ = static_cast<int32_t>(first - men_.begin());
-        single_king_ = first != men_.end() && std::find(first + 1, men_.end(), k) == men_.end();
+        king_square_ = board.KingSquare(color_, single_king_);
     }
 
     // The first square holding the king, 0 for none.

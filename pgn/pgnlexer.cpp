@@ -142,18 +142,31 @@ namespace {
 // The move (without blanks at its ends) without its marks: the text itself when it has none
 // (most moves), else the marks taken out of a copy in scratch.
 std::string_view strip_suffix(std::string_view t, std::string& scratch) {
-    // A mark: "+", "#", or "EP" or "E.P." in any case.
-    bool marked = false;
+    // Marks: "+" and "#", and "EP" and "E.P." in any case, also where taking out a "+" or
+    // "#" makes one. plain: no "E" that a "P" or a "." follows once those are out.
+    bool checks = false, plain = true;
     const size_t n = t.size();
-    for (size_t i = 0; i < n && !marked; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const char c = t[i];
-        if (c == '+' || c == '#')
-            marked = true;
-        else if ((c | 0x20) == 'e' && i + 1 < n)
-            marked = (t[i + 1] | 0x20) == 'p' ||
-                     (t[i + 1] == '.' && i + 3 < n && (t[i + 2] | 0x20) == 'p' && t[i + 3] == '.');
+        if (c == '+' || c == '#') {
+            checks = true;
+            continue;
+        }
+        if ((c | 0x20) != 'e') continue;
+        size_t j = i + 1;
+        while (j < n && (t[j] == '+' || t[j] == '#'))
+            ++j;
+        if (j < n && ((t[j] | 0x20) == 'p' || t[j] == '.')) plain = false;
     }
-    if (!marked) return t;
+    if (plain && !checks) return t;
+    if (plain) {
+        // Only "+" and "#" to take out.
+        scratch.clear();
+        for (char c : t)
+            if (c != '+' && c != '#') scratch += c;
+        trim_in_place(scratch);
+        return scratch;
+    }
     std::string& s = scratch;
     s.assign(t);
     while (true) {

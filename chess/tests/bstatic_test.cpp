@@ -166,6 +166,15 @@ TEST_F(BStaticTest, BoardImagesAndManArraysRoundTrip) {
     } catch (const kernel::RuntimeError& e) {
         EXPECT_EQ(e.Number, 9);
     }
+    // In a short array a code out of range before its end is the error.
+    BoardArray shortBad(64, 32);
+    shortBad[3] = 300;
+    try {
+        BStatic::BoardArrayToImage(shortBad);
+        FAIL();
+    } catch (const kernel::RuntimeError& e) {
+        EXPECT_EQ(e.Number, 5);
+    }
     men[10] = 256;
     try {
         BStatic::BoardArrayToImage(men);

@@ -3,8 +3,10 @@
 #include "chess/cposition.h"
 #include "chess/ichessman.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace chess::testing {
 namespace {
@@ -107,6 +109,43 @@ TEST_F(CBoardTest, ImageCacheFollowsEverySetter) {
     EXPECT_EQ(board->Get_BoardImage(), "Q" + std::string(63, ' '));
     board->ClearBoard();
     EXPECT_EQ(board->Get_BoardImage(), std::string(64, ' '));
+}
+
+// The board keeps where the kings stand through every kind of change of its men.
+TEST_F(CBoardTest, KingSquaresFollowEveryChange) {
+    std::mt19937 rng(20261234);
+    static constexpr char kMen[] = "KkQqPpNn ";
+    for (int step = 0; step < 4000; ++step) {
+        const int32_t square = static_cast<int32_t>(rng() % 64) + 1;
+        const char man = kMen[rng() % (sizeof kMen - 1)];
+        switch (rng() % 10) {
+        case 0: {
+            BoardArray men = board->Get_BoardArray();
+            men[square] = man;
+            board->Let_BoardArray(men);
+            break;
+        }
+        case 1:
+            board->Let_BoardImage(rng() % 2 ? kStart : std::string(64, ' '));
+            break;
+        case 2:
+            board->Let_IXMan(square, std::string(1, man));
+            break;
+        default:
+            board->Let_IXCode(square, man == ' ' ? 32 : man);
+            break;
+        }
+        const BoardArray men = board->Get_BoardArray();
+        for (int32_t color : {1, 2}) {
+            const int32_t king = color == 1 ? 'K' : 'k';
+            const auto first = std::find(men.begin() + 1, men.end(), king);
+            bool single = false;
+            ASSERT_EQ(board->KingSquare(color, single),
+                      first == men.end() ? 0 : first - men.begin())
+                << "step " << step;
+            ASSERT_EQ(single, std::count(men.begin() + 1, men.end(), king) == 1) << "step " << step;
+        }
+    }
 }
 
 TEST_F(CBoardTest, BoardArraysAreCopies) {

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pass1Case{"attached_glyphs_stay", "e4!!", 1, "Move:e4!!", 1, false, ""},
         Pass1Case{"en_passant_marks", "exd6 e.p. exd6ep Nf3+ Qxf7# Qh7++", 1,
                   "Move:exd6 | Move:exd6 | Move:Nf3 | Move:Qxf7 | Move:Qh7", 5, false, ""},
+        Pass1Case{"marks_in_any_case_files_e_are_no_marks", "exd6Ep Nf3e.P. Qe2 Be3+ e8=Q#", 1,
+                  "Move:exd6 | Move:Nf3 | Move:Qe2 | Move:Be3 | Move:e8=Q", 5, false, ""},
         Pass1Case{"null_moves", "nul NUL", 1, "Null:nul | Move:NUL", 2, false, ""},
         Pass1Case{"results_and_castling", "0-0 1/2 0-1", 1, "Move:0-0 | Move:1/2 | Result:0-1", 2,
                   false, ""},
