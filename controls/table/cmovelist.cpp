@@ -65,7 +65,6 @@ CellRef& CMovelist::slot(int32_t row, int32_t col) {
     return cells_[size_t(row) * 3 + size_t(col)];
 }
 
-
 void CMovelist::cell_create(int32_t row, int32_t col) {
     place_changing(row, col);
     CellRef& place = slot(row, col);
