@@ -251,15 +251,13 @@ bool cpgnmove::test_move(const std::string& from, const std::string& to, const s
 // Squares below 1 are left alone, as the square names they come from name no square.
 bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t taken) {
     if (board_->Get_FastLoad()) return true;
-    // A man off every line through its king, which is not in check, cannot expose it.
-    if (from >= 1 && taken == 0 && board_->ManCodes()[from] == code &&
+    // With its king out of check, a man other than the king can only expose it along the
+    // line it leaves.
+    if (from >= 1 && to >= 1 && taken == 0 && board_->ManCodes()[from] == code &&
         code != menrules::KingCode(move_color_)) {
         const CBoard::KingSight* sight = board_->KingSightOf(move_color_);
-        if (sight && sight->single && !sight->check) {
-            const int32_t df = menrules::FileOf(from) - menrules::FileOf(sight->square);
-            const int32_t dr = menrules::RankOf(from) - menrules::RankOf(sight->square);
-            if (df != 0 && dr != 0 && df != dr && df != -dr) return true;
-        }
+        if (sight && sight->single && !sight->check && sight->square != to)
+            return !menrules::ExposesKing(board_->ManCodes(), sight->square, from, to);
     }
     menrules::Men men = board_->ManCodes();
     if (from >= 1) men[from] = menrules::kEmpty;

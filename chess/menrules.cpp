@@ -323,6 +323,28 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
     return Attacked(men, square, enemy, onlyKing);
 }
 
+bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
+    const int32_t df = FileOf(from) - FileOf(king), dr = RankOf(from) - RankOf(king);
+    if ((df == 0 && dr == 0) || (df != 0 && dr != 0 && df != dr && df != -dr)) return false;
+    const int32_t sf = sign(df), sr = sign(dr);
+    // Another man between the king and the mover shields the king, and so does the mover
+    // itself if it stays on the line nearer the king.
+    int32_t f = FileOf(king) + sf, r = RankOf(king) + sr;
+    for (; At(f, r) != from; f += sf, r += sr)
+        if (At(f, r) == to || men[At(f, r)] != kEmpty) return false;
+    // Beyond the mover: the first man, unless the mover stops on the line before it or takes it.
+    for (f += sf, r += sr; At(f, r); f += sf, r += sr) {
+        const int32_t s = At(f, r);
+        if (s == to) return false;
+        if (men[s] == kEmpty) continue;
+        const int32_t code = men[s];
+        if (ColorOf(code) == ColorOf(men[king]) || ColorOf(code) == 0) return false;
+        const char kind = Kind(code);
+        return kind == 'Q' || kind == (sf != 0 && sr != 0 ? 'B' : 'R');
+    }
+    return false;
+}
+
 bool OwnKingInCheck(const Men& men, int32_t color, int32_t kingSquare, bool single) {
     if (!single || kingSquare < 1 || kingSquare > 64 || men[kingSquare] != KingCode(color))
         return OwnKingInCheck(men, color);

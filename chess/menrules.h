@@ -105,6 +105,10 @@ bool HasFreeTarget(const Men& men, int32_t square);
 // from which Reaches holds for that man, and perhaps a few more.
 void Origins(const Men& men, int32_t code, int32_t target, Squares& out);
 
+// Whether moving the man on from to to (not the king, taking nothing but what stands on to)
+// lets an enemy queen, rook or bishop reach the king on king, which is out of check.
+bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to);
+
 // Whether the side of `color` (1 or 2) left its king in check (the king status of that side
 // as the last mover is check or mate); false without a king.
 bool OwnKingInCheck(const Men& men, int32_t color);

@@ -59,5 +59,32 @@ TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
     }
 }
 
+TEST(MenRules, AManExposesItsKingOnlyAlongTheLineItLeaves) {
+    std::mt19937 rng(20261235);
+    int tried = 0;
+    for (int board = 0; board < 6000; ++board) {
+        Men men = random_men(rng);
+        const int32_t king = static_cast<int32_t>(rng() % 64) + 1;
+        const int32_t color = rng() % 2 ? 1 : 2;
+        for (int32_t s = 1; s <= 64; ++s)
+            if (Kind(men[s]) == 'K' && ColorOf(men[s]) == color) men[s] = kEmpty;
+        men[king] = KingCode(color);
+        if (InCheck(men, king, color, true)) continue;
+        for (int32_t from = 1; from <= 64; ++from) {
+            if (from == king || ColorOf(men[from]) != color) continue;
+            for (int32_t to = 1; to <= 64; ++to) {
+                if (to == from || to == king || Kind(men[to]) == 'K') continue;
+                Men trial = men;
+                trial[to] = trial[from];
+                trial[from] = kEmpty;
+                ASSERT_EQ(ExposesKing(men, king, from, to), InCheck(trial, king, color, true))
+                    << "board " << board << " king " << king << " from " << from << " to " << to;
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 100000);
+}
+
 } // namespace
 } // namespace chess::menrules
