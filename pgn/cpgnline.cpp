@@ -182,9 +182,11 @@ int32_t cpgnline::DoPass1() {
             // Numbered movetext has about one piece in three characters.
             chunks_.reserve((end_ - rest_) / 3 + 2);
             chunks_.emplace_back();
+            record_count_ = 0;
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
                 chunks_.emplace_back(kind, std::string(text));
+                if (takes_record(kind)) ++record_count_;
             };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
@@ -232,10 +234,7 @@ int32_t cpgnline::DoPass2() {
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
             // The records of the line's moves and references, made in one block.
-            size_t records = 0;
-            for (int32_t i = 1; i <= chunk_count_; ++i)
-                if (takes_record(chunks_[i].kind)) ++records;
-            auto block = std::make_shared<std::vector<chess::CMoveDetail>>(records);
+            auto block = std::make_shared<std::vector<chess::CMoveDetail>>(record_count_);
             size_t next = 0;
             const auto new_record = [&] {
                 return std::shared_ptr<chess::CMoveDetail>(block, &(*block)[next++]);
