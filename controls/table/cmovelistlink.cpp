@@ -173,8 +173,9 @@ chess::CGame* cgamelink::peek() {
 imlface* cgamelink::face() {
     chess::CGame* g = peek();
     if (!g) return nullptr;
-    chess::igametables* tables = g->Get_Tables();
-    chess::igamecontrol* control = g->Get_quillpad();
+    const bool traced = g->Tracer().Tracing();
+    chess::igametables* tables = traced ? g->Get_Tables() : g->Tables();
+    chess::igamecontrol* control = traced ? g->Get_quillpad() : g->Control();
     // Found once for the tables and control the game has.
     if (face_known_ && tables == face_tables_ && control == face_control_) return face_;
     face_known_ = true;
