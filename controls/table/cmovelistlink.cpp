@@ -200,7 +200,8 @@ imlline* cgamelink::Get_CurrentGameLine() {
 
 bool cgamelink::Get_PGNLoading() {
     chess::CGame* g = peek();
-    return g && g->Get_PGNLoading();
+    if (!g) return false;
+    return g->Tracer().Tracing() ? g->Get_PGNLoading() : g->PGNLoading();
 }
 
 bool cgamelink::Get_AlwaysOnTop() {
