@@ -81,7 +81,7 @@ void clinelink::Let_BoardArray(const chess::BoardArray& board) {
 }
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.
-    std::shared_ptr<chess::CBoard> b = line_.Get_Board();
+    chess::CBoard* b = line_.Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
 void clinelink::Let_CastlingFlags(const std::string& flags) {
@@ -100,7 +100,12 @@ bool clinelink::Get_BoardLocked() {
 }
 
 void clinelink::Let_BoardLocked(bool locked) {
-    if (std::shared_ptr<chess::CBoard> board = line_.Get_Board()) board->Let_Locked(locked);
+    // The line's board as its getter gives it, unless traced.
+    if (line_.Tracer().Tracing()) {
+        if (std::shared_ptr<chess::CBoard> board = line_.Get_Board()) board->Let_Locked(locked);
+    } else if (chess::CBoard* board = line_.Board()) {
+        board->Let_Locked(locked);
+    }
 }
 
 void clinelink::HighlightMoveSquares(const std::string& from, const std::string& to) {
