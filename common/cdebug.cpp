@@ -37,11 +37,6 @@ cdebug::cdebug() : folder_(own_folder()) {}
 
 cdebug::cdebug(std::string traceFolder) : folder_(std::move(traceFolder)) {}
 
-cdebug& cdebug::Fallback() {
-    static cdebug fallback;
-    return fallback;
-}
-
 void cdebug::reset_trace() {
     for (int16_t n = 1; n <= 9; ++n) {
         std::error_code ec;

@@ -161,8 +161,11 @@ public:
     void write_trace_line(const std::string& text);
     int16_t Depth() const { return depth_; }
 
-    // The tracer for objects that were given none.
-    static cdebug& Fallback();
+    // The tracer for objects that were given none (inline: asked for on every traced call).
+    static cdebug& Fallback() {
+        static cdebug fallback;
+        return fallback;
+    }
 
 private:
     IPGNControlAbend* notify_ = nullptr;
