@@ -182,9 +182,11 @@ int32_t cpgnline::DoPass1() {
             // Numbered movetext has about one piece in three characters.
             chunks_.reserve((end_ - rest_) / 3 + 2);
             chunks_.emplace_back();
+            record_count_ = 0;
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
                 chunks_.emplace_back(kind, std::string(text));
+                if (takes_record(kind)) ++record_count_;
             };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
@@ -232,10 +234,7 @@ int32_t cpgnline::DoPass2() {
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
             // The records of the line's moves and references, made in one block.
-            size_t records = 0;
-            for (int32_t i = 1; i <= chunk_count_; ++i)
-                if (takes_record(chunks_[i].kind)) ++records;
-            auto block = std::make_shared<std::vector<chess::CMoveDetail>>(records);
+            auto block = std::make_shared<std::vector<chess::CMoveDetail>>(record_count_);
             size_t next = 0;
             const auto new_record = [&] {
                 return std::shared_ptr<chess::CMoveDetail>(block, &(*block)[next++]);
@@ -497,7 +496,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             // A reference to no later line, or to one linked already, links nothing.
             if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
             // A variation of null moves only has no first move to show in a spawn.
-            if (v->Get_FirstPGNMove().empty()) return;
+            const std::string& first = v->Get_FirstPGNMove();
+            if (first.empty()) return;
             const bool t = v->Get_IsThreat();
             v->Get_Gameline()->Let_IsThreat(t);
             v->Let_StartMoveNumber(move_number_);
@@ -520,14 +520,14 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             if (error->Get_Error()) return;
             r.Let_Game(game_);
             r.Let_ChunkIndex(i);
-            r.Let_PGNMove(v->Get_FirstPGNMove());
+            r.Let_PGNMove(first);
             r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
             r.Let_VaryLineKey(chunks_[i].text);
             error->Let_Error(false);
             error->Let_MoveColor(r.Get_MoveColor());
             error->Let_ChunkIndex(i);
             error->Let_GameLineIndex(n);
-            error->Let_PGNMove(r.Get_PGNMove());
+            error->Let_PGNMove(first);
 
             const int32_t rc = r.Get_MoveColor();
             line_current_ = false;
@@ -546,7 +546,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
             r.Let_AfterBoard(board_->Get_BoardArray());
             r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-            r.Let_PGNMove(p3_strip_opinion(r.Get_PGNMove()));
+            r.Let_PGNMove(p3_strip_opinion(first));
             r.Let_Opinion(move_parser_->Get_Opinion());
 
             play_mode();

@@ -132,6 +132,7 @@ private:
     bool cancel_requested_ = false;
     std::vector<Chunk> chunks_{1}; // slot 0 unused
     int32_t chunk_count_ = 0;
+    size_t record_count_ = 0; // the chunks that take a move record (pass 2)
     int32_t move_count_ = 0;
     bool is_threat_ = false;
     bool linked_ = false;

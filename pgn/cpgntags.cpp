@@ -87,6 +87,14 @@ std::string cpgntags::trim_quotes(const std::string& text) {
     return std::string(quotes_trimmed(text));
 }
 
+namespace {
+// The runtime's upper case of a character, ASCII letters without a call.
+char upper(char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    return static_cast<unsigned char>(c) < 0x80 ? c : kernel::vb::UpperChar(c);
+}
+} // namespace
+
 // The name matches an entry's key (its name in upper case) without regard to case.
 int32_t cpgntags::find_key(std::string_view name) const {
     const std::string_view trimmed = trim_blanks(name);
@@ -94,7 +102,7 @@ int32_t cpgntags::find_key(std::string_view name) const {
         const std::string& key = list_[i].key;
         if (key.size() != trimmed.size()) continue;
         size_t k = 0;
-        while (k < key.size() && kernel::vb::UpperChar(trimmed[k]) == key[k])
+        while (k < key.size() && upper(trimmed[k]) == key[k])
             ++k;
         if (k == key.size()) return static_cast<int32_t>(i);
     }
