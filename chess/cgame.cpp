@@ -363,8 +363,13 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
         const bool viewer = pgn_file_->Get_Viewer();
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
         if (loaded) show_first_moves(viewer);
+        main_shown_next_ = loaded;
         Let_PGNLoading(false);
-        if (loaded) show_main_line(viewer);
+        main_shown_next_ = false;
+        if (loaded) {
+            show_main_line(viewer);
+            finish_paints();
+        }
     }
     Let_Changed(false);
     return result;
@@ -478,15 +483,17 @@ void CGame::Let_PGNLoading(bool bLoading) {
     common::Guarded(
         Tracer(), kModule, "Let_PGNLoading",
         [&] {
-            // The lists' repaints put off while the load ran.
-            if (!bLoading)
-                for (const std::shared_ptr<cgameline>& line : lines_)
-                    if (line && line->Get_MoveList()) line->Get_MoveList()->FinishPaint();
+            if (!bLoading && !main_shown_next_) finish_paints();
             pgn_loading_ = bLoading;
             if (tbl_)
                 if (itblgrid* g = tbl_->Get_TblGrid()) g->Let_MoveGridRedraw(!bLoading);
         },
         bLoading);
+}
+
+void CGame::finish_paints() {
+    for (const std::shared_ptr<cgameline>& line : lines_)
+        if (line && line->Get_MoveList()) line->Get_MoveList()->FinishPaint();
 }
 
 std::string CGame::Get_Copyright() {

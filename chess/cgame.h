@@ -180,6 +180,8 @@ private:
           std::shared_ptr<isoftgrid> softGrid);
     void renumber();
     int32_t find_line(const std::string& key);
+    // The repaints the lists put off while a load ran.
+    void finish_paints();
     // The list of the main line that takes its result: the raw list in the viewer.
     imovelist* result_list();
     ipgntags* tags();
@@ -207,6 +209,9 @@ private:
     std::string copyright_;
     std::string app_name_;
     bool pgn_loading_ = false;
+    // Set while a load ends that shows its main line anew right after: the lists' repaints
+    // put off are left to that.
+    bool main_shown_next_ = false;
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;

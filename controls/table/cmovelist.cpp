@@ -65,16 +65,6 @@ CellRef& CMovelist::slot(int32_t row, int32_t col) {
     return cells_[size_t(row) * 3 + size_t(col)];
 }
 
-CMovecell* CMovelist::at(int32_t row, int32_t col) {
-    if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
-    return cells_[size_t(row) * 3 + size_t(col)].get();
-}
-
-int32_t CMovelist::kind_at(int32_t row, int32_t col) {
-    CMovecell* c = at(row, col);
-    return c ? c->Get_CellType() : -1;
-}
-
 void CMovelist::cell_create(int32_t row, int32_t col) {
     place_changing(row, col);
     CellRef& place = slot(row, col);

@@ -135,8 +135,14 @@ protected:
 private:
     // Store.
     CellRef& slot(int32_t row, int32_t col);
-    CMovecell* at(int32_t row, int32_t col);
-    int32_t kind_at(int32_t row, int32_t col);
+    CMovecell* at(int32_t row, int32_t col) {
+        if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
+        return cells_[size_t(row) * 3 + size_t(col)].get();
+    }
+    int32_t kind_at(int32_t row, int32_t col) {
+        CMovecell* c = at(row, col);
+        return c ? c->Get_CellType() : -1;
+    }
     void cell_create(int32_t row, int32_t col);
     void cell_destroy(int32_t row, int32_t col);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);

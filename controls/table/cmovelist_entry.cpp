@@ -7,6 +7,7 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace table {
 
@@ -138,8 +139,10 @@ std::shared_ptr<chess::CMoveDetail> CMovelist::take_record() {
     record_owned_ = false;
     // What a copy would change: a square left empty reads "-".
     chess::CMoveDetail& move = *last_move_detail_;
+    const bool traced = move.Traced();
     for (int32_t side : {chess::mdbaBefore, chess::mdbaAfter})
-        if (move.Get_EPSquare(side).empty()) move.Let_EPSquare(side, "-");
+        if (traced ? move.Get_EPSquare(side).empty() : move.EPSquare(side).empty())
+            move.Let_EPSquare(side, "-");
     return last_move_detail_;
 }
 
@@ -309,7 +312,22 @@ bool CMovelist::is_vary_row(int32_t row) {
 
 int32_t CMovelist::get_row_move_number(int32_t row) {
     CMovecell* cell = at(row, 0);
-    std::string s = cell ? cell->Get_Text() : std::string();
+    static const std::string kNone;
+    const std::string& text = cell ? cell->Get_Text() : kNone;
+    if (!viewer_) {
+        // The list's own numbers ("12." or "--->12.") read in place.
+        std::string_view v = text;
+        if (v.size() > 4 && v.compare(0, 4, "--->") == 0) v.remove_prefix(4);
+        if (!v.empty()) v.remove_suffix(1);
+        if (!v.empty() && v.size() <= 9 &&
+            std::all_of(v.begin(), v.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+            int32_t n = 0;
+            for (char ch : v)
+                n = n * 10 + (ch - '0');
+            return n;
+        }
+    }
+    std::string s = text;
     if (viewer_) {
         // Skip the viewer's marks: "> " or ">> " on spawn rows, "+ " on rows with variations.
         s = kernel::vb::Trim(s);
@@ -321,14 +339,6 @@ int32_t CMovelist::get_row_move_number(int32_t row) {
     } else {
         if (s.size() > 4 && s.compare(0, 4, "--->") == 0) s.erase(0, 4);
         if (!s.empty()) s.pop_back();
-        // The list's own numbers are plain digits: read without the general reader.
-        if (!s.empty() && s.size() <= 9 &&
-            std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-            int32_t n = 0;
-            for (char ch : s)
-                n = n * 10 + (ch - '0');
-            return n;
-        }
     }
     return kernel::vb::CLng(kernel::vb::Val(s));
 }

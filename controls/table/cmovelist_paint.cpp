@@ -42,7 +42,8 @@ void CMovelist::RestoreGrid() {
     guarded("RestoreGrid", [&] {
         if (!is_current_line() || !grid()) return;
         if (display_off()) {
-            // The list as a repaint leaves it, the grid untouched.
+            // The list as a repaint leaves it, the grid untouched (but for what it is owed).
+            settle_grid(true);
             Let_GridRows(grid_rows_);
             if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
             return;

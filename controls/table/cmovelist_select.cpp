@@ -165,7 +165,7 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
             gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
         }
-        game_->Let_CommentBoxText(move->Get_Comment());
+        game_->Let_CommentBoxText(move->Traced() ? move->Get_Comment() : move->Comment());
     } else {
         if (!viewer_ && !loading) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
