@@ -23,6 +23,7 @@ namespace chess {
 
 class csquare;
 class ichessman;
+class cmanbase;
 class cposition;
 class igame;
 class igameline;
@@ -180,6 +181,8 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    // The six man objects, made the first time and cleared as new ones after.
+    void make_men();
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                         const bool* check);
     void men_changed() {
@@ -207,7 +210,7 @@ private:
     bool sole_fast_ = false;
     KingSight sight_;
     bool locked_ = false;
-    std::unique_ptr<ichessman> king_, queen_, rook_, bishop_, knight_, pawn_;
+    std::unique_ptr<cmanbase> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;
     std::unique_ptr<cposition> position_;
     bool controls_bound_ = false;

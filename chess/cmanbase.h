@@ -26,6 +26,12 @@ public:
     std::string ShortMove() override { return short_move_; }
 
     CBoard* Get_Board() const { return board_; }
+    // As a new object: bound to no board, no move judged.
+    void Recycle() {
+        board_ = nullptr;
+        short_move_.clear();
+        move_type_ = mtNone;
+    }
 
 protected:
     explicit cmanbase(const char* module) : module_(module) {}

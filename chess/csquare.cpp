@@ -234,7 +234,8 @@ void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igam
     short_move_.clear();
     move_type_ = 0;
     gameline_ = line;
-    game_ = game;
+    // The same game is not taken again.
+    if (game_.owner_before(game) || game.owner_before(game_)) game_ = game;
     chess_font_ = game ? font : nullptr;
     man_letter_.clear();
     highlight_ = false;
