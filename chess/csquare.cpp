@@ -48,7 +48,8 @@ void csquare::set_mchessman() {
     if (man_letter_.empty() || man_object_) return;
     ichessman* man = get_man_object(man_letter_);
     if (!man) return;
-    man->Initialize(*board_);
+    // A man object the board made is bound to it once, unless the binding is traced.
+    if (man->Get_Board() != board_ || tracer().Tracing()) man->Initialize(*board_);
     man_object_ = man;
 }
 
