@@ -77,14 +77,24 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
             squares_[i]->Let_SquareIndex(i);
             men_[i] = BStatic::EmptySquareCode;
         }
+        make_men();
+        men_changed();
+    });
+}
+
+void CBoard::make_men() {
+    if (!king_) {
         king_ = std::make_unique<cking>();
         queen_ = std::make_unique<cqueen>();
         rook_ = std::make_unique<crook>();
         bishop_ = std::make_unique<cbishop>();
         knight_ = std::make_unique<cknight>();
         pawn_ = std::make_unique<cpawn>();
-        men_changed();
-    });
+        return;
+    }
+    for (cmanbase* man :
+         {king_.get(), queen_.get(), rook_.get(), bishop_.get(), knight_.get(), pawn_.get()})
+        man->Recycle();
 }
 
 bool CBoard::Recycle(igameline* line) {
@@ -106,12 +116,7 @@ bool CBoard::Recycle(igameline* line) {
     men_changed();
     locked_ = false;
     if (!position_) position_ = std::make_unique<cposition>();
-    king_ = std::make_unique<cking>();
-    queen_ = std::make_unique<cqueen>();
-    rook_ = std::make_unique<crook>();
-    bishop_ = std::make_unique<cbishop>();
-    knight_ = std::make_unique<cknight>();
-    pawn_ = std::make_unique<cpawn>();
+    make_men();
     controls_bound_ = false;
     trial_depth_ = 0;
     return true;

@@ -23,6 +23,7 @@ namespace chess {
 
 class csquare;
 class ichessman;
+class cmanbase;
 class cposition;
 class igame;
 class igameline;
@@ -76,6 +77,9 @@ public:
     // as before when it returns.
     int32_t Get_KingStatus(int32_t eKingColor, int32_t eMoverColor,
                            const std::string& epSquare = "");
+    // The same when the caller knows already whether the king is attacked.
+    int32_t Get_KingStatus(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
+                           bool check);
     // The SAN qualifier: file letter, else rank digit, else the whole from-square.
     std::string MoveQualifier(const std::string& szMoveFrom, const std::string& szMoveTo,
                               const std::string& szOtherMovers);
@@ -145,6 +149,10 @@ public:
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
     int32_t KingSquare(int32_t color, bool& single) const;
+    // The side (1 White, else Black) has just made a move that was checked not to leave its
+    // king attacked; known until a man changes.
+    void Let_KingSafe(int32_t color) { safe_men_[color == 1 ? 0 : 1] = men_version_; }
+    bool KingSafe(int32_t color) const { return safe_men_[color == 1 ? 0 : 1] == men_version_; }
     const KingSight* KingSightOf(int32_t color) const {
         return sight_men_ == men_version_ && sight_.color == color ? &sight_ : nullptr;
     }
@@ -173,6 +181,10 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    // The six man objects, made the first time and cleared as new ones after.
+    void make_men();
+    int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
+                        const bool* check);
     void men_changed() {
         changed_ = true;
         ++men_version_;
@@ -190,6 +202,7 @@ private:
     bool changed_ = true;
     uint64_t men_version_ = 1, sight_men_ = 0, sole_men_ = 0;
     int32_t sole_from_ = 0, sole_to_ = 0;
+    std::array<uint64_t, 2> safe_men_{};
     // Where the kings stand, known while kings_men_ equals men_version_.
     mutable uint64_t kings_men_ = 0;
     mutable std::array<int32_t, 2> king_first_{};
@@ -197,7 +210,7 @@ private:
     bool sole_fast_ = false;
     KingSight sight_;
     bool locked_ = false;
-    std::unique_ptr<ichessman> king_, queen_, rook_, bishop_, knight_, pawn_;
+    std::unique_ptr<cmanbase> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;
     std::unique_ptr<cposition> position_;
     bool controls_bound_ = false;

@@ -50,6 +50,16 @@ int32_t CBoard::Get_PositionState() {
 
 int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor,
                                const std::string& epSquare) {
+    return king_status(eKingColor, eMoverColor, epSquare, nullptr);
+}
+
+int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
+                               bool check) {
+    return king_status(eKingColor, eMoverColor, epSquare, &check);
+}
+
+int32_t CBoard::king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
+                            const bool* check) {
     return common::Guarded(
         Tracer(), kModule, "Get_KingStatus", int32_t{ksSafe},
         [&]() -> int32_t {
@@ -59,7 +69,9 @@ int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor,
                               "Object variable or With block variable not set");
             // The position object sets trial positions; none of them is shown.
             TrialPosition trial(*this);
-            return position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare);
+            return check
+                       ? position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare, *check)
+                       : position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare);
         },
         eKingColor, eMoverColor);
 }

@@ -92,6 +92,9 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         illegal_move();
         return;
     }
+    // The other side's last move was checked not to leave its king attacked, and no man has
+    // changed since: whether this move attacks that king follows from the move itself.
+    const bool opponentSafe = !traced && board_->KingSafe(opponent);
 
     from.ExecuteMove(to);
     std::string text = from.Get_ShortMove();
@@ -102,7 +105,8 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     bool refused = false;
     // The user picked no promotion man: nothing illegal to report.
     bool quiet = false;
-    switch (from.Get_MoveType()) {
+    const int32_t type = from.Get_MoveType();
+    switch (type) {
     case mtStandard:
         do_stock_move(from, to);
         break;
@@ -153,7 +157,15 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     if (board_->Get_FastLoad()) {
         king_status_ = ksSafe;
     } else {
-        king_status_ = king_status(opponent, color, ep);
+        bool single = false;
+        const int32_t king =
+            opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
+        king_status_ = king && single
+                           ? board_->Get_KingStatus(
+                                 opponent, color, ep,
+                                 menrules::GivesCheck(saved, board_->ManCodes(), king,
+                                                      from.Get_SquareIndex(), to.Get_SquareIndex()))
+                           : king_status(opponent, color, ep);
         if (king_status_ == ksCheck) text += "+";
         if (king_status_ == ksMate) text += "++";
     }
@@ -161,6 +173,8 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     // A rook taken on its corner takes its side's right with it.
     set_castling_flags(to);
     pgn_move_ = text;
+    // Checked by the decoder or by the test above.
+    if (!board_->Get_FastLoad()) board_->Let_KingSafe(color);
 }
 
 bool cgamemove::is_castling_ok(csquare& from, csquare& to) {

@@ -23,9 +23,15 @@ public:
     void Initialize(CBoard& objBoard) override;
     std::string Module() override { return module_; }
     int32_t MoveType() override { return move_type_; }
-    std::string ShortMove() override { return short_move_; }
+    const std::string& ShortMove() override { return short_move_; }
 
-    CBoard* Get_Board() const { return board_; }
+    CBoard* Get_Board() const override { return board_; }
+    // As a new object: bound to no board, no move judged.
+    void Recycle() {
+        board_ = nullptr;
+        short_move_.clear();
+        move_type_ = mtNone;
+    }
 
 protected:
     explicit cmanbase(const char* module) : module_(module) {}

@@ -275,6 +275,16 @@ void cposition::FreeObjects() {
 
 int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                   const std::string& epSquare) {
+    return king_status(board, kingColor, lastMoverColor, epSquare, nullptr);
+}
+
+int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                                  const std::string& epSquare, bool check) {
+    return king_status(board, kingColor, lastMoverColor, epSquare, &check);
+}
+
+int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                               const std::string& epSquare, const bool* knownCheck) {
     return common::Guarded(
         board.Tracer(), kObject, "Get_KingStatus", int32_t{ksSafe},
         [&](int32_t& status) {
@@ -283,7 +293,8 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
             search s(board, kingColor, kingColor != lastMoverColor ? epSquare : kNone);
             const int32_t ks = s.king_square();
             if (ks) {
-                const bool check = s.is_check(board.ManCodes(), ks);
+                const bool check =
+                    s.live() && (knownCheck ? *knownCheck : s.is_check(board.ManCodes(), ks));
                 if (s.live()) board.Let_KingSight({kingColor, ks, s.single_king(), check});
                 if (check) {
                     status = ksCheck;

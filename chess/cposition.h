@@ -52,6 +52,9 @@ public:
     // epSquare as for Get_PositionState; it only matters when the king's side is to move.
     int32_t Get_KingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                            const std::string& epSquare = "");
+    // The same when the caller knows already whether the king is attacked.
+    int32_t Get_KingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                           const std::string& epSquare, bool check);
 
     // Whether the side of color may castle now (king-side when kingSide): its letter is in
     // castlingFlags ("KQkq" subset, case counts), king and own rook stand on their home
@@ -63,6 +66,10 @@ public:
                              const std::string& castlingFlags, bool testAttacks = true);
 
     std::string Get_Module() const { return "cposition"; }
+
+private:
+    int32_t king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                        const std::string& epSquare, const bool* knownCheck);
 };
 
 } // namespace chess

@@ -48,7 +48,8 @@ void csquare::set_mchessman() {
     if (man_letter_.empty() || man_object_) return;
     ichessman* man = get_man_object(man_letter_);
     if (!man) return;
-    man->Initialize(*board_);
+    // A man object the board made is bound to it once, unless the binding is traced.
+    if (man->Get_Board() != board_ || tracer().Tracing()) man->Initialize(*board_);
     man_object_ = man;
 }
 
@@ -234,7 +235,8 @@ void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igam
     short_move_.clear();
     move_type_ = 0;
     gameline_ = line;
-    game_ = game;
+    // The same game is not taken again.
+    if (game_.owner_before(game) || game.owner_before(game_)) game_ = game;
     chess_font_ = game ? font : nullptr;
     man_letter_.clear();
     highlight_ = false;

@@ -42,7 +42,7 @@ public:
     // Stores the flag; paints nothing.
     void Let_HighlightSquare(bool value);
     int32_t Get_MoveType() const { return move_type_; }
-    std::string Get_ShortMove() const { return short_move_; }
+    const std::string& Get_ShortMove() const { return short_move_; }
     std::string Get_EligibleSquares();
     std::string Get_PathToKing(const std::string& szKingSquare);
     // Has the man object judge the move to the target; the square keeps its short move and

@@ -31,6 +31,8 @@ public:
     virtual std::string EligibleSquares(csquare& objSquare) = 0;
     // Binds the object to the board whose men it reads.
     virtual void Initialize(CBoard& objBoard) = 0;
+    // The board Initialize bound it to; none before.
+    virtual CBoard* Get_Board() const = 0;
     virtual std::string Module() = 0;
     // Judges the move from objFromSquare to objToSquare; the result is in MoveType and
     // ShortMove (mtNone and the empty text when refused).
@@ -41,7 +43,7 @@ public:
     virtual std::string PathToKing(const std::string& szFromSquare,
                                    const std::string& szToSquare) = 0;
     // SAN text of the last ExecuteMove, without check marks and promotion man.
-    virtual std::string ShortMove() = 0;
+    virtual const std::string& ShortMove() = 0;
 };
 
 } // namespace chess

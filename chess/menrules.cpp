@@ -345,6 +345,10 @@ bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
     return false;
 }
 
+bool GivesCheck(const Men& before, const Men& after, int32_t king, int32_t from, int32_t to) {
+    return Attacks(after, to, king) || ExposesKing(before, king, from, to);
+}
+
 bool OwnKingInCheck(const Men& men, int32_t color, int32_t kingSquare, bool single) {
     if (!single || kingSquare < 1 || kingSquare > 64 || men[kingSquare] != KingCode(color))
         return OwnKingInCheck(men, color);

@@ -109,6 +109,10 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out);
 // lets an enemy queen, rook or bishop reach the king on king, which is out of check.
 bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to);
 
+// Whether the man moved from from to to (before and after the move, which took nothing but
+// what stood on to) attacks the other side's only king on king, which was out of check.
+bool GivesCheck(const Men& before, const Men& after, int32_t king, int32_t from, int32_t to);
+
 // Whether the side of `color` (1 or 2) left its king in check (the king status of that side
 // as the last mover is check or mate); false without a king.
 bool OwnKingInCheck(const Men& men, int32_t color);

@@ -59,7 +59,10 @@ TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
     }
 }
 
-TEST(MenRules, AManExposesItsKingOnlyAlongTheLineItLeaves) {
+// On boards where a side's only king is out of check, every move of a man: one of the king's
+// own side exposes it only along the line it leaves, one of the other side attacks it only
+// by its man or by that line.
+TEST(MenRules, MovesAttackAQuietKingOnlyByTheirManOrTheLineTheyOpen) {
     std::mt19937 rng(20261235);
     int tried = 0;
     for (int board = 0; board < 6000; ++board) {
@@ -71,19 +74,23 @@ TEST(MenRules, AManExposesItsKingOnlyAlongTheLineItLeaves) {
         men[king] = KingCode(color);
         if (InCheck(men, king, color, true)) continue;
         for (int32_t from = 1; from <= 64; ++from) {
-            if (from == king || ColorOf(men[from]) != color) continue;
+            if (from == king || ColorOf(men[from]) == 0) continue;
+            const bool own = ColorOf(men[from]) == color;
             for (int32_t to = 1; to <= 64; ++to) {
-                if (to == from || to == king || Kind(men[to]) == 'K') continue;
-                Men trial = men;
-                trial[to] = trial[from];
-                trial[from] = kEmpty;
-                ASSERT_EQ(ExposesKing(men, king, from, to), InCheck(trial, king, color, true))
+                if (to == from || to == king || (own && Kind(men[to]) == 'K')) continue;
+                Men after = men;
+                after[to] = after[from];
+                after[from] = kEmpty;
+                const bool attacked = InCheck(after, king, color, true);
+                ASSERT_EQ(own ? ExposesKing(men, king, from, to)
+                              : GivesCheck(men, after, king, from, to),
+                          attacked)
                     << "board " << board << " king " << king << " from " << from << " to " << to;
                 ++tried;
             }
         }
     }
-    EXPECT_GT(tried, 100000);
+    EXPECT_GT(tried, 200000);
 }
 
 } // namespace
