@@ -172,7 +172,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     set_castling_flags(from);
     // A rook taken on its corner takes its side's right with it.
     set_castling_flags(to);
-    pgn_move_ = text;
+    pgn_move_ = std::move(text);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Let_KingSafe(color);
 }

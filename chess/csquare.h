@@ -49,9 +49,9 @@ public:
     // move type (both cleared when no man stands here).
     void ExecuteMove(csquare& target);
     int32_t Get_File() const { return file_; }
-    std::string Get_ANFile() const { return texts_->file; }
+    const std::string& Get_ANFile() const { return texts_->file; }
     int32_t Get_Rank() const { return rank_; }
-    std::string Get_ANRank() const { return texts_->rank; }
+    const std::string& Get_ANRank() const { return texts_->rank; }
     // The board's man here in upper case; empty for an empty square.
     std::string Get_Piece();
     // 1 White, 2 Black, 0 empty.
@@ -70,7 +70,7 @@ public:
     void UpdateHighlight();
     CBoard* Get_Board() const { return board_; }
     void Let_Board(CBoard* board) { board_ = board; }
-    std::string Get_ANSquare() const { return texts_->name; }
+    const std::string& Get_ANSquare() const { return texts_->name; }
     // Sets the index (1..64) and derives file, rank, names and colour.
     void Let_SquareIndex(int32_t index);
     // The square as a new one of its board at that index (no label, no man), set up for the
