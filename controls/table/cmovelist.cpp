@@ -16,9 +16,10 @@ namespace {
 // Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
 constexpr size_t kSpareCells = 4096;
 
+// Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
-    static std::vector<CellRef> spare;
-    return spare;
+    static auto* spare = new std::vector<CellRef>;
+    return *spare;
 }
 
 CellRef new_cell() {
@@ -51,7 +52,7 @@ CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
 }
 
 CMovelist::~CMovelist() {
-    forget_paint();
+    if (paint_owed_) forget_paint();
 }
 
 void CMovelist::Initialize(chess::cgameline& line) {

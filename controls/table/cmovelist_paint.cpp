@@ -14,9 +14,10 @@ namespace table {
 namespace {
 
 // The list whose repaint each grid is owed while a load runs.
+// Never freed, as the lists that use it may be freed at exit.
 std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed_paints() {
-    static std::vector<std::pair<ui::FlexGridModel*, CMovelist*>> owed;
-    return owed;
+    static auto* owed = new std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>;
+    return *owed;
 }
 
 } // namespace
