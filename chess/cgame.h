@@ -152,6 +152,10 @@ public:
     std::shared_ptr<ipgnfile> Get_PGNFile();
     itbl* Get_tbl() override;
     igametables* Get_Tables();
+    // The tables and the control in place, read without the tracer.
+    igametables* Tables() const { return tbl_.get(); }
+    igamecontrol* Control() const { return control_; }
+    bool PGNLoading() const { return pgn_loading_; }
     ichesscontrol* Get_AXControl() override;
     common::cdebug* Get_Tracer() override { return &Tracer(); }
     igamecontrol* Get_quillpad();

@@ -62,6 +62,8 @@ public:
     std::shared_ptr<CGame> Get_CGame();
     igamecontrol* Get_quillpad();
     std::shared_ptr<CBoard> Get_Board() override;
+    // The board in place, read without the tracer.
+    CBoard* Board() const { return board_.get(); }
     // The line's move list; in the viewer the list shown, a selection of the raw list.
     std::shared_ptr<imovelist> Get_MoveList();
     // Viewer only: the raw move list, which holds every cell (nullptr in the editor), and the

@@ -50,7 +50,7 @@ public:
     // Public members.
     int32_t Get_CellType() const { return cell_type_; }
     const std::string& Get_Text() const { return text_; }
-    std::shared_ptr<chess::CMoveDetail> Get_MoveDetail() const { return move_; }
+    const std::shared_ptr<chess::CMoveDetail>& Get_MoveDetail() const { return move_; }
     // The same, as the game lines read them.
     int32_t CellType() override { return cell_type_; }
     std::string Text() override { return text_; }

@@ -260,7 +260,8 @@ private:
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
-    bool record_owned_ = false; // the entered record is the list's to keep
+    bool record_owned_ = false;     // the entered record is the list's to keep
+    bool comments_flushed_ = false; // entering a move under a load, comments flushed
     int32_t select_depth_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "chess/cmovedetail.h"
 #include "chess/cposition.h"
+#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"
 
@@ -49,6 +50,8 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
     return guarded("AddRecord", int32_t{1}, [&] {
         if (!gameline_) return 1; // not bound to a line
         if (!viewer_) FlushComments();
+        // Under a load nothing changes the comment box until the move is selected.
+        common::ScopedValue<bool> flushed(comments_flushed_, game_ && game_->Get_PGNLoading());
         if (grid_rows_ < 2) Let_GridRows(2);
         if (last_move_number_ == 0 && gameline_) {
             last_move_number_ = gameline_->Get_FirstMoveNumber();

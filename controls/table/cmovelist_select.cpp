@@ -60,7 +60,10 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         if (painted) assure_rows_exist(std::min(lRow, grid_rows_));
     }
     int32_t target = lRow < grid_rows_ ? lRow : grid_rows_ - 1;
-    if (!viewer_) FlushComments();
+    // The comments a move entered under a load flushed just before need no second flush.
+    if (!viewer_ &&
+        !(comments_flushed_ && !common::TracerRef(chess::BStatic::Tracer).get().Tracing()))
+        FlushComments();
     location = 2000;
     CMovecell* cell = at(target, lCol);
     if (!cell && !viewer_) target = 0;

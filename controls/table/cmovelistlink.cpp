@@ -81,7 +81,7 @@ void clinelink::Let_BoardArray(const chess::BoardArray& board) {
 }
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.
-    std::shared_ptr<chess::CBoard> b = line_.Get_Board();
+    chess::CBoard* b = line_.Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
 void clinelink::Let_CastlingFlags(const std::string& flags) {
@@ -100,7 +100,12 @@ bool clinelink::Get_BoardLocked() {
 }
 
 void clinelink::Let_BoardLocked(bool locked) {
-    if (std::shared_ptr<chess::CBoard> board = line_.Get_Board()) board->Let_Locked(locked);
+    // The line's board as its getter gives it, unless traced.
+    if (line_.Tracer().Tracing()) {
+        if (std::shared_ptr<chess::CBoard> board = line_.Get_Board()) board->Let_Locked(locked);
+    } else if (chess::CBoard* board = line_.Board()) {
+        board->Let_Locked(locked);
+    }
 }
 
 void clinelink::HighlightMoveSquares(const std::string& from, const std::string& to) {
@@ -173,8 +178,9 @@ chess::CGame* cgamelink::peek() {
 imlface* cgamelink::face() {
     chess::CGame* g = peek();
     if (!g) return nullptr;
-    chess::igametables* tables = g->Get_Tables();
-    chess::igamecontrol* control = g->Get_quillpad();
+    const bool traced = g->Tracer().Tracing();
+    chess::igametables* tables = traced ? g->Get_Tables() : g->Tables();
+    chess::igamecontrol* control = traced ? g->Get_quillpad() : g->Control();
     // Found once for the tables and control the game has.
     if (face_known_ && tables == face_tables_ && control == face_control_) return face_;
     face_known_ = true;
@@ -199,7 +205,8 @@ imlline* cgamelink::Get_CurrentGameLine() {
 
 bool cgamelink::Get_PGNLoading() {
     chess::CGame* g = peek();
-    return g && g->Get_PGNLoading();
+    if (!g) return false;
+    return g->Tracer().Tracing() ? g->Get_PGNLoading() : g->PGNLoading();
 }
 
 bool cgamelink::Get_AlwaysOnTop() {
