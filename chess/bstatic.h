@@ -52,6 +52,13 @@ int32_t RunTest();
 int32_t ManColorFromCode(int32_t code);
 // 2 for 1, 1 for 2, 0 for anything else.
 int32_t OtherColor(int32_t color);
+// to takes text, or "-" for none (how an absent e.p. square or set of rights is written).
+inline void AssignOrDash(std::string& to, const std::string& text) {
+    if (text.empty())
+        to = "-";
+    else
+        to = text;
+}
 
 // The characters of the codes 1 to 64. An array without elements 1..64 raises error 9, a
 // code outside 0..255 error 5.

@@ -304,7 +304,7 @@ std::string cgameline::Get_EPSquare() {
 
 void cgameline::Let_EPSquare(const std::string& square) {
     common::Guarded(
-        Tracer(), kModule, "Let_EPSquare", [&] { ep_square_ = square.empty() ? "-" : square; },
+        Tracer(), kModule, "Let_EPSquare", [&] { BStatic::AssignOrDash(ep_square_, square); },
         square);
 }
 

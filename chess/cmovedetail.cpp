@@ -150,7 +150,7 @@ void CMoveDetail::Let_CastlingFlags(int32_t eBAIndex, const std::string& flags) 
 void CMoveDetail::Let_EPSquare(int32_t eBAIndex, const std::string& square) {
     guarded(this, "Let_EPSquare", [&] {
         index_ok(eBAIndex, "Let_EPSquare");
-        ep_square_[static_cast<size_t>(eBAIndex)] = square.empty() ? "-" : square;
+        BStatic::AssignOrDash(ep_square_[static_cast<size_t>(eBAIndex)], square);
     });
 }
 
@@ -223,7 +223,7 @@ void CMoveDetail::Let_Before(const std::string& from, const std::string& to,
         move_square_[mdbaAfter] = to;
         promote_to_ = promote;
         before_board_.assign(board);
-        ep_square_[mdbaBefore] = epSquare.empty() ? "-" : epSquare;
+        BStatic::AssignOrDash(ep_square_[mdbaBefore], epSquare);
         castling_flags_[mdbaBefore] = castlingFlags;
         opinion_ = opinion;
     });
@@ -235,7 +235,7 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
     guarded(this, "Let_After", [&] {
         move_color_ = color;
         pgn_move_ = pgnMove;
-        ep_square_[mdbaAfter] = epSquare.empty() ? "-" : epSquare;
+        BStatic::AssignOrDash(ep_square_[mdbaAfter], epSquare);
         king_status_ = kingStatus;
         after_board_.assign(board);
         castling_flags_[mdbaAfter] = castlingFlags;
