@@ -260,6 +260,8 @@ void cgamelink::Let_Result(const std::string& result) {
 }
 
 void cgamelink::Let_Changed(bool changed) {
+    // Under a load the game tells its control nothing: unless traced, it is not asked.
+    if (chess::CGame* g = peek(); g && g->PGNLoading() && !g->Tracer().Tracing()) return;
     if (std::shared_ptr<chess::CGame> g = game()) g->Let_Changed(changed);
 }
 
