@@ -160,7 +160,13 @@ void csquare::Let_SquareControl(isquarelabel* control) {
         int32_t index = control_->Get_Index();
         if (index >= 1 && index <= 64) Let_SquareIndex(index);
         control_->Let_BackColor(highlight_ ? highlight_color() : color_);
-        Let_Man("");
+        // The square is emptied as Let_Man("") empties it, by its code when untraced.
+        if (board_ && !tracer().Tracing()) {
+            board_->Let_IXCode(index_, BStatic::EmptySquareCode);
+            board_->SayChanged();
+        } else {
+            Let_Man("");
+        }
     });
 }
 
