@@ -332,7 +332,7 @@ void CBoard::set_man(int32_t square, const std::string& man, bool show) {
 }
 
 int32_t CBoard::KingSquare(int32_t color, bool& single) const {
-    if (kings_men_ != men_version_) {
+    if (kings_at_ != facts_.Version()) {
         king_first_ = {0, 0};
         std::array<int32_t, 2> count{};
         for (int32_t i = 1; i <= 64; ++i) {
@@ -341,7 +341,7 @@ int32_t CBoard::KingSquare(int32_t color, bool& single) const {
             if (count[side]++ == 0) king_first_[side] = i;
         }
         king_single_ = {count[0] == 1, count[1] == 1};
-        kings_men_ = men_version_;
+        kings_at_ = facts_.Version();
     }
     const size_t side = color == 1 ? 0 : 1;
     single = king_single_[side];
@@ -352,10 +352,10 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     // The kings stay where they are known to stand unless one is put or taken here.
     const auto king = [](int32_t c) { return c == 'K' || c == 'k'; };
-    const bool kingsStay = kings_men_ == men_version_ && !king(men_[square]) && !king(code);
+    const bool kingsStay = kings_at_ == facts_.Version() && !king(men_[square]) && !king(code);
     men_[square] = code;
     men_changed();
-    if (kingsStay) kings_men_ = men_version_;
+    if (kingsStay) kings_at_ = facts_.Version();
     // A square that holds the man already and is not shown has nothing to update, unless
     // the update is traced.
     if (squares_[square] && (show || squares_[square]->Get_AscMan() != code || Tracer().Tracing()))

@@ -9,6 +9,7 @@
 
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
+#include "chess/menfacts.h"
 
 #include <array>
 #include <cstdint>
@@ -122,40 +123,12 @@ public:
     BoardArray Get_BoardArray();
     // The man codes themselves, element 0 unused (no copy, untraced).
     const std::array<int32_t, 65>& ManCodes() const { return men_; }
-    // What the last king status saw of one side's king on the men as they stand; it is
-    // forgotten as soon as a man changes.
-    struct KingSight {
-        int32_t color = 0;
-        int32_t square = 0;
-        bool single = false; // the side's only king
-        bool check = false;
-    };
-    void Let_KingSight(const KingSight& sight) {
-        sight_ = sight;
-        sight_men_ = men_version_;
-    }
-    // A move a decoder found to be the only one onto its target by a man of its kind, on the
-    // men as they stand.
-    void Let_SoleMover(int32_t from, int32_t to) {
-        sole_from_ = from;
-        sole_to_ = to;
-        sole_fast_ = fast_load_;
-        sole_men_ = men_version_;
-    }
-    bool IsSoleMover(int32_t from, int32_t to) const {
-        return sole_men_ == men_version_ && sole_fast_ == fast_load_ && sole_from_ == from &&
-               sole_to_ == to;
-    }
+    // What has been found out about the men as they stand.
+    MenFacts& Facts() { return facts_; }
+    const MenFacts& Facts() const { return facts_; }
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
     int32_t KingSquare(int32_t color, bool& single) const;
-    // The side (1 White, else Black) has just made a move that was checked not to leave its
-    // king attacked; known until a man changes.
-    void Let_KingSafe(int32_t color) { safe_men_[color == 1 ? 0 : 1] = men_version_; }
-    bool KingSafe(int32_t color) const { return safe_men_[color == 1 ? 0 : 1] == men_version_; }
-    const KingSight* KingSightOf(int32_t color) const {
-        return sight_men_ == men_version_ && sight_.color == color ? &sight_ : nullptr;
-    }
     void Let_BoardArray(const BoardArray& manArray);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
@@ -187,7 +160,7 @@ private:
                         const bool* check);
     void men_changed() {
         changed_ = true;
-        ++men_version_;
+        facts_.MenChanged();
     }
     // Each square takes the man of its character in image (a blank past its end).
     void put_men(const std::string& image);
@@ -200,15 +173,11 @@ private:
     std::array<int32_t, 65> men_{};
     std::string image_cache_;
     bool changed_ = true;
-    uint64_t men_version_ = 1, sight_men_ = 0, sole_men_ = 0;
-    int32_t sole_from_ = 0, sole_to_ = 0;
-    std::array<uint64_t, 2> safe_men_{};
-    // Where the kings stand, known while kings_men_ equals men_version_.
-    mutable uint64_t kings_men_ = 0;
+    MenFacts facts_;
+    // Where the kings stand, known while kings_at_ equals the facts' version.
+    mutable uint64_t kings_at_ = 0;
     mutable std::array<int32_t, 2> king_first_{};
     mutable std::array<bool, 2> king_single_{};
-    bool sole_fast_ = false;
-    KingSight sight_;
     bool locked_ = false;
     std::unique_ptr<cmanbase> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;

@@ -94,7 +94,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     }
     // The other side's last move was checked not to leave its king attacked, and no man has
     // changed since: whether this move attacks that king follows from the move itself.
-    const bool opponentSafe = !traced && board_->KingSafe(opponent);
+    const bool opponentSafe = !traced && board_->Facts().KingSafe(opponent);
 
     from.ExecuteMove(to);
     std::string text = from.Get_ShortMove();
@@ -174,7 +174,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     set_castling_flags(to);
     pgn_move_ = std::move(text);
     // Checked by the decoder or by the test above.
-    if (!board_->Get_FastLoad()) board_->Let_KingSafe(color);
+    if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
 }
 
 bool cgamemove::is_castling_ok(csquare& from, csquare& to) {

@@ -46,7 +46,7 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     const menrules::Men& codes = b.ManCodes();
     std::string others;
     // A decoder that tried every man of the kind found none but this one.
-    if (b.IsSoleMover(from.Get_SquareIndex(), target)) return others;
+    if (b.Facts().IsSoleMover(from.Get_SquareIndex(), target, b.Get_FastLoad())) return others;
     menrules::Men trial; // made on the first other man that reaches the target
     bool made = false;
     menrules::Squares origins;

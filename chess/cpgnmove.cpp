@@ -255,7 +255,7 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     // line it leaves.
     if (from >= 1 && to >= 1 && taken == 0 && board_->ManCodes()[from] == code &&
         code != menrules::KingCode(move_color_)) {
-        const CBoard::KingSight* sight = board_->KingSightOf(move_color_);
+        const MenFacts::KingSight* sight = board_->Facts().KingSightOf(move_color_);
         if (sight && sight->single && !sight->check && sight->square != to)
             return !menrules::ExposesKing(board_->ManCodes(), sight->square, from, to);
     }
@@ -322,7 +322,7 @@ void cpgnmove::do_standard_move() {
         return;
     }
     if (count == 0) return;
-    if (all) board_->Let_SoleMover(candidate, target);
+    if (all) board_->Facts().Let_SoleMover(candidate, target, board_->Get_FastLoad());
     from_square_ = BStatic::SquareNames[candidate];
     if (!targetOk) {
         error_text_ = "Invalid target square";

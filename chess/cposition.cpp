@@ -295,7 +295,7 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
             if (ks) {
                 const bool check =
                     s.live() && (knownCheck ? *knownCheck : s.is_check(board.ManCodes(), ks));
-                if (s.live()) board.Let_KingSight({kingColor, ks, s.single_king(), check});
+                if (s.live()) board.Facts().Let_KingSight({kingColor, ks, s.single_king(), check});
                 if (check) {
                     status = ksCheck;
                     if (s.is_checkmate(ks)) status = ksMate;
