@@ -111,18 +111,16 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
 int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& to,
                                     const std::string& promote, const std::string& opinion,
                                     std::shared_ptr<CMoveDetail> record) {
-    // A fresh record takes no comment; a given one keeps its own.
-    static const std::string kNoComment;
-    const std::string* comment = record ? nullptr : &kNoComment;
+    // The record keeps its own comment (a fresh one has none).
     const int32_t kingStatus = record ? record->Get_KingStatus() : int32_t{ksSafe};
     if (!game_move_)
-        return move_piece(from, to, promote, comment, opinion, kingStatus, std::move(record));
+        return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
     struct checked {
         cgamemove& executor;
         ~checked() { executor.Let_MovesChecked(false); }
     } scope{*game_move_};
     game_move_->Let_MovesChecked(true);
-    return move_piece(from, to, promote, comment, opinion, kingStatus, std::move(record));
+    return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,

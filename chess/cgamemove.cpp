@@ -160,12 +160,13 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         bool single = false;
         const int32_t king =
             opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
-        king_status_ = king && single
-                           ? board_->Get_KingStatus(
-                                 opponent, color, ep,
-                                 menrules::GivesCheck(saved, board_->ManCodes(), king,
-                                                      from.Get_SquareIndex(), to.Get_SquareIndex()))
-                           : king_status(opponent, color, ep);
+        if (king && single) {
+            const bool check = menrules::GivesCheck(saved, board_->ManCodes(), king,
+                                                    from.Get_SquareIndex(), to.Get_SquareIndex());
+            king_status_ = board_->Get_KingStatus(opponent, color, ep, check);
+        } else {
+            king_status_ = king_status(opponent, color, ep);
+        }
         if (king_status_ == ksCheck) text += "+";
         if (king_status_ == ksMate) text += "++";
     }

@@ -85,19 +85,20 @@ bool cpawn::capture(csquare& from, csquare& to, int32_t color) {
     if (to.Get_Rank() != from.Get_Rank() + s.step || std::abs(to.Get_File() - from.Get_File()) != 1)
         return false;
     const menrules::Men& men = board().ManCodes();
-    const std::string& target = BStatic::SquareNames[to.Get_SquareIndex()];
-    if (to.Get_ManColor() == s.enemy) {
+    // The pawn's file, "x" and the target.
+    const auto write = [&] {
         short_move_.assign(1, BStatic::SquareNames[from.Get_SquareIndex()][0]);
         short_move_ += 'x';
-        short_move_ += target;
+        short_move_ += BStatic::SquareNames[to.Get_SquareIndex()];
+    };
+    if (to.Get_ManColor() == s.enemy) {
+        write();
         move_type_ = to.Get_Rank() == s.last_rank ? mtPromotion : mtStandard;
         return true;
     }
     if (from.Get_Rank() == s.ep_rank && men[to.Get_SquareIndex()] == menrules::kEmpty &&
         men[menrules::At(to.Get_File(), from.Get_Rank())] == s.enemy_pawn[0]) {
-        short_move_.assign(1, BStatic::SquareNames[from.Get_SquareIndex()][0]);
-        short_move_ += 'x';
-        short_move_ += target;
+        write();
         short_move_ += " ep";
         move_type_ = mtEnPassant;
         return true;

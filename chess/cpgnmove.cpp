@@ -26,18 +26,6 @@ bool is_piece_letter(char c) {
     return std::string_view("KQRBN").find(c) != std::string_view::npos;
 }
 
-// The text without the blanks around it, in place.
-void trim(std::string& s) {
-    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return;
-    const size_t e = s.find_last_not_of(' ');
-    if (e == std::string::npos) {
-        s.clear();
-        return;
-    }
-    s.erase(e + 1);
-    s.erase(0, s.find_first_not_of(' '));
-}
-
 std::string last_two(const std::string& s) {
     return s.size() >= 2 ? s.substr(s.size() - 2) : s;
 }
@@ -66,7 +54,7 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
             // Each step works on the text the step before left, trimmed of blanks first.
             std::string& s = move_text_;
             s = text;
-            trim(s);
+            common::TrimBlanksInPlace(s);
             move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
             if (!s.empty()) s.erase(0, 1);
             move_kind_ = 0;
@@ -81,7 +69,7 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
             check_apc(s);
             check_ep_capture(s);
             if (move_kind_ == 0) move_kind_ = 1;
-            trim(s);
+            common::TrimBlanksInPlace(s);
             if (move_text_.empty() || !board_) return;
             set_move_qualifier();
             switch (move_kind_) {
@@ -133,7 +121,7 @@ bool cpgnmove::read_plain_move(std::string& s) {
 }
 
 void cpgnmove::strip_x(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     size_t pos = s.find_first_of("xX");
     if (pos == std::string::npos) pos = s.find(':');
     if (pos != std::string::npos) s.erase(pos, 1);
@@ -142,7 +130,7 @@ void cpgnmove::strip_x(std::string& s) {
 void cpgnmove::strip_opinion_string(std::string& s) {
     opinion_.clear();
     while (!s.empty()) {
-        trim(s);
+        common::TrimBlanksInPlace(s);
         if (s.empty() || std::string_view("!?=").find(s.back()) == std::string_view::npos) break;
         opinion_.insert(opinion_.begin(), s.back());
         s.pop_back();
@@ -150,7 +138,7 @@ void cpgnmove::strip_opinion_string(std::string& s) {
 }
 
 void cpgnmove::check_move_suffix(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     king_status_ = 0;
     if (s.find("++") != std::string::npos || s.find('#') != std::string::npos)
         king_status_ = 2;
@@ -161,12 +149,12 @@ void cpgnmove::check_move_suffix(std::string& s) {
 }
 
 void cpgnmove::check_null_move(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     if (s == "nul") move_kind_ = 5;
 }
 
 void cpgnmove::check_promote(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     promote_to_.clear();
     if (!s.empty() && std::string_view("QRBN").find(s.back()) != std::string_view::npos) {
         move_kind_ = 4;
@@ -177,7 +165,7 @@ void cpgnmove::check_promote(std::string& s) {
 }
 
 void cpgnmove::check_castle(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     // The letters O (or noughts) once blanks and dashes are gone.
     std::ptrdiff_t os = 0;
     for (char c : s)
@@ -197,7 +185,7 @@ bool cpgnmove::is_apc(const std::string& s) const {
 }
 
 void cpgnmove::check_apc(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     if (!is_apc(s) || !board_) return;
     const char f = s.front(), t = s.back();
     const bool white = move_color_ == 1;
@@ -225,7 +213,7 @@ void cpgnmove::check_apc(std::string& s) {
 }
 
 void cpgnmove::check_ep_capture(std::string& s) {
-    trim(s);
+    common::TrimBlanksInPlace(s);
     if (s.size() == 3 && std::string_view(s).substr(1) == ep_square_ && is_file(s[0]) &&
         std::abs(s[0] - s[1]) == 1)
         move_kind_ = 3;

@@ -16,6 +16,12 @@ namespace {
 
 constexpr const char* kObject = "cposition";
 
+// The e.p. square of a search that takes none.
+const std::string& no_ep_square() {
+    static const std::string none;
+    return none;
+}
+
 // The state of the kings, pawns and men counted on the image, or 0.
 int32_t count_kings(const std::string& image) {
     if (image.find_first_not_of(' ') == std::string::npos) return psNoWhiteKing;
@@ -289,8 +295,7 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
         board.Tracer(), kObject, "Get_KingStatus", int32_t{ksSafe},
         [&](int32_t& status) {
             // En passant belongs to the side to move only.
-            static const std::string kNone;
-            search s(board, kingColor, kingColor != lastMoverColor ? epSquare : kNone);
+            search s(board, kingColor, kingColor != lastMoverColor ? epSquare : no_ep_square());
             const int32_t ks = s.king_square();
             if (ks) {
                 const bool check =
@@ -335,7 +340,7 @@ bool cposition::Get_CastlingAllowed(CBoard& board, int32_t color, bool kingSide,
     return common::Guarded(
         board.Tracer(), kObject, "Get_CastlingAllowed", false,
         [&](bool& allowed) {
-            allowed = search(board, color, std::string())
+            allowed = search(board, color, no_ep_square())
                           .castling_allowed(kingSide, castlingFlags, testAttacks);
         },
         color, kingSide, castlingFlags);

@@ -13,4 +13,17 @@ inline std::string TrimBlanks(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
+// The same in place; a text without blanks at its ends is left as it is.
+inline void TrimBlanksInPlace(std::string& s) {
+    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return;
+    size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ')
+        --e;
+    size_t b = 0;
+    while (b < e && s[b] == ' ')
+        ++b;
+    s.erase(e);
+    s.erase(0, b);
+}
+
 } // namespace common

@@ -35,18 +35,6 @@ size_t find_nocase(std::string_view s, std::string_view what) {
     return std::string::npos;
 }
 
-// The part of s without blanks at its ends, in place.
-void trim_in_place(std::string& s) {
-    size_t e = s.size();
-    while (e > 0 && s[e - 1] == ' ')
-        --e;
-    size_t b = 0;
-    while (b < e && s[b] == ' ')
-        ++b;
-    s.erase(e);
-    s.erase(0, b);
-}
-
 // A mark that skip_marks or strip_move_suffix may take: "EP", "E.P.", "+", "#" and so on
 // all begin with one of these.
 bool may_begin_mark(char c) {
@@ -164,7 +152,7 @@ std::string_view strip_suffix(std::string_view t, std::string& scratch) {
         scratch.clear();
         for (char c : t)
             if (c != '+' && c != '#') scratch += c;
-        trim_in_place(scratch);
+        common::TrimBlanksInPlace(scratch);
         return scratch;
     }
     std::string& s = scratch;
@@ -181,7 +169,7 @@ std::string_view strip_suffix(std::string_view t, std::string& scratch) {
             s.erase(at, 1);
         else
             break;
-        trim_in_place(s);
+        common::TrimBlanksInPlace(s);
     }
     return s;
 }

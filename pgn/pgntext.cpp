@@ -1,6 +1,7 @@
 #include "pgn/pgntext.h"
 
 #include "common/bgenutil.h"
+#include "common/blanks.h"
 
 namespace pgn::pgntext {
 
@@ -30,18 +31,6 @@ std::string_view edges_trimmed(std::string_view text) {
     while (e > b && is_edge(text[e - 1]))
         --e;
     return text.substr(b, e - b);
-}
-
-// Blanks removed from both ends, in place.
-void trim_blanks_in_place(std::string& text) {
-    size_t e = text.size();
-    while (e > 0 && text[e - 1] == ' ')
-        --e;
-    size_t b = 0;
-    while (b < e && text[b] == ' ')
-        ++b;
-    text.erase(e);
-    text.erase(0, b);
 }
 
 } // namespace
@@ -163,7 +152,7 @@ void blank_breaks(std::string& text, bool tabs) {
 
 void blank_newlines(std::string& text) {
     blank_breaks(text, false);
-    trim_blanks_in_place(text);
+    common::TrimBlanksInPlace(text);
 }
 
 void tabs_to_blanks(std::string& text) {
@@ -178,7 +167,7 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     comments_semicolon(text);
     // The line ends and the tabs in one pass: both become blanks.
     blank_breaks(text, true);
-    trim_blanks_in_place(text);
+    common::TrimBlanksInPlace(text);
     return text.empty() ? 2 : 0;
 }
 
@@ -195,10 +184,13 @@ size_t find_left_paren(std::string_view text, size_t from) {
     const char* const p = text.data();
     const size_t n = text.size();
     size_t i = from;
-    while (i < n) {
-        while (i < n && !kStops(p[i]))
+    // Moves i to the next character that stops, false at the end.
+    const auto next = [&](const stops& at) {
+        while (i < n && !at(p[i]))
             ++i;
-        if (i == n) break;
+        return i < n;
+    };
+    while (next(kStops)) {
         const char c = p[i++];
         if (c == '{') {
             comment = true;
@@ -211,10 +203,7 @@ size_t find_left_paren(std::string_view text, size_t from) {
         } else {
             // A tag pair: up to its closing bracket outside the quotes.
             quoted = false;
-            while (i < n) {
-                while (i < n && !kTagStops(p[i]))
-                    ++i;
-                if (i == n) break;
+            while (next(kTagStops)) {
                 const char t = p[i++];
                 if (t == '\\') {
                     if (quoted && i < n) ++i;
