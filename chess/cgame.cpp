@@ -9,7 +9,6 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
-#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
@@ -351,14 +350,15 @@ int32_t CGame::LoadPGNFromBuffer(const std::string& szPGNBuffer) {
 // A load asked for while one runs (from a window event during its yields) would clear the
 // lines the running reader builds: it is refused as cancelled.
 int32_t CGame::load(const std::string* path, const std::string* text) {
-    if (load_depth_ > 0) return lrLoadCancelled;
-    common::ScopedValue<int> depth(load_depth_, load_depth_ + 1);
+    PGNWork::Scope work = pgn_work_.Begin(PGNWork::Kind::Load);
+    if (!work) return lrLoadCancelled;
     ClearGame();
     if (tbl_) tbl_->DrawControl();
     int32_t result = lrNotPGNFile;
     if (pgn_file_) {
         pgn_file_->Let_AllowRetry(allow_load_retry_);
         Let_PGNLoading(true);
+        pgn_work_.HandOn();
         result = path ? pgn_file_->LoadFromFile(*path) : pgn_file_->LoadFile(*text);
         const bool viewer = pgn_file_->Get_Viewer();
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
@@ -431,7 +431,7 @@ int32_t CGame::SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t 
 }
 
 int32_t CGame::save(const std::string& path, int32_t row, int32_t col, int32_t format) {
-    if (!pgn_file_ || load_depth_ > 0) return 1;
+    if (!pgn_file_ || pgn_work_.Busy()) return 1;
     int32_t result = pgn_file_->SaveFile(path, row, col, format);
     if (result == 0) Let_Changed(false);
     return result;
@@ -442,7 +442,7 @@ int32_t CGame::GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lC
     return common::Guarded(
         Tracer(), kModule, "GetSaveBuffer", int32_t{0},
         [&] {
-            if (Get_GameLines() == 0 || !pgn_file_ || load_depth_ > 0) return 0;
+            if (Get_GameLines() == 0 || !pgn_file_ || pgn_work_.Busy()) return 0;
             pgn_file_->GetSaveBuffer(szGameBuffer, lRow, lCol, eSaveFormat);
             if (bResetChanged && control_) control_->Let_GameChanged(false);
             return 0;

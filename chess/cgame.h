@@ -11,6 +11,7 @@
 #include "chess/bstatic.h"
 #include "chess/igame.h"
 #include "chess/ipgnfile.h"
+#include "chess/pgnwork.h"
 
 #include <any>
 #include <cstdint>
@@ -148,6 +149,8 @@ public:
     void Let_Changed(bool bChanged);
     bool Get_PGNLoading() override;
     void Let_PGNLoading(bool bLoading);
+    // The load or save the game's PGN side runs; its file object's reader joins the load.
+    PGNWork& Get_PGNWork() { return pgn_work_; }
     std::string Get_Copyright();
     std::shared_ptr<ipgnfile> Get_PGNFile();
     itbl* Get_tbl() override;
@@ -219,7 +222,7 @@ private:
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;
-    int load_depth_ = 0; // loads running (a second one is refused)
+    PGNWork pgn_work_; // the load or save running (a second one is refused)
     bool viewer_ = false;
     std::shared_ptr<isoftgrid> soft_grid_;
     common::cdebug* tracer_ = nullptr;

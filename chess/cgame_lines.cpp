@@ -358,7 +358,7 @@ void CGame::DeletePrevious(int32_t lRow, int32_t lPrevious) {
         Tracer(), kModule, "DeletePrevious",
         [&] {
             if (!current_game_line_ || !pgn_file_ || !current_game_line_->Get_MoveList() ||
-                load_depth_ > 0)
+                pgn_work_.Busy())
                 return;
             const int32_t format = pgn_file_->Get_FileType();
             imovelist& list = *current_game_line_->Get_MoveList();

@@ -26,12 +26,19 @@ std::shared_ptr<chess::CBoard> cpgnfile::ScratchBoard() {
     return scratch_board_;
 }
 
+chess::PGNWork& cpgnfile::work() {
+    return game_ ? game_->Get_PGNWork() : own_work_;
+}
+
 int32_t cpgnfile::load(const std::string* path, const std::string* text) {
-    if (running_loader_ || saving_) return chess::lrLoadCancelled;
     std::shared_ptr<chess::CGame> game = game_ ? game_->shared_from_this() : nullptr;
     if (!game) return chess::lrNotPGNFile;
+    chess::PGNWork::Scope reading = work().Read();
+    if (!reading) return chess::lrLoadCancelled;
     cpgnload loader;
     loader.Let_Game(game, error_.get());
+    // The game that handed the load on shows what was read and ends its loading state.
+    loader.Let_GameShows(reading.Joined());
     loader.Let_AllowRetry(allow_retry_);
     loader.Let_Viewer(Get_Viewer());
     common::ScopedValue<cpgnload*> running(running_loader_, &loader);
@@ -74,8 +81,8 @@ int32_t cpgnfile::SaveFile(const std::string& path, int32_t row, int32_t col, in
     return common::Guarded(
         PGNTracer(), kModule, "SaveFile", int32_t{1},
         [&](int32_t& result) {
-            if (running_loader_ || saving_) return;
-            common::ScopedValue<bool> busy(saving_, true);
+            chess::PGNWork::Scope saving = work().Begin(chess::PGNWork::Kind::Save);
+            if (!saving) return;
             cpgnsave writer;
             writer.Let_Game(game_);
             result = writer.SavePGNFile(path, *this, format, row, col);
@@ -91,8 +98,8 @@ int32_t cpgnfile::GetSaveBuffer(std::string& text, int32_t row, int32_t col, int
     return common::Guarded(
         PGNTracer(), kModule, "GetSaveBuffer", int32_t{1},
         [&](int32_t& result) {
-            if (running_loader_ || saving_) return;
-            common::ScopedValue<bool> busy(saving_, true);
+            chess::PGNWork::Scope saving = work().Begin(chess::PGNWork::Kind::Save);
+            if (!saving) return;
             cpgnsave writer;
             writer.Let_Game(game_);
             text = writer.GetSaveBuffer(*this, format, row, col);

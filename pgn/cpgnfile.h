@@ -2,12 +2,14 @@
 // game), the form and file of the last text loaded or saved, the text of the last load
 // error, and a fresh loader for each load and a fresh writer for each save.
 //
-// One operation at a time: while a load runs (its window-event yields may call back in),
-// every other load or save is refused: a load answers lrLoadCancelled, SaveFile and
-// GetSaveBuffer answer 1 with nothing written. Only CancelLoad reaches the running load.
+// One operation at a time, through the game's PGNWork (a file object without a game keeps
+// its own): while a load runs (its window-event yields may call back in), every other load or
+// save is refused: a load answers lrLoadCancelled, SaveFile and GetSaveBuffer answer 1 with
+// nothing written. Only CancelLoad reaches the running load.
 #pragma once
 
 #include "chess/ipgnfile.h"
+#include "chess/pgnwork.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgntags.h"
 
@@ -62,6 +64,7 @@ public:
 
 private:
     int32_t load(const std::string* path, const std::string* text);
+    chess::PGNWork& work();
 
     chess::CGame* game_ = nullptr;
     cpgntags tags_;
@@ -71,8 +74,8 @@ private:
     bool allow_retry_ = false;
     bool viewer_ = false;
     std::string error_text_;
-    cpgnload* running_loader_ = nullptr;
-    bool saving_ = false;
+    cpgnload* running_loader_ = nullptr; // the load CancelLoad reaches
+    chess::PGNWork own_work_;
     std::shared_ptr<chess::CBoard> scratch_board_;
 };
 

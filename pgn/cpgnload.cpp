@@ -145,18 +145,17 @@ int32_t cpgnload::load_from_buffer(std::string_view text) {
     return result;
 }
 
-// The game's loading flag goes back to what it was before the load: a game that loads
-// through the reader keeps it on until it has shown what was loaded.
+// The load's loading state ends with it, unless the game that handed the load on ends it
+// once it has shown what was read.
 void cpgnload::end_loading() {
-    if (game_ && !was_loading_) game_->Let_PGNLoading(false);
+    if (game_ && !game_shows_) game_->Let_PGNLoading(false);
 }
 
 int32_t cpgnload::complete_the_load(std::string text) {
     int32_t result = chess::lrSuccess;
     tags_ = pgn_file_ ? &pgn_file_->Tags() : nullptr;
     // The caller cleared the game (CGame::load).
-    was_loading_ = game_->Get_PGNLoading();
-    if (!was_loading_) game_->Let_PGNLoading(true);
+    if (!game_shows_) game_->Let_PGNLoading(true);
     if (tags_) tags_->Reset();
     if (error_) error_->Let_Error(false);
     result = cancelled_ ? static_cast<int32_t>(chess::lrLoadCancelled)

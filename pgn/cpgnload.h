@@ -35,6 +35,9 @@ public:
 
     // The game, and the error record to fill (the file object's).
     void Let_Game(const std::shared_ptr<chess::CGame>& game, CPGNError* error);
+    // The game shows what is read and ends its loading state itself; else the reader sets the
+    // state for the load and ends it.
+    void Let_GameShows(bool v) { game_shows_ = v; }
     const std::shared_ptr<chess::CGame>& Get_Game() const { return game_; }
     void Let_AllowRetry(bool v) { allow_retry_ = v; }
     bool Get_AllowRetry() const { return allow_retry_; }
@@ -84,7 +87,7 @@ private:
     bool own_scratch_board_ = false;
     std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancelled_ = false;
-    bool was_loading_ = false;
+    bool game_shows_ = false;
 };
 
 } // namespace pgn
