@@ -325,6 +325,48 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// A traced game takes every general step of making, showing and clearing lines and their
+// boards; an untraced one takes the shortcuts. Loads and clears leave the same behind.
+TEST_F(GameLines, TracedLoadsAndClearsLeaveWhatUntracedOnesLeave) {
+    std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::vector<std::string> games = pgn::testing::SplitGames(bytes.str());
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    game->Initialize(&control);
+    auto run = [&](bool traced) {
+        tracer.Let_TraceName("tracedloads");
+        tracer.Let_TraceFiles(2);
+        tracer.Let_TraceSizeKB(256);
+        tracer.TraceLevel = 1;
+        tracer.TraceOn = traced;
+        std::vector<std::string> seen;
+        // What the game shows and the cells the host was told of, after each step.
+        auto look = [&](std::string head) {
+            for (const std::string& s : control.Selections)
+                head += ' ' + s;
+            control.Selections.clear();
+            seen.push_back(head + '\n' + Describe(*game, *face));
+        };
+        game->ClearGame();
+        control.Selections.clear();
+        for (size_t g = 0; g < games.size(); g += 5) {
+            look(std::to_string(game->LoadPGNFromBuffer(games[g])));
+            game->ClearGame();
+            look("cleared");
+        }
+        tracer.TraceOn = false;
+        return seen;
+    };
+    const std::vector<std::string> general = run(true);
+    const std::vector<std::string> shortcuts = run(false);
+    ASSERT_EQ(general.size(), shortcuts.size());
+    for (size_t i = 0; i < general.size(); ++i)
+        EXPECT_EQ(shortcuts[i], general[i]) << "step " << i;
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // The control's own tables: the move grid and the comment box come from the table root.
 TEST(GameOnTables, TheGridAndCommentBoxOfTheRoot) {
     ui::StartApp();
