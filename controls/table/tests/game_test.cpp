@@ -325,14 +325,19 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// The generated games of the cancel pin, one text each; none when the file is missing.
+std::vector<std::string> cancel_pin_games() {
+    std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return pgn::testing::SplitGames(bytes.str());
+}
+
 // A traced game takes every general step of making, showing and clearing lines and their
 // boards; an untraced one takes the shortcuts. Loads and clears leave the same behind.
 TEST_F(GameLines, TracedLoadsAndClearsLeaveWhatUntracedOnesLeave) {
-    std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
-    ASSERT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::vector<std::string> games = pgn::testing::SplitGames(bytes.str());
+    const std::vector<std::string> games = cancel_pin_games();
+    ASSERT_FALSE(games.empty()) << CANCEL_PIN_GAMES_FILE;
     control.PGNFile = std::make_shared<pgn::cpgnfile>();
     game->Initialize(&control);
     auto run = [&](bool traced) {
