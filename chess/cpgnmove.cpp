@@ -45,18 +45,34 @@ void cpgnmove::Let_CastlingFlags(const std::string& flags) {
 
 void cpgnmove::Let_PGNMove(const std::string& text) {
     pgn_move_ = text;
+    // Each step works on the text the step before left, trimmed of blanks first.
+    move_text_ = text;
+    common::TrimBlanksInPlace(move_text_);
+    move_color_ = !move_text_.empty() && move_text_[0] == 'W' ? 1 : 2;
+    if (!move_text_.empty()) move_text_.erase(0, 1);
+    decode();
+}
+
+void cpgnmove::Let_PGNMove(int32_t color, const std::string& move) {
+    const char letter = color == 1 ? 'W' : 'B';
+    pgn_move_.assign(1, letter);
+    pgn_move_ += move;
+    // As the whole text is trimmed: the letter keeps the blanks before the move.
+    move_text_ = move;
+    while (!move_text_.empty() && move_text_.back() == ' ')
+        move_text_.pop_back();
+    move_color_ = color == 1 ? 1 : 2;
+    decode();
+}
+
+void cpgnmove::decode() {
     error_text_.clear();
     from_square_.clear();
     to_square_.clear();
     common::Guarded(
         board_ ? &board_->Tracer() : BStatic::Tracer, kObject, "Let_PGNMove",
         [&] {
-            // Each step works on the text the step before left, trimmed of blanks first.
             std::string& s = move_text_;
-            s = text;
-            common::TrimBlanksInPlace(s);
-            move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
-            if (!s.empty()) s.erase(0, 1);
             move_kind_ = 0;
             if (!read_plain_move(s)) {
                 strip_x(s);
@@ -89,7 +105,7 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
                 break; // the null move moves nothing
             }
         },
-        text);
+        pgn_move_);
 }
 
 // The plain form of most moves, [piece][file][rank][x]square[+ or #], read in one pass into
