@@ -8,6 +8,7 @@
 
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,7 @@ std::string last_two(const std::string& s) {
 } // namespace
 
 void cpgnmove::Let_CastlingFlags(const std::string& flags) {
-    if (flags == castling_flags_) return; // the four rights follow from the text
+    if (common::SameText(flags, castling_flags_)) return; // the rights follow from the text
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;
@@ -298,7 +299,8 @@ void cpgnmove::do_standard_move() {
     const int32_t index = BStatic::ANSquareIndex(to_square_);
     const bool targetOk = index > 0;
 
-    const int32_t target = index >= 1 && BStatic::SquareNames[index] == to_square_ ? index : 0;
+    const int32_t target =
+        index >= 1 && common::SameText(BStatic::SquareNames[index], to_square_) ? index : 0;
     const menrules::Men& men = board_->ManCodes();
     const bool live = board_->Get_King() != nullptr;
     const int32_t code = static_cast<unsigned char>(man);
@@ -380,7 +382,8 @@ std::string cpgnmove::find_pawn(const std::string& pawn, char file,
     // pawn stands there: a trial on a copy of the men.
     menrules::Men men = board_->ManCodes();
     if (!takenSquare.empty()) men[target] = move_color_ == 1 ? 'p' : 'P';
-    if (BStatic::SquareNames[target] != to_square_ || !menrules::Reaches(men, fromIndex, target))
+    if (!common::SameText(BStatic::SquareNames[target], to_square_) ||
+        !menrules::Reaches(men, fromIndex, target))
         return {};
     const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
     if (!test_move(from, to_square_, man, takenSquare)) return {};

@@ -10,6 +10,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/blanks.h"
+#include "common/sametext.h"
 #include "kernel/vbruntime.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnload.h"
@@ -340,6 +341,7 @@ int32_t cpgnline::DoPass3() {
             gameline_->Let_Comment(line_comment_);
 
             board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
+            before_kept_ = true;
             castling_flags_ = start_castling_flags_;
             ep_square_ = start_ep_square_;
             gameline_->Let_EPSquare(ep_square_);
@@ -445,13 +447,16 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 }
                 // The game's first move in play mode sets the line up afresh.
                 if (game_->Get_GameMode() != chess::pqxgmPlay) {
+                    keep_board_before();
                     play_mode();
                     board->Let_BoardArray(board_before_);
                 }
+                // A move that fails ends the pass, which starts from its own board again: the
+                // position before the move is not kept for it.
                 line_current_ = false;
                 gameline_->Let_CastlingFlags(castling_flags_);
                 // The line holds the e.p. square it left already, unless the list changed it.
-                if (ep_square_.empty() || gameline_->EPSquareText() != ep_square_)
+                if (ep_square_.empty() || !common::SameText(gameline_->EPSquareText(), ep_square_))
                     gameline_->Let_EPSquare(ep_square_);
                 // The chunk's record (which holds the move's comment) becomes the move list's:
                 // filled by the line with the decoder's squares, promotion and opinion, as the
@@ -460,9 +465,8 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
                     move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
                 if (!p3_recorded(added, i)) return;
-                const auto& men = board->ManCodes();
-                board_before_.assign(men.begin(), men.end());
                 line_current_ = true;
+                before_kept_ = false;
             });
         },
         color, i);
@@ -541,6 +545,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 error->Let_PGNMove(first);
 
                 const int32_t rc = r.Get_MoveColor();
+                keep_board_before();
                 line_current_ = false;
                 scratch_board();
                 move_parser_->Let_Board(board_);
@@ -574,8 +579,17 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
         color, i);
 }
 
+// The position before the next move, from the line's board while it holds it.
+void cpgnline::keep_board_before() {
+    if (before_kept_ || !line_current_ || !gameline_ || !gameline_->Get_Board()) return;
+    const auto& men = gameline_->Get_Board()->ManCodes();
+    board_before_.assign(men.begin(), men.end());
+    before_kept_ = true;
+}
+
 // A null move's record: the board stays as it stood.
 void cpgnline::p3_fill_null_record(chess::CMoveDetail& r) {
+    keep_board_before();
     r.Let_Before("", "", "", board_before_, ep_square_, castling_flags_, "");
     r.Let_AfterBoard(board_before_);
 }

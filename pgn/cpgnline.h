@@ -149,8 +149,11 @@ private:
     chess::BoardArray board_before_;
     std::string castling_flags_;
     std::string ep_square_;
-    // Whether the game line's board holds board_before_ already.
+    // Whether the game line's board holds the position before the next move; then
+    // board_before_ is that position only once kept (keep_board_before).
     bool line_current_ = false;
+    bool before_kept_ = true;
+    void keep_board_before();
 };
 
 } // namespace pgn
