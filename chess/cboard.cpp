@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace chess {
 namespace {
@@ -104,7 +105,7 @@ bool CBoard::Recycle(igameline* line) {
     // What Setup finds for the line, given to each square as it is made new.
     gameline_ = line;
     std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
-    game_ = game;
+    let_game(game);
     itbl* tbl = game ? game->Get_tbl() : nullptr;
     ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
     for (int32_t i = 1; i <= 64; ++i) {
@@ -190,7 +191,7 @@ void CBoard::Setup(igameline* line) {
     common::Guarded(Tracer(), kModule, "Setup", [&] {
         gameline_ = line;
         std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
-        game_ = game;
+        let_game(game);
         // The squares share the game and its chess font, found once.
         itbl* tbl = game ? game->Get_tbl() : nullptr;
         ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
@@ -284,9 +285,16 @@ void CBoard::InitControls() {
         std::shared_ptr<igame> game = game_.lock();
         itbl* tbl = game ? game->Get_tbl() : nullptr;
         itblboard* tb = tbl ? tbl->Get_TblBoard() : nullptr;
+        // Untraced, whether the labels follow is asked once for all squares.
+        const bool traced = Tracer().Tracing();
+        const bool show = tb && !traced && may_show();
         for (int32_t i = 1; tb && i <= 64; ++i) {
             try {
-                if (squares_[i]) squares_[i]->Let_SquareControl(tb->Get_BoardSquare(i));
+                if (!squares_[i]) continue;
+                if (traced)
+                    squares_[i]->Let_SquareControl(tb->Get_BoardSquare(i));
+                else
+                    squares_[i]->BindControl(tb->Get_BoardSquare(i), show);
             } catch (...) {
             }
         }
@@ -321,10 +329,12 @@ std::string CBoard::Get_IXMan(int32_t square) {
 }
 
 bool CBoard::may_show() {
-    if (trial_depth_ > 0) return false;
-    auto game = game_.lock();
-    if (!game || game->Get_PGNLoading()) return false;
+    if (trial_depth_ > 0 || game_.expired() || game_ptr_->Get_PGNLoading()) return false;
     return gameline_ && gameline_->Get_IsCurrent();
+}
+
+inline bool CBoard::shows(int32_t square, bool show) const {
+    return show && squares_[square] && squares_[square]->Shows();
 }
 
 void CBoard::set_man(int32_t square, const std::string& man, bool show) {
@@ -448,6 +458,11 @@ int32_t CBoard::norm_square_color(const std::string& square) {
         square);
 }
 
+void CBoard::EmptySquare(int32_t square, bool show) {
+    set_code(square, BStatic::EmptySquareCode, show);
+    men_changed();
+}
+
 void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode) {
     if (Tracer().Tracing()) {
         Let_IXCode(first, firstCode);
@@ -466,24 +481,29 @@ BoardArray CBoard::Get_BoardArray() {
 
 void CBoard::Let_BoardArray(const BoardArray& manArray) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
-        bool show = may_show();
-        // A square whose man stays is left alone unless it is shown or traced.
-        const bool every = show || Tracer().Tracing();
+        const bool show = may_show();
+        const bool traced = Tracer().Tracing();
         // A short array sets the squares it has, then raises.
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
         const int32_t* codes = manArray.data();
         if (last >= 1) men_changed();
+        // The labels painted, untraced, ask the chess font once for each man.
+        std::optional<FontCaptions> captions;
+        if (show && !traced) captions.emplace();
         // Eight squares at a time: a move changes few of them.
         constexpr int32_t kBlock = 8;
         for (int32_t first = 1; first <= last; first += kBlock) {
             const int32_t end = std::min(first + kBlock - 1, last);
-            if (!every && end - first == kBlock - 1 && same_block(&men_[first], codes + first))
+            if (!show && !traced && end - first == kBlock - 1 &&
+                same_block(&men_[first], codes + first))
                 continue;
             for (int32_t i = first; i <= end; ++i) {
                 const int32_t code = codes[i];
-                if (men_[i] == code && !every) continue;
+                // Untraced, a square whose man stays is left alone unless its label is painted.
+                if (!traced && men_[i] == code && !shows(i, show)) continue;
                 men_[i] = code;
-                if (squares_[i]) squares_[i]->UpdateMan(code, show);
+                if (squares_[i])
+                    squares_[i]->UpdateMan(code, show, captions ? &*captions : nullptr);
             }
         }
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
@@ -539,6 +559,8 @@ void CBoard::put_men(const std::string& image) {
     }
     // What the squares' Let_Man does, with one look at whether the labels follow.
     const bool show = may_show();
+    std::optional<FontCaptions> captions;
+    if (show) captions.emplace();
     for (int32_t i = 1; i <= 64; ++i) {
         const char c = man(i);
         const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);
@@ -546,9 +568,9 @@ void CBoard::put_men(const std::string& image) {
         if (!on_board(square)) continue;
         men_[square] = code;
         men_changed();
-        // A square that holds the man already and is not shown has nothing to update.
-        if (squares_[square] && (show || squares_[square]->Get_AscMan() != code))
-            squares_[square]->UpdateMan(code, show);
+        // A square that holds the man already and paints no label has nothing to update.
+        if (squares_[square] && (shows(square, show) || squares_[square]->Get_AscMan() != code))
+            squares_[square]->UpdateMan(code, show, captions ? &*captions : nullptr);
     }
 }
 

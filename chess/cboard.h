@@ -23,6 +23,7 @@ class cdebug;
 namespace chess {
 
 class csquare;
+class FontCaptions;
 class ichessman;
 class cmanbase;
 class cposition;
@@ -108,6 +109,9 @@ public:
     void Let_IXMan(int32_t square, const std::string& man);
     // A man by its code (32 for none), as Let_IXMan puts its text.
     void Let_IXCode(int32_t square, int32_t code);
+    // Let_IXCode(square, blank) then SayChanged, untraced, with whether the labels follow
+    // known already (show): for a square bound to its label.
+    void EmptySquare(int32_t square, bool show);
     // Two men by their codes, first then second, as two Let_IXCode calls put them.
     void Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode);
     std::string Get_ANMan(const std::string& square);
@@ -154,6 +158,8 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    // Whether the square's label is painted when the labels follow (show).
+    bool shows(int32_t square, bool show) const;
     // The six man objects, made the first time and cleared as new ones after.
     void make_men();
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
@@ -164,6 +170,10 @@ private:
     }
     // Each square takes the man of its character in image (a blank past its end).
     void put_men(const std::string& image);
+    void let_game(const std::shared_ptr<igame>& game) {
+        game_ = game;
+        game_ptr_ = game.get();
+    }
 
     int32_t abstraction_type_ = atCyber;
     igameline* gameline_ = nullptr;
@@ -181,6 +191,7 @@ private:
     bool locked_ = false;
     std::unique_ptr<cmanbase> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;
+    igame* game_ptr_ = nullptr; // what game_ holds, read while game_ has not expired
     std::unique_ptr<cposition> position_;
     bool controls_bound_ = false;
     int trial_depth_ = 0;

@@ -21,6 +21,22 @@ namespace {
     kernel::Raise(91, procedure, "Object variable or With block variable not set");
 }
 
+constexpr int32_t kNoLetter = -1;
+
+// The letter of a man code in upper case, kNoLetter for a blank: the squares of one letter
+// share a man object, whatever the colour.
+int32_t man_letter(int32_t code) {
+    const char c = static_cast<char>(code);
+    if (c == ' ') return kNoLetter;
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
+}
+
+// What the chess font is asked for a man code: the man's letter, the empty text for a blank.
+std::string font_man(int32_t code) {
+    const char c = static_cast<char>(code);
+    return c == ' ' ? std::string() : std::string(1, c);
+}
+
 std::string upper(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -29,24 +45,34 @@ std::string upper(std::string s) {
 
 } // namespace
 
-common::cdebug& csquare::tracer() const {
+inline common::cdebug& csquare::tracer() const {
     return board_ ? board_->Tracer() : ChessTracer();
 }
 
-ichessman* csquare::get_man_object(const std::string& letter) {
+ichessman* csquare::get_man_object(int32_t letter) {
     if (!board_) return nullptr;
-    if (letter == "K") return board_->Get_King();
-    if (letter == "Q") return board_->Get_Queen();
-    if (letter == "R") return board_->Get_Rook();
-    if (letter == "B") return board_->Get_Bishop();
-    if (letter == "N") return board_->Get_Knight();
-    if (letter == "P") return board_->Get_Pawn();
-    return nullptr;
+    switch (letter) {
+    case 'K':
+        return board_->Get_King();
+    case 'Q':
+        return board_->Get_Queen();
+    case 'R':
+        return board_->Get_Rook();
+    case 'B':
+        return board_->Get_Bishop();
+    case 'N':
+        return board_->Get_Knight();
+    case 'P':
+        return board_->Get_Pawn();
+    default:
+        return nullptr;
+    }
 }
 
 void csquare::set_mchessman() {
-    if (man_letter_.empty() || man_object_) return;
-    ichessman* man = get_man_object(man_letter_);
+    const int32_t letter = man_letter(man_code_);
+    if (letter == kNoLetter || man_object_) return;
+    ichessman* man = get_man_object(letter);
     if (!man) return;
     // A man object the board made is bound to it once, unless the binding is traced.
     if (man->Get_Board() != board_ || tracer().Tracing()) man->Initialize(*board_);
@@ -153,13 +179,18 @@ int32_t csquare::highlight_color() {
     return tb->Get_HighlightColor();
 }
 
+bool csquare::take_control(isquarelabel* control) {
+    control_ = control;
+    if (!control_) return false;
+    int32_t index = control_->Get_Index();
+    if (index >= 1 && index <= 64 && index != index_) Let_SquareIndex(index);
+    control_->Let_BackColor(highlight_ ? highlight_color() : color_);
+    return true;
+}
+
 void csquare::Let_SquareControl(isquarelabel* control) {
     common::Guarded(tracer(), texts_->module, "Let_SquareControl", [&] {
-        control_ = control;
-        if (!control_) return;
-        int32_t index = control_->Get_Index();
-        if (index >= 1 && index <= 64) Let_SquareIndex(index);
-        control_->Let_BackColor(highlight_ ? highlight_color() : color_);
+        if (!take_control(control)) return;
         // The square is emptied as Let_Man("") empties it, by its code when untraced.
         if (board_ && !tracer().Tracing()) {
             board_->Let_IXCode(index_, BStatic::EmptySquareCode);
@@ -167,6 +198,16 @@ void csquare::Let_SquareControl(isquarelabel* control) {
         } else {
             Let_Man("");
         }
+    });
+}
+
+void csquare::BindControl(isquarelabel* control, bool show) {
+    common::Guarded(tracer(), texts_->module, "Let_SquareControl", [&] {
+        if (!take_control(control)) return;
+        if (board_ && !tracer().Tracing())
+            board_->EmptySquare(index_, show);
+        else
+            Let_Man("");
     });
 }
 
@@ -181,31 +222,50 @@ void csquare::Let_Man(const std::string& man) {
         man);
 }
 
+void csquare::take_code(int32_t code) {
+    if (code == man_code_) return;
+    if (man_letter(code) != man_letter(man_code_)) man_object_ = nullptr;
+    man_code_ = code;
+}
+
+void csquare::show_caption(const std::string& caption) {
+    if (control_->Get_Caption() != caption) control_->Let_Caption(caption);
+}
+
 void csquare::UpdateMan(int32_t code, bool show) {
     common::Guarded(
         tracer(), texts_->module, "UpdateMan",
         [&] {
-            // The board sets every square at once: an unchanged man keeps its texts.
-            if (code != man_code_) {
-                man_code_ = code;
-                const char c = static_cast<char>(code);
-                man_.assign(1, c);
-                // The man's letter in upper case, none for a blank.
-                const char up = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-                const bool same = c == ' ' ? man_letter_.empty()
-                                           : man_letter_.size() == 1 && man_letter_[0] == up;
-                if (!same) man_object_ = nullptr;
-                if (c == ' ')
-                    man_letter_.clear();
-                else
-                    man_letter_.assign(1, up);
-            }
-            if (show && control_ && chess_font_) {
-                std::string caption = chess_font_->Get_FontCharacter(common::TrimBlanks(man_));
-                if (control_->Get_Caption() != caption) control_->Let_Caption(caption);
-            }
+            take_code(code);
+            if (show && control_ && chess_font_)
+                show_caption(chess_font_->Get_FontCharacter(font_man(man_code_)));
         },
         code, show);
+}
+
+void csquare::UpdateMan(int32_t code, bool show, FontCaptions* captions) {
+    if (!captions) {
+        UpdateMan(code, show);
+        return;
+    }
+    common::Guarded(
+        tracer(), texts_->module, "UpdateMan",
+        [&] {
+            take_code(code);
+            if (show && control_ && chess_font_) show_caption(captions->Of(chess_font_, man_code_));
+        },
+        code, show);
+}
+
+const std::string& FontCaptions::Of(ichessfont* font, int32_t code) {
+    if (!font_) font_ = font;
+    const bool kept = font == font_ && code >= 0 && code < kKeptCodes;
+    if (kept && slot_[code]) return captions_[slot_[code] - 1];
+    if (!kept || count_ == captions_.size())
+        return other_ = font->Get_FontCharacter(font_man(code));
+    captions_[count_] = font_->Get_FontCharacter(font_man(code));
+    slot_[code] = static_cast<uint8_t>(++count_);
+    return captions_[count_ - 1];
 }
 
 void csquare::UpdateHighlight() {
@@ -235,7 +295,6 @@ const csquare::Texts* csquare::table_texts(int32_t index) {
 void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igame>& game,
                       ichessfont* font) {
     control_ = nullptr;
-    if (man_code_ != 32 || man_.size() != 1 || man_[0] != ' ') man_.assign(1, ' ');
     man_code_ = 32;
     man_object_ = nullptr;
     short_move_.clear();
@@ -244,7 +303,6 @@ void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igam
     // The same game is not taken again.
     if (game_.owner_before(game) || game.owner_before(game_)) game_ = game;
     chess_font_ = game ? font : nullptr;
-    man_letter_.clear();
     highlight_ = false;
     if (index != index_) Let_SquareIndex(index);
 }

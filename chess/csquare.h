@@ -2,6 +2,7 @@
 // board table. Questions about the man go to the board's man object of that kind.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,23 @@ class igame;
 class igameline;
 class ichessfont;
 class isquarelabel;
+
+// The captions a chess font gives the man codes, each asked of the font once: for a board
+// that paints many labels at once, while the font stays as it is.
+class FontCaptions {
+public:
+    // The font's character for the man of the code (the empty text for a blank); the font of
+    // the first call is the one whose characters are kept.
+    const std::string& Of(ichessfont* font, int32_t code);
+
+private:
+    static constexpr int32_t kKeptCodes = 128; // the codes whose characters are kept
+    ichessfont* font_ = nullptr;
+    std::array<uint8_t, kKeptCodes> slot_{}; // 1 + where a code's character is, 0 for none
+    std::array<std::string, 16> captions_;
+    size_t count_ = 0;
+    std::string other_; // a character not kept
+};
 
 // Back colours of a square that is not highlighted.
 inline constexpr int32_t kDarkSquareColor = 12632256;  // 0xC0C0C0
@@ -59,13 +77,21 @@ public:
     isquarelabel* Get_SquareControl() const { return control_; }
     // Binds the label: takes its index, paints its back colour, empties the square.
     void Let_SquareControl(isquarelabel* control);
+    // The same for a board that binds its squares at once and knows whether its labels
+    // follow (show).
+    void BindControl(isquarelabel* control, bool show);
     // One character: the man letter, a blank for an empty square.
-    std::string Get_Man() const { return man_; }
+    std::string Get_Man() const { return std::string(1, static_cast<char>(man_code_)); }
     // Puts a man on the square through the board and marks the board changed.
     void Let_Man(const std::string& man);
     int32_t Get_AscMan() const { return man_code_; }
     // A new man code from the board; the label follows when show is set.
     void UpdateMan(int32_t code, bool show);
+    // UpdateMan for a board that sets many squares at once: the caption of the code is asked
+    // of captions, which keeps what the chess font said; captions may be null.
+    void UpdateMan(int32_t code, bool show, FontCaptions* captions);
+    // Whether UpdateMan with show set paints the label.
+    bool Shows() const { return control_ && chess_font_; }
     // Paints the label in the highlight colour or the square colour.
     void UpdateHighlight();
     CBoard* Get_Board() const { return board_; }
@@ -87,14 +113,18 @@ public:
 
 private:
     void set_mchessman();
-    ichessman* get_man_object(const std::string& letter);
+    ichessman* get_man_object(int32_t letter);
+    // Takes the code; the man object goes when the man's letter changes.
+    void take_code(int32_t code);
+    // Takes the label, its index and paints its back colour; false for no label.
+    bool take_control(isquarelabel* control);
+    void show_caption(const std::string& caption);
     common::cdebug& tracer() const;
     int32_t highlight_color();
 
     CBoard* board_ = nullptr;
     isquarelabel* control_ = nullptr;
     int32_t index_ = 0;
-    std::string man_ = " ";
     int32_t man_code_ = 32;
     int32_t rank_ = 0;
     int32_t file_ = 0;
@@ -104,7 +134,6 @@ private:
     igameline* gameline_ = nullptr;
     std::weak_ptr<igame> game_;
     ichessfont* chess_font_ = nullptr;
-    std::string man_letter_;
     int32_t color_ = 0;
     bool highlight_ = false;
     // The square's texts: its name, rank digit, file letter and "csquare(n)".

@@ -76,6 +76,37 @@ TEST_F(CSquareTest, ManObjectFollowsTheKindOfMan) {
     EXPECT_EQ(d4.Get_ManObject(), nullptr);
 }
 
+// A code sets the man text to its character; the man object is that of the letter, for any
+// colour, and none for a code that is no man.
+TEST_F(CSquareTest, ManCodesGiveTheirCharacterAndTheirKindOfMan) {
+    struct Case {
+        int32_t code;
+        std::string man;
+        ichessman* object;
+    } cases[] = {
+        {'K', "K", board->Get_King()},
+        {'k' + 256, "k", board->Get_King()},
+        {'n', "n", board->Get_Knight()},
+        {'P', "P", board->Get_Pawn()},
+        {200, std::string(1, '\xC8'), nullptr},
+        {0, std::string(1, '\0'), nullptr},
+        {'x', "x", nullptr},
+        {' ' + 256, " ", nullptr},
+    };
+    csquare& d4 = Sq("d4");
+    for (const Case& c : cases) {
+        for (int32_t before : {int32_t{'Q'}, c.code}) {
+            d4.UpdateMan(before, false);
+            d4.Get_EligibleSquares();
+            d4.UpdateMan(c.code, false);
+            EXPECT_EQ(d4.Get_Man(), c.man) << c.code;
+            EXPECT_EQ(d4.Get_AscMan(), c.code);
+            d4.Get_EligibleSquares();
+            EXPECT_EQ(d4.Get_ManObject(), c.object) << c.code << " after " << before;
+        }
+    }
+}
+
 TEST_F(CSquareTest, SharedManObjectKeepsEachSquaresResult) {
     Place("Nb1 Ng1");
     EXPECT_EQ(Judge("g1", "f3").first, "Nf3");

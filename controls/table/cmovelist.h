@@ -80,6 +80,8 @@ public:
     void UpdateGrid();
     void SaveTopRow() override;
     imlline* Get_Gameline() const { return gameline_; }
+    // The link the list made to a chess model's line; nullptr when bound otherwise.
+    clinelink* Get_Link() const { return link_.get(); }
     int32_t Get_GridRows() const { return grid_rows_; }
     void Let_GridRows(int32_t rows);
     virtual std::string Get_Module() const { return "CMovelist"; }
@@ -87,6 +89,9 @@ public:
     void TestTheGrid() {}
     // True for the viewer's raw move list (crawmoves).
     bool Get_IsRaw() const { return viewer_; }
+    // Off: a load takes the general steps everywhere (for tests that compare the two ways).
+    static void Let_LoadShortcuts(bool on) { load_shortcuts_ = on; }
+    static bool Get_LoadShortcuts() { return load_shortcuts_; }
 
     // Entering moves: 0 entered, 1 refused (not that side's move).
     int32_t AddRecord(chess::CMoveDetail& move) override;
@@ -194,7 +199,14 @@ private:
     imlline* vary_line(const chess::CMoveDetail* move);
 
     // Selection.
+    // SelectCell's guard (trace, nesting, error report) around a selection's body.
+    template <class Body> void select_guarded(int32_t lRow, int32_t lCol, Body&& body);
     void select_cell(int32_t lRow, int32_t lCol, int32_t& location);
+    // The selection of the cell of a move just entered: SelectCell, in fewer steps where a
+    // quiet load shows nothing of it.
+    void select_entered(int32_t row, int32_t col);
+    // True when a selection would lay out nothing of the first row.
+    bool first_row_laid_out();
     // The first row's layout a selection makes first (InitFirstRow when it is due).
     void lay_out_first_row(bool shown);
     void select_cell_home();
@@ -230,6 +242,7 @@ private:
     bool is_last_move_cell();
     bool is_first_move_cell(int32_t row, int32_t col);
 
+    static inline bool load_shortcuts_ = true;
     const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
@@ -262,6 +275,8 @@ private:
     bool in_select_cell_ = false;
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
+    // Entering a move under an untraced load of the editor's list, with shortcuts on.
+    bool entering_quietly_ = false;
     int32_t select_depth_ = 0;
 };
 

@@ -51,7 +51,11 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         if (!gameline_) return 1; // not bound to a line
         if (!viewer_) FlushComments();
         // Under a load nothing changes the comment box until the move is selected.
-        common::ScopedValue<bool> flushed(comments_flushed_, game_ && game_->Get_PGNLoading());
+        const bool loading = game_ && game_->Get_PGNLoading();
+        common::ScopedValue<bool> flushed(comments_flushed_, loading);
+        common::ScopedValue<bool> quiet(
+            entering_quietly_, loading && !viewer_ && load_shortcuts_ &&
+                                   !common::TracerRef(chess::BStatic::Tracer).get().Tracing());
         if (grid_rows_ < 2) Let_GridRows(2);
         if (last_move_number_ == 0 && gameline_) {
             last_move_number_ = gameline_->Get_FirstMoveNumber();
@@ -130,7 +134,7 @@ void CMovelist::write_move_cell(CMovecell& cell) {
         cell.Let_Text("...");
         cell.Let_CellType(ctDots);
     } else {
-        cell.Let_Text(text);
+        cell.Let_Text(std::move(text));
         cell.Let_CellType(ctMove);
     }
     cell.Let_MoveDetail(take_record());
@@ -167,7 +171,7 @@ void CMovelist::add_move_white() {
     if (current_row_ == 1 && gameline_->Get_BackLine())
         set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
     int32_t status = last_move_detail_->Get_KingStatus();
-    SelectCell(current_row_, 1);
+    select_entered(current_row_, 1);
     // Under a load the number cell changes nothing a second selection of this cell would show.
     if (game_ && game_->Get_PGNLoading())
         write_move_number();
@@ -214,7 +218,7 @@ void CMovelist::add_move_black() {
         set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
     int32_t status = last_move_detail_->Get_KingStatus();
     UpdateGrid();
-    SelectCell(current_row_, 2);
+    select_entered(current_row_, 2);
     if (gameline_->Get_IsMain() && game_) {
         if (status == chess::ksMate)
             game_->Let_Result("0-1");

@@ -17,9 +17,7 @@ constexpr int32_t kMaxSelectDepth = 8;
 
 } // namespace
 
-void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
-    // A place outside the table is no cell to select: nothing happens, no error box.
-    if (lRow < 0 || lCol < 0 || lCol > 2) return;
+template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol, Body&& body) {
     int32_t location = 0;
     common::cdebug& tracer =
         chess::BStatic::Tracer ? *chess::BStatic::Tracer : common::cdebug::Fallback();
@@ -28,11 +26,11 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
         if (viewer_) {
             if (select_depth_ >= kMaxSelectDepth) return;
             common::ScopedValue<int32_t> depth(select_depth_, select_depth_ + 1);
-            select_cell(lRow, lCol, location);
+            body(location);
         } else {
             if (in_select_cell_) return;
             common::ScopedValue<bool> guard(in_select_cell_, true);
-            select_cell(lRow, lCol, location);
+            body(location);
         }
     } catch (...) {
         if (tracer.StopOnError) throw;
@@ -40,6 +38,39 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
         tracer.Abend(Get_Module(), "SelectCell", viewer_ ? 0 : location, e.Number, e.Description);
     }
     if (tracer.Tracing()) tracer.TraceExit(Get_Module(), "SelectCell");
+}
+
+void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
+    // A place outside the table is no cell to select: nothing happens, no error box.
+    if (lRow < 0 || lCol < 0 || lCol > 2) return;
+    select_guarded(lRow, lCol, [&](int32_t& location) { select_cell(lRow, lCol, location); });
+}
+
+void CMovelist::select_entered(int32_t row, int32_t col) {
+    CMovecell* cell = at(row, col);
+    const bool plain = entering_quietly_ && row >= 1 && row < grid_rows_ && cell &&
+                       cell->Get_CellType() == ctMove && first_row_laid_out();
+    if (!plain) {
+        SelectCell(row, col);
+        return;
+    }
+    // What select_cell does here: nothing is shown, the comments were flushed, the first
+    // row stands, and a move cell of a move row is no way back to a parent line.
+    select_guarded(row, col, [&](int32_t& location) {
+        location = 2000;
+        current_row_ = row;
+        current_col_ = col;
+        select_cell_move(row, col);
+        location = 3103;
+        gameline_->Let_BoardLocked(select_set_locked());
+        location = 6000;
+    });
+}
+
+bool CMovelist::first_row_laid_out() {
+    return first_row_ready_ &&
+           (first_move_added_ || (first_move_color_ == gameline_->Get_FirstMoveColor() &&
+                                  first_move_number_ == gameline_->Get_FirstMoveNumber()));
 }
 
 void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {

@@ -17,16 +17,30 @@
 #include "grid/flexgrid.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace table {
+
+namespace {
+
+// The list as the editor's move list: an exact CMovelist without a search of its bases.
+CMovelist* as_movelist(chess::imovelist* list) {
+    if (list && typeid(*list) == typeid(CMovelist)) return static_cast<CMovelist*>(list);
+    return dynamic_cast<CMovelist*>(list);
+}
+
+} // namespace
 
 clinelink* clinelink::Of(chess::cgameline* line) {
     if (!line) return nullptr;
     std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
-    auto* own = dynamic_cast<CMovelist*>(list.get());
+    CMovelist* own = as_movelist(list.get());
     // A viewer line's own list is its show grid: the link is that of its raw list.
     if (!own) own = dynamic_cast<CMovelist*>(line->Get_RawMoveList().get());
-    return own ? dynamic_cast<clinelink*>(own->Get_Gameline()) : nullptr;
+    if (!own) return nullptr;
+    // The list's own link is the usual one.
+    imlline* bound = own->Get_Gameline();
+    return bound && bound == own->Get_Link() ? own->Get_Link() : dynamic_cast<clinelink*>(bound);
 }
 
 crawmoves* clinelink::Get_RawMoveList() {

@@ -7,6 +7,7 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <charconv>
 #include <string>
 
 namespace table {
@@ -16,7 +17,10 @@ inline constexpr int32_t kBlack = 2;
 
 // The number cell's text: the move number and ".".
 inline std::string NumberText(int32_t n) {
-    return std::to_string(n) + ".";
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits - 1, n).ptr;
+    *end++ = '.';
+    return std::string(digits, end);
 }
 
 inline bool IsMoveOrSpawn(int32_t kind) {
@@ -30,13 +34,31 @@ bool HasComment(chess::CMoveDetail& move);
 // Whether the move starts the variation of that key.
 bool StartsLine(chess::CMoveDetail& move, const std::string& key);
 
+// Untraced, the module's name is asked for only when an error is reported.
 template <class Body> void CMovelist::guarded(const char* procedure, Body&& body) {
-    common::Guarded(chess::BStatic::Tracer, Get_Module(), procedure, std::forward<Body>(body));
+    common::cdebug& t = common::TracerRef(chess::BStatic::Tracer).get();
+    if (t.Tracing()) {
+        common::Guarded(t, Get_Module(), procedure, std::forward<Body>(body));
+        return;
+    }
+    try {
+        body();
+    } catch (...) {
+        if (common::detail::ReportCaught(t, Get_Module(), procedure)) throw;
+    }
 }
 
 template <class R, class Body> R CMovelist::guarded(const char* procedure, R result, Body&& body) {
-    return common::Guarded(chess::BStatic::Tracer, Get_Module(), procedure, std::move(result),
-                           std::forward<Body>(body));
+    common::cdebug& t = common::TracerRef(chess::BStatic::Tracer).get();
+    if (t.Tracing())
+        return common::Guarded(t, Get_Module(), procedure, std::move(result),
+                               std::forward<Body>(body));
+    try {
+        result = body();
+    } catch (...) {
+        if (common::detail::ReportCaught(t, Get_Module(), procedure)) throw;
+    }
+    return result;
 }
 
 } // namespace table

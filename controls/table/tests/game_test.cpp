@@ -286,6 +286,45 @@ TEST_F(GameLines, ACancelledLoadLeavesWhatItHadShown) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// The shortcuts a load takes in the move list leave the lines, grid, boards, comment box and
+// the host's selections as the general steps leave them, for loads run whole or cancelled.
+TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
+    std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::vector<std::string> games = pgn::testing::SplitGames(bytes.str());
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    control.progress = std::make_shared<CancellingProgress>();
+    control.progress->game = game.get();
+    game->Initialize(&control);
+    auto load = [&](const std::string& text, int32_t cancelAt, bool shortcuts) {
+        CMovelist::Let_LoadShortcuts(shortcuts);
+        control.progress->shows = 0;
+        control.progress->cancelAt = cancelAt;
+        control.Selections.clear();
+        const int32_t result = game->LoadPGNFromBuffer(text);
+        CMovelist::Let_LoadShortcuts(true);
+        std::string seen = std::to_string(result) + " selected";
+        for (const std::string& s : control.Selections)
+            seen += ' ' + s;
+        return seen + '\n' + Describe(*game, *face);
+    };
+    // The same loads one after another both ways, each on what the load before left.
+    const int32_t steps[] = {0, 2, 13, 60, 125};
+    std::vector<std::string> general;
+    game->ClearGame();
+    for (const std::string& text : games)
+        for (int32_t step : steps)
+            general.push_back(load(text, step, false));
+    size_t i = 0;
+    game->ClearGame();
+    for (size_t g = 0; g < games.size(); ++g)
+        for (int32_t step : steps)
+            EXPECT_EQ(load(games[g], step, true), general[i++]) << "game " << g << " step " << step;
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // The control's own tables: the move grid and the comment box come from the table root.
 TEST(GameOnTables, TheGridAndCommentBoxOfTheRoot) {
     ui::StartApp();

@@ -1,0 +1,189 @@
+// A board that traces takes the slow road everywhere: every square by its own traced steps.
+// An untraced board takes the shortcuts (squares bound at once, whole-board updates that
+// leave unchanged squares alone and ask the chess font once per man). Both must end in the
+// same men, squares, labels and error reports after any sequence of what a load does.
+#include "board_fixture.h"
+
+#include <random>
+
+namespace chess::testing {
+namespace {
+
+// A board bound to its own game, line and display tables.
+struct World {
+    explicit World(bool traced) : tracer(::testing::TempDir()) {
+        tracer.SetAbendNotify(&abends);
+        if (traced) {
+            tracer.Let_TraceName("boardpaint");
+            tracer.Let_TraceFiles(2);
+            tracer.Let_TraceSizeKB(64);
+            tracer.TraceOn = true;
+            tracer.TraceLevel = 1;
+        }
+        game->Tbl = &tbl;
+        line.Game = game;
+        board = std::make_unique<CBoard>(&tracer);
+        board->Setup(&line);
+        board->InitControls();
+    }
+    ~World() {
+        board->FreeObjects();
+        tracer.TraceOn = false;
+    }
+
+    int man_kind(const csquare& sq) {
+        const ichessman* men[] = {board->Get_King(),   board->Get_Queen(),  board->Get_Rook(),
+                                  board->Get_Bishop(), board->Get_Knight(), board->Get_Pawn()};
+        for (int k = 0; k < 6; ++k)
+            if (sq.Get_ManObject() == men[k]) return k;
+        return sq.Get_ManObject() ? 9 : -1;
+    }
+
+    // Everything a caller or a window can see.
+    std::string State() {
+        std::ostringstream out;
+        out << board->Get_BoardImage() << '|' << board->Get_Changed() << '\n';
+        for (int32_t i = 1; i <= 64; ++i) {
+            csquare& sq = *board->Get_IXSquare(i);
+            const auto* label = sq.Get_SquareControl();
+            out << i << ':' << sq.Get_AscMan() << '[' << sq.Get_Man() << ']' << sq.Get_SquareIndex()
+                << ' ' << sq.Get_HighlightSquare() << ' ' << man_kind(sq) << ' '
+                << (label ? static_cast<const RecordingLabel*>(label) - &tbl.Board.Labels[0] : -1)
+                << '\n';
+        }
+        for (const RecordingLabel& l : tbl.Board.Labels)
+            out << l.Index << '[' << l.Caption << ']' << l.BackColor << ' ' << l.CaptionWrites
+                << ' ' << l.BackColorWrites << '\n';
+        for (const std::string& a : abends.Calls)
+            out << a << '\n';
+        return out.str();
+    }
+
+    AbendLog abends;
+    common::cdebug tracer;
+    RecordingTbl tbl;
+    std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
+    ScriptedLine line;
+    std::unique_ptr<CBoard> board;
+};
+
+// What the two boards are given, drawn at random: mostly men, now and then a code no man has.
+class Script {
+public:
+    explicit Script(uint32_t seed) : rng_(seed) {}
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int32_t square() { return 1 + pick(64); }
+    // A board array may hold any code; a man set by its code has one of a character.
+    int32_t code(bool anyCode = true) {
+        static const int32_t odd[] = {0, 200, 'x', 'k' + 256, -5};
+        static const std::string men = "KQRBNPkqrbnp      ";
+        return pick(20) == 0 ? odd[pick(anyCode ? 5 : 3)]
+                             : static_cast<unsigned char>(men[pick(18)]);
+    }
+    // The board's men with a few changed: what a move or a variation's start sets.
+    BoardArray near(const BoardArray& men) {
+        BoardArray a = men;
+        for (int n = pick(5); n > 0; --n)
+            a[square()] = code();
+        return a;
+    }
+    std::string image() {
+        std::string s;
+        for (int i = 0; i < 64; ++i)
+            s += static_cast<char>(pick(3) == 0 ? "KQRBNPkqrbnp"[pick(12)] : ' ');
+        return s;
+    }
+    std::string name() { return pick(8) == 0 ? std::string() : BStatic::SquareNames[square()]; }
+
+private:
+    std::mt19937 rng_;
+};
+
+// One step of the script on one board; both boards are given the same script.
+void step(World& w, Script& s, int op) {
+    CBoard& b = *w.board;
+    switch (op) {
+    case 0:
+        b.Let_BoardArray(s.near(b.Get_BoardArray()));
+        break;
+    case 1:
+        b.Let_BoardImage(s.image());
+        break;
+    case 2:
+        b.ClearBoard();
+        break;
+    case 3:
+        b.InitControls();
+        break;
+    case 4: // a board a game takes back for its next line
+        b.Recycle(&w.line);
+        b.InitControls();
+        break;
+    case 5:
+        w.game->PGNLoading = s.pick(2) == 0;
+        w.line.IsCurrent = s.pick(3) != 0;
+        break;
+    case 6: {
+        const std::string from = s.name(), to = s.name();
+        b.HighlightMoveSquares(from, to);
+        break;
+    }
+    case 7:
+        b.ResetHighlight();
+        break;
+    case 8: {
+        const int32_t a = s.square(), ac = s.code(false), c = s.square(), cc = s.code(false);
+        b.Let_IXCodes(a, ac, c, cc);
+        break;
+    }
+    case 9:
+        b.SetStartingPosition();
+        break;
+    case 10: {
+        CBoard::TrialPosition trial(b);
+        b.Let_BoardArray(s.near(b.Get_BoardArray()));
+        break;
+    }
+    case 11:
+        b.Get_IXSquare(s.square())->Get_EligibleSquares();
+        break;
+    case 12: { // a short array sets what it has, then is reported
+        BoardArray a = s.near(b.Get_BoardArray());
+        a.resize(1 + s.pick(64));
+        b.Let_BoardArray(a);
+        break;
+    }
+    case 13: // a square bound to another square's label
+        b.Get_IXSquare(s.square())->Let_SquareControl(&w.tbl.Board.Labels[s.square()]);
+        break;
+    case 14:
+        b.Let_IXCode(s.square(), s.code(false));
+        break;
+    }
+}
+
+TEST(BoardShortcuts, UntracedBoardEndsAsTheTracedOne) {
+    kernel::ScriptedPrompts prompts;
+    kernel::SetPrompts(&prompts);
+    // Steps that bind, paint and set whole boards come most often, as in a load.
+    const int weights[] = {6, 2, 2, 2, 3, 3, 3, 1, 3, 1, 1, 2, 1, 1, 2};
+    std::vector<int> ops;
+    for (int op = 0; op < 15; ++op)
+        ops.insert(ops.end(), weights[op], op);
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        World slow(true), fast(false);
+        Script a(seed), b(seed), draw(seed + 1000);
+        ASSERT_EQ(slow.State(), fast.State());
+        for (int n = 0; n < 120; ++n) {
+            const int op = ops[draw.pick(static_cast<int>(ops.size()))];
+            step(slow, a, op);
+            step(fast, b, op);
+            ASSERT_EQ(slow.State(), fast.State())
+                << "seed " << seed << " step " << n << " op " << op;
+        }
+    }
+    kernel::SetPrompts(nullptr);
+}
+
+} // namespace
+} // namespace chess::testing
