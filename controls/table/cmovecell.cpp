@@ -64,6 +64,14 @@ void CMovecell::Let_Text(const std::string& text) {
     changed_ = true;
 }
 
+void CMovecell::Let_Text(std::string&& text) {
+    if (text == text_) return;
+    changing();
+    text_ = std::move(text);
+    is_null_move_ = text_ == "nul";
+    changed_ = true;
+}
+
 void CMovecell::Let_Bold(bool bold) {
     if (bold == bold_) return;
     changing();
@@ -79,6 +87,19 @@ void CMovecell::FreeObjects() {
             move_.reset();
         }
     });
+}
+
+void CMovecell::Recycle() {
+    if (move_) {
+        move_->FreeObjects();
+        move_.reset();
+    }
+    list_ = nullptr;
+    cell_type_ = ctEmpty;
+    is_threat_ = is_null_move_ = changed_ = bold_ = has_variations_ = expanded_ = false;
+    row_ = col_ = -1;
+    text_.clear();
+    text_color_ = 0;
 }
 
 void CMovecell::write(ui::FlexGridModel& grid) {

@@ -67,17 +67,28 @@ public:
     void Let_Col(int32_t col);
     bool Get_Changed() const { return changed_; }
     void Let_Changed(bool changed) { changed_ = changed; }
+    // A new cell put at its place: Let_Row, Let_Col and Let_MoveList in one step.
+    void Place(int32_t row, int32_t col, CMovelist* list) {
+        row_ = row;
+        col_ = col;
+        changed_ = true;
+        list_ = list;
+    }
     CMovelist* Get_MoveList() const { return list_; }
     void Let_MoveList(CMovelist* list) { list_ = list; }
     // ctEmpty, ctHeader, ctNumber and ctDots drop the move record.
     void Let_CellType(int32_t cellType) override;
     void Let_Text(const std::string& text) override;
+    // The same, taking the text.
+    void Let_Text(std::string&& text);
     bool Get_Bold() const { return bold_; }
     void Let_Bold(bool bold) override;
     void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }
 
     // Drops the list reference and frees the move record.
     void FreeObjects();
+    // FreeObjects, untraced, and back to a new cell's state (its text's room kept).
+    void Recycle();
     // Writes row, column, alignment, bold flag and text into the grid; clears Changed.
     void Restore(ui::FlexGridModel& grid);
     // Restore, only when the cell changed.

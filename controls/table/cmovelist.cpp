@@ -30,11 +30,19 @@ CellRef new_cell() {
     return cell;
 }
 
-// A freed cell no one else holds is kept as a new one.
+// A cell leaves its place: freed, and kept as a new one when no one else holds it.
 void give_up(CellRef& place) {
-    if (place.use_count() == 1 && spare_cells().size() < kSpareCells) {
+    std::vector<CellRef>& spare = spare_cells();
+    if (place.use_count() == 1 && spare.size() < kSpareCells &&
+        !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        place->Recycle();
+        spare.push_back(std::move(place));
+        return;
+    }
+    place->FreeObjects();
+    if (place.use_count() == 1 && spare.size() < kSpareCells) {
         *place = CMovecell();
-        spare_cells().push_back(std::move(place));
+        spare.push_back(std::move(place));
     }
     place.reset();
 }
@@ -70,20 +78,16 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     place_changing(row, col);
     CellRef& place = slot(row, col);
     if (place) {
-        place->FreeObjects();
         give_up(place);
     }
     place = new_cell();
-    place->Let_Row(row);
-    place->Let_Col(col);
-    if (!viewer_) place->Let_MoveList(this);
+    place->Place(row, col, viewer_ ? nullptr : this);
 }
 
 void CMovelist::cell_destroy(int32_t row, int32_t col) {
     place_changing(row, col);
     CellRef& place = slot(row, col);
     if (!place) return;
-    place->FreeObjects();
     give_up(place);
     holes_ = true;
 }
@@ -92,7 +96,6 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
     place_changing(tr, tc);
     CellRef& target = slot(tr, tc);
     if (target) {
-        target->FreeObjects();
         give_up(target);
     }
     CMovecell* source = at(sr, sc);

@@ -134,7 +134,7 @@ void CMovelist::write_move_cell(CMovecell& cell) {
         cell.Let_Text("...");
         cell.Let_CellType(ctDots);
     } else {
-        cell.Let_Text(text);
+        cell.Let_Text(std::move(text));
         cell.Let_CellType(ctMove);
     }
     cell.Let_MoveDetail(take_record());

@@ -7,6 +7,7 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <charconv>
 #include <string>
 
 namespace table {
@@ -16,7 +17,10 @@ inline constexpr int32_t kBlack = 2;
 
 // The number cell's text: the move number and ".".
 inline std::string NumberText(int32_t n) {
-    return std::to_string(n) + ".";
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits - 1, n).ptr;
+    *end++ = '.';
+    return std::string(digits, end);
 }
 
 inline bool IsMoveOrSpawn(int32_t kind) {

@@ -30,6 +30,36 @@ TEST(MoveCell, NewCell) {
     EXPECT_EQ(c.Get_Module(), "CMovecell");
 }
 
+// Everything a cell tells of itself.
+std::string Describe(const CMovecell& c) {
+    return std::to_string(c.Get_CellType()) + '|' + std::to_string(c.Get_Row()) + '|' +
+           std::to_string(c.Get_Col()) + '|' + c.Get_Text() + '|' + std::to_string(c.Get_Bold()) +
+           std::to_string(c.Get_Changed()) + std::to_string(bool(c.Get_MoveDetail())) +
+           std::to_string(c.Get_IsNullMove()) + std::to_string(c.Get_IsThreat()) +
+           std::to_string(c.Get_HasVariations()) + std::to_string(c.Get_Expanded()) + '|' +
+           std::to_string(c.Get_TextColor()) + '|' + std::to_string(c.Get_MoveList() != nullptr);
+}
+
+TEST(MoveCell, ARecycledCellIsANewCellWithoutItsRecord) {
+    CMovecell c;
+    CMovelist* list = reinterpret_cast<CMovelist*>(&c); // only compared, never used
+    c.Place(3, 2, list);
+    c.Let_CellType(ctMove);
+    c.Let_Text("a rather long move text with its opinion!?");
+    c.Let_Bold(true);
+    c.Let_IsThreat(true);
+    c.Let_TextColor(192);
+    c.Let_HasVariations(true);
+    c.Let_Expanded(true);
+    auto record = Move("Nf3");
+    c.Let_MoveDetail(record);
+    c.Recycle();
+    EXPECT_EQ(Describe(c), Describe(CMovecell()));
+    EXPECT_EQ(record.use_count(), 1);
+    c.Let_Text("nul");
+    EXPECT_TRUE(c.Get_IsNullMove());
+}
+
 TEST(MoveCell, SettersMarkOnlyRealChanges) {
     CMovecell c;
     c.Let_Row(2);
