@@ -246,7 +246,7 @@ void csquare::UpdateMan(int32_t code, bool show, FontCaptions* captions) {
         code, show);
 }
 
-const std::string& FontCaptions::Of(ichessfont* font, int32_t code) {
+const std::string& FontCaptions::ask(ichessfont* font, int32_t code) {
     if (!font_) font_ = font;
     const bool kept = font == font_ && code >= 0 && code < kKeptCodes;
     if (kept && slot_[code]) return captions_[slot_[code] - 1];

@@ -26,9 +26,15 @@ class FontCaptions {
 public:
     // The font's character for the man of the code (the empty text for a blank); the font of
     // the first call is the one whose characters are kept.
-    const std::string& Of(ichessfont* font, int32_t code);
+    const std::string& Of(ichessfont* font, int32_t code) {
+        if (font == font_ && code >= 0 && code < kKeptCodes && slot_[code])
+            return captions_[slot_[code] - 1];
+        return ask(font, code);
+    }
 
 private:
+    const std::string& ask(ichessfont* font, int32_t code);
+
     static constexpr int32_t kKeptCodes = 128; // the codes whose characters are kept
     ichessfont* font_ = nullptr;
     std::array<uint8_t, kKeptCodes> slot_{}; // 1 + where a code's character is, 0 for none
