@@ -110,10 +110,6 @@ void csquare::Setup(igameline* line, const std::shared_ptr<igame>& game, ichessf
     });
 }
 
-void csquare::Let_HighlightSquare(bool value) {
-    if (value != highlight_) highlight_ = value;
-}
-
 std::string csquare::Get_EligibleSquares() {
     return common::Guarded(
         tracer(), texts_->module, "Get_EligibleSquares", std::string(), [&]() -> std::string {
@@ -263,14 +259,6 @@ void csquare::UpdateHighlight() {
         int32_t color = highlight_ ? highlight_color() : color_;
         if (control_->Get_BackColor() != color) control_->Let_BackColor(color);
     });
-}
-
-void csquare::RepaintHighlight() {
-    if (!control_ || highlight_ || tracer().Tracing()) {
-        UpdateHighlight();
-        return;
-    }
-    if (control_->Get_BackColor() != color_) control_->Let_BackColor(color_);
 }
 
 const csquare::Texts* csquare::table_texts(int32_t index) {
