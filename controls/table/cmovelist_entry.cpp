@@ -253,7 +253,9 @@ void CMovelist::add_move_variation() {
     spawn.Let_Bold(HasComment(move));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
-    if (first_move_added_) SelectCell(s - 1, c);
+    // A quiet load shows nothing of the move the variation hangs on: the spawn cell's
+    // selection below leaves the list, its board and the comment box as this one would.
+    if (first_move_added_ && !entering_quietly_) SelectCell(s - 1, c);
     std::shared_ptr<chess::CMoveDetail> first = spawn.Get_MoveDetail();
     std::string key = first->Get_VaryLineKey();
     if (key.empty()) {
