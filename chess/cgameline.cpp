@@ -527,6 +527,7 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     if (game) tracer_ = &game->Tracer();
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
+        game_ptr_ = game.get();
         control_ = game ? game->Get_quillpad() : nullptr;
         // A board the game kept for its next line comes back empty.
         bool recycled = false;
@@ -575,6 +576,7 @@ void cgameline::FreeObjects() {
         fen_.reset();
         control_ = nullptr;
         game_.reset();
+        game_ptr_ = nullptr;
     });
 }
 
@@ -599,8 +601,7 @@ bool cgameline::pgn_loading() {
 }
 
 int32_t cgameline::game_mode() {
-    std::shared_ptr<CGame> game = game_.lock();
-    return game ? game->Get_GameMode() : pqxgmBoardOnly;
+    return game_ptr_ && !game_.expired() ? game_ptr_->Get_GameMode() : pqxgmBoardOnly;
 }
 
 } // namespace chess

@@ -153,7 +153,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         return;
     }
 
-    const std::string ep = set_ep_square(from, to);
+    const std::string& ep = set_ep_square(from, to);
     if (board_->Get_FastLoad()) {
         king_status_ = ksSafe;
     } else {
@@ -262,16 +262,21 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
     return "=" + std::string(1, static_cast<char>(std::toupper(letter[0])));
 }
 
-std::string cgamemove::set_ep_square(csquare& from, csquare& to) {
-    std::string ep;
+// The square a pawn's double step passes over (a square name), else an empty text.
+const std::string& cgamemove::set_ep_square(csquare& from, csquare& to) {
+    static const std::string none;
+    const std::string* ep = &none;
     const int32_t man = to.Get_AscMan();
     if ((man == 'P' || man == 'p') && from.Get_File() == to.Get_File()) {
         const int32_t color = to.Get_ManColor();
-        if (color == 1 && from.Get_Rank() == 2 && to.Get_Rank() == 4) ep = from.Get_ANFile() + "3";
-        if (color == 2 && from.Get_Rank() == 7 && to.Get_Rank() == 5) ep = from.Get_ANFile() + "6";
+        const int32_t index = from.Get_SquareIndex();
+        if (color == 1 && from.Get_Rank() == 2 && to.Get_Rank() == 4)
+            ep = &BStatic::SquareNames[index + 8];
+        if (color == 2 && from.Get_Rank() == 7 && to.Get_Rank() == 5)
+            ep = &BStatic::SquareNames[index - 8];
     }
-    line_->Let_EPSquare(ep);
-    return ep;
+    line_->Let_EPSquare(*ep);
+    return *ep;
 }
 
 void cgamemove::set_castling_flags(csquare& square) {

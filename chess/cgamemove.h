@@ -51,7 +51,7 @@ private:
     bool do_ep_capture(csquare& from, csquare& to);
     std::string do_pawn_promotion(csquare& from, csquare& to, const std::string& promoteTo);
     // Sets the line's e.p. square after the move and returns it.
-    std::string set_ep_square(csquare& from, csquare& to);
+    const std::string& set_ep_square(csquare& from, csquare& to);
     void set_castling_flags(csquare& square);
     int32_t king_status(int32_t kingColor, int32_t lastMover);
     // With the e.p. square known (read from the line when traced).

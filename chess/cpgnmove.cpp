@@ -8,6 +8,7 @@
 
 #include "common/blanks.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,7 @@ std::string last_two(const std::string& s) {
 } // namespace
 
 void cpgnmove::Let_CastlingFlags(const std::string& flags) {
-    if (flags == castling_flags_) return; // the four rights follow from the text
+    if (common::SameText(flags, castling_flags_)) return; // the rights follow from the text
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;
@@ -45,18 +46,34 @@ void cpgnmove::Let_CastlingFlags(const std::string& flags) {
 
 void cpgnmove::Let_PGNMove(const std::string& text) {
     pgn_move_ = text;
+    // Each step works on the text the step before left, trimmed of blanks first.
+    move_text_ = text;
+    common::TrimBlanksInPlace(move_text_);
+    move_color_ = !move_text_.empty() && move_text_[0] == 'W' ? 1 : 2;
+    if (!move_text_.empty()) move_text_.erase(0, 1);
+    decode();
+}
+
+void cpgnmove::Let_PGNMove(int32_t color, const std::string& move) {
+    const char letter = color == 1 ? 'W' : 'B';
+    pgn_move_.assign(1, letter);
+    pgn_move_ += move;
+    // As the whole text is trimmed: the letter keeps the blanks before the move.
+    move_text_ = move;
+    while (!move_text_.empty() && move_text_.back() == ' ')
+        move_text_.pop_back();
+    move_color_ = color == 1 ? 1 : 2;
+    decode();
+}
+
+void cpgnmove::decode() {
     error_text_.clear();
     from_square_.clear();
     to_square_.clear();
     common::Guarded(
         board_ ? &board_->Tracer() : BStatic::Tracer, kObject, "Let_PGNMove",
         [&] {
-            // Each step works on the text the step before left, trimmed of blanks first.
             std::string& s = move_text_;
-            s = text;
-            common::TrimBlanksInPlace(s);
-            move_color_ = !s.empty() && s[0] == 'W' ? 1 : 2;
-            if (!s.empty()) s.erase(0, 1);
             move_kind_ = 0;
             if (!read_plain_move(s)) {
                 strip_x(s);
@@ -89,7 +106,7 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
                 break; // the null move moves nothing
             }
         },
-        text);
+        pgn_move_);
 }
 
 // The plain form of most moves, [piece][file][rank][x]square[+ or #], read in one pass into
@@ -282,7 +299,8 @@ void cpgnmove::do_standard_move() {
     const int32_t index = BStatic::ANSquareIndex(to_square_);
     const bool targetOk = index > 0;
 
-    const int32_t target = index >= 1 && BStatic::SquareNames[index] == to_square_ ? index : 0;
+    const int32_t target =
+        index >= 1 && common::SameText(BStatic::SquareNames[index], to_square_) ? index : 0;
     const menrules::Men& men = board_->ManCodes();
     const bool live = board_->Get_King() != nullptr;
     const int32_t code = static_cast<unsigned char>(man);
@@ -364,7 +382,8 @@ std::string cpgnmove::find_pawn(const std::string& pawn, char file,
     // pawn stands there: a trial on a copy of the men.
     menrules::Men men = board_->ManCodes();
     if (!takenSquare.empty()) men[target] = move_color_ == 1 ? 'p' : 'P';
-    if (BStatic::SquareNames[target] != to_square_ || !menrules::Reaches(men, fromIndex, target))
+    if (!common::SameText(BStatic::SquareNames[target], to_square_) ||
+        !menrules::Reaches(men, fromIndex, target))
         return {};
     const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
     if (!test_move(from, to_square_, man, takenSquare)) return {};

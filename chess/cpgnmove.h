@@ -25,6 +25,8 @@ class cpgnmove {
 public:
     // Decodes text and plays the move (only decodes it while PlayMove is off).
     void Let_PGNMove(const std::string& text);
+    // The same for the text colour letter ('W' for 1, else 'B') followed by move.
+    void Let_PGNMove(int32_t color, const std::string& move);
     // Off: the move is found and checked but the board is left as it is, for a caller that
     // plays it itself.
     void Let_PlayMove(bool play) { play_move_ = play; }
@@ -55,6 +57,8 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
+    // Decodes move_text_, the text after its colour letter.
+    void decode();
     bool read_plain_move(std::string& s);
     void strip_x(std::string& s);
     void strip_opinion_string(std::string& s);

@@ -10,6 +10,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/blanks.h"
+#include "common/sametext.h"
 #include "kernel/vbruntime.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnload.h"
@@ -64,14 +65,20 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
 cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
-cpgnline::guard_step::guard_step(cpgnline& l)
-    : line(l), answer(nullptr), result(nullptr), exceptions(std::uncaught_exceptions()) {}
-
 cpgnline::guard_step::~guard_step() {
     if (std::uncaught_exceptions() > exceptions)
         line.mark_failure();
     else if (answer)
         *answer = *result;
+}
+
+template <class Body> void cpgnline::move_step(Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        mark_failure();
+        throw;
+    }
 }
 
 void cpgnline::mark_failure() {
@@ -334,6 +341,7 @@ int32_t cpgnline::DoPass3() {
             gameline_->Let_Comment(line_comment_);
 
             board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
+            before_kept_ = true;
             castling_flags_ = start_castling_flags_;
             ep_square_ = start_ep_square_;
             gameline_->Let_EPSquare(ep_square_);
@@ -412,48 +420,54 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_move",
         [&] {
-            guard_step g(*this);
-            CPGNError* error = loader_->Get_PGNError();
-            if (!prepare_error(*error, color, i)) return;
-            const std::string& text = chunks_[i].text;
+            move_step([&] {
+                CPGNError* error = loader_->Get_PGNError();
+                if (!prepare_error(*error, color, i)) return;
+                const std::string& text = chunks_[i].text;
 
-            if (color != 1 && color != 2) {
-                p3_set_error_info(i);
-                return;
-            }
-            // The move is decoded and checked on the line's own board, which holds the
-            // position before it, and played once, by the line.
-            const std::shared_ptr<chess::CBoard>& board = gameline_->Get_Board();
-            if (!line_current_) board->Let_BoardArray(board_before_);
-            line_current_ = true;
-            if (move_parser_->Get_Board() != board) move_parser_->Let_Board(board);
-            move_parser_->Let_PlayMove(false);
-            move_parser_->Let_EPSquare(gameline_->EPSquareText());
-            move_parser_->Let_CastlingFlags(gameline_->CastlingText());
-            move_parser_->Let_PGNMove((color == 1 ? "W" : "B") + text);
-            move_parser_->Let_PlayMove(true);
-            if (!move_parser_->Get_ErrorText().empty() || move_parser_->Get_FromSquare().empty()) {
-                p3_set_error_info(i);
-                return;
-            }
-            // The game's first move in play mode sets the line up afresh.
-            if (game_->Get_GameMode() != chess::pqxgmPlay) {
-                play_mode();
-                board->Let_BoardArray(board_before_);
-            }
-            line_current_ = false;
-            gameline_->Let_CastlingFlags(castling_flags_);
-            gameline_->Let_EPSquare(ep_square_);
-            // The chunk's record (which holds the move's comment) becomes the move list's:
-            // filled by the line with the decoder's squares, promotion and opinion, as the
-            // line fills a record of its own.
-            int32_t added = gameline_->MoveCheckedPiece(
-                move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
-                move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
-            if (!p3_recorded(added, i)) return;
-            const auto& men = board->ManCodes();
-            board_before_.assign(men.begin(), men.end());
-            line_current_ = true;
+                if (color != 1 && color != 2) {
+                    p3_set_error_info(i);
+                    return;
+                }
+                // The move is decoded and checked on the line's own board, which holds the
+                // position before it, and played once, by the line.
+                const std::shared_ptr<chess::CBoard>& board = gameline_->Get_Board();
+                if (!line_current_) board->Let_BoardArray(board_before_);
+                line_current_ = true;
+                if (move_parser_->Get_Board() != board) move_parser_->Let_Board(board);
+                move_parser_->Let_PlayMove(false);
+                move_parser_->Let_EPSquare(gameline_->EPSquareText());
+                move_parser_->Let_CastlingFlags(gameline_->CastlingText());
+                move_parser_->Let_PGNMove(color, text);
+                move_parser_->Let_PlayMove(true);
+                if (!move_parser_->Get_ErrorText().empty() ||
+                    move_parser_->Get_FromSquare().empty()) {
+                    p3_set_error_info(i);
+                    return;
+                }
+                // The game's first move in play mode sets the line up afresh.
+                if (game_->Get_GameMode() != chess::pqxgmPlay) {
+                    keep_board_before();
+                    play_mode();
+                    board->Let_BoardArray(board_before_);
+                }
+                // A move that fails ends the pass, which starts from its own board again: the
+                // position before the move is not kept for it.
+                line_current_ = false;
+                gameline_->Let_CastlingFlags(castling_flags_);
+                // The line holds the e.p. square it left already, unless the list changed it.
+                if (ep_square_.empty() || !common::SameText(gameline_->EPSquareText(), ep_square_))
+                    gameline_->Let_EPSquare(ep_square_);
+                // The chunk's record (which holds the move's comment) becomes the move list's:
+                // filled by the line with the decoder's squares, promotion and opinion, as the
+                // line fills a record of its own.
+                int32_t added = gameline_->MoveCheckedPiece(
+                    move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
+                    move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
+                if (!p3_recorded(added, i)) return;
+                line_current_ = true;
+                before_kept_ = false;
+            });
         },
         color, i);
 }
@@ -462,23 +476,24 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_null_move",
         [&] {
-            guard_step g(*this);
-            CPGNError* error = loader_->Get_PGNError();
-            chess::CMoveDetail& r = *chunks_[i].detail;
-            // An error already recorded (a format error of pass 1) keeps its own text.
-            if (!prepare_error(*error, color, i)) return;
-            r.Let_Game(game_);
-            r.Let_ChunkIndex(i);
-            r.Let_MoveColor(color);
-            r.Let_PGNMove(chunks_[i].text);
+            move_step([&] {
+                CPGNError* error = loader_->Get_PGNError();
+                chess::CMoveDetail& r = *chunks_[i].detail;
+                // An error already recorded (a format error of pass 1) keeps its own text.
+                if (!prepare_error(*error, color, i)) return;
+                r.Let_Game(game_);
+                r.Let_ChunkIndex(i);
+                r.Let_MoveColor(color);
+                r.Let_PGNMove(chunks_[i].text);
 
-            p3_fill_null_record(r);
+                p3_fill_null_record(r);
 
-            play_mode();
-            gameline_->Let_EPSquare("");
-            int32_t added =
-                gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
-            p3_recorded(added, i);
+                play_mode();
+                gameline_->Let_EPSquare("");
+                int32_t added =
+                    gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
+                p3_recorded(added, i);
+            });
         },
         color, i);
 }
@@ -487,83 +502,94 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_variation",
         [&] {
-            guard_step g(*this);
-            if (last_move_chunk_ == 0) return;
-            CPGNError* error = loader_->Get_PGNError();
-            const int32_t m = chess::BStatic::OtherColor(color);
-            const int32_t n = leading_int(chunks_[i].text);
-            cpgnline* v = loader_->Get_PGNLine(n);
-            // A reference to no later line, or to one linked already, links nothing.
-            if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
-            // A variation of null moves only has no first move to show in a spawn.
-            const std::string& first = v->Get_FirstPGNMove();
-            if (first.empty()) return;
-            const bool t = v->Get_IsThreat();
-            v->Get_Gameline()->Let_IsThreat(t);
-            v->Let_StartMoveNumber(move_number_);
-            v->Let_StartMoveColor(m);
-            // The reference's record starts as the record of the move it replaces (a threat
-            // starts from the position after it): the variation's start.
-            chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
-            chess::CMoveDetail& r = *chunks_[i].detail;
-            r.CopyAllFrom(&p);
-            // That record is the move list's: what the move left is not the start's.
-            r.Let_EPSquare(chess::mdbaAfter, "");
-            r.Let_CastlingFlags(chess::mdbaAfter, "");
-            r.Let_KingStatus(chess::ksSafe);
-            if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
-            v->Let_StartDetail(r);
-            v->Let_Linked(true);
+            move_step([&] {
+                if (last_move_chunk_ == 0) return;
+                CPGNError* error = loader_->Get_PGNError();
+                const int32_t m = chess::BStatic::OtherColor(color);
+                const int32_t n = leading_int(chunks_[i].text);
+                cpgnline* v = loader_->Get_PGNLine(n);
+                // A reference to no later line, or to one linked already, links nothing.
+                if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
+                // A variation of null moves only has no first move to show in a spawn.
+                const std::string& first = v->Get_FirstPGNMove();
+                if (first.empty()) return;
+                const bool t = v->Get_IsThreat();
+                v->Get_Gameline()->Let_IsThreat(t);
+                v->Let_StartMoveNumber(move_number_);
+                v->Let_StartMoveColor(m);
+                // The reference's record starts as the record of the move it replaces (a threat
+                // starts from the position after it): the variation's start.
+                chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
+                chess::CMoveDetail& r = *chunks_[i].detail;
+                r.CopyAllFrom(&p);
+                // That record is the move list's: what the move left is not the start's.
+                r.Let_EPSquare(chess::mdbaAfter, "");
+                r.Let_CastlingFlags(chess::mdbaAfter, "");
+                r.Let_KingStatus(chess::ksSafe);
+                if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
+                v->Let_StartDetail(r);
+                v->Let_Linked(true);
 
-            r.Let_Opinion("");
-            r.Let_Comment(v->Get_Gameline()->Get_Comment());
-            if (error->Get_Error()) return;
-            r.Let_Game(game_);
-            r.Let_ChunkIndex(i);
-            r.Let_PGNMove(first);
-            r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
-            r.Let_VaryLineKey(chunks_[i].text);
-            error->Let_Error(false);
-            error->Let_MoveColor(r.Get_MoveColor());
-            error->Let_ChunkIndex(i);
-            error->Let_GameLineIndex(n);
-            error->Let_PGNMove(first);
-
-            const int32_t rc = r.Get_MoveColor();
-            line_current_ = false;
-            scratch_board();
-            move_parser_->Let_Board(board_);
-            board_->Let_BoardArray(r.Get_BeforeBoard());
-            move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
-            move_parser_->Let_PGNMove((rc == 1 ? "W" : "B") + r.Get_PGNMove());
-            if (move_parser_->Get_FromSquare().empty() || !move_parser_->Get_ErrorText().empty() ||
-                (rc != 1 && rc != 2)) {
-                p3_set_error_info(i);
+                r.Let_Opinion("");
+                r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                if (error->Get_Error()) return;
+                r.Let_Game(game_);
+                r.Let_ChunkIndex(i);
+                r.Let_PGNMove(first);
+                r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
+                r.Let_VaryLineKey(chunks_[i].text);
+                error->Let_Error(false);
+                error->Let_MoveColor(r.Get_MoveColor());
+                error->Let_ChunkIndex(i);
                 error->Let_GameLineIndex(n);
-                return;
-            }
-            r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
-            r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
-            r.Let_AfterBoard(board_->Get_BoardArray());
-            r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-            r.Let_PGNMove(p3_strip_opinion(first));
-            r.Let_Opinion(move_parser_->Get_Opinion());
+                error->Let_PGNMove(first);
 
-            play_mode();
-            std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
-            // The record is the list's from here on.
-            if (!list || !hooks::InsertSpawn(list.get(), t) ||
-                list->TakeRecord(chunks_[i].detail) != 0) {
-                p3_set_error_info(i);
-                error->Let_GameLineIndex(n);
-                if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-            }
+                const int32_t rc = r.Get_MoveColor();
+                keep_board_before();
+                line_current_ = false;
+                scratch_board();
+                move_parser_->Let_Board(board_);
+                board_->Let_BoardArray(r.Get_BeforeBoard());
+                move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
+                move_parser_->Let_PGNMove(rc, r.Get_PGNMove());
+                if (move_parser_->Get_FromSquare().empty() ||
+                    !move_parser_->Get_ErrorText().empty() || (rc != 1 && rc != 2)) {
+                    p3_set_error_info(i);
+                    error->Let_GameLineIndex(n);
+                    return;
+                }
+                r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
+                r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
+                r.Let_AfterBoard(board_->Get_BoardArray());
+                r.Let_PromoteTo(move_parser_->Get_PromoteTo());
+                r.Let_PGNMove(p3_strip_opinion(first));
+                r.Let_Opinion(move_parser_->Get_Opinion());
+
+                play_mode();
+                std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
+                // The record is the list's from here on.
+                if (!list || !hooks::InsertSpawn(list.get(), t) ||
+                    list->TakeRecord(chunks_[i].detail) != 0) {
+                    p3_set_error_info(i);
+                    error->Let_GameLineIndex(n);
+                    if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+                }
+            });
         },
         color, i);
 }
 
+// The position before the next move, from the line's board while it holds it.
+void cpgnline::keep_board_before() {
+    if (before_kept_ || !line_current_ || !gameline_ || !gameline_->Get_Board()) return;
+    const auto& men = gameline_->Get_Board()->ManCodes();
+    board_before_.assign(men.begin(), men.end());
+    before_kept_ = true;
+}
+
 // A null move's record: the board stays as it stood.
 void cpgnline::p3_fill_null_record(chess::CMoveDetail& r) {
+    keep_board_before();
     r.Let_Before("", "", "", board_before_, ep_square_, castling_flags_, "");
     r.Let_AfterBoard(board_before_);
 }

@@ -97,7 +97,6 @@ private:
     // normally.
     struct guard_step {
         guard_step(cpgnline& line, int32_t& answer, int32_t& result);
-        explicit guard_step(cpgnline& line);
         ~guard_step();
         cpgnline& line;
         int32_t* answer;
@@ -105,6 +104,8 @@ private:
         int exceptions;
     };
     void mark_failure();
+    // A move step: one that ends by an error is recorded as a failure, as a pass is.
+    template <class Body> void move_step(Body&& body);
 
     void format_error(const char* text);
     void p2_add_fen(const std::string& text);
@@ -148,8 +149,11 @@ private:
     chess::BoardArray board_before_;
     std::string castling_flags_;
     std::string ep_square_;
-    // Whether the game line's board holds board_before_ already.
+    // Whether the game line's board holds the position before the next move; then
+    // board_before_ is that position only once kept (keep_board_before).
     bool line_current_ = false;
+    bool before_kept_ = true;
+    void keep_board_before();
 };
 
 } // namespace pgn

@@ -305,5 +305,39 @@ TEST_F(MoveTest, PlainMovesReadAsTheGeneralStepsReadThem) {
     }
 }
 
+// A move handed over with its colour apart reads as the text of letter and move.
+TEST_F(MoveTest, ColourAndMoveReadAsTheirText) {
+    const char* texts[] = {"e4",   "Nf3",  " e4",    "e4  ", "  ",      "",    "O-O",  "0-0-0",
+                           "exd6", "e8=Q", "axb8N+", "Nbd7", "Qh5xf7#", "--",  "e5!?", "Kxe2",
+                           "x",    "Z9",   "e 4",    "h1",   "Nf3 ",    "e2e4"};
+    const char* fens[] = {kStart, kPromote, kEp, kCastle, kKnights};
+    for (const char* fen : fens)
+        for (int32_t color : {1, 2, 0})
+            for (const std::string move : texts) {
+                const auto decode = [&](bool apart) {
+                    Load(fen);
+                    cpgnmove d;
+                    d.Let_Board(line.Board);
+                    d.Let_EPSquare(line.EP);
+                    d.Let_CastlingFlags(line.Flags);
+                    if (apart)
+                        d.Let_PGNMove(color, move);
+                    else
+                        d.Let_PGNMove((color == 1 ? "W" : "B") + move);
+                    return std::vector<std::string>{d.Get_PGNMove(),
+                                                    d.Get_FromSquare(),
+                                                    d.Get_ToSquare(),
+                                                    d.Get_ErrorText(),
+                                                    d.Get_PromoteTo(),
+                                                    d.Get_Opinion(),
+                                                    Fen(1),
+                                                    std::to_string(d.Get_KingStatus()),
+                                                    std::to_string(d.Get_MoveKind())};
+                };
+                EXPECT_EQ(decode(true), decode(false))
+                    << fen << " " << color << " '" << move << "'";
+            }
+}
+
 } // namespace
 } // namespace chess::movetest

@@ -179,6 +179,34 @@ TEST(LoadVariations, SpawnRecordsDescribeTheFirstMove) {
     EXPECT_EQ(f.game->Get_GameMode(), chess::pqxgmPlay);
 }
 
+// Each move of a line starts where the one before it ended, across null moves, spawns and
+// variations of every depth.
+TEST(LoadVariations, EveryMoveStartsWhereTheLastEnded) {
+    const char* texts[] = {
+        "1. e4 nul 2. d4 nul 3. c4 *", "1. e4 nul (1... d5 2. exd5) 2. d4 *",
+        "1. e4 (1. d4 nul 2. c4) nul 2. d4 (2. Nf3 (2. c4 nul) nul) nul *",
+        "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5 (2... nul)) d6) 2. Nf3 nul (2... Nc6) 3. Bc4 *",
+        "1. d4 d5 2. c4 (* 3. cxd5) nul (2... e6 3. Nc3 nul) 3. Nc3 *"};
+    for (const char* text : texts) {
+        Fixture f;
+        ASSERT_EQ(f.Load(text).result, 0) << text;
+        for (int32_t n = 1; n <= f.game->Get_GameLines(); ++n) {
+            auto& list = f.List(n);
+            std::string last;
+            for (int32_t row = 1; row <= list.LastGridRow(); ++row)
+                for (int32_t col = 1; col <= 2; ++col) {
+                    chess::imovecell* cell = list.MoveCell(row, col);
+                    auto md = cell ? cell->MoveDetail() : nullptr;
+                    if (!md || !md->Get_VaryLineKey().empty()) continue;
+                    if (!last.empty())
+                        EXPECT_EQ(md->Get_BeforeImage(), last)
+                            << text << " line " << n << " row " << row << " col " << col;
+                    last = md->Get_AfterImage();
+                }
+        }
+    }
+}
+
 TEST(LoadErrors, RecordDescribesTheMove) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Bxc6 Kd7 *").result, 3);
