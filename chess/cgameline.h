@@ -28,6 +28,7 @@ class CGame;
 class CMoveDetail;
 class cfen;
 class cgamemove;
+class csquare;
 class igamecontrol;
 class imovelist;
 
@@ -198,6 +199,7 @@ private:
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                      const std::string& promote, const std::string* comment,
                      const std::string& opinion);
+    csquare* square_named(const std::string& name);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);
     std::string variation_text(CMoveDetail& record, int32_t format, bool& threat);
