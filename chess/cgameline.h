@@ -206,7 +206,8 @@ private:
 
     igamecontrol* control_ = nullptr;
     std::weak_ptr<CGame> game_;
-    CGame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
+    CGame* game_ptr_ = nullptr;      // what game_ points to, read only while it lives
+    std::weak_ptr<igame> game_link_; // game_ as the records link to it
     std::shared_ptr<CBoard> board_;
     std::shared_ptr<imovelist> move_list_;
     std::shared_ptr<imovelist> raw_move_list_;

@@ -34,7 +34,10 @@ csquare* cgameline::square_named(const std::string& name) {
 void cgameline::fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                             const std::string& promote, const std::string* comment,
                             const std::string& opinion) {
-    record.Let_Game(game_.lock());
+    if (game_ptr_ && !game_.expired())
+        record.Let_Game(game_link_, *game_ptr_);
+    else
+        record.Let_Game(nullptr);
     record.Let_Before(from, to, promote, board_codes(), ep_square_, castling_flags_, opinion);
     if (comment) record.Let_Comment(*comment);
 }
