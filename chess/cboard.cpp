@@ -215,7 +215,7 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
                 t->Let_HighlightSquare(true);
             }
             for (int32_t i = 1; i <= 64; ++i)
-                if (squares_[i]) squares_[i]->UpdateHighlight();
+                if (squares_[i]) squares_[i]->RepaintHighlight();
         },
         from, to);
 }
@@ -337,6 +337,14 @@ inline bool CBoard::shows(int32_t square, bool show) const {
     return show && squares_[square] && squares_[square]->Shows();
 }
 
+inline void CBoard::update_man(csquare& square, int32_t code, bool show, bool traced,
+                               FontCaptions* captions) {
+    if (!show && !traced)
+        square.TakeCode(code);
+    else
+        square.UpdateMan(code, show, captions);
+}
+
 void CBoard::set_man(int32_t square, const std::string& man, bool show) {
     set_code(square, man_code(man), show);
 }
@@ -368,8 +376,10 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (kingsStay) kings_at_ = facts_.Version();
     // A square that holds the man already and is not shown has nothing to update, unless
     // the update is traced.
-    if (squares_[square] && (show || squares_[square]->Get_AscMan() != code || Tracer().Tracing()))
-        squares_[square]->UpdateMan(code, show);
+    csquare* sq = squares_[square];
+    if (!sq) return;
+    const bool traced = Tracer().Tracing();
+    if (show || sq->Get_AscMan() != code || traced) update_man(*sq, code, show, traced, nullptr);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {
@@ -503,7 +513,7 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
                 if (!traced && men_[i] == code && !shows(i, show)) continue;
                 men_[i] = code;
                 if (squares_[i])
-                    squares_[i]->UpdateMan(code, show, captions ? &*captions : nullptr);
+                    update_man(*squares_[i], code, show, traced, captions ? &*captions : nullptr);
             }
         }
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
@@ -570,7 +580,7 @@ void CBoard::put_men(const std::string& image) {
         men_changed();
         // A square that holds the man already and paints no label has nothing to update.
         if (squares_[square] && (shows(square, show) || squares_[square]->Get_AscMan() != code))
-            squares_[square]->UpdateMan(code, show, captions ? &*captions : nullptr);
+            update_man(*squares_[square], code, show, false, captions ? &*captions : nullptr);
     }
 }
 

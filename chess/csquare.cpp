@@ -21,16 +21,6 @@ namespace {
     kernel::Raise(91, procedure, "Object variable or With block variable not set");
 }
 
-constexpr int32_t kNoLetter = -1;
-
-// The letter of a man code in upper case, kNoLetter for a blank: the squares of one letter
-// share a man object, whatever the colour.
-int32_t man_letter(int32_t code) {
-    const char c = static_cast<char>(code);
-    if (c == ' ') return kNoLetter;
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
-}
-
 // What the chess font is asked for a man code: the man's letter, the empty text for a blank.
 std::string font_man(int32_t code) {
     const char c = static_cast<char>(code);
@@ -222,21 +212,20 @@ void csquare::Let_Man(const std::string& man) {
         man);
 }
 
-void csquare::take_code(int32_t code) {
-    if (code == man_code_) return;
-    if (man_letter(code) != man_letter(man_code_)) man_object_ = nullptr;
-    man_code_ = code;
-}
-
 void csquare::show_caption(const std::string& caption) {
     if (control_->Get_Caption() != caption) control_->Let_Caption(caption);
 }
 
 void csquare::UpdateMan(int32_t code, bool show) {
+    // Untraced, a man that is not shown only changes the square's code.
+    if (!show && !tracer().Tracing()) {
+        TakeCode(code);
+        return;
+    }
     common::Guarded(
         tracer(), texts_->module, "UpdateMan",
         [&] {
-            take_code(code);
+            TakeCode(code);
             if (show && control_ && chess_font_)
                 show_caption(chess_font_->Get_FontCharacter(font_man(man_code_)));
         },
@@ -251,7 +240,7 @@ void csquare::UpdateMan(int32_t code, bool show, FontCaptions* captions) {
     common::Guarded(
         tracer(), texts_->module, "UpdateMan",
         [&] {
-            take_code(code);
+            TakeCode(code);
             if (show && control_ && chess_font_) show_caption(captions->Of(chess_font_, man_code_));
         },
         code, show);
@@ -274,6 +263,14 @@ void csquare::UpdateHighlight() {
         int32_t color = highlight_ ? highlight_color() : color_;
         if (control_->Get_BackColor() != color) control_->Let_BackColor(color);
     });
+}
+
+void csquare::RepaintHighlight() {
+    if (!control_ || highlight_ || tracer().Tracing()) {
+        UpdateHighlight();
+        return;
+    }
+    if (control_->Get_BackColor() != color_) control_->Let_BackColor(color_);
 }
 
 const csquare::Texts* csquare::table_texts(int32_t index) {

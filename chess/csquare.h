@@ -90,10 +90,20 @@ public:
     // UpdateMan for a board that sets many squares at once: the caption of the code is asked
     // of captions, which keeps what the chess font said; captions may be null.
     void UpdateMan(int32_t code, bool show, FontCaptions* captions);
+    // UpdateMan(code, false) of an untraced board: the code alone changes, and the man object
+    // goes when the man's letter changes.
+    void TakeCode(int32_t code) {
+        if (code == man_code_) return;
+        if (man_letter(code) != man_letter(man_code_)) man_object_ = nullptr;
+        man_code_ = code;
+    }
     // Whether UpdateMan with show set paints the label.
     bool Shows() const { return control_ && chess_font_; }
     // Paints the label in the highlight colour or the square colour.
     void UpdateHighlight();
+    // UpdateHighlight for a board that repaints all its squares: untraced, a square with its
+    // label and no highlight repaints in place.
+    void RepaintHighlight();
     CBoard* Get_Board() const { return board_; }
     void Let_Board(CBoard* board) { board_ = board; }
     const std::string& Get_ANSquare() const { return texts_->name; }
@@ -114,8 +124,14 @@ public:
 private:
     void set_mchessman();
     ichessman* get_man_object(int32_t letter);
-    // Takes the code; the man object goes when the man's letter changes.
-    void take_code(int32_t code);
+    static constexpr int32_t kNoLetter = -1;
+    // The letter of a man code in upper case, kNoLetter for a blank: the squares of one
+    // letter share a man object, whatever the colour.
+    static int32_t man_letter(int32_t code) {
+        const char c = static_cast<char>(code);
+        if (c == ' ') return kNoLetter;
+        return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
+    }
     // Takes the label, its index and paints its back colour; false for no label.
     bool take_control(isquarelabel* control);
     void show_caption(const std::string& caption);

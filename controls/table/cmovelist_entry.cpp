@@ -26,6 +26,22 @@ bool HasComment(chess::CMoveDetail& move) {
     return move.Traced() ? !move.Get_Comment().empty() : !move.Comment().empty();
 }
 
+void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
+    if (CMovelist::Get_LoadShortcuts() && !move.Traced() &&
+        !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        chess::BoardArray board = move.Get_BeforeBoard();
+        const bool imageable =
+            chess::IsCompleteBoardArray(board) &&
+            std::all_of(board.begin() + 1, board.begin() + chess::kBoardArraySize,
+                        [](int32_t code) { return code >= 0 && code <= 255; });
+        if (imageable) {
+            line.Let_BoardArray(board);
+            return;
+        }
+    }
+    line.Let_BoardImage(move.Get_BeforeImage());
+}
+
 bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
     return move.Traced() ? move.Get_VaryLineKey() == key : move.VaryLineKey() == key;
 }
@@ -237,7 +253,9 @@ void CMovelist::add_move_variation() {
     spawn.Let_Bold(HasComment(move));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
-    if (first_move_added_) SelectCell(s - 1, c);
+    // A quiet load shows nothing of the move the variation hangs on: the spawn cell's
+    // selection below leaves the list, its board and the comment box as this one would.
+    if (first_move_added_ && !entering_quietly_) SelectCell(s - 1, c);
     std::shared_ptr<chess::CMoveDetail> first = spawn.Get_MoveDetail();
     std::string key = first->Get_VaryLineKey();
     if (key.empty()) {
@@ -254,7 +272,7 @@ void CMovelist::add_move_variation() {
     line->Let_FirstMoveColor(c);
     line->Let_FirstMoveNumber(previous_move_number(s) + (threat ? 1 : 0));
     line->Let_BackLine(gameline_);
-    line->Let_BoardImage(first->Get_BeforeImage());
+    ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
     SelectCell(s, c);
     if (!game_->Get_PGNLoading()) {

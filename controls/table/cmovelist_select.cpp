@@ -174,7 +174,7 @@ void CMovelist::select_cell_home() {
                                                      : nullptr;
         if (first && first->Get_MoveDetail()) {
             chess::CMoveDetail& move = *first->Get_MoveDetail();
-            gameline_->Let_BoardImage(move.Get_BeforeImage());
+            ShowBeforeBoard(*gameline_, move);
             gameline_->Let_CastlingFlags(move.Get_CastlingFlags(chess::mdbaAfter));
         } else if (!gameline_->Get_StartingBoard().empty()) {
             gameline_->Let_BoardImage(gameline_->Get_StartingBoard());

@@ -325,6 +325,53 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// The generated games of the cancel pin, one text each; none when the file is missing.
+std::vector<std::string> cancel_pin_games() {
+    std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return pgn::testing::SplitGames(bytes.str());
+}
+
+// A traced game takes every general step of making, showing and clearing lines and their
+// boards; an untraced one takes the shortcuts. Loads and clears leave the same behind.
+TEST_F(GameLines, TracedLoadsAndClearsLeaveWhatUntracedOnesLeave) {
+    const std::vector<std::string> games = cancel_pin_games();
+    ASSERT_FALSE(games.empty()) << CANCEL_PIN_GAMES_FILE;
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    game->Initialize(&control);
+    auto run = [&](bool traced) {
+        tracer.Let_TraceName("tracedloads");
+        tracer.Let_TraceFiles(2);
+        tracer.Let_TraceSizeKB(256);
+        tracer.TraceLevel = 1;
+        tracer.TraceOn = traced;
+        std::vector<std::string> seen;
+        // What the game shows and the cells the host was told of, after each step.
+        auto look = [&](std::string head) {
+            for (const std::string& s : control.Selections)
+                head += ' ' + s;
+            control.Selections.clear();
+            seen.push_back(head + '\n' + Describe(*game, *face));
+        };
+        game->ClearGame();
+        control.Selections.clear();
+        for (size_t g = 0; g < games.size(); g += 5) {
+            look(std::to_string(game->LoadPGNFromBuffer(games[g])));
+            game->ClearGame();
+            look("cleared");
+        }
+        tracer.TraceOn = false;
+        return seen;
+    };
+    const std::vector<std::string> general = run(true);
+    const std::vector<std::string> shortcuts = run(false);
+    ASSERT_EQ(general.size(), shortcuts.size());
+    for (size_t i = 0; i < general.size(); ++i)
+        EXPECT_EQ(shortcuts[i], general[i]) << "step " << i;
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // The control's own tables: the move grid and the comment box come from the table root.
 TEST(GameOnTables, TheGridAndCommentBoxOfTheRoot) {
     ui::StartApp();
