@@ -74,7 +74,7 @@ public:
     // epSquare must outlive the search.
     search(CBoard& board, int32_t color, const std::string& epSquare)
         : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)), ep_(epSquare),
-          live_(board.Get_IXSquare(1) && board.Get_King()) {
+          live_(board.SquareAt(1) && board.Get_King()) {
         king_square_ = board.KingSquare(color_, single_king_);
     }
 
