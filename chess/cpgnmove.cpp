@@ -328,6 +328,7 @@ void cpgnmove::do_standard_move() {
         return;
     }
     if (count == 0) return;
+    board_->Facts().Let_Reaches(candidate, target);
     if (all) board_->Facts().Let_SoleMover(candidate, target, board_->Get_FastLoad());
     from_square_ = BStatic::SquareNames[candidate];
     if (!targetOk) {
