@@ -78,6 +78,12 @@ int32_t ANRank(const std::string& name);
 // 1..64 for a text of exactly two characters naming a square (file letter in either case),
 // else -1; blanks around the name are not trimmed.
 int32_t ANSquareIndex(const std::string& name);
+// The same, untraced for a name as written ("e4").
+inline int32_t SquareIndex(const std::string& name) {
+    if (name.size() == 2 && name[0] >= 'a' && name[0] <= 'h' && name[1] >= '1' && name[1] <= '8')
+        return (name[0] - 'a') + 8 * (name[1] - '0') - 7;
+    return ANSquareIndex(name);
+}
 // The name of a square index 1..64; other indexes give the empty text.
 std::string SquareAN(int32_t index);
 

@@ -148,6 +148,10 @@ public:
     bool Recycle(igameline* line = nullptr);
     // Square objects (nullptr off the board and after FreeObjects).
     csquare* Get_IXSquare(int32_t square);
+    // The same, untraced.
+    csquare* SquareAt(int32_t square) const {
+        return square >= 1 && square <= 64 ? squares_[square] : nullptr;
+    }
     csquare* Get_ANSquare(const std::string& square);
 
     common::cdebug& Tracer() const { return *tracer_; }

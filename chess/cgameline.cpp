@@ -528,6 +528,7 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
         game_ptr_ = game.get();
+        game_link_ = game;
         control_ = game ? game->Get_quillpad() : nullptr;
         // A board the game kept for its next line comes back empty.
         bool recycled = false;
@@ -577,6 +578,7 @@ void cgameline::FreeObjects() {
         control_ = nullptr;
         game_.reset();
         game_ptr_ = nullptr;
+        game_link_.reset();
     });
 }
 

@@ -28,6 +28,7 @@ class CGame;
 class CMoveDetail;
 class cfen;
 class cgamemove;
+class csquare;
 class igamecontrol;
 class imovelist;
 
@@ -198,13 +199,15 @@ private:
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                      const std::string& promote, const std::string* comment,
                      const std::string& opinion);
+    csquare* square_named(const std::string& name);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);
     std::string variation_text(CMoveDetail& record, int32_t format, bool& threat);
 
     igamecontrol* control_ = nullptr;
     std::weak_ptr<CGame> game_;
-    CGame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
+    CGame* game_ptr_ = nullptr;      // what game_ points to, read only while it lives
+    std::weak_ptr<igame> game_link_; // game_ as the records link to it
     std::shared_ptr<CBoard> board_;
     std::shared_ptr<imovelist> move_list_;
     std::shared_ptr<imovelist> raw_move_list_;

@@ -1,5 +1,6 @@
 // The game line's moves: played on its board by its move executor, recorded in a fresh move
 // record and handed to its move list; null moves; men put on and taken off squares.
+#include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
@@ -22,12 +23,21 @@ std::span<const int32_t> cgameline::board_codes() {
     return board_codes_;
 }
 
+// The board's square of a name, through the traced getter when traced.
+csquare* cgameline::square_named(const std::string& name) {
+    if (board_->Tracer().Tracing()) return board_->Get_ANSquare(name);
+    return board_->SquareAt(BStatic::SquareIndex(name));
+}
+
 // Fields 1 to 9 of a record: what stands before the move. Without a comment the record
 // keeps its own.
 void cgameline::fill_before(CMoveDetail& record, const std::string& from, const std::string& to,
                             const std::string& promote, const std::string* comment,
                             const std::string& opinion) {
-    record.Let_Game(game_.lock());
+    if (game_ptr_ && !game_.expired())
+        record.Let_Game(game_link_, *game_ptr_);
+    else
+        record.Let_Game(nullptr);
     record.Let_Before(from, to, promote, board_codes(), ep_square_, castling_flags_, opinion);
     if (comment) record.Let_Comment(*comment);
 }
@@ -86,8 +96,8 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
                 return;
             }
             if (!board_ || !game_move_) return;
-            csquare* fromSq = board_->Get_ANSquare(f);
-            csquare* toSq = board_->Get_ANSquare(t);
+            csquare* fromSq = square_named(f);
+            csquare* toSq = square_named(t);
             if (!fromSq || !toSq) return;
             if (!held) held = std::make_shared<CMoveDetail>();
             CMoveDetail& record = *held;

@@ -86,7 +86,9 @@ void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
 void cmanbase::judge_move(csquare& from, csquare& to) {
     CBoard& b = board();
     const menrules::Men& men = b.ManCodes();
-    if (!menrules::Reaches(men, from.Get_SquareIndex(), to.Get_SquareIndex())) return;
+    if (!b.Facts().Reaches(from.Get_SquareIndex(), to.Get_SquareIndex()) &&
+        !menrules::Reaches(men, from.Get_SquareIndex(), to.Get_SquareIndex()))
+        return;
     const bool capture = men[to.Get_SquareIndex()] != menrules::kEmpty;
     if (capture && to.Get_ManColor() == from.Get_ManColor()) return;
     const std::string& to_name = BStatic::SquareNames[to.Get_SquareIndex()];

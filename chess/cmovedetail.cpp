@@ -108,6 +108,14 @@ void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
     });
 }
 
+void CMoveDetail::Let_Game(const std::weak_ptr<igame>& game, igame& raw) {
+    guarded(this, "Let_Game", [&] {
+        game_ = game;
+        game_ptr_ = &raw;
+        game_tracer_ = raw.Get_Tracer();
+    });
+}
+
 void CMoveDetail::FreeObjects() {
     guarded(this, "FreeObjects", [&] {
         game_.reset();

@@ -51,6 +51,9 @@ public:
     // The owning game (weak link: a record never keeps its game alive).
     std::shared_ptr<igame> Get_Game();
     void Let_Game(const std::shared_ptr<igame>& game);
+    // The same from a link to a live game (raw is what it points to), without taking a
+    // reference to the game.
+    void Let_Game(const std::weak_ptr<igame>& game, igame& raw);
     // Drops the link to the game; every other field stays.
     void FreeObjects();
 

@@ -296,7 +296,7 @@ void cpgnmove::do_standard_move() {
         to_square_.assign(move_text_, move_text_.size() - 2, 2);
     else
         to_square_ = move_text_;
-    const int32_t index = BStatic::ANSquareIndex(to_square_);
+    const int32_t index = BStatic::SquareIndex(to_square_);
     const bool targetOk = index > 0;
 
     const int32_t target =
@@ -312,7 +312,7 @@ void cpgnmove::do_standard_move() {
     if (live) menrules::Origins(men, code, target, origins);
     for (int32_t n = 0; n < origins.n; ++n) {
         const int32_t i = origins.sq[n];
-        if (!board_->Get_IXSquare(i)) {
+        if (!board_->SquareAt(i)) {
             all = false;
             continue;
         }
@@ -328,6 +328,7 @@ void cpgnmove::do_standard_move() {
         return;
     }
     if (count == 0) return;
+    board_->Facts().Let_Reaches(candidate, target);
     if (all) board_->Facts().Let_SoleMover(candidate, target, board_->Get_FastLoad());
     from_square_ = BStatic::SquareNames[candidate];
     if (!targetOk) {

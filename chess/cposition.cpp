@@ -8,6 +8,7 @@
 #include "common/cdebug.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace chess {
@@ -74,7 +75,7 @@ public:
     // epSquare must outlive the search.
     search(CBoard& board, int32_t color, const std::string& epSquare)
         : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)), ep_(epSquare),
-          live_(board.Get_IXSquare(1) && board.Get_King()) {
+          live_(board.SquareAt(1) && board.Get_King()) {
         king_square_ = board.KingSquare(color_, single_king_);
     }
 
@@ -203,17 +204,31 @@ public:
     // such move can open a line to the king or add an attacker, so it leaves the king safe.
     bool has_unpinnable_move(int32_t ks) const {
         if (!live_ || !single_king_) return false;
-        const int32_t kf = menrules::FileOf(ks), kr = menrules::RankOf(ks);
+        // The king's square and every square on a line through it are passed over.
+        const uint64_t lines = king_lines()[ks];
         // From the side's own end of the board, where its men mostly stand.
         const int32_t first = color_ == 1 ? 1 : 64, step = color_ == 1 ? 1 : -1;
         for (int32_t i = first; i >= 1 && i <= 64; i += step) {
-            if (menrules::ColorOf(men_[i]) != color_ || men_[i] == menrules::KingCode(color_))
-                continue;
-            const int32_t df = menrules::FileOf(i) - kf, dr = menrules::RankOf(i) - kr;
-            if (df == 0 || dr == 0 || df == dr || df == -dr) continue;
+            if (menrules::ColorOf(men_[i]) != color_ || ((lines >> (i - 1)) & 1)) continue;
             if (menrules::HasFreeTarget(men_, i)) return true;
         }
         return false;
+    }
+
+    // For each square, the squares on its file, rank and diagonals, itself included (bit
+    // n - 1 for square n).
+    static const std::array<uint64_t, 65>& king_lines() {
+        static const std::array<uint64_t, 65> table = [] {
+            std::array<uint64_t, 65> t{};
+            for (int32_t k = 1; k <= 64; ++k)
+                for (int32_t i = 1; i <= 64; ++i) {
+                    const int32_t df = menrules::FileOf(i) - menrules::FileOf(k);
+                    const int32_t dr = menrules::RankOf(i) - menrules::RankOf(k);
+                    if (df == 0 || dr == 0 || df == dr || df == -dr) t[k] |= uint64_t{1} << (i - 1);
+                }
+            return t;
+        }();
+        return table;
     }
 
     bool castling_allowed(bool kingSide, const std::string& flags, bool testAttacks) {

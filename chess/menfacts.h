@@ -40,6 +40,15 @@ public:
         return sole_at_ == version_ && sole_ == std::array<int32_t, 3>{from, to, fast ? 1 : 0};
     }
 
+    // A move a decoder found the man on from to make to to by its movement rule.
+    void Let_Reaches(int32_t from, int32_t to) {
+        reach_ = {from, to};
+        reach_at_ = version_;
+    }
+    bool Reaches(int32_t from, int32_t to) const {
+        return reach_at_ == version_ && reach_ == std::array<int32_t, 2>{from, to};
+    }
+
     // The side (1 White, else Black) has just made a move that was checked not to leave its
     // king attacked.
     void Let_KingSafe(int32_t color) { safe_at_[side(color)] = version_; }
@@ -53,6 +62,8 @@ private:
     uint64_t sight_at_ = 0;
     std::array<int32_t, 3> sole_{};
     uint64_t sole_at_ = 0;
+    std::array<int32_t, 2> reach_{};
+    uint64_t reach_at_ = 0;
     std::array<uint64_t, 2> safe_at_{};
 };
 

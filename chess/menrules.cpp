@@ -19,6 +19,36 @@ constexpr int32_t kBishopRays[] = {1, 3, 5, 7};
 // The knight's jumps: ur, ru, rd, dr, dl, ld, lu, ul.
 constexpr Step kJumps[8] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
 
+// For each square, the squares of each ray outward, ended by 0.
+struct RayTable {
+    int8_t sq[65][8][8];
+    int8_t jumps[65][9];
+    int8_t around[65][9]; // the king's steps
+    RayTable() : sq{}, jumps{}, around{} {
+        for (int32_t s = 1; s <= 64; ++s) {
+            for (int32_t w = 0; w < 8; ++w) {
+                int32_t n = 0;
+                for (int32_t f = FileOf(s) + kRays[w].df, r = RankOf(s) + kRays[w].dr; At(f, r);
+                     f += kRays[w].df, r += kRays[w].dr)
+                    sq[s][w][n++] = static_cast<int8_t>(At(f, r));
+            }
+            int32_t n = 0;
+            for (const Step& j : kJumps)
+                if (const int32_t t = At(FileOf(s) + j.df, RankOf(s) + j.dr))
+                    jumps[s][n++] = static_cast<int8_t>(t);
+            n = 0;
+            for (const Step& d : kRays)
+                if (const int32_t t = At(FileOf(s) + d.df, RankOf(s) + d.dr))
+                    around[s][n++] = static_cast<int8_t>(t);
+        }
+    }
+};
+const RayTable kTable;
+
+// The ray from a square towards another on one line, by the signs of the file and rank
+// steps: (sr + 1) * 3 + (sf + 1); -1 for no step.
+constexpr int32_t kDirection[9] = {5, 4, 3, 6, -1, 2, 7, 0, 1};
+
 // The rays a queen, rook or bishop moves along; none for any other man.
 std::span<const int32_t> line_rays(char kind) {
     switch (kind) {
@@ -37,28 +67,31 @@ int32_t sign(int32_t v) {
     return (v > 0) - (v < 0);
 }
 
-// The empty squares of one ray and the first occupied one.
-void ray(const Men& men, int32_t file, int32_t rank, const Step& d, Squares& out) {
-    for (int32_t f = file + d.df, r = rank + d.dr;; f += d.df, r += d.dr) {
-        const int32_t s = At(f, r);
-        if (!s) return;
-        out.add(s);
-        if (men[s] != kEmpty) return;
-    }
+// The empty squares of each ray and the first occupied one.
+template <size_t N>
+void rays(const Men& men, int32_t square, const int32_t (&which)[N], Squares& out) {
+    for (int32_t w : which)
+        for (const int8_t* p = kTable.sq[square][w]; *p; ++p) {
+            out.add(*p);
+            if (men[*p] != kEmpty) break;
+        }
 }
 
-template <size_t N>
-void rays(const Men& men, int32_t file, int32_t rank, const int32_t (&which)[N], Squares& out) {
-    for (int32_t w : which)
-        ray(men, file, rank, kRays[w], out);
+// The ray from one square towards another on one line.
+int32_t direction(int32_t from, int32_t to) {
+    const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
+    return kDirection[(dr + 1) * 3 + (df + 1)];
 }
 
 // Whether the squares strictly between two squares on one line are empty.
 bool clear_between(const Men& men, int32_t from, int32_t to) {
-    const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
-    for (int32_t f = FileOf(from) + df, r = RankOf(from) + dr; At(f, r) != to; f += df, r += dr)
-        if (men[At(f, r)] != kEmpty) return false;
-    return true;
+    const int32_t w = direction(from, to);
+    if (w < 0) return false;
+    for (const int8_t* p = kTable.sq[from][w]; *p; ++p) {
+        if (*p == to) return true;
+        if (men[*p] != kEmpty) return false;
+    }
+    return false;
 }
 
 // The pawn's step direction, start rank and enemy colour by its colour (White for 1).
@@ -83,8 +116,8 @@ void Eligible(const Men& men, int32_t square, Squares& out) {
         return;
     }
     case 'N':
-        for (const Step& j : kJumps)
-            if (const int32_t s = At(file + j.df, rank + j.dr)) out.add(s);
+        for (const int8_t* j = kTable.jumps[square]; *j; ++j)
+            out.add(*j);
         return;
     case 'P': {
         const int32_t color = ColorOf(code) == 1 ? 1 : 2;
@@ -102,13 +135,13 @@ void Eligible(const Men& men, int32_t square, Squares& out) {
         return;
     }
     case 'Q':
-        rays(men, file, rank, kQueenRays, out);
+        rays(men, square, kQueenRays, out);
         return;
     case 'R':
-        rays(men, file, rank, kRookRays, out);
+        rays(men, square, kRookRays, out);
         return;
     case 'B':
-        rays(men, file, rank, kBishopRays, out);
+        rays(men, square, kBishopRays, out);
         return;
     default:
         return;
@@ -150,15 +183,13 @@ bool Reaches(const Men& men, int32_t square, int32_t target) {
 bool HasFreeTarget(const Men& men, int32_t square) {
     const int32_t code = men[square], color = ColorOf(code);
     const int32_t file = FileOf(square), rank = RankOf(square);
-    const auto free = [&](int32_t f, int32_t r) {
-        const int32_t s = At(f, r);
-        return s && ColorOf(men[s]) != color;
-    };
+    const auto free = [&](int32_t s) { return ColorOf(men[s]) != color; };
     switch (Kind(code)) {
     case 'K':
     case 'N':
-        for (const Step& st : Kind(code) == 'K' ? kRays : kJumps)
-            if (free(file + st.df, rank + st.dr)) return true;
+        for (const int8_t* p = Kind(code) == 'K' ? kTable.around[square] : kTable.jumps[square]; *p;
+             ++p)
+            if (free(*p)) return true;
         return false;
     case 'P': {
         const int32_t side = color == 1 ? 1 : 2, step = pawn_step(side);
@@ -176,7 +207,7 @@ bool HasFreeTarget(const Men& men, int32_t square) {
     }
     // A ray holds a free square exactly when its first square is one.
     for (int32_t w : line_rays(Kind(code)))
-        if (free(file + kRays[w].df, rank + kRays[w].dr)) return true;
+        if (const int32_t first = kTable.sq[square][w][0]; first && free(first)) return true;
     return false;
 }
 
@@ -190,8 +221,9 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
     switch (Kind(code)) {
     case 'K':
     case 'N':
-        for (const Step& st : Kind(code) == 'K' ? kRays : kJumps)
-            add(file + st.df, rank + st.dr);
+        for (const int8_t* p = Kind(code) == 'K' ? kTable.around[target] : kTable.jumps[target]; *p;
+             ++p)
+            if (men[*p] == code) out.add(*p);
         return;
     case 'P': {
         const int32_t back = -pawn_step(ColorOf(code) == 1 ? 1 : 2);
@@ -204,14 +236,12 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
         break;
     }
     // The first man on each ray from the target is the only one on it that may reach it.
-    for (int32_t w : line_rays(Kind(code))) {
-        const Step& st = kRays[w];
-        for (int32_t f = file + st.df, r = rank + st.dr; At(f, r); f += st.df, r += st.dr)
-            if (men[At(f, r)] != kEmpty) {
-                add(f, r);
+    for (int32_t w : line_rays(Kind(code)))
+        for (const int8_t* p = kTable.sq[target][w]; *p; ++p)
+            if (men[*p] != kEmpty) {
+                if (men[*p] == code) out.add(*p);
                 break;
             }
-    }
 }
 
 // The king and the pawn name no target: either attacks when it touches a king of the other
@@ -253,32 +283,6 @@ bool Attacks(const Men& men, int32_t from, int32_t target) {
         return false;
     }
 }
-
-// For each square, the squares of each ray outward, ended by 0.
-struct RayTable {
-    int8_t sq[65][8][8];
-    int8_t jumps[65][9];
-    int8_t around[65][9]; // the king's steps
-    RayTable() : sq{}, jumps{}, around{} {
-        for (int32_t s = 1; s <= 64; ++s) {
-            for (int32_t w = 0; w < 8; ++w) {
-                int32_t n = 0;
-                for (int32_t f = FileOf(s) + kRays[w].df, r = RankOf(s) + kRays[w].dr; At(f, r);
-                     f += kRays[w].df, r += kRays[w].dr)
-                    sq[s][w][n++] = static_cast<int8_t>(At(f, r));
-            }
-            int32_t n = 0;
-            for (const Step& j : kJumps)
-                if (const int32_t t = At(FileOf(s) + j.df, RankOf(s) + j.dr))
-                    jumps[s][n++] = static_cast<int8_t>(t);
-            n = 0;
-            for (const Step& d : kRays)
-                if (const int32_t t = At(FileOf(s) + d.df, RankOf(s) + d.dr))
-                    around[s][n++] = static_cast<int8_t>(t);
-        }
-    }
-};
-const RayTable kTable;
 
 bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
     const int32_t queen = enemy == 1 ? 'Q' : 'q';
@@ -326,21 +330,21 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
 bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
     const int32_t df = FileOf(from) - FileOf(king), dr = RankOf(from) - RankOf(king);
     if ((df == 0 && dr == 0) || (df != 0 && dr != 0 && df != dr && df != -dr)) return false;
-    const int32_t sf = sign(df), sr = sign(dr);
+    const int32_t w = direction(king, from);
     // Another man between the king and the mover shields the king, and so does the mover
     // itself if it stays on the line nearer the king.
-    int32_t f = FileOf(king) + sf, r = RankOf(king) + sr;
-    for (; At(f, r) != from; f += sf, r += sr)
-        if (At(f, r) == to || men[At(f, r)] != kEmpty) return false;
+    const int8_t* p = kTable.sq[king][w];
+    for (; *p != from; ++p)
+        if (!*p || *p == to || men[*p] != kEmpty) return false;
     // Beyond the mover: the first man, unless the mover stops on the line before it or takes it.
-    for (f += sf, r += sr; At(f, r); f += sf, r += sr) {
-        const int32_t s = At(f, r);
+    for (++p; *p; ++p) {
+        const int32_t s = *p;
         if (s == to) return false;
         if (men[s] == kEmpty) continue;
         const int32_t code = men[s];
         if (ColorOf(code) == ColorOf(men[king]) || ColorOf(code) == 0) return false;
         const char kind = Kind(code);
-        return kind == 'Q' || kind == (sf != 0 && sr != 0 ? 'B' : 'R');
+        return kind == 'Q' || kind == (w % 2 ? 'B' : 'R');
     }
     return false;
 }

@@ -228,8 +228,9 @@ TEST_F(Decoded, WhatTheKingStatusSawDecidesOnlyForTheMenAsTheyStand) {
     }
 }
 
-// The move text the board's squares give a decoded move: the decoder's finding that no other
-// man of the kind may make it spares the search, and is forgotten once a man changes.
+// The move text the board's squares give a decoded move: the decoder's findings that the man
+// may make it and that no other man of the kind may spare the searches, and are forgotten
+// once a man changes.
 TEST_F(Decoded, ADecodedMoveIsWrittenAsTheSquaresWriteIt) {
     struct Case {
         const char* fen;
@@ -243,6 +244,8 @@ TEST_F(Decoded, ADecodedMoveIsWrittenAsTheSquaresWriteIt) {
         {"4k3/8/8/8/8/5N2/8/1N2K3 w - -", "WN1d2", "Nbd2", ""},
         {"4k3/8/8/7b/8/5N2/8/1N1K4 w - -", "WNd2", "Nd2", ""},
         {"4k3/8/8/8/8/8/8/1N2K3 w - -", "WNd2", "Nbd2", "f3"},
+        // A man put on the way after decoding stops the move.
+        {"4k3/8/8/8/8/8/8/R3K3 w - -", "WRa5", "", "a3"},
     };
     for (const Case& c : cases) {
         Load(c.fen);

@@ -154,6 +154,8 @@ private:
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
+    // Whether the game loads; a move entered quietly knows it without asking.
+    bool pgn_loading() { return entering_quietly_ || (game_ && game_->Get_PGNLoading()); }
     // True while the control shows nothing (its display updates are off).
     bool display_off();
     // The grid, asked of the game again while the face has bound none yet.
@@ -187,6 +189,8 @@ private:
     void add_move_white();
     void add_move_black();
     void add_move_variation();
+    // A move that mates or draws ends the main line's game: its result, mate's as given.
+    void end_of_game(int32_t status, const char* mate);
     void set_back_cell_text(imlline* parent, const std::string& text);
     void do_std_move_number();
     void write_move_number();

@@ -26,6 +26,22 @@ bool HasComment(chess::CMoveDetail& move) {
     return move.Traced() ? !move.Get_Comment().empty() : !move.Comment().empty();
 }
 
+void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
+    if (CMovelist::Get_LoadShortcuts() && !move.Traced() &&
+        !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        chess::BoardArray board = move.Get_BeforeBoard();
+        const bool imageable =
+            chess::IsCompleteBoardArray(board) &&
+            std::all_of(board.begin() + 1, board.begin() + chess::kBoardArraySize,
+                        [](int32_t code) { return code >= 0 && code <= 255; });
+        if (imageable) {
+            line.Let_BoardArray(board);
+            return;
+        }
+    }
+    line.Let_BoardImage(move.Get_BeforeImage());
+}
+
 bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
     return move.Traced() ? move.Get_VaryLineKey() == key : move.VaryLineKey() == key;
 }
@@ -79,7 +95,7 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         std::string refusal;
         if (!opensVariation) {
             bool place;
-            if (gameline_->Get_IsMain() && !first_move_added_)
+            if (!first_move_added_ && gameline_->Get_IsMain())
                 place = color == kWhite ? first_move_color_ == kWhite : first_move_color_ == kBlack;
             else
                 place = color == kWhite ? (current_col_ == 0 || current_col_ == 2)
@@ -168,21 +184,16 @@ void CMovelist::add_move_white() {
     CMovecell& cell = *at(current_row_, 1);
     write_move_cell(cell);
     last_move_row_ = current_row_;
-    if (current_row_ == 1 && gameline_->Get_BackLine())
-        set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
+    if (current_row_ == 1)
+        if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
     int32_t status = last_move_detail_->Get_KingStatus();
     select_entered(current_row_, 1);
     // Under a load the number cell changes nothing a second selection of this cell would show.
-    if (game_ && game_->Get_PGNLoading())
+    if (pgn_loading())
         write_move_number();
     else
         do_std_move_number();
-    if (gameline_->Get_IsMain() && game_) {
-        if (status == chess::ksMate)
-            game_->Let_Result("1-0");
-        else if (status == chess::ksDraw)
-            game_->Let_Result("1/2-1/2");
-    }
+    end_of_game(status, "1-0");
 }
 
 void CMovelist::add_move_black() {
@@ -203,7 +214,7 @@ void CMovelist::add_move_black() {
     }
     // Under a load the selection of the White cell is not shown: only its first-row layout
     // comes before the Black move is written.
-    if (game_ && game_->Get_PGNLoading()) {
+    if (pgn_loading()) {
         write_move_number();
         lay_out_first_row(false);
     } else {
@@ -214,17 +225,18 @@ void CMovelist::add_move_black() {
     CMovecell& cell = *at(current_row_, 2);
     write_move_cell(cell);
     last_move_row_ = current_row_;
-    if (current_row_ == 1 && kind_at(1, 1) == ctDots && gameline_->Get_BackLine())
-        set_back_cell_text(gameline_->Get_BackLine(), cell.Get_Text());
+    if (current_row_ == 1 && kind_at(1, 1) == ctDots)
+        if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
     int32_t status = last_move_detail_->Get_KingStatus();
     UpdateGrid();
     select_entered(current_row_, 2);
-    if (gameline_->Get_IsMain() && game_) {
-        if (status == chess::ksMate)
-            game_->Let_Result("0-1");
-        else if (status == chess::ksDraw)
-            game_->Let_Result("1/2-1/2");
-    }
+    end_of_game(status, "0-1");
+}
+
+void CMovelist::end_of_game(int32_t status, const char* mate) {
+    if (status != chess::ksMate && status != chess::ksDraw) return;
+    if (gameline_->Get_IsMain() && game_)
+        game_->Let_Result(status == chess::ksMate ? mate : "1/2-1/2");
 }
 
 void CMovelist::add_move_variation() {
@@ -237,7 +249,9 @@ void CMovelist::add_move_variation() {
     spawn.Let_Bold(HasComment(move));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
-    if (first_move_added_) SelectCell(s - 1, c);
+    // A quiet load shows nothing of the move the variation hangs on: the spawn cell's
+    // selection below leaves the list, its board and the comment box as this one would.
+    if (first_move_added_ && !entering_quietly_) SelectCell(s - 1, c);
     std::shared_ptr<chess::CMoveDetail> first = spawn.Get_MoveDetail();
     std::string key = first->Get_VaryLineKey();
     if (key.empty()) {
@@ -254,7 +268,7 @@ void CMovelist::add_move_variation() {
     line->Let_FirstMoveColor(c);
     line->Let_FirstMoveNumber(previous_move_number(s) + (threat ? 1 : 0));
     line->Let_BackLine(gameline_);
-    line->Let_BoardImage(first->Get_BeforeImage());
+    ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
     SelectCell(s, c);
     if (!game_->Get_PGNLoading()) {

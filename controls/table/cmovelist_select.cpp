@@ -77,7 +77,7 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     if (!gameline_ || !game_) return; // not bound to a line yet
     int32_t entryRow = current_row_, entryCol = current_col_;
     // Under a load nothing is shown: the line's lookup is left out.
-    const bool loading = game_->Get_PGNLoading();
+    const bool loading = pgn_loading();
     bool shown = !loading && is_current_line() && grid();
     // With display updates off the grid keeps what it has.
     const bool painted = shown && !display_off();
@@ -174,7 +174,7 @@ void CMovelist::select_cell_home() {
                                                      : nullptr;
         if (first && first->Get_MoveDetail()) {
             chess::CMoveDetail& move = *first->Get_MoveDetail();
-            gameline_->Let_BoardImage(move.Get_BeforeImage());
+            ShowBeforeBoard(*gameline_, move);
             gameline_->Let_CastlingFlags(move.Get_CastlingFlags(chess::mdbaAfter));
         } else if (!gameline_->Get_StartingBoard().empty()) {
             gameline_->Let_BoardImage(gameline_->Get_StartingBoard());
@@ -187,7 +187,7 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     CMovecell& cell = *at(row, col);
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
-    bool loading = game_->Get_PGNLoading();
+    bool loading = pgn_loading();
     // Under a load a board that holds the position already is not shown: it is left alone.
     if (!loading || common::TracerRef(chess::BStatic::Tracer).get().Tracing() ||
         !gameline_->HoldsBoard(move->AfterBoard()))

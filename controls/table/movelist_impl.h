@@ -31,6 +31,9 @@ inline bool IsMoveOrSpawn(int32_t kind) {
 std::string MoveText(chess::CMoveDetail& move);
 // Whether the move has a comment (its cell is bold).
 bool HasComment(chess::CMoveDetail& move);
+// Sets the line's board to the position before the move: from the record's board array
+// where its image would hold the same (untraced, shortcuts on); else from the image.
+void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move);
 // Whether the move starts the variation of that key.
 bool StartsLine(chess::CMoveDetail& move, const std::string& key);
 

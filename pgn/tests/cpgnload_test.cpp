@@ -198,9 +198,10 @@ TEST(LoadVariations, EveryMoveStartsWhereTheLastEnded) {
                     chess::imovecell* cell = list.MoveCell(row, col);
                     auto md = cell ? cell->MoveDetail() : nullptr;
                     if (!md || !md->Get_VaryLineKey().empty()) continue;
-                    if (!last.empty())
+                    if (!last.empty()) {
                         EXPECT_EQ(md->Get_BeforeImage(), last)
                             << text << " line " << n << " row " << row << " col " << col;
+                    }
                     last = md->Get_AfterImage();
                 }
         }

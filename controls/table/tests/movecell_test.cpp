@@ -2,6 +2,8 @@
 // grid, copies, and the viewer's variation marks.
 #include "controls/table/cmovecell.h"
 
+#include "controls/table/cmovelist.h"
+
 #include "chess/cmovedetail.h"
 #include "grid/gridmodel.h"
 
@@ -41,9 +43,9 @@ std::string Describe(const CMovecell& c) {
 }
 
 TEST(MoveCell, ARecycledCellIsANewCellWithoutItsRecord) {
+    CMovelist list;
     CMovecell c;
-    CMovelist* list = reinterpret_cast<CMovelist*>(&c); // only compared, never used
-    c.Place(3, 2, list);
+    c.Place(3, 2, &list);
     c.Let_CellType(ctMove);
     c.Let_Text("a rather long move text with its opinion!?");
     c.Let_Bold(true);
