@@ -339,11 +339,15 @@ inline bool CBoard::shows(int32_t square, bool show) const {
 }
 
 inline void CBoard::update_man(csquare& square, int32_t code, bool show, bool traced,
-                               FontCaptions* captions) {
-    if (!show && !traced)
+                               std::optional<FontCaptions>& captions) {
+    if (traced) {
+        square.UpdateMan(code, show);
+    } else if (!show || !square.Shows()) {
         square.TakeCode(code);
-    else
-        square.UpdateMan(code, show, captions);
+    } else {
+        if (!captions) captions.emplace();
+        square.UpdateMan(code, show, &*captions);
+    }
 }
 
 void CBoard::set_man(int32_t square, const std::string& man, bool show) {
@@ -380,7 +384,10 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     csquare* sq = squares_[square];
     if (!sq) return;
     const bool traced = Tracer().Tracing();
-    if (show || sq->Get_AscMan() != code || traced) update_man(*sq, code, show, traced, nullptr);
+    if (!traced && (!show || !sq->Shows()))
+        sq->TakeCode(code);
+    else if (show || sq->Get_AscMan() != code || traced)
+        sq->UpdateMan(code, show);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {
@@ -508,7 +515,6 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         if (last >= 1) men_changed();
         // The labels painted, untraced, ask the chess font once for each man.
         std::optional<FontCaptions> captions;
-        if (show && !traced) captions.emplace();
         // Eight squares at a time: a move changes few of them.
         constexpr int32_t kBlock = 8;
         for (int32_t first = 1; first <= last; first += kBlock) {
@@ -521,8 +527,7 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
                 // Untraced, a square whose man stays is left alone unless its label is painted.
                 if (!traced && men_[i] == code && !shows(i, show)) continue;
                 men_[i] = code;
-                if (squares_[i])
-                    update_man(*squares_[i], code, show, traced, captions ? &*captions : nullptr);
+                if (squares_[i]) update_man(*squares_[i], code, show, traced, captions);
             }
         }
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
@@ -579,7 +584,6 @@ void CBoard::put_men(const std::string& image) {
     // What the squares' Let_Man does, with one look at whether the labels follow.
     const bool show = may_show();
     std::optional<FontCaptions> captions;
-    if (show) captions.emplace();
     for (int32_t i = 1; i <= 64; ++i) {
         const char c = man(i);
         const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);
@@ -589,7 +593,7 @@ void CBoard::put_men(const std::string& image) {
         men_changed();
         // A square that holds the man already and paints no label has nothing to update.
         if (squares_[square] && (shows(square, show) || squares_[square]->Get_AscMan() != code))
-            update_man(*squares_[square], code, show, false, captions ? &*captions : nullptr);
+            update_man(*squares_[square], code, show, false, captions);
     }
 }
 
