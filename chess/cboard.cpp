@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace chess {
 namespace {
@@ -42,6 +41,10 @@ int32_t man_code(const std::string& man) {
 std::string man_text(int32_t code) {
     if (code == 32) return {};
     return std::string(1, static_cast<char>(code));
+}
+
+bool is_king(int32_t code) {
+    return code == 'K' || code == 'k';
 }
 
 // Whether two runs of eight man codes are equal, compared a word at a time.
@@ -339,14 +342,14 @@ inline bool CBoard::shows(int32_t square, bool show) const {
 }
 
 inline void CBoard::update_man(csquare& square, int32_t code, bool show, bool traced,
-                               std::optional<FontCaptions>& captions) {
+                               std::unique_ptr<FontCaptions>& captions) {
     if (traced) {
         square.UpdateMan(code, show);
     } else if (!show || !square.Shows()) {
         square.TakeCode(code);
     } else {
-        if (!captions) captions.emplace();
-        square.UpdateMan(code, show, &*captions);
+        if (!captions) captions = std::make_unique<FontCaptions>();
+        square.UpdateMan(code, show, captions.get());
     }
 }
 
@@ -374,8 +377,8 @@ int32_t CBoard::KingSquare(int32_t color, bool& single) const {
 void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     // The kings stay where they are known to stand unless one is put or taken here.
-    const auto king = [](int32_t c) { return c == 'K' || c == 'k'; };
-    const bool kingsStay = kings_at_ == facts_.Version() && !king(men_[square]) && !king(code);
+    const bool kingsStay =
+        kings_at_ == facts_.Version() && !is_king(men_[square]) && !is_king(code);
     men_[square] = code;
     men_changed();
     if (kingsStay) kings_at_ = facts_.Version();
@@ -514,7 +517,7 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         const int32_t* codes = manArray.data();
         if (last >= 1) men_changed();
         // The labels painted, untraced, ask the chess font once for each man.
-        std::optional<FontCaptions> captions;
+        std::unique_ptr<FontCaptions> captions;
         // Eight squares at a time: a move changes few of them.
         constexpr int32_t kBlock = 8;
         for (int32_t first = 1; first <= last; first += kBlock) {
@@ -583,7 +586,7 @@ void CBoard::put_men(const std::string& image) {
     }
     // What the squares' Let_Man does, with one look at whether the labels follow.
     const bool show = may_show();
-    std::optional<FontCaptions> captions;
+    std::unique_ptr<FontCaptions> captions;
     for (int32_t i = 1; i <= 64; ++i) {
         const char c = man(i);
         const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace common {
@@ -168,7 +167,7 @@ private:
     // The square's UpdateMan; untraced, a man whose label is not painted only changes the
     // square's code, and the captions painted are kept for the update's other squares.
     void update_man(csquare& square, int32_t code, bool show, bool traced,
-                    std::optional<FontCaptions>& captions);
+                    std::unique_ptr<FontCaptions>& captions);
     // The six man objects, made the first time and cleared as new ones after.
     void make_men();
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
