@@ -55,14 +55,14 @@ bool same_block(const int32_t* a, const int32_t* b) {
     return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
 }
 
-itbl& table_of(const std::shared_ptr<igame>& game, const char* procedure) {
+itbl& table_of(igame* game, const char* procedure) {
     if (!game) no_object(procedure);
     itbl* tbl = game->Get_tbl();
     if (!tbl) no_object(procedure);
     return *tbl;
 }
 
-itblboard& tblboard_of(const std::shared_ptr<igame>& game, const char* procedure) {
+itblboard& tblboard_of(igame* game, const char* procedure) {
     itblboard* tb = table_of(game, procedure).Get_TblBoard();
     if (!tb) no_object(procedure);
     return *tb;
@@ -240,7 +240,7 @@ void CBoard::Let_Locked(bool value) {
         Tracer(), kModule, "Let_Locked",
         [&] {
             locked_ = value;
-            tblboard_of(game_.lock(), "Let_Locked").Let_LineLocked(locked_);
+            tblboard_of(live_game(), "Let_Locked").Let_LineLocked(locked_);
         },
         value);
 }
@@ -333,7 +333,8 @@ std::string CBoard::Get_IXMan(int32_t square) {
 }
 
 bool CBoard::may_show() {
-    if (trial_depth_ > 0 || game_.expired() || game_ptr_->Get_PGNLoading()) return false;
+    igame* game = live_game();
+    if (trial_depth_ > 0 || !game || game->Get_PGNLoading()) return false;
     return gameline_ && gameline_->Get_IsCurrent();
 }
 
@@ -450,7 +451,7 @@ int32_t CBoard::Get_IXManColor(int32_t square) {
 void CBoard::ChessFontChanged() {
     common::Guarded(Tracer(), kModule, "ChessFontChanged", [&] {
         if (!controls_bound_) return;
-        ichessfont* font = table_of(game_.lock(), "ChessFontChanged").Get_ChessFont();
+        ichessfont* font = table_of(live_game(), "ChessFontChanged").Get_ChessFont();
         if (!font) no_object("ChessFontChanged");
         for (int32_t i = 1; i <= 64; ++i) {
             if (!squares_[i]) continue;

@@ -178,6 +178,8 @@ private:
     }
     // Each square takes the man of its character in image (a blank past its end).
     void put_men(const std::string& image);
+    // The game while it lives, nullptr after.
+    igame* live_game() const { return game_.expired() ? nullptr : game_ptr_; }
     void let_game(const std::shared_ptr<igame>& game) {
         game_ = game;
         game_ptr_ = game.get();
