@@ -249,9 +249,7 @@ bool CMovelist::is_current_line() {
 
 void CMovelist::UpdateGrid() {
     // Under a load there is nothing to update: unless traced, the call ends here.
-    if (pgn_loading() &&
-        !common::TracerRef(chess::BStatic::Tracer).get().Tracing())
-        return;
+    if (pgn_loading() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) return;
     guarded("UpdateGrid", [&] {
         if (!game_ || game_->Get_PGNLoading() || !is_current_line() || !grid()) return;
         Let_GridRows(grid_rows_);
