@@ -214,8 +214,9 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
                 if (!t) no_object("HighlightMoveSquares");
                 t->Let_HighlightSquare(true);
             }
+            const bool traced = Tracer().Tracing();
             for (int32_t i = 1; i <= 64; ++i)
-                if (squares_[i]) squares_[i]->RepaintHighlight();
+                if (squares_[i]) squares_[i]->RepaintHighlight(traced);
         },
         from, to);
 }
@@ -469,7 +470,15 @@ int32_t CBoard::norm_square_color(const std::string& square) {
 }
 
 void CBoard::EmptySquare(int32_t square, bool show) {
-    set_code(square, BStatic::EmptySquareCode, show);
+    // A square that is empty already and not shown only hears that the men changed (the
+    // kings are no longer known either way).
+    const bool empty = on_board(square) && men_[square] == BStatic::EmptySquareCode &&
+                       squares_[square] &&
+                       squares_[square]->Get_AscMan() == BStatic::EmptySquareCode;
+    if (empty && !show && !Tracer().Tracing())
+        men_changed();
+    else
+        set_code(square, BStatic::EmptySquareCode, show);
     men_changed();
 }
 

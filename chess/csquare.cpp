@@ -110,10 +110,6 @@ void csquare::Setup(igameline* line, const std::shared_ptr<igame>& game, ichessf
     });
 }
 
-void csquare::Let_HighlightSquare(bool value) {
-    if (value != highlight_) highlight_ = value;
-}
-
 std::string csquare::Get_EligibleSquares() {
     return common::Guarded(
         tracer(), texts_->module, "Get_EligibleSquares", std::string(), [&]() -> std::string {
@@ -246,7 +242,7 @@ void csquare::UpdateMan(int32_t code, bool show, FontCaptions* captions) {
         code, show);
 }
 
-const std::string& FontCaptions::Of(ichessfont* font, int32_t code) {
+const std::string& FontCaptions::ask(ichessfont* font, int32_t code) {
     if (!font_) font_ = font;
     const bool kept = font == font_ && code >= 0 && code < kKeptCodes;
     if (kept && slot_[code]) return captions_[slot_[code] - 1];
@@ -263,14 +259,6 @@ void csquare::UpdateHighlight() {
         int32_t color = highlight_ ? highlight_color() : color_;
         if (control_->Get_BackColor() != color) control_->Let_BackColor(color);
     });
-}
-
-void csquare::RepaintHighlight() {
-    if (!control_ || highlight_ || tracer().Tracing()) {
-        UpdateHighlight();
-        return;
-    }
-    if (control_->Get_BackColor() != color_) control_->Let_BackColor(color_);
 }
 
 const csquare::Texts* csquare::table_texts(int32_t index) {

@@ -2,6 +2,8 @@
 // board table. Questions about the man go to the board's man object of that kind.
 #pragma once
 
+#include "chess/itbl.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,8 +19,6 @@ class CBoard;
 class ichessman;
 class igame;
 class igameline;
-class ichessfont;
-class isquarelabel;
 
 // The captions a chess font gives the man codes, each asked of the font once: for a board
 // that paints many labels at once, while the font stays as it is.
@@ -26,9 +26,15 @@ class FontCaptions {
 public:
     // The font's character for the man of the code (the empty text for a blank); the font of
     // the first call is the one whose characters are kept.
-    const std::string& Of(ichessfont* font, int32_t code);
+    const std::string& Of(ichessfont* font, int32_t code) {
+        if (font == font_ && code >= 0 && code < kKeptCodes && slot_[code])
+            return captions_[slot_[code] - 1];
+        return ask(font, code);
+    }
 
 private:
+    const std::string& ask(ichessfont* font, int32_t code);
+
     static constexpr int32_t kKeptCodes = 128; // the codes whose characters are kept
     ichessfont* font_ = nullptr;
     std::array<uint8_t, kKeptCodes> slot_{}; // 1 + where a code's character is, 0 for none
@@ -58,7 +64,7 @@ public:
     void Setup(igameline* line, const std::shared_ptr<igame>& game, ichessfont* font);
     bool Get_HighlightSquare() const { return highlight_; }
     // Stores the flag; paints nothing.
-    void Let_HighlightSquare(bool value);
+    void Let_HighlightSquare(bool value) { highlight_ = value; }
     int32_t Get_MoveType() const { return move_type_; }
     const std::string& Get_ShortMove() const { return short_move_; }
     std::string Get_EligibleSquares();
@@ -101,9 +107,14 @@ public:
     bool Shows() const { return control_ && chess_font_; }
     // Paints the label in the highlight colour or the square colour.
     void UpdateHighlight();
-    // UpdateHighlight for a board that repaints all its squares: untraced, a square with its
-    // label and no highlight repaints in place.
-    void RepaintHighlight();
+    // UpdateHighlight for a board that repaints all its squares (traced: whether the board
+    // traces): untraced, a square with its label and no highlight repaints in place.
+    void RepaintHighlight(bool traced) {
+        if (!control_ || highlight_ || traced)
+            UpdateHighlight();
+        else if (control_->Get_BackColor() != color_)
+            control_->Let_BackColor(color_);
+    }
     CBoard* Get_Board() const { return board_; }
     void Let_Board(CBoard* board) { board_ = board; }
     const std::string& Get_ANSquare() const { return texts_->name; }

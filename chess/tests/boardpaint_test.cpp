@@ -67,6 +67,20 @@ struct World {
     std::unique_ptr<CBoard> board;
 };
 
+// The kings the board knows are the ones a count of its men finds.
+void expect_kings_hold(CBoard& board, const std::string& where) {
+    const BoardArray men = board.Get_BoardArray();
+    for (int32_t color : {1, 2}) {
+        const int32_t king = color == 1 ? 'K' : 'k';
+        int32_t first = 0, count = 0;
+        for (int32_t i = 1; i <= 64; ++i)
+            if (men[i] == king && count++ == 0) first = i;
+        bool single = false;
+        EXPECT_EQ(board.KingSquare(color, single), first) << where << " colour " << color;
+        EXPECT_EQ(single, count == 1) << where << " colour " << color;
+    }
+}
+
 // What the two boards are given, drawn at random: mostly men, now and then a code no man has.
 class Script {
 public:
@@ -76,9 +90,9 @@ public:
     // A board array may hold any code; a man set by its code has one of a character.
     int32_t code(bool anyCode = true) {
         static const int32_t odd[] = {0, 200, 'x', 'k' + 256, -5};
-        static const std::string men = "KQRBNPkqrbnp      ";
+        static const std::string men = "KQRBNPkqrbnpKk      ";
         return pick(20) == 0 ? odd[pick(anyCode ? 5 : 3)]
-                             : static_cast<unsigned char>(men[pick(18)]);
+                             : static_cast<unsigned char>(men[pick(20)]);
     }
     // The board's men with a few changed: what a move or a variation's start sets.
     BoardArray near(const BoardArray& men) {
@@ -178,8 +192,10 @@ TEST(BoardShortcuts, UntracedBoardEndsAsTheTracedOne) {
             const int op = ops[draw.pick(static_cast<int>(ops.size()))];
             step(slow, a, op);
             step(fast, b, op);
-            ASSERT_EQ(slow.State(), fast.State())
-                << "seed " << seed << " step " << n << " op " << op;
+            const std::string where = "seed " + std::to_string(seed) + " step " +
+                                      std::to_string(n) + " op " + std::to_string(op);
+            ASSERT_EQ(slow.State(), fast.State()) << where;
+            expect_kings_hold(*fast.board, where);
         }
     }
     kernel::SetPrompts(nullptr);

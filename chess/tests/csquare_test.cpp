@@ -107,6 +107,26 @@ TEST_F(CSquareTest, ManCodesGiveTheirCharacterAndTheirKindOfMan) {
     }
 }
 
+// The captions kept through a board's update are what each font says of the man, for codes
+// past the kept ones, for more men than are kept and for a second font alike.
+TEST(FontCaptionsTest, KeptCaptionsAreTheFontsOwn) {
+    struct EchoFont : ichessfont {
+        std::string Get_FontCharacter(const std::string& man) override { return "<" + man + ">"; }
+    } echo;
+    LetterFont letters;
+    std::vector<int32_t> codes = {-1, 0, 32, 127, 128, 200, 255, 256, 'k' + 256, 300};
+    for (int32_t c = 'A'; c <= 'z'; c += 3)
+        codes.push_back(c);
+    FontCaptions captions;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < codes.size(); ++i) {
+            ichessfont* font = (i + pass) % 4 == 3 ? static_cast<ichessfont*>(&letters) : &echo;
+            const std::string man = common::TrimBlanks(std::string(1, static_cast<char>(codes[i])));
+            EXPECT_EQ(captions.Of(font, codes[i]), font->Get_FontCharacter(man))
+                << codes[i] << " pass " << pass;
+        }
+}
+
 TEST_F(CSquareTest, SharedManObjectKeepsEachSquaresResult) {
     Place("Nb1 Ng1");
     EXPECT_EQ(Judge("g1", "f3").first, "Nf3");
