@@ -151,6 +151,8 @@ private:
     void cell_create(int32_t row, int32_t col);
     void cell_destroy(int32_t row, int32_t col);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
+    // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new.
+    void add_table_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
@@ -185,7 +187,8 @@ private:
     void write_move_cell(CMovecell& cell);
     // The record for the cell of the move being entered: the entered record itself where the
     // list alone holds it, else a copy.
-    std::shared_ptr<chess::CMoveDetail> take_record();
+    // traced: whether that record is traced.
+    std::shared_ptr<chess::CMoveDetail> take_record(bool traced);
     void add_move_white();
     void add_move_black();
     void add_move_variation();
@@ -216,7 +219,8 @@ private:
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
     bool select_set_locked();
-    void select_backline();
+    // Selects the line back, at the cell its variation starts from.
+    void select_backline(imlline* back);
     int32_t previous_move_row(int32_t row, int32_t col);
     void step(bool forward, bool spawns);
 
