@@ -178,6 +178,8 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // Each cell of the repaint owed that is not written yet.
+    template <class Visit> void for_owed_unwritten(Visit&& visit);
     void set_header_row();
     void clear_rows();
     template <class Body> void guarded(const char* procedure, Body&& body);
@@ -221,6 +223,9 @@ private:
     bool select_set_locked();
     // Selects the line back, at the cell its variation starts from.
     void select_backline(imlline* back);
+    // True when selecting that cell again would change nothing: a quiet load, and the list's
+    // own selection of it is the last one made, and made after selection number since.
+    bool selected_quietly(int32_t row, int32_t col, uint64_t since);
     int32_t previous_move_row(int32_t row, int32_t col);
     void step(bool forward, bool spawns);
 
@@ -251,6 +256,10 @@ private:
     bool is_first_move_cell(int32_t row, int32_t col);
 
     static inline bool load_shortcuts_ = true;
+    // Selections begun in any list; the number of this list's last one and the cell it asked.
+    static inline uint64_t selections_ = 0;
+    uint64_t last_selection_ = 0;
+    int32_t selected_row_ = -1, selected_col_ = -1;
     const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row

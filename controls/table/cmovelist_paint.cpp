@@ -86,6 +86,15 @@ void CMovelist::owe_paint(ui::FlexGridModel& grid) {
         }
 }
 
+template <class Visit> void CMovelist::for_owed_unwritten(Visit&& visit) {
+    // The places of the table the repaint covers, in order; the table may have shrunk since.
+    const size_t owed = size_t(owed_last_row_) * 3 + size_t(owed_last_col_) + 1;
+    const size_t places = std::min(owed, table_rows_ < 0 ? size_t(0) : size_t(table_rows_) * 3);
+    for (size_t i = 0; i < places; ++i)
+        if (!owed_written_[i])
+            if (CMovecell* cell = cells_[i].get()) visit(*cell);
+}
+
 void CMovelist::pay_place(int32_t row, int32_t col, const CMovecell* cell) {
     // A cell away from its place: the whole repaint at once.
     if (cell && at(row, col) != cell) {
@@ -111,9 +120,7 @@ void CMovelist::FinishPaint() {
     forget_paint();
     ui::FlexGridModel& g = *owed_grid_;
     guarded("FinishPaint", [&] {
-        for (int32_t i = 0; i <= owed_last_row_ * 3 + owed_last_col_; ++i)
-            if (!owed_written_[size_t(i)])
-                if (CMovecell* cell = at(i / 3, i % 3)) cell->Restore(g);
+        for_owed_unwritten([&](CMovecell& cell) { cell.Restore(g); });
         if (owed_cursor_row_ >= 0 && (g.Row() != owed_cursor_row_ || g.Col() != owed_cursor_col_)) {
             g.SetRow(owed_cursor_row_);
             g.SetCol(owed_cursor_col_);
@@ -135,9 +142,7 @@ void CMovelist::settle_grid(bool pay) {
     }
     // What the repaint would have left of the cells: their change flags cleared.
     owner.forget_paint();
-    for (int32_t i = 0; i <= owner.owed_last_row_ * 3 + owner.owed_last_col_; ++i)
-        if (!owner.owed_written_[size_t(i)])
-            if (CMovecell* cell = owner.at(i / 3, i % 3)) cell->Let_Changed(false);
+    owner.for_owed_unwritten([](CMovecell& cell) { cell.Let_Changed(false); });
 }
 
 } // namespace table

@@ -19,6 +19,7 @@ constexpr int32_t kMaxSelectDepth = 8;
 
 template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol, Body&& body) {
     int32_t location = 0;
+    ++selections_;
     common::cdebug& tracer =
         chess::BStatic::Tracer ? *chess::BStatic::Tracer : common::cdebug::Fallback();
     if (tracer.Tracing()) tracer.TraceEnter(Get_Module(), "SelectCell", lRow, lCol);
@@ -75,6 +76,9 @@ bool CMovelist::first_row_laid_out() {
 
 void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     if (!gameline_ || !game_) return; // not bound to a line yet
+    last_selection_ = selections_;
+    selected_row_ = lRow;
+    selected_col_ = lCol;
     int32_t entryRow = current_row_, entryCol = current_col_;
     // Under a load nothing is shown: the line's lookup is left out.
     const bool loading = pgn_loading();
@@ -229,6 +233,7 @@ bool CMovelist::select_set_locked() {
 void CMovelist::select_backline(imlline* back) {
     std::string key = gameline_->Get_GamelineKey();
     imlgame* game = game_;
+    const uint64_t since = selections_;
     game->SelectGameLineByObject(back, !viewer_);
     imlline* current = game->Get_CurrentGameLine();
     CMovelist* parent = !current  ? nullptr
@@ -242,10 +247,20 @@ void CMovelist::select_backline(imlline* back) {
             chess::CMoveDetail* move = cell->Get_MoveDetail().get();
             // The key first: the line is looked up only for the cell that names it.
             if (StartsLine(*move, key) && parent->vary_line(move)) {
-                parent->SelectCell(r, c);
+                if (!parent->selected_quietly(r, c, since)) parent->SelectCell(r, c);
                 return;
             }
         }
+}
+
+bool CMovelist::selected_quietly(int32_t row, int32_t col, uint64_t since) {
+    // Under an untraced load the list's own selection of that spawn cell, the last selection
+    // made anywhere, is not made again: it would leave the same cell, board, comment box and
+    // lock.
+    return load_shortcuts_ && !viewer_ && last_selection_ > since &&
+           last_selection_ == selections_ && selected_row_ == row && selected_col_ == col &&
+           current_row_ == row && current_col_ == col && kind_at(row, col) == ctSpawn && game_ &&
+           game_->Get_PGNLoading() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
 void CMovelist::HighlightCurrentMove() {

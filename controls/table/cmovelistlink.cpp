@@ -195,6 +195,8 @@ imlface* cgamelink::face() {
     face_tables_ = tables;
     face_control_ = control;
     face_ = nullptr;
+    if (!traced && CMovelist::Get_LoadShortcuts())
+        if (imlface* f = face_of_main_line(*g, tables, control)) return face_ = f;
     if (auto* f = dynamic_cast<imlface*>(tables))
         face_ = f;
     else if (auto* f = dynamic_cast<imlface*>(control))
@@ -204,6 +206,19 @@ imlface* cgamelink::face() {
         face_ = table_face_.get();
     }
     return face_;
+}
+
+imlface* cgamelink::SharedFace(chess::igametables* tables, chess::igamecontrol* control) const {
+    if (!face_known_ || tables != face_tables_ || control != face_control_) return nullptr;
+    return face_ == table_face_.get() ? nullptr : face_;
+}
+
+imlface* cgamelink::face_of_main_line(chess::CGame& game, chess::igametables* tables,
+                                      chess::igamecontrol* control) {
+    std::shared_ptr<chess::cgameline> main = game.Get_GameLine(1);
+    const clinelink* link = clinelink::Of(main.get());
+    if (!link || &link->GameLink() == this) return nullptr;
+    return link->GameLink().SharedFace(tables, control);
 }
 
 imlline* cgamelink::Get_CurrentGameLine() {

@@ -45,6 +45,9 @@ public:
     void SelectGameLineByObject(imlline* line, bool show) override;
     void MoveSelectChange(int32_t& row, int32_t& col) override;
     std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) override;
+    // The face this link found for those tables and control, unless it is its own (over a
+    // ctbl) or none was found; nullptr then.
+    imlface* SharedFace(chess::igametables* tables, chess::igamecontrol* control) const;
 
 private:
     std::shared_ptr<chess::CGame> game();
@@ -54,6 +57,9 @@ private:
         return game().get();
     }
     imlface* face();
+    // The face another line's link of the game found for the same tables and control.
+    imlface* face_of_main_line(chess::CGame& game, chess::igametables* tables,
+                               chess::igamecontrol* control);
 
     chess::cgameline& line_;
     std::weak_ptr<chess::CGame> game_;    // the line's game, once found
@@ -75,6 +81,7 @@ public:
     chess::cgameline& Line() { return line_; }
 
     imlgame* Get_Game() override { return &game_; }
+    const cgamelink& GameLink() const { return game_; }
     bool Get_IsMain() override;
     std::string Get_GamelineKey() override;
     int32_t Get_FirstMoveNumber() override;
