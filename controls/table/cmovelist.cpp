@@ -133,6 +133,25 @@ void CMovelist::Let_GridRows(int32_t rows) {
     });
 }
 
+void CMovelist::add_table_row() {
+    const int32_t row = grid_rows_;
+    // The general way where a place may be empty, a repaint owed reaches the row, traced,
+    // or with shortcuts off.
+    if (!load_shortcuts_ || holes_ || table_rows_ != row ||
+        (paint_owed_ && row <= owed_last_row_) ||
+        common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        Let_GridRows(row + 1);
+        return;
+    }
+    cells_.resize(size_t(row + 1) * 3);
+    for (int32_t c = 0; c <= 2; ++c) {
+        CellRef& place = cells_[size_t(row) * 3 + size_t(c)];
+        place = new_cell();
+        place->Place(row, c, viewer_ ? nullptr : this);
+    }
+    table_rows_ = grid_rows_ = row + 1;
+}
+
 void CMovelist::assure_rows_exist(int32_t row) {
     if (row > grid_rows_) Let_GridRows(row + 1);
     if (grid() && grid()->Rows() < grid_rows_) grid()->SetRows(grid_rows_);

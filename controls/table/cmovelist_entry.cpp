@@ -175,7 +175,7 @@ void CMovelist::add_move_white() {
     } else {
         CMovecell* black = at(current_row_, 2);
         if (black && !black->Get_Text().empty()) {
-            Let_GridRows(grid_rows_ + 1);
+            add_table_row();
             current_row_ = grid_rows_ - 1;
         }
     }
@@ -203,7 +203,7 @@ void CMovelist::add_move_black() {
     if (!first_move_added_) {
         current_row_ = 1;
     } else if (newRow) {
-        Let_GridRows(grid_rows_ + 1);
+        add_table_row();
         int32_t r = previous_move_row(current_row_, 1);
         at(r, 2)->Let_Text("...");
         at(r, 2)->Let_CellType(ctDots);
