@@ -187,7 +187,8 @@ private:
     void write_move_cell(CMovecell& cell);
     // The record for the cell of the move being entered: the entered record itself where the
     // list alone holds it, else a copy.
-    std::shared_ptr<chess::CMoveDetail> take_record();
+    // traced: whether that record is traced.
+    std::shared_ptr<chess::CMoveDetail> take_record(bool traced);
     void add_move_white();
     void add_move_black();
     void add_move_variation();

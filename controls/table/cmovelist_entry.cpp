@@ -14,7 +14,11 @@ namespace table {
 
 // The record's fields are read in place unless its getters are traced.
 std::string MoveText(chess::CMoveDetail& move) {
-    if (move.Traced()) return move.Get_PGNMove() + move.Get_Opinion();
+    return MoveText(move, move.Traced());
+}
+
+std::string MoveText(chess::CMoveDetail& move, bool traced) {
+    if (traced) return move.Get_PGNMove() + move.Get_Opinion();
     std::string text;
     text.reserve(move.PGNMove().size() + move.Opinion().size());
     text += move.PGNMove();
@@ -22,8 +26,8 @@ std::string MoveText(chess::CMoveDetail& move) {
     return text;
 }
 
-bool HasComment(chess::CMoveDetail& move) {
-    return move.Traced() ? !move.Get_Comment().empty() : !move.Comment().empty();
+bool HasComment(chess::CMoveDetail& move, bool traced) {
+    return traced ? !move.Get_Comment().empty() : !move.Comment().empty();
 }
 
 void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
@@ -144,7 +148,9 @@ void CMovelist::refuse(chess::CMoveDetail& move, const std::string& side) {
 
 void CMovelist::write_move_cell(CMovecell& cell) {
     chess::CMoveDetail& move = *last_move_detail_;
-    std::string text = MoveText(move);
+    // Whether the record is traced, asked once for its fields read here.
+    const bool traced = move.Traced();
+    std::string text = MoveText(move, traced);
     if (viewer_ && text == "nul") {
         // The viewer shows a bare null move as dots; the cell still holds the move.
         cell.Let_Text("...");
@@ -153,16 +159,15 @@ void CMovelist::write_move_cell(CMovecell& cell) {
         cell.Let_Text(std::move(text));
         cell.Let_CellType(ctMove);
     }
-    cell.Let_MoveDetail(take_record());
-    cell.Let_Bold(HasComment(move));
+    cell.Let_MoveDetail(take_record(traced));
+    cell.Let_Bold(HasComment(move, traced));
 }
 
-std::shared_ptr<chess::CMoveDetail> CMovelist::take_record() {
+std::shared_ptr<chess::CMoveDetail> CMovelist::take_record(bool traced) {
     if (!record_owned_) return last_move_detail_->CopyObject();
     record_owned_ = false;
     // What a copy would change: a square left empty reads "-".
     chess::CMoveDetail& move = *last_move_detail_;
-    const bool traced = move.Traced();
     for (int32_t side : {chess::mdbaBefore, chess::mdbaAfter})
         if (traced ? move.Get_EPSquare(side).empty() : move.EPSquare(side).empty())
             move.Let_EPSquare(side, "-");
@@ -246,7 +251,7 @@ void CMovelist::add_move_variation() {
     spawn.Let_Text(MoveText(move));
     // The raw list's spawn cell holds the caller's record itself.
     spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : move.CopyObject());
-    spawn.Let_Bold(HasComment(move));
+    spawn.Let_Bold(HasComment(move, move.Traced()));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
     // A quiet load shows nothing of the move the variation hangs on: the spawn cell's
@@ -313,7 +318,10 @@ void CMovelist::write_move_number() {
         CMovecell& number = *at(r, 0);
         // The raw list keeps a number it already shows.
         if (!viewer_ || number.Get_Text().empty()) {
-            number.Let_Text(NumberText(n));
+            // A row's second move finds its number written already.
+            char digits[16];
+            const std::string_view text = NumberText(n, digits);
+            if (number.Get_Text() != text) number.Let_Text(std::string(text));
             number.Let_CellType(ctNumber);
         }
     }

@@ -183,12 +183,6 @@ std::shared_ptr<chess::CGame> cgamelink::game() {
     return g;
 }
 
-chess::CGame* cgamelink::peek() {
-    // The game looked at without a reference to it while it lives.
-    if (game_ptr_ && !game_.expired()) return game_ptr_;
-    return game().get();
-}
-
 imlface* cgamelink::face() {
     chess::CGame* g = peek();
     if (!g) return nullptr;

@@ -49,7 +49,10 @@ public:
 private:
     std::shared_ptr<chess::CGame> game();
     // The same for a look that raises no event: no reference taken.
-    chess::CGame* peek();
+    chess::CGame* peek() {
+        if (game_ptr_ && !game_.expired()) return game_ptr_;
+        return game().get();
+    }
     imlface* face();
 
     chess::cgameline& line_;

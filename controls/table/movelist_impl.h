@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 namespace table {
 
@@ -16,11 +17,14 @@ inline constexpr int32_t kWhite = 1;
 inline constexpr int32_t kBlack = 2;
 
 // The number cell's text: the move number and ".".
-inline std::string NumberText(int32_t n) {
-    char digits[16];
+inline std::string_view NumberText(int32_t n, char (&digits)[16]) {
     auto end = std::to_chars(digits, digits + sizeof digits - 1, n).ptr;
     *end++ = '.';
-    return std::string(digits, end);
+    return std::string_view(digits, size_t(end - digits));
+}
+inline std::string NumberText(int32_t n) {
+    char digits[16];
+    return std::string(NumberText(n, digits));
 }
 
 inline bool IsMoveOrSpawn(int32_t kind) {
@@ -29,8 +33,10 @@ inline bool IsMoveOrSpawn(int32_t kind) {
 
 // The cell's text of a move: its SAN text and its opinion.
 std::string MoveText(chess::CMoveDetail& move);
+// The same, where the caller asked whether the record is traced.
+std::string MoveText(chess::CMoveDetail& move, bool traced);
 // Whether the move has a comment (its cell is bold).
-bool HasComment(chess::CMoveDetail& move);
+bool HasComment(chess::CMoveDetail& move, bool traced);
 // Sets the line's board to the position before the move: from the record's board array
 // where its image would hold the same (untraced, shortcuts on); else from the image.
 void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move);
