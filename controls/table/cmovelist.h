@@ -219,7 +219,8 @@ private:
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
     bool select_set_locked();
-    void select_backline();
+    // Selects the line back, at the cell its variation starts from.
+    void select_backline(imlline* back);
     int32_t previous_move_row(int32_t row, int32_t col);
     void step(bool forward, bool spawns);
 

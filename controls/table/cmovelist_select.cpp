@@ -123,9 +123,9 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         current_row_ = previous_row_;
         current_col_ = previous_col_;
         location = 3101;
-        if (gameline_->Get_BackLine()) {
+        if (imlline* back = gameline_->Get_BackLine()) {
             location = 3102;
-            select_backline();
+            select_backline(back);
         }
     } else {
         location = 3103;
@@ -226,8 +226,7 @@ bool CMovelist::select_set_locked() {
     return locked;
 }
 
-void CMovelist::select_backline() {
-    imlline* back = gameline_->Get_BackLine();
+void CMovelist::select_backline(imlline* back) {
     std::string key = gameline_->Get_GamelineKey();
     imlgame* game = game_;
     game->SelectGameLineByObject(back, !viewer_);
