@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace chess {
 namespace {
@@ -44,6 +43,10 @@ std::string man_text(int32_t code) {
     return std::string(1, static_cast<char>(code));
 }
 
+bool is_king(int32_t code) {
+    return code == 'K' || code == 'k';
+}
+
 // Whether two runs of eight man codes are equal, compared a word at a time.
 bool same_block(const int32_t* a, const int32_t* b) {
     uint64_t x[4], y[4];
@@ -52,14 +55,14 @@ bool same_block(const int32_t* a, const int32_t* b) {
     return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
 }
 
-itbl& table_of(const std::shared_ptr<igame>& game, const char* procedure) {
+itbl& table_of(igame* game, const char* procedure) {
     if (!game) no_object(procedure);
     itbl* tbl = game->Get_tbl();
     if (!tbl) no_object(procedure);
     return *tbl;
 }
 
-itblboard& tblboard_of(const std::shared_ptr<igame>& game, const char* procedure) {
+itblboard& tblboard_of(igame* game, const char* procedure) {
     itblboard* tb = table_of(game, procedure).Get_TblBoard();
     if (!tb) no_object(procedure);
     return *tb;
@@ -237,7 +240,7 @@ void CBoard::Let_Locked(bool value) {
         Tracer(), kModule, "Let_Locked",
         [&] {
             locked_ = value;
-            tblboard_of(game_.lock(), "Let_Locked").Let_LineLocked(locked_);
+            tblboard_of(live_game(), "Let_Locked").Let_LineLocked(locked_);
         },
         value);
 }
@@ -330,7 +333,8 @@ std::string CBoard::Get_IXMan(int32_t square) {
 }
 
 bool CBoard::may_show() {
-    if (trial_depth_ > 0 || game_.expired() || game_ptr_->Get_PGNLoading()) return false;
+    igame* game = live_game();
+    if (trial_depth_ > 0 || !game || game->Get_PGNLoading()) return false;
     return gameline_ && gameline_->Get_IsCurrent();
 }
 
@@ -339,11 +343,15 @@ inline bool CBoard::shows(int32_t square, bool show) const {
 }
 
 inline void CBoard::update_man(csquare& square, int32_t code, bool show, bool traced,
-                               FontCaptions* captions) {
-    if (!show && !traced)
+                               std::unique_ptr<FontCaptions>& captions) {
+    if (traced) {
+        square.UpdateMan(code, show);
+    } else if (!show || !square.Shows()) {
         square.TakeCode(code);
-    else
-        square.UpdateMan(code, show, captions);
+    } else {
+        if (!captions) captions = std::make_unique<FontCaptions>();
+        square.UpdateMan(code, show, captions.get());
+    }
 }
 
 void CBoard::set_man(int32_t square, const std::string& man, bool show) {
@@ -370,8 +378,8 @@ int32_t CBoard::KingSquare(int32_t color, bool& single) const {
 void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     // The kings stay where they are known to stand unless one is put or taken here.
-    const auto king = [](int32_t c) { return c == 'K' || c == 'k'; };
-    const bool kingsStay = kings_at_ == facts_.Version() && !king(men_[square]) && !king(code);
+    const bool kingsStay =
+        kings_at_ == facts_.Version() && !is_king(men_[square]) && !is_king(code);
     men_[square] = code;
     men_changed();
     if (kingsStay) kings_at_ = facts_.Version();
@@ -380,7 +388,10 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     csquare* sq = squares_[square];
     if (!sq) return;
     const bool traced = Tracer().Tracing();
-    if (show || sq->Get_AscMan() != code || traced) update_man(*sq, code, show, traced, nullptr);
+    if (!traced && (!show || !sq->Shows()))
+        sq->TakeCode(code);
+    else if (show || sq->Get_AscMan() != code || traced)
+        sq->UpdateMan(code, show);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {
@@ -440,7 +451,7 @@ int32_t CBoard::Get_IXManColor(int32_t square) {
 void CBoard::ChessFontChanged() {
     common::Guarded(Tracer(), kModule, "ChessFontChanged", [&] {
         if (!controls_bound_) return;
-        ichessfont* font = table_of(game_.lock(), "ChessFontChanged").Get_ChessFont();
+        ichessfont* font = table_of(live_game(), "ChessFontChanged").Get_ChessFont();
         if (!font) no_object("ChessFontChanged");
         for (int32_t i = 1; i <= 64; ++i) {
             if (!squares_[i]) continue;
@@ -507,8 +518,7 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         const int32_t* codes = manArray.data();
         if (last >= 1) men_changed();
         // The labels painted, untraced, ask the chess font once for each man.
-        std::optional<FontCaptions> captions;
-        if (show && !traced) captions.emplace();
+        std::unique_ptr<FontCaptions> captions;
         // Eight squares at a time: a move changes few of them.
         constexpr int32_t kBlock = 8;
         for (int32_t first = 1; first <= last; first += kBlock) {
@@ -521,8 +531,7 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
                 // Untraced, a square whose man stays is left alone unless its label is painted.
                 if (!traced && men_[i] == code && !shows(i, show)) continue;
                 men_[i] = code;
-                if (squares_[i])
-                    update_man(*squares_[i], code, show, traced, captions ? &*captions : nullptr);
+                if (squares_[i]) update_man(*squares_[i], code, show, traced, captions);
             }
         }
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
@@ -578,8 +587,7 @@ void CBoard::put_men(const std::string& image) {
     }
     // What the squares' Let_Man does, with one look at whether the labels follow.
     const bool show = may_show();
-    std::optional<FontCaptions> captions;
-    if (show) captions.emplace();
+    std::unique_ptr<FontCaptions> captions;
     for (int32_t i = 1; i <= 64; ++i) {
         const char c = man(i);
         const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);
@@ -589,7 +597,7 @@ void CBoard::put_men(const std::string& image) {
         men_changed();
         // A square that holds the man already and paints no label has nothing to update.
         if (squares_[square] && (shows(square, show) || squares_[square]->Get_AscMan() != code))
-            update_man(*squares_[square], code, show, false, captions ? &*captions : nullptr);
+            update_man(*squares_[square], code, show, false, captions);
     }
 }
 

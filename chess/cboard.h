@@ -164,8 +164,10 @@ private:
     void set_code(int32_t square, int32_t code, bool show);
     // Whether the square's label is painted when the labels follow (show).
     bool shows(int32_t square, bool show) const;
-    // The square's UpdateMan; untraced, a man not shown only changes the square's code.
-    void update_man(csquare& square, int32_t code, bool show, bool traced, FontCaptions* captions);
+    // The square's UpdateMan; untraced, a man whose label is not painted only changes the
+    // square's code, and the captions painted are kept for the update's other squares.
+    void update_man(csquare& square, int32_t code, bool show, bool traced,
+                    std::unique_ptr<FontCaptions>& captions);
     // The six man objects, made the first time and cleared as new ones after.
     void make_men();
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
@@ -176,6 +178,8 @@ private:
     }
     // Each square takes the man of its character in image (a blank past its end).
     void put_men(const std::string& image);
+    // The game while it lives, nullptr after.
+    igame* live_game() const { return game_.expired() ? nullptr : game_ptr_; }
     void let_game(const std::shared_ptr<igame>& game) {
         game_ = game;
         game_ptr_ = game.get();

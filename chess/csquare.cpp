@@ -277,21 +277,6 @@ const csquare::Texts* csquare::table_texts(int32_t index) {
     return &kTexts[index];
 }
 
-void csquare::Recycle(int32_t index, igameline* line, const std::shared_ptr<igame>& game,
-                      ichessfont* font) {
-    control_ = nullptr;
-    man_code_ = 32;
-    man_object_ = nullptr;
-    short_move_.clear();
-    move_type_ = 0;
-    gameline_ = line;
-    // The same game is not taken again.
-    if (game_.owner_before(game) || game.owner_before(game_)) game_ = game;
-    chess_font_ = game ? font : nullptr;
-    highlight_ = false;
-    if (index != index_) Let_SquareIndex(index);
-}
-
 void csquare::Let_SquareIndex(int32_t index) {
     // File, rank, texts and colour follow from a square index alone.
     if (index == index_ && index >= 1 && index <= 64) return;

@@ -123,7 +123,19 @@ public:
     // The square as a new one of its board at that index (no label, no man), set up for the
     // line as Setup does.
     void Recycle(int32_t index, igameline* line, const std::shared_ptr<igame>& game,
-                 ichessfont* font);
+                 ichessfont* font) {
+        control_ = nullptr;
+        man_code_ = 32;
+        man_object_ = nullptr;
+        short_move_.clear();
+        move_type_ = 0;
+        gameline_ = line;
+        // The same game is not taken again.
+        if (game_.owner_before(game) || game.owner_before(game_)) game_ = game;
+        chess_font_ = game ? font : nullptr;
+        highlight_ = false;
+        if (index != index_) Let_SquareIndex(index);
+    }
     int32_t Get_SquareIndex() const { return index_; }
     // "csquare(12)".
     std::string Get_Module() const { return texts_->module; }

@@ -201,5 +201,22 @@ TEST(BoardShortcuts, UntracedBoardEndsAsTheTracedOne) {
     kernel::SetPrompts(nullptr);
 }
 
+// A board outliving its game shows nothing more and reports what needs the game's tables.
+TEST_F(BoundBoardTest, ABoardWhoseGameIsGoneShowsNothing) {
+    board->Let_ANMan("e4", "P");
+    ASSERT_EQ(Label("e4").Caption, "p");
+    game.reset();
+    line.Game.reset();
+    board->Let_ANMan("e4", "Q");
+    board->Let_BoardArray(board->Get_BoardArray());
+    EXPECT_EQ(board->Get_ANMan("e4"), "Q");
+    EXPECT_EQ(Label("e4").Caption, "p");
+    board->Let_Locked(true);
+    board->ChessFontChanged();
+    EXPECT_FALSE(tbl.Board.LineLocked);
+    EXPECT_EQ(abends.Calls,
+              (std::vector<std::string>{"CBoard.Let_Locked 91", "CBoard.ChessFontChanged 91"}));
+}
+
 } // namespace
 } // namespace chess::testing
