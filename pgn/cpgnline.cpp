@@ -192,7 +192,7 @@ int32_t cpgnline::DoPass1() {
             record_count_ = 0;
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
-                chunks_.push_back(Chunk{kind, std::string(text), nullptr});
+                chunks_.emplace_back(kind, text);
                 if (takes_record(kind)) ++record_count_;
             };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
