@@ -45,8 +45,8 @@ cgameline::cgameline() {
 
 cgameline::~cgameline() = default;
 
-common::cdebug& cgameline::Tracer() {
-    return tracer_ ? *tracer_ : common::cdebug::Fallback();
+common::cdebug& cgameline::fallback_tracer() {
+    return common::cdebug::Fallback();
 }
 
 std::string cgameline::Get_GamelineKey() {
