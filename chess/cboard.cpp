@@ -147,9 +147,6 @@ ichessman* CBoard::Get_Pawn() {
     return pawn_.get();
 }
 
-bool CBoard::Get_FastLoad() {
-    return fast_load_;
-}
 void CBoard::Let_FastLoad(bool value) {
     common::Guarded(
         Tracer(), kModule, "Let_FastLoad", [&] { fast_load_ = value; }, value);

@@ -64,7 +64,7 @@ public:
     ichessman* Get_Knight();
     ichessman* Get_Pawn();
 
-    bool Get_FastLoad();
+    bool Get_FastLoad() const { return fast_load_; }
     void Let_FastLoad(bool value);
     bool Get_Changed();
     void SayChanged();

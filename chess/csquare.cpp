@@ -153,10 +153,6 @@ std::string csquare::Get_Piece() {
                            });
 }
 
-int32_t csquare::Get_ManColor() const {
-    return BStatic::ManColorFromCode(man_code_);
-}
-
 int32_t csquare::highlight_color() {
     std::shared_ptr<igame> game = game_.lock();
     itbl* tbl = game ? game->Get_tbl() : nullptr;
