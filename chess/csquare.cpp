@@ -161,15 +161,6 @@ int32_t csquare::highlight_color() {
     return tb->Get_HighlightColor();
 }
 
-bool csquare::take_control(isquarelabel* control) {
-    control_ = control;
-    if (!control_) return false;
-    int32_t index = control_->Get_Index();
-    if (index >= 1 && index <= 64 && index != index_) Let_SquareIndex(index);
-    control_->Let_BackColor(highlight_ ? highlight_color() : color_);
-    return true;
-}
-
 void csquare::Let_SquareControl(isquarelabel* control) {
     common::Guarded(tracer(), texts_->module, "Let_SquareControl", [&] {
         if (!take_control(control)) return;
@@ -184,9 +175,10 @@ void csquare::Let_SquareControl(isquarelabel* control) {
 }
 
 void csquare::BindControl(isquarelabel* control, bool show) {
-    common::Guarded(tracer(), texts_->module, "Let_SquareControl", [&] {
+    common::cdebug& t = tracer();
+    common::Guarded(t, texts_->module, "Let_SquareControl", [&] {
         if (!take_control(control)) return;
-        if (board_ && !tracer().Tracing())
+        if (board_ && !t.Tracing())
             board_->EmptySquare(index_, show);
         else
             Let_Man("");

@@ -157,7 +157,14 @@ private:
         return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
     }
     // Takes the label, its index and paints its back colour; false for no label.
-    bool take_control(isquarelabel* control);
+    bool take_control(isquarelabel* control) {
+        control_ = control;
+        if (!control_) return false;
+        const int32_t index = control_->Get_Index();
+        if (index >= 1 && index <= 64 && index != index_) Let_SquareIndex(index);
+        control_->Let_BackColor(highlight_ ? highlight_color() : color_);
+        return true;
+    }
     void show_caption(const std::string& caption);
     common::cdebug& tracer() const;
     int32_t highlight_color();
