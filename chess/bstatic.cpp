@@ -66,18 +66,6 @@ int32_t RunTest() {
     return 0;
 }
 
-int32_t ManColorFromCode(int32_t code) {
-    if (code >= 66 && code <= 82) return pqxwbcWhite;
-    if (code >= 98 && code <= 114) return pqxwbcBlack;
-    return pqxwbcNone;
-}
-
-int32_t OtherColor(int32_t color) {
-    if (color == pqxwbcWhite) return pqxwbcBlack;
-    if (color == pqxwbcBlack) return pqxwbcWhite;
-    return pqxwbcNone;
-}
-
 std::string BoardArrayToImage(std::span<const int32_t> manArray) {
     // Square by square: a code out of range before the end of a short array is the error.
     const size_t squares = std::min<size_t>(64, manArray.empty() ? 0 : manArray.size() - 1);

@@ -49,15 +49,23 @@ void InitStatic(float twipsPerPixelX = 15.0f, float twipsPerPixelY = 15.0f);
 int32_t RunTest();
 
 // 1 for the codes of "B".."R", 2 for "b".."r", 0 otherwise.
-int32_t ManColorFromCode(int32_t code);
+inline int32_t ManColorFromCode(int32_t code) {
+    if (code >= 66 && code <= 82) return pqxwbcWhite;
+    if (code >= 98 && code <= 114) return pqxwbcBlack;
+    return pqxwbcNone;
+}
 // 2 for 1, 1 for 2, 0 for anything else.
-int32_t OtherColor(int32_t color);
+inline int32_t OtherColor(int32_t color) {
+    if (color == pqxwbcWhite) return pqxwbcBlack;
+    if (color == pqxwbcBlack) return pqxwbcWhite;
+    return pqxwbcNone;
+}
 // to takes text, or "-" for none (how an absent e.p. square or set of rights is written).
 inline void AssignOrDash(std::string& to, const std::string& text) {
-    if (text.empty())
-        to = "-";
-    else
+    if (!text.empty())
         to = text;
+    else if (to.size() != 1 || to[0] != '-')
+        to.assign(1, '-');
 }
 
 // The characters of the codes 1 to 64. An array without elements 1..64 raises error 9, a

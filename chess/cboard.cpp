@@ -147,9 +147,6 @@ ichessman* CBoard::Get_Pawn() {
     return pawn_.get();
 }
 
-bool CBoard::Get_FastLoad() {
-    return fast_load_;
-}
 void CBoard::Let_FastLoad(bool value) {
     common::Guarded(
         Tracer(), kModule, "Let_FastLoad", [&] { fast_load_ = value; }, value);
@@ -512,30 +509,52 @@ BoardArray CBoard::Get_BoardArray() {
 void CBoard::Let_BoardArray(const BoardArray& manArray) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
         const bool show = may_show();
-        const bool traced = Tracer().Tracing();
         // A short array sets the squares it has, then raises.
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
         const int32_t* codes = manArray.data();
         if (last >= 1) men_changed();
-        // The labels painted, untraced, ask the chess font once for each man.
-        std::unique_ptr<FontCaptions> captions;
-        // Eight squares at a time: a move changes few of them.
-        constexpr int32_t kBlock = 8;
-        for (int32_t first = 1; first <= last; first += kBlock) {
-            const int32_t end = std::min(first + kBlock - 1, last);
-            if (!show && !traced && end - first == kBlock - 1 &&
-                same_block(&men_[first], codes + first))
-                continue;
-            for (int32_t i = first; i <= end; ++i) {
-                const int32_t code = codes[i];
-                // Untraced, a square whose man stays is left alone unless its label is painted.
-                if (!traced && men_[i] == code && !shows(i, show)) continue;
-                men_[i] = code;
-                if (squares_[i]) update_man(*squares_[i], code, show, traced, captions);
-            }
-        }
+        if (Tracer().Tracing())
+            set_every_square(codes, last, show);
+        else if (show)
+            paint_squares(codes, last);
+        else
+            set_changed_squares(codes, last);
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
     });
+}
+
+void CBoard::set_every_square(const int32_t* codes, int32_t last, bool show) {
+    for (int32_t i = 1; i <= last; ++i) {
+        men_[i] = codes[i];
+        if (squares_[i]) squares_[i]->UpdateMan(codes[i], show);
+    }
+}
+
+void CBoard::paint_squares(const int32_t* codes, int32_t last) {
+    FontCaptions captions;
+    for (int32_t i = 1; i <= last; ++i) {
+        men_[i] = codes[i];
+        if (csquare* sq = squares_[i]) {
+            if (sq->Shows())
+                sq->UpdateMan(codes[i], true, &captions);
+            else
+                sq->TakeCode(codes[i]);
+        }
+    }
+}
+
+void CBoard::set_changed_squares(const int32_t* codes, int32_t last) {
+    // Eight squares at a time: a move changes few of them.
+    constexpr int32_t kBlock = 8;
+    for (int32_t first = 1; first <= last; first += kBlock) {
+        const int32_t end = std::min(first + kBlock - 1, last);
+        if (end - first == kBlock - 1 && same_block(&men_[first], codes + first)) continue;
+        for (int32_t i = first; i <= end; ++i) {
+            if (men_[i] == codes[i]) continue;
+            men_[i] = codes[i];
+            if (squares_[i]) squares_[i]->TakeCode(codes[i]);
+        }
+    }
 }
 
 std::string CBoard::Get_BoardImage() {

@@ -64,7 +64,7 @@ public:
     ichessman* Get_Knight();
     ichessman* Get_Pawn();
 
-    bool Get_FastLoad();
+    bool Get_FastLoad() const { return fast_load_; }
     void Let_FastLoad(bool value);
     bool Get_Changed();
     void SayChanged();
@@ -162,6 +162,12 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    // The three ways of Let_BoardArray for the squares 1..last: traced, every square by its
+    // UpdateMan; untraced with the labels following, every square that paints its label, the
+    // chess font asked once per man; else the squares whose man changes, by their codes.
+    void set_every_square(const int32_t* codes, int32_t last, bool show);
+    void paint_squares(const int32_t* codes, int32_t last);
+    void set_changed_squares(const int32_t* codes, int32_t last);
     // Whether the square's label is painted when the labels follow (show).
     bool shows(int32_t square, bool show) const;
     // The square's UpdateMan; untraced, a man whose label is not painted only changes the

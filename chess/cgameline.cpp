@@ -45,8 +45,8 @@ cgameline::cgameline() {
 
 cgameline::~cgameline() = default;
 
-common::cdebug& cgameline::Tracer() {
-    return tracer_ ? *tracer_ : common::cdebug::Fallback();
+common::cdebug& cgameline::fallback_tracer() {
+    return common::cdebug::Fallback();
 }
 
 std::string cgameline::Get_GamelineKey() {
@@ -123,10 +123,6 @@ int32_t cgameline::Get_Index() {
 void cgameline::Let_Index(int32_t index) {
     index_ = index;
 }
-imovelist* cgameline::records() const {
-    return viewer_ ? raw_move_list_.get() : move_list_.get();
-}
-
 std::shared_ptr<imovelist> cgameline::Get_MoveList() {
     return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(),
                            [&] { return move_list_; });

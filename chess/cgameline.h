@@ -179,12 +179,13 @@ public:
     void Let_PGNBuffer(const std::string& text);
     std::string Get_DefaultFENTag() const { return default_fen_tag_; }
 
-    common::cdebug& Tracer();
+    common::cdebug& Tracer() { return tracer_ ? *tracer_ : fallback_tracer(); }
 
 private:
+    static common::cdebug& fallback_tracer();
     std::string castling_string();
     // The list the line's records go to: the raw list in the viewer, else the move list.
-    imovelist* records() const;
+    imovelist* records() const { return viewer_ ? raw_move_list_.get() : move_list_.get(); }
     void draw_captured_men();
     // ClearLine; a board known to be empty is cleared only where it shows.
     void clear_line(bool board_empty);

@@ -9,6 +9,7 @@
 #include "chess/csquare.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 
 namespace chess {
 
@@ -53,7 +54,7 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
     }
     const std::string flags = castling_flags_;
     int32_t result = records()->TakeRecord(std::move(record));
-    castling_flags_ = flags;
+    if (!common::SameText(castling_flags_, flags)) castling_flags_ = flags;
     return result;
 }
 

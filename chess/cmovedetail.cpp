@@ -25,14 +25,6 @@ template <class Body> void guarded(const CMoveDetail* self, const char* procedur
 
 } // namespace
 
-// The trace writer of the game the record belongs to, else the chess model's.
-common::cdebug* CMoveDetail::Tracer() const {
-    // The game's writer is looked up once, when the record is given its game; the game is
-    // looked at without taking a reference to it.
-    common::cdebug* tracer = game_ptr_ && !game_.expired() ? game_tracer_ : nullptr;
-    return tracer ? tracer : BStatic::Tracer;
-}
-
 bool CMoveDetail::Traced() const {
     return common::TracerRef(Tracer()).get().Tracing();
 }

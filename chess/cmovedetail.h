@@ -10,6 +10,7 @@
 #pragma once
 
 #include "chess/boardarray.h"
+#include "chess/bstatic.h"
 #include "chess/cposition.h"
 
 #include <array>
@@ -94,7 +95,12 @@ public:
     void Let_Comment(const std::string& comment);
     std::string Get_Module() const { return "CMoveDetail"; }
     // The trace writer of the record's game (its control's); without one the chess model's.
-    common::cdebug* Tracer() const;
+    common::cdebug* Tracer() const {
+        // The game's writer is looked up once, when the record is given its game; the game
+        // is looked at without taking a reference to it.
+        common::cdebug* tracer = game_ptr_ && !game_.expired() ? game_tracer_ : nullptr;
+        return tracer ? tracer : BStatic::Tracer;
+    }
 
     // A full copy of source (nullptr: nothing changes); values pass unchanged.
     // What a move records before it is played and what it records once played, each in one

@@ -309,14 +309,15 @@ void cpgnmove::do_standard_move() {
     // Whether every man of the kind was tried, with no qualifier to pass any over.
     bool all = qualifier_.empty();
     menrules::Squares origins;
-    if (live) menrules::Origins(men, code, target, origins);
+    // Whether each man found may reach the target by its movement rule.
+    const bool reaching = live && menrules::Origins(men, code, target, origins);
     for (int32_t n = 0; n < origins.n; ++n) {
         const int32_t i = origins.sq[n];
         if (!board_->SquareAt(i)) {
             all = false;
             continue;
         }
-        if (!menrules::Reaches(men, i, target)) continue;
+        if (!reaching && !menrules::Reaches(men, i, target)) continue;
         if (!qualifier_.empty() && BStatic::SquareNames[i].find(qualifier_) == std::string::npos)
             continue;
         if (!test_indices(i, target, code, 0)) continue;

@@ -153,25 +153,12 @@ std::string csquare::Get_Piece() {
                            });
 }
 
-int32_t csquare::Get_ManColor() const {
-    return BStatic::ManColorFromCode(man_code_);
-}
-
 int32_t csquare::highlight_color() {
     std::shared_ptr<igame> game = game_.lock();
     itbl* tbl = game ? game->Get_tbl() : nullptr;
     itblboard* tb = tbl ? tbl->Get_TblBoard() : nullptr;
     if (!tb) no_object("Get_HighlightColor");
     return tb->Get_HighlightColor();
-}
-
-bool csquare::take_control(isquarelabel* control) {
-    control_ = control;
-    if (!control_) return false;
-    int32_t index = control_->Get_Index();
-    if (index >= 1 && index <= 64 && index != index_) Let_SquareIndex(index);
-    control_->Let_BackColor(highlight_ ? highlight_color() : color_);
-    return true;
 }
 
 void csquare::Let_SquareControl(isquarelabel* control) {
@@ -188,9 +175,10 @@ void csquare::Let_SquareControl(isquarelabel* control) {
 }
 
 void csquare::BindControl(isquarelabel* control, bool show) {
-    common::Guarded(tracer(), texts_->module, "Let_SquareControl", [&] {
+    common::cdebug& t = tracer();
+    common::Guarded(t, texts_->module, "Let_SquareControl", [&] {
         if (!take_control(control)) return;
-        if (board_ && !tracer().Tracing())
+        if (board_ && !t.Tracing())
             board_->EmptySquare(index_, show);
         else
             Let_Man("");

@@ -2,6 +2,7 @@
 // board table. Questions about the man go to the board's man object of that kind.
 #pragma once
 
+#include "chess/bstatic.h"
 #include "chess/itbl.h"
 
 #include <array>
@@ -79,7 +80,7 @@ public:
     // The board's man here in upper case; empty for an empty square.
     std::string Get_Piece();
     // 1 White, 2 Black, 0 empty.
-    int32_t Get_ManColor() const;
+    int32_t Get_ManColor() const { return BStatic::ManColorFromCode(man_code_); }
     isquarelabel* Get_SquareControl() const { return control_; }
     // Binds the label: takes its index, paints its back colour, empties the square.
     void Let_SquareControl(isquarelabel* control);
@@ -156,7 +157,14 @@ private:
         return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
     }
     // Takes the label, its index and paints its back colour; false for no label.
-    bool take_control(isquarelabel* control);
+    bool take_control(isquarelabel* control) {
+        control_ = control;
+        if (!control_) return false;
+        const int32_t index = control_->Get_Index();
+        if (index >= 1 && index <= 64 && index != index_) Let_SquareIndex(index);
+        control_->Let_BackColor(highlight_ ? highlight_color() : color_);
+        return true;
+    }
     void show_caption(const std::string& caption);
     common::cdebug& tracer() const;
     int32_t highlight_color();

@@ -211,9 +211,9 @@ bool HasFreeTarget(const Men& men, int32_t square) {
     return false;
 }
 
-void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
+bool Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
     out.n = 0;
-    if (target < 1 || target > 64) return;
+    if (target < 1 || target > 64) return true;
     const int32_t file = FileOf(target), rank = RankOf(target);
     const auto add = [&](int32_t f, int32_t r) {
         if (const int32_t s = At(f, r); s && men[s] == code) out.add(s);
@@ -224,13 +224,14 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
         for (const int8_t* p = Kind(code) == 'K' ? kTable.around[target] : kTable.jumps[target]; *p;
              ++p)
             if (men[*p] == code) out.add(*p);
-        return;
+        // A king does not take a man of its own colour.
+        return Kind(code) == 'N' || ColorOf(men[target]) != ColorOf(code);
     case 'P': {
         const int32_t back = -pawn_step(ColorOf(code) == 1 ? 1 : 2);
         for (int32_t df = -1; df <= 1; ++df)
             add(file + df, rank + back);
         add(file, rank + 2 * back);
-        return;
+        return false;
     }
     default:
         break;
@@ -242,6 +243,8 @@ void Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
                 if (men[*p] == code) out.add(*p);
                 break;
             }
+    // The first man on a ray has a clear path to the target.
+    return true;
 }
 
 // The king and the pawn name no target: either attacks when it touches a king of the other

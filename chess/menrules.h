@@ -102,8 +102,9 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing);
 bool HasFreeTarget(const Men& men, int32_t square);
 
 // The squares holding a man of code that may reach target, in no set order: every square
-// from which Reaches holds for that man, and perhaps a few more.
-void Origins(const Men& men, int32_t code, int32_t target, Squares& out);
+// from which Reaches holds for that man, and perhaps a few more. True when there are no
+// more: Reaches holds from each square given.
+bool Origins(const Men& men, int32_t code, int32_t target, Squares& out);
 
 // Whether moving the man on from to to (not the king, taking nothing but what stands on to)
 // lets an enemy queen, rook or bishop reach the king on king, which is out of check.

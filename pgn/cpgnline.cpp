@@ -192,7 +192,7 @@ int32_t cpgnline::DoPass1() {
             record_count_ = 0;
             pass1::Pieces pieces;
             auto keep = [this](int32_t kind, std::string_view text) {
-                chunks_.push_back(Chunk{kind, std::string(text), nullptr});
+                chunks_.emplace_back(kind, text);
                 if (takes_record(kind)) ++record_count_;
             };
             pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
@@ -431,10 +431,11 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 }
                 // The move is decoded and checked on the line's own board, which holds the
                 // position before it, and played once, by the line.
-                const std::shared_ptr<chess::CBoard>& board = gameline_->Get_Board();
+                chess::CBoard* board = gameline_->Board();
                 if (!line_current_) board->Let_BoardArray(board_before_);
                 line_current_ = true;
-                if (move_parser_->Get_Board() != board) move_parser_->Let_Board(board);
+                if (move_parser_->Get_Board().get() != board)
+                    move_parser_->Let_Board(gameline_->Get_Board());
                 move_parser_->Let_PlayMove(false);
                 move_parser_->Let_EPSquare(gameline_->EPSquareText());
                 move_parser_->Let_CastlingFlags(gameline_->CastlingText());

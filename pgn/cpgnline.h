@@ -35,6 +35,9 @@ class cpgnload;
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
 struct Chunk {
+    Chunk() = default;
+    // Made in place in the chunk table: the text is copied once.
+    Chunk(int32_t k, std::string_view t) : kind(k), text(t) {}
     int32_t kind = Ignore;
     std::string text;
     std::shared_ptr<chess::CMoveDetail> detail;

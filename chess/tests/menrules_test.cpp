@@ -39,6 +39,7 @@ TEST(MenRules, ReachesAndFreeTargetsAgreeWithEligible) {
     }
 }
 
+// Origins holds every man that reaches the target, and only such men when it says so.
 TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
     std::mt19937 rng(20261232);
     static constexpr char kMen[] = "KQRBNPkqrbnp";
@@ -47,14 +48,19 @@ TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
         Squares origins;
         for (const char* man = kMen; *man; ++man)
             for (int32_t to = 0; to <= 65; ++to) {
-                Origins(men, *man, to, origins);
+                const bool reaching = Origins(men, *man, to, origins);
                 for (int32_t from = 1; from <= 64; ++from) {
                     if (men[from] != *man || !Reaches(men, from, to)) continue;
                     ASSERT_TRUE(origins.has(from))
                         << "board " << board << " man " << *man << " from " << from << " to " << to;
                 }
-                for (int32_t n = 0; n < origins.n; ++n)
+                for (int32_t n = 0; n < origins.n; ++n) {
                     ASSERT_EQ(men[origins.sq[n]], *man);
+                    if (reaching) {
+                        ASSERT_TRUE(Reaches(men, origins.sq[n], to))
+                            << "board " << board << " man " << *man << " to " << to;
+                    }
+                }
             }
     }
 }
