@@ -512,7 +512,8 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
         // A short array sets the squares it has, then raises.
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
         const int32_t* codes = manArray.data();
-        if (last >= 1) men_changed();
+        // What was found out about the men holds while they stand as they stood.
+        if (last >= 1 && !std::equal(codes + 1, codes + last + 1, men_.begin() + 1)) men_changed();
         if (Tracer().Tracing())
             set_every_square(codes, last, show);
         else if (show)

@@ -94,6 +94,8 @@ public:
     void SelectGameLine(int32_t lIndex);
     int32_t Get_CurrentLineIndex();
     int32_t Get_GameMode();
+    // The same, untraced.
+    int32_t GameMode() const { return game_mode_; }
     void Let_GameMode(int32_t eGameMode);
     // A load asked for while one runs is refused with lrLoadCancelled; so are saves (1) and
     // GetSaveBuffer (no text) while a load runs.

@@ -599,7 +599,7 @@ bool cgameline::pgn_loading() {
 }
 
 int32_t cgameline::game_mode() {
-    return game_ptr_ && !game_.expired() ? game_ptr_->Get_GameMode() : pqxgmBoardOnly;
+    return game_ptr_ && !game_.expired() ? game_ptr_->GameMode() : pqxgmBoardOnly;
 }
 
 } // namespace chess

@@ -97,7 +97,9 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     const bool opponentSafe = !traced && board_->Facts().KingSafe(opponent);
 
     from.ExecuteMove(to);
-    std::string text = from.Get_ShortMove();
+    const std::string& text = from.Get_ShortMove();
+    // A promotion's text with the man it became, taken before the promotion man is asked for.
+    std::string promotion;
     if (text.empty()) {
         illegal_move();
         return;
@@ -124,12 +126,13 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         break;
     case mtPromotion:
         if (is_promotion_ok(from, to)) {
+            promotion = text;
             const std::string suffix = do_pawn_promotion(from, to, promoteTo);
             if (suffix.empty()) {
                 refused = true;
                 quiet = common::TrimBlanks(promoteTo).empty();
             } else
-                text += suffix;
+                promotion += suffix;
         } else {
             refused = true;
         }
@@ -167,13 +170,17 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         } else {
             king_status_ = king_status(opponent, color, ep);
         }
-        if (king_status_ == ksCheck) text += "+";
-        if (king_status_ == ksMate) text += "++";
     }
-    set_castling_flags(from);
-    // A rook taken on its corner takes its side's right with it.
-    set_castling_flags(to);
-    pgn_move_ = std::move(text);
+    pgn_move_ = type == mtPromotion ? promotion : text;
+    if (king_status_ == ksCheck) pgn_move_ += "+";
+    if (king_status_ == ksMate) pgn_move_ += "++";
+    // Only a move from or onto a king's or a rook's first square changes the rights; a rook
+    // taken on its corner takes its side's right with it.
+    const auto rights_square = [](int32_t sq) {
+        return sq == 1 || sq == 5 || sq == 8 || sq == 57 || sq == 61 || sq == 64;
+    };
+    if (rights_square(from.Get_SquareIndex())) set_castling_flags(from);
+    if (rights_square(to.Get_SquareIndex())) set_castling_flags(to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
 }

@@ -45,8 +45,6 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     const int32_t color = from.Get_ManColor();
     const menrules::Men& codes = b.ManCodes();
     std::string others;
-    // A decoder that tried every man of the kind found none but this one.
-    if (b.Facts().IsSoleMover(from.Get_SquareIndex(), target, b.Get_FastLoad())) return others;
     menrules::Men trial; // made on the first other man that reaches the target
     bool made = false;
     menrules::Squares origins;
@@ -92,7 +90,10 @@ void cmanbase::judge_move(csquare& from, csquare& to) {
     const bool capture = men[to.Get_SquareIndex()] != menrules::kEmpty;
     if (capture && to.Get_ManColor() == from.Get_ManColor()) return;
     const std::string& to_name = BStatic::SquareNames[to.Get_SquareIndex()];
-    const std::string others = dup_moves(from, to);
+    // A decoder that tried every man of the kind found none but this one.
+    const bool sole =
+        b.Facts().IsSoleMover(from.Get_SquareIndex(), to.Get_SquareIndex(), b.Get_FastLoad());
+    const std::string others = sole ? std::string() : dup_moves(from, to);
     // The man's letter in upper case (a blank code has none).
     const int32_t code = men[from.Get_SquareIndex()];
     short_move_.clear();

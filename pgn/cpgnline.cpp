@@ -447,7 +447,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     return;
                 }
                 // The game's first move in play mode sets the line up afresh.
-                if (game_->Get_GameMode() != chess::pqxgmPlay) {
+                if (game_->GameMode() != chess::pqxgmPlay) {
                     keep_board_before();
                     play_mode();
                     board->Let_BoardArray(board_before_);
