@@ -496,9 +496,18 @@ void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32
         Let_IXCode(second, secondCode);
         return;
     }
+    // A side's only king moved from second to first stays known where it goes.
+    const size_t side = firstCode == 'K' ? 0 : 1;
+    const bool follow = kings_at_ == facts_.Version() && is_king(firstCode) && first != second &&
+                        on_board(first) && on_board(second) && men_[second] == firstCode &&
+                        !is_king(secondCode) && !is_king(men_[first]) && king_single_[side];
     const bool show = may_show();
     set_code(first, firstCode, show);
     set_code(second, secondCode, show);
+    if (follow) {
+        king_first_[side] = first;
+        kings_at_ = facts_.Version();
+    }
 }
 
 BoardArray CBoard::Get_BoardArray() {

@@ -131,6 +131,12 @@ TEST_F(CBoardTest, KingSquaresFollowEveryChange) {
         case 2:
             board->Let_IXMan(square, std::string(1, man));
             break;
+        case 3: {
+            // A man moved to another square, as a move plays it.
+            const int32_t to = static_cast<int32_t>(rng() % 64) + 1;
+            board->Let_IXCodes(to, board->Get_BoardArray()[square], square, 32);
+            break;
+        }
         default:
             board->Let_IXCode(square, man == ' ' ? 32 : man);
             break;
@@ -144,6 +150,44 @@ TEST_F(CBoardTest, KingSquaresFollowEveryChange) {
                       first == men.end() ? 0 : first - men.begin())
                 << "step " << step;
             ASSERT_EQ(single, std::count(men.begin() + 1, men.end(), king) == 1) << "step " << step;
+        }
+    }
+}
+
+// A man moved as a move plays it, with the kings asked for before and after: the kings are
+// followed when a side's only king moves, and found again in every other case.
+TEST_F(CBoardTest, KingSquaresFollowAMovedKing) {
+    struct Case {
+        std::string image; // 64 men, a1 first
+        int32_t to, toCode, from, fromCode;
+    };
+    const std::string empty(64, ' ');
+    const auto at = [&](std::string image, int32_t square, char man) {
+        image[static_cast<size_t>(square - 1)] = man;
+        return image;
+    };
+    const Case cases[] = {
+        {at(at(empty, 5, 'K'), 61, 'k'), 13, 'K', 5, ' '},             // the only king steps
+        {at(at(empty, 5, 'K'), 13, 'k'), 13, 'K', 5, ' '},             // ... onto the other king
+        {at(at(at(empty, 5, 'K'), 7, 'K'), 61, 'k'), 13, 'K', 5, ' '}, // one of two kings
+        {at(at(empty, 5, 'K'), 61, 'k'), 13, 'K', 5, 'k'},             // a king left behind
+        {at(at(empty, 5, 'K'), 61, 'k'), 62, 'k', 61, ' '},            // the other side's
+        {at(at(empty, 5, 'K'), 61, 'k'), 5, 'K', 5, ' '},              // no move at all
+    };
+    for (const Case& c : cases) {
+        board->Let_BoardImage(c.image);
+        bool single = false;
+        board->KingSquare(1, single);
+        board->KingSquare(2, single);
+        board->Let_IXCodes(c.to, c.toCode, c.from, c.fromCode);
+        const BoardArray men = board->Get_BoardArray();
+        for (int32_t color : {1, 2}) {
+            const int32_t king = color == 1 ? 'K' : 'k';
+            const auto first = std::find(men.begin() + 1, men.end(), king);
+            EXPECT_EQ(board->KingSquare(color, single),
+                      first == men.end() ? 0 : first - men.begin())
+                << c.to << " " << c.from << " " << color;
+            EXPECT_EQ(single, std::count(men.begin() + 1, men.end(), king) == 1);
         }
     }
 }

@@ -32,7 +32,11 @@ namespace {
 // without any display list.
 class RecordList : public chess::imovelist, public pgn::ipgnmovelist {
 public:
-    void Initialize(chess::cgameline& line) override { line_ = &line; }
+    void Initialize(chess::cgameline& line) override {
+        line_ = &line;
+        // Room for a game's moves at once.
+        records_.reserve(128);
+    }
     void FreeObjects() override { ClearMovelist(); }
     void ClearMovelist() override {
         records_.clear();
