@@ -32,6 +32,27 @@ std::string promotion_letter(const std::string& man, int32_t color) {
     return std::string(1, color == 1 ? up : static_cast<char>(std::tolower(up)));
 }
 
+// The castling rights a move from or onto a square takes away: both of a side on its king's
+// square (e1, e8), a rook's own on its corner (h1, a1, h8, a8), none elsewhere.
+const char* rights_struck(int32_t square) {
+    switch (square) {
+    case 5:
+        return "KQ";
+    case 8:
+        return "K";
+    case 1:
+        return "Q";
+    case 61:
+        return "kq";
+    case 64:
+        return "k";
+    case 57:
+        return "q";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void cgamemove::Initialize(igameline* line) {
@@ -174,13 +195,8 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     pgn_move_ = type == mtPromotion ? promotion : text;
     if (king_status_ == ksCheck) pgn_move_ += "+";
     if (king_status_ == ksMate) pgn_move_ += "++";
-    // Only a move from or onto a king's or a rook's first square changes the rights; a rook
-    // taken on its corner takes its side's right with it.
-    const auto rights_square = [](int32_t sq) {
-        return sq == 1 || sq == 5 || sq == 8 || sq == 57 || sq == 61 || sq == 64;
-    };
-    if (rights_square(from.Get_SquareIndex())) set_castling_flags(from);
-    if (rights_square(to.Get_SquareIndex())) set_castling_flags(to);
+    if (rights_struck(from.Get_SquareIndex()) || rights_struck(to.Get_SquareIndex()))
+        set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
 }
@@ -286,32 +302,12 @@ const std::string& cgamemove::set_ep_square(csquare& from, csquare& to) {
     return *ep;
 }
 
-void cgamemove::set_castling_flags(csquare& square) {
-    // e1, h1, a1, e8, h8, a8 by their numbers.
-    switch (square.Get_SquareIndex()) {
-    case 5:
-        line_->StrikeCastlingFlag("K");
-        line_->StrikeCastlingFlag("Q");
-        break;
-    case 8:
-        line_->StrikeCastlingFlag("K");
-        break;
-    case 1:
-        line_->StrikeCastlingFlag("Q");
-        break;
-    case 61:
-        line_->StrikeCastlingFlag("k");
-        line_->StrikeCastlingFlag("q");
-        break;
-    case 64:
-        line_->StrikeCastlingFlag("k");
-        break;
-    case 57:
-        line_->StrikeCastlingFlag("q");
-        break;
-    default:
-        break;
-    }
+void cgamemove::set_castling_flags(csquare& from, csquare& to) {
+    // A rook taken on its corner takes its side's right with it.
+    for (const csquare* square : {&from, &to})
+        if (const char* letters = rights_struck(square->Get_SquareIndex()))
+            for (const char* c = letters; *c; ++c)
+                line_->StrikeCastlingFlag(std::string(1, *c));
 }
 
 } // namespace chess

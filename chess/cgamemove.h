@@ -52,7 +52,8 @@ private:
     std::string do_pawn_promotion(csquare& from, csquare& to, const std::string& promoteTo);
     // Sets the line's e.p. square after the move and returns it.
     const std::string& set_ep_square(csquare& from, csquare& to);
-    void set_castling_flags(csquare& square);
+    // Strikes the castling rights a move between the two squares takes away.
+    void set_castling_flags(csquare& from, csquare& to);
     int32_t king_status(int32_t kingColor, int32_t lastMover);
     // With the e.p. square known (read from the line when traced).
     int32_t king_status(int32_t kingColor, int32_t lastMover, const std::string& epSquare);
