@@ -75,7 +75,10 @@ public:
     void FinishPaint() override;
     // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
     void CellChanging(const CMovecell& cell) {
-        if (paint_owed_) pay_place(cell.Get_Row(), cell.Get_Col(), &cell);
+        // A cell at its place past the repaint owed has nothing to pay.
+        const int32_t row = cell.Get_Row(), col = cell.Get_Col();
+        if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
+            pay_place(row, col, &cell);
     }
     void UpdateGrid();
     void SaveTopRow() override;

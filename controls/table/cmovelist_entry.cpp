@@ -47,7 +47,9 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
 }
 
 bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
-    return move.Traced() ? move.Get_VaryLineKey() == key : move.VaryLineKey() == key;
+    // The key in place first: a traced record is asked only for the key it holds.
+    if (move.VaryLineKey() != key) return false;
+    return !move.Traced() || move.Get_VaryLineKey() == key;
 }
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
@@ -150,6 +152,12 @@ void CMovelist::write_move_cell(CMovecell& cell) {
     chess::CMoveDetail& move = *last_move_detail_;
     // Whether the record is traced, asked once for its fields read here.
     const bool traced = move.Traced();
+    if (!traced && !viewer_) {
+        // The editor's cell, its text written in place.
+        std::shared_ptr<chess::CMoveDetail> record = take_record(false);
+        cell.Let_Move(move.PGNMove(), move.Opinion(), std::move(record), !move.Comment().empty());
+        return;
+    }
     std::string text = MoveText(move, traced);
     if (viewer_ && text == "nul") {
         // The viewer shows a bare null move as dots; the cell still holds the move.
@@ -320,9 +328,7 @@ void CMovelist::write_move_number() {
         if (!viewer_ || number.Get_Text().empty()) {
             // A row's second move finds its number written already.
             char digits[16];
-            const std::string_view text = NumberText(n, digits);
-            if (number.Get_Text() != text) number.Let_Text(std::string(text));
-            number.Let_CellType(ctNumber);
+            number.Let_TextAndType(NumberText(n, digits), ctNumber);
         }
     }
     UpdateGrid();
