@@ -197,6 +197,8 @@ private:
     void add_move_white();
     void add_move_black();
     void add_move_variation();
+    // The entered record's king status (traced as its record is).
+    int32_t king_status();
     // A move that mates or draws ends the main line's game: its result, mate's as given.
     void end_of_game(int32_t status, const char* mate);
     void set_back_cell_text(imlline* parent, const std::string& text);
@@ -294,6 +296,7 @@ private:
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
     bool record_owned_ = false;     // the entered record is the list's to keep
+    bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
     // Entering a move under an untraced load of the editor's list, with shortcuts on.
     bool entering_quietly_ = false;

@@ -325,6 +325,47 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// Games the generated ones do not hold: a set-up start with Black to move at a later move,
+// variations on the first moves of either side, nested ones, several on one move, one at
+// the end, with comments and opinions. Their loads number, fill and show the rows the
+// same with the shortcuts as with the general steps.
+TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
+    const char* head = "[Event \"Odd\"]\r\n[Result \"*\"]\r\n";
+    const char* setUp = "[SetUp \"1\"]\r\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b "
+                        "KQkq e3 0 30\"]\r\n";
+    const std::string games[] = {
+        std::string(head) + setUp +
+            "\r\n30... e5 (30... c5 31. Nf3 (31. c3 d5) 31... d6) 31. Nf3 "
+            "Nc6 (31... d6 {solid} 32. d4) 32. Bb5 a6 *\r\n",
+        std::string(head) + setUp + "\r\n30... c5 31. Nf3 *\r\n",
+        std::string(head) + "\r\n1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) (1. c4) 1... e5 (1... c5) "
+                            "(1... e6 2. d4) 2. Nf3 Nc6 3. Bb5 (3. Bc4 Bc5 (3... Nf6)) *\r\n",
+        std::string(head) + "\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 (4. Bxc6 dxc6) *\r\n",
+        std::string(head) + "\r\n1. e4! {first} e5?! 2. Nf3 (2. f4 exf4 (2... d5 3. exd5) 3. Nf3) "
+                            "2... Nc6 (2... d6 3. d4 (3. Bc4)) 3. Bb5 *\r\n",
+    };
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    game->Initialize(&control);
+    auto load = [&](const std::string& text, bool shortcuts) {
+        CMovelist::Let_LoadShortcuts(shortcuts);
+        control.Selections.clear();
+        const int32_t result = game->LoadPGNFromBuffer(text);
+        CMovelist::Let_LoadShortcuts(true);
+        EXPECT_EQ(result, 0) << game->Get_PGNErrorText();
+        std::string seen = "selected";
+        for (const std::string& s : control.Selections)
+            seen += ' ' + s;
+        return seen + '\n' + Describe(*game, *face);
+    };
+    for (const std::string& text : games) {
+        game->ClearGame();
+        const std::string general = load(text, false);
+        game->ClearGame();
+        EXPECT_EQ(load(text, true), general) << text;
+    }
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // The generated games of the cancel pin, one text each; none when the file is missing.
 std::vector<std::string> cancel_pin_games() {
     std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);

@@ -153,7 +153,9 @@ TEST(MoveCell, OneStepWritesLeaveWhatTheSingleSettersLeave) {
             single->Let_Text(text);
             single->Let_CellType(kind);
             EXPECT_EQ(Describe(*oneStep), Describe(*single)) << s.text << " <- " << text;
-            if (oneStep->Get_MoveDetail()) EXPECT_EQ(oneStep->Get_MoveDetail(), kept);
+            if (oneStep->Get_MoveDetail()) {
+                EXPECT_EQ(oneStep->Get_MoveDetail(), kept);
+            }
         }
 }
 
