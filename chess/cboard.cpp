@@ -289,6 +289,11 @@ void CBoard::InitControls() {
         // Untraced, whether the labels follow is asked once for all squares.
         const bool traced = Tracer().Tracing();
         const bool show = tb && !traced && may_show();
+        if (tb && !traced && !show) {
+            bind_hidden(*tb);
+            controls_bound_ = true;
+            return;
+        }
         for (int32_t i = 1; tb && i <= 64; ++i) {
             try {
                 if (!squares_[i]) continue;
@@ -301,6 +306,27 @@ void CBoard::InitControls() {
         }
         controls_bound_ = true;
     });
+}
+
+// Each square's BindControl(label, false), in one pass: the label taken, the square emptied
+// (one that is empty already only tells that the men changed).
+void CBoard::bind_hidden(itblboard& tb) {
+    for (int32_t i = 1; i <= 64; ++i) {
+        csquare* sq = squares_[i];
+        if (!sq) continue;
+        isquarelabel* label = nullptr;
+        try {
+            label = tb.Get_BoardSquare(i);
+        } catch (...) {
+            continue;
+        }
+        try {
+            if (sq->TakeControl(label)) EmptySquare(sq->Get_SquareIndex(), false);
+        } catch (...) {
+            // The binding loop goes on to the next square either way.
+            sq->ReportCaught("Let_SquareControl");
+        }
+    }
 }
 
 std::string CBoard::Get_Piece(const BStatic::SquareValue& square) {
@@ -347,7 +373,15 @@ inline void CBoard::update_man(csquare& square, int32_t code, bool show, bool tr
         square.TakeCode(code);
     } else {
         if (!captions) captions = std::make_unique<FontCaptions>();
-        square.UpdateMan(code, show, captions.get());
+        paint_man(square, code, *captions);
+    }
+}
+
+inline void CBoard::paint_man(csquare& square, int32_t code, FontCaptions& captions) {
+    try {
+        square.PaintMan(code, captions);
+    } catch (...) {
+        if (square.ReportCaught("UpdateMan")) throw;
     }
 }
 
@@ -546,7 +580,7 @@ void CBoard::paint_squares(const int32_t* codes, int32_t last) {
         men_[i] = codes[i];
         if (csquare* sq = squares_[i]) {
             if (sq->Shows())
-                sq->UpdateMan(codes[i], true, &captions);
+                paint_man(*sq, codes[i], captions);
             else
                 sq->TakeCode(codes[i]);
         }

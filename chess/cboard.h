@@ -29,6 +29,7 @@ class cmanbase;
 class cposition;
 class igame;
 class igameline;
+class itblboard;
 
 enum enumAbstractionType : int32_t {
     atCyber = 0,
@@ -162,6 +163,9 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    void bind_hidden(itblboard& tb);
+    // UpdateMan(code, true, &captions) of a square that shows its man, made in place.
+    void paint_man(csquare& square, int32_t code, FontCaptions& captions);
     // The three ways of Let_BoardArray for the squares 1..last: traced, every square by its
     // UpdateMan; untraced with the labels following, every square that paints its label, the
     // chess font asked once per man; else the squares whose man changes, by their codes.

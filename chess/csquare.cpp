@@ -185,6 +185,10 @@ void csquare::BindControl(isquarelabel* control, bool show) {
     });
 }
 
+bool csquare::ReportCaught(const char* procedure) {
+    return common::detail::ReportCaught(tracer(), texts_->module, procedure);
+}
+
 void csquare::Let_Man(const std::string& man) {
     common::Guarded(
         tracer(), texts_->module, "Let_Man",

@@ -87,6 +87,18 @@ public:
     // The same for a board that binds its squares at once and knows whether its labels
     // follow (show).
     void BindControl(isquarelabel* control, bool show);
+    // The steps of BindControl and UpdateMan for a board that makes them in place, untraced:
+    // what goes wrong is thrown to the board, which reports it as the square's procedure
+    // would have (ReportCaught) and throws it on when that procedure would have.
+    // Takes the label, its index and paints its back colour; false for no label.
+    bool TakeControl(isquarelabel* control) { return take_control(control); }
+    // UpdateMan(code, true, &captions) of a square that Shows().
+    void PaintMan(int32_t code, FontCaptions& captions) {
+        TakeCode(code);
+        show_caption(captions.Of(chess_font_, man_code_));
+    }
+    // True when the error goes on to the caller (the trace writer stops on errors).
+    bool ReportCaught(const char* procedure);
     // One character: the man letter, a blank for an empty square.
     std::string Get_Man() const { return std::string(1, static_cast<char>(man_code_)); }
     // Puts a man on the square through the board and marks the board changed.

@@ -60,6 +60,9 @@ public:
     CMovecell* MoveCell(int32_t lRow, int32_t lCol) override;
     void SelectCell(int32_t lRow, int32_t lCol) override;
     void InsertThreat() override;
+    // Under a quiet load, the spawn opened and the variation's first move entered at once.
+    bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
+                             int32_t& added) override;
     bool CanAddNullMove();
 
     // Members of the control's own classes.
@@ -181,6 +184,8 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // RestoreGrid's body; select: the current cell is selected again at the end.
+    void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
     void set_header_row();
@@ -250,6 +255,19 @@ private:
     void delete_walk(int32_t row, int32_t col);
     void clear_variations();
     bool is_empty_variation(int32_t row, int32_t col);
+    // The spawn rows at the move or spawn cell (r, c) and the record the spawn starts from;
+    // false where that cell opens none.
+    bool open_spawn(int32_t r, int32_t c, bool threat);
+
+    // A variation's start under a quiet load (cmovelist_trip.cpp).
+    // Loading the editor's list, untraced, with shortcuts on.
+    bool loading_quietly();
+    // The list of the variation's line when making that line current would only lead back
+    // here at once, showing nothing (this list's line current, the variation's list new);
+    // nullptr where the general steps are to be taken.
+    CMovelist* quiet_trip_list(imlline* line);
+    // What making the variation's line current and coming back leaves, in fewer steps.
+    void visit_and_return(CMovelist& vary);
 
     // Results and opinions.
     void set_result_add(const std::string& result);

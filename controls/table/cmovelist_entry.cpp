@@ -298,7 +298,10 @@ void CMovelist::add_move_variation() {
             list->AddRecord(*first);
         }
     }
-    game_->SelectGameLineByObject(line, !viewer_);
+    if (CMovelist* vary = quiet_trip_list(line))
+        visit_and_return(*vary);
+    else
+        game_->SelectGameLineByObject(line, !viewer_);
 }
 
 void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
