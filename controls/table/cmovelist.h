@@ -83,7 +83,10 @@ public:
         if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
             pay_place(row, col, &cell);
     }
-    void UpdateGrid();
+    void UpdateGrid() {
+        // A move entered quietly has nothing to update.
+        if (!entering_quietly_) update_grid();
+    }
     void SaveTopRow() override;
     imlline* Get_Gameline() const { return gameline_; }
     // The link the list made to a chess model's line; nullptr when bound otherwise.
@@ -145,7 +148,12 @@ protected:
 
 private:
     // Store.
-    CellRef& slot(int32_t row, int32_t col);
+    CellRef& slot(int32_t row, int32_t col) {
+        if (row < 0 || row >= table_rows_ || col < 0 || col > 2) no_slot();
+        return cells_[size_t(row) * 3 + size_t(col)];
+    }
+    // Raises the subscript error of a place outside the table.
+    [[noreturn]] void no_slot();
     CMovecell* at(int32_t row, int32_t col) {
         if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
         return cells_[size_t(row) * 3 + size_t(col)].get();
@@ -188,6 +196,7 @@ private:
     void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
+    void update_grid();
     void set_header_row();
     void clear_rows();
     template <class Body> void guarded(const char* procedure, Body&& body);
@@ -254,7 +263,10 @@ private:
     void delete_move_black(int32_t row);
     void delete_walk(int32_t row, int32_t col);
     void clear_variations();
-    bool is_empty_variation(int32_t row, int32_t col);
+    bool is_empty_variation(int32_t row, int32_t col) {
+        CMovecell* cell = at(row, col);
+        return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
+    }
     // The spawn rows at the move or spawn cell (r, c) and the record the spawn starts from;
     // false where that cell opens none.
     bool open_spawn(int32_t r, int32_t c, bool threat);
