@@ -234,7 +234,11 @@ private:
     // quiet load shows nothing of it.
     void select_entered(int32_t row, int32_t col);
     // True when a selection would lay out nothing of the first row.
-    bool first_row_laid_out();
+    bool first_row_laid_out() {
+        return first_row_ready_ &&
+               (first_move_added_ || (first_move_color_ == gameline_->Get_FirstMoveColor() &&
+                                      first_move_number_ == gameline_->Get_FirstMoveNumber()));
+    }
     // The first row's layout a selection makes first (InitFirstRow when it is due).
     void lay_out_first_row(bool shown);
     void select_cell_home();
