@@ -250,9 +250,9 @@ private:
     void delete_walk(int32_t row, int32_t col);
     void clear_variations();
     bool is_empty_variation(int32_t row, int32_t col);
-    // The spawn rows at the move or spawn cell (r, c) and the record the spawn starts from;
-    // false where that cell opens none.
-    bool open_spawn(int32_t r, int32_t c, bool threat);
+    // The spawn rows at the move or spawn cell (r, c) and, with start, the record the spawn
+    // starts from; false where that cell opens none.
+    bool open_spawn(int32_t r, int32_t c, bool threat, bool start);
 
     // A variation's start under a quiet load (cmovelist_trip.cpp).
     // Loading the editor's list, untraced, with shortcuts on.
@@ -308,6 +308,8 @@ private:
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
+    // While a variation's first move enters at once: the list of the line it starts.
+    CMovelist* trip_list_ = nullptr;
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
     // Entering a move under an untraced load of the editor's list, with shortcuts on.

@@ -11,6 +11,7 @@
 #include "controls/table/movelist_impl.h"
 
 #include "chess/cmovedetail.h"
+#include "common/scopedvalue.h"
 #include "grid/gridmodel.h"
 
 namespace table {
@@ -59,12 +60,17 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
         first->VaryLineKey().empty() || first->Get_MoveColor() != (c == 1 ? kWhite : kBlack))
         return false;
     // The move is entered through the quiet visit, or not at all this way.
-    if (!quiet_trip_list(game_->GamelineKeyToObject(first->VaryLineKey()))) return false;
+    CMovelist* vary = quiet_trip_list(game_->GamelineKeyToObject(first->VaryLineKey()));
+    if (!vary) return false;
     guarded(threat ? "InsertThreat" : "InsertVariation", [&] {
-        if (!open_spawn(r, c, threat)) return;
+        // The visit drops the repaint owed: the cells the spawn rows change need not be
+        // written first. The spawn's own start record would be replaced by the first move's.
+        settle_grid(false);
+        if (!open_spawn(r, c, threat, false)) return;
         current_row_ = spawn_row_;
         current_col_ = spawn_col_;
     });
+    common::ScopedValue<CMovelist*> trip(trip_list_, vary);
     added = TakeRecord(first);
     return true;
 }
