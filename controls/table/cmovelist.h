@@ -181,6 +181,8 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // What owing a repaint and dropping it untouched leaves: the cells it covers unmarked.
+    void clear_changes();
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
@@ -258,7 +260,7 @@ private:
     // Loading the editor's list, untraced, with shortcuts on.
     bool loading_quietly();
     // The list of the variation's line when making that line current would only lead back
-    // here at once, showing nothing (this list's line current, the variation's list new);
+    // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken.
     CMovelist* quiet_trip_list(imlline* line);
     // What making the variation's line current and coming back leaves, in fewer steps.
