@@ -309,7 +309,7 @@ void CBoard::InitControls() {
 }
 
 // Each square's BindControl(label, false), in one pass: the label taken, the square emptied
-// (one that is empty already only tells that the men changed).
+// (one that is empty already only tells that the men changed, as EmptySquare does).
 void CBoard::bind_hidden(itblboard& tb) {
     for (int32_t i = 1; i <= 64; ++i) {
         csquare* sq = squares_[i];
@@ -321,7 +321,13 @@ void CBoard::bind_hidden(itblboard& tb) {
             continue;
         }
         try {
-            if (sq->TakeControl(label)) EmptySquare(sq->Get_SquareIndex(), false);
+            if (!sq->TakeControl(label)) continue;
+            const int32_t at = sq->Get_SquareIndex();
+            if (men_[at] == BStatic::EmptySquareCode && squares_[at] &&
+                squares_[at]->Get_AscMan() == BStatic::EmptySquareCode)
+                men_changed();
+            else
+                EmptySquare(at, false);
         } catch (...) {
             // The binding loop goes on to the next square either way.
             sq->ReportCaught("Let_SquareControl");
