@@ -204,6 +204,11 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
     common::Guarded(
         Tracer(), kModule, "HighlightMoveSquares",
         [&] {
+            const bool traced = Tracer().Tracing();
+            if (from.empty() && !traced) {
+                put_out_squares();
+                return;
+            }
             for (int32_t i = 1; i <= 64; ++i)
                 if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
             if (!from.empty()) {
@@ -214,11 +219,27 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
                 if (!t) no_object("HighlightMoveSquares");
                 t->Let_HighlightSquare(true);
             }
-            const bool traced = Tracer().Tracing();
             for (int32_t i = 1; i <= 64; ++i)
                 if (squares_[i]) squares_[i]->RepaintHighlight(traced);
         },
         from, to);
+}
+
+// No square lit, untraced: each square is put out and repainted in one pass (an error that
+// goes on leaves every square put out, as the two passes do).
+void CBoard::put_out_squares() {
+    int32_t i = 1;
+    try {
+        for (; i <= 64; ++i)
+            if (csquare* sq = squares_[i]) {
+                sq->Let_HighlightSquare(false);
+                sq->RepaintHighlight(false);
+            }
+    } catch (...) {
+        for (++i; i <= 64; ++i)
+            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+        throw;
+    }
 }
 
 void CBoard::ResetHighlight() {
