@@ -150,6 +150,7 @@ private:
     }
     void cell_create(int32_t row, int32_t col);
     void cell_destroy(int32_t row, int32_t col);
+    void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
     // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new.
     void add_table_row();
