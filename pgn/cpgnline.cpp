@@ -569,8 +569,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 play_mode();
                 std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
                 // The record is the list's from here on.
-                if (!list || !hooks::InsertSpawn(list.get(), t) ||
-                    list->TakeRecord(chunks_[i].detail) != 0) {
+                if (!list || !hooks::OpenVariation(list.get(), t, chunks_[i].detail)) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);

@@ -15,6 +15,14 @@ bool InsertSpawn(chess::imovelist* list, bool threat) {
     return true;
 }
 
+bool OpenVariation(chess::imovelist* list, bool threat,
+                   const std::shared_ptr<chess::CMoveDetail>& first) {
+    auto* l = dynamic_cast<ipgnmovelist*>(list);
+    if (!l) return false;
+    if (int32_t added = 1; l->OpenVariationAtOnce(threat, first, added)) return added == 0;
+    return InsertSpawn(list, threat) && list->TakeRecord(first) == 0;
+}
+
 std::string LastMoveColorAndNumber(chess::imovelist* list) {
     auto* l = dynamic_cast<ipgnmovelist*>(list);
     return l ? l->Get_LastMoveColorAndNumber() : std::string();

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace chess {
+class CMoveDetail;
 class imovecell;
 class imovelist;
 class iprogress;
@@ -22,6 +24,14 @@ public:
     // a threat line; the next AddRecord fills it.
     virtual void InsertVariation() = 0;
     virtual void InsertThreat() = 0;
+    // Both steps of a variation's start at once, where the list can take them so: the spawn
+    // opened (as above) and the variation's first move entered into it (as TakeRecord, its
+    // answer in added). False: nothing was done, the caller takes the two steps.
+    virtual bool OpenVariationAtOnce(bool /*threat*/,
+                                     const std::shared_ptr<chess::CMoveDetail>& /*first*/,
+                                     int32_t& /*added*/) {
+        return false;
+    }
     // "W" or "B" and the number of the move that would follow the last one (the line's
     // first move when the list is empty).
     virtual std::string Get_LastMoveColorAndNumber() = 0;
@@ -47,6 +57,10 @@ public:
 namespace hooks {
 // False when the list cannot open a spawn.
 bool InsertSpawn(chess::imovelist* list, bool threat);
+// Opens a spawn and enters the variation's first move into it; false when the list cannot
+// open a spawn or does not take the move.
+bool OpenVariation(chess::imovelist* list, bool threat,
+                   const std::shared_ptr<chess::CMoveDetail>& first);
 // Empty when the list cannot tell.
 std::string LastMoveColorAndNumber(chess::imovelist* list);
 void SetCellType(chess::imovecell* cell, int32_t type);

@@ -7,6 +7,7 @@
 #include "chess/cmovedetail.h"
 #include "grid/gridmodel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace table {
@@ -15,6 +16,8 @@ namespace {
 
 // Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
 constexpr size_t kSpareCells = 4096;
+// The rows a move list makes room for when it first grows under a load.
+constexpr size_t kRoomForRows = 48;
 
 // Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
@@ -22,12 +25,15 @@ std::vector<CellRef>& spare_cells() {
     return *spare;
 }
 
-CellRef new_cell() {
+// An empty place takes a new cell.
+void fill_place(CellRef& place) {
     std::vector<CellRef>& spare = spare_cells();
-    if (spare.empty()) return std::make_shared<CMovecell>();
-    CellRef cell = std::move(spare.back());
+    if (spare.empty()) {
+        place = std::make_shared<CMovecell>();
+        return;
+    }
+    place = std::move(spare.back());
     spare.pop_back();
-    return cell;
 }
 
 // A cell leaves its place: freed, and kept as a new one when no one else holds it.
@@ -80,7 +86,7 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     if (place) {
         give_up(place);
     }
-    place = new_cell();
+    fill_place(place);
     place->Place(row, col, viewer_ ? nullptr : this);
 }
 
@@ -158,11 +164,15 @@ void CMovelist::add_table_row() {
         Let_GridRows(row + 1);
         return;
     }
-    cells_.resize(size_t(row + 1) * 3);
+    // A game's rows, most of them, without growing the table step by step.
+    const size_t places = size_t(row + 1) * 3;
+    if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, kRoomForRows * 3));
+    cells_.resize(places);
+    CMovelist* list = viewer_ ? nullptr : this;
     for (int32_t c = 0; c <= 2; ++c) {
         CellRef& place = cells_[size_t(row) * 3 + size_t(c)];
-        place = new_cell();
-        place->Place(row, c, viewer_ ? nullptr : this);
+        fill_place(place);
+        place->Place(row, c, list);
     }
     table_rows_ = grid_rows_ = row + 1;
 }

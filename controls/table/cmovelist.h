@@ -60,6 +60,9 @@ public:
     CMovecell* MoveCell(int32_t lRow, int32_t lCol) override;
     void SelectCell(int32_t lRow, int32_t lCol) override;
     void InsertThreat() override;
+    // Under a quiet load, the spawn opened and the variation's first move entered at once.
+    bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
+                             int32_t& added) override;
     bool CanAddNullMove();
 
     // Members of the control's own classes.
@@ -75,7 +78,10 @@ public:
     void FinishPaint() override;
     // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
     void CellChanging(const CMovecell& cell) {
-        if (paint_owed_) pay_place(cell.Get_Row(), cell.Get_Col(), &cell);
+        // A cell at its place past the repaint owed has nothing to pay.
+        const int32_t row = cell.Get_Row(), col = cell.Get_Col();
+        if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
+            pay_place(row, col, &cell);
     }
     void UpdateGrid();
     void SaveTopRow() override;
@@ -179,6 +185,8 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // RestoreGrid's body; select: the current cell is selected again at the end.
+    void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
     void set_header_row();
@@ -195,6 +203,8 @@ private:
     void add_move_white();
     void add_move_black();
     void add_move_variation();
+    // The entered record's king status (traced as its record is).
+    int32_t king_status();
     // A move that mates or draws ends the main line's game: its result, mate's as given.
     void end_of_game(int32_t status, const char* mate);
     void set_back_cell_text(imlline* parent, const std::string& text);
@@ -246,6 +256,19 @@ private:
     void delete_walk(int32_t row, int32_t col);
     void clear_variations();
     bool is_empty_variation(int32_t row, int32_t col);
+    // The spawn rows at the move or spawn cell (r, c) and the record the spawn starts from;
+    // false where that cell opens none.
+    bool open_spawn(int32_t r, int32_t c, bool threat);
+
+    // A variation's start under a quiet load (cmovelist_trip.cpp).
+    // Loading the editor's list, untraced, with shortcuts on.
+    bool loading_quietly();
+    // The list of the variation's line when making that line current would only lead back
+    // here at once, showing nothing (this list's line current, the variation's list new);
+    // nullptr where the general steps are to be taken.
+    CMovelist* quiet_trip_list(imlline* line);
+    // What making the variation's line current and coming back leaves, in fewer steps.
+    void visit_and_return(CMovelist& vary);
 
     // Results and opinions.
     void set_result_add(const std::string& result);
@@ -292,6 +315,7 @@ private:
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
     bool record_owned_ = false;     // the entered record is the list's to keep
+    bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
     // Entering a move under an untraced load of the editor's list, with shortcuts on.
     bool entering_quietly_ = false;

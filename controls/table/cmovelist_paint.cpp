@@ -40,33 +40,35 @@ void CMovelist::paint(ui::FlexGridModel& grid, Paint how) {
 }
 
 void CMovelist::RestoreGrid() {
-    guarded("RestoreGrid", [&] {
-        if (!is_current_line() || !grid()) return;
-        if (display_off()) {
-            // The list as a repaint leaves it, the grid untouched (but for what it is owed).
-            settle_grid(true);
-            Let_GridRows(grid_rows_);
-            if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
-            return;
-        }
-        // Only a line with move rows writes the first row again.
-        settle_grid(grid_rows_ < 2);
-        grid()->SetRows(1);
+    guarded("RestoreGrid", [&] { restore_grid(true); });
+}
+
+void CMovelist::restore_grid(bool select) {
+    if (!is_current_line() || !grid()) return;
+    if (display_off()) {
+        // The list as a repaint leaves it, the grid untouched (but for what it is owed).
+        settle_grid(true);
         Let_GridRows(grid_rows_);
-        if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
-        if (grid_rows_ < 2) return;
-        // A traced repaint is written at once.
-        if (!viewer_ && game_->Get_PGNLoading() &&
-            !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
-            owe_paint(*grid());
-        } else {
-            paint(*grid(), Paint::Full);
-            grid()->Refresh();
-        }
-        // A line that has grown shorter since its top row was saved shows its last row.
-        grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
-        SelectCell(current_row_, current_col_);
-    });
+        if (grid_rows_ >= 2 && select) SelectCell(current_row_, current_col_);
+        return;
+    }
+    // Only a line with move rows writes the first row again.
+    settle_grid(grid_rows_ < 2);
+    grid()->SetRows(1);
+    Let_GridRows(grid_rows_);
+    if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
+    if (grid_rows_ < 2) return;
+    // A traced repaint is written at once.
+    if (!viewer_ && game_->Get_PGNLoading() &&
+        !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        owe_paint(*grid());
+    } else {
+        paint(*grid(), Paint::Full);
+        grid()->Refresh();
+    }
+    // A line that has grown shorter since its top row was saved shows its last row.
+    grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
+    if (select) SelectCell(current_row_, current_col_);
 }
 
 void CMovelist::owe_paint(ui::FlexGridModel& grid) {

@@ -20,53 +20,56 @@ void CMovelist::insert_variation(bool threat) {
     int32_t r = current_row_, c = current_col_;
     if (r > 0 && c > 0 && game_) {
         SelectCell(r, c);
-        int32_t kind = kind_at(r, c);
-        int32_t s = r;
-        bool done = true;
-        if (kind == ctMove) {
-            if (c == 1)
-                insert_variation_white_ct3(threat);
-            else
-                insert_variation_black(threat, true);
-        } else if (kind == ctSpawn) {
-            if (!viewer_) {
-                // The move the spawn rows hang on.
-                s = r - 1;
-                while (s >= 1 && kind_at(s, c) != ctMove)
-                    --s;
-            }
-            if (c == 1)
-                insert_variation_white_ct5(threat);
-            else
-                insert_variation_black(threat, false);
-        } else {
-            done = false;
-        }
-        CMovecell* source = done && s >= 1 ? at(s, c) : nullptr;
-        if (done && source && source->Get_MoveDetail()) {
-            chess::CMoveDetail& from = *source->Get_MoveDetail();
-            auto start = std::make_shared<chess::CMoveDetail>();
-            start->Let_Game(game_->Get_RecordGame());
-            std::string castling = from.Get_CastlingFlags(chess::mdbaBefore);
-            start->Let_CastlingFlags(chess::mdbaBefore, castling);
-            start->Let_CastlingFlags(chess::mdbaAfter, castling);
-            if (!threat && !viewer_) {
-                std::string ep = from.Get_EPSquare(chess::mdbaBefore);
-                start->Let_EPSquare(chess::mdbaBefore, ep);
-                start->Let_EPSquare(chess::mdbaAfter, ep);
-            }
-            chess::BoardArray board =
-                threat && !viewer_ ? from.Get_AfterBoard() : from.Get_BeforeBoard();
-            start->Let_BeforeBoard(board);
-            start->Let_AfterBoard(board);
-            at(spawn_row_, spawn_col_)->Let_MoveDetail(start);
-        }
-        if (done) {
+        if (open_spawn(r, c, threat)) {
             RestoreGrid();
             SelectCell(spawn_row_, spawn_col_);
         }
     }
     if (!viewer_ && game_ && !game_->Get_PGNLoading()) BVaryTest::VaryTest(*game_);
+}
+
+bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat) {
+    int32_t kind = kind_at(r, c);
+    int32_t s = r;
+    if (kind == ctMove) {
+        if (c == 1)
+            insert_variation_white_ct3(threat);
+        else
+            insert_variation_black(threat, true);
+    } else if (kind == ctSpawn) {
+        if (!viewer_) {
+            // The move the spawn rows hang on.
+            s = r - 1;
+            while (s >= 1 && kind_at(s, c) != ctMove)
+                --s;
+        }
+        if (c == 1)
+            insert_variation_white_ct5(threat);
+        else
+            insert_variation_black(threat, false);
+    } else {
+        return false;
+    }
+    CMovecell* source = s >= 1 ? at(s, c) : nullptr;
+    if (source && source->Get_MoveDetail()) {
+        chess::CMoveDetail& from = *source->Get_MoveDetail();
+        auto start = std::make_shared<chess::CMoveDetail>();
+        start->Let_Game(game_->Get_RecordGame());
+        std::string castling = from.Get_CastlingFlags(chess::mdbaBefore);
+        start->Let_CastlingFlags(chess::mdbaBefore, castling);
+        start->Let_CastlingFlags(chess::mdbaAfter, castling);
+        if (!threat && !viewer_) {
+            std::string ep = from.Get_EPSquare(chess::mdbaBefore);
+            start->Let_EPSquare(chess::mdbaBefore, ep);
+            start->Let_EPSquare(chess::mdbaAfter, ep);
+        }
+        chess::BoardArray board =
+            threat && !viewer_ ? from.Get_AfterBoard() : from.Get_BeforeBoard();
+        start->Let_BeforeBoard(board);
+        start->Let_AfterBoard(board);
+        at(spawn_row_, spawn_col_)->Let_MoveDetail(start);
+    }
+    return true;
 }
 
 // The spawn row r + 1 of a White move or spawn cell: number, spawn, dots.

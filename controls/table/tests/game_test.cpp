@@ -213,8 +213,9 @@ TEST_F(GameLines, ClearGameFreesEveryLine) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
-// What a load leaves behind, the lines and their lists as the grid, board and comment box.
-std::string Describe(chess::CGame& game, Face& face) {
+// What a load leaves behind, the lines and their lists as the grid, board and comment box;
+// with flags, also which cells a repaint of changed cells would write.
+std::string Describe(chess::CGame& game, Face& face, bool flags = false) {
     std::ostringstream out;
     out << "lines " << game.Get_GameLines() << " current " << game.Get_CurrentKey() << " mode "
         << game.Get_GameMode() << " result '" << game.Get_Result() << "'\n";
@@ -230,6 +231,7 @@ std::string Describe(chess::CGame& game, Face& face) {
                 if (CMovecell* cell = list->MoveCell(r, c)) {
                     out << ' ' << cell->Get_CellType() << ':' << cell->Get_Text() << ':'
                         << cell->Get_Bold();
+                    if (flags) out << (cell->Get_Changed() ? "*" : "");
                     if (auto d = cell->Get_MoveDetail()) pgn::testing::DescribeRecord(out, *d);
                 }
         out << '\n';
@@ -251,6 +253,30 @@ std::string Describe(chess::CGame& game, Face& face) {
         out << ' ' << face.Labels[i].Caption << face.Labels[i].Back;
     out << '\n';
     return out.str();
+}
+
+// The game reads PGN and reports its progress to a display that can cancel the load.
+void UseCancellingLoader(chess::CGame& game, ListControl& control) {
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    control.progress = std::make_shared<CancellingProgress>();
+    control.progress->game = &game;
+    game.Initialize(&control);
+}
+
+// A load with the shortcuts on or off, cancelled at progress step cancelAt (0: never): its
+// result and error, the cells the host was told of, and what it left (change flags too).
+std::string CutLoad(chess::CGame& game, Face& face, ListControl& control, const std::string& text,
+                    int32_t cancelAt, bool shortcuts) {
+    CMovelist::Let_LoadShortcuts(shortcuts);
+    control.progress->shows = 0;
+    control.progress->cancelAt = cancelAt;
+    control.Selections.clear();
+    const int32_t result = game.LoadPGNFromBuffer(text);
+    CMovelist::Let_LoadShortcuts(true);
+    std::string seen = std::to_string(result) + " '" + game.Get_PGNErrorText() + "' selected";
+    for (const std::string& s : control.Selections)
+        seen += ' ' + s;
+    return seen + '\n' + Describe(game, face, true);
 }
 
 // Loads cancelled at many steps of generated games (and the same games loaded whole) leave
@@ -294,21 +320,9 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     const std::vector<std::string> games = pgn::testing::SplitGames(bytes.str());
-    control.PGNFile = std::make_shared<pgn::cpgnfile>();
-    control.progress = std::make_shared<CancellingProgress>();
-    control.progress->game = game.get();
-    game->Initialize(&control);
+    UseCancellingLoader(*game, control);
     auto load = [&](const std::string& text, int32_t cancelAt, bool shortcuts) {
-        CMovelist::Let_LoadShortcuts(shortcuts);
-        control.progress->shows = 0;
-        control.progress->cancelAt = cancelAt;
-        control.Selections.clear();
-        const int32_t result = game->LoadPGNFromBuffer(text);
-        CMovelist::Let_LoadShortcuts(true);
-        std::string seen = std::to_string(result) + " selected";
-        for (const std::string& s : control.Selections)
-            seen += ' ' + s;
-        return seen + '\n' + Describe(*game, *face);
+        return CutLoad(*game, *face, control, text, cancelAt, shortcuts);
     };
     // The same loads one after another both ways, each on what the load before left.
     const int32_t steps[] = {0, 2, 13, 60, 125};
@@ -322,6 +336,79 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     for (size_t g = 0; g < games.size(); ++g)
         for (int32_t step : steps)
             EXPECT_EQ(load(games[g], step, true), general[i++]) << "game " << g << " step " << step;
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// Games the generated ones do not hold: a set-up start with Black to move at a later move,
+// variations on the first moves of either side, nested ones, several on one move, one at
+// the end, with comments and opinions. Their loads number, fill and show the rows the
+// same with the shortcuts as with the general steps.
+TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
+    const char* head = "[Event \"Odd\"]\r\n[Result \"*\"]\r\n";
+    const char* setUp = "[SetUp \"1\"]\r\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b "
+                        "KQkq e3 0 30\"]\r\n";
+    const std::string games[] = {
+        std::string(head) + setUp +
+            "\r\n30... e5 (30... c5 31. Nf3 (31. c3 d5) 31... d6) 31. Nf3 "
+            "Nc6 (31... d6 {solid} 32. d4) 32. Bb5 a6 *\r\n",
+        std::string(head) + setUp + "\r\n30... c5 31. Nf3 *\r\n",
+        std::string(head) + "\r\n1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) (1. c4) 1... e5 (1... c5) "
+                            "(1... e6 2. d4) 2. Nf3 Nc6 3. Bb5 (3. Bc4 Bc5 (3... Nf6)) *\r\n",
+        std::string(head) + "\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 (4. Bxc6 dxc6) *\r\n",
+        std::string(head) + "\r\n1. e4! {first} e5?! 2. Nf3 (2. f4 exf4 (2... d5 3. exd5) 3. Nf3) "
+                            "2... Nc6 (2... d6 3. d4 (3. Bc4)) 3. Bb5 *\r\n",
+    };
+    UseCancellingLoader(*game, control);
+    for (const std::string& text : games) {
+        game->ClearGame();
+        const std::string general = CutLoad(*game, *face, control, text, 0, false);
+        EXPECT_EQ(general.rfind("0 ''", 0), 0u) << general;
+        game->ClearGame();
+        EXPECT_EQ(CutLoad(*game, *face, control, text, 0, true), general) << text;
+    }
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// A variation's start under a load takes its shortcut (the spawn opened and filled, the
+// line visited, in fewer steps); loads cut off at every step leave what the general steps
+// leave: variations at White and Black moves, several at one move, nested ones, threats,
+// comments, a line starting with Black, a variation at the last move and errors.
+TEST_F(GameLines, VariationStartsLeaveWhatTheGeneralStepsLeave) {
+    const char* texts[] = {
+        "1. e4 (1. d4 d5 2. c4) (1. c4) e5 2. Nf3 (2. f4 exf4 3. Nf3) Nc6 3. Bb5 *",
+        "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6 (2... Nc6)) (1... e6 {French}) 2. Nf3 *",
+        "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 (2... d6 (* 3. d4)) 3. Bc4 (3. Bb5 a6) 1-0",
+        "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n\n"
+        "1... e5 (1... c5 2. Nf3) 2. Nf3 (2. Nc3 (2. f4)) *",
+        "1. d4 {start} (1. e4 {king pawn} e5 (1... e6) 2. Nf3) 1... d5 (1... Nf6 2. c4) 2. c4 *",
+        "1. e4 e5 2. Nf3 Nc6 (2... Nf6) *",
+        "1. e4 (1. d4 (1. c4 (1. Nf3 (1. g3)))) e5 *",
+        "1. e4 e5 (1... Ke7 2. Qh5 (2. Ke2)) (1... Qxh8) 2. Nf3 *",
+    };
+    UseCancellingLoader(*game, control);
+    auto load = [&](const std::string& text, int32_t cancelAt, bool shortcuts) {
+        return CutLoad(*game, *face, control, text, cancelAt, shortcuts);
+    };
+    // Every step each load shows, then the whole load: all of them one way, then the other,
+    // each on what the load before left.
+    auto run = [&](bool shortcuts) {
+        std::vector<std::string> seen;
+        game->ClearGame();
+        for (const char* text : texts) {
+            load(text, 0, true);
+            const int32_t steps = control.progress->shows;
+            EXPECT_GT(steps, 3) << text;
+            for (int32_t step = 1; step <= steps + 1; ++step)
+                seen.push_back(text + (" step " + std::to_string(step)) + '\n' +
+                               load(text, step % (steps + 1), shortcuts));
+        }
+        return seen;
+    };
+    const std::vector<std::string> general = run(false);
+    const std::vector<std::string> shortcuts = run(true);
+    ASSERT_EQ(shortcuts.size(), general.size());
+    for (size_t i = 0; i < general.size(); ++i)
+        EXPECT_EQ(shortcuts[i], general[i]);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
