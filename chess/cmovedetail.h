@@ -84,6 +84,8 @@ public:
     const std::string& Opinion() const { return opinion_; }
     const std::string& Comment() const { return comment_; }
     const std::string& VaryLineKey() const { return vary_line_key_; }
+    int32_t MoveColor() const { return move_color_; }
+    int32_t KingStatus() const { return king_status_; }
     // eBAIndex mdbaBefore or mdbaAfter.
     const std::string& EPSquare(int32_t eBAIndex) const { return ep_square_[eBAIndex != 0]; }
     // True while the record's trace writer traces: its getters are then to be called.

@@ -11,7 +11,13 @@ namespace table {
 
 namespace {
 constexpr const char* kObject = "CMovecell";
+
+// The kinds of cell that hold no move record.
+bool DropsRecord(int32_t cellType) {
+    return cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber ||
+           cellType == ctDots;
 }
+} // namespace
 
 int16_t CellAlignmentOf(int32_t cellType) {
     switch (cellType) {
@@ -51,9 +57,24 @@ void CMovecell::Let_CellType(int32_t cellType) {
     if (cellType == cell_type_) return;
     changing();
     cell_type_ = cellType;
-    if (cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber || cellType == ctDots)
-        move_.reset();
+    if (DropsRecord(cellType)) move_.reset();
     changed_ = true;
+}
+
+void CMovecell::Let_TextAndType(std::string_view text, int32_t cellType) {
+    const bool sameText = text_ == text;
+    if (sameText && cellType == cell_type_) return;
+    // What the grid is owed of the cell is written once, as it stands before the change.
+    changing();
+    changed_ = true;
+    if (!sameText) {
+        text_.assign(text);
+        is_null_move_ = text_ == "nul";
+    }
+    if (cellType != cell_type_) {
+        cell_type_ = cellType;
+        if (DropsRecord(cellType)) move_.reset();
+    }
 }
 
 void CMovecell::Let_Text(const std::string& text) {
@@ -70,6 +91,26 @@ void CMovecell::Let_Text(std::string&& text) {
     text_ = std::move(text);
     is_null_move_ = text_ == "nul";
     changed_ = true;
+}
+
+void CMovecell::Let_Move(std::string_view san, std::string_view opinion,
+                         std::shared_ptr<chess::CMoveDetail> move, bool bold) {
+    const bool sameText = text_.size() == san.size() + opinion.size() &&
+                          std::string_view(text_).starts_with(san) &&
+                          std::string_view(text_).ends_with(opinion);
+    if (!sameText || cell_type_ != ctMove || bold_ != bold) {
+        // What the grid is owed of the cell is written once, as it stands before the change.
+        changing();
+        changed_ = true;
+    }
+    if (!sameText) {
+        text_.assign(san);
+        if (!opinion.empty()) text_.append(opinion);
+        is_null_move_ = text_ == "nul";
+    }
+    cell_type_ = ctMove;
+    move_ = std::move(move);
+    bold_ = bold;
 }
 
 void CMovecell::Let_Bold(bool bold) {

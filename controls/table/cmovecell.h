@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
 namespace ui {
 class FlexGridModel;
 }
@@ -84,6 +86,12 @@ public:
     bool Get_Bold() const { return bold_; }
     void Let_Bold(bool bold) override;
     void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }
+    // Let_Text and Let_CellType in one step.
+    void Let_TextAndType(std::string_view text, int32_t cellType);
+    // A move's cell in one step, as Let_Text(san + opinion), Let_CellType(ctMove),
+    // Let_MoveDetail and Let_Bold leave it; the text is written in place.
+    void Let_Move(std::string_view san, std::string_view opinion,
+                  std::shared_ptr<chess::CMoveDetail> move, bool bold);
 
     // Drops the list reference and frees the move record.
     void FreeObjects();

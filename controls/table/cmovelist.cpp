@@ -7,6 +7,7 @@
 #include "chess/cmovedetail.h"
 #include "grid/gridmodel.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace table {
@@ -15,6 +16,8 @@ namespace {
 
 // Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
 constexpr size_t kSpareCells = 4096;
+// The rows a move list makes room for when it first grows under a load.
+constexpr size_t kRoomForRows = 48;
 
 // Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
@@ -22,12 +25,15 @@ std::vector<CellRef>& spare_cells() {
     return *spare;
 }
 
-CellRef new_cell() {
+// An empty place takes a new cell.
+void fill_place(CellRef& place) {
     std::vector<CellRef>& spare = spare_cells();
-    if (spare.empty()) return std::make_shared<CMovecell>();
-    CellRef cell = std::move(spare.back());
+    if (spare.empty()) {
+        place = std::make_shared<CMovecell>();
+        return;
+    }
+    place = std::move(spare.back());
     spare.pop_back();
-    return cell;
 }
 
 // A cell leaves its place: freed, and kept as a new one when no one else holds it.
@@ -80,7 +86,7 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     if (place) {
         give_up(place);
     }
-    place = new_cell();
+    fill_place(place);
     place->Place(row, col, viewer_ ? nullptr : this);
 }
 
@@ -90,6 +96,23 @@ void CMovelist::cell_destroy(int32_t row, int32_t col) {
     if (!place) return;
     give_up(place);
     holes_ = true;
+}
+
+// The cells of the rows from `first` on, the last row first, each as cell_destroy gives it
+// up; with no repaint owed, straight from their places.
+void CMovelist::destroy_rows(int32_t first) {
+    if (paint_owed_) {
+        for (int32_t r = table_rows_ - 1; r >= first; --r)
+            for (int32_t c = 0; c <= 2; ++c)
+                cell_destroy(r, c);
+        return;
+    }
+    for (size_t r = size_t(table_rows_); r-- > size_t(first);)
+        for (size_t i = r * 3; i < r * 3 + 3; ++i)
+            if (cells_[i]) {
+                give_up(cells_[i]);
+                holes_ = true;
+            }
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
@@ -123,9 +146,7 @@ void CMovelist::Let_GridRows(int32_t rows) {
             for (size_t i = from; i < cells_.size(); ++i)
                 if (!cells_[i]) cell_create(int32_t(i / 3), int32_t(i % 3));
         } else if (rows < present) {
-            for (int32_t r = present - 1; r >= rows; --r)
-                for (int32_t c = 0; c <= 2; ++c)
-                    cell_destroy(r, c);
+            destroy_rows(rows);
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
         }
@@ -143,11 +164,15 @@ void CMovelist::add_table_row() {
         Let_GridRows(row + 1);
         return;
     }
-    cells_.resize(size_t(row + 1) * 3);
+    // A game's rows, most of them, without growing the table step by step.
+    const size_t places = size_t(row + 1) * 3;
+    if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, kRoomForRows * 3));
+    cells_.resize(places);
+    CMovelist* list = viewer_ ? nullptr : this;
     for (int32_t c = 0; c <= 2; ++c) {
         CellRef& place = cells_[size_t(row) * 3 + size_t(c)];
-        place = new_cell();
-        place->Place(row, c, viewer_ ? nullptr : this);
+        fill_place(place);
+        place->Place(row, c, list);
     }
     table_rows_ = grid_rows_ = row + 1;
 }
@@ -317,9 +342,12 @@ void CMovelist::FreeObjects() {
             last_move_detail_->FreeObjects();
             last_move_detail_.reset();
         }
-        for (int32_t r = 0; r < table_rows_; ++r)
-            for (int32_t c = 0; c <= 2; ++c)
-                cell_destroy(r, c);
+        // The rows first to last (nothing is owed once the paint is finished).
+        for (CellRef& place : cells_)
+            if (place) {
+                give_up(place);
+                holes_ = true;
+            }
     });
 }
 

@@ -78,7 +78,10 @@ public:
     void FinishPaint() override;
     // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
     void CellChanging(const CMovecell& cell) {
-        if (paint_owed_) pay_place(cell.Get_Row(), cell.Get_Col(), &cell);
+        // A cell at its place past the repaint owed has nothing to pay.
+        const int32_t row = cell.Get_Row(), col = cell.Get_Col();
+        if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
+            pay_place(row, col, &cell);
     }
     void UpdateGrid();
     void SaveTopRow() override;
@@ -153,6 +156,7 @@ private:
     }
     void cell_create(int32_t row, int32_t col);
     void cell_destroy(int32_t row, int32_t col);
+    void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
     // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new.
     void add_table_row();
@@ -201,6 +205,8 @@ private:
     void add_move_white();
     void add_move_black();
     void add_move_variation();
+    // The entered record's king status (traced as its record is).
+    int32_t king_status();
     // A move that mates or draws ends the main line's game: its result, mate's as given.
     void end_of_game(int32_t status, const char* mate);
     void set_back_cell_text(imlline* parent, const std::string& text);
@@ -313,6 +319,7 @@ private:
     // While a variation's first move enters at once: the list of the line it starts.
     CMovelist* trip_list_ = nullptr;
     bool record_owned_ = false;     // the entered record is the list's to keep
+    bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
     // Entering a move under an untraced load of the editor's list, with shortcuts on.
     bool entering_quietly_ = false;

@@ -47,7 +47,9 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
 }
 
 bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
-    return move.Traced() ? move.Get_VaryLineKey() == key : move.VaryLineKey() == key;
+    // The key in place first: a traced record is asked only for the key it holds.
+    if (move.VaryLineKey() != key) return false;
+    return !move.Traced() || move.Get_VaryLineKey() == key;
 }
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
@@ -95,7 +97,10 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         CMovecell* selected = at(current_row_, current_col_);
         bool opensVariation = current_row_ >= 1 && current_col_ >= 1 && selected &&
                               selected->Get_CellType() == ctSpawn && selected->Get_Text() == "???";
-        int32_t color = last_move_detail_->Get_MoveColor();
+        // Whether the record is traced, asked once for the fields entering it reads.
+        record_traced_ = last_move_detail_->Traced();
+        int32_t color =
+            record_traced_ ? last_move_detail_->Get_MoveColor() : last_move_detail_->MoveColor();
         std::string refusal;
         if (!opensVariation) {
             bool place;
@@ -148,8 +153,13 @@ void CMovelist::refuse(chess::CMoveDetail& move, const std::string& side) {
 
 void CMovelist::write_move_cell(CMovecell& cell) {
     chess::CMoveDetail& move = *last_move_detail_;
-    // Whether the record is traced, asked once for its fields read here.
-    const bool traced = move.Traced();
+    const bool traced = record_traced_;
+    if (!traced && !viewer_) {
+        // The editor's cell, its text written in place.
+        std::shared_ptr<chess::CMoveDetail> record = take_record(false);
+        cell.Let_Move(move.PGNMove(), move.Opinion(), std::move(record), !move.Comment().empty());
+        return;
+    }
     std::string text = MoveText(move, traced);
     if (viewer_ && text == "nul") {
         // The viewer shows a bare null move as dots; the cell still holds the move.
@@ -191,7 +201,7 @@ void CMovelist::add_move_white() {
     last_move_row_ = current_row_;
     if (current_row_ == 1)
         if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
-    int32_t status = last_move_detail_->Get_KingStatus();
+    const int32_t status = king_status();
     select_entered(current_row_, 1);
     // Under a load the number cell changes nothing a second selection of this cell would show.
     if (pgn_loading())
@@ -232,10 +242,15 @@ void CMovelist::add_move_black() {
     last_move_row_ = current_row_;
     if (current_row_ == 1 && kind_at(1, 1) == ctDots)
         if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
-    int32_t status = last_move_detail_->Get_KingStatus();
+    const int32_t status = king_status();
     UpdateGrid();
     select_entered(current_row_, 2);
     end_of_game(status, "0-1");
+}
+
+int32_t CMovelist::king_status() {
+    chess::CMoveDetail& move = *last_move_detail_;
+    return record_traced_ ? move.Get_KingStatus() : move.KingStatus();
 }
 
 void CMovelist::end_of_game(int32_t status, const char* mate) {
@@ -315,8 +330,11 @@ void CMovelist::do_std_move_number() {
 
 void CMovelist::write_move_number() {
     int32_t r = current_row_;
-    int32_t n = r <= 1 ? last_move_number_
-                       : previous_move_number(r - 1) + (kind_at(r, 1) == ctMove ? 1 : 0);
+    // A quiet load enters the moves in order: a row's number is the list's last move number,
+    // the one the rows before it tell.
+    int32_t n = r <= 1 || entering_quietly_
+                    ? last_move_number_
+                    : previous_move_number(r - 1) + (kind_at(r, 1) == ctMove ? 1 : 0);
     if (r >= 1) {
         if (!at(r, 0)) cell_create(r, 0);
         CMovecell& number = *at(r, 0);
@@ -324,9 +342,7 @@ void CMovelist::write_move_number() {
         if (!viewer_ || number.Get_Text().empty()) {
             // A row's second move finds its number written already.
             char digits[16];
-            const std::string_view text = NumberText(n, digits);
-            if (number.Get_Text() != text) number.Let_Text(std::string(text));
-            number.Let_CellType(ctNumber);
+            number.Let_TextAndType(NumberText(n, digits), ctNumber);
         }
     }
     UpdateGrid();

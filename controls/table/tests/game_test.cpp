@@ -339,6 +339,36 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// Games the generated ones do not hold: a set-up start with Black to move at a later move,
+// variations on the first moves of either side, nested ones, several on one move, one at
+// the end, with comments and opinions. Their loads number, fill and show the rows the
+// same with the shortcuts as with the general steps.
+TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
+    const char* head = "[Event \"Odd\"]\r\n[Result \"*\"]\r\n";
+    const char* setUp = "[SetUp \"1\"]\r\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b "
+                        "KQkq e3 0 30\"]\r\n";
+    const std::string games[] = {
+        std::string(head) + setUp +
+            "\r\n30... e5 (30... c5 31. Nf3 (31. c3 d5) 31... d6) 31. Nf3 "
+            "Nc6 (31... d6 {solid} 32. d4) 32. Bb5 a6 *\r\n",
+        std::string(head) + setUp + "\r\n30... c5 31. Nf3 *\r\n",
+        std::string(head) + "\r\n1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) (1. c4) 1... e5 (1... c5) "
+                            "(1... e6 2. d4) 2. Nf3 Nc6 3. Bb5 (3. Bc4 Bc5 (3... Nf6)) *\r\n",
+        std::string(head) + "\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 (4. Bxc6 dxc6) *\r\n",
+        std::string(head) + "\r\n1. e4! {first} e5?! 2. Nf3 (2. f4 exf4 (2... d5 3. exd5) 3. Nf3) "
+                            "2... Nc6 (2... d6 3. d4 (3. Bc4)) 3. Bb5 *\r\n",
+    };
+    UseCancellingLoader(*game, control);
+    for (const std::string& text : games) {
+        game->ClearGame();
+        const std::string general = CutLoad(*game, *face, control, text, 0, false);
+        EXPECT_EQ(general.rfind("0 ''", 0), 0u) << general;
+        game->ClearGame();
+        EXPECT_EQ(CutLoad(*game, *face, control, text, 0, true), general) << text;
+    }
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // A variation's start under a load takes its shortcut (the spawn opened and filled, the
 // line visited, in fewer steps); loads cut off at every step leave what the general steps
 // leave: variations at White and Black moves, several at one move, nested ones, threats,

@@ -98,6 +98,67 @@ TEST(MoveCell, NullMoveIsExactlyNul) {
     EXPECT_FALSE(c.Get_IsNullMove());
 }
 
+// The one-step writes leave a cell as the single setters leave it, from cells of every kind,
+// with or without a record, changed or clean, and for texts that differ in any part.
+TEST(MoveCell, OneStepWritesLeaveWhatTheSingleSettersLeave) {
+    struct Start {
+        int32_t kind;
+        const char* text;
+        bool bold, record, changed;
+    };
+    const Start starts[] = {
+        {ctEmpty, "", false, false, false},    {ctMove, "e4", false, true, false},
+        {ctMove, "e4!", true, true, true},     {ctDots, "...", false, false, false},
+        {ctNumber, "12.", false, false, true}, {ctSpawn, "???", true, true, false},
+        {ctMove, "nul", false, true, false},   {ctResult, "1-0", false, true, false}};
+    auto make = [](const Start& s) {
+        auto c = std::make_unique<CMovecell>();
+        c->Place(2, 1, nullptr);
+        c->Let_CellType(s.kind);
+        c->Let_Text(s.text);
+        c->Let_Bold(s.bold);
+        if (s.record) c->Let_MoveDetail(Move("x"));
+        c->Let_Changed(s.changed);
+        return c;
+    };
+    struct Write {
+        const char* san;
+        const char* opinion;
+        bool bold;
+    };
+    const Write moves[] = {{"e4", "", false},   {"e4", "!", true},  {"e", "4!", true},
+                           {"e4!", "", false},  {"nul", "", false}, {"", "", false},
+                           {"Nf3", "?!", false}};
+    for (const Start& s : starts)
+        for (const Write& w : moves) {
+            auto record = Move(w.san);
+            auto oneStep = make(s), single = make(s);
+            oneStep->Let_Move(w.san, w.opinion, record, w.bold);
+            single->Let_Text(std::string(w.san) + w.opinion);
+            single->Let_CellType(ctMove);
+            single->Let_MoveDetail(record);
+            single->Let_Bold(w.bold);
+            EXPECT_EQ(Describe(*oneStep), Describe(*single))
+                << s.text << " <- " << w.san << w.opinion;
+            EXPECT_EQ(oneStep->Get_MoveDetail(), record);
+        }
+    const std::pair<const char*, int32_t> texts[] = {{"12.", ctNumber}, {"...", ctDots},
+                                                     {"", ctEmpty},     {"e4", ctMove},
+                                                     {"nul", ctSpawn},  {"1-0", ctResult}};
+    for (const Start& s : starts)
+        for (const auto& [text, kind] : texts) {
+            auto oneStep = make(s), single = make(s);
+            const auto kept = oneStep->Get_MoveDetail();
+            oneStep->Let_TextAndType(text, kind);
+            single->Let_Text(text);
+            single->Let_CellType(kind);
+            EXPECT_EQ(Describe(*oneStep), Describe(*single)) << s.text << " <- " << text;
+            if (oneStep->Get_MoveDetail()) {
+                EXPECT_EQ(oneStep->Get_MoveDetail(), kept);
+            }
+        }
+}
+
 TEST(MoveCell, KindsWithoutAMoveDropTheRecord) {
     struct Case {
         int32_t kind;
