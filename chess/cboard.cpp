@@ -204,6 +204,11 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
     common::Guarded(
         Tracer(), kModule, "HighlightMoveSquares",
         [&] {
+            const bool traced = Tracer().Tracing();
+            if (from.empty() && !traced) {
+                put_out_squares();
+                return;
+            }
             for (int32_t i = 1; i <= 64; ++i)
                 if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
             if (!from.empty()) {
@@ -214,11 +219,27 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
                 if (!t) no_object("HighlightMoveSquares");
                 t->Let_HighlightSquare(true);
             }
-            const bool traced = Tracer().Tracing();
             for (int32_t i = 1; i <= 64; ++i)
                 if (squares_[i]) squares_[i]->RepaintHighlight(traced);
         },
         from, to);
+}
+
+// No square lit, untraced: each square is put out and repainted in one pass (an error that
+// goes on leaves every square put out, as the two passes do).
+void CBoard::put_out_squares() {
+    int32_t i = 1;
+    try {
+        for (; i <= 64; ++i)
+            if (csquare* sq = squares_[i]) {
+                sq->Let_HighlightSquare(false);
+                sq->RepaintHighlight(false);
+            }
+    } catch (...) {
+        for (++i; i <= 64; ++i)
+            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+        throw;
+    }
 }
 
 void CBoard::ResetHighlight() {
@@ -309,7 +330,7 @@ void CBoard::InitControls() {
 }
 
 // Each square's BindControl(label, false), in one pass: the label taken, the square emptied
-// (one that is empty already only tells that the men changed).
+// (one that is empty already only tells that the men changed, as EmptySquare does).
 void CBoard::bind_hidden(itblboard& tb) {
     for (int32_t i = 1; i <= 64; ++i) {
         csquare* sq = squares_[i];
@@ -321,7 +342,13 @@ void CBoard::bind_hidden(itblboard& tb) {
             continue;
         }
         try {
-            if (sq->TakeControl(label)) EmptySquare(sq->Get_SquareIndex(), false);
+            if (!sq->TakeControl(label)) continue;
+            const int32_t at = sq->Get_SquareIndex();
+            if (men_[at] == BStatic::EmptySquareCode && squares_[at] &&
+                squares_[at]->Get_AscMan() == BStatic::EmptySquareCode)
+                men_changed();
+            else
+                EmptySquare(at, false);
         } catch (...) {
             // The binding loop goes on to the next square either way.
             sq->ReportCaught("Let_SquareControl");

@@ -164,6 +164,7 @@ private:
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
     void bind_hidden(itblboard& tb);
+    void put_out_squares();
     // UpdateMan(code, true, &captions) of a square that shows its man, made in place.
     void paint_man(csquare& square, int32_t code, FontCaptions& captions);
     // The three ways of Let_BoardArray for the squares 1..last: traced, every square by its

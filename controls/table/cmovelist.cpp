@@ -96,6 +96,23 @@ void CMovelist::cell_destroy(int32_t row, int32_t col) {
     holes_ = true;
 }
 
+// The cells of the rows from `first` on, the last row first, each as cell_destroy gives it
+// up; with no repaint owed, straight from their places.
+void CMovelist::destroy_rows(int32_t first) {
+    if (paint_owed_) {
+        for (int32_t r = table_rows_ - 1; r >= first; --r)
+            for (int32_t c = 0; c <= 2; ++c)
+                cell_destroy(r, c);
+        return;
+    }
+    for (size_t r = size_t(table_rows_); r-- > size_t(first);)
+        for (size_t i = r * 3; i < r * 3 + 3; ++i)
+            if (cells_[i]) {
+                give_up(cells_[i]);
+                holes_ = true;
+            }
+}
+
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
     place_changing(tr, tc);
     CellRef& target = slot(tr, tc);
@@ -127,9 +144,7 @@ void CMovelist::Let_GridRows(int32_t rows) {
             for (size_t i = from; i < cells_.size(); ++i)
                 if (!cells_[i]) cell_create(int32_t(i / 3), int32_t(i % 3));
         } else if (rows < present) {
-            for (int32_t r = present - 1; r >= rows; --r)
-                for (int32_t c = 0; c <= 2; ++c)
-                    cell_destroy(r, c);
+            destroy_rows(rows);
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
         }
@@ -324,9 +339,12 @@ void CMovelist::FreeObjects() {
             last_move_detail_->FreeObjects();
             last_move_detail_.reset();
         }
-        for (int32_t r = 0; r < table_rows_; ++r)
-            for (int32_t c = 0; c <= 2; ++c)
-                cell_destroy(r, c);
+        // The rows first to last (nothing is owed once the paint is finished).
+        for (CellRef& place : cells_)
+            if (place) {
+                give_up(place);
+                holes_ = true;
+            }
     });
 }
 

@@ -164,6 +164,7 @@ private:
     }
     void cell_create(int32_t row, int32_t col);
     void cell_destroy(int32_t row, int32_t col);
+    void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
     // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new.
     void add_table_row();
@@ -192,6 +193,8 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // What owing a repaint and dropping it untouched leaves: the cells it covers unmarked.
+    void clear_changes();
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
@@ -271,15 +274,15 @@ private:
         CMovecell* cell = at(row, col);
         return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
     }
-    // The spawn rows at the move or spawn cell (r, c) and the record the spawn starts from;
-    // false where that cell opens none.
-    bool open_spawn(int32_t r, int32_t c, bool threat);
+    // The spawn rows at the move or spawn cell (r, c) and, with start, the record the spawn
+    // starts from; false where that cell opens none.
+    bool open_spawn(int32_t r, int32_t c, bool threat, bool start);
 
     // A variation's start under a quiet load (cmovelist_trip.cpp).
     // Loading the editor's list, untraced, with shortcuts on.
     bool loading_quietly();
     // The list of the variation's line when making that line current would only lead back
-    // here at once, showing nothing (this list's line current, the variation's list new);
+    // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken.
     CMovelist* quiet_trip_list(imlline* line);
     // What making the variation's line current and coming back leaves, in fewer steps.
@@ -329,6 +332,8 @@ private:
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
+    // While a variation's first move enters at once: the list of the line it starts.
+    CMovelist* trip_list_ = nullptr;
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed

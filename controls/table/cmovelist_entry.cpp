@@ -258,8 +258,9 @@ void CMovelist::add_move_variation() {
     CMovecell& spawn = *at(s, c);
     chess::CMoveDetail& move = *last_move_detail_;
     spawn.Let_Text(MoveText(move));
-    // The raw list's spawn cell holds the caller's record itself.
-    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : move.CopyObject());
+    // The raw list's spawn cell holds the caller's record itself, the editor's as a move's
+    // cell does.
+    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : take_record(move.Traced()));
     spawn.Let_Bold(HasComment(move, move.Traced()));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
@@ -272,7 +273,7 @@ void CMovelist::add_move_variation() {
         key = game_->Get_UniqueKey();
         first->Let_VaryLineKey(key);
     }
-    imlline* line = game_->GamelineKeyToObject(key);
+    imlline* line = trip_list_ ? trip_list_->Get_Gameline() : game_->GamelineKeyToObject(key);
     if (!line) line = game_->CreateGameLine(key);
     if (!line) return;
     if (viewer_)
@@ -292,7 +293,7 @@ void CMovelist::add_move_variation() {
             list->AddRecord(*first);
         }
     }
-    if (CMovelist* vary = quiet_trip_list(line))
+    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line))
         visit_and_return(*vary);
     else
         game_->SelectGameLineByObject(line, !viewer_);
