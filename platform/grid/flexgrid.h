@@ -47,6 +47,7 @@ public:
     struct Geometry;
 
 protected:
+    bool Viewed() const override { return true; }
     void changed(Change change) override;
     float gridFontSize() const override;
     bool gridFontBold() const override;

@@ -47,7 +47,11 @@ void FlexGridModel::checkCol(int32_t col) const {
 }
 
 void FlexGridModel::clampCurrent() {
-    int32_t lastRow = std::max(0, Rows() - 1), lastCol = std::max(0, cols_ - 1);
+    clampCurrent(Rows());
+}
+
+void FlexGridModel::clampCurrent(int32_t rows) {
+    int32_t lastRow = std::max(0, rows - 1), lastCol = std::max(0, cols_ - 1);
     row_ = std::min(row_, lastRow);
     rowSel_ = std::min(rowSel_, lastRow);
     col_ = std::min(col_, lastCol);
@@ -62,13 +66,8 @@ void FlexGridModel::SetRows(int32_t rows) {
     // Rows taken off are kept, emptied, for the rows added later: a table cut back and filled
     // again makes no new cells.
     for (size_t r = count; r < rows_.size(); ++r) {
-        RowData& row = rows_[r];
-        row.Height = -1;
-        for (Cell& c : row.Cells) {
-            c.Text.clear();
-            if (c.Format) *c.Format = CellFormat{};
-        }
-        spare_.push_back(std::move(row));
+        empty_row(rows_[r]);
+        spare_.push_back(std::move(rows_[r]));
     }
     if (count < rows_.size()) rows_.resize(count);
     while (rows_.size() < count) {
@@ -78,6 +77,46 @@ void FlexGridModel::SetRows(int32_t rows) {
             rows_.push_back(std::move(spare_.back()));
             spare_.pop_back();
         }
+        rows_.back().Cells.resize(cols_);
+    }
+    clampCurrent();
+    notify(Change::Structure);
+}
+
+void FlexGridModel::empty_row(RowData& row) {
+    row.Height = -1;
+    for (Cell& c : row.Cells) {
+        c.Text.clear();
+        if (c.Format) *c.Format = CellFormat{};
+    }
+}
+
+void FlexGridModel::RefillRows(int32_t keep, int32_t rows) {
+    // In place only where the first step cuts rows off and the second adds nothing new.
+    if ((redraw_ && Viewed()) || keep < fixedRows_ || keep >= Rows() || rows < keep ||
+        size_t(rows) > rows_.size() + spare_.size()) {
+        SetRows(keep);
+        SetRows(rows);
+        return;
+    }
+    // SetRows(keep): the rows past keep emptied, the current cell within keep rows.
+    for (size_t r = size_t(keep); r < rows_.size(); ++r)
+        empty_row(rows_[r]);
+    clampCurrent(keep);
+    notify(Change::Structure);
+    if (rows == keep) {
+        for (size_t r = size_t(keep); r < rows_.size(); ++r)
+            spare_.push_back(std::move(rows_[r]));
+        rows_.resize(size_t(keep));
+        return;
+    }
+    // SetRows(rows): the emptied rows stand for those it would add, cut or kept ones after.
+    for (size_t r = size_t(rows); r < rows_.size(); ++r)
+        spare_.push_back(std::move(rows_[r]));
+    if (size_t(rows) < rows_.size()) rows_.resize(size_t(rows));
+    while (rows_.size() < size_t(rows)) {
+        rows_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
         rows_.back().Cells.resize(cols_);
     }
     clampCurrent();

@@ -50,6 +50,10 @@ public:
     // Row and column counts; growing adds empty cells, shrinking drops what lies beyond.
     int32_t Rows() const { return int32_t(rows_.size()); }
     void SetRows(int32_t rows);
+    // SetRows(keep), then SetRows(rows): a table cut back and written anew. Where no view
+    // looks in between (Redraw off, or no view shows the model), the rows from keep on are
+    // emptied where they stand.
+    void RefillRows(int32_t keep, int32_t rows);
     int32_t Cols() const { return cols_; }
     void SetCols(int32_t cols);
     int32_t FixedRows() const { return fixedRows_; }
@@ -145,6 +149,8 @@ protected:
     // is on, and once with Structure when Redraw is switched on again.
     enum class Change { Cells, Structure, Current, Layout };
     virtual void changed(Change) {}
+    // Whether a view shows the model (and so learns of each change while Redraw is on).
+    virtual bool Viewed() const { return false; }
     // The grid font's size and weight, for cells without their own.
     virtual float gridFontSize() const { return 8.25f; }
     virtual bool gridFontBold() const { return false; }
@@ -165,6 +171,10 @@ private:
     CellFormat& currentFormat();
     const CellFormat* currentFormatOrNull() const;
     void clampCurrent();
+    // The same for a grid of that many rows.
+    void clampCurrent(int32_t rows);
+    // A row as rows cut off are kept: no text, default formats and height.
+    static void empty_row(RowData& row);
     void notify(Change c);
 
     int32_t cols_ = 2;
