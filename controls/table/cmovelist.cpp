@@ -74,10 +74,8 @@ void CMovelist::Initialize(chess::cgameline& line) {
     Initialize(*link_);
 }
 
-CellRef& CMovelist::slot(int32_t row, int32_t col) {
-    if (row < 0 || row >= table_rows_ || col < 0 || col > 2)
-        kernel::Raise(9, Get_Module(), "Subscript out of range");
-    return cells_[size_t(row) * 3 + size_t(col)];
+void CMovelist::no_slot() {
+    kernel::Raise(9, Get_Module(), "Subscript out of range");
 }
 
 void CMovelist::cell_create(int32_t row, int32_t col) {
@@ -167,10 +165,9 @@ void CMovelist::add_table_row() {
     // A game's rows, most of them, without growing the table step by step.
     const size_t places = size_t(row + 1) * 3;
     if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, kRoomForRows * 3));
-    cells_.resize(places);
     CMovelist* list = viewer_ ? nullptr : this;
     for (int32_t c = 0; c <= 2; ++c) {
-        CellRef& place = cells_[size_t(row) * 3 + size_t(c)];
+        CellRef& place = cells_.emplace_back();
         fill_place(place);
         place->Place(row, c, list);
     }
@@ -324,7 +321,7 @@ bool CMovelist::is_current_line() {
            (current == gameline_ || current->Get_GamelineKey() == gameline_->Get_GamelineKey());
 }
 
-void CMovelist::UpdateGrid() {
+void CMovelist::update_grid() {
     // Under a load there is nothing to update: unless traced, the call ends here.
     if (pgn_loading() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) return;
     guarded("UpdateGrid", [&] {

@@ -84,7 +84,10 @@ public:
         if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
             pay_place(row, col, &cell);
     }
-    void UpdateGrid();
+    void UpdateGrid() {
+        // A move entered quietly has nothing to update.
+        if (!entering_quietly_) update_grid();
+    }
     void SaveTopRow() override;
     imlline* Get_Gameline() const { return gameline_; }
     // The link the list made to a chess model's line; nullptr when bound otherwise.
@@ -146,7 +149,12 @@ protected:
 
 private:
     // Store.
-    CellRef& slot(int32_t row, int32_t col);
+    CellRef& slot(int32_t row, int32_t col) {
+        if (row < 0 || row >= table_rows_ || col < 0 || col > 2) no_slot();
+        return cells_[size_t(row) * 3 + size_t(col)];
+    }
+    // Raises the subscript error of a place outside the table.
+    [[noreturn]] void no_slot();
     CMovecell* at(int32_t row, int32_t col) {
         if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
         return cells_[size_t(row) * 3 + size_t(col)].get();
@@ -186,10 +194,13 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // What owing a repaint and dropping it untouched leaves: the cells it covers unmarked.
+    void clear_changes();
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
+    void update_grid();
     void set_header_row();
     void clear_rows();
     // UpdateGrid's repaint; true when its selection of the current cell follows.
@@ -233,7 +244,11 @@ private:
     // quiet load shows nothing of it.
     void select_entered(int32_t row, int32_t col);
     // True when a selection would lay out nothing of the first row.
-    bool first_row_laid_out();
+    bool first_row_laid_out() {
+        return first_row_ready_ &&
+               (first_move_added_ || (first_move_color_ == gameline_->Get_FirstMoveColor() &&
+                                      first_move_number_ == gameline_->Get_FirstMoveNumber()));
+    }
     // The first row's layout a selection makes first (InitFirstRow when it is due).
     void lay_out_first_row(bool shown);
     void select_cell_home();
@@ -262,16 +277,19 @@ private:
     void delete_move_black(int32_t row);
     void delete_walk(int32_t row, int32_t col);
     void clear_variations();
-    bool is_empty_variation(int32_t row, int32_t col);
-    // The spawn rows at the move or spawn cell (r, c) and the record the spawn starts from;
-    // false where that cell opens none.
-    bool open_spawn(int32_t r, int32_t c, bool threat);
+    bool is_empty_variation(int32_t row, int32_t col) {
+        CMovecell* cell = at(row, col);
+        return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
+    }
+    // The spawn rows at the move or spawn cell (r, c) and, with start, the record the spawn
+    // starts from; false where that cell opens none.
+    bool open_spawn(int32_t r, int32_t c, bool threat, bool start);
 
     // A variation's start under a quiet load (cmovelist_trip.cpp).
     // Loading the editor's list, untraced, with shortcuts on.
     bool loading_quietly();
     // The list of the variation's line when making that line current would only lead back
-    // here at once, showing nothing (this list's line current, the variation's list new);
+    // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken.
     CMovelist* quiet_trip_list(imlline* line);
     // What making the variation's line current and coming back leaves, in fewer steps.
@@ -323,6 +341,8 @@ private:
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;
     bool in_select_cell_ = false;
+    // While a variation's first move enters at once: the list of the line it starts.
+    CMovelist* trip_list_ = nullptr;
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed

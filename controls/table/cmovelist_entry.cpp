@@ -46,12 +46,6 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
     line.Let_BoardImage(move.Get_BeforeImage());
 }
 
-bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
-    // The key in place first: a traced record is asked only for the key it holds.
-    if (move.VaryLineKey() != key) return false;
-    return !move.Traced() || move.Get_VaryLineKey() == key;
-}
-
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     if (!move || !game_) return nullptr;
     std::string key = const_cast<chess::CMoveDetail*>(move)->Get_VaryLineKey();
@@ -264,8 +258,9 @@ void CMovelist::add_move_variation() {
     CMovecell& spawn = *at(s, c);
     chess::CMoveDetail& move = *last_move_detail_;
     spawn.Let_Text(MoveText(move));
-    // The raw list's spawn cell holds the caller's record itself.
-    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : move.CopyObject());
+    // The raw list's spawn cell holds the caller's record itself, the editor's as a move's
+    // cell does.
+    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : take_record(move.Traced()));
     spawn.Let_Bold(HasComment(move, move.Traced()));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
@@ -278,7 +273,7 @@ void CMovelist::add_move_variation() {
         key = game_->Get_UniqueKey();
         first->Let_VaryLineKey(key);
     }
-    imlline* line = game_->GamelineKeyToObject(key);
+    imlline* line = trip_list_ ? trip_list_->Get_Gameline() : game_->GamelineKeyToObject(key);
     if (!line) line = game_->CreateGameLine(key);
     if (!line) return;
     if (viewer_)
@@ -298,7 +293,7 @@ void CMovelist::add_move_variation() {
             list->AddRecord(*first);
         }
     }
-    if (CMovelist* vary = quiet_trip_list(line))
+    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line))
         visit_and_return(*vary);
     else
         game_->SelectGameLineByObject(line, !viewer_);

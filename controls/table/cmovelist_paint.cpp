@@ -97,6 +97,13 @@ template <class Visit> void CMovelist::for_owed_unwritten(Visit&& visit) {
             if (CMovecell* cell = cells_[i].get()) visit(*cell);
 }
 
+void CMovelist::clear_changes() {
+    const size_t places = std::min(size_t(LastGridRow()) * 3 + size_t(LastGridCol()) + 1,
+                                   table_rows_ < 0 ? size_t(0) : size_t(table_rows_) * 3);
+    for (size_t i = 0; i < places; ++i)
+        if (CMovecell* cell = cells_[i].get()) cell->Let_Changed(false);
+}
+
 void CMovelist::pay_place(int32_t row, int32_t col, const CMovecell* cell) {
     // A cell away from its place: the whole repaint at once.
     if (cell && at(row, col) != cell) {

@@ -11,6 +11,7 @@
 #include "controls/table/movelist_impl.h"
 
 #include "chess/cmovedetail.h"
+#include "common/scopedvalue.h"
 #include "grid/gridmodel.h"
 
 namespace table {
@@ -22,7 +23,7 @@ bool CMovelist::loading_quietly() {
 
 CMovelist* CMovelist::quiet_trip_list(imlline* line) {
     if (!line || !loading_quietly() || !gameline_ || gameline_ != link_.get() || in_select_cell_ ||
-        game_->Get_CurrentGameLine() != gameline_ || line->Get_IsMain())
+        game_->Get_CurrentGameLine() == line || line->Get_IsMain())
         return nullptr;
     ui::FlexGridModel* g = grid();
     if (!g || display_off() || g->FixedRows() != 1 || game_->Get_CommentChanged()) return nullptr;
@@ -40,13 +41,19 @@ CMovelist* CMovelist::quiet_trip_list(imlline* line) {
 }
 
 void CMovelist::visit_and_return(CMovelist& vary) {
-    // The variation's repaint drops the one owed and owes its own; its home cell's selection
-    // lays out its first row (the cells it changes written first, as owed) and leads back:
-    // this list's repaint drops the variation's and owes its own. The spawn cell, selected
-    // last, is not selected again; then the top row is kept, as leaving a line keeps it.
+    // The variation's repaint drops the one owed and owes its own, which the way back drops
+    // untouched: its cells are left unmarked, but for those its home cell's selection changes
+    // as it lays out the first row.
     vary.settle_grid(false);
-    vary.owe_paint(*grid());
+    vary.clear_changes();
     vary.lay_out_first_row(false);
+    if (game_->Get_CurrentGameLine() != gameline_) {
+        // The way back makes this line current, as it would from the variation.
+        game_->SelectGameLineByObject(gameline_, !viewer_);
+        return;
+    }
+    // This list's repaint drops the variation's and owes its own; the spawn cell, selected
+    // last, is not selected again. The top row is kept, as leaving a line keeps it.
     guarded("RestoreGrid", [&] { restore_grid(false); });
     SaveTopRow();
 }
@@ -59,12 +66,17 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
         first->VaryLineKey().empty() || first->Get_MoveColor() != (c == 1 ? kWhite : kBlack))
         return false;
     // The move is entered through the quiet visit, or not at all this way.
-    if (!quiet_trip_list(game_->GamelineKeyToObject(first->VaryLineKey()))) return false;
+    CMovelist* vary = quiet_trip_list(game_->GamelineKeyToObject(first->VaryLineKey()));
+    if (!vary) return false;
     guarded(threat ? "InsertThreat" : "InsertVariation", [&] {
-        if (!open_spawn(r, c, threat)) return;
+        // The visit drops the repaint owed: the cells the spawn rows change need not be
+        // written first. The spawn's own start record would be replaced by the first move's.
+        settle_grid(false);
+        if (!open_spawn(r, c, threat, false)) return;
         current_row_ = spawn_row_;
         current_col_ = spawn_col_;
     });
+    common::ScopedValue<CMovelist*> trip(trip_list_, vary);
     added = TakeRecord(first);
     return true;
 }

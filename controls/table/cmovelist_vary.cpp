@@ -20,7 +20,7 @@ void CMovelist::insert_variation(bool threat) {
     int32_t r = current_row_, c = current_col_;
     if (r > 0 && c > 0 && game_) {
         SelectCell(r, c);
-        if (open_spawn(r, c, threat)) {
+        if (open_spawn(r, c, threat, true)) {
             RestoreGrid();
             SelectCell(spawn_row_, spawn_col_);
         }
@@ -28,7 +28,7 @@ void CMovelist::insert_variation(bool threat) {
     if (!viewer_ && game_ && !game_->Get_PGNLoading()) BVaryTest::VaryTest(*game_);
 }
 
-bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat) {
+bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat, bool start) {
     int32_t kind = kind_at(r, c);
     int32_t s = r;
     if (kind == ctMove) {
@@ -50,7 +50,7 @@ bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat) {
     } else {
         return false;
     }
-    CMovecell* source = s >= 1 ? at(s, c) : nullptr;
+    CMovecell* source = start && s >= 1 ? at(s, c) : nullptr;
     if (source && source->Get_MoveDetail()) {
         chess::CMoveDetail& from = *source->Get_MoveDetail();
         auto start = std::make_shared<chess::CMoveDetail>();
@@ -174,11 +174,6 @@ void CMovelist::set_cell_empty(int32_t row, int32_t col) {
     cell_create(row, col);
     at(row, col)->Let_CellType(ctHeader);
     at(row, col)->Let_Text("empty");
-}
-
-bool CMovelist::is_empty_variation(int32_t row, int32_t col) {
-    CMovecell* cell = at(row, col);
-    return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
 }
 
 void CMovelist::DeleteVariation() {
