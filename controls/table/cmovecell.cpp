@@ -35,7 +35,7 @@ int16_t CellAlignmentOf(int32_t cellType) {
     }
 }
 
-void CMovecell::changing() {
+inline void CMovecell::changing() {
     if (list_) list_->CellChanging(*this);
 }
 
@@ -93,7 +93,7 @@ void CMovecell::Let_Text(std::string&& text) {
     changed_ = true;
 }
 
-void CMovecell::Let_Move(std::string_view san, std::string_view opinion,
+void CMovecell::Let_Move(const std::string& san, const std::string& opinion,
                          std::shared_ptr<chess::CMoveDetail> move, bool bold) {
     const bool sameText = text_.size() == san.size() + opinion.size() &&
                           std::string_view(text_).starts_with(san) &&
@@ -104,8 +104,8 @@ void CMovecell::Let_Move(std::string_view san, std::string_view opinion,
         changed_ = true;
     }
     if (!sameText) {
-        text_.assign(san);
-        if (!opinion.empty()) text_.append(opinion);
+        text_ = san;
+        if (!opinion.empty()) text_ += opinion;
         is_null_move_ = text_ == "nul";
     }
     cell_type_ = ctMove;

@@ -90,7 +90,7 @@ public:
     void Let_TextAndType(std::string_view text, int32_t cellType);
     // A move's cell in one step, as Let_Text(san + opinion), Let_CellType(ctMove),
     // Let_MoveDetail and Let_Bold leave it; the text is written in place.
-    void Let_Move(std::string_view san, std::string_view opinion,
+    void Let_Move(const std::string& san, const std::string& opinion,
                   std::shared_ptr<chess::CMoveDetail> move, bool bold);
 
     // Drops the list reference and frees the move record.

@@ -72,6 +72,7 @@ public:
     void Initialize(imlline& line);
     void FreeObjects() override;
     void ClearMovelist() override;
+    void ClearMovelistAgain() override;
     void InitFirstRow() override;
     void RestoreGrid() override;
     // The repaint a load put off (RestoreGrid while loading), done now.
@@ -83,7 +84,10 @@ public:
         if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
             pay_place(row, col, &cell);
     }
-    void UpdateGrid();
+    void UpdateGrid() {
+        // A move entered quietly has nothing to update.
+        if (!entering_quietly_) update_grid();
+    }
     void SaveTopRow() override;
     imlline* Get_Gameline() const { return gameline_; }
     // The link the list made to a chess model's line; nullptr when bound otherwise.
@@ -145,7 +149,12 @@ protected:
 
 private:
     // Store.
-    CellRef& slot(int32_t row, int32_t col);
+    CellRef& slot(int32_t row, int32_t col) {
+        if (row < 0 || row >= table_rows_ || col < 0 || col > 2) no_slot();
+        return cells_[size_t(row) * 3 + size_t(col)];
+    }
+    // Raises the subscript error of a place outside the table.
+    [[noreturn]] void no_slot();
     CMovecell* at(int32_t row, int32_t col) {
         if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
         return cells_[size_t(row) * 3 + size_t(col)].get();
@@ -191,8 +200,15 @@ private:
     void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
+    void update_grid();
     void set_header_row();
     void clear_rows();
+    // UpdateGrid's repaint; true when its selection of the current cell follows.
+    bool repaint_grid();
+    // Whether a clear's selection of the home cell repeats, unheard, the one the clear
+    // before made, with nothing changed since (before: asked before the clear, else after
+    // its repaint).
+    bool home_selected_unheard(bool before);
     template <class Body> void guarded(const char* procedure, Body&& body);
     template <class R, class Body> R guarded(const char* procedure, R result, Body&& body);
 
@@ -228,7 +244,11 @@ private:
     // quiet load shows nothing of it.
     void select_entered(int32_t row, int32_t col);
     // True when a selection would lay out nothing of the first row.
-    bool first_row_laid_out();
+    bool first_row_laid_out() {
+        return first_row_ready_ &&
+               (first_move_added_ || (first_move_color_ == gameline_->Get_FirstMoveColor() &&
+                                      first_move_number_ == gameline_->Get_FirstMoveNumber()));
+    }
     // The first row's layout a selection makes first (InitFirstRow when it is due).
     void lay_out_first_row(bool shown);
     void select_cell_home();
@@ -257,7 +277,10 @@ private:
     void delete_move_black(int32_t row);
     void delete_walk(int32_t row, int32_t col);
     void clear_variations();
-    bool is_empty_variation(int32_t row, int32_t col);
+    bool is_empty_variation(int32_t row, int32_t col) {
+        CMovecell* cell = at(row, col);
+        return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
+    }
     // The spawn rows at the move or spawn cell (r, c) and, with start, the record the spawn
     // starts from; false where that cell opens none.
     bool open_spawn(int32_t r, int32_t c, bool threat, bool start);
@@ -285,6 +308,8 @@ private:
     // Selections begun in any list; the number of this list's last one and the cell it asked.
     static inline uint64_t selections_ = 0;
     uint64_t last_selection_ = 0;
+    // The selections begun when the last ClearMovelist ended.
+    uint64_t cleared_at_ = UINT64_MAX;
     int32_t selected_row_ = -1, selected_col_ = -1;
     const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one

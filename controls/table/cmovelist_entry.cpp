@@ -46,12 +46,6 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
     line.Let_BoardImage(move.Get_BeforeImage());
 }
 
-bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
-    // The key in place first: a traced record is asked only for the key it holds.
-    if (move.VaryLineKey() != key) return false;
-    return !move.Traced() || move.Get_VaryLineKey() == key;
-}
-
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     if (!move || !game_) return nullptr;
     std::string key = const_cast<chess::CMoveDetail*>(move)->Get_VaryLineKey();

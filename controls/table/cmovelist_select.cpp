@@ -68,12 +68,6 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
     });
 }
 
-bool CMovelist::first_row_laid_out() {
-    return first_row_ready_ &&
-           (first_move_added_ || (first_move_color_ == gameline_->Get_FirstMoveColor() &&
-                                  first_move_number_ == gameline_->Get_FirstMoveNumber()));
-}
-
 void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     if (!gameline_ || !game_) return; // not bound to a line yet
     last_selection_ = selections_;
@@ -203,7 +197,11 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
             gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
         }
-        game_->Let_CommentBoxText(move->Traced() ? move->Get_Comment() : move->Comment());
+        // The comment in place unless traced (a conditional of the two would copy it).
+        if (move->Traced())
+            game_->Let_CommentBoxText(move->Get_Comment());
+        else
+            game_->Let_CommentBoxText(move->Comment());
     } else {
         if (!viewer_ && !loading) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));

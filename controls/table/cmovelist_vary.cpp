@@ -176,11 +176,6 @@ void CMovelist::set_cell_empty(int32_t row, int32_t col) {
     at(row, col)->Let_Text("empty");
 }
 
-bool CMovelist::is_empty_variation(int32_t row, int32_t col) {
-    CMovecell* cell = at(row, col);
-    return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
-}
-
 void CMovelist::DeleteVariation() {
     guarded("DeleteVariation", [&] {
         CMovecell* spawn = Get_SelectedCell();

@@ -4,6 +4,7 @@
 #include "controls/table/cmovelist.h"
 
 #include "chess/bstatic.h"
+#include "chess/cmovedetail.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -41,7 +42,11 @@ bool HasComment(chess::CMoveDetail& move, bool traced);
 // where its image would hold the same (untraced, shortcuts on); else from the image.
 void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move);
 // Whether the move starts the variation of that key.
-bool StartsLine(chess::CMoveDetail& move, const std::string& key);
+inline bool StartsLine(chess::CMoveDetail& move, const std::string& key) {
+    // The key in place first: a traced record is asked only for the key it holds.
+    if (move.VaryLineKey() != key) return false;
+    return !move.Traced() || move.Get_VaryLineKey() == key;
+}
 
 // Untraced, the module's name is asked for only when an error is reported.
 template <class Body> void CMovelist::guarded(const char* procedure, Body&& body) {
