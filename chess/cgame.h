@@ -140,6 +140,8 @@ public:
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);
     void DeleteGameLine(const std::shared_ptr<cgameline>& line);
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
+    // Whether MoveSelectChange reaches a handler of the control's.
+    bool Get_MoveSelectedHeard();
     void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                   const std::string& targetSquare, const std::string& targetMan);
     void AddNullMove();
@@ -188,6 +190,8 @@ private:
     CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
           std::shared_ptr<isoftgrid> softGrid);
     void renumber();
+    // DeleteGameLine; cleared: the line's list was cleared just before.
+    void delete_line(const std::shared_ptr<cgameline>& line, bool cleared);
     int32_t find_line(const std::string& key);
     // The repaints the lists put off while a load ran.
     void finish_paints();

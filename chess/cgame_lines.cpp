@@ -236,11 +236,20 @@ void CGame::KeepBoard(std::shared_ptr<CBoard> board) {
 }
 
 void CGame::DeleteGameLine(const std::shared_ptr<cgameline>& line) {
+    delete_line(line, false);
+}
+
+void CGame::delete_line(const std::shared_ptr<cgameline>& line, bool cleared) {
     common::Guarded(Tracer(), kModule, "DeleteGameLine", [&] {
         if (!line) return;
         // Keeps the line alive while its sublines go.
         std::shared_ptr<cgameline> keep = line;
-        if (keep->Get_MoveList()) keep->Get_MoveList()->ClearMovelist();
+        if (std::shared_ptr<imovelist> list = keep->Get_MoveList()) {
+            if (cleared)
+                list->ClearMovelistAgain();
+            else
+                list->ClearMovelist();
+        }
         if (keep->Get_RawMoveList()) keep->Get_RawMoveList()->ClearMovelist();
         size_t at = 0;
         for (size_t p = 1; p < lines_.size() && !at; ++p)
@@ -290,12 +299,14 @@ void CGame::ClearGame() {
                     board->ResetHighlight();
                 board->ClearBoard();
             }
-            if (main->Get_MoveList()) main->Get_MoveList()->ClearMovelist();
+            const bool listed = main->Get_MoveList() != nullptr;
+            if (listed) main->Get_MoveList()->ClearMovelist();
             if (viewer_) {
                 if (main->Get_RawMoveList()) main->Get_RawMoveList()->ClearMovelist();
                 if (tbl_ && tbl_->Get_TblGrid()) tbl_->Get_TblGrid()->Let_MoveGridRow(1);
             }
-            DeleteGameLine(main);
+            // The viewer's grid has moved on since the list was cleared.
+            delete_line(main, listed && !viewer_);
         }
         // Lines no move list reaches are untied too.
         for (size_t p = 1; p < lines_.size(); ++p)
@@ -384,6 +395,10 @@ void CGame::DeletePrevious(int32_t lRow, int32_t lPrevious) {
                            kernel::vbExclamation);
         },
         lRow, lPrevious);
+}
+
+bool CGame::Get_MoveSelectedHeard() {
+    return control_ && control_->Get_MoveSelectedHeard();
 }
 
 void CGame::MoveSelectChange(int32_t& lRow, int32_t& lCol) {

@@ -27,6 +27,9 @@ public:
     virtual void Let_GameMode(int32_t mode) = 0;
     // Raises MoveSelected with the selected cell.
     virtual void MoveSelectChange(int32_t& row, int32_t& col) = 0;
+    // Whether MoveSelected reaches a handler: a selection no one hears may be left out where
+    // it repeats the one just made and would show nothing new.
+    virtual bool Get_MoveSelectedHeard() { return true; }
     // The control's own trace writer; nullptr: the process-wide one.
     virtual common::cdebug* Get_Tracer() { return nullptr; }
     // A new move list for a line; nullptr: the line has none.

@@ -46,6 +46,8 @@ public:
     // Deletes the lines named by its spawn cells (CGame::DeleteGameLine), then empties the
     // list back to its header row and repaints the grid.
     virtual void ClearMovelist() = 0;
+    // ClearMovelist of a list whose last step was ClearMovelist, nothing shown since.
+    virtual void ClearMovelistAgain() { ClearMovelist(); }
     virtual void RestoreGrid() = 0;
     // Once a load is over: the repaint RestoreGrid put off while it ran, if any.
     virtual void FinishPaint() {}

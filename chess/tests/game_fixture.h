@@ -336,6 +336,7 @@ struct Control : igamecontrol {
     int ChangedEvents = 0;
     std::vector<int32_t> ModeEvents;
     std::vector<std::string> Selections; // "row,col"
+    bool HearsSelections = true;         // whether the host has a MoveSelected handler
     common::cdebug* Tracer = nullptr;
     NewGameDialog Dialog; // the values every New Game dialog answers with
     std::shared_ptr<ipgnfile> PGNFile;
@@ -354,6 +355,7 @@ struct Control : igamecontrol {
     void MoveSelectChange(int32_t& r, int32_t& c) override {
         Selections.push_back(std::to_string(r) + "," + std::to_string(c));
     }
+    bool Get_MoveSelectedHeard() override { return HearsSelections; }
     common::cdebug* Get_Tracer() override { return Tracer; }
     std::shared_ptr<imovelist> NewMovelist() override { return std::make_shared<GridList>(); }
     std::shared_ptr<ipgnfile> NewPGNFile() override { return PGNFile; }

@@ -103,6 +103,7 @@ public:
 
     // Internal members (the game and the tables call them).
     void MoveSelectChange(int32_t& row, int32_t& col) override;
+    bool Get_MoveSelectedHeard() override { return static_cast<bool>(OnMoveSelected); }
     void Let_GameChanged(bool changed) override;
     int32_t Get_ctlLeft() { return 0; }
     int32_t Get_ctlTop() { return 0; }

@@ -238,6 +238,39 @@ void CMovelist::ClearMovelist() {
         clear_rows();
         UpdateGrid();
     });
+    cleared_at_ = selections_;
+}
+
+// The clear finds nothing to clear and the repaint nothing to write; the selection of the
+// home cell it ends with is made again only when someone hears it or it could show
+// something new.
+void CMovelist::ClearMovelistAgain() {
+    if (!home_selected_unheard(true)) {
+        ClearMovelist();
+        return;
+    }
+    guarded("ClearMovelist", [&] {
+        clear_variations();
+        clear_rows();
+        guarded("UpdateGrid", [&] {
+            if (repaint_grid() && !home_selected_unheard(false))
+                SelectCell(current_row_, current_col_);
+        });
+    });
+    cleared_at_ = selections_;
+}
+
+bool CMovelist::home_selected_unheard(bool before) {
+    if (before)
+        return load_shortcuts_ && !viewer_ && game_ && gameline_ && cleared_at_ == selections_ &&
+               last_selection_ == selections_ && selected_row_ == 0 && selected_col_ == 0 &&
+               !pgn_loading() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing() &&
+               !game_->Get_MoveSelectedHeard();
+    // Where the selection would leave the grid's cursor and top row, and no comment to keep.
+    ui::FlexGridModel& g = *grid();
+    return current_row_ == 0 && current_col_ == 0 && !display_off() &&
+           !game_->Get_CommentChanged() && g.Row() == 0 && g.Col() == 0 &&
+           (g.Rows() < 2 || g.TopRow() == 1);
 }
 
 void CMovelist::InitFirstRow() {
@@ -292,20 +325,21 @@ void CMovelist::update_grid() {
     // Under a load there is nothing to update: unless traced, the call ends here.
     if (pgn_loading() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) return;
     guarded("UpdateGrid", [&] {
-        if (!game_ || game_->Get_PGNLoading() || !is_current_line() || !grid()) return;
-        Let_GridRows(grid_rows_);
-        if (display_off()) {
-            if (grid_rows_ >= 2) SelectCell(current_row_, current_col_);
-            return;
-        }
-        if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
-        if (grid_rows_ < 2) return;
-        // The viewer's cells reach the off-screen grid only through RestoreGrid.
-        settle_grid(true);
-        if (!viewer_) paint(*grid(), Paint::Changed);
-        grid()->Refresh();
-        SelectCell(current_row_, current_col_);
+        if (repaint_grid()) SelectCell(current_row_, current_col_);
     });
+}
+
+bool CMovelist::repaint_grid() {
+    if (!game_ || game_->Get_PGNLoading() || !is_current_line() || !grid()) return false;
+    Let_GridRows(grid_rows_);
+    if (display_off()) return grid_rows_ >= 2;
+    if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
+    if (grid_rows_ < 2) return false;
+    // The viewer's cells reach the off-screen grid only through RestoreGrid.
+    settle_grid(true);
+    if (!viewer_) paint(*grid(), Paint::Changed);
+    grid()->Refresh();
+    return true;
 }
 
 void CMovelist::SaveTopRow() {

@@ -72,6 +72,7 @@ public:
     void Initialize(imlline& line);
     void FreeObjects() override;
     void ClearMovelist() override;
+    void ClearMovelistAgain() override;
     void InitFirstRow() override;
     void RestoreGrid() override;
     // The repaint a load put off (RestoreGrid while loading), done now.
@@ -202,6 +203,12 @@ private:
     void update_grid();
     void set_header_row();
     void clear_rows();
+    // UpdateGrid's repaint; true when its selection of the current cell follows.
+    bool repaint_grid();
+    // Whether a clear's selection of the home cell repeats, unheard, the one the clear
+    // before made, with nothing changed since (before: asked before the clear, else after
+    // its repaint).
+    bool home_selected_unheard(bool before);
     template <class Body> void guarded(const char* procedure, Body&& body);
     template <class R, class Body> R guarded(const char* procedure, R result, Body&& body);
 
@@ -301,6 +308,8 @@ private:
     // Selections begun in any list; the number of this list's last one and the cell it asked.
     static inline uint64_t selections_ = 0;
     uint64_t last_selection_ = 0;
+    // The selections begun when the last ClearMovelist ended.
+    uint64_t cleared_at_ = UINT64_MAX;
     int32_t selected_row_ = -1, selected_col_ = -1;
     const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one

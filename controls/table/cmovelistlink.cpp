@@ -317,6 +317,11 @@ void cgamelink::MoveSelectChange(int32_t& row, int32_t& col) {
     if (std::shared_ptr<chess::CGame> g = game()) g->MoveSelectChange(row, col);
 }
 
+bool cgamelink::Get_MoveSelectedHeard() {
+    chess::CGame* g = peek();
+    return g && g->Get_MoveSelectedHeard();
+}
+
 std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {
     std::shared_ptr<chess::CGame> g = game();
     auto* dialog = g ? dynamic_cast<imlopinion*>(g->Get_quillpad()) : nullptr;

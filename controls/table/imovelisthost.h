@@ -109,6 +109,8 @@ public:
 
     // Raises MoveSelected to the host.
     virtual void MoveSelectChange(int32_t& row, int32_t& col) = 0;
+    // Whether MoveSelected reaches a handler of the host's.
+    virtual bool Get_MoveSelectedHeard() { return true; }
     // The opinion dialog: the text typed (at most 5 characters) or, when cancelled, the
     // text given, cut to 5 characters.
     virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;

@@ -114,6 +114,7 @@ public:
     void Let_GameChanged(bool c) override { changed = c; }
     void Let_GameMode(int32_t mode) override { modes.push_back(mode); }
     void MoveSelectChange(int32_t&, int32_t&) override {}
+    bool Get_MoveSelectedHeard() override { return false; }
     std::shared_ptr<chess::imovelist> NewMovelist() override {
         auto list = std::make_shared<SimpleMovelist>();
         list->refuse_after = refuse_after;

@@ -60,21 +60,29 @@ void FlexGridModel::SetRows(int32_t rows) {
     if (rows < fixedRows_ || rows < 0) kernel::Raise(30009, kSource, "Invalid Row value");
     if (rows == Rows()) return;
     // Rows taken off stay where they are, emptied, for the rows added later: a table cut back
-    // and filled again makes no new cells.
-    for (int32_t r = rows; r < live_rows_; ++r) {
-        RowData& row = rows_[size_t(r)];
-        row.Height = -1;
-        for (Cell& c : row.Cells) {
-            c.Text.clear();
-            if (c.Format) *c.Format = CellFormat{};
-        }
-    }
+    // and filled again makes no new cells and moves no rows.
+    for (int32_t r = rows; r < live_rows_; ++r)
+        empty_row(rows_[size_t(r)]);
     if (size_t(rows) > rows_.size()) rows_.resize(size_t(rows));
     for (int32_t r = live_rows_; r < rows; ++r)
         rows_[size_t(r)].Cells.resize(cols_);
     live_rows_ = rows;
     clampCurrent();
     notify(Change::Structure);
+}
+
+void FlexGridModel::empty_row(RowData& row) {
+    row.Height = -1;
+    for (Cell& c : row.Cells) {
+        c.Text.clear();
+        if (c.Format) *c.Format = CellFormat{};
+    }
+}
+
+void FlexGridModel::RefillRows(int32_t keep, int32_t rows) {
+    // The rows cut off stay in place, emptied, and stand for the rows added again.
+    SetRows(keep);
+    SetRows(rows);
 }
 
 void FlexGridModel::SetCols(int32_t cols) {

@@ -50,6 +50,8 @@ public:
     // Row and column counts; growing adds empty cells, shrinking drops what lies beyond.
     int32_t Rows() const { return live_rows_; }
     void SetRows(int32_t rows);
+    // SetRows(keep), then SetRows(rows): a table cut back and written anew.
+    void RefillRows(int32_t keep, int32_t rows);
     int32_t Cols() const { return cols_; }
     void SetCols(int32_t cols);
     int32_t FixedRows() const { return fixedRows_; }
@@ -168,6 +170,8 @@ private:
     CellFormat& currentFormat();
     const CellFormat* currentFormatOrNull() const;
     void clampCurrent();
+    // A row as rows cut off are kept: no text, default formats and height.
+    static void empty_row(RowData& row);
     void notify(Change c);
 
     int32_t cols_ = 2;

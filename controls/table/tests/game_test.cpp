@@ -369,6 +369,15 @@ TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// Each step of a run that takes the shortcuts leaves what the same step of the general run
+// leaves.
+void ExpectSameSteps(const std::vector<std::string>& shortcuts,
+                     const std::vector<std::string>& general) {
+    ASSERT_EQ(shortcuts.size(), general.size());
+    for (size_t i = 0; i < general.size(); ++i)
+        EXPECT_EQ(shortcuts[i], general[i]) << "step " << i;
+}
+
 // A variation's start under a load takes its shortcut (the spawn opened and filled, the
 // line visited, in fewer steps); loads cut off at every step leave what the general steps
 // leave: variations at White and Black moves, several at one move, nested ones, threats,
@@ -405,10 +414,7 @@ TEST_F(GameLines, VariationStartsLeaveWhatTheGeneralStepsLeave) {
         return seen;
     };
     const std::vector<std::string> general = run(false);
-    const std::vector<std::string> shortcuts = run(true);
-    ASSERT_EQ(shortcuts.size(), general.size());
-    for (size_t i = 0; i < general.size(); ++i)
-        EXPECT_EQ(shortcuts[i], general[i]);
+    ExpectSameSteps(run(true), general);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
@@ -418,6 +424,57 @@ std::vector<std::string> cancel_pin_games() {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return pgn::testing::SplitGames(bytes.str());
+}
+
+// A host that hears no selection is not told of the home cell again when a game is cleared:
+// the clear's second selection of it, which would show nothing new, is left out. Loads and
+// clears, after walks into variations, along the main line and with a comment typed, leave
+// the lines, grid, boards, comment box and its edit flag as the general steps leave them;
+// a host that hears the selections is told of both.
+TEST_F(GameLines, AnUnheardClearLeavesWhatTheGeneralStepsLeave) {
+    const std::vector<std::string> games = cancel_pin_games();
+    ASSERT_FALSE(games.empty());
+    UseCancellingLoader(*game, control);
+    control.HearsSelections = false;
+    auto state = [&] {
+        return Describe(*game, *face, true) + "box changed " + std::to_string(face->boxChanged) +
+               '\n';
+    };
+    auto run = [&](bool shortcuts) {
+        std::vector<std::string> seen;
+        game->ClearGame();
+        for (size_t g = 0; g < games.size(); ++g) {
+            seen.push_back(
+                CutLoad(*game, *face, control, games[g], g % 7 == 3 ? 40 : 0, shortcuts));
+            CMovelist::Let_LoadShortcuts(shortcuts);
+            CMovelist& main = List("MAIN");
+            if (g % 4 == 1) main.MoveLast();
+            if (g % 4 == 2)
+                for (int32_t r = 1; r < main.Get_GridRows(); ++r)
+                    if (main.MoveCell(r, 1)->Get_CellType() == chess::ctSpawn) {
+                        main.SelectCell(r, 1);
+                        break;
+                    }
+            if (g % 3 == 0) {
+                face->box = "typed " + std::to_string(g);
+                face->boxChanged = true;
+            }
+            seen.push_back("walked\n" + state());
+            game->ClearGame();
+            CMovelist::Let_LoadShortcuts(true);
+            seen.push_back("cleared\n" + state());
+        }
+        return seen;
+    };
+    const std::vector<std::string> general = run(false);
+    ExpectSameSteps(run(true), general);
+    // Heard, both selections of the home cell reach the host.
+    control.HearsSelections = true;
+    CutLoad(*game, *face, control, games[0], 0, true);
+    control.Selections.clear();
+    game->ClearGame();
+    EXPECT_EQ(control.Selections, (std::vector<std::string>{"0,0", "0,0"}));
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
 // A traced game takes every general step of making, showing and clearing lines and their
@@ -452,10 +509,7 @@ TEST_F(GameLines, TracedLoadsAndClearsLeaveWhatUntracedOnesLeave) {
         return seen;
     };
     const std::vector<std::string> general = run(true);
-    const std::vector<std::string> shortcuts = run(false);
-    ASSERT_EQ(general.size(), shortcuts.size());
-    for (size_t i = 0; i < general.size(); ++i)
-        EXPECT_EQ(shortcuts[i], general[i]) << "step " << i;
+    ExpectSameSteps(run(false), general);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 

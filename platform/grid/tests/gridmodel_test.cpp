@@ -404,3 +404,87 @@ TEST(GridText, FoldCaseAndLeadingNumber) {
         EXPECT_EQ(whole, c.whole) << c.text;
     }
 }
+
+// Cutting a grid back and refilling it in one step leaves what the two SetRows calls leave:
+// texts, formats, heights, the current cell, selection and top row, and the notices, each
+// with the rows a view sees then.
+TEST(FlexGridModel, RefillRowsLeavesWhatTwoSetRowsLeave) {
+    // A view (or none) that notes each notice, and the row count a view would see with it.
+    struct Watched : FlexGridModel {
+        void changed(Change c) override {
+            notices += std::to_string(int(c)) + (viewed ? std::to_string(Rows()) : "") + ' ';
+        }
+        bool viewed = false;
+        std::string notices;
+    };
+    auto describe = [](Watched& g) {
+        std::string out = std::to_string(g.Rows()) + ' ' + std::to_string(g.Row()) + ',' +
+                          std::to_string(g.Col()) + ' ' + std::to_string(g.RowSel()) + ',' +
+                          std::to_string(g.ColSel()) + " top " + std::to_string(g.TopRow()) + ' ' +
+                          g.notices + '\n';
+        const int32_t row = g.Row(), col = g.Col();
+        for (int32_t r = 0; r < g.Rows(); ++r) {
+            out += std::to_string(g.RowHeight(r));
+            for (int32_t c = 0; c < g.Cols(); ++c) {
+                g.SetRow(r);
+                g.SetCol(c);
+                out += ' ' + g.Text() + '~' + std::to_string(g.CellAlignment()) +
+                       std::to_string(g.CellFontBold());
+            }
+            out += '\n';
+        }
+        g.SetRow(row);
+        g.SetCol(col);
+        return out;
+    };
+    std::mt19937 random(20270101);
+    for (int32_t i = 0; i < 300; ++i) {
+        // The same grid twice: rows written, some formatted, some cut off before.
+        const int32_t rows = 1 + int32_t(random() % 12), cut = 1 + int32_t(random() % 12);
+        const int32_t keep = int32_t(random() % 4), again = int32_t(random() % 14);
+        const bool redraw = random() % 2 != 0, viewed = random() % 2 != 0;
+        const int32_t row = int32_t(random() % 16), col = int32_t(random() % 3);
+        Watched grids[2];
+        for (Watched& g : grids) {
+            g.viewed = viewed;
+            g.SetCols(3);
+            g.SetRows(rows);
+            for (int32_t r = 0; r < rows; ++r)
+                for (int32_t c = 0; c < 3; ++c) {
+                    g.SetRow(r);
+                    g.SetCol(c);
+                    g.SetText("r" + std::to_string(r) + "c" + std::to_string(c));
+                    if ((r + c) % 3 == 0) g.SetCellFontBold(true);
+                    if ((r * c) % 4 == 1) g.SetCellAlignment(flexAlignRightCenter);
+                }
+            if (rows > 2) g.SetRowHeight(rows - 1, 500);
+            g.SetRows(cut);
+            g.SetRows(rows);
+            g.SetRow(std::min(row, g.Rows() - 1));
+            g.SetCol(col);
+            g.SetTopRow(row);
+            g.SetRedraw(redraw);
+            g.notices.clear();
+        }
+        std::string outcome[2];
+        for (int32_t way = 0; way < 2; ++way) {
+            Watched& g = grids[way];
+            try {
+                if (way == 0) {
+                    g.SetRows(keep);
+                    g.SetRows(again);
+                } else {
+                    g.RefillRows(keep, again);
+                }
+                outcome[way] = "done";
+            } catch (const kernel::RuntimeError& e) {
+                outcome[way] = e.what();
+            }
+            g.SetRedraw(true);
+            outcome[way] += '\n' + describe(g);
+        }
+        EXPECT_EQ(outcome[1], outcome[0])
+            << "rows " << rows << " cut " << cut << " keep " << keep << " again " << again
+            << " redraw " << redraw << " viewed " << viewed;
+    }
+}
