@@ -54,9 +54,9 @@ void CMovelist::restore_grid(bool select) {
     }
     // Only a line with move rows writes the first row again.
     settle_grid(grid_rows_ < 2);
-    grid()->SetRows(1);
+    // The table is sized before the grid is cut back to its header and refilled.
     Let_GridRows(grid_rows_);
-    if (grid()->Rows() != grid_rows_) grid()->SetRows(grid_rows_);
+    grid()->RefillRows(1, grid_rows_);
     if (grid_rows_ < 2) return;
     // A traced repaint is written at once.
     if (!viewer_ && game_->Get_PGNLoading() &&

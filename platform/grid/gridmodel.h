@@ -48,8 +48,10 @@ public:
     FlexGridModel& operator=(const FlexGridModel&) = delete;
 
     // Row and column counts; growing adds empty cells, shrinking drops what lies beyond.
-    int32_t Rows() const { return int32_t(rows_.size()); }
+    int32_t Rows() const { return live_rows_; }
     void SetRows(int32_t rows);
+    // SetRows(keep), then SetRows(rows): a table cut back and written anew.
+    void RefillRows(int32_t keep, int32_t rows);
     int32_t Cols() const { return cols_; }
     void SetCols(int32_t cols);
     int32_t FixedRows() const { return fixedRows_; }
@@ -156,7 +158,10 @@ protected:
     void checkRow(int32_t row) const;
     void checkCol(int32_t col) const;
 
+    // The rows; past Rows() the ones taken off, emptied, kept for the rows added later (a
+    // format left in them holds only defaults).
     std::vector<RowData> rows_;
+    int32_t live_rows_ = 0;
     std::vector<int32_t> colWidth_;
     std::vector<int32_t> colAlignment_;
 
@@ -165,6 +170,8 @@ private:
     CellFormat& currentFormat();
     const CellFormat* currentFormatOrNull() const;
     void clampCurrent();
+    // A row as rows cut off are kept: no text, default formats and height.
+    static void empty_row(RowData& row);
     void notify(Change c);
 
     int32_t cols_ = 2;
@@ -178,8 +185,6 @@ private:
     int32_t selectionMode_ = flexSelectionFree;
     bool redraw_ = true;
     bool pending_ = false;
-    // Emptied rows kept for reuse (SetRows); a format left in them holds only defaults.
-    std::vector<RowData> spare_;
 };
 
 } // namespace ui

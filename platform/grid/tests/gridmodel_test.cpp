@@ -91,6 +91,100 @@ TEST(FlexGridModel, RowsAddedAgainComeBackWithoutTheirOldContent) {
         }
 }
 
+// Random runs of row changes (cut back, grown again, rows added at the end or between,
+// removed, columns changed) with texts, heights and formats written between them leave the
+// grid as a plain table of the same changes: rows that come back hold nothing of before.
+TEST(FlexGridModel, RowChangesLeaveWhatAPlainTableLeaves) {
+    struct Row {
+        std::vector<std::string> texts;
+        int32_t height = -1;
+        std::vector<int8_t> bold; // -1: the grid font's
+    };
+    std::mt19937 rng(20270104);
+    auto pick = [&](int32_t n) { return int32_t(rng() % uint32_t(n)); };
+    for (int32_t run = 0; run < 60; ++run) {
+        FlexGridModel g;
+        std::vector<Row> plain(2, Row{{"", ""}, -1, {-1, -1}});
+        int32_t cols = 2;
+        auto fresh = [&] {
+            return Row{std::vector<std::string>(size_t(cols)), -1,
+                       std::vector<int8_t>(size_t(cols), -1)};
+        };
+        for (int32_t step = 0; step < 80; ++step) {
+            const int32_t rows = int32_t(plain.size());
+            switch (pick(8)) {
+            case 0: { // cut back or grow
+                const int32_t n = 1 + pick(12);
+                g.SetRows(n);
+                plain.resize(size_t(n), fresh());
+                break;
+            }
+            case 1: { // a row at the end or between
+                const int32_t at = pick(3) == 0 ? -1 : pick(rows + 1);
+                const std::string text = "i" + std::to_string(step);
+                g.AddItem(text, at);
+                Row row = fresh();
+                row.texts[0] = text;
+                plain.insert(at < 0 ? plain.end() : plain.begin() + at, row);
+                break;
+            }
+            case 2:
+                if (rows > 1) {
+                    const int32_t at = 1 + pick(rows - 1);
+                    g.RemoveItem(at);
+                    plain.erase(plain.begin() + at);
+                }
+                break;
+            case 3: { // columns
+                cols = 1 + pick(4);
+                g.SetCols(cols);
+                for (Row& row : plain) {
+                    row.texts.resize(size_t(cols));
+                    row.bold.resize(size_t(cols), -1);
+                }
+                break;
+            }
+            case 4: {
+                const int32_t r = pick(rows), height = 100 + pick(500);
+                g.SetRowHeight(r, height);
+                plain[size_t(r)].height = height;
+                break;
+            }
+            case 5: {
+                const int32_t r = pick(rows), c = pick(cols);
+                g.SetRow(r);
+                g.SetCol(c);
+                const bool bold = pick(2) == 1;
+                g.SetCellFontBold(bold);
+                plain[size_t(r)].bold[size_t(c)] = bold ? 1 : 0;
+                break;
+            }
+            default: {
+                const int32_t r = pick(rows), c = pick(cols);
+                const std::string text = "t" + std::to_string(step);
+                g.SetTextMatrix(r, c, text);
+                plain[size_t(r)].texts[size_t(c)] = text;
+            }
+            }
+            ASSERT_EQ(g.Rows(), int32_t(plain.size())) << run << ':' << step;
+            for (int32_t r = 0; r < g.Rows(); ++r) {
+                const Row& row = plain[size_t(r)];
+                EXPECT_EQ(g.RowHeight(r),
+                          row.height < 0 ? FlexGridModel::kDefaultRowHeight : row.height)
+                    << run << ':' << step << " row " << r;
+                for (int32_t c = 0; c < cols; ++c) {
+                    EXPECT_EQ(g.TextMatrix(r, c), row.texts[size_t(c)])
+                        << run << ':' << step << " at " << r << ',' << c;
+                    g.SetRow(r);
+                    g.SetCol(c);
+                    EXPECT_EQ(g.CellFontBold(), row.bold[size_t(c)] == 1)
+                        << run << ':' << step << " at " << r << ',' << c;
+                }
+            }
+        }
+    }
+}
+
 TEST(FlexGridModel, CurrentCellAddressesTextAndFormats) {
     FlexGridModel g;
     g.SetCols(3);
@@ -308,5 +402,89 @@ TEST(GridText, FoldCaseAndLeadingNumber) {
         bool whole = false;
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text, &whole), c.value) << c.text;
         EXPECT_EQ(whole, c.whole) << c.text;
+    }
+}
+
+// Cutting a grid back and refilling it in one step leaves what the two SetRows calls leave:
+// texts, formats, heights, the current cell, selection and top row, and the notices, each
+// with the rows a view sees then.
+TEST(FlexGridModel, RefillRowsLeavesWhatTwoSetRowsLeave) {
+    // A view (or none) that notes each notice, and the row count a view would see with it.
+    struct Watched : FlexGridModel {
+        void changed(Change c) override {
+            notices += std::to_string(int(c)) + (viewed ? std::to_string(Rows()) : "") + ' ';
+        }
+        bool viewed = false;
+        std::string notices;
+    };
+    auto describe = [](Watched& g) {
+        std::string out = std::to_string(g.Rows()) + ' ' + std::to_string(g.Row()) + ',' +
+                          std::to_string(g.Col()) + ' ' + std::to_string(g.RowSel()) + ',' +
+                          std::to_string(g.ColSel()) + " top " + std::to_string(g.TopRow()) + ' ' +
+                          g.notices + '\n';
+        const int32_t row = g.Row(), col = g.Col();
+        for (int32_t r = 0; r < g.Rows(); ++r) {
+            out += std::to_string(g.RowHeight(r));
+            for (int32_t c = 0; c < g.Cols(); ++c) {
+                g.SetRow(r);
+                g.SetCol(c);
+                out += ' ' + g.Text() + '~' + std::to_string(g.CellAlignment()) +
+                       std::to_string(g.CellFontBold());
+            }
+            out += '\n';
+        }
+        g.SetRow(row);
+        g.SetCol(col);
+        return out;
+    };
+    std::mt19937 random(20270101);
+    for (int32_t i = 0; i < 300; ++i) {
+        // The same grid twice: rows written, some formatted, some cut off before.
+        const int32_t rows = 1 + int32_t(random() % 12), cut = 1 + int32_t(random() % 12);
+        const int32_t keep = int32_t(random() % 4), again = int32_t(random() % 14);
+        const bool redraw = random() % 2 != 0, viewed = random() % 2 != 0;
+        const int32_t row = int32_t(random() % 16), col = int32_t(random() % 3);
+        Watched grids[2];
+        for (Watched& g : grids) {
+            g.viewed = viewed;
+            g.SetCols(3);
+            g.SetRows(rows);
+            for (int32_t r = 0; r < rows; ++r)
+                for (int32_t c = 0; c < 3; ++c) {
+                    g.SetRow(r);
+                    g.SetCol(c);
+                    g.SetText("r" + std::to_string(r) + "c" + std::to_string(c));
+                    if ((r + c) % 3 == 0) g.SetCellFontBold(true);
+                    if ((r * c) % 4 == 1) g.SetCellAlignment(flexAlignRightCenter);
+                }
+            if (rows > 2) g.SetRowHeight(rows - 1, 500);
+            g.SetRows(cut);
+            g.SetRows(rows);
+            g.SetRow(std::min(row, g.Rows() - 1));
+            g.SetCol(col);
+            g.SetTopRow(row);
+            g.SetRedraw(redraw);
+            g.notices.clear();
+        }
+        std::string outcome[2];
+        for (int32_t way = 0; way < 2; ++way) {
+            Watched& g = grids[way];
+            try {
+                if (way == 0) {
+                    g.SetRows(keep);
+                    g.SetRows(again);
+                } else {
+                    g.RefillRows(keep, again);
+                }
+                outcome[way] = "done";
+            } catch (const kernel::RuntimeError& e) {
+                outcome[way] = e.what();
+            }
+            g.SetRedraw(true);
+            outcome[way] += '\n' + describe(g);
+        }
+        EXPECT_EQ(outcome[1], outcome[0])
+            << "rows " << rows << " cut " << cut << " keep " << keep << " again " << again
+            << " redraw " << redraw << " viewed " << viewed;
     }
 }
