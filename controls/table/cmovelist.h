@@ -253,6 +253,10 @@ private:
     void lay_out_first_row(bool shown);
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
+    // The line's board at the position after the move; quiet: under an untraced load.
+    void show_after_board(chess::CMoveDetail& move, bool quiet);
+    // The move's comment in the comment box; traced: whether the record is.
+    void show_comment(chess::CMoveDetail& move, bool traced);
     bool select_set_locked();
     // Selects the line back, at the cell its variation starts from.
     void select_backline(imlline* back);
