@@ -258,6 +258,8 @@ private:
     // The move's comment in the comment box; traced: whether the record is.
     void show_comment(chess::CMoveDetail& move, bool traced);
     bool select_set_locked();
+    // FlushComments where the comment box changed: its text to the selected cell or line.
+    void flush_changed_comment();
     // Selects the line back, at the cell its variation starts from.
     void select_backline(imlline* back);
     // True when selecting that cell again would change nothing: a quiet load, and the list's

@@ -288,28 +288,31 @@ void CMovelist::HighlightCurrentMove() {
 
 void CMovelist::FlushComments() {
     guarded("FlushComments", [&] {
-        if (!game_ || !game_->Get_CommentChanged()) return;
-        std::string text = kernel::vb::Trim(game_->Get_CommentBoxText());
-        if (current_row_ == 0 && current_col_ == 0) {
-            gameline_->Let_Comment(text);
-        } else if (CMovecell* cell = Get_SelectedCell()) {
-            cell->Let_Bold(!text.empty());
-            if (grid() && is_current_line() && !display_off()) {
-                settle_grid(true);
-                cell->Restore(*grid());
-            }
-            std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
-            if (move && cell->Get_CellType() == ctMove) {
-                move->Let_Comment(text);
-            } else if (move && cell->Get_CellType() == ctSpawn) {
-                if (imlline* vary = vary_line(move.get()))
-                    vary->Let_Comment(text);
-                else
-                    move->Let_Comment(text);
-            }
-        }
-        game_->Let_CommentChanged(false);
+        if (game_ && game_->Get_CommentChanged()) flush_changed_comment();
     });
+}
+
+void CMovelist::flush_changed_comment() {
+    std::string text = kernel::vb::Trim(game_->Get_CommentBoxText());
+    if (current_row_ == 0 && current_col_ == 0) {
+        gameline_->Let_Comment(text);
+    } else if (CMovecell* cell = Get_SelectedCell()) {
+        cell->Let_Bold(!text.empty());
+        if (grid() && is_current_line() && !display_off()) {
+            settle_grid(true);
+            cell->Restore(*grid());
+        }
+        std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
+        if (move && cell->Get_CellType() == ctMove) {
+            move->Let_Comment(text);
+        } else if (move && cell->Get_CellType() == ctSpawn) {
+            if (imlline* vary = vary_line(move.get()))
+                vary->Let_Comment(text);
+            else
+                move->Let_Comment(text);
+        }
+    }
+    game_->Let_CommentChanged(false);
 }
 
 // One navigation: the first accepted cell from the selected one, forward or backward.
