@@ -128,6 +128,9 @@ public:
     std::string Get_UniqueKey();
     std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) override;
     std::shared_ptr<cgameline> GamelineKeyToLine(const std::string& key);
+    // The same without a reference taken (the line lives while the game holds it); a traced
+    // game's lookup goes through GamelineKeyToLine, to be seen in the trace.
+    cgameline* LineOfKey(const std::string& key);
     int32_t GamelineKeyToIndex(const std::string& key);
     std::shared_ptr<cgameline> Get_GameLine(int32_t lIndex);
     std::string Get_GamelineKey(int32_t lIndex);
