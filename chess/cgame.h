@@ -138,6 +138,8 @@ public:
     void SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool keepCell = false);
     void SelectGameLineByKey(const std::string& key);
     std::shared_ptr<cgameline> Get_CurrentGameLine();
+    // The same, untraced and without a reference taken.
+    cgameline* CurrentLine() const { return current_game_line_.get(); }
     std::string Get_CurrentKey() const { return current_key_; }
     // Appends a line; nullptr (and an error reported) for a variation key past "9999".
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);

@@ -230,7 +230,8 @@ imlface* cgamelink::face_of_main_line(chess::CGame& game, chess::igametables* ta
 
 imlline* cgamelink::Get_CurrentGameLine() {
     chess::CGame* g = peek();
-    return g ? clinelink::Of(g->Get_CurrentGameLine().get()) : nullptr;
+    if (!g) return nullptr;
+    return clinelink::Of(g->Tracer().Tracing() ? g->Get_CurrentGameLine().get() : g->CurrentLine());
 }
 
 bool cgamelink::Get_PGNLoading() {
