@@ -612,6 +612,7 @@ void CBoard::paint_squares(const int32_t* codes, int32_t last) {
                 sq->TakeCode(codes[i]);
         }
     }
+    if (last == 64) ++whole_paints_;
 }
 
 void CBoard::set_changed_squares(const int32_t* codes, int32_t last) {
@@ -678,10 +679,13 @@ void CBoard::put_men(const std::string& image) {
     // What the squares' Let_Man does, with one look at whether the labels follow.
     const bool show = may_show();
     std::unique_ptr<FontCaptions> captions;
+    // Whole when every square stands at its own index.
+    bool whole = show;
     for (int32_t i = 1; i <= 64; ++i) {
         const char c = man(i);
         const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);
         const int32_t square = squares_[i] ? squares_[i]->Get_SquareIndex() : i;
+        if (square != i) whole = false;
         if (!on_board(square)) continue;
         men_[square] = code;
         men_changed();
@@ -689,6 +693,7 @@ void CBoard::put_men(const std::string& image) {
         if (squares_[square] && (shows(square, show) || squares_[square]->Get_AscMan() != code))
             update_man(*squares_[square], code, show, false, captions);
     }
+    if (whole) ++whole_paints_;
 }
 
 void CBoard::SetStartingPosition() {

@@ -158,6 +158,8 @@ public:
     common::cdebug& Tracer() const { return *tracer_; }
     std::shared_ptr<igame> Get_Game() const { return game_.lock(); }
     bool Get_ControlsBound() const { return controls_bound_; }
+    // The untraced updates so far that set all 64 squares with their labels following.
+    uint64_t WholePaints() const { return whole_paints_; }
 
 private:
     bool may_show();
@@ -202,6 +204,7 @@ private:
     std::unique_ptr<csquare[]> square_block_; // the 64 squares, made at once
     std::array<csquare*, 65> squares_{};      // nullptr after FreeObjects
     std::array<int32_t, 65> men_{};
+    uint64_t whole_paints_ = 0;
     std::string image_cache_;
     bool changed_ = true;
     MenFacts facts_;

@@ -297,16 +297,25 @@ void CGame::hide_grid() {
 void CGame::ClearGame() {
     common::Guarded(Tracer(), kModule, "ClearGame", [&] {
         if (std::shared_ptr<cgameline> main = Get_GameLine(1)) {
-            if (std::shared_ptr<CBoard> board = main->Get_Board()) {
+            std::shared_ptr<CBoard> board = main->Get_Board();
+            // Where no one hears the list's selection of its home cell, a board that selection
+            // paints whole is not cleared first: nothing would show it cleared.
+            const bool unheard =
+                board && tbl_ && !viewer_ && !Tracer().Tracing() && !Get_MoveSelectedHeard();
+            const uint64_t paints = board ? board->WholePaints() : 0;
+            if (board) {
                 // Squares show a highlight only on the tables of a displayed game.
                 if (tbl_ && viewer_)
                     board->HighlightMoveSquares("", "");
                 else if (tbl_)
                     board->ResetHighlight();
-                board->ClearBoard();
+                if (!unheard) board->ClearBoard();
             }
             const bool listed = main->Get_MoveList() != nullptr;
             if (listed) main->Get_MoveList()->ClearMovelist();
+            if (unheard && board->WholePaints() == paints) board->ClearBoard();
+            // The line's board alone holds it now, so that the game may keep it.
+            board.reset();
             if (viewer_) {
                 if (main->Get_RawMoveList()) main->Get_RawMoveList()->ClearMovelist();
                 if (tbl_ && tbl_->Get_TblGrid()) tbl_->Get_TblGrid()->Let_MoveGridRow(1);

@@ -47,7 +47,6 @@ public:
     struct Geometry;
 
 protected:
-    bool Viewed() const override { return true; }
     void changed(Change change) override;
     float gridFontSize() const override;
     bool gridFontBold() const override;

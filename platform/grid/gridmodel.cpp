@@ -23,6 +23,7 @@ constexpr const char* kSource = "MSFlexGrid";
 
 FlexGridModel::FlexGridModel() {
     rows_.resize(2);
+    live_rows_ = 2;
     for (auto& r : rows_)
         r.Cells.resize(cols_);
     colWidth_.assign(cols_, -1);
@@ -47,11 +48,7 @@ void FlexGridModel::checkCol(int32_t col) const {
 }
 
 void FlexGridModel::clampCurrent() {
-    clampCurrent(Rows());
-}
-
-void FlexGridModel::clampCurrent(int32_t rows) {
-    int32_t lastRow = std::max(0, rows - 1), lastCol = std::max(0, cols_ - 1);
+    int32_t lastRow = std::max(0, Rows() - 1), lastCol = std::max(0, cols_ - 1);
     row_ = std::min(row_, lastRow);
     rowSel_ = std::min(rowSel_, lastRow);
     col_ = std::min(col_, lastCol);
@@ -62,23 +59,14 @@ void FlexGridModel::clampCurrent(int32_t rows) {
 void FlexGridModel::SetRows(int32_t rows) {
     if (rows < fixedRows_ || rows < 0) kernel::Raise(30009, kSource, "Invalid Row value");
     if (rows == Rows()) return;
-    const size_t count = size_t(rows);
-    // Rows taken off are kept, emptied, for the rows added later: a table cut back and filled
-    // again makes no new cells.
-    for (size_t r = count; r < rows_.size(); ++r) {
-        empty_row(rows_[r]);
-        spare_.push_back(std::move(rows_[r]));
-    }
-    if (count < rows_.size()) rows_.resize(count);
-    while (rows_.size() < count) {
-        if (spare_.empty()) {
-            rows_.emplace_back();
-        } else {
-            rows_.push_back(std::move(spare_.back()));
-            spare_.pop_back();
-        }
-        rows_.back().Cells.resize(cols_);
-    }
+    // Rows taken off stay where they are, emptied, for the rows added later: a table cut back
+    // and filled again makes no new cells and moves no rows.
+    for (int32_t r = rows; r < live_rows_; ++r)
+        empty_row(rows_[size_t(r)]);
+    if (size_t(rows) > rows_.size()) rows_.resize(size_t(rows));
+    for (int32_t r = live_rows_; r < rows; ++r)
+        rows_[size_t(r)].Cells.resize(cols_);
+    live_rows_ = rows;
     clampCurrent();
     notify(Change::Structure);
 }
@@ -92,35 +80,9 @@ void FlexGridModel::empty_row(RowData& row) {
 }
 
 void FlexGridModel::RefillRows(int32_t keep, int32_t rows) {
-    // In place only where the first step cuts rows off and the second adds nothing new.
-    if ((redraw_ && Viewed()) || keep < fixedRows_ || keep >= Rows() || rows < keep ||
-        size_t(rows) > rows_.size() + spare_.size()) {
-        SetRows(keep);
-        SetRows(rows);
-        return;
-    }
-    // SetRows(keep): the rows past keep emptied, the current cell within keep rows.
-    for (size_t r = size_t(keep); r < rows_.size(); ++r)
-        empty_row(rows_[r]);
-    clampCurrent(keep);
-    notify(Change::Structure);
-    if (rows == keep) {
-        for (size_t r = size_t(keep); r < rows_.size(); ++r)
-            spare_.push_back(std::move(rows_[r]));
-        rows_.resize(size_t(keep));
-        return;
-    }
-    // SetRows(rows): the emptied rows stand for those it would add, cut or kept ones after.
-    for (size_t r = size_t(rows); r < rows_.size(); ++r)
-        spare_.push_back(std::move(rows_[r]));
-    if (size_t(rows) < rows_.size()) rows_.resize(size_t(rows));
-    while (rows_.size() < size_t(rows)) {
-        rows_.push_back(std::move(spare_.back()));
-        spare_.pop_back();
-        rows_.back().Cells.resize(cols_);
-    }
-    clampCurrent();
-    notify(Change::Structure);
+    // The rows cut off stay in place, emptied, and stand for the rows added again.
+    SetRows(keep);
+    SetRows(rows);
 }
 
 void FlexGridModel::SetCols(int32_t cols) {
@@ -373,12 +335,17 @@ void FlexGridModel::AddItem(const std::string& item, int32_t index) {
         start = tab + 1;
     }
     if (index < 0 || index == Rows()) {
-        rows_.push_back(std::move(row));
+        // In the place of the first row kept for reuse, if any.
+        if (size_t(live_rows_) < rows_.size())
+            rows_[size_t(live_rows_)] = std::move(row);
+        else
+            rows_.push_back(std::move(row));
     } else {
         rows_.insert(rows_.begin() + index, std::move(row));
         if (row_ >= index) ++row_;
         if (rowSel_ >= index) ++rowSel_;
     }
+    ++live_rows_;
     clampCurrent();
     notify(Change::Structure);
 }
@@ -387,6 +354,7 @@ void FlexGridModel::RemoveItem(int32_t index) {
     checkRow(index);
     if (index < fixedRows_) kernel::Raise(30015, kSource, "Cannot remove a fixed row");
     rows_.erase(rows_.begin() + index);
+    --live_rows_;
     if (row_ > index) --row_;
     if (rowSel_ > index) --rowSel_;
     clampCurrent();

@@ -48,11 +48,9 @@ public:
     FlexGridModel& operator=(const FlexGridModel&) = delete;
 
     // Row and column counts; growing adds empty cells, shrinking drops what lies beyond.
-    int32_t Rows() const { return int32_t(rows_.size()); }
+    int32_t Rows() const { return live_rows_; }
     void SetRows(int32_t rows);
-    // SetRows(keep), then SetRows(rows): a table cut back and written anew. Where no view
-    // looks in between (Redraw off, or no view shows the model), the rows from keep on are
-    // emptied where they stand.
+    // SetRows(keep), then SetRows(rows): a table cut back and written anew.
     void RefillRows(int32_t keep, int32_t rows);
     int32_t Cols() const { return cols_; }
     void SetCols(int32_t cols);
@@ -149,8 +147,6 @@ protected:
     // is on, and once with Structure when Redraw is switched on again.
     enum class Change { Cells, Structure, Current, Layout };
     virtual void changed(Change) {}
-    // Whether a view shows the model (and so learns of each change while Redraw is on).
-    virtual bool Viewed() const { return false; }
     // The grid font's size and weight, for cells without their own.
     virtual float gridFontSize() const { return 8.25f; }
     virtual bool gridFontBold() const { return false; }
@@ -162,7 +158,10 @@ protected:
     void checkRow(int32_t row) const;
     void checkCol(int32_t col) const;
 
+    // The rows; past Rows() the ones taken off, emptied, kept for the rows added later (a
+    // format left in them holds only defaults).
     std::vector<RowData> rows_;
+    int32_t live_rows_ = 0;
     std::vector<int32_t> colWidth_;
     std::vector<int32_t> colAlignment_;
 
@@ -171,8 +170,6 @@ private:
     CellFormat& currentFormat();
     const CellFormat* currentFormatOrNull() const;
     void clampCurrent();
-    // The same for a grid of that many rows.
-    void clampCurrent(int32_t rows);
     // A row as rows cut off are kept: no text, default formats and height.
     static void empty_row(RowData& row);
     void notify(Change c);
@@ -188,8 +185,6 @@ private:
     int32_t selectionMode_ = flexSelectionFree;
     bool redraw_ = true;
     bool pending_ = false;
-    // Emptied rows kept for reuse (SetRows); a format left in them holds only defaults.
-    std::vector<RowData> spare_;
 };
 
 } // namespace ui

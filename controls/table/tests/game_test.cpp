@@ -160,6 +160,19 @@ TEST_F(GameLines, AVariationBecomesALineOfTheGame) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// Cleared lines give their cells up for new ones: a record still held elsewhere keeps its
+// move but no longer its game.
+TEST_F(GameLines, ARecordHeldPastAClearedLineLosesItsGame) {
+    Play({"e2e4", "e7e5"});
+    std::shared_ptr<chess::CMoveDetail> kept = List().MoveCell(1, 2)->Get_MoveDetail();
+    ASSERT_TRUE(kept && kept->Get_Game());
+    game->ClearGame();
+    EXPECT_FALSE(kept->Get_Game());
+    EXPECT_EQ(kept->Get_PGNMove(), "e5");
+    EXPECT_EQ(kept.use_count(), 1);
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 TEST_F(GameLines, AMoveOfTheWrongSideIsRefused) {
     Play({"e2e4"});
     CMovelist& main = List();
@@ -427,49 +440,67 @@ std::vector<std::string> cancel_pin_games() {
 }
 
 // A host that hears no selection is not told of the home cell again when a game is cleared:
-// the clear's second selection of it, which would show nothing new, is left out. Loads and
+// the clear's second selection of it, which would show nothing new, is left out, and the
+// board that selection paints whole is not cleared before. Loads (whole and cancelled) and
 // clears, after walks into variations, along the main line and with a comment typed, leave
-// the lines, grid, boards, comment box and its edit flag as the general steps leave them;
-// a host that hears the selections is told of both.
+// the lines, grid, boards, labels, comment box and its edit flag as the general steps leave
+// them for a host that hears; that host is told of both selections.
 TEST_F(GameLines, AnUnheardClearLeavesWhatTheGeneralStepsLeave) {
-    const std::vector<std::string> games = cancel_pin_games();
+    std::vector<std::string> games = cancel_pin_games();
     ASSERT_FALSE(games.empty());
+    // Games without moves to show: none at all, a refused first move, a set-up start.
+    for (const char* text :
+         {"[Event \"No moves\"]\r\n\r\n*\r\n", "1. e5 e4 *\r\n",
+          "[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]\r\n\r\n*\r\n"})
+        games.insert(games.begin() + 2, text);
     UseCancellingLoader(*game, control);
-    control.HearsSelections = false;
     auto state = [&] {
         return Describe(*game, *face, true) + "box changed " + std::to_string(face->boxChanged) +
                '\n';
     };
-    auto run = [&](bool shortcuts) {
+    // Heard, every general step is taken; unheard, every shortcut.
+    auto run = [&](bool heard) {
+        control.HearsSelections = heard;
+        CMovelist::Let_LoadShortcuts(!heard);
         std::vector<std::string> seen;
         game->ClearGame();
         for (size_t g = 0; g < games.size(); ++g) {
-            seen.push_back(
-                CutLoad(*game, *face, control, games[g], g % 7 == 3 ? 40 : 0, shortcuts));
-            CMovelist::Let_LoadShortcuts(shortcuts);
+            control.progress->shows = 0;
+            control.progress->cancelAt = g % 7 == 3 ? 40 : g % 5 == 4 ? 1 + g % 3 : 0;
+            const int32_t result = game->LoadPGNFromBuffer(games[g]);
+            seen.push_back(std::to_string(result) + " '" + game->Get_PGNErrorText() + "'\n" +
+                           state());
             CMovelist& main = List("MAIN");
             if (g % 4 == 1) main.MoveLast();
-            if (g % 4 == 2)
-                for (int32_t r = 1; r < main.Get_GridRows(); ++r)
-                    if (main.MoveCell(r, 1)->Get_CellType() == chess::ctSpawn) {
-                        main.SelectCell(r, 1);
-                        break;
-                    }
+            // Into the first variation, whichever side's move it starts at.
+            for (int32_t r = 1; g % 4 == 2 && r < main.Get_GridRows(); ++r)
+                if (CMovecell* cell = main.MoveCell(r, 1 + r % 2);
+                    cell && cell->Get_CellType() == chess::ctSpawn) {
+                    main.SelectCell(r, 1 + r % 2);
+                    break;
+                }
             if (g % 3 == 0) {
                 face->box = "typed " + std::to_string(g);
                 face->boxChanged = true;
             }
             seen.push_back("walked\n" + state());
             game->ClearGame();
-            CMovelist::Let_LoadShortcuts(true);
             seen.push_back("cleared\n" + state());
         }
+        // A main line that shows men on its board but has neither moves nor a start to show:
+        // its home cell paints nothing, so its board is cleared.
+        std::shared_ptr<chess::cgameline> line = game->CreateGameLine("MAIN");
+        line->Let_StartingBoard("");
+        line->Let_BoardImage(std::string(4, 'k') + std::string(60, 'Q'));
+        seen.push_back("set\n" + state());
+        game->ClearGame();
+        seen.push_back("cleared\n" + state());
+        CMovelist::Let_LoadShortcuts(true);
+        control.HearsSelections = true;
         return seen;
     };
-    const std::vector<std::string> general = run(false);
-    ExpectSameSteps(run(true), general);
-    // Heard, both selections of the home cell reach the host.
-    control.HearsSelections = true;
+    const std::vector<std::string> general = run(true);
+    ExpectSameSteps(run(false), general);
     CutLoad(*game, *face, control, games[0], 0, true);
     control.Selections.clear();
     game->ClearGame();

@@ -91,6 +91,100 @@ TEST(FlexGridModel, RowsAddedAgainComeBackWithoutTheirOldContent) {
         }
 }
 
+// Random runs of row changes (cut back, grown again, rows added at the end or between,
+// removed, columns changed) with texts, heights and formats written between them leave the
+// grid as a plain table of the same changes: rows that come back hold nothing of before.
+TEST(FlexGridModel, RowChangesLeaveWhatAPlainTableLeaves) {
+    struct Row {
+        std::vector<std::string> texts;
+        int32_t height = -1;
+        std::vector<int8_t> bold; // -1: the grid font's
+    };
+    std::mt19937 rng(20270104);
+    auto pick = [&](int32_t n) { return int32_t(rng() % uint32_t(n)); };
+    for (int32_t run = 0; run < 60; ++run) {
+        FlexGridModel g;
+        std::vector<Row> plain(2, Row{{"", ""}, -1, {-1, -1}});
+        int32_t cols = 2;
+        auto fresh = [&] {
+            return Row{std::vector<std::string>(size_t(cols)), -1,
+                       std::vector<int8_t>(size_t(cols), -1)};
+        };
+        for (int32_t step = 0; step < 80; ++step) {
+            const int32_t rows = int32_t(plain.size());
+            switch (pick(8)) {
+            case 0: { // cut back or grow
+                const int32_t n = 1 + pick(12);
+                g.SetRows(n);
+                plain.resize(size_t(n), fresh());
+                break;
+            }
+            case 1: { // a row at the end or between
+                const int32_t at = pick(3) == 0 ? -1 : pick(rows + 1);
+                const std::string text = "i" + std::to_string(step);
+                g.AddItem(text, at);
+                Row row = fresh();
+                row.texts[0] = text;
+                plain.insert(at < 0 ? plain.end() : plain.begin() + at, row);
+                break;
+            }
+            case 2:
+                if (rows > 1) {
+                    const int32_t at = 1 + pick(rows - 1);
+                    g.RemoveItem(at);
+                    plain.erase(plain.begin() + at);
+                }
+                break;
+            case 3: { // columns
+                cols = 1 + pick(4);
+                g.SetCols(cols);
+                for (Row& row : plain) {
+                    row.texts.resize(size_t(cols));
+                    row.bold.resize(size_t(cols), -1);
+                }
+                break;
+            }
+            case 4: {
+                const int32_t r = pick(rows), height = 100 + pick(500);
+                g.SetRowHeight(r, height);
+                plain[size_t(r)].height = height;
+                break;
+            }
+            case 5: {
+                const int32_t r = pick(rows), c = pick(cols);
+                g.SetRow(r);
+                g.SetCol(c);
+                const bool bold = pick(2) == 1;
+                g.SetCellFontBold(bold);
+                plain[size_t(r)].bold[size_t(c)] = bold ? 1 : 0;
+                break;
+            }
+            default: {
+                const int32_t r = pick(rows), c = pick(cols);
+                const std::string text = "t" + std::to_string(step);
+                g.SetTextMatrix(r, c, text);
+                plain[size_t(r)].texts[size_t(c)] = text;
+            }
+            }
+            ASSERT_EQ(g.Rows(), int32_t(plain.size())) << run << ':' << step;
+            for (int32_t r = 0; r < g.Rows(); ++r) {
+                const Row& row = plain[size_t(r)];
+                EXPECT_EQ(g.RowHeight(r),
+                          row.height < 0 ? FlexGridModel::kDefaultRowHeight : row.height)
+                    << run << ':' << step << " row " << r;
+                for (int32_t c = 0; c < cols; ++c) {
+                    EXPECT_EQ(g.TextMatrix(r, c), row.texts[size_t(c)])
+                        << run << ':' << step << " at " << r << ',' << c;
+                    g.SetRow(r);
+                    g.SetCol(c);
+                    EXPECT_EQ(g.CellFontBold(), row.bold[size_t(c)] == 1)
+                        << run << ':' << step << " at " << r << ',' << c;
+                }
+            }
+        }
+    }
+}
+
 TEST(FlexGridModel, CurrentCellAddressesTextAndFormats) {
     FlexGridModel g;
     g.SetCols(3);
@@ -320,7 +414,6 @@ TEST(FlexGridModel, RefillRowsLeavesWhatTwoSetRowsLeave) {
         void changed(Change c) override {
             notices += std::to_string(int(c)) + (viewed ? std::to_string(Rows()) : "") + ' ';
         }
-        bool Viewed() const override { return viewed; }
         bool viewed = false;
         std::string notices;
     };
