@@ -160,6 +160,19 @@ TEST_F(GameLines, AVariationBecomesALineOfTheGame) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// Cleared lines give their cells up for new ones: a record still held elsewhere keeps its
+// move but no longer its game.
+TEST_F(GameLines, ARecordHeldPastAClearedLineLosesItsGame) {
+    Play({"e2e4", "e7e5"});
+    std::shared_ptr<chess::CMoveDetail> kept = List().MoveCell(1, 2)->Get_MoveDetail();
+    ASSERT_TRUE(kept && kept->Get_Game());
+    game->ClearGame();
+    EXPECT_FALSE(kept->Get_Game());
+    EXPECT_EQ(kept->Get_PGNMove(), "e5");
+    EXPECT_EQ(kept.use_count(), 1);
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 TEST_F(GameLines, AMoveOfTheWrongSideIsRefused) {
     Play({"e2e4"});
     CMovelist& main = List();
