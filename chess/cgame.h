@@ -128,6 +128,9 @@ public:
     std::string Get_UniqueKey();
     std::shared_ptr<igameline> GamelineKeyToObject(const std::string& key) override;
     std::shared_ptr<cgameline> GamelineKeyToLine(const std::string& key);
+    // The same without a reference taken (the line lives while the game holds it); a traced
+    // game's lookup goes through GamelineKeyToLine, to be seen in the trace.
+    cgameline* LineOfKey(const std::string& key);
     int32_t GamelineKeyToIndex(const std::string& key);
     std::shared_ptr<cgameline> Get_GameLine(int32_t lIndex);
     std::string Get_GamelineKey(int32_t lIndex);
@@ -135,6 +138,8 @@ public:
     void SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool keepCell = false);
     void SelectGameLineByKey(const std::string& key);
     std::shared_ptr<cgameline> Get_CurrentGameLine();
+    // The same, untraced and without a reference taken.
+    cgameline* CurrentLine() const { return current_game_line_.get(); }
     std::string Get_CurrentKey() const { return current_key_; }
     // Appends a line; nullptr (and an error reported) for a variation key past "9999".
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);

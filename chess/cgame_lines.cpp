@@ -91,6 +91,12 @@ std::shared_ptr<igameline> CGame::GamelineKeyToObject(const std::string& key) {
         [&]() -> std::shared_ptr<igameline> { return GamelineKeyToLine(key); }, key);
 }
 
+cgameline* CGame::LineOfKey(const std::string& key) {
+    if (Tracer().Tracing()) return GamelineKeyToLine(key).get();
+    const int32_t i = find_line(key);
+    return i ? lines_[size_t(i)].get() : nullptr;
+}
+
 int32_t CGame::GamelineKeyToIndex(const std::string& key) {
     return common::Guarded(
         Tracer(), kModule, "GamelineKeyToIndex", int32_t{0},

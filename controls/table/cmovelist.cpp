@@ -4,6 +4,7 @@
 #include "controls/table/cmovelistlink.h"
 #include "controls/table/movelist_impl.h"
 
+#include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
 #include "grid/gridmodel.h"
 
@@ -317,8 +318,16 @@ bool CMovelist::is_current_line() {
     if (!game_ || !gameline_) return false;
     imlline* current = game_->Get_CurrentGameLine();
     // The list's own line, or another link to a line of the same key.
-    return current &&
-           (current == gameline_ || current->Get_GamelineKey() == gameline_->Get_GamelineKey());
+    if (!current || current == gameline_) return current != nullptr;
+    // Through this list's own link the current line is a link too: untraced, the two lines'
+    // keys are read in place.
+    if (link_ && gameline_ == link_.get() && game_ == link_->Get_Game()) {
+        chess::cgameline& mine = link_->Line();
+        chess::cgameline& other = static_cast<clinelink*>(current)->Line();
+        if (!mine.Tracer().Tracing() && !other.Tracer().Tracing())
+            return mine.GamelineKey() == other.GamelineKey();
+    }
+    return current->Get_GamelineKey() == gameline_->Get_GamelineKey();
 }
 
 void CMovelist::update_grid() {

@@ -48,7 +48,11 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     if (!move || !game_) return nullptr;
-    std::string key = const_cast<chess::CMoveDetail*>(move)->Get_VaryLineKey();
+    // The key read in place unless the record is traced.
+    auto* record = const_cast<chess::CMoveDetail*>(move);
+    std::string traced;
+    const std::string& key =
+        record->Traced() ? (traced = record->Get_VaryLineKey()) : record->VaryLineKey();
     return key.empty() ? nullptr : game_->GamelineKeyToObject(key);
 }
 

@@ -79,7 +79,14 @@ imlline* clinelink::Get_BackLine() {
 void clinelink::Let_BackLine(imlline* line) {
     auto* link = dynamic_cast<clinelink*>(line);
     std::shared_ptr<chess::CGame> game = line_.Get_CGame();
-    line_.Let_BackLine(link && game ? game->GamelineKeyToLine(link->Get_GamelineKey()) : nullptr);
+    if (!link || !game) {
+        line_.Let_BackLine(nullptr);
+        return;
+    }
+    // The key read in place unless the line's getters are traced.
+    chess::cgameline& back = link->Line();
+    line_.Let_BackLine(game->GamelineKeyToLine(back.Tracer().Tracing() ? back.Get_GamelineKey()
+                                                                       : back.GamelineKey()));
 }
 
 void clinelink::Let_BoardImage(const std::string& image) {
@@ -223,7 +230,8 @@ imlface* cgamelink::face_of_main_line(chess::CGame& game, chess::igametables* ta
 
 imlline* cgamelink::Get_CurrentGameLine() {
     chess::CGame* g = peek();
-    return g ? clinelink::Of(g->Get_CurrentGameLine().get()) : nullptr;
+    if (!g) return nullptr;
+    return clinelink::Of(g->Tracer().Tracing() ? g->Get_CurrentGameLine().get() : g->CurrentLine());
 }
 
 bool cgamelink::Get_PGNLoading() {
@@ -295,7 +303,7 @@ std::string cgamelink::Get_UniqueKey() {
 
 imlline* cgamelink::GamelineKeyToObject(const std::string& key) {
     chess::CGame* g = peek();
-    return g ? clinelink::Of(g->GamelineKeyToLine(key).get()) : nullptr;
+    return g ? clinelink::Of(g->LineOfKey(key)) : nullptr;
 }
 
 imlline* cgamelink::CreateGameLine(const std::string& key) {
