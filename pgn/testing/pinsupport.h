@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,14 @@ inline std::vector<std::string> SplitGames(const std::string& text) {
     }
     if (start < text.size()) games.push_back(text.substr(start));
     return games;
+}
+
+// The games of the file at path; none when it cannot be read.
+inline std::vector<std::string> GamesOfFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return SplitGames(bytes.str());
 }
 
 // Game i as the pins load it: some games damaged on purpose, so that the error paths are
