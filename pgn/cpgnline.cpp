@@ -537,7 +537,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 r.Let_Game(game_);
                 r.Let_ChunkIndex(i);
                 r.Let_PGNMove(first);
-                r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
+                // The records' fields read in place unless traced.
+                const std::string ep =
+                    p.Traced() ? p.Get_EPSquare(chess::mdbaBefore) : p.EPSquare(chess::mdbaBefore);
+                r.Let_EPSquare(chess::mdbaBefore, ep);
                 r.Let_VaryLineKey(chunks_[i].text);
                 error->Let_Error(false);
                 error->Let_MoveColor(r.Get_MoveColor());
@@ -551,8 +554,9 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 scratch_board();
                 move_parser_->Let_Board(board_);
                 board_->Let_BoardArray(r.Get_BeforeBoard());
-                move_parser_->Let_EPSquare(r.Get_EPSquare(chess::mdbaBefore));
-                move_parser_->Let_PGNMove(rc, r.Get_PGNMove());
+                move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
+                                                      : r.EPSquare(chess::mdbaBefore));
+                move_parser_->Let_PGNMove(rc, r.Traced() ? r.Get_PGNMove() : first);
                 if (move_parser_->Get_FromSquare().empty() ||
                     !move_parser_->Get_ErrorText().empty() || (rc != 1 && rc != 2)) {
                     p3_set_error_info(i);
@@ -561,7 +565,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 }
                 r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                 r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
-                r.Let_AfterBoard(board_->Get_BoardArray());
+                if (board_->Tracer().Tracing())
+                    r.Let_AfterBoard(board_->Get_BoardArray());
+                else
+                    r.Let_AfterBoard(board_->ManCodes());
                 r.Let_PromoteTo(move_parser_->Get_PromoteTo());
                 r.Let_PGNMove(p3_strip_opinion(first));
                 r.Let_Opinion(move_parser_->Get_Opinion());

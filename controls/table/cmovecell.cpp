@@ -12,6 +12,14 @@ namespace table {
 namespace {
 constexpr const char* kObject = "CMovecell";
 
+// Equal texts, compared in place (cell texts are short).
+bool SameChars(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The kinds of cell that hold no move record.
 bool DropsRecord(int32_t cellType) {
     return cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber ||
@@ -62,13 +70,17 @@ void CMovecell::Let_CellType(int32_t cellType) {
 }
 
 void CMovecell::Let_TextAndType(std::string_view text, int32_t cellType) {
-    const bool sameText = text_ == text;
+    const bool sameText = SameChars(text_, text);
     if (sameText && cellType == cell_type_) return;
     // What the grid is owed of the cell is written once, as it stands before the change.
     changing();
     changed_ = true;
     if (!sameText) {
-        text_.assign(text);
+        // A new cell's empty text is appended to, the cheaper write.
+        if (text_.empty())
+            text_.append(text);
+        else
+            text_.assign(text);
         is_null_move_ = text_ == "nul";
     }
     if (cellType != cell_type_) {

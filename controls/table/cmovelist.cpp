@@ -27,9 +27,8 @@ std::vector<CellRef>& spare_cells() {
     return *spare;
 }
 
-// An empty place takes a new cell.
-void fill_place(CellRef& place) {
-    std::vector<CellRef>& spare = spare_cells();
+// An empty place takes a new cell, a spare one where there is one.
+void fill_place(CellRef& place, std::vector<CellRef>& spare = spare_cells()) {
     if (spare.empty()) {
         place = std::make_shared<CMovecell>();
         return;
@@ -168,9 +167,10 @@ void CMovelist::add_table_row() {
     const size_t places = size_t(row + 1) * 3;
     if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, kRoomForRows * 3));
     CMovelist* list = viewer_ ? nullptr : this;
+    std::vector<CellRef>& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
         CellRef& place = cells_.emplace_back();
-        fill_place(place);
+        fill_place(place, spare);
         place->Place(row, c, list);
     }
     table_rows_ = grid_rows_ = row + 1;

@@ -253,7 +253,13 @@ private:
     void lay_out_first_row(bool shown);
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
+    // The line's board at the position after the move; quiet: under an untraced load.
+    void show_after_board(chess::CMoveDetail& move, bool quiet);
+    // The move's comment in the comment box; traced: whether the record is.
+    void show_comment(chess::CMoveDetail& move, bool traced);
     bool select_set_locked();
+    // FlushComments where the comment box changed: its text to the selected cell or line.
+    void flush_changed_comment();
     // Selects the line back, at the cell its variation starts from.
     void select_backline(imlline* back);
     // True when selecting that cell again would change nothing: a quiet load, and the list's

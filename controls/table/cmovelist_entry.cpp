@@ -99,7 +99,7 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         record_traced_ = last_move_detail_->Traced();
         int32_t color =
             record_traced_ ? last_move_detail_->Get_MoveColor() : last_move_detail_->MoveColor();
-        std::string refusal;
+        const char* refusal = nullptr; // the side to move, where refused
         if (!opensVariation) {
             bool place;
             if (!first_move_added_ && gameline_->Get_IsMain())
@@ -126,7 +126,7 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         } else {
             refusal = current_col_ == 1 ? "White" : "Black";
         }
-        if (!refusal.empty()) {
+        if (refusal) {
             refuse(move, refusal);
             result = 1;
         } else if (game_) {

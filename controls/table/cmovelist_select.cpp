@@ -61,7 +61,12 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
         location = 2000;
         current_row_ = row;
         current_col_ = col;
-        select_cell_move(row, col);
+        // select_cell_move of a move cell under a quiet load; the record entered was asked
+        // whether it is traced.
+        if (std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail()) {
+            show_after_board(*move, true);
+            show_comment(*move, move == last_move_detail_ ? record_traced_ : move->Traced());
+        }
         location = 3103;
         gameline_->Let_BoardLocked(select_set_locked());
         location = 6000;
@@ -186,10 +191,7 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
     bool loading = pgn_loading();
-    // Under a load a board that holds the position already is not shown: it is left alone.
-    if (!loading || common::TracerRef(chess::BStatic::Tracer).get().Tracing() ||
-        !gameline_->HoldsBoard(move->AfterBoard()))
-        gameline_->Let_BoardArray(move->Get_AfterBoard());
+    show_after_board(*move, loading && !common::TracerRef(chess::BStatic::Tracer).get().Tracing());
     if (cell.Get_CellType() == ctMove) {
         if (viewer_) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
@@ -197,11 +199,7 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
             gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
         }
-        // The comment in place unless traced (a conditional of the two would copy it).
-        if (move->Traced())
-            game_->Let_CommentBoxText(move->Get_Comment());
-        else
-            game_->Let_CommentBoxText(move->Comment());
+        show_comment(*move, move->Traced());
     } else {
         if (!viewer_ && !loading) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
@@ -211,6 +209,20 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
         game_->Let_CommentBoxText(vary ? vary->Get_Comment() : move->Get_Comment());
     }
     // The board table gets its lock for the new position from select_cell, right after.
+}
+
+void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
+    // Under an untraced load a board that holds the position already is left alone.
+    if (!quiet || !gameline_->HoldsBoard(move.AfterBoard()))
+        gameline_->Let_BoardArray(move.Get_AfterBoard());
+}
+
+void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
+    // The comment in place unless traced (a conditional of the two would copy it).
+    if (traced)
+        game_->Let_CommentBoxText(move.Get_Comment());
+    else
+        game_->Let_CommentBoxText(move.Comment());
 }
 
 bool CMovelist::select_set_locked() {
@@ -276,28 +288,31 @@ void CMovelist::HighlightCurrentMove() {
 
 void CMovelist::FlushComments() {
     guarded("FlushComments", [&] {
-        if (!game_ || !game_->Get_CommentChanged()) return;
-        std::string text = kernel::vb::Trim(game_->Get_CommentBoxText());
-        if (current_row_ == 0 && current_col_ == 0) {
-            gameline_->Let_Comment(text);
-        } else if (CMovecell* cell = Get_SelectedCell()) {
-            cell->Let_Bold(!text.empty());
-            if (grid() && is_current_line() && !display_off()) {
-                settle_grid(true);
-                cell->Restore(*grid());
-            }
-            std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
-            if (move && cell->Get_CellType() == ctMove) {
-                move->Let_Comment(text);
-            } else if (move && cell->Get_CellType() == ctSpawn) {
-                if (imlline* vary = vary_line(move.get()))
-                    vary->Let_Comment(text);
-                else
-                    move->Let_Comment(text);
-            }
-        }
-        game_->Let_CommentChanged(false);
+        if (game_ && game_->Get_CommentChanged()) flush_changed_comment();
     });
+}
+
+void CMovelist::flush_changed_comment() {
+    std::string text = kernel::vb::Trim(game_->Get_CommentBoxText());
+    if (current_row_ == 0 && current_col_ == 0) {
+        gameline_->Let_Comment(text);
+    } else if (CMovecell* cell = Get_SelectedCell()) {
+        cell->Let_Bold(!text.empty());
+        if (grid() && is_current_line() && !display_off()) {
+            settle_grid(true);
+            cell->Restore(*grid());
+        }
+        std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
+        if (move && cell->Get_CellType() == ctMove) {
+            move->Let_Comment(text);
+        } else if (move && cell->Get_CellType() == ctSpawn) {
+            if (imlline* vary = vary_line(move.get()))
+                vary->Let_Comment(text);
+            else
+                move->Let_Comment(text);
+        }
+    }
+    game_->Let_CommentChanged(false);
 }
 
 // One navigation: the first accepted cell from the selected one, forward or backward.
