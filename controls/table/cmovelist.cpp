@@ -9,6 +9,7 @@
 #include "grid/gridmodel.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace table {
@@ -195,13 +196,24 @@ CMovecell* CMovelist::MoveCell(int32_t lRow, int32_t lCol) {
                    [&] { return slot(lRow, lCol).get(); });
 }
 
+namespace {
+// The header row's texts and the blank of an empty cell, made once and never freed: lists
+// freed at exit may still be cleared.
+enum HeaderText { kHomeText, kBackText, kWhiteText, kBlackText, kNoText };
+const std::array<std::string, 5>& header_texts =
+    *new std::array<std::string, 5>{"[Home]", "[Back]", "White", "Black", ""};
+const std::string& text_of(HeaderText which) {
+    return header_texts[which];
+}
+} // namespace
+
 void CMovelist::set_header_row() {
-    const char* texts[3] = {gameline_ && !gameline_->Get_IsMain() ? "[Back]" : "[Home]", "White",
-                            "Black"};
+    const HeaderText texts[3] = {gameline_ && !gameline_->Get_IsMain() ? kBackText : kHomeText,
+                                 kWhiteText, kBlackText};
     for (int32_t c = 0; c <= 2; ++c) {
         CMovecell* cell = at(0, c);
         if (!cell) continue;
-        if (!viewer_) cell->Let_Text(texts[c]);
+        if (!viewer_) cell->Let_Text(text_of(texts[c]));
         cell->Let_CellType(ctHeader);
     }
 }
@@ -212,7 +224,7 @@ void CMovelist::Initialize(imlline& line) {
         game_ = line.Get_Game();
         if (!viewer_) {
             CMovecell* home = at(0, 0);
-            if (home) home->Let_Text(line.Get_IsMain() ? "[Home]" : "[Back]");
+            if (home) home->Let_Text(text_of(line.Get_IsMain() ? kHomeText : kBackText));
         }
         move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
         UpdateGrid();
@@ -226,7 +238,7 @@ void CMovelist::clear_rows() {
     current_col_ = 0;
     set_header_row();
     for (int32_t c = 0; c <= 2; ++c)
-        if (CMovecell* cell = at(1, c)) cell->Let_Text("");
+        if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
     previous_row_ = 0;
     previous_col_ = 0;
     first_move_added_ = false;
