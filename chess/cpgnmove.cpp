@@ -33,8 +33,7 @@ std::string last_two(const std::string& s) {
 
 } // namespace
 
-void cpgnmove::Let_CastlingFlags(const std::string& flags) {
-    if (common::SameText(flags, castling_flags_)) return; // the rights follow from the text
+void cpgnmove::take_castling_flags(const std::string& flags) {
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;

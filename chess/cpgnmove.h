@@ -13,6 +13,8 @@
 // A move that is not played leaves the board as it was.
 #pragma once
 
+#include "common/sametext.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,10 +43,15 @@ public:
     void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
     const std::shared_ptr<CBoard>& Get_Board() const { return board_; }
     // Castling rights of the position before the move: letters of "KQkq".
-    void Let_CastlingFlags(const std::string& flags);
+    void Let_CastlingFlags(const std::string& flags) {
+        if (!common::SameText(flags, castling_flags_))
+            take_castling_flags(flags); // the rights follow the text
+    }
     const std::string& Get_CastlingFlags() const { return castling_flags_; }
     // En passant square of the position before the move, a square name or "-".
-    void Let_EPSquare(const std::string& square) { ep_square_ = square; }
+    void Let_EPSquare(const std::string& square) {
+        if (!common::SameText(ep_square_, square)) ep_square_ = square;
+    }
     const std::string& Get_EPSquare() const { return ep_square_; }
 
     const std::string& Get_FromSquare() const { return *from_; }
@@ -63,6 +70,7 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
+    void take_castling_flags(const std::string& flags);
     // Decodes move_text_, the text after its colour letter.
     void decode();
     bool read_plain_move(std::string& s);
