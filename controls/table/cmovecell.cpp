@@ -20,6 +20,11 @@ bool SameChars(const std::string& a, std::string_view b) {
     return true;
 }
 
+// A null move's text, "nul" exactly, told without a library call.
+bool IsNullMoveText(const std::string& text) {
+    return text.size() == 3 && text[0] == 'n' && text[1] == 'u' && text[2] == 'l';
+}
+
 // The kinds of cell that hold no move record.
 bool DropsRecord(int32_t cellType) {
     return cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber ||
@@ -81,7 +86,7 @@ void CMovecell::Let_TextAndType(std::string_view text, int32_t cellType) {
             text_.append(text);
         else
             text_.assign(text);
-        is_null_move_ = text_ == "nul";
+        is_null_move_ = IsNullMoveText(text_);
     }
     if (cellType != cell_type_) {
         cell_type_ = cellType;
@@ -93,7 +98,7 @@ void CMovecell::Let_Text(const std::string& text) {
     if (text == text_) return;
     changing();
     text_ = text;
-    is_null_move_ = text_ == "nul";
+    is_null_move_ = IsNullMoveText(text_);
     changed_ = true;
 }
 
@@ -101,7 +106,7 @@ void CMovecell::Let_Text(std::string&& text) {
     if (text == text_) return;
     changing();
     text_ = std::move(text);
-    is_null_move_ = text_ == "nul";
+    is_null_move_ = IsNullMoveText(text_);
     changed_ = true;
 }
 
@@ -118,7 +123,7 @@ void CMovecell::Let_Move(const std::string& san, const std::string& opinion,
     if (!sameText) {
         text_ = san;
         if (!opinion.empty()) text_ += opinion;
-        is_null_move_ = text_ == "nul";
+        is_null_move_ = IsNullMoveText(text_);
     }
     cell_type_ = ctMove;
     move_ = std::move(move);

@@ -19,7 +19,14 @@ inline constexpr int32_t kBlack = 2;
 
 // The number cell's text: the move number and ".".
 inline std::string_view NumberText(int32_t n, char (&digits)[16]) {
-    auto end = std::to_chars(digits, digits + sizeof digits - 1, n).ptr;
+    char* end = digits;
+    if (n >= 0 && n < 100) {
+        // Most games' numbers, written digit by digit.
+        if (n >= 10) *end++ = char('0' + n / 10);
+        *end++ = char('0' + n % 10);
+    } else {
+        end = std::to_chars(digits, digits + sizeof digits - 1, n).ptr;
+    }
     *end++ = '.';
     return std::string_view(digits, size_t(end - digits));
 }

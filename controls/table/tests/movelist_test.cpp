@@ -1,10 +1,24 @@
 // The move list: small games and the grid rows they give.
 #include "fixture.h"
 
+#include "controls/table/movelist_impl.h"
+
 #include <gtest/gtest.h>
 
 namespace table::test {
 namespace {
+
+// A number cell's text for numbers of one, two and more digits, and for those no game has.
+TEST(NumberText, TheNumberAndAFullStop) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "0."},     {7, "7."},       {10, "10."}, {99, "99."},   {100, "100."},
+        {123, "123."}, {9999, "9999."}, {-1, "-1."}, {-42, "-42."}, {2147483647, "2147483647."}};
+    for (const auto& [n, text] : cases) {
+        char digits[16];
+        EXPECT_EQ(NumberText(n, digits), text) << n;
+        EXPECT_EQ(NumberText(n), text) << n;
+    }
+}
 
 using Rows = std::vector<std::string>;
 
