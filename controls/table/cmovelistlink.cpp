@@ -216,11 +216,11 @@ imlface* cgamelink::face() {
     face_ = nullptr;
     const bool shortcut = !traced && CMovelist::Get_LoadShortcuts();
     if (shortcut) {
-        if (imlface* f = face_of_main_line(*g, tables, control)) return face_ = f;
         // The tables or the control found as the face under the same binding of the game.
         const FoundFace& found = found_face();
         if (found.binding == g->Binding() && found.tables == tables && found.control == control)
             return face_ = found.face;
+        if (imlface* f = face_of_main_line(*g, tables, control)) return face_ = f;
     }
     if (auto* f = dynamic_cast<imlface*>(tables))
         face_ = f;
