@@ -65,11 +65,15 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
 }
 
 namespace {
-// The square name without blanks around it: the text itself when it has none.
-const std::string& trimmed(const std::string& name, std::string& scratch) {
-    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+[[gnu::noinline]] const std::string& trim_into(const std::string& name, std::string& scratch) {
     scratch = movetext::Trim(name);
     return scratch;
+}
+
+// The square name without blanks around it: the text itself when it has none.
+inline const std::string& trimmed(const std::string& name, std::string& scratch) {
+    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+    return trim_into(name, scratch);
 }
 } // namespace
 
