@@ -63,8 +63,9 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
         current_col_ = col;
         // select_cell_move of a move cell under a quiet load; the record entered was asked
         // whether it is traced.
-        if (std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail()) {
-            show_after_board(*move, true);
+        // The board that hands the record over holds its position already.
+        if (const std::shared_ptr<chess::CMoveDetail>& move = cell->Get_MoveDetail()) {
+            if (!gameline_->HandsOver(*move)) show_after_board(*move, true);
             show_comment(*move, move == last_move_detail_ ? record_traced_ : move->Traced());
         }
         location = 3103;
@@ -228,8 +229,11 @@ void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
 bool CMovelist::select_set_locked() {
     previous_row_ = current_row_;
     previous_col_ = current_col_;
-    int32_t r, c;
-    get_last_move_rc(r, c);
+    int32_t r = current_row_, c = current_col_;
+    // A move in the last row, that row's last, is the last move: the rows are not searched.
+    if (r < 1 || r != grid_rows_ - 1 || kind_at(r, c) != ctMove ||
+        (c != 2 && kind_at(r, 2) == ctMove))
+        get_last_move_rc(r, c);
     bool locked = true;
     if (current_row_ == r && current_col_ == c) {
         if (result_.empty()) locked = false;

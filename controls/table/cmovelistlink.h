@@ -96,6 +96,7 @@ public:
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(const chess::BoardArray& board) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
+    bool HandsOver(const chess::CMoveDetail& move) override;
     void Let_CastlingFlags(const std::string& flags) override;
     void Let_EPSquare(const std::string& square) override;
     std::string Get_StartingBoard() override;

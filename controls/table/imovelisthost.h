@@ -13,8 +13,9 @@
 #include <string>
 
 namespace chess {
+class CMoveDetail;
 class igame;
-}
+} // namespace chess
 namespace ui {
 class FlexGridModel;
 }
@@ -54,6 +55,9 @@ public:
     }
     // True when the line's board holds that position already (false when it cannot tell).
     virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
+    // True while the line's board, having just played the move, hands its record to the list:
+    // the board holds the position after it (false when it cannot tell).
+    virtual bool HandsOver(const chess::CMoveDetail&) { return false; }
     virtual void Let_CastlingFlags(const std::string& flags) = 0;
     virtual void Let_EPSquare(const std::string& square) = 0;
     virtual std::string Get_StartingBoard() = 0;
