@@ -222,6 +222,8 @@ void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
     // The comment in place unless traced (a conditional of the two would copy it).
     if (traced)
         game_->Let_CommentBoxText(move.Get_Comment());
+    else if (entry_face_)
+        entry_face_->Let_CommentBoxText(move.Comment());
     else
         game_->Let_CommentBoxText(move.Comment());
 }
@@ -292,7 +294,9 @@ void CMovelist::HighlightCurrentMove() {
 
 void CMovelist::FlushComments() {
     guarded("FlushComments", [&] {
-        if (game_ && game_->Get_CommentChanged()) flush_changed_comment();
+        if (!game_) return;
+        if (entry_face_ ? entry_face_->Get_CommentChanged() : game_->Get_CommentChanged())
+            flush_changed_comment();
     });
 }
 

@@ -36,6 +36,7 @@ public:
     void Let_CommentBoxText(const std::string& text) override;
     bool Get_CommentChanged() override;
     void Let_CommentChanged(bool changed) override;
+    imlface* Get_Face() override { return face(); }
     void Let_Result(const std::string& result) override;
     void Let_Changed(bool changed) override;
     std::string Get_UniqueKey() override;

@@ -24,6 +24,7 @@ namespace table {
 
 class CMovelist;
 class crawmoves;
+class imlface;
 class imlgame;
 
 // A game line (cgameline) as its move list sees it. Lines are owned by their game; the
@@ -97,6 +98,8 @@ public:
     virtual void Let_CommentBoxText(const std::string& text) = 0;
     virtual bool Get_CommentChanged() = 0;
     virtual void Let_CommentChanged(bool changed) = 0;
+    // The face those comment box calls reach, where the game tells it (nullptr: make them).
+    virtual imlface* Get_Face() { return nullptr; }
 
     // The "Result" tag and the main line's result cell.
     virtual void Let_Result(const std::string& result) = 0;

@@ -129,7 +129,14 @@ std::string Shown(Harness& h) {
                std::to_string(list.CurrentCol());
         for (const std::string& row : Texts(list))
             out += " " + row;
+        out += " comments '" + line->comment + "'";
+        for (int32_t r = 1; r < list.Get_GridRows(); ++r)
+            for (int32_t c = 1; c <= 2; ++c)
+                if (CMovecell* cell = list.MoveCell(r, c); cell && cell->Get_MoveDetail())
+                    out += " " + std::to_string(cell->Get_Bold()) + "'" +
+                           cell->Get_MoveDetail()->Get_Comment() + "'";
     }
+    out += " changed " + std::to_string(h.game.boxChanged);
     for (const Cell& c : h.game.selected)
         out += " sel " + std::to_string(c.first) + "," + std::to_string(c.second);
     for (const kernel::MessageRequest& m : h.prompts.Messages)
@@ -138,12 +145,13 @@ std::string Shown(Harness& h) {
 }
 
 // Records entered under a load that no board of the lines has played (the list cannot take
-// its shortcuts' word that a board holds them): with the shortcuts and without, each step
-// leaves the same boards, locks, cells and comment box, and a move entered shows the
-// position after it.
+// its shortcuts' word that a board holds them), some after a comment was typed: with the
+// shortcuts and without, each step leaves the same boards, locks, cells, comments and
+// comment box, and a move entered shows the position after it.
 TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
     const char* scripts[] = {
         "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5",
+        "type W:e4 B:e5 W:Nf3",
         "W:e4 B:e5 W:Nf3 sel:2,1 var B:Nc6 W:Bb5 B:a6 sel:0,0 sel:1,1",
         "W:e4 B:e5 res:1-0 sel:1,1 W:Nf3 sel:1,2 last",
         "W:e4 B:e5 sel:1,2 var W:d4 B:d5 sel:0,0 sel:1,2",
@@ -158,14 +166,21 @@ TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
             h.game.loading = true;
             std::istringstream steps(script);
             for (std::string step; steps >> step;) {
-                const bool entered = Play(h.game, step) == "0";
+                // A comment typed into the box, to be flushed by the next move's entry.
+                const bool typed = step == "type";
+                if (typed) {
+                    h.game.box = "typed";
+                    h.game.boxChanged = true;
+                }
+                const bool entered = !typed && Play(h.game, step) == "0";
                 seen[shortcuts].push_back(step + ": " + Shown(h));
-                if (entered)
+                if (entered) {
                     EXPECT_EQ(h.game.cur().board.substr(0, 1),
                               std::string(1, char('A' + (h.game.ply + 1) % 26)))
                         << script << " " << step << " shortcuts " << shortcuts;
+                }
             }
-            EXPECT_TRUE(h.abends.empty()) << script;
+            EXPECT_TRUE(h.abends.empty()) << script << " " << h.abends.front();
         }
         CMovelist::Let_LoadShortcuts(true);
         ASSERT_EQ(seen[1].size(), seen[0].size());
