@@ -96,10 +96,8 @@ void cgamemove::Move(csquare& from, csquare& to, const std::string& promoteTo) {
 void cgamemove::move_body(csquare& from, csquare& to, const std::string& promoteTo) {
     pgn_move_.clear();
     if (!board_ || !line_) return;
-    // The men to put back if the move is refused (read through the getter when traced).
     // Nothing before the move is judged changes the line's e.p. square and rights: they are
     // read and put back only when traced.
-    const menrules::Men saved = board_->ManCodes();
     const bool traced = board_->Tracer().Tracing();
     std::string savedEp, savedFlags;
     if (traced) {
@@ -129,6 +127,11 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     // The user picked no promotion man: nothing illegal to report.
     bool quiet = false;
     const int32_t type = from.Get_MoveType();
+    // The men to put back if the move is refused: a man's move known to leave its king safe
+    // is never refused.
+    const bool mayRefuse = type != mtStandard || (!moves_checked_ && !board_->Get_FastLoad());
+    menrules::Men saved;
+    if (mayRefuse) saved = board_->ManCodes();
     switch (type) {
     case mtStandard:
         do_stock_move(from, to);
@@ -169,6 +172,7 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
     }
     if (refused) {
         if (!quiet) illegal_move();
+        if (!mayRefuse) return; // never so: the men stand as they stood
         board_->Let_BoardArray(BoardArray(saved.begin(), saved.end()));
         if (traced) {
             line_->Let_EPSquare(savedEp);
@@ -184,8 +188,8 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         bool single = false;
         const int32_t king =
             opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
-        if (king && single) {
-            const bool check = menrules::GivesCheck(saved, board_->ManCodes(), king,
+        if (king && single && king != to.Get_SquareIndex()) {
+            const bool check = menrules::GivesCheck(board_->ManCodes(), king,
                                                     from.Get_SquareIndex(), to.Get_SquareIndex());
             king_status_ = board_->Get_KingStatus(opponent, color, ep, check);
         } else {

@@ -33,8 +33,7 @@ std::string last_two(const std::string& s) {
 
 } // namespace
 
-void cpgnmove::Let_CastlingFlags(const std::string& flags) {
-    if (common::SameText(flags, castling_flags_)) return; // the rights follow from the text
+void cpgnmove::take_castling_flags(const std::string& flags) {
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;
@@ -44,8 +43,35 @@ void cpgnmove::Let_CastlingFlags(const std::string& flags) {
     black_queen_side_ = flags.find('q') != std::string::npos;
 }
 
+const std::string& cpgnmove::Get_PGNMove() const {
+    if (pgn_letter_) {
+        pgn_move_.insert(pgn_move_.begin(), pgn_letter_);
+        pgn_letter_ = 0;
+    }
+    return pgn_move_;
+}
+
+namespace {
+// The square's own name for a text that is one as written, else own holding the text.
+const std::string* square_text(std::string_view text, std::string& own) {
+    if (text.size() == 2 && is_file(text[0]) && text[1] >= '1' && text[1] <= '8')
+        return &BStatic::SquareNames[(text[0] - 'a') + 8 * (text[1] - '0') - 7];
+    own.assign(text);
+    return &own;
+}
+} // namespace
+
+void cpgnmove::set_from(std::string_view square) {
+    from_ = square_text(square, from_square_);
+}
+
+void cpgnmove::set_to(std::string_view square) {
+    to_ = square_text(square, to_square_);
+}
+
 void cpgnmove::Let_PGNMove(const std::string& text) {
     pgn_move_ = text;
+    pgn_letter_ = 0;
     // Each step works on the text the step before left, trimmed of blanks first.
     move_text_ = text;
     common::TrimBlanksInPlace(move_text_);
@@ -55,9 +81,8 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
 }
 
 void cpgnmove::Let_PGNMove(int32_t color, const std::string& move) {
-    const char letter = color == 1 ? 'W' : 'B';
-    pgn_move_.assign(1, letter);
-    pgn_move_ += move;
+    pgn_move_ = move;
+    pgn_letter_ = color == 1 ? 'W' : 'B';
     // As the whole text is trimmed: the letter keeps the blanks before the move.
     move_text_ = move;
     while (!move_text_.empty() && move_text_.back() == ' ')
@@ -68,25 +93,29 @@ void cpgnmove::Let_PGNMove(int32_t color, const std::string& move) {
 
 void cpgnmove::decode() {
     error_text_.clear();
-    from_square_.clear();
-    to_square_.clear();
+    static const std::string none;
+    from_ = &none;
+    to_ = &none;
+    common::cdebug& tracer = board_ ? board_->Tracer() : common::TracerRef(BStatic::Tracer).get();
     common::Guarded(
-        board_ ? &board_->Tracer() : BStatic::Tracer, kObject, "Let_PGNMove",
+        tracer, kObject, "Let_PGNMove",
         [&] {
             std::string& s = move_text_;
             move_kind_ = 0;
-            if (!read_plain_move(s)) {
+            // A plain move has no blanks and ends in a rank: it is no pawn capture by files.
+            const bool plain = read_plain_move(s);
+            if (!plain) {
                 strip_x(s);
                 strip_opinion_string(s);
                 check_move_suffix(s);
                 check_null_move(s);
                 check_promote(s);
                 check_castle(s);
+                check_apc(s);
             }
-            check_apc(s);
             check_ep_capture(s);
             if (move_kind_ == 0) move_kind_ = 1;
-            common::TrimBlanksInPlace(s);
+            if (!plain) common::TrimBlanksInPlace(s);
             if (move_text_.empty() || !board_) return;
             set_move_qualifier();
             switch (move_kind_) {
@@ -106,7 +135,7 @@ void cpgnmove::decode() {
                 break; // the null move moves nothing
             }
         },
-        pgn_move_);
+        tracer.Tracing() ? Get_PGNMove() : pgn_move_);
 }
 
 // The plain form of most moves, [piece][file][rank][x]square[+ or #], read in one pass into
@@ -237,10 +266,10 @@ void cpgnmove::check_ep_capture(std::string& s) {
 }
 
 void cpgnmove::set_move_qualifier() {
-    qualifier_.clear();
+    qualifier_ = {};
     if (move_text_.empty() || !is_piece_letter(move_text_[0])) return;
-    if (move_text_.size() == 4) qualifier_ = move_text_.substr(1, 1);
-    if (move_text_.size() == 5) qualifier_ = move_text_.substr(1, 2);
+    if (move_text_.size() == 4) qualifier_ = std::string_view(move_text_).substr(1, 1);
+    if (move_text_.size() == 5) qualifier_ = std::string_view(move_text_).substr(1, 2);
 }
 
 // Plays from -> to (taking the man on takenSquare too) as a trial and tells whether the
@@ -290,17 +319,16 @@ void cpgnmove::do_standard_move() {
     if (is_piece_letter(move_text_[0]))
         man = move_text_[0];
     else if (move_text_.size() == 3)
-        qualifier_.assign(1, move_text_[0]);
+        qualifier_ = std::string_view(move_text_).substr(0, 1);
     if (move_color_ != 1) man = static_cast<char>(std::tolower(static_cast<unsigned char>(man)));
-    if (move_text_.size() >= 2)
-        to_square_.assign(move_text_, move_text_.size() - 2, 2);
-    else
-        to_square_ = move_text_;
-    const int32_t index = BStatic::SquareIndex(to_square_);
+    const std::string_view text(move_text_);
+    set_to(text.size() >= 2 ? text.substr(text.size() - 2) : text);
+    const std::string& to = *to_;
+    const int32_t index = BStatic::SquareIndex(to);
     const bool targetOk = index > 0;
 
     const int32_t target =
-        index >= 1 && common::SameText(BStatic::SquareNames[index], to_square_) ? index : 0;
+        index >= 1 && common::SameText(BStatic::SquareNames[index], to) ? index : 0;
     const menrules::Men& men = board_->ManCodes();
     const bool live = board_->Get_King() != nullptr;
     const int32_t code = static_cast<unsigned char>(man);
@@ -331,21 +359,22 @@ void cpgnmove::do_standard_move() {
     if (count == 0) return;
     board_->Facts().Let_Reaches(candidate, target);
     if (all) board_->Facts().Let_SoleMover(candidate, target, board_->Get_FastLoad());
-    from_square_ = BStatic::SquareNames[candidate];
+    from_ = &BStatic::SquareNames[candidate];
     if (!targetOk) {
         error_text_ = "Invalid target square";
         return;
     }
     // A pawn reaching the last rank must name the man it becomes.
     const char lastRank = move_color_ == 1 ? '8' : '1';
-    if ((man == 'P' || man == 'p') && to_square_[1] == lastRank) {
-        from_square_.clear();
+    if ((man == 'P' || man == 'p') && to[1] == lastRank) {
+        static const std::string none;
+        from_ = &none;
         error_text_ = "illegal move";
         return;
     }
     if (!play_move_) return;
-    put(from_square_, " ");
-    put(to_square_, std::string(1, man));
+    put(*from_, " ");
+    put(to, std::string(1, man));
 }
 
 void cpgnmove::do_castle() {
@@ -359,19 +388,20 @@ void cpgnmove::do_castle() {
     }
     const std::string r = move_color_ == 1 ? "1" : "8";
     const bool white = move_color_ == 1;
-    from_square_ = "e" + r;
-    to_square_ = (kingSide ? "g" : "c") + r;
+    set_from("e" + r);
+    set_to((kingSide ? "g" : "c") + r);
     put("e" + r, " ");
     put((kingSide ? "h" : "a") + r, " ");
-    put(to_square_, white ? "K" : "k");
+    put(*to_, white ? "K" : "k");
     put((kingSide ? "f" : "d") + r, white ? "R" : "r");
 }
 
-// The pawn on file `file` that may make the capture or promotion onto to_square_; the pawn
+// The pawn on file `file` that may make the capture or promotion onto the target; the pawn
 // written must be the pawn that moves.
 std::string cpgnmove::find_pawn(const std::string& pawn, char file,
                                 const std::string& takenSquare) {
-    const int32_t target = BStatic::ANSquareIndex(to_square_);
+    const std::string& to = *to_;
+    const int32_t target = BStatic::ANSquareIndex(to);
     if (target < 1 || !is_file(file)) return {};
     const int32_t targetRank = (target - 1) / 8 + 1;
     const int32_t fromRank = move_color_ == 1 ? targetRank - 1 : targetRank + 1;
@@ -384,29 +414,30 @@ std::string cpgnmove::find_pawn(const std::string& pawn, char file,
     // pawn stands there: a trial on a copy of the men.
     menrules::Men men = board_->ManCodes();
     if (!takenSquare.empty()) men[target] = move_color_ == 1 ? 'p' : 'P';
-    if (!common::SameText(BStatic::SquareNames[target], to_square_) ||
+    if (!common::SameText(BStatic::SquareNames[target], to) ||
         !menrules::Reaches(men, fromIndex, target))
         return {};
     const std::string man = move_kind_ == 4 ? promote_to_ : pawn;
-    if (!test_move(from, to_square_, man, takenSquare)) return {};
+    if (!test_move(from, to, man, takenSquare)) return {};
     return from;
 }
 
 void cpgnmove::do_ep_capture() {
     const bool white = move_color_ == 1;
     const std::string pawn = white ? "P" : "p", enemy = white ? "p" : "P";
-    to_square_ = last_two(move_text_);
-    const int32_t target = BStatic::ANSquareIndex(to_square_);
+    set_to(last_two(move_text_));
+    const std::string& to = *to_;
+    const int32_t target = BStatic::ANSquareIndex(to);
     if (target < 1) return;
-    if ((target - 1) / 8 + 1 != (white ? 6 : 3) || board_->Get_ANManColor(to_square_) != 0) return;
-    const std::string taken = to_square_.substr(0, 1) + (white ? "5" : "4");
+    if ((target - 1) / 8 + 1 != (white ? 6 : 3) || board_->Get_ANManColor(to) != 0) return;
+    const std::string taken = to.substr(0, 1) + (white ? "5" : "4");
     if (board_->Get_ANMan(taken) != enemy) return;
     const std::string from = find_pawn(pawn, move_text_[0], taken);
     if (from.empty()) return;
-    from_square_ = from;
-    put(from_square_, " ");
+    set_from(from);
+    put(*from_, " ");
     put(taken, " ");
-    put(to_square_, pawn);
+    put(to, pawn);
 }
 
 void cpgnmove::do_promotion() {
@@ -415,15 +446,15 @@ void cpgnmove::do_promotion() {
         promote_to_[0] =
             static_cast<char>(std::tolower(static_cast<unsigned char>(promote_to_[0])));
     const std::string pawn = white ? "P" : "p";
-    to_square_ = last_two(move_text_);
-    const int32_t target = BStatic::ANSquareIndex(to_square_);
+    set_to(last_two(move_text_));
+    const int32_t target = BStatic::ANSquareIndex(*to_);
     if (target < 1) return;
     if ((target - 1) / 8 + 1 != (white ? 8 : 1)) return;
     const std::string from = find_pawn(pawn, move_text_[0], "");
     if (from.empty()) return;
-    from_square_ = from;
-    put(from_square_, " ");
-    put(to_square_, promote_to_);
+    set_from(from);
+    put(*from_, " ");
+    put(*to_, promote_to_);
 }
 
 } // namespace chess

@@ -13,9 +13,12 @@
 // A move that is not played leaves the board as it was.
 #pragma once
 
+#include "common/sametext.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace chess {
 
@@ -23,6 +26,11 @@ class CBoard;
 
 class cpgnmove {
 public:
+    cpgnmove() = default;
+    // The squares may name texts of the decoder's own.
+    cpgnmove(const cpgnmove&) = delete;
+    cpgnmove& operator=(const cpgnmove&) = delete;
+
     // Decodes text and plays the move (only decodes it while PlayMove is off).
     void Let_PGNMove(const std::string& text);
     // The same for the text colour letter ('W' for 1, else 'B') followed by move.
@@ -30,19 +38,24 @@ public:
     // Off: the move is found and checked but the board is left as it is, for a caller that
     // plays it itself.
     void Let_PlayMove(bool play) { play_move_ = play; }
-    const std::string& Get_PGNMove() const { return pgn_move_; }
+    const std::string& Get_PGNMove() const;
     // The board the moves are decoded against; it belongs to the caller.
     void Let_Board(const std::shared_ptr<CBoard>& board) { board_ = board; }
     const std::shared_ptr<CBoard>& Get_Board() const { return board_; }
     // Castling rights of the position before the move: letters of "KQkq".
-    void Let_CastlingFlags(const std::string& flags);
+    void Let_CastlingFlags(const std::string& flags) {
+        if (!common::SameText(flags, castling_flags_))
+            take_castling_flags(flags); // the rights follow the text
+    }
     const std::string& Get_CastlingFlags() const { return castling_flags_; }
     // En passant square of the position before the move, a square name or "-".
-    void Let_EPSquare(const std::string& square) { ep_square_ = square; }
+    void Let_EPSquare(const std::string& square) {
+        if (!common::SameText(ep_square_, square)) ep_square_ = square;
+    }
     const std::string& Get_EPSquare() const { return ep_square_; }
 
-    const std::string& Get_FromSquare() const { return from_square_; }
-    const std::string& Get_ToSquare() const { return to_square_; }
+    const std::string& Get_FromSquare() const { return *from_; }
+    const std::string& Get_ToSquare() const { return *to_; }
     // "Q", "R", "B" or "N", lower case for Black; empty for no promotion.
     const std::string& Get_PromoteTo() const { return promote_to_; }
     // The annotation glyphs taken off the end of the text.
@@ -57,6 +70,7 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
+    void take_castling_flags(const std::string& flags);
     // Decodes move_text_, the text after its colour letter.
     void decode();
     bool read_plain_move(std::string& s);
@@ -80,11 +94,18 @@ private:
     bool is_apc(const std::string& s) const;
     // Sets a man on the board when the move is played.
     void put(const std::string& square, const std::string& man);
+    // The squares found: a square's own name, else a text of the decoder's.
+    void set_from(std::string_view square);
+    void set_to(std::string_view square);
 
-    std::string pgn_move_;
+    // The text as given; the colour letter and move are joined only when asked for.
+    mutable std::string pgn_move_;
+    mutable char pgn_letter_ = 0; // the colour letter still to put before pgn_move_, or 0
     std::shared_ptr<CBoard> board_;
     std::string from_square_;
     std::string to_square_;
+    const std::string* from_ = &from_square_;
+    const std::string* to_ = &to_square_;
     std::string ep_square_;
     std::string castling_flags_;
     int32_t king_status_ = 0;
@@ -97,7 +118,8 @@ private:
     bool black_queen_side_ = false;
     std::string move_text_;
     int32_t move_kind_ = 0;
-    std::string qualifier_;
+    // A part of move_text_, which stays as it is while the move is found.
+    std::string_view qualifier_;
     int32_t move_color_ = 0;
     bool play_move_ = true;
 };

@@ -72,10 +72,11 @@ class search {
     using Men = menrules::Men;
 
 public:
-    // epSquare must outlive the search.
-    search(CBoard& board, int32_t color, const std::string& epSquare)
+    // epSquare must outlive the search; freeMover (if any) is the square to look at first for
+    // a man with a move that leaves its king safe, and takes the square found.
+    search(CBoard& board, int32_t color, const std::string& epSquare, int32_t* freeMover = nullptr)
         : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)), ep_(epSquare),
-          live_(board.SquareAt(1) && board.Get_King()) {
+          live_(board.SquareAt(1) && board.Get_King()), free_mover_(freeMover) {
         king_square_ = board.KingSquare(color_, single_king_);
     }
 
@@ -206,11 +207,19 @@ public:
         if (!live_ || !single_king_) return false;
         // The king's square and every square on a line through it are passed over.
         const uint64_t lines = king_lines()[ks];
+        const auto free = [&](int32_t i) {
+            return menrules::ColorOf(men_[i]) == color_ && !((lines >> (i - 1)) & 1) &&
+                   menrules::HasFreeTarget(men_, i);
+        };
+        // The man found last time mostly has a move still.
+        if (free_mover_ && *free_mover_ >= 1 && *free_mover_ <= 64 && free(*free_mover_))
+            return true;
         // From the side's own end of the board, where its men mostly stand.
         const int32_t first = color_ == 1 ? 1 : 64, step = color_ == 1 ? 1 : -1;
         for (int32_t i = first; i >= 1 && i <= 64; i += step) {
-            if (menrules::ColorOf(men_[i]) != color_ || ((lines >> (i - 1)) & 1)) continue;
-            if (menrules::HasFreeTarget(men_, i)) return true;
+            if (!free(i)) continue;
+            if (free_mover_) *free_mover_ = i;
+            return true;
         }
         return false;
     }
@@ -284,6 +293,7 @@ private:
     int32_t enemy_;
     const std::string& ep_;
     bool live_;
+    int32_t* free_mover_;
     bool single_king_ = true; // trials move the side's kings but never take one
     int32_t king_square_ = 0;
 };
@@ -310,7 +320,8 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
         board.Tracer(), kObject, "Get_KingStatus", int32_t{ksSafe},
         [&](int32_t& status) {
             // En passant belongs to the side to move only.
-            search s(board, kingColor, kingColor != lastMoverColor ? epSquare : no_ep_square());
+            search s(board, kingColor, kingColor != lastMoverColor ? epSquare : no_ep_square(),
+                     &free_movers_[kingColor == 1 ? 0 : 1]);
             const int32_t ks = s.king_square();
             if (ks) {
                 const bool check =

@@ -1,8 +1,10 @@
 // Rules about whole positions: is a position valid to play from, and is a king safe, in
 // check, mated or stalemated. Every CBoard owns one cposition and passes itself to it; the
-// object keeps no state and leaves the board's men exactly as it found them.
+// object leaves the board's men exactly as it found them and keeps only where it last found
+// each side a man free to move, as the first place to look again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -68,6 +70,7 @@ public:
     std::string Get_Module() const { return "cposition"; }
 
 private:
+    std::array<int32_t, 2> free_movers_{}; // White's and Black's, 0 for none
     int32_t king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                         const std::string& epSquare, const bool* knownCheck);
 };

@@ -356,6 +356,10 @@ bool GivesCheck(const Men& before, const Men& after, int32_t king, int32_t from,
     return Attacks(after, to, king) || ExposesKing(before, king, from, to);
 }
 
+bool GivesCheck(const Men& after, int32_t king, int32_t from, int32_t to) {
+    return Attacks(after, to, king) || ExposesKing(after, king, from, to);
+}
+
 bool OwnKingInCheck(const Men& men, int32_t color, int32_t kingSquare, bool single) {
     if (!single || kingSquare < 1 || kingSquare > 64 || men[kingSquare] != KingCode(color))
         return OwnKingInCheck(men, color);

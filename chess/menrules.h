@@ -113,6 +113,9 @@ bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to);
 // Whether the man moved from from to to (before and after the move, which took nothing but
 // what stood on to) attacks the other side's only king on king, which was out of check.
 bool GivesCheck(const Men& before, const Men& after, int32_t king, int32_t from, int32_t to);
+// The same from the men after the move alone (to is not the king's square): past the two
+// squares the lines through the king hold the same men before and after it.
+bool GivesCheck(const Men& after, int32_t king, int32_t from, int32_t to);
 
 // Whether the side of `color` (1 or 2) left its king in check (the king status of that side
 // as the last mover is check or mate); false without a king.

@@ -610,8 +610,11 @@ bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
         if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
         return false;
     }
-    castling_flags_ = gameline_->CastlingText();
-    ep_square_ = gameline_->EPSquareText();
+    // Most moves leave the rights as they found them.
+    if (!common::SameText(castling_flags_, gameline_->CastlingText()))
+        castling_flags_ = gameline_->CastlingText();
+    if (!common::SameText(ep_square_, gameline_->EPSquareText()))
+        ep_square_ = gameline_->EPSquareText();
     return true;
 }
 

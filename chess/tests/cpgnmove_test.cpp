@@ -342,5 +342,51 @@ TEST_F(MoveTest, ColourAndMoveReadAsTheirText) {
             }
 }
 
+// One decoder given move after move answers each as a fresh decoder does, whatever the
+// moves before it found, failed on or wrote: texts, squares named oddly, glyphs.
+TEST_F(MoveTest, AReusedDecoderAnswersAsAFreshOne) {
+    const char* texts[] = {"e4",  "Nf3",  "exd6", "ed",   "e8=Q", "Nbd7", "Z9",
+                           "e 4", "E4",   "h8",   "a1",   "O-O",  "Kxe2", "Qh5+!",
+                           "nul", "e2e4", "Nxe5", "h1=N", "dxe6", "Ng1f3"};
+    const char* fens[] = {kStart, kPromote, kEp, kCastle, kKnights};
+    std::mt19937 rng(20261231);
+    const auto answers = [&](cpgnmove& d, const char* fen, int32_t color, const std::string& text) {
+        Load(fen);
+        d.Let_Board(line.Board);
+        d.Let_PlayMove(false);
+        d.Let_EPSquare(line.EP);
+        d.Let_CastlingFlags(line.Flags);
+        if (color)
+            d.Let_PGNMove(color, text);
+        else
+            d.Let_PGNMove(text);
+        const std::string first = d.Get_PGNMove();
+        return std::vector<std::string>{first,
+                                        d.Get_PGNMove(),
+                                        d.Get_FromSquare(),
+                                        d.Get_ToSquare(),
+                                        d.Get_ErrorText(),
+                                        d.Get_PromoteTo(),
+                                        d.Get_Opinion(),
+                                        std::to_string(d.Get_KingStatus()),
+                                        std::to_string(d.Get_MoveKind())};
+    };
+    cpgnmove reused;
+    for (int n = 0; n < 600; ++n) {
+        const char* fen = fens[rng() % std::size(fens)];
+        const int32_t color = static_cast<int32_t>(rng() % 3);
+        const std::string text = (color       ? ""
+                                  : rng() % 2 ? "W"
+                                              : "B") +
+                                 std::string(texts[rng() % std::size(texts)]);
+        cpgnmove fresh;
+        const auto expected = answers(fresh, fen, color, text);
+        ASSERT_EQ(expected[0], (color == 0 ? "" : color == 1 ? "W" : "B") + text);
+        ASSERT_EQ(expected[1], expected[0]);
+        ASSERT_EQ(answers(reused, fen, color, text), expected)
+            << fen << " " << color << " " << text;
+    }
+}
+
 } // namespace
 } // namespace chess::movetest

@@ -173,33 +173,64 @@ int32_t plain_status(const menrules::Men& men, int32_t color, bool toMove) {
 }
 
 // Random positions with few men, so that a side often has no safe move.
-TEST_F(MoveTest, KingStatusAgreesWithThePlainSearch) {
-    std::mt19937 rng(31122026);
+// Two kings and up to seven other men anywhere.
+BoardArray random_men(std::mt19937& rng) {
     static constexpr char kMen[] = "QRBNPqrbnp";
+    menrules::Men men;
+    men.fill(menrules::kEmpty);
+    std::uniform_int_distribution<int> square(1, 64), count(0, 7), man(0, 9);
+    men[square(rng)] = 'K';
+    men[square(rng)] = 'k';
+    for (int n = count(rng); n > 0; --n) {
+        const int s = square(rng);
+        if (men[s] == menrules::kEmpty) men[s] = kMen[man(rng)];
+    }
+    return BoardArray(men.begin(), men.end());
+}
+
+// Compares the status of each side's king in 4000 random positions with the plain search,
+// asked of kept (one object for all) or of a fresh object each time; counts the stalemates.
+int stalemates_as_the_plain_search_finds(CBoard& board, uint32_t seed, cposition* kept) {
+    std::mt19937 rng(seed);
     int stalemates = 0;
     for (int round = 0; round < 4000; ++round) {
-        menrules::Men men;
-        men.fill(menrules::kEmpty);
-        std::uniform_int_distribution<int> square(1, 64), count(0, 7), man(0, 9);
-        men[square(rng)] = 'K';
-        men[square(rng)] = 'k';
-        for (int n = count(rng); n > 0; --n) {
-            const int s = square(rng);
-            if (men[s] == menrules::kEmpty) men[s] = kMen[man(rng)];
-        }
-        board->Let_BoardArray(BoardArray(men.begin(), men.end()));
-        const menrules::Men& set = board->ManCodes();
+        board.Let_BoardArray(random_men(rng));
+        const menrules::Men& set = board.ManCodes();
         for (int32_t color : {1, 2}) {
             const int32_t plain = plain_status(set, color, true);
             if (plain < 0) continue;
-            cposition position;
-            const int32_t status = position.Get_KingStatus(*board, color, 3 - color, "");
-            ASSERT_EQ(status, plain)
-                << BStatic::BoardArrayToImage(board->Get_BoardArray()) << " colour " << color;
+            cposition fresh;
+            const int32_t status =
+                (kept ? *kept : fresh).Get_KingStatus(board, color, 3 - color, "");
+            EXPECT_EQ(status, plain)
+                << BStatic::BoardArrayToImage(board.Get_BoardArray()) << " colour " << color;
+            if (status != plain) return -1;
             stalemates += status == ksDraw;
         }
     }
-    EXPECT_GT(stalemates, 0); // the positions reach the case the shortcut must not hide
+    return stalemates;
+}
+
+TEST_F(MoveTest, KingStatusAgreesWithThePlainSearch) {
+    // The positions reach the case the shortcut must not hide.
+    EXPECT_GT(stalemates_as_the_plain_search_finds(*board, 31122026, nullptr), 0);
+}
+
+// A position object looks first where it last found a man free to move: what stands there
+// now (a man of the other side, a pinned man, a man without a move) decides nothing.
+TEST_F(MoveTest, APositionAskedAgainAnswersAsAFreshOne) {
+    cposition position;
+    // White's pawn on a2 moves in the start; then a2 holds a pinned knight, White's only man.
+    Load("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 2), ksSafe);
+    Load("rr5k/8/8/8/8/8/N7/K7 w - -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 1, 2), ksDraw);
+    // Black's pawn on h7 moves in the start; then h7 holds a white knight, free to move.
+    Load("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 2, 1), ksSafe);
+    Load("k7/7N/1Q6/8/8/8/8/7K b - -");
+    EXPECT_EQ(position.Get_KingStatus(*board, 2, 1), ksDraw);
+    EXPECT_GT(stalemates_as_the_plain_search_finds(*board, 1012027, &position), 0);
 }
 
 } // namespace

@@ -92,6 +92,11 @@ TEST(MenRules, MovesAttackAQuietKingOnlyByTheirManOrTheLineTheyOpen) {
                               : GivesCheck(men, after, king, from, to),
                           attacked)
                     << "board " << board << " king " << king << " from " << from << " to " << to;
+                if (!own) {
+                    ASSERT_EQ(GivesCheck(after, king, from, to), attacked)
+                        << "board " << board << " king " << king << " from " << from << " to "
+                        << to;
+                }
                 ++tried;
             }
         }
