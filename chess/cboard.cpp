@@ -205,7 +205,7 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
         Tracer(), kModule, "HighlightMoveSquares",
         [&] {
             const bool traced = Tracer().Tracing();
-            if (from.empty() && !traced) {
+            if (from.empty() && !traced && !labels_held_) {
                 put_out_squares();
                 return;
             }
@@ -219,15 +219,25 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
                 if (!t) no_object("HighlightMoveSquares");
                 t->Let_HighlightSquare(true);
             }
-            for (int32_t i = 1; i <= 64; ++i)
-                if (squares_[i]) squares_[i]->RepaintHighlight(traced);
+            if (labels_held_ && !traced) {
+                lights_owed_ = true;
+                return;
+            }
+            repaint_highlights(traced);
         },
         from, to);
+}
+
+void CBoard::repaint_highlights(bool traced) {
+    ++light_passes_;
+    for (int32_t i = 1; i <= 64; ++i)
+        if (squares_[i]) squares_[i]->RepaintHighlight(traced);
 }
 
 // No square lit, untraced: each square is put out and repainted in one pass (an error that
 // goes on leaves every square put out, as the two passes do).
 void CBoard::put_out_squares() {
+    ++light_passes_;
     int32_t i = 1;
     try {
         for (; i <= 64; ++i)
@@ -385,7 +395,29 @@ std::string CBoard::Get_IXMan(int32_t square) {
 bool CBoard::may_show() {
     igame* game = live_game();
     if (trial_depth_ > 0 || !game || game->Get_PGNLoading()) return false;
-    return gameline_ && gameline_->Get_IsCurrent();
+    if (!gameline_ || !gameline_->Get_IsCurrent()) return false;
+    if (!labels_held_) return true;
+    men_owed_ = true;
+    return false;
+}
+
+void CBoard::HoldLabels() {
+    labels_held_ = !Tracer().Tracing();
+    men_owed_ = lights_owed_ = false;
+}
+
+void CBoard::ReleaseLabels() {
+    labels_held_ = false;
+    paints_at_release_ = whole_paints_;
+    lights_at_release_ = light_passes_;
+}
+
+void CBoard::PaintOwedLabels() {
+    const bool men = men_owed_ && whole_paints_ == paints_at_release_;
+    const bool lights = lights_owed_ && light_passes_ == lights_at_release_;
+    men_owed_ = lights_owed_ = false;
+    if (men && may_show()) paint_squares(men_.data(), 64);
+    if (lights) repaint_highlights(false);
 }
 
 inline bool CBoard::shows(int32_t square, bool show) const {

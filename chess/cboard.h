@@ -160,6 +160,13 @@ public:
     bool Get_ControlsBound() const { return controls_bound_; }
     // The untraced updates so far that set all 64 squares with their labels following.
     uint64_t WholePaints() const { return whole_paints_; }
+    // While the labels are held (untraced) the board paints none: its men and its squares'
+    // highlight flags change alone, and the paints it leaves out are owed. PaintOwedLabels,
+    // after ReleaseLabels, paints the owed labels that no paint of all of them has painted
+    // since, as the board and its flags then stand.
+    void HoldLabels();
+    void ReleaseLabels();
+    void PaintOwedLabels();
 
 private:
     bool may_show();
@@ -167,6 +174,8 @@ private:
     void set_code(int32_t square, int32_t code, bool show);
     void bind_hidden(itblboard& tb);
     void put_out_squares();
+    // Every square's highlight repainted (traced: as a traced board repaints it).
+    void repaint_highlights(bool traced);
     // UpdateMan(code, true, &captions) of a square that shows its man, made in place.
     void paint_man(csquare& square, int32_t code, FontCaptions& captions);
     // The three ways of Let_BoardArray for the squares 1..last: traced, every square by its
@@ -205,6 +214,13 @@ private:
     std::array<csquare*, 65> squares_{};      // nullptr after FreeObjects
     std::array<int32_t, 65> men_{};
     uint64_t whole_paints_ = 0;
+    uint64_t light_passes_ = 0; // highlight repaints of all squares
+    // The label hold, what it left out, and the repaints counted when it ended.
+    bool labels_held_ = false;
+    bool men_owed_ = false;
+    bool lights_owed_ = false;
+    uint64_t paints_at_release_ = 0;
+    uint64_t lights_at_release_ = 0;
     std::string image_cache_;
     bool changed_ = true;
     MenFacts facts_;

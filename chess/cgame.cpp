@@ -406,12 +406,19 @@ void CGame::show_first_moves(bool viewer) {
 }
 
 // Then the main line at its start, in play mode. The viewer selects in the list it shows,
-// the editor in its only list.
+// the editor in its only list. Where no one hears the selections, the board the line's grid
+// shows at its selected cell is not painted: the home cell's selection shows over it.
 void CGame::show_main_line(bool viewer) {
+    CBoard* held = nullptr;
+    if (!viewer_ && tbl_ && !Tracer().Tracing() && !Get_MoveSelectedHeard())
+        if (cgameline* main = lines_.size() > 1 ? lines_[1].get() : nullptr) held = main->Board();
+    if (held) held->HoldLabels();
     SelectGameLineByKey("MAIN");
+    if (held) held->ReleaseLabels();
     if (std::shared_ptr<cgameline> main = Get_GameLine(1))
         if (auto list = viewer && main->Get_MoveList() ? main->Get_MoveList() : record_list(*main))
             list->SelectCell(0, 0);
+    if (held) held->PaintOwedLabels();
     Let_GameMode(pqxgmPlay);
 }
 

@@ -235,6 +235,8 @@ private:
     int32_t orientation_ = pqxwbcWhite;
     PGNWork pgn_work_; // the load or save running (a second one is refused)
     bool viewer_ = false;
+    // Set while a clear drops every line at once: a line deleted meanwhile goes with them.
+    bool dropping_lines_ = false;
     std::shared_ptr<isoftgrid> soft_grid_;
     common::cdebug* tracer_ = nullptr;
     common::cdebug* resolved_tracer_ = nullptr; // what Tracer gives

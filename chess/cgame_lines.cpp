@@ -7,6 +7,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
@@ -247,7 +248,7 @@ void CGame::DeleteGameLine(const std::shared_ptr<cgameline>& line) {
 
 void CGame::delete_line(const std::shared_ptr<cgameline>& line, bool cleared) {
     common::Guarded(Tracer(), kModule, "DeleteGameLine", [&] {
-        if (!line) return;
+        if (!line || dropping_lines_) return;
         // Keeps the line alive while its sublines go.
         std::shared_ptr<cgameline> keep = line;
         if (std::shared_ptr<imovelist> list = keep->Get_MoveList()) {
@@ -312,7 +313,13 @@ void CGame::ClearGame() {
                 if (!unheard) board->ClearBoard();
             }
             const bool listed = main->Get_MoveList() != nullptr;
-            if (listed) main->Get_MoveList()->ClearMovelist();
+            // Unheard, from the main line, the variations that clear deletes go with the
+            // other lines below: none is current, so deleting each one first shows nothing.
+            if (listed) {
+                common::ScopedValue<bool> drop(dropping_lines_,
+                                               unheard && current_game_line_ == main);
+                main->Get_MoveList()->ClearMovelist();
+            }
             if (unheard && board->WholePaints() == paints) board->ClearBoard();
             // The line's board alone holds it now, so that the game may keep it.
             board.reset();

@@ -10,6 +10,7 @@
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
 #include "common/sametext.h"
+#include "common/scopedvalue.h"
 
 namespace chess {
 
@@ -53,6 +54,7 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
         Get_StartingEP();
     }
     const std::string flags = castling_flags_;
+    common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
     int32_t result = records()->TakeRecord(std::move(record));
     if (!common::SameText(castling_flags_, flags)) castling_flags_ = flags;
     return result;

@@ -201,6 +201,57 @@ TEST(BoardShortcuts, UntracedBoardEndsAsTheTracedOne) {
     kernel::SetPrompts(nullptr);
 }
 
+// What the labels show and what the board holds, without counting the writes.
+std::string shown(World& w) {
+    std::ostringstream out;
+    out << w.board->Get_BoardImage() << '\n';
+    for (int32_t i = 1; i <= 64; ++i)
+        out << w.board->Get_IXSquare(i)->Get_HighlightSquare();
+    for (const RecordingLabel& l : w.tbl.Board.Labels)
+        out << ' ' << l.Index << '[' << l.Caption << ']' << l.BackColor;
+    for (const std::string& a : w.abends.Calls)
+        out << '\n' << a;
+    return out.str();
+}
+
+// A shown board whose labels are held through some steps, then released before one more
+// step (or none), and whose owed labels are painted then, shows what a board that painted
+// at every step shows, with fewer writes; the held steps paint no label.
+TEST(BoardShortcuts, HeldLabelsEndAsLabelsPaintedAtEveryStep) {
+    kernel::ScriptedPrompts prompts;
+    kernel::SetPrompts(&prompts);
+    // The steps a shown board takes: whole boards, single men, highlights.
+    const int held[] = {0, 0, 1, 2, 6, 6, 8, 9, 12, 14};
+    const int after[] = {-1, -1, 0, 1, 2, 6, 8, 14};
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        World painted(false), kept(false);
+        Script a(seed), b(seed), draw(seed + 2000);
+        const int steps = draw.pick(5);
+        kept.board->HoldLabels();
+        std::vector<int32_t> writes;
+        for (const RecordingLabel& l : kept.tbl.Board.Labels)
+            writes.push_back(l.CaptionWrites + l.BackColorWrites);
+        for (int n = 0; n <= steps; ++n) {
+            const int op = held[draw.pick(10)];
+            step(painted, a, op);
+            step(kept, b, op);
+        }
+        for (size_t i = 0; i < writes.size(); ++i)
+            EXPECT_EQ(kept.tbl.Board.Labels[i].CaptionWrites +
+                          kept.tbl.Board.Labels[i].BackColorWrites,
+                      writes[i])
+                << "seed " << seed << " label " << i;
+        kept.board->ReleaseLabels();
+        if (const int op = after[draw.pick(8)]; op >= 0) {
+            step(painted, a, op);
+            step(kept, b, op);
+        }
+        kept.board->PaintOwedLabels();
+        EXPECT_EQ(shown(kept), shown(painted)) << "seed " << seed;
+    }
+    kernel::SetPrompts(nullptr);
+}
+
 // A board outliving its game shows nothing more and reports what needs the game's tables.
 TEST_F(BoundBoardTest, ABoardWhoseGameIsGoneShowsNothing) {
     board->Let_ANMan("e4", "P");

@@ -442,7 +442,8 @@ std::vector<std::string> cancel_pin_games() {
 // A host that hears no selection is not told of the home cell again when a game is cleared:
 // the clear's second selection of it, which would show nothing new, is left out, and the
 // board that selection paints whole is not cleared before. Loads (whole and cancelled) and
-// clears, after walks into variations, along the main line and with a comment typed, leave
+// clears, after walks into variations and their lines, along the main line and with a
+// comment typed, leave
 // the lines, grid, boards, labels, comment box and its edit flag as the general steps leave
 // them for a host that hears; that host is told of both selections.
 TEST_F(GameLines, AnUnheardClearLeavesWhatTheGeneralStepsLeave) {
@@ -479,6 +480,8 @@ TEST_F(GameLines, AnUnheardClearLeavesWhatTheGeneralStepsLeave) {
                     main.SelectCell(r, 1 + r % 2);
                     break;
                 }
+            // Into a variation's own line, which its clear shows before the main line's.
+            if (g % 4 == 3 && game->Get_GameLines() > 1) game->SelectGameLine(2);
             if (g % 3 == 0) {
                 face->box = "typed " + std::to_string(g);
                 face->boxChanged = true;
