@@ -67,6 +67,9 @@ public:
     std::shared_ptr<CBoard> Get_Board() override;
     // The board in place, read without the tracer.
     CBoard* Board() const { return board_.get(); }
+    // True while the record of a move this line's board has just played is handed to the
+    // line's list: until the list has placed it, the board holds the position after it.
+    bool HandsOver(const CMoveDetail& record) const { return handing_over_ == &record; }
     // The line's move list; in the viewer the list shown, a selection of the raw list.
     std::shared_ptr<imovelist> Get_MoveList();
     // Viewer only: the raw move list, which holds every cell (nullptr in the editor), and the
@@ -237,6 +240,8 @@ private:
     bool black_queen_side_ = true;
     std::unique_ptr<cgamemove> game_move_;
     BoardArray board_codes_; // reused by board_codes
+    // The record hand_over is placing.
+    const CMoveDetail* handing_over_ = nullptr;
     common::cdebug* tracer_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
 #include "common/sametext.h"
+#include "common/scopedvalue.h"
 
 namespace chess {
 
@@ -53,6 +54,7 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
         Get_StartingEP();
     }
     const std::string flags = castling_flags_;
+    common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
     int32_t result = records()->TakeRecord(std::move(record));
     if (!common::SameText(castling_flags_, flags)) castling_flags_ = flags;
     return result;
@@ -65,11 +67,15 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
 }
 
 namespace {
-// The square name without blanks around it: the text itself when it has none.
-const std::string& trimmed(const std::string& name, std::string& scratch) {
-    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+[[gnu::noinline]] const std::string& trim_into(const std::string& name, std::string& scratch) {
     scratch = movetext::Trim(name);
     return scratch;
+}
+
+// The square name without blanks around it: the text itself when it has none.
+inline const std::string& trimmed(const std::string& name, std::string& scratch) {
+    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+    return trim_into(name, scratch);
 }
 } // namespace
 

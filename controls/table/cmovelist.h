@@ -352,6 +352,8 @@ private:
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
+    // Entering a move quietly: the face of the comment box, asked of the game once.
+    imlface* entry_face_ = nullptr;
     // Entering a move under an untraced load of the editor's list, with shortcuts on.
     bool entering_quietly_ = false;
     int32_t select_depth_ = 0;

@@ -69,13 +69,15 @@ int32_t CMovelist::TakeRecord(std::shared_ptr<chess::CMoveDetail> move) {
 int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
     return guarded("AddRecord", int32_t{1}, [&] {
         if (!gameline_) return 1; // not bound to a line
+        const bool loading = game_ && game_->Get_PGNLoading();
+        const bool quietly = loading && !viewer_ && load_shortcuts_ &&
+                             !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+        // Entering quietly, the comment box's face is found once for its flush and its text.
+        common::ScopedValue<imlface*> face(entry_face_, quietly ? game_->Get_Face() : nullptr);
         if (!viewer_) FlushComments();
         // Under a load nothing changes the comment box until the move is selected.
-        const bool loading = game_ && game_->Get_PGNLoading();
         common::ScopedValue<bool> flushed(comments_flushed_, loading);
-        common::ScopedValue<bool> quiet(
-            entering_quietly_, loading && !viewer_ && load_shortcuts_ &&
-                                   !common::TracerRef(chess::BStatic::Tracer).get().Tracing());
+        common::ScopedValue<bool> quiet(entering_quietly_, quietly);
         if (grid_rows_ < 2) Let_GridRows(2);
         if (last_move_number_ == 0 && gameline_) {
             last_move_number_ = gameline_->Get_FirstMoveNumber();

@@ -63,8 +63,9 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
         current_col_ = col;
         // select_cell_move of a move cell under a quiet load; the record entered was asked
         // whether it is traced.
-        if (std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail()) {
-            show_after_board(*move, true);
+        // The board that hands the record over holds its position already.
+        if (const std::shared_ptr<chess::CMoveDetail>& move = cell->Get_MoveDetail()) {
+            if (!gameline_->HandsOver(*move)) show_after_board(*move, true);
             show_comment(*move, move == last_move_detail_ ? record_traced_ : move->Traced());
         }
         location = 3103;
@@ -221,6 +222,8 @@ void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
     // The comment in place unless traced (a conditional of the two would copy it).
     if (traced)
         game_->Let_CommentBoxText(move.Get_Comment());
+    else if (entry_face_)
+        entry_face_->Let_CommentBoxText(move.Comment());
     else
         game_->Let_CommentBoxText(move.Comment());
 }
@@ -228,8 +231,11 @@ void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
 bool CMovelist::select_set_locked() {
     previous_row_ = current_row_;
     previous_col_ = current_col_;
-    int32_t r, c;
-    get_last_move_rc(r, c);
+    int32_t r = current_row_, c = current_col_;
+    // A move in the last row, that row's last, is the last move: the rows are not searched.
+    if (r < 1 || r != grid_rows_ - 1 || kind_at(r, c) != ctMove ||
+        (c != 2 && kind_at(r, 2) == ctMove))
+        get_last_move_rc(r, c);
     bool locked = true;
     if (current_row_ == r && current_col_ == c) {
         if (result_.empty()) locked = false;
@@ -288,7 +294,9 @@ void CMovelist::HighlightCurrentMove() {
 
 void CMovelist::FlushComments() {
     guarded("FlushComments", [&] {
-        if (game_ && game_->Get_CommentChanged()) flush_changed_comment();
+        if (!game_) return;
+        if (entry_face_ ? entry_face_->Get_CommentChanged() : game_->Get_CommentChanged())
+            flush_changed_comment();
     });
 }
 

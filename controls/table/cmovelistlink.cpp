@@ -117,6 +117,10 @@ bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     chess::CBoard* b = line_.Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
+bool clinelink::HandsOver(const chess::CMoveDetail& move) {
+    chess::CBoard* b = line_.Board();
+    return b && !b->Tracer().Tracing() && line_.HandsOver(move);
+}
 void clinelink::Let_CastlingFlags(const std::string& flags) {
     line_.Let_CastlingFlags(flags);
 }

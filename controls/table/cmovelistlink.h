@@ -36,6 +36,7 @@ public:
     void Let_CommentBoxText(const std::string& text) override;
     bool Get_CommentChanged() override;
     void Let_CommentChanged(bool changed) override;
+    imlface* Get_Face() override { return face(); }
     void Let_Result(const std::string& result) override;
     void Let_Changed(bool changed) override;
     std::string Get_UniqueKey() override;
@@ -96,6 +97,7 @@ public:
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(const chess::BoardArray& board) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
+    bool HandsOver(const chess::CMoveDetail& move) override;
     void Let_CastlingFlags(const std::string& flags) override;
     void Let_EPSquare(const std::string& square) override;
     std::string Get_StartingBoard() override;

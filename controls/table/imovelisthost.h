@@ -13,8 +13,9 @@
 #include <string>
 
 namespace chess {
+class CMoveDetail;
 class igame;
-}
+} // namespace chess
 namespace ui {
 class FlexGridModel;
 }
@@ -23,6 +24,7 @@ namespace table {
 
 class CMovelist;
 class crawmoves;
+class imlface;
 class imlgame;
 
 // A game line (cgameline) as its move list sees it. Lines are owned by their game; the
@@ -54,6 +56,9 @@ public:
     }
     // True when the line's board holds that position already (false when it cannot tell).
     virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
+    // True while the line's board, having just played the move, hands its record to the list:
+    // the board holds the position after it (false when it cannot tell).
+    virtual bool HandsOver(const chess::CMoveDetail&) { return false; }
     virtual void Let_CastlingFlags(const std::string& flags) = 0;
     virtual void Let_EPSquare(const std::string& square) = 0;
     virtual std::string Get_StartingBoard() = 0;
@@ -93,6 +98,8 @@ public:
     virtual void Let_CommentBoxText(const std::string& text) = 0;
     virtual bool Get_CommentChanged() = 0;
     virtual void Let_CommentChanged(bool changed) = 0;
+    // The face those comment box calls reach, where the game tells it (nullptr: make them).
+    virtual imlface* Get_Face() { return nullptr; }
 
     // The "Result" tag and the main line's result cell.
     virtual void Let_Result(const std::string& result) = 0;

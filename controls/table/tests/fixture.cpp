@@ -27,6 +27,22 @@ Harness::~Harness() {
     chess::BStatic::Tracer = nullptr;
 }
 
+ui::FlexGridModel* BoxFace::Get_MoveGrid() {
+    return game_.Get_MoveGrid();
+}
+std::string BoxFace::Get_CommentBoxText() {
+    return game_.box;
+}
+void BoxFace::Let_CommentBoxText(const std::string& text) {
+    game_.box = text;
+}
+bool BoxFace::Get_CommentChanged() {
+    return game_.boxChanged;
+}
+void BoxFace::Let_CommentChanged(bool changed) {
+    game_.boxChanged = changed;
+}
+
 imlline* Game::CreateGameLine(const std::string& key) {
     lines.push_back(std::make_unique<Line>(*this, key, viewer));
     Line* l = lines.back().get();

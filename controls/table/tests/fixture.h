@@ -65,6 +65,21 @@ public:
     std::unique_ptr<crawmoves> raw;
 };
 
+// The game's comment box as a control face shows it: a face the lists may call straight.
+class BoxFace : public imlface {
+public:
+    explicit BoxFace(Game& game) : game_(game) {}
+    ui::FlexGridModel* Get_MoveGrid() override;
+    bool Get_HighlightMoves() override { return true; }
+    std::string Get_CommentBoxText() override;
+    void Let_CommentBoxText(const std::string& text) override;
+    bool Get_CommentChanged() override;
+    void Let_CommentChanged(bool changed) override;
+
+private:
+    Game& game_;
+};
+
 class Game : public imlgame {
 public:
     explicit Game(bool viewer = false, ui::FlexGridModel* moveGrid = nullptr) : viewer(viewer) {
@@ -92,6 +107,7 @@ public:
     void Let_CommentBoxText(const std::string& t) override { box = t; }
     bool Get_CommentChanged() override { return boxChanged; }
     void Let_CommentChanged(bool c) override { boxChanged = c; }
+    imlface* Get_Face() override { return &face; }
     void Let_Result(const std::string& r) override;
     void Let_Changed(bool c) override { changed = changed || c; }
     std::string Get_UniqueKey() override {
@@ -130,6 +146,7 @@ public:
     bool changed = false;
     std::string box;
     bool boxChanged = false;
+    BoxFace face{*this};
     std::string result;
     int keys = 0;
     int ply = 0; // moves made by Play, telling their boards apart

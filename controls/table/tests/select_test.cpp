@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace table::test {
 namespace {
@@ -114,6 +115,78 @@ TEST(SelectCell, NoEventsWhileLoadingOrForALineNotShown) {
     EXPECT_TRUE(h.game.selected.empty());
     // The board still follows the selection.
     EXPECT_EQ(h.game.cur().board[0], 'C'); // after e4
+}
+
+// What the lines show after a step: each line's board, lock and list, the comment box, the
+// current line, the host's events and messages.
+std::string Shown(Harness& h) {
+    std::string out = "current " + h.game.cur().key + " box '" + h.game.box + "'";
+    for (const auto& line : h.game.lines) {
+        if (!line || !line->list) continue;
+        CMovelist& list = *line->list;
+        out += "\n" + line->key + " board " + line->board.substr(0, 1) + " locked " +
+               std::to_string(line->locked) + " at " + std::to_string(list.CurrentRow()) + "," +
+               std::to_string(list.CurrentCol());
+        for (const std::string& row : Texts(list))
+            out += " " + row;
+        out += " comments '" + line->comment + "'";
+        for (int32_t r = 1; r < list.Get_GridRows(); ++r)
+            for (int32_t c = 1; c <= 2; ++c)
+                if (CMovecell* cell = list.MoveCell(r, c); cell && cell->Get_MoveDetail())
+                    out += " " + std::to_string(cell->Get_Bold()) + "'" +
+                           cell->Get_MoveDetail()->Get_Comment() + "'";
+    }
+    out += " changed " + std::to_string(h.game.boxChanged);
+    for (const Cell& c : h.game.selected)
+        out += " sel " + std::to_string(c.first) + "," + std::to_string(c.second);
+    for (const kernel::MessageRequest& m : h.prompts.Messages)
+        out += " msg " + m.Prompt;
+    return out;
+}
+
+// Records entered under a load that no board of the lines has played (the list cannot take
+// its shortcuts' word that a board holds them), some after a comment was typed: with the
+// shortcuts and without, each step leaves the same boards, locks, cells, comments and
+// comment box, and a move entered shows the position after it.
+TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
+    const char* scripts[] = {
+        "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5",
+        "type W:e4 B:e5 W:Nf3",
+        "W:e4 B:e5 W:Nf3 sel:2,1 var B:Nc6 W:Bb5 B:a6 sel:0,0 sel:1,1",
+        "W:e4 B:e5 res:1-0 sel:1,1 W:Nf3 sel:1,2 last",
+        "W:e4 B:e5 sel:1,2 var W:d4 B:d5 sel:0,0 sel:1,2",
+        "W:e4 B:e5 W:Qh5 B:Nc6 W:Qxf7#",
+        "B:e5 W:e4 B:c5 sel:1,1 B:e6",
+    };
+    for (const char* script : scripts) {
+        std::vector<std::string> seen[2];
+        for (bool shortcuts : {false, true}) {
+            CMovelist::Let_LoadShortcuts(shortcuts);
+            Harness h;
+            h.game.loading = true;
+            std::istringstream steps(script);
+            for (std::string step; steps >> step;) {
+                // A comment typed into the box, to be flushed by the next move's entry.
+                const bool typed = step == "type";
+                if (typed) {
+                    h.game.box = "typed";
+                    h.game.boxChanged = true;
+                }
+                const bool entered = !typed && Play(h.game, step) == "0";
+                seen[shortcuts].push_back(step + ": " + Shown(h));
+                if (entered) {
+                    EXPECT_EQ(h.game.cur().board.substr(0, 1),
+                              std::string(1, char('A' + (h.game.ply + 1) % 26)))
+                        << script << " " << step << " shortcuts " << shortcuts;
+                }
+            }
+            EXPECT_TRUE(h.abends.empty()) << script << " " << h.abends.front();
+        }
+        CMovelist::Let_LoadShortcuts(true);
+        ASSERT_EQ(seen[1].size(), seen[0].size());
+        for (size_t i = 0; i < seen[0].size(); ++i)
+            EXPECT_EQ(seen[1][i], seen[0][i]) << script;
+    }
 }
 
 TEST(SelectCell, AHostHandlerThatSelectsAgainIsNotRecursed) {
