@@ -21,10 +21,9 @@ namespace chess {
 namespace {
 constexpr const char* kModule = "cgameline";
 
-std::string upper(std::string s) {
+void upper_in_place(std::string& s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 } // namespace
 
@@ -59,7 +58,8 @@ void cgameline::Let_GamelineKey(const std::string& key) {
     common::Guarded(
         Tracer(), kModule, "Let_GamelineKey",
         [&] {
-            gameline_key_ = upper(movetext::Trim(key));
+            gameline_key_ = movetext::Trim(key);
+            upper_in_place(gameline_key_);
             is_main_ = gameline_key_ == "MAIN";
         },
         key);

@@ -67,6 +67,9 @@ public:
     std::shared_ptr<CBoard> Get_Board() override;
     // The board in place, read without the tracer.
     CBoard* Board() const { return board_.get(); }
+    // The list that holds the line's records, untraced: the raw list in the viewer, else the
+    // move list.
+    imovelist* Records() const { return records(); }
     // True while the record of a move this line's board has just played is handed to the
     // line's list: until the list has placed it, the board holds the position after it.
     bool HandsOver(const CMoveDetail& record) const { return handing_over_ == &record; }
