@@ -24,7 +24,7 @@ bool is_file(char c) {
     return c >= 'a' && c <= 'h';
 }
 bool is_piece_letter(char c) {
-    return std::string_view("KQRBN").find(c) != std::string_view::npos;
+    return c == 'K' || c == 'Q' || c == 'R' || c == 'B' || c == 'N';
 }
 
 std::string last_two(const std::string& s) {
@@ -259,6 +259,8 @@ void cpgnmove::check_apc(std::string& s) {
 }
 
 void cpgnmove::check_ep_capture(std::string& s) {
+    // Only a text of three characters (once trimmed) names an e.p. capture.
+    if (s.size() < 3) return;
     common::TrimBlanksInPlace(s);
     if (s.size() == 3 && std::string_view(s).substr(1) == ep_square_ && is_file(s[0]) &&
         std::abs(s[0] - s[1]) == 1)
