@@ -91,7 +91,7 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
             const std::string& f = trimmed(from, fs);
             const std::string& t = trimmed(to, ts);
             // A man put back on its own square is no move.
-            if (f == t) {
+            if (common::SameText(f, t)) {
                 result = game_mode() == pqxgmPlay ? 1 : 0;
                 return;
             }

@@ -37,10 +37,12 @@ void cpgnmove::take_castling_flags(const std::string& flags) {
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;
-    white_king_side_ = flags.find('K') != std::string::npos;
-    white_queen_side_ = flags.find('Q') != std::string::npos;
-    black_king_side_ = flags.find('k') != std::string::npos;
-    black_queen_side_ = flags.find('q') != std::string::npos;
+    for (char c : flags) {
+        white_king_side_ = white_king_side_ || c == 'K';
+        white_queen_side_ = white_queen_side_ || c == 'Q';
+        black_king_side_ = black_king_side_ || c == 'k';
+        black_queen_side_ = black_queen_side_ || c == 'q';
+    }
 }
 
 const std::string& cpgnmove::Get_PGNMove() const {
