@@ -12,6 +12,7 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
+#include <atomic>
 #include <cctype>
 
 namespace chess {
@@ -22,6 +23,11 @@ constexpr const char* kModule = "CGame";
 pgnservices& services() {
     static pgnservices s;
     return s;
+}
+
+uint64_t next_binding() {
+    static std::atomic<uint64_t> bindings{0};
+    return ++bindings;
 }
 } // namespace
 
@@ -44,7 +50,7 @@ std::shared_ptr<CGame> CGame::Create(common::cdebug* tracer, std::unique_ptr<iga
 CGame::CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
              std::shared_ptr<isoftgrid> softGrid)
     : tbl_(std::move(tables)), soft_grid_(std::move(softGrid)), tracer_(tracer),
-      resolved_tracer_(tracer ? tracer : &common::cdebug::Fallback()) {}
+      resolved_tracer_(tracer ? tracer : &common::cdebug::Fallback()), binding_(next_binding()) {}
 
 // Lines hold links back to the game and the control: they are untied first.
 CGame::~CGame() {
@@ -55,6 +61,7 @@ CGame::~CGame() {
 void CGame::Initialize(igamecontrol* control) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         control_ = control;
+        binding_ = next_binding();
         if (!tracer_ && control) tracer_ = control->Get_Tracer();
         resolved_tracer_ = tracer_ ? tracer_ : &common::cdebug::Fallback();
         spare_boards_.clear();

@@ -144,6 +144,9 @@ public:
     // Appends a line; nullptr (and an error reported) for a variation key past "9999".
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);
     void DeleteGameLine(const std::shared_ptr<cgameline>& line);
+    // Whether the game is dropping every line at once (a clear), which takes the lines
+    // deleted meanwhile with it.
+    bool DroppingLines() const { return dropping_lines_; }
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
     // Whether MoveSelectChange reaches a handler of the control's.
     bool Get_MoveSelectedHeard();
@@ -167,6 +170,9 @@ public:
     // The tables and the control in place, read without the tracer.
     igametables* Tables() const { return tbl_.get(); }
     igamecontrol* Control() const { return control_; }
+    // A number no other game and no other Initialize of this game has: the tables and the
+    // control stay the same while it does.
+    uint64_t Binding() const { return binding_; }
     bool PGNLoading() const { return pgn_loading_; }
     ichesscontrol* Get_AXControl() override;
     common::cdebug* Get_Tracer() override { return &Tracer(); }
@@ -240,6 +246,7 @@ private:
     std::shared_ptr<isoftgrid> soft_grid_;
     common::cdebug* tracer_ = nullptr;
     common::cdebug* resolved_tracer_ = nullptr; // what Tracer gives
+    uint64_t binding_ = 0;
     std::vector<std::shared_ptr<CBoard>> spare_boards_;
 };
 

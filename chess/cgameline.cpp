@@ -30,6 +30,8 @@ std::string upper(std::string s) {
 
 const std::string kStartImage = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
 const std::string kSetupTag = "[Setup \"1\"]";
+const std::string kDefaultFENTag =
+    "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0\"]";
 
 std::string movetext::Trim(const std::string& text) {
     size_t b = text.find_first_not_of(' ');
@@ -38,7 +40,6 @@ std::string movetext::Trim(const std::string& text) {
 }
 
 cgameline::cgameline() {
-    default_fen_tag_ = "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0\"]";
     castling_flags_ = castling_string();
     starting_board_ = kStartImage;
 }

@@ -37,6 +37,8 @@ class imovelist;
 extern const std::string kStartImage;
 // The set-up tag the writer puts before a position's FEN tag.
 extern const std::string kSetupTag;
+// The FEN tag of the standard start, which a line's FEN tag is not written as.
+extern const std::string kDefaultFENTag;
 
 class cgameline : public igameline {
 public:
@@ -181,7 +183,7 @@ public:
     std::string Get_MoveText(int32_t row, int32_t col, int32_t format);
     std::string Get_PGNBuffer();
     void Let_PGNBuffer(const std::string& text);
-    std::string Get_DefaultFENTag() const { return default_fen_tag_; }
+    std::string Get_DefaultFENTag() const { return kDefaultFENTag; }
 
     common::cdebug& Tracer() { return tracer_ ? *tracer_ : fallback_tracer(); }
 
@@ -242,7 +244,6 @@ private:
     bool black_king_side_ = true;
     bool black_queen_side_ = true;
     std::unique_ptr<cgamemove> game_move_;
-    std::string default_fen_tag_;
     BoardArray board_codes_; // reused by board_codes
     // The record hand_over is placing.
     const CMoveDetail* handing_over_ = nullptr;

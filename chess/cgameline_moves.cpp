@@ -69,11 +69,15 @@ int32_t cgameline::MovePiece(const std::string& from, const std::string& to,
 }
 
 namespace {
-// The square name without blanks around it: the text itself when it has none.
-const std::string& trimmed(const std::string& name, std::string& scratch) {
-    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+[[gnu::noinline]] const std::string& trim_into(const std::string& name, std::string& scratch) {
     scratch = movetext::Trim(name);
     return scratch;
+}
+
+// The square name without blanks around it: the text itself when it has none.
+inline const std::string& trimmed(const std::string& name, std::string& scratch) {
+    if (name.empty() || (name.front() != ' ' && name.back() != ' ')) return name;
+    return trim_into(name, scratch);
 }
 } // namespace
 
@@ -89,7 +93,7 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
             const std::string& f = trimmed(from, fs);
             const std::string& t = trimmed(to, ts);
             // A man put back on its own square is no move.
-            if (f == t) {
+            if (common::SameText(f, t)) {
                 result = game_mode() == pqxgmPlay ? 1 : 0;
                 return;
             }

@@ -229,7 +229,7 @@ std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
             fen.Let_FiftyMoveClock(0);
             fen.Let_FullMoves((numberCell ? number_of(numberCell->Text()) : 0) - 1);
             std::string tag = fen.Get_FENString();
-            return tag == default_fen_tag_ ? std::string() : tag;
+            return tag == kDefaultFENTag ? std::string() : tag;
         },
         row, col);
 }

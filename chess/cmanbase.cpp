@@ -9,8 +9,6 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
-#include <cctype>
-
 namespace chess {
 
 common::cdebug& cmanbase::tracer() const {
@@ -31,7 +29,7 @@ bool cmanbase::KingInCheckRadial(csquare&) {
 }
 
 void cmanbase::Initialize(CBoard& objBoard) {
-    common::Guarded(tracer(), module_, "Initialize", [&] { board_ = &objBoard; });
+    common::Guarded(tracer(), module_name_, "Initialize", [&] { board_ = &objBoard; });
 }
 
 std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) {
@@ -73,7 +71,7 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
 }
 
 void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
-    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
+    common::Guarded(tracer(), module_name_, "ExecuteMove", [&] {
         short_move_.clear();
         move_type_ = mtNone;
         if (objFromSquare.Get_SquareIndex() != objToSquare.Get_SquareIndex())
@@ -98,10 +96,12 @@ void cmanbase::judge_move(csquare& from, csquare& to) {
     const int32_t code = men[from.Get_SquareIndex()];
     short_move_.clear();
     if (code != menrules::kEmpty)
-        short_move_ += static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
+        short_move_ += static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
     if (!others.empty()) short_move_ += b.MoveQualifier(from.Get_ANSquare(), to_name, others);
     if (capture) short_move_ += 'x';
-    short_move_ += to_name;
+    // A square's name is its file and rank.
+    short_move_ += to_name[0];
+    short_move_ += to_name[1];
     move_type_ = mtStandard;
 }
 

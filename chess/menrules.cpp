@@ -227,11 +227,20 @@ bool Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
         // A king does not take a man of its own colour.
         return Kind(code) == 'N' || ColorOf(men[target]) != ColorOf(code);
     case 'P': {
-        const int32_t back = -pawn_step(ColorOf(code) == 1 ? 1 : 2);
-        for (int32_t df = -1; df <= 1; ++df)
-            add(file + df, rank + back);
-        add(file, rank + 2 * back);
-        return false;
+        // Straight onto an empty square (two steps from the start over an empty one), or
+        // aslant onto a man of the other side.
+        const int32_t color = ColorOf(code) == 1 ? 1 : 2, back = -pawn_step(color);
+        const int32_t taken = men[target];
+        if (taken == kEmpty) {
+            add(file, rank + back);
+            const int32_t start = color == 1 ? 2 : 7;
+            if (rank + 2 * back == start && men[At(file, rank + back)] == kEmpty)
+                add(file, rank + 2 * back);
+        } else if (ColorOf(taken) == (color == 1 ? 2 : 1)) {
+            add(file - 1, rank + back);
+            add(file + 1, rank + back);
+        }
+        return true;
     }
     default:
         break;

@@ -29,6 +29,18 @@ CMovelist* as_movelist(chess::imovelist* list) {
     return dynamic_cast<CMovelist*>(list);
 }
 
+// The face the casts found last: the game's binding, tables and control it was found for.
+struct FoundFace {
+    uint64_t binding = 0;
+    chess::igametables* tables = nullptr;
+    chess::igamecontrol* control = nullptr;
+    imlface* face = nullptr;
+};
+FoundFace& found_face() {
+    static FoundFace found;
+    return found;
+}
+
 } // namespace
 
 clinelink* clinelink::Of(chess::cgameline* line) {
@@ -206,8 +218,14 @@ imlface* cgamelink::face() {
     face_tables_ = tables;
     face_control_ = control;
     face_ = nullptr;
-    if (!traced && CMovelist::Get_LoadShortcuts())
+    const bool shortcut = !traced && CMovelist::Get_LoadShortcuts();
+    if (shortcut) {
+        // The tables or the control found as the face under the same binding of the game.
+        const FoundFace& found = found_face();
+        if (found.binding == g->Binding() && found.tables == tables && found.control == control)
+            return face_ = found.face;
         if (imlface* f = face_of_main_line(*g, tables, control)) return face_ = f;
+    }
     if (auto* f = dynamic_cast<imlface*>(tables))
         face_ = f;
     else if (auto* f = dynamic_cast<imlface*>(control))
@@ -216,6 +234,8 @@ imlface* cgamelink::face() {
         if (!table_face_) table_face_ = std::make_unique<ctblface>(*root);
         face_ = table_face_.get();
     }
+    if (shortcut && face_ != table_face_.get())
+        found_face() = FoundFace{g->Binding(), tables, control, face_};
     return face_;
 }
 
@@ -316,6 +336,8 @@ imlline* cgamelink::CreateGameLine(const std::string& key) {
 }
 
 void cgamelink::DeleteGameLine(imlline* line) {
+    // A line deleted while the game drops them all goes with the others: it is not looked up.
+    if (chess::CGame* p = peek(); p && p->DroppingLines()) return;
     std::shared_ptr<chess::CGame> g = game();
     if (g && line) g->DeleteGameLine(g->GamelineKeyToLine(line->Get_GamelineKey()));
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
 #include <sstream>
 
 namespace table {
@@ -545,6 +546,58 @@ TEST_F(GameLines, TracedLoadsAndClearsLeaveWhatUntracedOnesLeave) {
     const std::vector<std::string> general = run(true);
     ExpectSameSteps(run(false), general);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// A control that is the face of its game's move lists itself.
+struct FaceControl : ListControl, imlface {
+    FaceControl() {
+        grid.SetCols(3);
+        grid.SetRows(1);
+    }
+    ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
+    bool Get_HighlightMoves() override { return false; }
+    std::string Get_CommentBoxText() override { return {}; }
+    void Let_CommentBoxText(const std::string&) override {}
+    bool Get_CommentChanged() override { return false; }
+    void Let_CommentChanged(bool) override {}
+    ui::FlexGridModel grid;
+};
+
+// The face the lists of a game found is taken again only for the same game bound to the same
+// control: a control made where another one stood, for a later game, is asked anew (here it
+// is no face, and its lists write into no grid).
+TEST(GameFace, AControlWhereAnotherStoodIsAskedAnew) {
+    common::cdebug tracer(::testing::TempDir());
+    chess::gametest::AbendLog abends;
+    tracer.SetAbendNotify(&abends);
+    chess::BStatic::Tracer = &tracer;
+    alignas(FaceControl) alignas(
+        ListControl) unsigned char room[sizeof(FaceControl) + sizeof(ListControl)];
+    auto play = [&](ListControl& control) {
+        control.Tracer = &tracer;
+        std::shared_ptr<chess::CGame> game = chess::CGame::Create(&tracer);
+        game->Initialize(&control);
+        game->SetStartingPosition();
+        game->Let_GameMode(chess::pqxgmPlay);
+        EXPECT_EQ(game->Get_CurrentGameLine()->MovePiece("e2", "e4", "", "", "", 0), 0);
+        auto& list = *static_cast<CMovelist*>(game->Get_CurrentGameLine()->Get_MoveList().get());
+        const std::string row = list.MoveCell(1, 0)->Get_Text() + list.MoveCell(1, 1)->Get_Text();
+        game->ClearGame();
+        return row;
+    };
+    for (int round = 0; round < 3; ++round) {
+        auto* face = new (room) FaceControl;
+        EXPECT_EQ(play(*face), "1.e4");
+        EXPECT_EQ(face->grid.Rows(), 2);
+        face->~FaceControl();
+        auto* plain = new (room) ListControl;
+        EXPECT_EQ(play(*plain), "1.e4");
+        plain->~ListControl();
+    }
+    // The boards have no tables to paint: only the move lists' reports count.
+    for (auto& c : abends.Calls)
+        if (c.rfind("CMove", 0) == 0) ADD_FAILURE() << c;
+    chess::BStatic::Tracer = nullptr;
 }
 
 // The control's own tables: the move grid and the comment box come from the table root.
