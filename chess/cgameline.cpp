@@ -314,6 +314,7 @@ void cgameline::Let_CastlingFlags(const std::string& flags) {
     common::Guarded(
         Tracer(), kModule, "Let_CastlingFlags",
         [&] {
+            keep_castling();
             castling_flags_ = flags;
             white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
             for (char c : flags) {
@@ -342,6 +343,7 @@ void cgameline::StrikeCastlingFlag(const std::string& flag) {
                 black_king_side_ = false;
             else if (flag == "q")
                 black_queen_side_ = false;
+            keep_castling();
             castling_flags_ = castling_string();
         },
         flag);

@@ -29,7 +29,7 @@ bool cmanbase::KingInCheckRadial(csquare&) {
 }
 
 void cmanbase::Initialize(CBoard& objBoard) {
-    common::Guarded(tracer(), module_, "Initialize", [&] { board_ = &objBoard; });
+    common::Guarded(tracer(), module_name_, "Initialize", [&] { board_ = &objBoard; });
 }
 
 std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) {
@@ -71,7 +71,7 @@ std::string cmanbase::dup_moves(csquare& from, csquare& to) {
 }
 
 void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {
-    common::Guarded(tracer(), module_, "ExecuteMove", [&] {
+    common::Guarded(tracer(), module_name_, "ExecuteMove", [&] {
         short_move_.clear();
         move_type_ = mtNone;
         if (objFromSquare.Get_SquareIndex() != objToSquare.Get_SquareIndex())

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace common {
 class cdebug;
@@ -34,7 +35,7 @@ public:
     }
 
 protected:
-    explicit cmanbase(const char* module) : module_(module) {}
+    explicit cmanbase(const char* module) : module_(module), module_name_(module) {}
     common::cdebug& tracer() const;
     CBoard& board() const; // raises when the object is bound to no board
 
@@ -48,6 +49,7 @@ protected:
     virtual void judge_move(csquare& from, csquare& to);
 
     const char* module_;
+    std::string_view module_name_; // module_, measured once
     CBoard* board_ = nullptr;
     std::string short_move_;
     int32_t move_type_ = mtNone;

@@ -79,6 +79,7 @@ public:
     void Let_BeforeBoard(std::span<const int32_t> board);
     BoardArray Get_AfterBoard();
     // Fields in place, read without the tracer.
+    std::span<const int32_t> BeforeBoard() const { return before_board_.view(); }
     std::span<const int32_t> AfterBoard() const { return after_board_.view(); }
     const std::string& PGNMove() const { return pgn_move_; }
     const std::string& Opinion() const { return opinion_; }
@@ -88,6 +89,9 @@ public:
     int32_t KingStatus() const { return king_status_; }
     // eBAIndex mdbaBefore or mdbaAfter.
     const std::string& EPSquare(int32_t eBAIndex) const { return ep_square_[eBAIndex != 0]; }
+    const std::string& CastlingFlags(int32_t eBAIndex) const {
+        return castling_flags_[eBAIndex != 0];
+    }
     // True while the record's trace writer traces: its getters are then to be called.
     bool Traced() const;
     void Let_AfterBoard(std::span<const int32_t> board);

@@ -24,7 +24,7 @@ bool is_file(char c) {
     return c >= 'a' && c <= 'h';
 }
 bool is_piece_letter(char c) {
-    return std::string_view("KQRBN").find(c) != std::string_view::npos;
+    return c == 'K' || c == 'Q' || c == 'R' || c == 'B' || c == 'N';
 }
 
 std::string last_two(const std::string& s) {
@@ -37,10 +37,12 @@ void cpgnmove::take_castling_flags(const std::string& flags) {
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;
-    white_king_side_ = flags.find('K') != std::string::npos;
-    white_queen_side_ = flags.find('Q') != std::string::npos;
-    black_king_side_ = flags.find('k') != std::string::npos;
-    black_queen_side_ = flags.find('q') != std::string::npos;
+    for (char c : flags) {
+        white_king_side_ = white_king_side_ || c == 'K';
+        white_queen_side_ = white_queen_side_ || c == 'Q';
+        black_king_side_ = black_king_side_ || c == 'k';
+        black_queen_side_ = black_queen_side_ || c == 'q';
+    }
 }
 
 const std::string& cpgnmove::Get_PGNMove() const {
@@ -259,6 +261,8 @@ void cpgnmove::check_apc(std::string& s) {
 }
 
 void cpgnmove::check_ep_capture(std::string& s) {
+    // Only a text of three characters (once trimmed) names an e.p. capture.
+    if (s.size() < 3) return;
     common::TrimBlanksInPlace(s);
     if (s.size() == 3 && std::string_view(s).substr(1) == ep_square_ && is_file(s[0]) &&
         std::abs(s[0] - s[1]) == 1)

@@ -37,7 +37,8 @@ public:
         sole_at_ = version_;
     }
     bool IsSoleMover(int32_t from, int32_t to, bool fast) const {
-        return sole_at_ == version_ && sole_ == std::array<int32_t, 3>{from, to, fast ? 1 : 0};
+        return sole_at_ == version_ && sole_[0] == from && sole_[1] == to &&
+               sole_[2] == (fast ? 1 : 0);
     }
 
     // A move a decoder found the man on from to make to to by its movement rule.
@@ -46,7 +47,7 @@ public:
         reach_at_ = version_;
     }
     bool Reaches(int32_t from, int32_t to) const {
-        return reach_at_ == version_ && reach_ == std::array<int32_t, 2>{from, to};
+        return reach_at_ == version_ && reach_[0] == from && reach_[1] == to;
     }
 
     // The side (1 White, else Black) has just made a move that was checked not to leave its

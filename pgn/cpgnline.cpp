@@ -20,6 +20,7 @@
 
 #include <climits>
 #include <exception>
+#include <span>
 
 namespace pgn {
 
@@ -636,11 +637,32 @@ void cpgnline::p3_set_error_info(int32_t chunk) {
     error->Let_MoveNumber(leading_int(std::string_view(w).substr(1)));
 }
 
+namespace {
+// The image of the men (64 characters, one per square) written over image, as a board's
+// image is made; false for men it cannot show (too few, a code out of a character's range).
+bool write_image(std::span<const int32_t> men, std::string& image) {
+    if (men.size() < 65) return false;
+    image.resize(64);
+    for (size_t i = 1; i <= 64; ++i) {
+        if (men[i] < 0 || men[i] > 255) return false;
+        image[i - 1] = static_cast<char>(men[i]);
+    }
+    return true;
+}
+} // namespace
+
 void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
-    start_board_ = detail.Get_BoardImage(chess::mdbaBefore);
-    start_castling_flags_ = detail.Get_CastlingFlags(chess::mdbaBefore);
-    start_ep_square_ = detail.Get_EPSquare(chess::mdbaBefore);
-    colour_to_move_ = detail.Get_MoveColor();
+    // The record's fields read in place unless traced.
+    if (detail.Traced() || !write_image(detail.BeforeBoard(), start_board_)) {
+        start_board_ = detail.Get_BoardImage(chess::mdbaBefore);
+        start_castling_flags_ = detail.Get_CastlingFlags(chess::mdbaBefore);
+        start_ep_square_ = detail.Get_EPSquare(chess::mdbaBefore);
+        colour_to_move_ = detail.Get_MoveColor();
+        return;
+    }
+    start_castling_flags_ = detail.CastlingFlags(chess::mdbaBefore);
+    start_ep_square_ = detail.EPSquare(chess::mdbaBefore);
+    colour_to_move_ = detail.MoveColor();
 }
 
 const std::string& cpgnline::Get_FirstPGNMove() const {

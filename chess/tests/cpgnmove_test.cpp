@@ -236,13 +236,15 @@ TEST_F(Decoded, ADecodedMoveIsWrittenAsTheSquaresWriteIt) {
         const char* fen;
         const char* text;
         const char* written;
-        const char* addKnight; // a white knight put after decoding, or none
+        const char* addKnight;  // a white knight put after decoding, or none
+        bool fastAfter = false; // fast-load mode set after decoding: pinned men move too
     };
     const Case cases[] = {
         {"4k3/8/8/8/8/8/8/1N2K3 w - -", "WNd2", "Nd2", ""},
         {"4k3/8/8/8/8/5N2/8/1N2K3 w - -", "WNbd2", "Nbd2", ""},
         {"4k3/8/8/8/8/5N2/8/1N2K3 w - -", "WN1d2", "Nbd2", ""},
         {"4k3/8/8/7b/8/5N2/8/1N1K4 w - -", "WNd2", "Nd2", ""},
+        {"4k3/8/8/7b/8/5N2/8/1N1K4 w - -", "WNd2", "Nbd2", "", true},
         {"4k3/8/8/8/8/8/8/1N2K3 w - -", "WNd2", "Nbd2", "f3"},
         // A man put on the way after decoding stops the move.
         {"4k3/8/8/8/8/8/8/R3K3 w - -", "WRa5", "", "a3"},
@@ -253,6 +255,7 @@ TEST_F(Decoded, ADecodedMoveIsWrittenAsTheSquaresWriteIt) {
         Decode(d, c.text);
         ASSERT_NE(d.Get_FromSquare(), "") << c.fen << " " << c.text;
         if (*c.addKnight) board->Let_IXCode(BStatic::ANSquareIndex(c.addKnight), 'N');
+        if (c.fastAfter) board->Let_FastLoad(true);
         csquare* from = board->Get_ANSquare(d.Get_FromSquare());
         csquare* to = board->Get_ANSquare(d.Get_ToSquare());
         from->ExecuteMove(*to);
