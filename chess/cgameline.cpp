@@ -40,7 +40,6 @@ std::string movetext::Trim(const std::string& text) {
 
 cgameline::cgameline() {
     castling_flags_ = castling_string();
-    starting_board_ = kStartImage;
 }
 
 cgameline::~cgameline() = default;
@@ -131,11 +130,11 @@ std::shared_ptr<imovelist> cgameline::Get_MoveList() {
 
 std::string cgameline::Get_StartingBoard() {
     return common::Guarded(Tracer(), kModule, "Get_StartingBoard", std::string(),
-                           [&] { return starting_board_; });
+                           [&] { return starting_board(); });
 }
 void cgameline::Let_StartingBoard(const std::string& image) {
     common::Guarded(
-        Tracer(), kModule, "Let_StartingBoard", [&] { starting_board_ = image; }, image);
+        Tracer(), kModule, "Let_StartingBoard", [&] { set_starting_board(image); }, image);
 }
 
 std::string cgameline::Get_StartingFlags() {
@@ -166,7 +165,7 @@ void cgameline::Let_FEN(const std::shared_ptr<cfen>& fen) {
 // rights and e.p. square its first move was made with, never the ones shown now.
 std::string cgameline::Get_FENString() {
     return common::Guarded(Tracer(), kModule, "Get_FENString", std::string(), [&] {
-        std::string board = starting_board_;
+        std::string board = starting_board();
         std::string flags = starting_flags_.empty() ? castling_flags_ : starting_flags_;
         std::string ep = starting_ep_;
         std::shared_ptr<CMoveDetail> first;
@@ -253,7 +252,7 @@ void cgameline::StartPlay() {
     common::Guarded(Tracer(), kModule, "StartPlay", [&] {
         if (board_setup_ != 1 || !fen_ || !board_) return;
         fen_->Let_B64Board(BStatic::BoardArrayToImage(board_->Get_BoardArray()));
-        if (!viewer_) starting_board_ = fen_->Get_B64Board();
+        if (!viewer_) set_starting_board(fen_->Get_B64Board());
     });
 }
 

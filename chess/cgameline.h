@@ -233,7 +233,16 @@ private:
     bool is_threat_ = false;
     std::string pgn_buffer_;
     int32_t board_setup_ = 0;
+    // The start image: the standard one until a line is given its own.
+    const std::string& starting_board() const {
+        return own_starting_board_ ? starting_board_ : kStartImage;
+    }
+    void set_starting_board(const std::string& image) {
+        starting_board_ = image;
+        own_starting_board_ = true;
+    }
     std::string starting_board_;
+    bool own_starting_board_ = false;
     std::string starting_flags_;
     std::string starting_ep_;
     int32_t first_move_color_ = 1;
