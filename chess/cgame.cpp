@@ -394,11 +394,14 @@ std::shared_ptr<imovelist> record_list(cgameline& line) {
 // the dots of a line that starts with Black), no square label lit.
 void CGame::show_first_moves(bool viewer) {
     const int32_t lines = Get_GameLines();
+    // Untraced, a line's key, list and board are read in place.
+    const bool traced = Tracer().Tracing();
     for (int32_t i = 1; i <= lines; ++i) {
-        std::shared_ptr<cgameline> line = Get_GameLine(i);
+        std::shared_ptr<cgameline> line = traced ? Get_GameLine(i) : lines_[size_t(i)];
         if (!line) continue;
-        std::shared_ptr<imovelist> list = record_list(*line);
-        if (i > 1 && line->Get_GamelineKey() != "MAIN" && list) {
+        std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
+        imovelist* list = traced ? held.get() : line->Records();
+        if (i > 1 && list && (traced ? line->Get_GamelineKey() : line->GamelineKey()) != "MAIN") {
             imovecell* cell = list->MoveCell(1, 1);
             list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
         }
@@ -407,7 +410,7 @@ void CGame::show_first_moves(bool viewer) {
             if (auto* shown = dynamic_cast<iviewmovelist*>(line->Get_MoveList().get()))
                 shown->LoadCells();
         // A game without display tables has no square labels to clear.
-        std::shared_ptr<CBoard> board = line->Get_Board();
+        CBoard* board = traced ? line->Get_Board().get() : line->Board();
         if (board && tbl_) board->HighlightMoveSquares("", "");
     }
 }

@@ -21,10 +21,9 @@ namespace chess {
 namespace {
 constexpr const char* kModule = "cgameline";
 
-std::string upper(std::string s) {
+void upper_in_place(std::string& s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 } // namespace
 
@@ -59,7 +58,8 @@ void cgameline::Let_GamelineKey(const std::string& key) {
     common::Guarded(
         Tracer(), kModule, "Let_GamelineKey",
         [&] {
-            gameline_key_ = upper(movetext::Trim(key));
+            gameline_key_ = movetext::Trim(key);
+            upper_in_place(gameline_key_);
             is_main_ = gameline_key_ == "MAIN";
         },
         key);
@@ -314,6 +314,7 @@ void cgameline::Let_CastlingFlags(const std::string& flags) {
     common::Guarded(
         Tracer(), kModule, "Let_CastlingFlags",
         [&] {
+            keep_castling();
             castling_flags_ = flags;
             white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
             for (char c : flags) {
@@ -342,6 +343,7 @@ void cgameline::StrikeCastlingFlag(const std::string& flag) {
                 black_king_side_ = false;
             else if (flag == "q")
                 black_queen_side_ = false;
+            keep_castling();
             castling_flags_ = castling_string();
         },
         flag);

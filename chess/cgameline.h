@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -67,6 +68,9 @@ public:
     std::shared_ptr<CBoard> Get_Board() override;
     // The board in place, read without the tracer.
     CBoard* Board() const { return board_.get(); }
+    // The list that holds the line's records, untraced: the raw list in the viewer, else the
+    // move list.
+    imovelist* Records() const { return records(); }
     // True while the record of a move this line's board has just played is handed to the
     // line's list: until the list has placed it, the board holds the position after it.
     bool HandsOver(const CMoveDetail& record) const { return handing_over_ == &record; }
@@ -197,6 +201,10 @@ private:
     bool pgn_loading();
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);
+    // Before the castling text changes: a hand over keeps the text it is to put back.
+    void keep_castling() {
+        if (castling_kept_ && !*castling_kept_) *castling_kept_ = castling_flags_;
+    }
     int32_t move_piece(const std::string& from, const std::string& to, const std::string& promote,
                        const std::string* comment, const std::string& opinion, int32_t kingStatus,
                        std::shared_ptr<CMoveDetail> held);
@@ -242,6 +250,8 @@ private:
     BoardArray board_codes_; // reused by board_codes
     // The record hand_over is placing.
     const CMoveDetail* handing_over_ = nullptr;
+    // Where hand_over keeps the castling text from before its first change (keep_castling).
+    std::optional<std::string>* castling_kept_ = nullptr;
     common::cdebug* tracer_ = nullptr;
 };
 

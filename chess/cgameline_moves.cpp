@@ -45,7 +45,8 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
 }
 
 // The move list re-selects cells while it places the record; the castling text the move
-// left is put back afterwards (the four rights are not touched).
+// left is put back afterwards (the four rights are not touched). It is kept only where it
+// changes.
 int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
     if (!records()) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
@@ -53,10 +54,11 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
         Get_StartingFlags();
         Get_StartingEP();
     }
-    const std::string flags = castling_flags_;
+    std::optional<std::string> flags;
+    common::ScopedValue<std::optional<std::string>*> keeping(castling_kept_, &flags);
     common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
     int32_t result = records()->TakeRecord(std::move(record));
-    if (!common::SameText(castling_flags_, flags)) castling_flags_ = flags;
+    if (flags && !common::SameText(castling_flags_, *flags)) castling_flags_ = *flags;
     return result;
 }
 

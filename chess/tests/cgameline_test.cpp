@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace chess::gametest {
@@ -138,6 +139,42 @@ TEST_F(LineTest, AMoveRecordsBothBoardsTracedOrNot) {
     EXPECT_EQ(At(1, 2)->Get_BeforeImage(), afterE4);
     EXPECT_EQ(At(1, 2)->Get_AfterImage(), afterE5);
     EXPECT_EQ(At(1, 2)->Get_BeforeBoard().size(), kBoardArraySize);
+}
+
+// The list may set the line's castling text while it places a record (the editor's list
+// does as it selects cells): the line is left the text the move left.
+TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
+    struct Meanwhile {
+        const char* name;
+        std::function<void(cgameline&)> step;
+    };
+    const Meanwhile cases[] = {
+        {"nothing", [](cgameline&) {}},
+        {"set", [](cgameline& l) { l.Let_CastlingFlags("q"); }},
+        {"set twice",
+         [](cgameline& l) {
+             l.Let_CastlingFlags("k");
+             l.Let_CastlingFlags("Kq");
+         }},
+        {"struck", [](cgameline& l) { l.StrikeCastlingFlag("k"); }},
+        {"set back",
+         [](cgameline& l) {
+             l.Let_CastlingFlags("");
+             l.Let_CastlingFlags("kq");
+         }},
+    };
+    for (const Meanwhile& m : cases) {
+        game->ClearGame();
+        game->SetStartingPosition();
+        game->Let_GameMode(pqxgmPlay);
+        ASSERT_EQ(Main()->MovePiece("e2", "e4", "", "", "", 0), 0);
+        ASSERT_EQ(Main()->MovePiece("e7", "e5", "", "", "", 0), 0);
+        cgameline& line = *Main();
+        List(Main()).OnAdd = [&] { m.step(line); };
+        ASSERT_EQ(Main()->MovePiece("e1", "e2", "", "", "", 0), 0) << m.name;
+        List(Main()).OnAdd = nullptr;
+        EXPECT_EQ(Main()->Get_CastlingFlags(), "kq") << m.name;
+    }
 }
 
 TEST_F(LineTest, AnErrorWhileRecordingReadsAsNotRecorded) {

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,7 +126,8 @@ public:
     int32_t LastColor = 0;
     int32_t NextNumber = 1;
     int Restores = 0, TopRowSaves = 0, Flushes = 0;
-    bool ThrowOnAdd = false; // AddRecord raises an error
+    bool ThrowOnAdd = false;     // AddRecord raises an error
+    std::function<void()> OnAdd; // run instead of the placed record's selection
     cgameline* Line = nullptr;
 
     void Initialize(cgameline& line) override {
@@ -190,7 +192,10 @@ public:
         Rows[r][c].Md = copy;
         if (color == 2) ++NextNumber;
         LastColor = color;
-        SelectCell(r, c);
+        if (OnAdd)
+            OnAdd();
+        else
+            SelectCell(r, c);
         if (std::shared_ptr<CGame> game = Line->Get_CGame()) game->Let_Changed(true);
         return 0;
     }

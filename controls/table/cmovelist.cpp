@@ -227,6 +227,8 @@ void CMovelist::Initialize(imlline& line) {
             if (home) home->Let_Text(text_of(line.Get_IsMain() ? kHomeText : kBackText));
         }
         move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
+        // A list made under a load gets the room its rows take at once.
+        if (load_shortcuts_ && game_ && game_->Get_PGNLoading()) cells_.reserve(kRoomForRows * 3);
         UpdateGrid();
         first_row_ready_ = false;
     });
