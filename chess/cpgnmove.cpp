@@ -324,7 +324,8 @@ void cpgnmove::do_standard_move() {
         man = move_text_[0];
     else if (move_text_.size() == 3)
         qualifier_ = std::string_view(move_text_).substr(0, 1);
-    if (move_color_ != 1) man = static_cast<char>(std::tolower(static_cast<unsigned char>(man)));
+    // Black's men in lower case (man is one of "KQRBNP").
+    if (move_color_ != 1) man = static_cast<char>(man - 'A' + 'a');
     const std::string_view text(move_text_);
     set_to(text.size() >= 2 ? text.substr(text.size() - 2) : text);
     const std::string& to = *to_;

@@ -163,7 +163,7 @@ void tabs_to_blanks(std::string& text) {
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     if (text.empty()) return 2;
     fileType = file_type(text, viewer);
-    text += "\r\n";
+    // A ";" comment ends at the end of the text as at a line end.
     comments_semicolon(text);
     // The line ends and the tabs in one pass: both become blanks.
     blank_breaks(text, true);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,27 @@ TEST_P(Prepare, GivesTheCleanLine) {
 }
 
 const std::string kTags = "[Event \"x\"]\r\n[Site \"y\"]\r\n";
+
+// A text reads the same with or without a line end after it, whatever it ends in: a ";"
+// comment, an open brace comment, a line end of its own, a quote.
+TEST(PrepareTexts, ALineEndAfterTheTextChangesNothing) {
+    std::mt19937 rng(20270101);
+    const std::string pieces[] = {"e4",   " ",  ";",  "{", "}", "\r", "\n",
+                                  "\r\n", "\t", "\"", "[", "]", "x",  std::string(1, '\0')};
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        for (int k = static_cast<int>(rng() % 12); k > 0; --k)
+            text += pieces[rng() % std::size(pieces)];
+        for (const char* end : {"\r\n", "\n", "\r"}) {
+            std::string plain = text, ended = text + end;
+            int32_t form = -1;
+            const int32_t a = prepare_pgn_buffer(plain, form);
+            const int32_t b = prepare_pgn_buffer(ended, form);
+            ASSERT_EQ(a, b) << testing::PrintToString(text);
+            ASSERT_EQ(plain, ended) << testing::PrintToString(text);
+        }
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Prepare,
