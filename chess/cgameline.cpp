@@ -512,7 +512,7 @@ void cgameline::clear_line(bool board_empty) {
         draw_captured_men();
         if (records()) {
             records()->ClearMovelist();
-            records()->RestoreGrid();
+            if (may_show_grid()) records()->RestoreGrid();
         }
         comment_.clear();
         std::shared_ptr<CGame> game = game_.lock();
@@ -593,6 +593,14 @@ void cgameline::draw_captured_men() {
     std::shared_ptr<CGame> game = game_.lock();
     if (!game || !board_ || !game->Get_Tables()) return;
     if (itblcaptured* taken = game->Get_Tables()->Get_TblTaken()) taken->DrawCapturedMen(*board_);
+}
+
+// The editor's list of a line shows its grid only while the line, or one of its key, is the
+// current one: untraced, no other list is asked to.
+bool cgameline::may_show_grid() {
+    if (viewer_ || Tracer().Tracing()) return true;
+    const cgameline* current = game_ptr_ && !game_.expired() ? game_ptr_->CurrentLine() : nullptr;
+    return current && (current == this || current->GamelineKey() == gameline_key_);
 }
 
 bool cgameline::pgn_loading() {

@@ -199,6 +199,7 @@ private:
     // ClearLine; a board known to be empty is cleared only where it shows.
     void clear_line(bool board_empty);
     bool pgn_loading();
+    bool may_show_grid();
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);
     // Before the castling text changes: a hand over keeps the text it is to put back.
