@@ -167,6 +167,21 @@ public:
     void HoldLabels();
     void ReleaseLabels();
     void PaintOwedLabels();
+    // Holds the labels of a board (none: nothing) for the length of a scope, however it ends.
+    class LabelHold {
+    public:
+        explicit LabelHold(CBoard* board) : board_(board) {
+            if (board_) board_->HoldLabels();
+        }
+        ~LabelHold() {
+            if (board_) board_->ReleaseLabels();
+        }
+        LabelHold(const LabelHold&) = delete;
+        LabelHold& operator=(const LabelHold&) = delete;
+
+    private:
+        CBoard* board_;
+    };
 
 private:
     bool may_show();

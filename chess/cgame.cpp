@@ -419,12 +419,14 @@ void CGame::show_first_moves(bool viewer) {
 // the editor in its only list. Where no one hears the selections, the board the line's grid
 // shows at its selected cell is not painted: the home cell's selection shows over it.
 void CGame::show_main_line(bool viewer) {
-    CBoard* held = nullptr;
+    std::shared_ptr<CBoard> held;
     if (!viewer_ && tbl_ && !Tracer().Tracing() && !Get_MoveSelectedHeard())
-        if (cgameline* main = lines_.size() > 1 ? lines_[1].get() : nullptr) held = main->Board();
-    if (held) held->HoldLabels();
-    SelectGameLineByKey("MAIN");
-    if (held) held->ReleaseLabels();
+        if (cgameline* main = lines_.size() > 1 ? lines_[1].get() : nullptr)
+            held = main->Get_Board();
+    {
+        CBoard::LabelHold hold(held.get());
+        SelectGameLineByKey("MAIN");
+    }
     if (std::shared_ptr<cgameline> main = Get_GameLine(1))
         if (auto list = viewer && main->Get_MoveList() ? main->Get_MoveList() : record_list(*main))
             list->SelectCell(0, 0);
