@@ -339,8 +339,7 @@ void CBoard::InitControls() {
     });
 }
 
-// Each square's BindControl(label, false), in one pass: the label taken, the square emptied
-// (one that is empty already only tells that the men changed, as EmptySquare does).
+// Each square's BindControl(label, false), in one pass: the label taken, the square emptied.
 void CBoard::bind_hidden(itblboard& tb) {
     for (int32_t i = 1; i <= 64; ++i) {
         csquare* sq = squares_[i];
@@ -353,12 +352,7 @@ void CBoard::bind_hidden(itblboard& tb) {
         }
         try {
             if (!sq->TakeControl(label)) continue;
-            const int32_t at = sq->Get_SquareIndex();
-            if (men_[at] == BStatic::EmptySquareCode && squares_[at] &&
-                squares_[at]->Get_AscMan() == BStatic::EmptySquareCode)
-                men_changed();
-            else
-                EmptySquare(at, false);
+            EmptySquare(sq->Get_SquareIndex(), false);
         } catch (...) {
             // The binding loop goes on to the next square either way.
             sq->ReportCaught("Let_SquareControl");
@@ -576,10 +570,7 @@ void CBoard::EmptySquare(int32_t square, bool show) {
     const bool empty = on_board(square) && men_[square] == BStatic::EmptySquareCode &&
                        squares_[square] &&
                        squares_[square]->Get_AscMan() == BStatic::EmptySquareCode;
-    if (empty && !show && !Tracer().Tracing())
-        men_changed();
-    else
-        set_code(square, BStatic::EmptySquareCode, show);
+    if (!empty || show || Tracer().Tracing()) set_code(square, BStatic::EmptySquareCode, show);
     men_changed();
 }
 

@@ -11,6 +11,7 @@
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblcomments.h"
 #include "controls/table/ctblgrid.h"
+#include "controls/table/testing/gridface.h"
 #include "grid/flexgrid.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -549,19 +550,7 @@ TEST_F(GameLines, TracedLoadsAndClearsLeaveWhatUntracedOnesLeave) {
 }
 
 // A control that is the face of its game's move lists itself.
-struct FaceControl : ListControl, imlface {
-    FaceControl() {
-        grid.SetCols(3);
-        grid.SetRows(1);
-    }
-    ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
-    bool Get_HighlightMoves() override { return false; }
-    std::string Get_CommentBoxText() override { return {}; }
-    void Let_CommentBoxText(const std::string&) override {}
-    bool Get_CommentChanged() override { return false; }
-    void Let_CommentChanged(bool) override {}
-    ui::FlexGridModel grid;
-};
+struct FaceControl : ListControl, testing::GridFace {};
 
 // The face the lists of a game found is taken again only for the same game bound to the same
 // control: a control made where another one stood, for a later game, is asked anew (here it

@@ -9,6 +9,7 @@
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "controls/table/cmovelist.h"
 #include "controls/table/imovelisthost.h"
+#include "controls/table/testing/gridface.h"
 #include "grid/gridmodel.h"
 #include "pgn/cpgnfile.h"
 
@@ -19,19 +20,7 @@ using namespace quillpad::testing;
 using Steps = std::function<void(ui::Form&)>;
 
 // The face the editor's move lists draw on.
-struct Face : chess::gametest::Tables, table::imlface {
-    Face() {
-        grid.SetCols(3);
-        grid.SetRows(1);
-    }
-    ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
-    bool Get_HighlightMoves() override { return false; }
-    std::string Get_CommentBoxText() override { return {}; }
-    void Let_CommentBoxText(const std::string&) override {}
-    bool Get_CommentChanged() override { return false; }
-    void Let_CommentChanged(bool) override {}
-    ui::FlexGridModel grid;
-};
+struct Face : chess::gametest::Tables, table::testing::GridFace {};
 
 struct TagControl : chess::gametest::Control {
     std::shared_ptr<chess::imovelist> NewMovelist() override {
