@@ -352,7 +352,12 @@ void CBoard::bind_hidden(itblboard& tb) {
         }
         try {
             if (!sq->TakeControl(label)) continue;
-            EmptySquare(sq->Get_SquareIndex(), false);
+            // Untraced, a square empty already only hears that the men changed.
+            const int32_t at = sq->Get_SquareIndex();
+            if (holds_empty(at))
+                men_changed();
+            else
+                EmptySquare(at, false);
         } catch (...) {
             // The binding loop goes on to the next square either way.
             sq->ReportCaught("Let_SquareControl");
@@ -412,6 +417,11 @@ void CBoard::PaintOwedLabels() {
     men_owed_ = lights_owed_ = false;
     if (men && may_show()) paint_squares(men_.data(), 64);
     if (lights) repaint_highlights(false);
+}
+
+inline bool CBoard::holds_empty(int32_t square) const {
+    return on_board(square) && men_[square] == BStatic::EmptySquareCode && squares_[square] &&
+           squares_[square]->Get_AscMan() == BStatic::EmptySquareCode;
 }
 
 inline bool CBoard::shows(int32_t square, bool show) const {
@@ -567,10 +577,8 @@ int32_t CBoard::norm_square_color(const std::string& square) {
 void CBoard::EmptySquare(int32_t square, bool show) {
     // A square that is empty already and not shown only hears that the men changed (the
     // kings are no longer known either way).
-    const bool empty = on_board(square) && men_[square] == BStatic::EmptySquareCode &&
-                       squares_[square] &&
-                       squares_[square]->Get_AscMan() == BStatic::EmptySquareCode;
-    if (!empty || show || Tracer().Tracing()) set_code(square, BStatic::EmptySquareCode, show);
+    if (!holds_empty(square) || show || Tracer().Tracing())
+        set_code(square, BStatic::EmptySquareCode, show);
     men_changed();
 }
 

@@ -209,6 +209,8 @@ private:
     void make_men();
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                         const bool* check);
+    // Whether the square and its man object both stand empty.
+    bool holds_empty(int32_t square) const;
     void men_changed() {
         changed_ = true;
         facts_.MenChanged();
