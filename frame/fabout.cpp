@@ -16,7 +16,7 @@ fabout::fabout(bool withHelp) : ui::Form("fabout"), with_help_(withHelp) {
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
-    Move(0, 0, 5325, 3285);
+    SetDesignSize(5325, 3285);
     kAppTitle.Move(120, 120, 5055, 375);
     kAppTitle.SetFont(ui::NewFont("Arial", 9.75f, true));
     kVersion.Move(120, 480, 5055, 255);

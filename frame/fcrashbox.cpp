@@ -20,7 +20,7 @@ fcrashbox::fcrashbox()
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
-    Move(0, 0, 7335, 4635);
+    SetDesignSize(7335, 4635);
     kTitle.Move(120, 120, 7095, 255);
     kErrorFrame.SetCaption("Error Details");
     kErrorFrame.Move(120, 480, 7095, 2295);

@@ -24,7 +24,7 @@ ffont::ffont() : ui::Form("ffont") {
     SetMinButton(false);
     SetMaxButton(false);
     SetBorderStyle(ui::vbSizable);
-    Move(0, 0, 4005, 4110);
+    SetDesignSize(4005, 4110);
     kManLabel.Move(0, 0, 735, 615);
     kManLabel.SetBackColor(ui::vbWhite);
     kAskLabel.SetBackStyle(ui::vbTransparent);

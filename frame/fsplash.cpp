@@ -19,6 +19,7 @@ void style_label(ui::Label& label, const char* face, float size, bool bold, int1
 
 fsplash::fsplash() : ui::Form("fsplash") {
     SetBorderStyle(ui::vbFixedDialog);
+    SetCaption(""); // no title bar
     SetControlBox(false);
     SetMinButton(false);
     SetMaxButton(false);

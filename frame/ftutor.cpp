@@ -111,7 +111,7 @@ ftutor::ftutor(const TutorSettings& s) : ui::Form(s.FormName), settings_(s) {
     SetBorderStyle(s.Sizable ? ui::vbSizable : ui::vbFixedSingle);
     SetMinButton(s.Sizable);
     SetMaxButton(s.Sizable);
-    Move(0, 0, s.Width, s.Height);
+    SetDesignSize(s.Width, s.Height);
     kTextBox.SetMultiLine(true);
     kTextBox.SetScrollBars(ui::vbVertical);
     kTextBox.SetLocked(true);

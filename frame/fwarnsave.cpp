@@ -17,7 +17,7 @@ fWarnSave::fWarnSave() : ui::Form("fWarnSave") {
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
-    Move(0, 0, 4830, 2070);
+    SetDesignSize(4830, 2070);
     kWarningLabel.Move(120, 120, 4575, 1095);
     kWarningLabel.SetWordWrap(true);
     kShowWarning.Move(120, 1200, 2175, 255);

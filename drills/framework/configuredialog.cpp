@@ -34,7 +34,7 @@ ConfigureDialog::ConfigureDialog(std::string name, const char* rightCaption)
     SetControlBox(false);
     SetMinButton(false);
     SetMaxButton(false);
-    Move(0, 0, kInnerWidth, kInnerHeight);
+    SetDesignSize(kInnerWidth, kInnerHeight);
     place(kDrillCaptionLabel, 120, 120, 2775, 255, "Drill Title");
     place(kDrillCaption, 120, 360, 6135, 285);
     place(kCfgFrame, 120, 600, 3855, 1335);
@@ -86,9 +86,7 @@ void ConfigureDialog::show_points(int32_t right, int32_t wrong, int32_t skipped)
 
 void ConfigureDialog::take_place() {
     if (MainFrame()) SetIcon(MainFrame()->Icon());
-    // The design size is the inner one: the border and caption come on top of it.
-    Move(Left(), Top(), kInnerWidth + Width() - ScaleWidth(),
-         kInnerHeight + Height() - ScaleHeight());
+    SetDesignSize(kInnerWidth, kInnerHeight);
     BGenUtil::CenterForm(*this);
 }
 

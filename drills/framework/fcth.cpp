@@ -29,7 +29,7 @@ std::string ClearScoresQuestion() {
 
 fcth::fcth() : Form("fcth") {
     SetCaption("Drill Summary");
-    Move(0, 0, 4830, 2535);
+    SetDesignSize(4830, 2535);
     kGrid.Move(120, 120, 4575, 1455);
     kScoreSavedLabel.Move(120, 1680, 4575, 255);
     kScoreSavedLabel.SetBackStyle(0);

@@ -29,7 +29,7 @@ std::string ReadIntroText(const std::string& introFile) {
 
 fintro::fintro() : Form("fintro") {
     SetCaption("Introduction");
-    Move(0, 0, 6015, 3090);
+    SetDesignSize(6015, 3090);
     kIntroText.SetMultiLine(true);
     kIntroText.SetScrollBars(ui::vbVertical);
     kIntroText.SetLocked(true);

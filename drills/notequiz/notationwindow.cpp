@@ -48,7 +48,7 @@ NotationWindow::NotationWindow(std::string name) : DrillWindow(std::move(name)) 
     SetControlBox(false);
     SetKeyPreview(true);
     SetCaption("Drill 01");
-    Move(0, 0, 10755, 6480);
+    SetDesignSize(10755, 6480);
     tc.kTable.Move(6720, 120, 4095, 3735);
     kFlashTimer.SetInterval(500);
     kFlashTimer.SetEnabled(false);

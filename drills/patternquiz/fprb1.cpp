@@ -13,7 +13,7 @@ constexpr const char* kObject = "fprb1";
 }
 
 fprb1::fprb1() : ShapeWindow("fprb1") {
-    Move(0, 0, 8970, 4935);
+    SetDesignSize(8970, 4935);
     kBoard.Move(4560, 120, 4335, 3975);
     kDrillFrame.Move(120, 1200, 2175, 2535);
     kAdvanceButton.Move(240, 1560, 1695, 375);

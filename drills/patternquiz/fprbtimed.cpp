@@ -7,7 +7,7 @@
 namespace patternquiz {
 
 fprbtimed::fprbtimed(bool review) : TimedWindow(review ? "fprb3" : "fprb2"), review_(review) {
-    Move(0, 0, 8970, 5010);
+    SetDesignSize(8970, 5010);
     kBoard.Move(4560, 120, 4335, 3495);
     OnLoad = [this] { Form_Load(); };
     kAdvanceButton.OnClick = [this] {

@@ -10,7 +10,7 @@
 namespace patternquiz {
 
 fprcfg::fprcfg(bool lesson) : TimedWindow(lesson ? "fprb4" : "fprgx"), lesson_(lesson) {
-    Move(0, 0, 8970, 6480);
+    SetDesignSize(8970, 6480);
     kBoard.Move(4560, 120, 4335, 5535);
     pause_skips_review_ = true;
     OnLoad = [this] { Form_Load(); };

@@ -16,7 +16,7 @@ constexpr const char* kObject = "fprs01";
 }
 
 fprs01::fprs01() : ShapeWindow("fprs01") {
-    Move(0, 0, 8970, 6060);
+    SetDesignSize(8970, 6060);
     SetCaption("Setup");
     kBoard.Move(4560, 120, 4335, 5535);
     kDrillFrame.Move(120, 2520, 2055, 3015);

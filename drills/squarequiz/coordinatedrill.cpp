@@ -48,7 +48,7 @@ CoordinateDrill::CoordinateDrill(DrillShape shape)
 
 void CoordinateDrill::design() {
     SetCaption("Drill 01");
-    Move(0, 0, 10755, 6480);
+    SetDesignSize(10755, 6480);
     SetKeyPreview(!untimed());
     kCfgFrame.Move(120, 2040, 2175, 2535);
     kConfigButton.Move(240, 240, 1695, 375);

@@ -39,7 +39,7 @@ fbcs01::fbcs01() : CoordinateWindow("fbcs01") {
 }
 
 void fbcs01::design() {
-    Move(0, 0, 8970, 6060);
+    SetDesignSize(8970, 6060);
     SetCaption("Setup");
     for (ui::Control* c :
          {static_cast<ui::Control*>(&kANLabel), static_cast<ui::Control*>(&kANText)}) {

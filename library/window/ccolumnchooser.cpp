@@ -34,7 +34,7 @@ void ccolumnchooser::traced(const char* procedure, const std::function<void()>& 
 
 void ccolumnchooser::design() {
     SetCaption(columns_.Variant().Caption);
-    Move(0, 0, 7350, 4080);
+    SetDesignSize(7350, 4080);
     for (ui::Label* l : {&kLeftTitle, &kRightTitle}) {
         l->SetAlignment(2);
         l->SetBackStyle(0);

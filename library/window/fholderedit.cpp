@@ -23,7 +23,7 @@ fholderedit::fholderedit(const std::string& name, const std::string& caption, fl
     SetCaption(caption);
     SetMinButton(false);
     SetMaxButton(false);
-    Move(0, 0, width, height);
+    SetDesignSize(width, height);
     kSaveButton.SetCaption("Save");
     kSaveButton.SetDefault(true);
     kDoneButton.SetCaption("Done");

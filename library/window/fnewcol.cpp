@@ -24,7 +24,7 @@ fnewcol::fnewcol(OnTop onTop) : ui::Form("fnewcol"), onTop_(onTop) {
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
-    Move(0, 0, 3960, 1260);
+    SetDesignSize(3960, 1260);
     kTitle.Move(120, 120, 3735, 255);
     kTagName.Move(120, 360, 3735, 285);
     kOKButton.Move(120, 720, 1335, 375);

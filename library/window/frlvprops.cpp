@@ -45,8 +45,7 @@ std::vector<ui::Label*> frlvprops::values() {
 
 void frlvprops::design() {
     SetCaption("About This Book ...");
-    Move(0, 0, 8130, 4755);
-    Move(0, 0, 8130 + (Width() - ScaleWidth()), 4755 + (Height() - ScaleHeight()));
+    SetDesignSize(8130, 4755);
     mnuB.SetCaption("Book");
     mnuF.SetCaption("File");
     mnuP.SetCaption("Publisher");

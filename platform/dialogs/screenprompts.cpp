@@ -5,11 +5,14 @@
 #include "help/help.h"
 #include "kernel/ansi.h"
 #include "ui/app.h"
+#include "ui/ui_private.h"
+#include "ui/xwindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,10 +123,18 @@ public:
         if (layout.Title.empty()) layout.Title = kernel::AnsiToUtf8(ui::App().Title());
         QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
                         QString::fromStdString(layout.Text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        ui::detail::OwnerWindow());
         // The texts are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
-        if (request.Buttons & kernel::vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        // A title bar with the close box alone, wide enough for the whole title.
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (request.Buttons & kernel::vbSystemModal) flags |= Qt::WindowStaysOnTopHint;
+        box.setWindowFlags(flags);
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(ui::detail::TitleWidth(box.windowTitle()), 0),
+                          grid->rowCount(), 0, 1, grid->columnCount());
+        ui::detail::SetWithoutMinimise(&box, true);
         std::vector<std::pair<QAbstractButton*, int32_t>> buttons;
         for (int32_t answer : layout.Answers) {
             auto* b = box.addButton(QString::fromUtf8(ButtonCaption(answer)), roleOf(answer));
@@ -152,7 +163,7 @@ public:
 
     bool Input(const kernel::InputRequest& request, std::string& answer) override {
         if (!haveWindows()) return fallback().Input(request, answer);
-        QInputDialog dlg(QApplication::activeWindow());
+        QInputDialog dlg(ui::detail::OwnerWindow());
         dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
         dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::AnsiToUtf8(request.Prompt))));
         dlg.setTextValue(qt(request.Default));
@@ -165,7 +176,7 @@ public:
 
     bool File(kernel::FileDialogRequest& r) override {
         if (!haveWindows()) return fallback().File(r);
-        QFileDialog dlg(QApplication::activeWindow());
+        QFileDialog dlg(ui::detail::OwnerWindow());
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setWindowTitle(r.DialogTitle.empty()
                                ? (r.Save ? QStringLiteral("Save As") : QStringLiteral("Open"))
@@ -208,7 +219,7 @@ public:
     bool Color(kernel::ColorDialogRequest& r) override {
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
-        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(),
+        QColor c = QColorDialog::getColor(initial, ui::detail::OwnerWindow(),
                                           dialog_title(r.DialogTitle, "Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
@@ -222,7 +233,7 @@ public:
         initial.setBold(r.FontBold);
         initial.setItalic(r.FontItalic);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, QApplication::activeWindow(),
+        QFont f = QFontDialog::getFont(&ok, initial, ui::detail::OwnerWindow(),
                                        dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
         r.FontName = ansi(f.family());

@@ -6,6 +6,7 @@
 #include "ui/controlarray.h"
 #include "ui/menu.h"
 #include "ui/ui_private.h"
+#include "ui/windowsframe.h"
 #include "ui/xwindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -42,6 +44,12 @@ std::vector<Form*>& allForms() {
 QHash<Form*, QList<QEventLoop*>>& modalLoops() {
     static QHash<Form*, QList<QEventLoop*>> loops;
     return loops;
+}
+
+// The forms shown modally, the last on top.
+std::vector<Form*>& modalStack() {
+    static std::vector<Form*> stack;
+    return stack;
 }
 
 // Whether a form's window has a title bar: as on Windows, a caption or a control box.
@@ -84,6 +92,9 @@ public:
 } // namespace
 
 namespace detail {
+
+// The Windows frame around the form's client area (none for an MDI child).
+WindowsFrame WindowsFrameOf(const Form& f);
 
 class FormWindow : public QWidget {
 public:
@@ -140,14 +151,16 @@ public:
         QRect outer = geometry().marginsAdded(frame);
         if (wasAsked(outer)) return;
         QRect last = asked.empty() ? QRect() : asked.back().first;
-        // What did not change keeps the form's own twips.
-        auto pick = [](int now, int before, float twips, float (*toTwips)(double)) {
-            return now == before ? twips : toTwips(now);
-        };
-        Access::SetGeometry(*form, pick(outer.x(), last.x(), form->Left(), TwX),
-                            pick(outer.y(), last.y(), form->Top(), TwY),
-                            pick(outer.width(), last.width(), form->Width(), TwX),
-                            pick(outer.height(), last.height(), form->Height(), TwY));
+        // What did not change keeps the form's own twips; a new size is the client area the
+        // window shows now in the Windows frame.
+        const WindowsFrame model = WindowsFrameOf(*form);
+        const float modelH = model.Height() + (menuHeight() ? kWindowsMenuBar : 0);
+        const float width = TwX(geometry().width()) + model.Width();
+        const float height = TwY(geometry().height() - menuHeight()) + modelH;
+        Access::SetGeometry(*form, outer.x() == last.x() ? form->Left() : TwX(outer.x()),
+                            outer.y() == last.y() ? form->Top() : TwY(outer.y()),
+                            outer.width() == last.width() ? form->Width() : width,
+                            outer.height() == last.height() ? form->Height() : height);
         remember(outer);
     }
 
@@ -165,6 +178,17 @@ public:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         if (Ending() || !form) return;
+        if (!form->ControlBox() && !sub) {
+            // A window without a control box has no close box of its own; one the window
+            // manager draws anyway does what Esc does.
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* to = focus && focus->window() == this ? focus : client;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            QCoreApplication::sendEvent(to, &press);
+            QCoreApplication::sendEvent(to, &release);
+            return;
+        }
         DispatchScope scope(form);
         form->Unload(vbFormControlMenu);
     }
@@ -193,8 +217,20 @@ public:
     std::deque<std::pair<QRect, qint64>> asked; // outer places in pixels, when asked
 };
 
+QWidget* OwnerWindow() {
+    for (auto it = modalStack().rbegin(); it != modalStack().rend(); ++it)
+        if (QWidget* w = WidgetOf(**it); w && w->isVisible()) return w;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
 FormWindow* WindowOf(const Form& f) {
     return static_cast<FormWindow*>(WidgetOf(f));
+}
+
+WindowsFrame WindowsFrameOf(const Form& f) {
+    if (WindowOf(f)->sub) return {};
+    return WindowsFrameOf(f.BorderStyle(), titled(f));
 }
 
 QMenuBar* MenuBarOf(Form& f) {
@@ -202,7 +238,7 @@ QMenuBar* MenuBarOf(Form& f) {
     if (!w->menuBar) {
         w->menuBar = new QMenuBar(w);
         w->menuBar->setNativeMenuBar(false);
-        w->menuBar->show();
+        w->menuBar->hide(); // until it holds a visible menu
         w->layoutChildren();
     }
     return w->menuBar;
@@ -214,8 +250,12 @@ void MenuBarChanged(Form& f) {
     bool any = false;
     for (QAction* a : w->menuBar->actions())
         any = any || a->isVisible();
+    const bool had = !w->menuBar->isHidden();
     w->menuBar->setVisible(any);
-    w->layoutChildren();
+    if (any != had)
+        Access::Refit(f);
+    else
+        w->layoutChildren();
 }
 
 void Access::AddControl(Form& f, Control* c) {
@@ -244,6 +284,10 @@ void Access::RemoveArray(Form& f, ArrayBase* a) {
 }
 
 } // namespace detail
+
+namespace {
+QRect innerPlace(const Form& f, const detail::FormWindow* w, const QMargins& frame);
+} // namespace
 
 const std::vector<Form*>& Forms() {
     return loadedForms();
@@ -282,6 +326,8 @@ Form::~Form() {
     allForms().erase(std::remove(allForms().begin(), allForms().end(), this), allForms().end());
     for (QEventLoop* l : modalLoops().take(this))
         l->quit();
+    auto& stack = modalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     detail::FormWindow* w = detail::WindowOf(*this);
     // What the window does while it goes raises no more of the form's events.
     if (w) {
@@ -332,22 +378,23 @@ void Form::Show(int16_t style, Form* owner) {
     }
     if (!IsModal()) {
         w->setWindowModality(style == vbModal ? Qt::ApplicationModal : Qt::NonModal);
-        if (owner && detail::WidgetOf(*owner)) {
-            w->winId();
-            QWidget* ow = detail::WidgetOf(*owner)->window();
-            ow->winId();
-            if (w->windowHandle()) w->windowHandle()->setTransientParent(ow->windowHandle());
-        }
+        // A window opened from another stays above it: its owner's, or for a modal one the
+        // window it was opened from.
+        QWidget* ow = owner && detail::WidgetOf(*owner) ? detail::WidgetOf(*owner)->window()
+                      : style == vbModal                ? detail::OwnerWindow()
+                                                        : nullptr;
+        if (ow == w) ow = nullptr;
+        w->winId();
+        if (ow) ow->winId();
+        if (w->windowHandle())
+            w->windowHandle()->setTransientParent(ow ? ow->windowHandle() : nullptr);
     }
     applyXHints();
     // The window system's late reports on the hidden window may have changed Qt's idea of
     // its place: it shows where the form is.
-    if (windowState_ == vbNormal && !w->isVisible()) {
-        QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
-                    detail::PxX(Control::Width()), detail::PxY(Control::Height()));
-        if (w->geometry().marginsAdded(w->frame) != outer)
-            Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
-    }
+    if (windowState_ == vbNormal && !w->isVisible() &&
+        w->geometry() != innerPlace(*this, w, w->frame))
+        placeWindow(Control::Left(), Control::Top(), Control::Width(), Control::Height());
     w->stateAskedAt = w->clock().elapsed();
     w->show();
     // As on Windows the window is up when Show returns: the manager has framed and placed
@@ -364,12 +411,17 @@ void Form::Show(int16_t style, Form* owner) {
         detail::DispatchScope scope(this);
         OnResize.Fire(Index());
     }
+    designSize_.reset();
     if (style == vbModal) {
         QEventLoop loop;
         modalLoops()[this].append(&loop);
+        modalStack().push_back(this);
         ++modalDepth_;
         loop.exec();
         --modalDepth_;
+        auto& stack = modalStack();
+        if (auto it = std::find(stack.rbegin(), stack.rend(), this); it != stack.rend())
+            stack.erase(std::next(it).base());
         if (modalLoops().contains(this)) modalLoops()[this].removeAll(&loop);
         if (!modalDepth_) w->setWindowModality(Qt::NonModal);
         detail::PostFlush(); // what waited for the modal loop to end
@@ -379,7 +431,16 @@ void Form::Show(int16_t style, Form* owner) {
 void Form::Hide() {
     detail::FormWindow* w = detail::WindowOf(*this);
     if (w->sub) w->sub->hide();
+    const bool active = w->isVisible() && w->isActiveWindow();
+    QWindow* up = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
     w->hide();
+    if (up && (active || modalDepth_ > 0))
+        // The focus goes back to the window it was opened from.
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->windowHandle() == up && t->isVisible()) {
+                detail::Activate(t);
+                break;
+            }
     detail::Access::SetVisibleFlag(*this, false);
     if (modalLoops().contains(this))
         for (QEventLoop* l : modalLoops().value(this))
@@ -428,9 +489,9 @@ void Form::SetCaption(const std::string& caption) {
     w->setWindowTitle(detail::ToQt(caption));
     if (caption.empty()) detail::SetEmptyTitle(w);
     if (titled(*this) != hadTitle) {
-        // The title bar comes or goes; the outer size stays.
+        // The title bar comes or goes; the outer size stays (a design keeps its client area).
         applyFlags();
-        Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+        refitWindow();
     }
 }
 
@@ -442,59 +503,97 @@ void Form::SetIcon(const Picture& icon) {
 
 namespace {
 
-// A frame like Windows' for platforms whose windows have none (offscreen): borders and,
-// with a title bar, the caption.
-QMargins modelFrame(bool withTitle) {
-    const int border = 4;
-    int title = withTitle ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
-    return {border, border + title, border, border};
+// The Windows frame in pixels: the frame of platforms whose windows have none (offscreen).
+QMargins windowsPixels(const Form& f) {
+    const detail::WindowsFrame m = detail::WindowsFrameOf(f);
+    return {detail::PxX(m.left), detail::PxY(m.top), detail::PxX(m.right), detail::PxY(m.bottom)};
 }
 
 // The frame the form's window gets: none without a border; on X the window manager's, asked
-// once for each kind of window; elsewhere the model.
+// once for each kind of window; elsewhere Windows'.
 QMargins frameOf(detail::FormWindow* w, const Form& f) {
     if (f.BorderStyle() == vbBSNone || w->sub) return {};
-    if (!detail::OnX11()) return modelFrame(titled(f));
+    if (!detail::OnX11()) return windowsPixels(f);
     const int kind = (titled(f) ? 1 : 0) | (sizable(f) ? 2 : 0);
     auto it = learntFrames().constFind(kind);
     if (it != learntFrames().constEnd()) return *it;
     std::optional<QMargins> m = detail::FrameExtents(w);
-    if (!m) return modelFrame(titled(f));
+    if (!m) return windowsPixels(f);
     learntFrames().insert(kind, *m);
     return *m;
+}
+
+// The Windows frame and menu bar around the client area (twips).
+float frameWidth(const Form& f) {
+    return detail::WindowsFrameOf(f).Width();
+}
+float frameHeight(const Form& f, const detail::FormWindow* w) {
+    return detail::WindowsFrameOf(f).Height() + (w->menuHeight() ? detail::kWindowsMenuBar : 0);
+}
+
+// Where the window's inner area (menu bar and client) goes for the form's place, in pixels:
+// the manager's frame at Left, Top, then the client area the Windows frame leaves.
+QRect innerPlace(const Form& f, const detail::FormWindow* w, const QMargins& frame) {
+    const QSize inner(std::max(1, detail::PxX(f.Width() - frameWidth(f))),
+                      std::max(1, detail::PxY(f.Height() - frameHeight(f, w))) + w->menuHeight());
+    const QPoint corner(detail::PxX(f.Left()) + frame.left(), detail::PxY(f.Top()) + frame.top());
+    return QRect(corner, inner);
 }
 
 } // namespace
 
 void Form::Move(float left, std::optional<float> top, std::optional<float> width,
                 std::optional<float> height) {
+    if ((width && *width != Control::Width()) || (height && *height != Control::Height()))
+        designSize_.reset();
+    placeWindow(left, top.value_or(Control::Top()), width.value_or(Control::Width()),
+                height.value_or(Control::Height()));
+}
+
+void Form::SetDesignSize(float width, float height) {
+    detail::FormWindow* w = detail::WindowOf(*this);
+    placeWindow(Control::Left(), Control::Top(), width + frameWidth(*this),
+                height + frameHeight(*this, w));
+    designSize_ = {width, height};
+}
+
+void Form::refitWindow() {
+    if (designSize_)
+        SetDesignSize(designSize_->first, designSize_->second);
+    else
+        placeWindow(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+}
+
+void detail::Access::Refit(Form& f) {
+    f.refitWindow();
+}
+
+// The outer size is Windows': the client area is what it leaves inside the Windows frame,
+// and the window manager's frame goes around that.
+void Form::placeWindow(float left, float top, float width, float height) {
     detail::FormWindow* w = detail::WindowOf(*this);
     // The size hints first: whether the window can be resized changes its frame.
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!sizable(*this)) w->setFixedSize(w->size());
-    QMargins frame = frameOf(w, *this);
-    const int frameW = frame.left() + frame.right(), frameH = frame.top() + frame.bottom();
+    const QMargins frame = frameOf(w, *this);
+    const float frameW = frameWidth(*this), frameH = frameHeight(*this, w);
     // A window is never smaller than its frame, caption and menu bar.
-    float minW = detail::TwX(frameW), minH = detail::TwY(frameH + w->menuHeight());
-    detail::Access::SetGeometry(*this, left, top.value_or(Control::Top()),
-                                std::max(minW, width.value_or(Control::Width())),
-                                std::max(minH, height.value_or(Control::Height())));
+    detail::Access::SetGeometry(*this, left, top, std::max(frameW, width),
+                                std::max(frameH, height));
     // Moved while minimised or maximised: the place it comes back to.
     if (windowState_ == vbNormal)
         normal_.reset();
     else
         normal_ = NormalPlace{Control::Left(), Control::Top(), Control::Width(), Control::Height()};
-    QRect outer(detail::PxX(Control::Left()), detail::PxY(Control::Top()),
-                detail::PxX(Control::Width()), detail::PxY(Control::Height()));
-    QSize inner(std::max(1, outer.width() - frameW), std::max(1, outer.height() - frameH));
+    const QRect inner = innerPlace(*this, w, frame);
     w->frame = frame;
-    w->remember(outer);
+    w->remember(inner.marginsAdded(frame));
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The inner place, so that the window system need not know the frame to place it.
-    w->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), inner));
-    if (!sizable(*this)) w->setFixedSize(inner);
+    w->setGeometry(inner);
+    if (!sizable(*this)) w->setFixedSize(inner.size());
     w->layoutChildren();
 }
 
@@ -502,13 +601,12 @@ void Form::Move(float left, std::optional<float> top, std::optional<float> width
 float Form::ScaleWidth() const {
     detail::FormWindow* w = detail::WindowOf(*this);
     if (w->sub) return detail::TwX(w->client->width());
-    return std::max(0.f, Control::Width() - detail::TwX(w->frame.left() + w->frame.right()));
+    return std::max(0.f, Control::Width() - frameWidth(*this));
 }
 float Form::ScaleHeight() const {
     detail::FormWindow* w = detail::WindowOf(*this);
     if (w->sub) return detail::TwY(w->client->height());
-    int frameH = w->frame.top() + w->frame.bottom() + w->menuHeight();
-    return std::max(0.f, Control::Height() - detail::TwY(frameH));
+    return std::max(0.f, Control::Height() - frameHeight(*this, w));
 }
 
 // The state set, at once (a window manager applies it in its own time), or the one the
@@ -606,12 +704,14 @@ void Form::applyXHints() {
 void Form::SetBorderStyle(int16_t style) {
     borderStyle_ = style;
     applyFlags();
-    Move(Control::Left(), Control::Top(), Control::Width(), Control::Height());
+    refitWindow();
 }
 
 void Form::SetControlBox(bool v) {
+    const bool hadTitle = titled(*this);
     controlBox_ = v;
     applyFlags();
+    if (titled(*this) != hadTitle) refitWindow();
 }
 void Form::SetMinButton(bool v) {
     minButton_ = v;

@@ -9,7 +9,9 @@
 #include "ui/picture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -50,6 +52,10 @@ public:
     // Show; a user's moving or resizing of the window changes them.
     void Move(float left, std::optional<float> top = {}, std::optional<float> width = {},
               std::optional<float> height = {}) override;
+    // Sizes the form for a client area of width x height below its menu bar, as a form's
+    // design stores it; the form keeps that client area while its caption, border or menu
+    // bar change, until its size is set otherwise or it is first shown.
+    void SetDesignSize(float width, float height);
     // The inner (client) size.
     float ScaleWidth() const override;
     float ScaleHeight() const override;
@@ -110,6 +116,10 @@ private:
     // What Qt's window flags cannot say to an X window manager.
     void applyXHints();
     void finishUnload();
+    // Sets the outer place, the window's place and size following from it.
+    void placeWindow(float left, float top, float width, float height);
+    // Places the window again after its frame changed: the design size, else the same place.
+    void refitWindow();
 
     std::string caption_;
     Picture icon_;
@@ -126,6 +136,8 @@ private:
         float left, top, width, height;
     };
     std::optional<NormalPlace> normal_;
+    // The client area of the design, while it holds.
+    std::optional<std::pair<float, float>> designSize_;
     std::vector<Control*> controls_;
     std::vector<detail::ArrayBase*> arrays_;
     CommandButton* default_ = nullptr;

@@ -2,8 +2,12 @@
 // the layouts were designed for, so that captions fit the boxes they are given.
 #include "ui/ui_private.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleFactory>
+
+#include <algorithm>
 
 namespace ui::detail {
 
@@ -34,6 +38,19 @@ public:
 
 QStyle* NewWindowsMetricsStyle() {
     return new WindowsMetrics(QStyleFactory::create("Fusion"));
+}
+
+} // namespace ui::detail
+
+namespace ui::detail {
+
+int TitleWidth(const QString& title) {
+    // The window manager's bold title font, and room for the icon, the close box and the
+    // margins around them.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int bar = std::max(20, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * bar;
 }
 
 } // namespace ui::detail

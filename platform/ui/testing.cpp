@@ -292,17 +292,15 @@ bool OnRealDisplay() {
     return detail::OnX11();
 }
 
-Picture WindowPicture(const Form& form) {
-    Wait(50);
-    QWidget* w = detail::WidgetOf(form);
-    if (!OnRealDisplay() || !w->isVisible()) return detail::MakePicture(detail::Grab(form));
-    // The frame is the window manager's: only the screen holds it, once the manager has
-    // framed the window (its outer size is then the form's).
-    const QSize outer(detail::PxX(form.Width()), detail::PxY(form.Height()));
+namespace {
+
+// A shown window with the window manager's frame: only the screen holds the frame, once
+// the manager has framed the window and given it its size.
+QImage framedShot(QWidget* w) {
     std::optional<QMargins> frame;
     for (int waited = 0; waited < 2000; waited += 10) {
         frame = detail::ShownFrame(w);
-        if (frame && w->geometry().marginsAdded(*frame).size() == outer) break;
+        if (frame && detail::ShownSize(w) == w->size()) break;
         Wait(10);
     }
     w->raise();
@@ -314,7 +312,23 @@ Picture WindowPicture(const Form& form) {
     QPainter p(&shot);
     p.drawImage(m.left(), m.top(), w->grab().toImage());
     p.end();
-    return detail::MakePicture(shot);
+    return shot;
+}
+
+} // namespace
+
+Picture WindowPicture(const Form& form) {
+    Wait(50);
+    QWidget* w = detail::WidgetOf(form);
+    if (!OnRealDisplay() || !w->isVisible()) return detail::MakePicture(detail::Grab(form));
+    return detail::MakePicture(framedShot(w));
+}
+
+Picture DialogPicture() {
+    Wait(50);
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return {};
+    return detail::MakePicture(OnRealDisplay() ? framedShot(w) : w->grab().toImage());
 }
 
 Picture ControlPicture(const Control& c) {

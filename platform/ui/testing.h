@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ui {
 class ComboBox;
@@ -76,6 +77,11 @@ bool OnRealDisplay();
 // The window as the screen shows it: on a real display with the frame the window manager
 // draws, elsewhere its client area. Events run first, so that it is drawn.
 Picture WindowPicture(const Form& form);
+// The frame (pixels) the window manager draws around the shown form; none offscreen.
+struct FramePixels {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+FramePixels WindowFrame(const Form& form);
 // The control as it is drawn now (a container: its inner area).
 Picture ControlPicture(const Control& control);
 // A pixel of a picture, 0x00BBGGRR.
@@ -86,6 +92,20 @@ int32_t PixelColor(const Picture& picture, int32_t x, int32_t y);
 // button's box, gap and text, a command button's text and margins; 0 for a word-wrapped
 // label and for controls without a caption.
 float CaptionWidth(const Control& control);
+// What a user sees wrong in the shown form, as the window system shows it: a visible control
+// not whole inside its form's client area (or its container's inner area), a visible
+// control over one of another container, a caption wider than its box, a wrapped text
+// taller than its box. One line for each fault; none when the window shows whole.
+std::vector<std::string> ViewFaults(const Form& form);
+// The same for the dialog shown modally now (a message box), its title bar included.
+std::vector<std::string> DialogFaults();
+// Whether a dialog of the window system (not a form) is shown modally now.
+bool DialogShown();
+// The picture of that dialog, as WindowPicture takes a form's.
+Picture DialogPicture();
+// Closes that dialog without an answer; false when none is shown.
+bool CloseDialog();
+
 // Saves a picture of the whole window (menu bar included) with the menu dropped down.
 bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path);
 

@@ -82,6 +82,9 @@ QWidget* ClientOf(const Container& container);
 void SetWidget(Control& control, QWidget* widget, bool clickOnRelease = false);
 // Routes the events of a widget (or a part of one, such as a viewport) to a control.
 void Bind(QWidget* widget, Control& control);
+// The window a window opened now without an owner belongs to: the modal form on top, else
+// the active window (nullptr when there is none).
+QWidget* OwnerWindow();
 // Makes a window the active one at once.
 void Activate(QWidget* window);
 // The control a widget (or its nearest bound ancestor) belongs to.
@@ -91,6 +94,8 @@ Control* ControlOf(const QObject* widget);
 // buttons (box side and the gap to the caption, in pixels).
 constexpr int kIndicator = 13, kIndicatorSpacing = 4;
 QStyle* NewWindowsMetricsStyle();
+// The width (pixels) a window needs to show its whole title in its title bar.
+int TitleWidth(const QString& title);
 
 // Units and conversions at the Qt boundary.
 QString ToQt(const std::string& ansi);
@@ -165,6 +170,8 @@ struct Access {
     }
     static void AddArray(Form& f, ArrayBase* a);
     static void WindowStateChanged(Form& f, int16_t state);
+    // The form's frame or menu bar changed: its window is placed again.
+    static void Refit(Form& f);
     static void DetachMDI(Form& f);
     static void RemoveArray(Form& f, ArrayBase* a);
     static Peer* PeerOf(const Control& c) { return c.peer_; }

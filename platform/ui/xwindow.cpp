@@ -141,6 +141,17 @@ std::optional<QMargins> ShownFrame(QWidget* window) {
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
+std::optional<QSize> ShownSize(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window->windowHandle()) return std::nullopt;
+    xcb_get_geometry_reply_t* r = xcb_get_geometry_reply(
+        c, xcb_get_geometry(c, xcb_window_t(window->windowHandle()->winId())), nullptr);
+    std::optional<QSize> size;
+    if (r) size = QSize(r->width, r->height);
+    std::free(r);
+    return size;
+}
+
 void SetEmptyTitle(QWidget* window) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
@@ -192,6 +203,9 @@ std::optional<QMargins> FrameExtents(QWidget*) {
 void SetEmptyTitle(QWidget*) {}
 void WaitUntilViewable(QWidget*) {}
 std::optional<QMargins> ShownFrame(QWidget*) {
+    return std::nullopt;
+}
+std::optional<QSize> ShownSize(QWidget*) {
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 #include <optional>
 
@@ -18,6 +19,8 @@ std::optional<QMargins> FrameExtents(QWidget* window);
 void WaitUntilViewable(QWidget* window);
 // The frame the manager gave a shown window; nullopt before it has framed it.
 std::optional<QMargins> ShownFrame(QWidget* window);
+// The inner size the window system gave a shown window; nullopt off X.
+std::optional<QSize> ShownSize(QWidget* window);
 // Leaves the window's title empty (Qt would name it after the program).
 void SetEmptyTitle(QWidget* window);
 // Gives a window without a title bar the manager's border (before it is shown).

@@ -23,7 +23,7 @@ constexpr const char* kFilter = "PGN Files (*.pgn)|*.pgn|All Files (*.*)|*.*";
 } // namespace
 
 fMain::fMain() : ui::Form("fMain") {
-    Move(0, 0, 366 * 15, 174 * 15);
+    SetDesignSize(366 * 15, 174 * 15);
     mnuF.SetCaption("&File");
     mnuFL.SetCaption("&Load");
     mnuFS.SetCaption("&Save");

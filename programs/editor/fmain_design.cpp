@@ -32,7 +32,7 @@ void caption(ui::Menu& m, const char* text, const char* shortcut = "") {
 
 void fMain::design_face() {
     SetCaption("Orvanta Game and Book Editor");
-    Move(0, 0, 12630, 5775);
+    SetDesignSize(12630, 5775);
     SetKeyPreview(true);
     const char* frameCaptions[] = {"[Files]", "[New]", "[Game]", "[Database]", "[Book]"};
     for (int16_t i = 0; i < 5; ++i) {

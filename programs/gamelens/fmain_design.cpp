@@ -17,7 +17,7 @@ void place(ui::CommandButton& button, const char* caption, float top) {
 
 void fMain::design_face() {
     SetCaption(std::string("Orvanta") + char(153) + " PGN Viewer");
-    Move(0, 0, 12630, 5775);
+    SetDesignSize(12630, 5775);
     SetBackColor(0x00E0E0E0);
     SetKeyPreview(true);
     const char* frameCaptions[] = {"[Files]", "[Game]", "[Database]"};

@@ -46,7 +46,7 @@ void ffilter::design() {
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
-    Move(0, 0, 6495, 3570);
+    SetDesignSize(6495, 3570);
     kTitleLabel1.SetCaption("Identify games where any board position matches this criteria:");
     kTitleLabel1.Move(120, 90, 5200, 255);
     kSideFrame.SetBorderStyle(0);

@@ -38,7 +38,7 @@ fMain::fMain(fPgn& pgn, diagram::fDiagram& board, ffilter& filter)
 fMain::~fMain() = default;
 
 void fMain::design() {
-    Move(0, 0, 9000, 6000);
+    SetDesignSize(9000, 6000);
     kFileListLabel.SetCaption("Files to scan");
     kFileListLabel.SetAlignment(ui::vbCenter);
     kFileList.SetFontName("Courier New");

@@ -75,7 +75,7 @@ void foptions::design() {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     const float w = 6000, x = 120, rowH = 300;
-    Move(0, 0, w + 120, 5700);
+    SetDesignSize(w + 120, 5700);
     kFrame.SetBorderStyle(0);
     kFrame.Move(0, 0, w, 5300);
     float y = 120;

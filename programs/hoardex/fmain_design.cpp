@@ -19,7 +19,7 @@ void place(ui::CommandButton& button, const char* caption, float left, float top
 
 void fMain::design_face() {
     SetCaption("Orvanta Personal Game Library");
-    Move(0, 0, 9165, 5775);
+    SetDesignSize(9165, 5775);
     SetBackColor(0x00E0E0E0);
     SetKeyPreview(true);
     const char* frameCaptions[] = {"[Book]", "[Game]"};

@@ -23,6 +23,8 @@
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
+#include <algorithm>
+
 namespace hoardex {
 
 using editor::ReadBool;
@@ -109,7 +111,9 @@ void fMain::Form_Load() {
         kDivider.SetBackColor(0x00808000);
         kDivider.SetMousePointer(ui::vbSizeWE);
         kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
-        float def = 0.2f * ScaleWidth();
+        // A fifth of the window, but wide enough for the book panel's "Load Game" button.
+        const ui::CommandButton& load = kLoadButton[0];
+        float def = std::max(0.2f * ScaleWidth(), load.Left() + load.Width() + 120);
         divider_[0] = ReadSingle("Dividers", "Book", def);
         divider_[1] = ReadSingle("Dividers", "Game", def);
 

@@ -41,7 +41,7 @@ fselpath::fselpath() : ui::Form("fselpath") {
     SetBorderStyle(ui::vbSizable);
     SetMinButton(false);
     SetMaxButton(false);
-    Move(0, 0, 9060, 4755);
+    SetDesignSize(9060, 4755);
     kPathNameLabel.SetCaption("Select Path:");
     kPathNameLabel.SetFontName("Arial");
     kPathNameLabel.SetFontSize(8.25f);

@@ -15,7 +15,7 @@ void Window(ui::Form& form, const std::string& caption, bool controlBox, float w
     form.SetMinButton(false);
     form.SetMaxButton(false);
     form.SetShowInTaskbar(inTaskbar);
-    form.Move(0, 0, width, height);
+    form.SetDesignSize(width, height);
 }
 
 void Button(ui::CommandButton& button, const std::string& caption, float left, float top,

@@ -38,7 +38,7 @@ fedittags::fedittags(common::cdebug* tracer) : ui::Form("fedittags"), tracer_(tr
     SetCaption("PGN Tags");
     SetBorderStyle(ui::vbSizable);
     SetControlBox(false);
-    Move(0, 0, 7350, 3900);
+    SetDesignSize(7350, 3900);
     kTagGrid.SetCols(2);
     kTagGrid.SetFixedRows(1);
     kTagGrid.SetFixedCols(1);

@@ -289,9 +289,7 @@ void fnewgame::Let_FiftyMoveClock(int32_t v) {
 
 void fnewgame::Form_Load() {
     common::Guarded(tracer_, kObject, "Form_Load", [&] {
-        // The design size is the client area.
-        const float frameW = Width() - ScaleWidth(), frameH = Height() - ScaleHeight();
-        Move(0, 0, 4635 + frameW, 3360 + frameH);
+        SetDesignSize(4635, 3360);
         table::BGenUtil::CenterForm(*this);
         kFiftyMoveClockLabel.SetBorderStyle(0);
         kFirstMoveNumberLabel.SetBorderStyle(0);

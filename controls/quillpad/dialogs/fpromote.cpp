@@ -28,6 +28,8 @@ fpromote::fpromote(common::cdebug* tracer) : ui::Form("fpromote"), tracer_(trace
     kBox.SetBackColor(ui::vbWindowBackground);
     kBox.SetForeColor(ui::vbWindowText);
     kBox.Move(0, 0, 4815, 615);
+    // The box is the row of men, each with its own border: a border of its own would cut them.
+    kBox.SetBorderStyle(0);
     ui::Label& first = kBoxSquare[0];
     first.SetCaption("q");
     first.SetTag("WQ");

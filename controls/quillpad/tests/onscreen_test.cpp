@@ -51,8 +51,9 @@ TEST_F(PadHost, ALockedGameKeepsTheBoardsLook) {
     ui::Picture shot = ui::test::WindowPicture(*form);
     const float tpp = ui::Screen().TwipsPerPixelX();
     const bool real = ui::test::OnRealDisplay();
-    EXPECT_NEAR(shot.Width(), real ? form->Width() : form->ScaleWidth(), tpp);
-    EXPECT_NEAR(shot.Height(), real ? form->Height() : form->ScaleHeight(), tpp);
+    const ui::test::FramePixels frame = ui::test::WindowFrame(*form);
+    EXPECT_NEAR(shot.Width() - (frame.left + frame.right) * tpp, form->ScaleWidth(), tpp);
+    EXPECT_NEAR(shot.Height() - (frame.top + frame.bottom) * tpp, form->ScaleHeight(), tpp);
     fs::path dir = ::testing::TempDir();
     if (const char* bin = std::getenv("ORVANTA_BIN")) dir = fs::path(bin).parent_path();
     std::string file = std::string("quillpad_locked") + (real ? "_x11" : "_offscreen") + ".png";

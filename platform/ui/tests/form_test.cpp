@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -372,3 +373,75 @@ TEST(Form, RunEndsWhenTheLastFormUnloadsAndTerminationAsksTheForms) {
     EXPECT_FALSE(a.Loaded());
     EXPECT_FALSE(b.Loaded());
 }
+
+namespace {
+
+// The client area a design gives is kept whatever frame and menu bar the form gets, until the
+// form is shown; the outer size is the Windows frame's around it.
+TEST(Form, ADesignSizeIsTheClientAreaInsideTheWindowsFrame) {
+    struct Case {
+        const char* what;
+        int16_t style;
+        std::string caption;
+        bool controlBox, menu;
+        float width, height; // outer, twips
+    } cases[] = {
+        {"fixed dialog", vbFixedDialog, "Title", true, false, 4500 + 90, 1845 + 375},
+        {"sizable with a menu bar", vbSizable, "Title", true, true, 4500 + 120, 1845 + 405 + 285},
+        {"border only", vbFixedSingle, "", false, false, 4500 + 90, 1845 + 90},
+        {"no border", vbBSNone, "Title", true, false, 4500, 1845},
+    };
+    for (const Case& c : cases) {
+        Form f("fDesign");
+        f.SetDesignSize(4500, 1845);
+        // The design's order: the size first, the frame's properties and the menus after.
+        f.SetBorderStyle(c.style);
+        f.SetCaption(c.caption);
+        f.SetControlBox(c.controlBox);
+        std::optional<Menu> menu;
+        if (c.menu) menu.emplace(f, "mnuFile").SetCaption("File");
+        EXPECT_FLOAT_EQ(f.ScaleWidth(), 4500) << c.what;
+        EXPECT_FLOAT_EQ(f.ScaleHeight(), 1845) << c.what;
+        EXPECT_FLOAT_EQ(f.Width(), c.width) << c.what;
+        EXPECT_FLOAT_EQ(f.Height(), c.height) << c.what;
+        f.Show();
+        EXPECT_FLOAT_EQ(f.Height(), c.height) << c.what << " once shown";
+        // Shown, a changed frame keeps the outer size, as on Windows.
+        if (c.style != vbBSNone) {
+            f.SetCaption(c.caption.empty() ? "Title" : "");
+            f.SetControlBox(!c.controlBox);
+            EXPECT_FLOAT_EQ(f.Height(), c.height) << c.what;
+            EXPECT_NE(f.ScaleHeight(), 1845) << c.what;
+        }
+        f.Unload();
+    }
+}
+
+// A window without a control box: a close box the window manager draws anyway does what
+// Esc does, so nothing edited is kept; a window with one unloads.
+TEST(Form, TheCloseBoxOfAWindowWithoutControlBoxIsEsc) {
+    StartApp();
+    fAsk withCancel;
+    withCancel.SetControlBox(false);
+    withCancel.Show();
+    test::CloseWindow(withCancel);
+    EXPECT_EQ(withCancel.Answer, "cancel");
+    EXPECT_FALSE(withCancel.Loaded());
+
+    fAsk withoutCancel;
+    withoutCancel.SetControlBox(false);
+    withoutCancel.cmdCancel.SetCancel(false);
+    int16_t closedBy = -1;
+    withoutCancel.OnQueryUnload = [&](int16_t&, int16_t mode) { closedBy = mode; };
+    withoutCancel.Show();
+    test::CloseWindow(withoutCancel);
+    EXPECT_TRUE(withoutCancel.Loaded()) << "Esc means nothing to it, nor does the close box";
+    EXPECT_EQ(withoutCancel.Answer, "");
+
+    withoutCancel.SetControlBox(true);
+    test::CloseWindow(withoutCancel);
+    EXPECT_EQ(closedBy, vbFormControlMenu);
+    EXPECT_FALSE(withoutCancel.Loaded());
+}
+
+} // namespace

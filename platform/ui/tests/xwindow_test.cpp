@@ -179,11 +179,12 @@ TEST_F(XWindow, PlaceAndSizeAreRightAtOnceAndStaySo) {
         int16_t style;
         bool controlBox;
         std::string caption;
+        float frameW, frameH; // the Windows frame around the client area, whatever the screen's
     } cases[] = {
-        {"sizable", vbSizable, true, "Sizable"},
-        {"fixed dialog", vbFixedDialog, true, "Dialog"},
-        {"no title bar", vbFixedDialog, false, ""},
-        {"no border", vbBSNone, false, ""},
+        {"sizable", vbSizable, true, "Sizable", 120, 405},
+        {"fixed dialog", vbFixedDialog, true, "Dialog", 90, 375},
+        {"no title bar", vbFixedDialog, false, "", 90, 90},
+        {"no border", vbBSNone, false, "", 0, 0},
     };
     for (const Case& c : cases) {
         Form f("fPlace");
@@ -199,11 +200,8 @@ TEST_F(XWindow, PlaceAndSizeAreRightAtOnceAndStaySo) {
         };
         expectPlace(1200, 900, "after Move");
         const float frameW = f.Width() - f.ScaleWidth(), frameH = f.Height() - f.ScaleHeight();
-        EXPECT_GE(frameW, 0) << c.what;
-        EXPECT_GE(frameH, frameW) << c.what;
-        if (c.style == vbBSNone) {
-            EXPECT_FLOAT_EQ(frameW + frameH, 0) << c.what;
-        }
+        EXPECT_FLOAT_EQ(frameW, c.frameW) << c.what;
+        EXPECT_FLOAT_EQ(frameH, c.frameH) << c.what;
         f.Show();
         expectPlace(1200, 900, "after Show");
         f.Center();
@@ -217,13 +215,13 @@ TEST_F(XWindow, PlaceAndSizeAreRightAtOnceAndStaySo) {
         EXPECT_FLOAT_EQ(f.Width() - f.ScaleWidth(), frameW) << c.what;
         EXPECT_FLOAT_EQ(f.Height() - f.ScaleHeight(), frameH) << c.what;
         if (test::OnRealDisplay()) {
-            // The screen shows the window where and as large as the form says, frame included.
+            // The screen shows the window where the form says, with the client area it says
+            // inside the window manager's frame.
             Place real = RealPlace(f);
             EXPECT_NEAR(real.left, left, tpp) << c.what;
             EXPECT_NEAR(real.top, top, tpp) << c.what;
-            EXPECT_NEAR(real.width, 5010, tpp) << c.what;
-            EXPECT_NEAR(real.height, 3315, tpp) << c.what;
             EXPECT_NEAR(detail::TwX(detail::ClientOf(f)->width()), f.ScaleWidth(), tpp) << c.what;
+            EXPECT_NEAR(detail::TwY(detail::ClientOf(f)->height()), f.ScaleHeight(), tpp) << c.what;
         }
         f.Unload();
     }
@@ -360,6 +358,79 @@ TEST_F(XWindow, CheckBoxesAndOptionButtonsHaveTheWindowsMetrics) {
     EXPECT_LT(text, 90 * tpp);
     EXPECT_GT(text, 70 * tpp);
     f.Unload();
+}
+
+} // namespace
+
+namespace {
+
+// A form shown modally: its answer comes from a button.
+class fModal : public Form {
+public:
+    explicit fModal(const char* name, int16_t style) : Form(name) {
+        SetBorderStyle(style);
+        SetCaption(name);
+        SetDesignSize(3000, 1500);
+        cmdDone.Move(120, 120, 1215, 375);
+        cmdDone.SetCaption("Done");
+        cmdDone.OnClick = [this] {
+            ++clicks;
+            Hide();
+        };
+    }
+    CommandButton cmdDone{*this, "cmdDone"};
+    int clicks = 0;
+};
+
+#ifdef ORVANTA_XCB
+// The windows of the screen from the bottom up, as the window manager stacks them.
+std::vector<uint32_t> Stacking() {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+    return words(root, atom("_NET_CLIENT_LIST_STACKING"));
+}
+uint32_t XId(const Form& f) {
+    return uint32_t(detail::WidgetOf(f)->windowHandle()->winId());
+}
+#endif
+
+// As the tags window opens the tag editor: a modal window opened from a modal one belongs
+// to it, stacks above it and has the focus; closed, it gives the focus back.
+TEST_F(XWindow, AModalWindowOpenedFromAModalOneStaysAboveItAndGivesTheFocusBack) {
+    fModal main("fMainWindow", vbSizable), tags("fTags", vbSizable), edit("fEdit", vbFixedDialog);
+    tags.SetControlBox(false);
+    main.Show();
+    bool checked = false;
+    test::Post([&] {
+        test::Post([&] {
+            QWindow* up = detail::WidgetOf(edit)->windowHandle();
+            EXPECT_EQ(up->transientParent(), detail::WidgetOf(tags)->windowHandle());
+            test::Wait(200);
+            EXPECT_TRUE(detail::WidgetOf(edit)->isActiveWindow());
+#ifdef ORVANTA_XCB
+            if (test::OnRealDisplay()) {
+                auto w = xcb_window_t(XId(edit));
+                std::vector<uint32_t> owner = words(w, XCB_ATOM_WM_TRANSIENT_FOR);
+                ASSERT_EQ(owner.size(), 1u);
+                EXPECT_EQ(owner[0], XId(tags));
+                std::vector<uint32_t> stack = Stacking();
+                auto at = [&](uint32_t id) { return std::find(stack.begin(), stack.end(), id); };
+                EXPECT_GT(at(XId(edit)), at(XId(tags))) << "the editor is below the tags window";
+                EXPECT_GT(at(XId(tags)), at(XId(main)));
+            }
+#endif
+            test::Click(edit.cmdDone);
+        });
+        edit.Show(vbModal);
+        test::Wait(200);
+        EXPECT_TRUE(detail::WidgetOf(tags)->isActiveWindow()) << "the focus is not back";
+        checked = true;
+        test::Click(tags.cmdDone);
+    });
+    tags.Show(vbModal);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(edit.clicks, 1);
+    EXPECT_EQ(tags.clicks, 1);
+    main.Unload();
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void fDiagram::design() {
         SetMinButton(false);
         SetControlBox(false);
     }
-    Move(0, 0, 7020, 5775);
+    SetDesignSize(7020, 5775);
     kBox.Move(6000, 360, 975, 1215);
     kBox.SetBackColor(ui::vbWindowBackground);
     kBox.SetForeColor(ui::vbWindowText);

@@ -67,7 +67,7 @@ fOptions::fOptions(fDiagram& window)
     SetMinButton(false);
     SetMaxButton(false);
     if (scan_copy_) SetShowInTaskbar(false);
-    Move(0, 0, scan_copy_ ? 5670 : 5625, 2655);
+    SetDesignSize(scan_copy_ ? 5670 : 5625, 2655);
     kSizeFrame.SetCaption("Man Sizes");
     kSizeFrame.Move(120, 120, 3375, 975);
     struct SizeControls {

@@ -33,7 +33,7 @@ fextract::fextract() : ui::Form("fextract") {
     SetCaption("Extract Game Files");
     SetBorderStyle(ui::vbFixedSingle);
     SetMaxButton(false);
-    Move(0, 0, 5550, 3300);
+    SetDesignSize(5550, 3300);
     for (const Place& p :
          {Place{kExtractTitle, 120, 120, 5295, 255}, Place{kOutputPathLabel, 120, 480, 3855, 255},
           Place{kBrowseButton, 4080, 480, 1335, 375}, Place{kOptsFrame, 120, 960, 5295, 615},

@@ -34,7 +34,7 @@ std::string DriveOf(const ui::DriveListBox& drives, const std::string& folder) {
 
 fGetPath::fGetPath() : ui::Form("fGetPath"), init_dir_(current_folder()) {
     SetCaption("Select Output Path");
-    Move(0, 0, 4680, 4245);
+    SetDesignSize(4680, 4245);
     kPath.Move(120, 120, 4455, 285);
     kDrive.Move(120, 480, 4455, 315);
     kDirList.Move(120, 840, 4455, 2790);

@@ -64,7 +64,7 @@ void fOptions::design() {
     SetBorderStyle(ui::vbFixedSingle);
     SetMinButton(false);
     SetMaxButton(false);
-    Move(0, 0, 6600, 3600);
+    SetDesignSize(6600, 3600);
     kSizeFrame.SetCaption("Man Sizes");
     kBoardSizeLabel.SetCaption("Board");
     kCapturedSizeLabel.SetCaption("Captured");

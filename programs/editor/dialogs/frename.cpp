@@ -13,7 +13,7 @@ frename::frename() : ui::Form("frename") {
     SetMinButton(false);
     SetMaxButton(false);
     SetShowInTaskbar(false);
-    Move(0, 0, 4500, 1845);
+    SetDesignSize(4500, 1845);
     kPromptText.Move(120, 120, 4215, 615);
     kPromptText.SetBackStyle(ui::vbTransparent);
     kPromptText.SetWordWrap(true);

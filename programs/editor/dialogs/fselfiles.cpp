@@ -15,7 +15,7 @@ namespace editor {
 
 fselfiles::fselfiles() : ui::Form("fselfiles") {
     SetMinButton(false);
-    Move(0, 0, 6375, 4605);
+    SetDesignSize(6375, 4605);
     kDrive.Move(0, 0, 2000, 315);
     kPattern.Move(0, 0, 2000, 315);
     kFileList.SetMultiSelect(ui::vbMultiSelectExtended);

@@ -30,7 +30,7 @@ int32_t read_whole(const char* key, float def) {
 fVaryWindow::fVaryWindow() : ui::Form("fVaryWindow") {
     SetCaption("Form1");
     SetKeyPreview(true);
-    Move(0, 0, 7005, 4260);
+    SetDesignSize(7005, 4260);
     kPgn.Move(120, 120, 1935, 1455);
     OnLoad = [this] { frame::Traced(kObject, "Form_Load", [&] { Form_Load(); }); };
     OnActivate = [this] {

@@ -45,14 +45,14 @@ std::string PicturePath(const std::string& name) {
     return (dir / (name + platform + ".png")).string();
 }
 
-// The picture of the window (frame included on a real display) has the form's size.
+// The picture of the window (with the window manager's frame on a real display) holds the
+// form's client area whole.
 ui::Picture ExpectDesignedPicture(const ui::Form& form, const std::string& name) {
     ui::Picture shot = ui::test::WindowPicture(form);
     const float tpp = ui::Screen().TwipsPerPixelX();
-    const float width = ui::test::OnRealDisplay() ? form.Width() : form.ScaleWidth();
-    const float height = ui::test::OnRealDisplay() ? form.Height() : form.ScaleHeight();
-    EXPECT_NEAR(shot.Width(), width, tpp) << name;
-    EXPECT_NEAR(shot.Height(), height, tpp) << name;
+    const ui::test::FramePixels frame = ui::test::WindowFrame(form);
+    EXPECT_NEAR(shot.Width() - (frame.left + frame.right) * tpp, form.ScaleWidth(), tpp) << name;
+    EXPECT_NEAR(shot.Height() - (frame.top + frame.bottom) * tpp, form.ScaleHeight(), tpp) << name;
     EXPECT_TRUE(ui::test::SavePng(shot, PicturePath(name))) << name;
     return shot;
 }

@@ -1,0 +1,28 @@
+// Every window of the library and the viewer, as a user sees it (suite/tests/views.h).
+#include "suite/tests/views.h"
+
+#include "programs/gamelens/fmain.h"
+#include "programs/hoardex/fmain.h"
+#include "programs/hoardex/fselpath.h"
+#include "programs/hoardex/gameframe/tutorials.h"
+
+namespace views {
+namespace {
+
+TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheLibraryAndTheViewer) {
+    const std::vector<View> views = {
+        {"Library Game Hint", Shown<gameframe::ftutrgame>([](auto& d) { d.ShowTutorial(); })},
+        {"Library Hint", Shown<gameframe::ftutrlib>([](auto& d) { d.ShowTutorial(); })},
+        {"Library Folder", Shown<hoardex::fselpath>([&](auto& d) { d.SelectPath(dir.string()); })},
+    };
+    const std::vector<View> mainWindows = {
+        {"Viewer", MainWindow<gamelens::fMain>("Viewer", {0, 1, 2}), Kind::Itself},
+        {"Library", MainWindow<hoardex::fMain>("Library", {0, 1}), Kind::Itself},
+    };
+    CheckEvery(views);
+    Settings("[ShowTutorial]\r\nGameWindow=False\r\nLibraryWindow=False\r\n");
+    CheckEvery(mainWindows);
+}
+
+} // namespace
+} // namespace views

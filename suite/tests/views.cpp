@@ -1,0 +1,147 @@
+#include "suite/tests/views.h"
+
+#include "common/globals.h"
+#include "dialogs/screenprompts.h"
+#include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
+#include "ui/app.h"
+#include "ui/font.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+namespace views {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where a picture of a window goes (on a real display only).
+void SavePicture(const ui::Picture& picture, const std::string& name) {
+    if (!ui::test::OnRealDisplay()) return;
+    fs::path dir = ::testing::TempDir();
+    if (const char* bin = std::getenv("ORVANTA_BIN")) dir = fs::path(bin).parent_path();
+    fs::create_directories(dir / "views");
+    ui::test::SavePng(picture, (dir / "views" / (name + ".png")).string());
+}
+
+class Looker {
+public:
+    explicit Looker(const View& view) : view_(view) {
+        for (ui::Form* f : ui::Forms())
+            if (f->Visible()) before_.insert(f);
+    }
+
+    std::vector<std::string> Run() {
+        if (view_.kind == Kind::Itself) {
+            view_.open();
+            return {};
+        }
+        arm();
+        view_.open();
+        for (int i = 0; !done_ && i < 300; ++i)
+            ui::test::Wait(10);
+        if (!done_) faults_.push_back("no window was shown");
+        // What the view opened goes.
+        for (ui::Form* f : std::vector<ui::Form*>(ui::Forms()))
+            if (!before_.count(f) && f->Loaded()) f->Unload();
+        return faults_;
+    }
+
+private:
+    void arm() {
+        ui::test::Post([this] { look(); });
+    }
+
+    void look() {
+        if (done_) return;
+        if (view_.kind == Kind::MessageBox) {
+            if (!ui::test::DialogShown()) return retry();
+            faults_ = ui::test::DialogFaults();
+            SavePicture(ui::test::DialogPicture(), view_.name);
+            ui::test::CloseDialog();
+            done_ = true;
+            return;
+        }
+        ui::Form* shown = nullptr;
+        for (ui::Form* f : ui::Forms())
+            if (f->Visible() && !before_.count(f)) shown = f;
+        if (!shown) return retry();
+        faults_ = ui::test::ViewFaults(*shown);
+        SavePicture(ui::test::WindowPicture(*shown), view_.name);
+        done_ = true;
+        shown->Hide();
+    }
+
+    void retry() {
+        if (++tries_ < 300) {
+            ui::test::Wait(10);
+            arm();
+        }
+    }
+
+    const View& view_;
+    std::set<ui::Form*> before_;
+    std::vector<std::string> faults_;
+    bool done_ = false;
+    int tries_ = 0;
+};
+
+// Shows a form of its own (its Load runs first); one shown modeless is kept until it has
+
+} // namespace
+
+void Look(const std::string& name, const ui::Form& form) {
+    ui::DoEvents();
+    for (const std::string& fault : ui::test::ViewFaults(form))
+        ADD_FAILURE() << name << ": " << fault;
+    SavePicture(ui::test::WindowPicture(form), name);
+}
+
+void CheckEvery(const std::vector<View>& table) {
+    for (const View& view : table) {
+        Looker looker(view);
+        for (const std::string& fault : looker.Run())
+            ADD_FAILURE() << view.name << ": " << fault;
+    }
+}
+
+std::function<void()> Message(std::string text, int32_t buttons, std::string title) {
+    return [=] {
+        kernel::ScopedPrompts screen(dialogs::ScreenPrompts());
+        kernel::MsgBox(text, buttons, title);
+    };
+}
+
+void EveryWindow::SetUp() {
+    ui::StartApp();
+    if (const char* bin = std::getenv("ORVANTA_BIN"))
+        ui::AddFontFile((fs::path(bin) / "casefont.ttf").string());
+    alarm(240); // a window left open would hold the test for ever
+    dir = fs::path(::testing::TempDir()) / ("views_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    savedIni_ = Globals::IniFile;
+    savedFolder_ = Globals::AppFolder;
+    Globals::IniFile = (dir / "settings.ini").string();
+    Globals::AppFolder = dir.string();
+    Globals::AlwaysOnTop = false;
+    frame::SetHelpObject(frame::cwinhelp("editor"));
+    savedEnd_ = frame::EndProgram;
+    frame::EndProgram = [] {};
+}
+
+void EveryWindow::TearDown() {
+    frame::EndProgram = savedEnd_;
+    Globals::IniFile = savedIni_;
+    Globals::AppFolder = savedFolder_;
+    fs::remove_all(dir);
+    alarm(0);
+}
+
+void EveryWindow::Settings(const std::string& text) {
+    std::ofstream(Globals::IniFile) << text;
+}
+
+} // namespace views

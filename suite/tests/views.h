@@ -1,0 +1,89 @@
+// Looking at the windows of the suite as a user does: a table of windows, each opened in
+// turn and checked once it is up (ui::test::ViewFaults, DialogFaults); on a real display a
+// picture of each is saved in "views/" beside the program folder. The editor's and the
+// viewer's controls cannot share a process, so their programs' windows fill two tables.
+#pragma once
+
+#include "kernel/prompt.h"
+#include "ui/app.h"
+#include "ui/form.h"
+#include "ui/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace views {
+
+// How a window of the table is found once open shows it: the newest shown form, the
+// message box, or a main window that open looks at itself in each of its modes (Look).
+enum class Kind { Form, MessageBox, Itself };
+
+// A window of the table: what opens it. A modal window is checked from its own event loop.
+struct View {
+    const char* name;
+    std::function<void()> open;
+    Kind kind = Kind::Form;
+};
+
+// Checks a shown form now, and keeps its picture.
+void Look(const std::string& name, const ui::Form& form);
+
+// Opens each window of the table in turn; each fault is a test failure.
+void CheckEvery(const std::vector<View>& table);
+
+// Shows a form of its own (its Load runs first); one shown modeless is kept until it has
+// been looked at.
+template <class F> std::function<void()> Shown(std::function<void(F&)> show) {
+    return [show] {
+        F form;
+        show(form);
+        for (int i = 0; i < 300 && form.Visible(); ++i)
+            ui::test::Wait(10);
+    };
+}
+template <class F> std::function<void()> Shown() {
+    return Shown<F>([](F& f) { f.Show(); });
+}
+
+// A program's main window, looked at in each of its modes (none: as it opens).
+template <class M, class... Args>
+std::function<void()> MainWindow(std::string program, std::vector<int32_t> modes, Args&... args) {
+    return [=, &args...] {
+        M window(args...);
+        window.Show();
+        ui::DoEvents();
+        if constexpr (requires { window.Let_WindowMode(0); })
+            for (int32_t mode : modes) {
+                window.Let_WindowMode(mode);
+                Look(program + " mode " + std::to_string(mode), window);
+            }
+        if (modes.empty()) Look(program, window);
+        window.Unload();
+    };
+}
+
+// A message box as the programs ask it, on the screen.
+std::function<void()> Message(std::string text, int32_t buttons, std::string title);
+
+// A program folder of its own (settings, help), scripted prompts, the suite's chess font.
+class EveryWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the settings file (the first-use hints and warnings switched off).
+    void Settings(const std::string& text);
+
+    std::filesystem::path dir;
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope{prompts};
+
+private:
+    std::string savedIni_, savedFolder_;
+    std::function<void()> savedEnd_;
+};
+
+} // namespace views
