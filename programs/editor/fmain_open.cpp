@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "controls/table/cmovelist.h"
 #include "frame/alwaysontop.h"
+#include "frame/commandline.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
 #include "frame/program.h"
@@ -133,11 +134,13 @@ int32_t fMain::load_file_disk(const std::string& file) {
 
 void fMain::DoCommand() {
     frame::Traced("fMain", "DoCommand", [&] {
-        std::string file = BGenUtil::Trim(Globals::CommandFile);
+        // The name as it was given: blanks may be part of it.
+        std::string file = Globals::CommandFile;
         std::string move = kernel::vb::UCase(BGenUtil::Trim(Globals::CommandMove));
         Let_WindowMode(wmFiles);
         if (!BGenUtil::FileExists(file)) {
-            message("File " + Globals::CommandFile + " does not exist.");
+            message("File " + Globals::CommandFile +
+                    (frame::IsEmptyFile(file) ? " is empty." : " does not exist."));
             frame::EndProgram();
             return;
         }

@@ -6,6 +6,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "frame/alwaysontop.h"
+#include "frame/commandline.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
 #include "frame/program.h"
@@ -111,7 +112,8 @@ void fMain::DoCommand() {
         std::string file = BGenUtil::Trim(Globals::CommandFile);
         Let_WindowMode(wmFiles);
         if (!BGenUtil::FileExists(file)) {
-            message("File " + Globals::CommandFile + " does not exist.");
+            message("File " + Globals::CommandFile +
+                    (frame::IsEmptyFile(file) ? " is empty." : " does not exist."));
             frame::EndProgram();
             return;
         }
