@@ -1,6 +1,9 @@
 #include "programs/editor/frames/filespanel.h"
 
+#include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/window/bgenutil_window.h"
+#include "programs/editor/settings.h"
 #include "ui/app.h"
 #include "ui/commandbutton.h"
 #include "ui/filelistbox.h"
@@ -13,6 +16,31 @@
 #include <string>
 
 namespace editor {
+
+void SetUpTitles(const FilesPanel& p, const std::string& program, const std::string& notice) {
+    for (ui::Label* l : {&p.Folder, &p.OVLabel, &p.PELabel, &p.CPLabel})
+        l->SetBorderStyle(0);
+    p.Titles.SetBorderStyle(0);
+    p.OVLabel.SetCaption(std::string("Orvanta") + char(153));
+    p.PELabel.SetCaption(program);
+    p.CPLabel.SetCaption(std::string("Copyright ") + char(169) + notice);
+    BGenUtil::FitLabel(p.Folder, "X");
+    BGenUtil::FitLabel(p.OVLabel);
+    BGenUtil::FitLabel(p.PELabel);
+    BGenUtil::FitLabel(p.CPLabel);
+}
+
+std::string StartFiles(const FilesPanel& p, const std::string& gameFiles) {
+    p.Load.SetEnabled(false);
+    std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
+    if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
+    p.Pattern.Clear();
+    p.Pattern.AddItem(gameFiles);
+    p.Pattern.AddItem("All files (*.*)");
+    int32_t pattern = ReadLong("Options", "FilesPattern", 0);
+    p.Pattern.SetListIndex(pattern == 1 ? 1 : 0);
+    return folder;
+}
 
 void RefreshFiles(const FilesPanel& p) {
     p.Load.SetEnabled(false);

@@ -3,6 +3,8 @@
 // panel right of it. Each window's frame adds its own menus.
 #pragma once
 
+#include <string>
+
 namespace ui {
 class CommandButton;
 class ComboBox;
@@ -35,6 +37,13 @@ template <class Window> FilesPanel FilesPanelOf(Window& m) {
             m.kDivider, m.kLoadFrame,    m.kOVLabel,       m.kPELabel, m.kCPLabel};
 }
 
+// The title panel's texts: the suite's name, the program's (program) and its copyright line
+// (notice follows "Copyright (c)"), each label fitted to its text, the folder's too.
+void SetUpTitles(const FilesPanel& panel, const std::string& program, const std::string& notice);
+// The browser as the window loads: Load File disabled, the patterns (gameFiles first, then
+// all files) with the kept one chosen; the kept load folder, or the program folder, is
+// returned for the window to open.
+std::string StartFiles(const FilesPanel& panel, const std::string& gameFiles);
 // The folder's files read again; the file that was selected is selected again while it is
 // there, and Load File is enabled only then.
 void RefreshFiles(const FilesPanel& panel);
