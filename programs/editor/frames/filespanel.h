@@ -1,0 +1,55 @@
+// The [Files] frame of the editor's and the viewer's main windows: a small file browser left
+// of the divider (Load File, the folder, the pattern and the folder's files) and the title
+// panel right of it. Each window's frame adds its own menus.
+#pragma once
+
+#include <string>
+
+namespace ui {
+class CommandButton;
+class ComboBox;
+class FileListBox;
+class Form;
+class Frame;
+class Label;
+class PictureBox;
+} // namespace ui
+
+namespace editor {
+
+struct FilesPanel {
+    ui::Form& Window;
+    ui::Frame& Browser;
+    ui::CommandButton& Load;
+    ui::Label& Folder;
+    ui::ComboBox& Pattern;
+    ui::FileListBox& Files;
+    ui::Label& Divider;
+    ui::PictureBox& Titles;
+    ui::Label& OVLabel;
+    ui::Label& PELabel;
+    ui::Label& CPLabel;
+};
+
+// The panel of a main window with the frame's controls.
+template <class Window> FilesPanel FilesPanelOf(Window& m) {
+    return {m,          m.kLeftFrame[0], m.kLoadButton[0], m.kFolder,  m.kPattern, m.kFileList,
+            m.kDivider, m.kLoadFrame,    m.kOVLabel,       m.kPELabel, m.kCPLabel};
+}
+
+// The title panel's texts: the suite's name, the program's (program) and its copyright line
+// (notice follows "Copyright (c)"), each label fitted to its text, the folder's too.
+void SetUpTitles(const FilesPanel& panel, const std::string& program, const std::string& notice);
+// The browser as the window loads: Load File disabled, the patterns (gameFiles first, then
+// all files) with the kept one chosen; the kept load folder, or the program folder, is
+// returned for the window to open.
+std::string StartFiles(const FilesPanel& panel, const std::string& gameFiles);
+// The folder's files read again; the file that was selected is selected again while it is
+// there, and Load File is enabled only then.
+void RefreshFiles(const FilesPanel& panel);
+// The browser and the title panel shown or hidden.
+void ShowFiles(const FilesPanel& panel, bool show);
+// The browser left of the divider, the title panel right of it.
+void LayOutFiles(const FilesPanel& panel);
+
+} // namespace editor
