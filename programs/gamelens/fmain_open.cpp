@@ -12,6 +12,7 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "library/cgamefile.h"
+#include "programs/editor/frames/filespanel.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
@@ -124,13 +125,7 @@ void fMain::DoCommand() {
 
 void fMain::set_load_folder(const std::string& folder) {
     load_folder_ = folder;
-    kFolder.SetCaption(folder);
-    kFolder.SetToolTipText(folder);
-    try {
-        kFileList.SetPath(folder);
-    } catch (const kernel::RuntimeError&) {
-        // A folder that went away lists nothing; the next choice of a file replaces it.
-    }
+    editor::OpenFolder(editor::FilesPanelOf(*this), folder);
 }
 
 void fMain::mnuF_Click() {
@@ -153,27 +148,14 @@ void fMain::mnuFL_Click() {
     frame::Traced("fMain", "mnuFL_Click", [&] {
         if (!PromptForSave()) return;
         frame::SetAlwaysOnTop(*this, 0);
-        kDlg.SetDialogTitle("Load File");
-        kDlg.SetInitDir(load_folder_);
-        kDlg.SetDefaultExt("pgn");
-        kDlg.SetFilter(std::string("Game files (*.pgn)|*.pgn") + "|" + "All files (*.*)|*.*");
-        kDlg.SetFilterIndex(1);
-        kDlg.SetCancelError(true);
-        kDlg.SetFlags(0);
-        bool chosen = false;
-        try {
-            kDlg.ShowOpen();
-            chosen = true;
-        } catch (const kernel::RuntimeError&) {
-        }
+        const std::string file = editor::AskLoadFile(kDlg, load_folder_,
+                                                     std::string("Game files (*.pgn)|*.pgn") + "|" +
+                                                         "All files (*.*)|*.*");
         frame::SetAlwaysOnTop(*this, 0);
-        if (!chosen) return;
-        std::string folder, name;
-        BGenUtil::SplitFileName(kDlg.FileName(), folder, name);
-        BGenUtil::IniWrite("Paths", "PGNLoad", folder);
-        set_load_folder(folder);
+        if (file.empty()) return;
+        set_load_folder(editor::KeepLoadFolder(file));
         kLoadButton[0].SetEnabled(false);
-        load_file_disk(kDlg.FileName());
+        load_file_disk(file);
     });
 }
 
@@ -190,9 +172,9 @@ void fMain::kLoadButton_Click(int16_t) {
         game_source_ = gsNone;
         switch (window_mode_) {
         case wmFiles:
-            if (kFileList.ListIndex() >= 0)
-                load_file_disk(
-                    BGenUtil::PathJoin(load_folder_, kFileList.List(kFileList.ListIndex())));
+            if (std::string file = editor::SelectedFile(editor::FilesPanelOf(*this), load_folder_);
+                !file.empty())
+                load_file_disk(file);
             break;
         case wmDatabase:
             wf_database_->kLoadButton_Click();
@@ -204,13 +186,11 @@ void fMain::kLoadButton_Click(int16_t) {
 }
 
 void fMain::kFileList_Click() {
-    kLoadButton[0].SetEnabled(kFileList.ListIndex() >= 0);
+    editor::FileClicked(editor::FilesPanelOf(*this));
 }
 
 void fMain::kPattern_Click() {
-    int32_t i = kPattern.ListIndex();
-    kFileList.SetPattern(i == 0 ? "*.pgn" : "*.*");
-    BGenUtil::IniWrite("Options", "FilesPattern", i);
+    editor::PatternChosen(editor::FilesPanelOf(*this), "*.pgn");
 }
 
 void fMain::kCancelButton_Click(int16_t index) {
