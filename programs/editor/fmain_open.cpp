@@ -8,8 +8,6 @@
 #include "common/globals.h"
 #include "controls/table/cmovelist.h"
 #include "frame/alwaysontop.h"
-#include "frame/cwinhelp.h"
-#include "frame/endprogram.h"
 #include "frame/program.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
@@ -17,6 +15,7 @@
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "ui/app.h"
 
 #include <fstream>
@@ -25,11 +24,8 @@
 namespace editor {
 namespace {
 
-constexpr int32_t kLoadErrorContext = 4010100;
-
 int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int32_t context = 0) {
-    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
-    return kernel::MsgBox(text, buttons, kProgramTitle, help, context);
+    return ProgramMessage(kProgramTitle, text, buttons, context);
 }
 
 } // namespace
@@ -134,14 +130,10 @@ int32_t fMain::load_file_disk(const std::string& file) {
 
 void fMain::DoCommand() {
     frame::Traced("fMain", "DoCommand", [&] {
-        std::string file = BGenUtil::Trim(Globals::CommandFile);
         std::string move = kernel::vb::UCase(BGenUtil::Trim(Globals::CommandMove));
         Let_WindowMode(wmFiles);
-        if (!BGenUtil::FileExists(file)) {
-            message("File " + Globals::CommandFile + " does not exist.");
-            frame::EndProgram();
-            return;
-        }
+        const std::string file = CommandLineFile(kProgramTitle);
+        if (file.empty()) return;
         load_file_disk(file);
         ui::DoEvents();
         auto load_member = [&](iwfgamelist& list) {

@@ -6,13 +6,12 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "frame/alwaysontop.h"
-#include "frame/cwinhelp.h"
-#include "frame/endprogram.h"
 #include "frame/program.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
@@ -21,11 +20,8 @@
 namespace gamelens {
 namespace {
 
-constexpr int32_t kLoadErrorContext = 4010100;
-
 int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int32_t context = 0) {
-    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
-    return kernel::MsgBox(text, buttons, kProgramTitle, help, context);
+    return editor::ProgramMessage(kProgramTitle, text, buttons, context);
 }
 
 } // namespace
@@ -76,7 +72,7 @@ int32_t fMain::load_file_disk(const std::string& path) {
         case chess::lrMoveError:
             message(reason + "\r\n\r\n",
                     kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
-                    kLoadErrorContext);
+                    editor::kLoadErrorContext);
             RefreshMenuFiles();
             break;
         case chess::lrLoadCancelled:
@@ -109,13 +105,9 @@ int32_t fMain::load_file_disk(const std::string& path) {
 
 void fMain::DoCommand() {
     frame::Traced("fMain", "DoCommand", [&] {
-        std::string file = BGenUtil::Trim(Globals::CommandFile);
         Let_WindowMode(wmFiles);
-        if (!BGenUtil::FileExists(file)) {
-            message("File " + Globals::CommandFile + " does not exist.");
-            frame::EndProgram();
-            return;
-        }
+        const std::string file = editor::CommandLineFile(kProgramTitle);
+        if (file.empty()) return;
         load_file_disk(file);
         ui::DoEvents();
         if (window_mode_ != wmGame && window_mode_ != wmDatabase)
