@@ -3,6 +3,8 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
+#include "dialogs/commondialog.h"
+#include "kernel/runtime_error.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 #include "ui/commandbutton.h"
@@ -39,6 +41,55 @@ std::string StartFiles(const FilesPanel& p, const std::string& gameFiles) {
     p.Pattern.AddItem("All files (*.*)");
     int32_t pattern = ReadLong("Options", "FilesPattern", 0);
     p.Pattern.SetListIndex(pattern == 1 ? 1 : 0);
+    return folder;
+}
+
+void OpenFolder(const FilesPanel& p, const std::string& folder) {
+    p.Folder.SetCaption(folder);
+    p.Folder.SetToolTipText(folder);
+    try {
+        p.Files.SetPath(folder);
+    } catch (const kernel::RuntimeError&) {
+        // A folder that went away lists nothing; the next choice of a file replaces it.
+    }
+}
+
+void FileClicked(const FilesPanel& p) {
+    p.Load.SetEnabled(p.Files.ListIndex() >= 0);
+}
+
+void PatternChosen(const FilesPanel& p, const std::string& gameFiles) {
+    int32_t i = p.Pattern.ListIndex();
+    p.Files.SetPattern(i == 0 ? gameFiles : "*.*");
+    BGenUtil::IniWrite("Options", "FilesPattern", i);
+}
+
+std::string SelectedFile(const FilesPanel& p, const std::string& folder) {
+    if (p.Files.ListIndex() < 0) return {};
+    return BGenUtil::PathJoin(folder, p.Files.List(p.Files.ListIndex()));
+}
+
+std::string AskLoadFile(ui::CommonDialog& dialog, const std::string& folder,
+                        const std::string& filter) {
+    dialog.SetDialogTitle("Load File");
+    dialog.SetInitDir(folder);
+    dialog.SetDefaultExt("pgn");
+    dialog.SetFilter(filter);
+    dialog.SetFilterIndex(1);
+    dialog.SetCancelError(true);
+    dialog.SetFlags(0);
+    try {
+        dialog.ShowOpen();
+    } catch (const kernel::RuntimeError&) {
+        return {};
+    }
+    return dialog.FileName();
+}
+
+std::string KeepLoadFolder(const std::string& file) {
+    std::string folder, name;
+    BGenUtil::SplitFileName(file, folder, name);
+    BGenUtil::IniWrite("Paths", "PGNLoad", folder);
     return folder;
 }
 

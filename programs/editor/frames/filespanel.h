@@ -6,6 +6,7 @@
 #include <string>
 
 namespace ui {
+class CommonDialog;
 class CommandButton;
 class ComboBox;
 class FileListBox;
@@ -44,6 +45,23 @@ void SetUpTitles(const FilesPanel& panel, const std::string& program, const std:
 // all files) with the kept one chosen; the kept load folder, or the program folder, is
 // returned for the window to open.
 std::string StartFiles(const FilesPanel& panel, const std::string& gameFiles);
+// The browser on folder: its name above the list (and as the tip), its files in the list (a
+// folder that went away lists nothing).
+void OpenFolder(const FilesPanel& panel, const std::string& folder);
+// A click in the list: Load File is enabled while a file is selected.
+void FileClicked(const FilesPanel& panel);
+// The pattern chosen: the list shows gameFiles (its first entry) or all files; the choice
+// is kept.
+void PatternChosen(const FilesPanel& panel, const std::string& gameFiles);
+// The selected file of the list in folder; "" when none is selected.
+std::string SelectedFile(const FilesPanel& panel, const std::string& folder);
+
+// File > Load File's dialog on folder with the filter: the file chosen, "" when cancelled.
+std::string AskLoadFile(ui::CommonDialog& dialog, const std::string& folder,
+                        const std::string& filter);
+// The folder of the file chosen in the dialog, kept as the next load folder.
+std::string KeepLoadFolder(const std::string& file);
+
 // The folder's files read again; the file that was selected is selected again while it is
 // there, and Load File is enabled only then.
 void RefreshFiles(const FilesPanel& panel);
