@@ -143,6 +143,10 @@ void pgncontrol::design_face() {
     kComment.SetText("kComment\r\n");
 
     kMoveGrid.Move(4680, 120, 1935, 1815);
+    kMoveGrid.SetBackColor(ui::RGB(192, 192, 192));
+    kMoveGrid.SetBackColorFixed(ui::RGB(224, 224, 224));
+    kMoveGrid.SetBackColorSel(ui::RGB(160, 160, 160));
+    kMoveGrid.SetBackColorBkg(ui::RGB(192, 192, 192));
 
     kTable.Move(120, 120, 3375, 1935);
     kTable.SetBorderStyle(0);

@@ -114,7 +114,7 @@ public:
         case flexSelectionByColumn:
             return inCols;
         default:
-            return inRows && inCols && !(r == g->Row() && c == g->Col());
+            return inRows && inCols;
         }
     }
 
@@ -123,11 +123,11 @@ public:
         const auto* f = cell.Format.get();
         bool fixed = r < g->FixedRows() || c < g->FixedCols();
         bool sel = selected(r, c);
-        QColor back = fixed ? detail::ToQColor(vbButtonFace) : detail::ToQColor(g->BackColor());
-        if (f && f->BackColor >= 0 && !sel) back = detail::ToQColor(f->BackColor);
-        if (sel) back = detail::ToQColor(vbHighlight);
-        p.fillRect(rect, back);
-        p.setPen(fixed ? QColor(128, 128, 128) : QColor(192, 192, 192));
+        const FlexGrid::Colors& colors = g->colors_;
+        int32_t back = fixed ? colors.BackFixed : g->BackColor();
+        if (f && f->BackColor >= 0) back = f->BackColor;
+        p.fillRect(rect, detail::ToQColor(sel ? colors.BackSel : back));
+        p.setPen(detail::ToQColor(fixed ? colors.LinesFixed : colors.Lines));
         p.drawLine(rect.topRight(), rect.bottomRight());
         p.drawLine(rect.bottomLeft(), rect.bottomRight());
         if (!fixed && r == g->Row() && c == g->Col() && hasFocus()) {
@@ -140,10 +140,9 @@ public:
         if (f && f->Bold >= 0) font.setBold(f->Bold != 0);
         if (f && f->Size > 0) font.setPointSizeF(f->Size);
         p.setFont(font);
-        QColor fore = fixed ? detail::ToQColor(vbButtonText) : detail::ToQColor(g->ForeColor());
-        if (f && f->ForeColor >= 0) fore = detail::ToQColor(f->ForeColor);
-        if (sel) fore = detail::ToQColor(vbHighlightText);
-        p.setPen(fore);
+        int32_t fore = fixed ? colors.ForeFixed : g->ForeColor();
+        if (f && f->ForeColor >= 0) fore = f->ForeColor;
+        p.setPen(detail::ToQColor(sel ? colors.ForeSel : fore));
         QString text = detail::ToQt(cell.Text);
         p.drawText(rect.adjusted(2, 0, -3, -1),
                    alignmentFlags(g->effectiveAlignment(r, c), cell.Text) | Qt::TextSingleLine,
@@ -169,7 +168,7 @@ public:
 
     void paint(QPaintEvent*) {
         QPainter p(viewport());
-        p.fillRect(viewport()->rect(), detail::ToQColor(vbApplicationWorkspace));
+        p.fillRect(viewport()->rect(), detail::ToQColor(g->colors_.Bkg));
         QFont base = detail::ToQFont(*g->Font());
         auto rows = shown(g->FixedRows(), g->Rows(), g->FlexGridModel::TopRow(),
                           viewport()->height(), [this](int32_t r) { return rowPx(r); });
@@ -461,6 +460,11 @@ void FlexGrid::changed(Change change) {
         w->syncScrollBars();
     w->viewport()->update();
     if (change == Change::Current || change == Change::Structure) fireEnterCell();
+}
+
+void FlexGrid::setColor(int32_t& field, int32_t colour) {
+    field = colour;
+    if (FlexGridWidget* w = widgetOf(*this)) w->viewport()->update();
 }
 
 void FlexGrid::Refresh() {

@@ -37,6 +37,24 @@ public:
     int32_t AllowUserResizing() const { return allowResizing_; }
     void SetAllowUserResizing(int32_t v) { allowResizing_ = v; }
 
+    // Colours beside the control's BackColor and ForeColor (the cells'): the fixed cells,
+    // the selected cells, the area beyond the last cell and the lines between cells and
+    // between fixed cells.
+    int32_t BackColorFixed() const { return colors_.BackFixed; }
+    void SetBackColorFixed(int32_t colour) { setColor(colors_.BackFixed, colour); }
+    int32_t ForeColorFixed() const { return colors_.ForeFixed; }
+    void SetForeColorFixed(int32_t colour) { setColor(colors_.ForeFixed, colour); }
+    int32_t BackColorSel() const { return colors_.BackSel; }
+    void SetBackColorSel(int32_t colour) { setColor(colors_.BackSel, colour); }
+    int32_t ForeColorSel() const { return colors_.ForeSel; }
+    void SetForeColorSel(int32_t colour) { setColor(colors_.ForeSel, colour); }
+    int32_t BackColorBkg() const { return colors_.Bkg; }
+    void SetBackColorBkg(int32_t colour) { setColor(colors_.Bkg, colour); }
+    int32_t GridColor() const { return colors_.Lines; }
+    void SetGridColor(int32_t colour) { setColor(colors_.Lines, colour); }
+    int32_t GridColorFixed() const { return colors_.LinesFixed; }
+    void SetGridColorFixed(int32_t colour) { setColor(colors_.LinesFixed, colour); }
+
     void Refresh() override;
     void FontChanged() override;
 
@@ -59,6 +77,17 @@ private:
     void keepCurrentInView();
     void fireEnterCell();
     void measureFont();
+    void setColor(int32_t& field, int32_t colour);
+
+    struct Colors {
+        int32_t BackFixed = vbButtonFace;
+        int32_t ForeFixed = vbButtonText;
+        int32_t BackSel = vbHighlight;
+        int32_t ForeSel = vbHighlightText;
+        int32_t Bkg = vbApplicationWorkspace;
+        int32_t Lines = 0x00C0C0C0;
+        int32_t LinesFixed = vbBlack;
+    } colors_;
 
     int32_t leftCol_ = 1;
     int32_t mouseRow_ = -1, mouseCol_ = -1;

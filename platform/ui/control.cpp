@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstring>
@@ -95,8 +96,7 @@ public:
         QWidget* main = detail::WidgetOf(*c);
         detail::Peer* peer = detail::Access::PeerOf(*c);
         if (o == main && c == c->Parent()) {
-            // A form's window takes the keys only when nothing in it has the focus (keys
-            // a control lets pass come up to it too, and are not the form's).
+            // A form's window takes the keys only when nothing in it has the focus.
             bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
             QWidget* focus = QApplication::focusWidget();
             if (!key || (focus && focus != main)) return false;
@@ -124,13 +124,12 @@ public:
             }
             return false;
         case QEvent::KeyPress:
-            return keyPress(*c, o, static_cast<QKeyEvent*>(e));
         case QEvent::KeyRelease: {
             auto* ke = static_cast<QKeyEvent*>(e);
-            if (ke->isAutoRepeat()) return false;
-            int16_t code = detail::KeyCodeOf(ke->key());
-            fireKey(*c, keyUpOf, code, detail::ShiftOf(ke->modifiers()));
-            return code == 0;
+            QPointer<QObject> alive(o);
+            bool taken = e->type() == QEvent::KeyPress ? keyPress(*c, o, ke) : keyRelease(*c, ke);
+            if (!taken && alive) passOn(o, ke);
+            return true;
         }
         case QEvent::FocusIn:
             if (o == main) c->OnGotFocus.Fire(c->Index());
@@ -147,6 +146,23 @@ public:
     Control* suppressClick = nullptr;
 
 private:
+    // The widget takes a key its control's events left to it; a key it lets pass goes up
+    // to its containers' widgets without raising their controls' events again, so that
+    // each key is one control's (and, with KeyPreview, its form's) once.
+    static void passOn(QObject* o, QKeyEvent* ke) {
+        g_resending = true;
+        QCoreApplication::sendEvent(o, ke);
+        g_resending = false;
+        ke->accept();
+    }
+
+    bool keyRelease(Control& c, QKeyEvent* ke) {
+        if (ke->isAutoRepeat()) return false;
+        int16_t code = detail::KeyCodeOf(ke->key());
+        fireKey(c, keyUpOf, code, detail::ShiftOf(ke->modifiers()));
+        return code == 0;
+    }
+
     bool keyPress(Control& c, QObject* o, QKeyEvent* ke) {
         // Tab moves the focus; the controls do not see it.
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) return false;
@@ -352,9 +368,33 @@ void Control::Move(float left, std::optional<float> top, std::optional<float> wi
                        detail::PxY(height_));
 }
 
+namespace {
+bool canHoldFocus(QWidget* w) {
+    Control* c = detail::ControlOf(w);
+    return w->isVisible() && w->isEnabled() && c && c->EffectivelyEnabled();
+}
+
+// After a control hid or was disabled: a focus left on a control that can no longer hold
+// it goes on to the next one in the tab order that can, else to the form, whose keys
+// then keep working.
+void passFocusOn() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || canHoldFocus(focus)) return;
+    for (QWidget* n = focus->nextInFocusChain(); n && n != focus; n = n->nextInFocusChain()) {
+        if (n->window() == focus->window() && !n->isWindow() && (n->focusPolicy() & Qt::TabFocus) &&
+            !n->focusProxy() && canHoldFocus(n)) {
+            n->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    focus->clearFocus();
+}
+} // namespace
+
 void Control::SetVisible(bool v) {
     visible_ = v;
     if (QWidget* w = peer_->widget) w->setVisible(v);
+    if (!v) passFocusOn();
 }
 
 void Control::SetEnabled(bool v) {
@@ -362,6 +402,7 @@ void Control::SetEnabled(bool v) {
     // A container blocks its children's input without greying them (see EventHub).
     if (QWidget* w = peer_->widget)
         if (!dynamic_cast<Container*>(this)) w->setEnabled(v);
+    if (!v) passFocusOn();
 }
 
 bool Control::EffectivelyEnabled() const {

@@ -98,8 +98,10 @@ void fMain::design_face() {
     kBookTitle.SetAlignment(ui::vbCenter);
     kBookTitle.SetFontBold(true);
     kGrid[4].SetContainer(kBookFrame);
-    for (int16_t i : {3, 4})
+    for (int16_t i : {3, 4}) {
+        kGrid[i].SetAllowUserResizing(ui::flexResizeColumns);
         kGrid[i].SetVisible(false);
+    }
     kPgn.SetVisible(false);
 }
 

@@ -67,6 +67,7 @@ void fMain::design_face() {
     kDivider.SetMousePointer(ui::vbSizeWE);
 
     kGrid[2].SetVisible(false);
+    kGrid[2].SetAllowUserResizing(ui::flexResizeColumns);
     kPgn.SetVisible(false);
 }
 

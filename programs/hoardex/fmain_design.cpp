@@ -65,6 +65,7 @@ void fMain::design_face() {
     kBookTitle.SetFontBold(true);
     kBookTitle.SetFontSize(9.75f);
     kNoDeleteButton.SetVisible(false);
+    kGameList.SetAllowUserResizing(ui::flexResizeColumns);
     kPgn.SetVisible(false);
 }
 

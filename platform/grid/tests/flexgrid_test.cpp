@@ -186,6 +186,40 @@ TEST_F(GridForm, TenThousandRowsOnScreenFillAndSortQuickly) {
     EXPECT_EQ(f.kGrid.Rows(), 10001);
 }
 
+TEST_F(GridForm, TheSelectionIsPaintedInItsColours) {
+    constexpr int32_t kCells = 0x00C0C0C0, kFixed = 0x00E0E0E0, kSel = 0x00A0A0A0,
+                      kBeyond = 0x00808080;
+    f.kGrid.SetBackColor(kCells);
+    f.kGrid.SetBackColorFixed(kFixed);
+    f.kGrid.SetBackColorSel(kSel);
+    f.kGrid.SetBackColorBkg(kBeyond);
+    f.kGrid.SetCols(2); // leaves room right of the last column
+    // A point of cell (row, col) clear of its text, in the control's pixels.
+    auto colour = [&](int row, int col) {
+        return test::PixelColor(test::ControlPicture(f.kGrid), 1 + 64 * col + 56, 1 + 16 * row + 8);
+    };
+    test::ClickAt(f.kGrid, cellX(1), cellY(3));
+    EXPECT_EQ(colour(3, 1), kSel) << "the clicked cell";
+    EXPECT_EQ(colour(2, 1), kCells);
+    EXPECT_EQ(colour(3, 0), kFixed);
+    EXPECT_EQ(colour(0, 1), kFixed);
+    EXPECT_EQ(colour(3, 2), kBeyond);
+    // A block, and a cell of its own colour inside it.
+    f.kGrid.SetRow(2);
+    f.kGrid.SetCellBackColor(0x000000FF);
+    f.kGrid.SetRow(4);
+    f.kGrid.SetCellBackColor(0x000000FF);
+    test::ClickAt(f.kGrid, cellX(1), cellY(1));
+    test::ClickAt(f.kGrid, cellX(1), cellY(3), vbLeftButton, vbShiftMask);
+    for (int row : {1, 2, 3})
+        EXPECT_EQ(colour(row, 1), kSel) << row;
+    EXPECT_EQ(colour(4, 1), 0x000000FF);
+    // Code that moves the current cell moves the mark.
+    f.kGrid.SetRow(6);
+    EXPECT_EQ(colour(6, 1), kSel);
+    EXPECT_EQ(colour(1, 1), kCells);
+}
+
 TEST_F(GridForm, DraggingAHeaderEdgeResizesTheColumn) {
     f.kGrid.SetAllowUserResizing(flexResizeColumns);
     int32_t before = f.kGrid.ColWidth(1);

@@ -543,5 +543,30 @@ TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     EXPECT_EQ(grid().Row(), 0) << "no game row current after the rebuild";
 }
 
+TEST_F(Database, ColumnsDraggedWiderOrNarrowerAreStoredAtTheEnd) {
+    Start();
+    LoadThroughMenu(path);
+    const struct {
+        int32_t col;
+        float by;
+    } drags[] = {{1, -600}, {2, 900}};
+    for (const auto& d : drags) {
+        // The column's right edge in the header row.
+        float edge = ui::Screen().TwipsPerPixelX();
+        for (int32_t c = 0; c <= d.col; ++c)
+            edge += float(grid().ColWidth(c));
+        float y = float(grid().RowHeight(0)) / 2;
+        ui::test::MouseDown(grid(), ui::vbLeftButton, 0, edge, y);
+        ui::test::MouseMove(grid(), ui::vbLeftButton, 0, edge + d.by, y);
+        ui::test::MouseUp(grid(), ui::vbLeftButton, 0, edge + d.by, y);
+        EXPECT_NEAR(grid().ColWidth(d.col), 2000 + d.by, 30) << d.col;
+    }
+    EXPECT_EQ(grid().Row(), 0) << "a drag selects no game";
+    int32_t narrow = grid().ColWidth(1), wide = grid().ColWidth(2);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(Setting("MemberGrid", "ColWidth1"), std::to_string(narrow));
+    EXPECT_EQ(Setting("MemberGrid", "ColWidth2"), std::to_string(wide));
+}
+
 } // namespace
 } // namespace editor::test

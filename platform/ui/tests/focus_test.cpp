@@ -1,0 +1,102 @@
+// Where the focus goes when the control that holds it hides or is disabled: keys still
+// reach the form (its preview, Esc and Enter).
+#include "ui/app.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/frame.h"
+#include "ui/testing.h"
+#include "ui/ui_private.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace ui;
+
+namespace {
+
+// A key as the keyboard sends it: to the focused widget, or to the active window.
+void KeyFromKeyboard(Form& f, int qtKey, const QString& text) {
+    DoEvents();
+    QWidget* to = QApplication::focusWidget();
+    if (!to) to = detail::WidgetOf(f)->window();
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &e);
+    }
+}
+
+// A drill's window: Begin in the set-up frame, Pause and Quit in the run frame.
+class fDrill : public Form {
+public:
+    fDrill() : Form("fDrill") {
+        Move(0, 0, 6000, 4000);
+        kCfgFrame.Move(120, 120, 2400, 1200);
+        kBegin.Move(120, 240, 1200, 375);
+        kRunFrame.Move(120, 1500, 2400, 1200);
+        kRunFrame.SetVisible(false);
+        kPause.Move(120, 240, 1200, 375);
+        kPause.SetEnabled(false);
+        kQuit.Move(120, 720, 1200, 375);
+        SetKeyPreview(true);
+        OnKeyPress = [this](int16_t& k) { keys.push_back(k); };
+        kBegin.OnClick = [this] { begin(); };
+    }
+    std::function<void()> begin;
+    std::vector<int> keys;
+    Frame kCfgFrame{*this, "kCfgFrame"};
+    CommandButton kBegin{kCfgFrame, "kBegin"};
+    Frame kRunFrame{*this, "kRunFrame"};
+    CommandButton kPause{kRunFrame, "kPause"};
+    CommandButton kQuit{kRunFrame, "kQuit"};
+};
+
+} // namespace
+
+TEST(Focus, KeysReachTheFormAfterTheFocusedControlGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(fDrill&)> begin;
+    };
+    const Case cases[] = {
+        {"its frame hides, another shows",
+         [](fDrill& d) {
+             d.kPause.SetEnabled(true);
+             d.kCfgFrame.SetVisible(false);
+             d.kRunFrame.SetVisible(true);
+         }},
+        {"its frame hides after the next one shows",
+         [](fDrill& d) {
+             d.kPause.SetEnabled(true);
+             d.kRunFrame.SetVisible(true);
+             d.kCfgFrame.SetVisible(false);
+         }},
+        {"it hides, nothing else takes the focus",
+         [](fDrill& d) {
+             d.kBegin.SetVisible(false);
+             d.kCfgFrame.SetVisible(false);
+         }},
+        {"it is disabled", [](fDrill& d) { d.kBegin.SetEnabled(false); }},
+        {"its frame is disabled", [](fDrill& d) { d.kCfgFrame.SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        StartApp();
+        fDrill d;
+        d.begin = [&] { c.begin(d); };
+        d.Show();
+        d.kBegin.SetFocus();
+        test::Click(d.kBegin);
+        KeyFromKeyboard(d, Qt::Key_Escape, QString(QChar(27)));
+        KeyFromKeyboard(d, Qt::Key_A, "a");
+        EXPECT_EQ(d.keys, (std::vector<int>{27, 'a'})) << c.what;
+        Control* active = d.ActiveControl();
+        EXPECT_TRUE(!active ||
+                    (active->Visible() && active->EffectivelyEnabled() && active != &d.kBegin))
+            << c.what << ": " << active->Name();
+    }
+}
