@@ -3,7 +3,10 @@
 // board field and the 64-character board image (square a1 first).
 //
 // The suite's full-move convention: FullMoves holds the number of the line's first move
-// minus 1 (the standard start at move 1 is written "... w KQkq - 0 0"); readers add 1 back.
+// minus 1; readers add 1 back. A line's FEN tag is written with at least 1 (the standard
+// start at move 1 is "... w KQkq - 0 1"), as other PGN readers require, and the PGN reader
+// takes 0 and 1 both for move 1: a line whose first move is move 2 reads back as move 1
+// where its text gives no move number.
 //
 // Malformed input (a board field without exactly eight ranks of eight squares, a bad
 // character, a bad side to move, castling, en passant or counter field, too many fields, a
@@ -40,6 +43,10 @@ public:
     void Let_FiftyMoveClock(int32_t v) { fifty_move_clock_ = v; }
     int32_t Get_FullMoves() const { return full_moves_; }
     void Let_FullMoves(int32_t v) { full_moves_ = v; }
+    // The full-move number written for a line whose first move has this number.
+    static int32_t WrittenFullMoves(int32_t firstMoveNumber) {
+        return firstMoveNumber > 2 ? firstMoveNumber - 1 : 1;
+    }
     // 1 White, 2 Black, 0 none.
     int32_t Get_ColorToMove() const { return color_to_move_; }
     void Let_ColorToMove(int32_t v) { color_to_move_ = v; }

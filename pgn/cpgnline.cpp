@@ -305,7 +305,10 @@ void cpgnline::p2_add_fen(const std::string& text) {
             start_board_ = fen->Get_B64Board();
             int32_t color = fen->Get_ColorToMove();
             start_move_color_ = color == 2 ? 2 : 1;
-            start_move_number_ = increment(fen->Get_FullMoves() < 0 ? 0 : fen->Get_FullMoves());
+            // The full-move number stands for the moves before the first one; the 1 that
+            // the writer (and every other program) gives the standard start is move 1 too.
+            const int32_t full = fen->Get_FullMoves();
+            start_move_number_ = full <= 1 ? 1 : increment(full);
             start_castling_flags_ = fen->Get_CastlingFlags();
             start_ep_square_ = fen->Get_EPSquare();
             if (gameline_) gameline_->Let_FEN(fen);

@@ -43,10 +43,10 @@ TEST_F(Mended, TheStartsFenIsWrittenWhenAnyFieldDiffersFromTheStandardStart) {
         const char* EP;
         const char* Fen;
     } rows[] = {
-        {2, 1, "KQkq", "-", " b KQkq - 0 0"},
+        {2, 1, "KQkq", "-", " b KQkq - 0 1"},
         {1, 5, "KQkq", "-", " w KQkq - 0 4"},
-        {1, 1, "Kk", "-", " w Kk - 0 0"},
-        {1, 1, "KQkq", "e3", " w KQkq e3 0 0"},
+        {1, 1, "Kk", "-", " w Kk - 0 1"},
+        {1, 1, "KQkq", "e3", " w KQkq e3 0 1"},
     };
     for (auto& r : rows) {
         game->SetStartingPosition();
@@ -69,7 +69,7 @@ TEST_F(Mended, TheStartsFenTakesTheRightsTheFirstMoveWasMadeWith) {
     game->Let_GameMode(pqxgmPlay);
     Play({"e1f1", "e8e7"});
     EXPECT_EQ(Main()->Get_CastlingFlags(), "-");
-    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 0\"]");
+    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]");
 }
 
 TEST_F(Mended, SavingFromAMoveOfASetUpGameWritesOneSetupPair) {

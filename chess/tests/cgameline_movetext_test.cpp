@@ -190,7 +190,7 @@ TEST_F(MovetextTest, VariationBufferGivesTheFenLineAndTheExportText) {
     Back();
     EXPECT_EQ(game->VariationBuffer(1), "\r\ne4 e5 (c5)");
     EXPECT_EQ(game->VariationBuffer(2),
-              "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 0\"]\r\nc5");
+              "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\r\nc5");
     EXPECT_EQ(game->VariationBuffer(0), "");
     EXPECT_EQ(game->VariationBuffer(3), "");
 }

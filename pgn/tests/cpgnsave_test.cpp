@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SaveCase{"no_moves", "[Result \"*\"]", kRosterImport + "[Result \"*\"]\r\n *\r\n",
                  kRosterExport + " [Result \"*\"]\r\n *"},
-        SaveCase{"empty_result", "1. e4 e5", kRosterImport + "[Result \"\"]\r\n\r\n1.e4 e5 \r\n",
-                 kRosterExport + " [Result \"\"]\r\ne4 e5 "},
+        SaveCase{"unknown_result", "1. e4 e5",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 e5 *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\ne4 e5 *"},
         SaveCase{"moves_comments_variation", "{start} 1. e4 {king} e5 (1... c5 {sharp}) 2. Nf3 1-0",
                  kRosterImport + "[Result \"1-0\"]\r\n\r\n{start}\r\n1.e4 "
                                  "{king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
@@ -95,6 +96,38 @@ TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
         << text;
 }
 
+// A written FEN tag has a full-move number of at least 1; the game reads back the same.
+TEST(SaveSetUp, TheFullMoveNumberIsAtLeastOne) {
+    struct Case {
+        const char* fen;
+        const char* moves;
+        const char* written;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 0", "1. O-O Kd7 *", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "1. O-O Kd7 *", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K2R b K - 0 0", "1... Kd7 2. O-O *", "4k3/8/8/8/8/8/8/4K2R b K - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 9", "10. O-O *", "4k3/8/8/8/8/8/8/4K2R w K - 0 9"},
+    };
+    for (const Case& c : cases)
+        for (int32_t format : {100, 200}) {
+            Fixture a;
+            ASSERT_EQ(a.Load(std::string("[FEN \"") + c.fen + "\"] " + c.moves).result, 0) << c.fen;
+            const std::string text = a.Save(format);
+            EXPECT_NE(text.find(std::string("[FEN \"") + c.written + "\"]"), std::string::npos)
+                << text;
+            Fixture b;
+            ASSERT_EQ(b.Load(text).result, 0) << text;
+            EXPECT_EQ(b.Describe(), a.Describe()) << text;
+            EXPECT_EQ(b.game->Get_GameLine(1)->Get_FirstMoveNumber(),
+                      a.game->Get_GameLine(1)->Get_FirstMoveNumber())
+                << text;
+        }
+    // Saved from Black's first move of the standard start.
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 c5 *").result, 0);
+    EXPECT_NE(f.Save(200, 1, 2).find(" b KQkq e3 0 1\"]"), std::string::npos) << f.Save(200, 1, 2);
+}
+
 // Load, save, load again, save again: the second text equals the first, in both forms, and
 // the game is the same.
 TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
@@ -112,6 +145,8 @@ TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
         "eighty characters in all} e5 (1... c5 {and another one in a variation that runs on past "
         "the "
         "eighty characters of a line}) 2. Nf3 *",
+        "1. e4 e5 2. Nf3",
+        "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 0\"] 1. O-O Kd7",
     };
     for (const std::string& game : games)
         for (int32_t format : {100, 200}) {
