@@ -18,6 +18,7 @@
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <span>
@@ -305,10 +306,8 @@ void cpgnline::p2_add_fen(const std::string& text) {
             start_board_ = fen->Get_B64Board();
             int32_t color = fen->Get_ColorToMove();
             start_move_color_ = color == 2 ? 2 : 1;
-            // The full-move number stands for the moves before the first one; the 1 that
-            // the writer (and every other program) gives the standard start is move 1 too.
-            const int32_t full = fen->Get_FullMoves();
-            start_move_number_ = full <= 1 ? 1 : increment(full);
+            // The full-move number is the number of the first move; 0 stands for 1.
+            start_move_number_ = std::max(1, fen->Get_FullMoves());
             start_castling_flags_ = fen->Get_CastlingFlags();
             start_ep_square_ = fen->Get_EPSquare();
             if (gameline_) gameline_->Let_FEN(fen);

@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
                  kRosterExport + " [Result \"*\"]\r\ne4 e5 Nf3 (*Ng5) Nc6 *"},
         SaveCase{
-            "set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"] 24... Kf8 0-1",
+            "set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"] 24... Kf8 0-1",
             kRosterImport + "[Result \"0-1\"]\r\n[Setup \"1\"]\r\n[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 "
-                            "b - - 0 23\"]\r\n"
+                            "b - - 0 24\"]\r\n"
                             "\r\n24...Kf8 0-1\r\n",
             kRosterExport +
-                " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
+                " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"]\r\n"
                 "Kf8 0-1"},
         SaveCase{"escaped_tags", "[Event \"say \\\"hi\\\"\"] [Annotator \"C:\\\\x\"] 1. d4 *",
                  "[Event \"say \\\"hi\\\"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round "
@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
     const std::string e6 =
-        "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]";
+        "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\"]";
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 *").result, 0);
     EXPECT_EQ(f.Save(200, 2, 1), kRosterExport + " [Result \"*\"] " + e6 + "\r\nNf3 Nc6 *");
     EXPECT_EQ(f.Save(100, 2, 1),
               kRosterImport +
                   "[Result \"*\"]\r\n[Setup \"1\"]\r\n"
-                  "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]\r\n"
+                  "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\"]\r\n"
                   "\r\n2.Nf3 Nc6 *\r\n");
     // A set-up game saved from a move: the pair of that move's position only.
     Fixture s;
@@ -91,13 +91,14 @@ TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
               0);
     std::string text = s.Save(200, 2, 1);
     EXPECT_EQ(text.find("[Setup"), text.rfind("[Setup"));
-    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 10\"]\r\nKe2 *"),
+    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 11\"]\r\nKe2 *"),
               std::string::npos)
         << text;
 }
 
-// A written FEN tag has a full-move number of at least 1; the game reads back the same.
-TEST(SaveSetUp, TheFullMoveNumberIsAtLeastOne) {
+// A written FEN tag numbers the first move as every PGN program reads it, never below 1; the
+// game reads back the same.
+TEST(SaveSetUp, TheFullMoveNumberIsTheFirstMovesNumber) {
     struct Case {
         const char* fen;
         const char* moves;
@@ -106,7 +107,8 @@ TEST(SaveSetUp, TheFullMoveNumberIsAtLeastOne) {
         {"4k3/8/8/8/8/8/8/4K2R w K - 0 0", "1. O-O Kd7 *", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
         {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "1. O-O Kd7 *", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
         {"4k3/8/8/8/8/8/8/4K2R b K - 0 0", "1... Kd7 2. O-O *", "4k3/8/8/8/8/8/8/4K2R b K - 0 1"},
-        {"4k3/8/8/8/8/8/8/4K2R w K - 0 9", "10. O-O *", "4k3/8/8/8/8/8/8/4K2R w K - 0 9"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 9", "10. O-O *", "4k3/8/8/8/8/8/8/4K2R w K - 0 10"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 2", "O-O *", "4k3/8/8/8/8/8/8/4K2R w K - 0 2"},
     };
     for (const Case& c : cases)
         for (int32_t format : {100, 200}) {
