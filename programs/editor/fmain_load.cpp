@@ -20,6 +20,7 @@
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/cwfnewgame.h"
 #include "programs/editor/frames/cwfovb1.h"
+#include "programs/editor/frames/filespanel.h"
 #include "programs/editor/mainsteps.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
@@ -62,20 +63,12 @@ void fMain::Form_Load() {
         if (Globals::AlwaysOnTop) frame::SetAlwaysOnTop(*this, 1);
         kPgn.Get_Game()->Let_AlwaysOnTop(Globals::AlwaysOnTop);
 
-        for (ui::Label* l :
-             {&kFolder, &kOVLabel, &kPELabel, &kCPLabel, &kGameLockedLabel, &kGameTitle})
+        for (ui::Label* l : {&kGameLockedLabel, &kGameTitle})
             l->SetBorderStyle(0);
-        kLoadFrame.SetBorderStyle(0);
-        kOVLabel.SetCaption(std::string("Orvanta") + char(153));
-        kPELabel.SetCaption("Game and Book Editor");
-        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
-                            " Orvanta. Games and books are yours: the editor only writes them.");
+        SetUpTitles(FilesPanelOf(*this), "Game and Book Editor",
+                    " Orvanta. Games and books are yours: the editor only writes them.");
         kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kFolder, "X");
         BGenUtil::FitLabel(kGameTitle, "X");
-        BGenUtil::FitLabel(kOVLabel);
-        BGenUtil::FitLabel(kPELabel);
-        BGenUtil::FitLabel(kCPLabel);
 
         game_file_ = std::make_shared<library::cgamefile>();
         window_mode_ = -1;
@@ -99,15 +92,7 @@ void fMain::Form_Load() {
         for (size_t i = 0; i < 5; ++i)
             divider_[i] = ReadSingle("Dividers", keys[i], def);
 
-        kLoadButton[0].SetEnabled(false);
-        std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
-        if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
-        kPattern.Clear();
-        kPattern.AddItem("Game files (*.pgn; *.ovb)");
-        kPattern.AddItem("All files (*.*)");
-        int32_t pattern = ReadLong("Options", "FilesPattern", 0);
-        kPattern.SetListIndex(pattern == 1 ? 1 : 0);
-        set_load_folder(folder);
+        set_load_folder(StartFiles(FilesPanelOf(*this), "Game files (*.pgn; *.ovb)"));
         kSaveButton[3].SetEnabled(false);
         kSaveButton[4].SetEnabled(false);
         WindowTitle("");

@@ -2,19 +2,41 @@
 
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
+#include "common/globals.h"
 #include "common/window/bgenutil_window.h"
 #include "controls/common/pgncontrol.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblcaptured.h"
 #include "controls/table/ctblcomments.h"
 #include "controls/table/ctblgrid.h"
+#include "frame/commandline.h"
 #include "frame/covfonts.h"
+#include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
+#include "kernel/prompt.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
 #include <string>
 
 namespace editor {
+
+int32_t ProgramMessage(const std::string& title, const std::string& text, int32_t buttons,
+                       int32_t context) {
+    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
+    return kernel::MsgBox(text, buttons, title, help, context);
+}
+
+std::string CommandLineFile(const std::string& title) {
+    // The name as it was given: blanks may be part of it.
+    const std::string& file = Globals::CommandFile;
+    if (BGenUtil::FileExists(file)) return file;
+    ProgramMessage(title,
+                   "File " + file + (frame::IsEmptyFile(file) ? " is empty." : " does not exist."),
+                   kernel::vbOKOnly, 0);
+    frame::EndProgram();
+    return {};
+}
 
 Placement StartPlacement(const ui::Form& window) {
     Placement p{ui::vbNormal, 0, 0, 0, 0};

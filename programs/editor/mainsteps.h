@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace controls {
 class pgncontrol;
@@ -13,6 +14,18 @@ class Form;
 }
 
 namespace editor {
+
+// The help topic of a load that stopped at a move error.
+inline constexpr int32_t kLoadErrorContext = 4010100;
+
+// A message box of the main window under the program's title; with a help topic (context)
+// its Help button opens the program's help file there.
+int32_t ProgramMessage(const std::string& title, const std::string& text, int32_t buttons,
+                       int32_t context);
+
+// The file the command line names, trimmed; when it does not exist the user is told so and
+// the program ends, and "" is returned.
+std::string CommandLineFile(const std::string& title);
 
 // Where a main window opens: its kept placement, else normal and centred on 0.8 of the
 // screen.

@@ -14,6 +14,7 @@
 #include "frame/program.h"
 #include "library/cgamefile.h"
 #include "programs/diagram/window/fdiagram.h"
+#include "programs/editor/frames/filespanel.h"
 #include "programs/editor/mainsteps.h"
 #include "programs/editor/settings.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
@@ -70,19 +71,11 @@ void fMain::Form_Load() {
 
         kPgn.Get_Game()->Let_Locked(true);
 
-        for (ui::Label* l : {&kFolder, &kOVLabel, &kPELabel, &kCPLabel, &kGameTitle})
-            l->SetBorderStyle(0);
-        kLoadFrame.SetBorderStyle(0);
-        kOVLabel.SetCaption(std::string("Orvanta") + char(153));
-        kPELabel.SetCaption("PGN Viewer");
-        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
+        kGameTitle.SetBorderStyle(0);
+        editor::SetUpTitles(editor::FilesPanelOf(*this), "PGN Viewer",
                             " Orvanta. The viewer shows PGN files and never changes them.");
         kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kFolder, "X");
         BGenUtil::FitLabel(kGameTitle, "X");
-        BGenUtil::FitLabel(kOVLabel);
-        BGenUtil::FitLabel(kPELabel);
-        BGenUtil::FitLabel(kCPLabel);
 
         game_file_ = std::make_shared<library::cgamefile>();
         window_mode_ = -1;
@@ -100,15 +93,7 @@ void fMain::Form_Load() {
         for (size_t i = 0; i < 3; ++i)
             divider_[i] = ReadSingle("Dividers", keys[i], def);
 
-        kLoadButton[0].SetEnabled(false);
-        std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
-        if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
-        kPattern.Clear();
-        kPattern.AddItem("Game files (*.pgn)");
-        kPattern.AddItem("All files (*.*)");
-        int32_t pattern = ReadLong("Options", "FilesPattern", 0);
-        kPattern.SetListIndex(pattern == 1 ? 1 : 0);
-        set_load_folder(folder);
+        set_load_folder(editor::StartFiles(editor::FilesPanelOf(*this), "Game files (*.pgn)"));
         WindowTitle("");
         load_options();
         Move(placed.Left, placed.Top, placed.Width, placed.Height);
