@@ -2,8 +2,10 @@
 // the tag form [FEN "..."]), writes them back as the tag line, and converts between the FEN
 // board field and the 64-character board image (square a1 first).
 //
-// The suite's full-move convention: FullMoves holds the number of the line's first move
-// minus 1 (the standard start at move 1 is written "... w KQkq - 0 0"); readers add 1 back.
+// The codec's full-move convention: FullMoves holds the number of the line's first move
+// minus 1 while a start is edited. The FEN tag of a line, as the PGN writer writes it and
+// the PGN reader reads it, holds the number of its first move, as in every other PGN
+// program (the standard start is "... w KQkq - 0 1"); 0 is read as 1.
 //
 // Malformed input (a board field without exactly eight ranks of eight squares, a bad
 // character, a bad side to move, castling, en passant or counter field, too many fields, a
@@ -40,6 +42,11 @@ public:
     void Let_FiftyMoveClock(int32_t v) { fifty_move_clock_ = v; }
     int32_t Get_FullMoves() const { return full_moves_; }
     void Let_FullMoves(int32_t v) { full_moves_ = v; }
+    // The full-move number written for a line whose first move has this number: the
+    // number itself, as every PGN program reads it, and at least 1.
+    static int32_t WrittenFullMoves(int32_t firstMoveNumber) {
+        return firstMoveNumber > 1 ? firstMoveNumber : 1;
+    }
     // 1 White, 2 Black, 0 none.
     int32_t Get_ColorToMove() const { return color_to_move_; }
     void Let_ColorToMove(int32_t v) { color_to_move_ = v; }

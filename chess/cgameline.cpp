@@ -30,7 +30,7 @@ void upper_in_place(std::string& s) {
 const std::string kStartImage = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
 const std::string kSetupTag = "[Setup \"1\"]";
 const std::string kDefaultFENTag =
-    "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0\"]";
+    "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]";
 
 std::string movetext::Trim(const std::string& text) {
     size_t b = text.find_first_not_of(' ');
@@ -190,7 +190,7 @@ std::string cgameline::Get_FENString() {
         cfen fen(&Tracer());
         fen.Let_B64Board(board);
         fen.Let_ColorToMove(first_move_color_);
-        fen.Let_FullMoves(first_move_number_ - 1);
+        fen.Let_FullMoves(cfen::WrittenFullMoves(first_move_number_));
         fen.Let_CastlingFlags(flags);
         fen.Let_EPSquare(ep == "-" ? std::string() : ep);
         if (fen_) fen.Let_FiftyMoveClock(fen_->Get_FiftyMoveClock());

@@ -227,7 +227,8 @@ std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
             std::string ep = md->Get_EPSquare(mdbaBefore);
             fen.Let_EPSquare(ep == "-" ? std::string() : ep);
             fen.Let_FiftyMoveClock(0);
-            fen.Let_FullMoves((numberCell ? number_of(numberCell->Text()) : 0) - 1);
+            fen.Let_FullMoves(
+                cfen::WrittenFullMoves(numberCell ? number_of(numberCell->Text()) : 0));
             std::string tag = fen.Get_FENString();
             return tag == kDefaultFENTag ? std::string() : tag;
         },

@@ -49,6 +49,10 @@ std::string_view trim_blanks(std::string_view s) {
 } // namespace
 
 void cgamefile::TrimForSave(std::string& text) {
+    TrimForSave(text, "\r\n");
+}
+
+void cgamefile::TrimForSave(std::string& text, const std::string& lineEnd) {
     size_t a = 0, b = text.size();
     while (a < b && is_gap_char(text[a]))
         ++a;
@@ -56,7 +60,37 @@ void cgamefile::TrimForSave(std::string& text) {
         --b;
     text.erase(b);
     text.erase(0, a);
-    text += "\r\n\r\n";
+    text += lineEnd;
+    text += lineEnd;
+}
+
+std::string cgamefile::WithLineEnds(std::string_view text, const std::string& lineEnd) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += lineEnd;
+    }
+    return out;
+}
+
+std::string cgamefile::LineEndOf(std::string_view text) {
+    const size_t at = text.find_first_of("\r\n");
+    return at != std::string_view::npos && text[at] == '\n' ? "\n" : "\r\n";
+}
+
+std::string cgamefile::trimmed_for_save(std::string text) const {
+    TrimForSave(text, lineEnd_);
+    return text;
+}
+
+std::string cgamefile::written_game(const std::string& text) const {
+    return trimmed_for_save(WithLineEnds(text, lineEnd_));
 }
 
 void cgamefile::forget_file() {
@@ -72,6 +106,7 @@ void cgamefile::reset(bool keepStrict) {
     members_.clear();
     members_.shrink_to_fit();
     buffer_.clear();
+    lineEnd_ = "\r\n";
     forget_file();
     loaded_ = false;
     changed_ = false;
@@ -121,7 +156,8 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
                 buffer_.clear();
                 result = kUnreadable;
             } else {
-                TrimForSave(buffer_);
+                lineEnd_ = LineEndOf(buffer_);
+                TrimForSave(buffer_, lineEnd_);
                 load_member_array(true);
                 if (members_.empty()) {
                     buffer_.clear();
@@ -144,6 +180,7 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
         errorText_.clear();
         members_.clear();
         buffer_ = trim_blanks(text);
+        lineEnd_ = LineEndOf(buffer_);
         if (buffer_.empty()) return kLoaded;
         load_member_array(true);
         if (members_.empty()) {

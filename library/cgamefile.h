@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace library {
@@ -75,6 +76,14 @@ public:
     // Blanks removed at both ends, then CR, LF, NUL and blanks at both ends; CR LF CR LF
     // appended, also to an empty text. Tabs stay.
     static void TrimForSave(std::string& text);
+    // The same with the given line end appended twice.
+    static void TrimForSave(std::string& text, const std::string& lineEnd);
+    // Every line end of the text (CR LF, a lone CR or a lone LF) written as lineEnd.
+    static std::string WithLineEnds(std::string_view text, const std::string& lineEnd);
+    // The line end of a text: LF when its first line end is a lone LF, else CR LF.
+    static std::string LineEndOf(std::string_view text);
+    // The line end of the games held: the file's own, CR LF for a new file.
+    const std::string& Get_LineEnd() const { return lineEnd_; }
 
     // ---- where a member lies (1-based positions in the whole text) ----
 
@@ -144,6 +153,10 @@ private:
     std::string text_from(int32_t game) const;
     const GameMember* member(int32_t game) const;
     std::string rewrite_one_tag(const GameMember& m, const std::string& tagName) const;
+    // TrimForSave with the games' own line end.
+    std::string trimmed_for_save(std::string text) const;
+    // A game's text as it is written among the games: their line ends, trimmed for save.
+    std::string written_game(const std::string& text) const;
 
     std::string fullName_, fileName_, folderName_;
     double fileDate_ = 0;
@@ -156,6 +169,7 @@ private:
     bool busy_ = false;
     std::vector<GameMember> members_;
     std::string buffer_;
+    std::string lineEnd_ = "\r\n";
     std::string errorText_;
 };
 

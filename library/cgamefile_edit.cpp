@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* kObject = "cgamefile";
 
-std::string trimmed_for_save(std::string text) {
-    cgamefile::TrimForSave(text);
-    return text;
-}
-
 std::string trim_blanks(const std::string& s) {
     return BGenUtil::Trim(s);
 }
@@ -43,7 +38,7 @@ bool cgamefile::write_file(const std::string& path) {
 
 int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, std::string rest,
                                     bool writeThrough) {
-    buffer_ = std::move(head) + trimmed_for_save(text) + rest;
+    buffer_ = std::move(head) + written_game(text) + rest;
     int32_t result = kSaved;
     if (writeThrough && !write_file(fullName_)) result = kNotSaved;
     resplit();
@@ -106,8 +101,8 @@ void cgamefile::AddGameBuffer(const std::string& text) {
     Traced(kObject, "AddGameBuffer", [&] {
         if (busy_) return;
         common::ScopedValue<bool> busy(busy_, true);
-        TrimForSave(buffer_);
-        buffer_ += trimmed_for_save(text);
+        TrimForSave(buffer_, lineEnd_);
+        buffer_ += written_game(text);
         resplit();
     });
 }
@@ -121,7 +116,8 @@ void cgamefile::Let_GamefileBuffer(const std::string& text) {
             members_.clear();
             return;
         }
-        TrimForSave(buffer_);
+        lineEnd_ = LineEndOf(buffer_);
+        TrimForSave(buffer_, lineEnd_);
         load_member_array(false);
     });
 }
@@ -137,8 +133,8 @@ std::string cgamefile::rewrite_one_tag(const GameMember& m, const std::string& t
     std::string upper = kernel::vb::UCase(trim_blanks(tagName));
     for (const TagRecord& r : records)
         if (kernel::vb::UCase(r.Name) == upper) return text.replace(r.Open, r.End - r.Open, line);
-    if (records.empty()) return line + "\r\n" + text;
-    return text.insert(records.back().End, "\r\n" + line);
+    if (records.empty()) return line + lineEnd_ + text;
+    return text.insert(records.back().End, lineEnd_ + line);
 }
 
 void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std::string& value) {
@@ -153,7 +149,7 @@ void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std
         bool whole = m.TagEnd > 0 && !records.empty() && records.back().End == size_t(m.TagEnd);
         std::string updated;
         if (whole) {
-            updated = trimmed_for_save(m.TagSet.Get_TagsBuffer(pqxpfImport)) + "\r\n" +
+            updated = trimmed_for_save(m.TagSet.Get_TagsBuffer(pqxpfImport)) + lineEnd_ +
                       trimmed_for_save(std::string(text.substr(size_t(m.TagEnd))));
         } else {
             updated = rewrite_one_tag(m, tagName);

@@ -18,6 +18,7 @@
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <span>
@@ -305,7 +306,8 @@ void cpgnline::p2_add_fen(const std::string& text) {
             start_board_ = fen->Get_B64Board();
             int32_t color = fen->Get_ColorToMove();
             start_move_color_ = color == 2 ? 2 : 1;
-            start_move_number_ = increment(fen->Get_FullMoves() < 0 ? 0 : fen->Get_FullMoves());
+            // The full-move number is the number of the first move; 0 stands for 1.
+            start_move_number_ = std::max(1, fen->Get_FullMoves());
             start_castling_flags_ = fen->Get_CastlingFlags();
             start_ep_square_ = fen->Get_EPSquare();
             if (gameline_) gameline_->Let_FEN(fen);

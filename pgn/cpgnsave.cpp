@@ -53,7 +53,8 @@ std::string cpgnsave::make_pgn_buffer(int32_t row, int32_t col) {
         text += " " + kSetup + " " + fen + kCrLf;
     }
     std::string moves = main ? main->Get_MoveText(row, col, format_) : std::string();
-    text += moves + " " + (game_ ? game_->Get_Result() : std::string());
+    std::string result = game_ ? common::TrimBlanks(game_->Get_Result()) : std::string();
+    text += moves + " " + (result.empty() ? std::string(kUnknownResult) : result);
     return text;
 }
 

@@ -231,7 +231,10 @@ void cpgntags::StoreTagPair(const std::string& chunk) {
 std::string cpgntags::formatted_record(int32_t index) {
     if (index < 0 || index >= Get_Tags()) return {};
     const Entry& e = list_[index];
-    return "[" + e.name + " \"" + EscapeValue(e.value) + "\"]";
+    // A game without a result is written with the unknown one.
+    const bool unknown = e.key == "RESULT" && trim_blanks(e.value).empty();
+    return "[" + e.name + " \"" + (unknown ? std::string(kUnknownResult) : EscapeValue(e.value)) +
+           "\"]";
 }
 
 std::string cpgntags::Get_TagsBuffer(int32_t format) {

@@ -26,6 +26,9 @@ namespace pgn {
 
 class cpgntags;
 
+// The result token of a game whose result is not known.
+inline constexpr const char* kUnknownResult = "*";
+
 // A tag key: a tag name, or a 0-based index into the list.
 using TagKey = std::variant<std::string, int32_t>;
 
@@ -55,7 +58,7 @@ public:
     // One tag pair as line chunking delivers it, from its "[" to its closing "]".
     void StoreTagPair(const std::string& chunk);
     // Every tag pair, each followed by CR LF (import form, any format but 200) or by one
-    // blank (export form, 200).
+    // blank (export form, 200); an empty Result is written as the unknown result "*".
     std::string Get_TagsBuffer(int32_t format);
     // -1 when the name is absent.
     int32_t Get_TagIndex(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/blanks.h"
+#include "pgn/pgnlexer.h"
 
 namespace pgn::pgntext {
 
@@ -160,6 +161,56 @@ void tabs_to_blanks(std::string& text) {
         if (c == '\t') c = ' ';
 }
 
+namespace {
+
+// Where the value of the tag pair that begins its line's part [b, e) is still open at e:
+// 0 when it is closed, 1 when it is open, 2 when it is open after a lone backslash.
+int open_value_at_line_end(std::string_view text, size_t b, size_t e) {
+    bool quoted = false;
+    for (size_t k = b; k < e; ++k) {
+        const char c = text[k];
+        if (quoted && c == '\\') {
+            if (k + 1 == e) return 2;
+            ++k;
+        } else if (c == '"') {
+            quoted = !quoted;
+        }
+    }
+    return quoted ? 1 : 0;
+}
+
+} // namespace
+
+bool close_open_tag_values(std::string& text) {
+    bool closed = false;
+    size_t i = 0;
+    while (true) {
+        while (i < text.size() && (is_edge(text[i]) || text[i] == '\t'))
+            ++i;
+        if (i >= text.size() || text[i] != '[') break;
+        const std::string_view s(text);
+        size_t line_end = text.find_first_of("\r\n", i);
+        if (line_end == std::string::npos) line_end = text.size();
+        if (const size_t end = pass1::matching_tag_bracket(s.substr(i, line_end - i))) {
+            i += end;
+            continue;
+        }
+        if (const int open = open_value_at_line_end(s, i, line_end)) {
+            // A lone backslash would escape the closing quote: it is doubled.
+            const char* close = open == 2 ? "\\\"]" : "\"]";
+            text.insert(line_end, close);
+            i = line_end + std::char_traits<char>::length(close);
+            closed = true;
+            continue;
+        }
+        // A pair that is not closed on its line runs on to the next quote-bracket pair.
+        const size_t end = pass1::matching_tag_bracket(s.substr(i));
+        if (end == 0) break;
+        i += end;
+    }
+    return closed;
+}
+
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     if (text.empty()) return 2;
     fileType = file_type(text, viewer);
@@ -178,9 +229,9 @@ std::string LineNumber(int32_t n) {
 
 size_t find_left_paren(std::string_view text, size_t from) {
     static constexpr stops kStops("{}[(");
-    // Inside a tag pair only its quoted value and its closing bracket count.
-    static constexpr stops kTagStops("\\\"]");
-    bool comment = false, quoted = false;
+    bool comment = false;
+    // Set once a "[" found no quote-bracket pair after it: none follows any later one.
+    bool no_pair_after = false;
     const char* const p = text.data();
     const size_t n = text.size();
     size_t i = from;
@@ -201,18 +252,12 @@ size_t find_left_paren(std::string_view text, size_t from) {
         } else if (c == '(') {
             return i;
         } else {
-            // A tag pair: up to its closing bracket outside the quotes.
-            quoted = false;
-            while (next(kTagStops)) {
-                const char t = p[i++];
-                if (t == '\\') {
-                    if (quoted && i < n) ++i;
-                } else if (t == '"') {
-                    quoted = !quoted;
-                } else if (!quoted) {
-                    break;
-                }
-            }
+            // A tag pair, through its quote-bracket pair; a "[" without one is passed over.
+            if (no_pair_after) continue;
+            if (const size_t end = pass1::matching_tag_bracket(text.substr(i - 1)))
+                i += end - 1;
+            else
+                no_pair_after = true;
         }
     }
     return 0;

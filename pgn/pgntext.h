@@ -27,6 +27,11 @@ void comments_semicolon(std::string& text);
 // then blanks are trimmed.
 void blank_newlines(std::string& text);
 void tabs_to_blanks(std::string& text);
+// A tag value ends at the end of its line: a tag pair of the tag section (the tag pairs the
+// text begins with) whose quoted value is still open at its line end is closed there, so
+// that the pairs after it are read as pairs. True when one was closed (the text is
+// damaged); the line ends still stand.
+bool close_open_tag_values(std::string& text);
 // The whole preparation: 2 (not PGN) for an empty text or one that is empty once cleaned,
 // else 0. fileType is set to the form of the text unless the text is empty.
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = false);
@@ -34,6 +39,8 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = f
 // "0000" + n, last four characters.
 std::string LineNumber(int32_t n);
 // The first "(" that opens a variation (outside comments and tag pairs), 1-based; 0 none.
+// A tag pair ends where the line parser ends it, at its first quote-bracket pair; a "["
+// that none ends hides nothing.
 size_t find_left_paren(std::string_view text, size_t from = 0);
 // Cuts the variations of buffers[0] (line 1) out into buffers of their own, breadth
 // first, each headed by "$[pgnline:PPPP]$ " and replaced in its parent by

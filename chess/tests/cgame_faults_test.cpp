@@ -43,10 +43,10 @@ TEST_F(Mended, TheStartsFenIsWrittenWhenAnyFieldDiffersFromTheStandardStart) {
         const char* EP;
         const char* Fen;
     } rows[] = {
-        {2, 1, "KQkq", "-", " b KQkq - 0 0"},
-        {1, 5, "KQkq", "-", " w KQkq - 0 4"},
-        {1, 1, "Kk", "-", " w Kk - 0 0"},
-        {1, 1, "KQkq", "e3", " w KQkq e3 0 0"},
+        {2, 1, "KQkq", "-", " b KQkq - 0 1"},
+        {1, 5, "KQkq", "-", " w KQkq - 0 5"},
+        {1, 1, "Kk", "-", " w Kk - 0 1"},
+        {1, 1, "KQkq", "e3", " w KQkq e3 0 1"},
     };
     for (auto& r : rows) {
         game->SetStartingPosition();
@@ -69,7 +69,7 @@ TEST_F(Mended, TheStartsFenTakesTheRightsTheFirstMoveWasMadeWith) {
     game->Let_GameMode(pqxgmPlay);
     Play({"e1f1", "e8e7"});
     EXPECT_EQ(Main()->Get_CastlingFlags(), "-");
-    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 0\"]");
+    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]");
 }
 
 TEST_F(Mended, SavingFromAMoveOfASetUpGameWritesOneSetupPair) {
@@ -86,7 +86,7 @@ TEST_F(Mended, SavingFromAMoveOfASetUpGameWritesOneSetupPair) {
     for (int32_t format : {pqxpfImport, pqxpfExport}) {
         const std::string text = Save(format, 2, 1);
         EXPECT_EQ(count(text, "[Setup \"1\"]"), 1) << text;
-        EXPECT_EQ(count(text, "[FEN \"8/3k4/8/8/8/8/8/4K3 w - - 0 12\"]"), 1) << text;
+        EXPECT_EQ(count(text, "[FEN \"8/3k4/8/8/8/8/8/4K3 w - - 0 13\"]"), 1) << text;
         EXPECT_EQ(count(text, "[FEN "), 1) << text;
     }
     EXPECT_EQ(Save(pqxpfExport, 2, 1).substr(Save(pqxpfExport, 2, 1).find("\r\n")), "\r\nKd2 Kc7 ");
@@ -115,7 +115,7 @@ TEST_F(Mended, DeletePreviousKeepsTheGameWhenTheShortenedTextDoesNotLoad) {
     EXPECT_TRUE(game->Get_Changed());
     EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "Nf3 Nc6");
     EXPECT_EQ(Main()->Get_FENString(),
-              "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]");
+              "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\"]");
     EXPECT_EQ(prompts.Messages.size(), 1u);
 }
 

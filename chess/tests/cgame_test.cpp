@@ -180,13 +180,13 @@ TEST_F(PublicGame, ASetUpGameBlackToMoveAtMove12) {
     EXPECT_EQ(Main()->Get_BoardSetup(), 1);
     EXPECT_EQ(Main()->Get_StartingBoard(), Main()->Get_BoardImage());
     Play({"e8d7", "a1a7"});
-    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/R3K2R b - - 0 11\"]");
+    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/R3K2R b - - 0 12\"]");
     EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfExport), "Kd7 Ra7+");
     EXPECT_EQ(Main()->Get_MoveText(0, 0, pqxpfImport), "\r\n12...Kd7\r\n13.Ra7+");
     EXPECT_EQ(Save(pqxpfImport),
               "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White "
               "\"\"]\r\n[Black \"\"]\r\n"
-              "[Result \"\"]\r\n[Setup \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K2R b - - 0 11\"]\r\n"
+              "[Result \"\"]\r\n[Setup \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K2R b - - 0 12\"]\r\n"
               "\r\n12...Kd7\r\n13.Ra7+ \r\n");
 }
 

@@ -135,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Games, MovetextTable, ::testing::ValuesIn(kCases),
 TEST_F(MovetextTest, SavingFromAMoveHeadsTheTextWithThePositionBeforeIt) {
     Play({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"});
     const std::string fen =
-        "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 2\"]";
+        "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 3\"]";
     EXPECT_EQ(Main()->Get_SaveBuffer(3, 1, pqxpfExport), "[Setup \"1\"] " + fen + " Bb5");
     EXPECT_EQ(Main()->Get_SaveBuffer(3, 1, pqxpfImport),
               "[Setup \"1\"]\r\n" + fen + "\r\n\r\n3.Bb5");
     const std::string black =
-        "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1\"]";
+        "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2\"]";
     EXPECT_EQ(Main()->Get_SaveBuffer(2, 2, pqxpfImport),
               "[Setup \"1\"]\r\n" + black + "\r\n\r\n2...Nc6\r\n3.Bb5");
     EXPECT_EQ(Main()->Get_PositionFENString(2, 2), black);
@@ -190,7 +190,7 @@ TEST_F(MovetextTest, VariationBufferGivesTheFenLineAndTheExportText) {
     Back();
     EXPECT_EQ(game->VariationBuffer(1), "\r\ne4 e5 (c5)");
     EXPECT_EQ(game->VariationBuffer(2),
-              "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 0\"]\r\nc5");
+              "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\r\nc5");
     EXPECT_EQ(game->VariationBuffer(0), "");
     EXPECT_EQ(game->VariationBuffer(3), "");
 }

@@ -8,6 +8,7 @@
 #include "chess/cpgnmove.h"
 #include "game_fixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -173,7 +174,7 @@ inline int32_t PGNFile::read(const std::string& text) {
         if (!f->Get_ErrorText().empty()) return fail("bad FEN: " + f->Get_ErrorText());
         line->Let_FEN(f);
         line->Let_StartingBoard(f->Get_B64Board());
-        line->Let_FirstMoveNumber(f->Get_FullMoves() + 1);
+        line->Let_FirstMoveNumber(std::max(1, f->Get_FullMoves()));
         line->Let_FirstMoveColor(f->Get_ColorToMove());
         line->Let_CastlingFlags(f->Get_CastlingFlags().empty() ? "-" : f->Get_CastlingFlags());
         line->Let_EPSquare(f->Get_EPSquare());

@@ -92,6 +92,42 @@ TEST(GameFileEdit, InsertReplaceDeleteAdd) {
     EXPECT_EQ(one.Get_Games(), 1);
 }
 
+// A game written into the games takes their own line ends, whatever it came with.
+TEST(GameFileEdit, AWrittenGameTakesTheLineEndsOfTheFile) {
+    const auto lf = [](const std::string& t) { return cgamefile::WithLineEnds(t, "\n"); };
+    const struct Edit {
+        const char* what;
+        std::function<void(cgamefile&, const std::string&)> edit;
+        int32_t games; // after the edit
+    } edits[] = {
+        {"replace", [](cgamefile& f, const std::string& t) { f.ReplaceGame(2, t, false); }, 3},
+        {"insert", [](cgamefile& f, const std::string& t) { f.InsertAfterGame(1, t, false); }, 4},
+        {"add", [](cgamefile& f, const std::string& t) { f.AddGameBuffer(t); }, 4},
+        {"tag", [](cgamefile& f, const std::string&) { f.Let_TagValue(2, "White", "W"); }, 3},
+    };
+    for (const char* line_end : {"\n", "\r\n"}) {
+        const std::string own = cgamefile::WithLineEnds(kA + kB + kC, line_end);
+        const std::string other = line_end == std::string("\n") ? kN : lf(kN);
+        for (const Edit& e : edits) {
+            cgamefile f;
+            f.LoadFromBuffer(own);
+            EXPECT_EQ(f.Get_LineEnd(), line_end);
+            e.edit(f, other);
+            const std::string& text = f.Get_GamefileBuffer();
+            EXPECT_EQ(cgamefile::WithLineEnds(text, line_end), text) << e.what << " " << line_end;
+            EXPECT_EQ(f.Get_Games(), e.games) << e.what;
+        }
+    }
+    // A file with LF line ends keeps them through a load and a save.
+    TestFolder dir;
+    Write(dir.File("lf.pgn"), lf(kA + kB));
+    cgamefile f;
+    ASSERT_EQ(f.LoadGDB(dir.File("lf.pgn")), cgamefile::kLoaded);
+    f.ReplaceGame(1, kN, false);
+    ASSERT_EQ(f.Save(), cgamefile::kSaved);
+    EXPECT_EQ(Read(dir.File("lf.pgn")), lf(kN + kB));
+}
+
 TEST(GameFileEdit, ReplacedGamesReadTheirTags) {
     cgamefile f = three();
     f.ReplaceGame(2, "[Event \"X\"]\r\n[White \"W\"]\r\n*", false);

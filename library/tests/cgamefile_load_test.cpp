@@ -78,9 +78,11 @@ TEST(GameFileLoad, FixtureFiles) {
         EXPECT_EQ(f.Get_FileName(), c.result == 0 ? c.file : "");
         if (c.result == 0) {
             const std::string& text = f.Get_GamefileBuffer();
-            ASSERT_GE(text.size(), 4u);
-            EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
-            EXPECT_NE(text[text.size() - 5], '\n');
+            // Two line ends of the file's own kind close the text.
+            const std::string end = f.Get_LineEnd() + f.Get_LineEnd();
+            ASSERT_GE(text.size(), end.size());
+            EXPECT_EQ(text.substr(text.size() - end.size()), end);
+            if (text.size() > end.size()) EXPECT_NE(text[text.size() - end.size() - 1], '\n');
             EXPECT_GT(f.Get_FileDate(), 0);
             EXPECT_TRUE(f.Get_CanEdit());
             EXPECT_FALSE(f.Get_FileChanged());

@@ -1,6 +1,7 @@
-// A plain C++ stand-in for the control around a game, for the tests, the benchmark and the
-// fuzzer: a grid move list (numbered rows, White and Black cells, "---" spawn rows), a
-// progress object that counts what it is asked, and a game control that makes them.
+// A plain C++ stand-in for the control around a game, for the tests, the benchmark, the
+// fuzzer and annotrim's headless legality check: a grid move list (numbered rows, White and Black
+// cells, "---" spawn rows), a progress object that counts what it is asked, and a game control that
+// makes them.
 #pragma once
 
 #include "chess/cgame.h"

@@ -42,7 +42,7 @@ TEST_P(Load, Builds) {
     EXPECT_FALSE(f.game->Get_Changed());
 }
 
-const char* kFen24 = "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]";
+const char* kFen24 = "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"]";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Load,

@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SaveCase{"no_moves", "[Result \"*\"]", kRosterImport + "[Result \"*\"]\r\n *\r\n",
                  kRosterExport + " [Result \"*\"]\r\n *"},
-        SaveCase{"empty_result", "1. e4 e5", kRosterImport + "[Result \"\"]\r\n\r\n1.e4 e5 \r\n",
-                 kRosterExport + " [Result \"\"]\r\ne4 e5 "},
+        SaveCase{"unknown_result", "1. e4 e5",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 e5 *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\ne4 e5 *"},
         SaveCase{"moves_comments_variation", "{start} 1. e4 {king} e5 (1... c5 {sharp}) 2. Nf3 1-0",
                  kRosterImport + "[Result \"1-0\"]\r\n\r\n{start}\r\n1.e4 "
                                  "{king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
@@ -57,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
                  kRosterExport + " [Result \"*\"]\r\ne4 e5 Nf3 (*Ng5) Nc6 *"},
         SaveCase{
-            "set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"] 24... Kf8 0-1",
+            "set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"] 24... Kf8 0-1",
             kRosterImport + "[Result \"0-1\"]\r\n[Setup \"1\"]\r\n[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 "
-                            "b - - 0 23\"]\r\n"
+                            "b - - 0 24\"]\r\n"
                             "\r\n24...Kf8 0-1\r\n",
             kRosterExport +
-                " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"]\r\n"
+                " [Result \"0-1\"] [Setup \"1\"] [FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"]\r\n"
                 "Kf8 0-1"},
         SaveCase{"escaped_tags", "[Event \"say \\\"hi\\\"\"] [Annotator \"C:\\\\x\"] 1. d4 *",
                  "[Event \"say \\\"hi\\\"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round "
@@ -75,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
     const std::string e6 =
-        "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]";
+        "[Setup \"1\"] [FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\"]";
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 *").result, 0);
     EXPECT_EQ(f.Save(200, 2, 1), kRosterExport + " [Result \"*\"] " + e6 + "\r\nNf3 Nc6 *");
     EXPECT_EQ(f.Save(100, 2, 1),
               kRosterImport +
                   "[Result \"*\"]\r\n[Setup \"1\"]\r\n"
-                  "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1\"]\r\n"
+                  "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\"]\r\n"
                   "\r\n2.Nf3 Nc6 *\r\n");
     // A set-up game saved from a move: the pair of that move's position only.
     Fixture s;
@@ -90,9 +91,43 @@ TEST(SaveFromMove, OnePairForThePositionTheTextStartsFrom) {
               0);
     std::string text = s.Save(200, 2, 1);
     EXPECT_EQ(text.find("[Setup"), text.rfind("[Setup"));
-    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 10\"]\r\nKe2 *"),
+    EXPECT_NE(text.find("[FEN \"5k2/5ppp/8/8/8/8/5PPP/5K2 w - - 0 11\"]\r\nKe2 *"),
               std::string::npos)
         << text;
+}
+
+// A written FEN tag numbers the first move as every PGN program reads it, never below 1; the
+// game reads back the same.
+TEST(SaveSetUp, TheFullMoveNumberIsTheFirstMovesNumber) {
+    struct Case {
+        const char* fen;
+        const char* moves;
+        const char* written;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 0", "1. O-O Kd7 *", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 1", "1. O-O Kd7 *", "4k3/8/8/8/8/8/8/4K2R w K - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K2R b K - 0 0", "1... Kd7 2. O-O *", "4k3/8/8/8/8/8/8/4K2R b K - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 9", "10. O-O *", "4k3/8/8/8/8/8/8/4K2R w K - 0 10"},
+        {"4k3/8/8/8/8/8/8/4K2R w K - 0 2", "O-O *", "4k3/8/8/8/8/8/8/4K2R w K - 0 2"},
+    };
+    for (const Case& c : cases)
+        for (int32_t format : {100, 200}) {
+            Fixture a;
+            ASSERT_EQ(a.Load(std::string("[FEN \"") + c.fen + "\"] " + c.moves).result, 0) << c.fen;
+            const std::string text = a.Save(format);
+            EXPECT_NE(text.find(std::string("[FEN \"") + c.written + "\"]"), std::string::npos)
+                << text;
+            Fixture b;
+            ASSERT_EQ(b.Load(text).result, 0) << text;
+            EXPECT_EQ(b.Describe(), a.Describe()) << text;
+            EXPECT_EQ(b.game->Get_GameLine(1)->Get_FirstMoveNumber(),
+                      a.game->Get_GameLine(1)->Get_FirstMoveNumber())
+                << text;
+        }
+    // Saved from Black's first move of the standard start.
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 c5 *").result, 0);
+    EXPECT_NE(f.Save(200, 1, 2).find(" b KQkq e3 0 1\"]"), std::string::npos) << f.Save(200, 1, 2);
 }
 
 // Load, save, load again, save again: the second text equals the first, in both forms, and
@@ -112,6 +147,8 @@ TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
         "eighty characters in all} e5 (1... c5 {and another one in a variation that runs on past "
         "the "
         "eighty characters of a line}) 2. Nf3 *",
+        "1. e4 e5 2. Nf3",
+        "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 0\"] 1. O-O Kd7",
     };
     for (const std::string& game : games)
         for (int32_t format : {100, 200}) {

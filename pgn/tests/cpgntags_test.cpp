@@ -27,9 +27,9 @@ TEST(Tags, NewListHoldsTheRoster) {
     EXPECT_EQ(listing(t), kRoster);
     EXPECT_EQ(t.Get_TagsBuffer(100),
               "[Event \"\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n[White \"\"]\r\n"
-              "[Black \"\"]\r\n[Result \"\"]\r\n");
+              "[Black \"\"]\r\n[Result \"*\"]\r\n");
     EXPECT_EQ(t.Get_TagsBuffer(200), "[Event \"\"] [Site \"\"] [Date \"\"] [Round \"\"] [White "
-                                     "\"\"] [Black \"\"] [Result \"\"] ");
+                                     "\"\"] [Black \"\"] [Result \"*\"] ");
     EXPECT_EQ(t.Get_TagsBuffer(0), t.Get_TagsBuffer(100));
 }
 

@@ -151,8 +151,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "e4 (d4) (c4) e5",
                     {"e4 $[pgnline:0002]$ $[pgnline:0003]$ e5", "$[pgnline:0001]$ d4",
                      "$[pgnline:0001]$ c4"}},
-        FlattenCase{"unclosed_comment_in_variation", "e4 (d4 {x) e5", {"e4 (d4 {x) e5"}}),
+        FlattenCase{"unclosed_comment_in_variation", "e4 (d4 {x) e5", {"e4 (d4 {x) e5"}},
+        FlattenCase{"tag_without_its_closing_quote",
+                    "[Event \"x] [Site \"y\"] e4 (d4) e5",
+                    {"[Event \"x] [Site \"y\"] e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4"}},
+        FlattenCase{"stray_bracket_in_the_moves",
+                    "e4 [ \"e5 (d4) Nf3",
+                    {"e4 [ \"e5 $[pgnline:0002]$ Nf3", "$[pgnline:0001]$ d4"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OpenTagCase {
+    const char* name;
+    std::string in;
+    std::string out; // the text with every open value closed
+};
+
+// Only the tag section counts, and only a value still open at its line end.
+TEST(CloseOpenTagValues, ClosesAValueAtItsLineEnd) {
+    const OpenTagCase cases[] = {
+        {"first", "[Event \"x\r\n[Site \"y\"]\r\n1. e4 *",
+         "[Event \"x\"]\r\n[Site \"y\"]\r\n1. e4 *"},
+        {"last_lf", "[Event \"x\"]\n[Site \"y\n\n1. e4 *",
+         "[Event \"x\"]\n[Site \"y\"]\n\n1. e4 *"},
+        {"no_line_end", "[Event \"x", "[Event \"x\"]"},
+        {"two_on_a_line", "[Event \"x\"] [Site \"y\n1. e4", "[Event \"x\"] [Site \"y\"]\n1. e4"},
+        {"escaped_quote", "[Event \"a \\\"b\n1. e4", "[Event \"a \\\"b\"]\n1. e4"},
+        {"lone_backslash", "[Event \"a\\\n1. e4", "[Event \"a\\\\\"]\n1. e4"},
+        {"bracket_only_missing", "[Event \"x\"\n[Site \"y\"]\n1. e4", ""},
+        {"closed_on_the_line", "[Event \"x] [Site \"y\"]\n1. e4", ""},
+        {"quote_in_the_moves", "[Event \"x\"]\n1. e4 {\"a\n} [Site \"y\n", ""},
+        {"moves_first", "1. e4 [Event \"x\n e5", ""},
+    };
+    for (const OpenTagCase& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(close_open_tag_values(text), !c.out.empty()) << c.name;
+        EXPECT_EQ(text, c.out.empty() ? c.in : c.out) << c.name;
+    }
+}
 
 TEST(FlattenNumbers, FourDigits) {
     EXPECT_EQ(LineNumber(1), "0001");

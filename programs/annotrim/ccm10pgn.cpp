@@ -1,6 +1,7 @@
 #include "programs/annotrim/ccm10pgn.h"
 
 #include "common/bgenutil.h"
+#include "programs/annotrim/suggestioncheck.h"
 #include "programs/annotrim/suggestionparsers.h"
 
 #include <memory>
@@ -77,13 +78,34 @@ std::string ccm10pgn::normalise(const std::string& comment) {
 
 std::string ccm10pgn::previous_move(const std::string& moves, size_t brace) {
     std::string t = moves.substr(0, brace);
-    while (!t.empty() && std::string("\r\n ,.").find(t.back()) != std::string::npos)
-        t.pop_back();
-    size_t cut = t.find_last_of(". ");
-    return cut == std::string::npos ? std::string() : t.substr(cut + 1);
+    bool after_glyph = false;
+    while (true) {
+        while (!t.empty() && std::string("\r\n ,.").find(t.back()) != std::string::npos)
+            t.pop_back();
+        size_t cut = t.find_last_of(". ");
+        // Before an annotation glyph the move may stand at the very start.
+        if (cut == std::string::npos) return after_glyph ? t : std::string();
+        std::string word = t.substr(cut + 1);
+        // An annotation glyph ("$1") after the move is passed over.
+        if (word.empty() || word[0] != '$') return word;
+        t.erase(cut + 1);
+        after_glyph = true;
+    }
 }
 
-int32_t ccm10pgn::do_comments(std::string& moves) {
+namespace {
+
+// Why a variation after the move previous cannot begin with first; empty when it can.
+std::string placement_fault(const std::string& previous, const std::string& first) {
+    if (previous.empty()) return "it stands before the first move";
+    if (first.empty() || first[0] == '$') return "it begins with no move";
+    return {};
+}
+
+} // namespace
+
+int32_t ccm10pgn::do_comments(std::string& moves, const SuggestionCheck& check,
+                              const std::function<void(const std::string&)>& leftOut) {
     int32_t count = 0;
     size_t from = 0; // where the next "{" is searched
     bool first = true;
@@ -109,6 +131,15 @@ int32_t ccm10pgn::do_comments(std::string& moves) {
             parser->ParseComment(comment, previous);
             std::string variation = parser->Variation();
             if (variation.empty()) continue;
+            std::string why = placement_fault(previous, parser->FirstMove());
+            if (why.empty() && check) why = check(moves.substr(0, e), variation);
+            if (!why.empty()) {
+                if (leftOut)
+                    leftOut("Suggestion " +
+                            BGenUtil::Trim(parser->FirstMove() + " " + parser->Continuation()) +
+                            " left out: " + why);
+                continue;
+            }
             moves.insert(e, "\r\n" + variation);
             inserted += variation.size() + 2;
             ++count;
@@ -137,7 +168,13 @@ int32_t ccm10pgn::RunThisFile(const std::string& path) {
         log("Added ECO " + eco);
         changed();
     }
-    int32_t count = do_comments(moves_);
+    csuggestioncheck legal(file_.Get_TagValue("FEN"));
+    int32_t count = do_comments(
+        moves_,
+        [&legal](const std::string& before, const std::string& variation) {
+            return legal.Check(before, variation);
+        },
+        [this](const std::string& line) { log(line); });
     if (count > 0) {
         log(std::to_string(count) + " variations added");
         changed();

@@ -41,8 +41,14 @@ public:
     static std::string find_eco(const std::string& moves);
     static std::string normalise(const std::string& comment);
     static std::string previous_move(const std::string& moves, size_t brace);
-    // Walks the comments of the moves text; gives the number of variations inserted.
-    static int32_t do_comments(std::string& moves);
+    // Whether a variation may stand right after movesBefore: empty when it may, else why not.
+    using SuggestionCheck =
+        std::function<std::string(const std::string& movesBefore, const std::string& variation)>;
+    // Walks the comments of the moves text; gives the number of variations inserted. A
+    // suggestion that check refuses, that stands before the first move or that begins with
+    // no move is left out, and leftOut hears which and why.
+    static int32_t do_comments(std::string& moves, const SuggestionCheck& check = {},
+                               const std::function<void(const std::string&)>& leftOut = {});
 
 private:
     void log(const std::string& line) {

@@ -2,6 +2,7 @@
 #include "common/tests/test_folder.h"
 #include "pgn/tests/load_fixture.h"
 #include "programs/annotrim/ccm10pgn.h"
+#include "programs/annotrim/suggestioncheck.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,10 +47,10 @@ TEST(Conversion, CommentSteps) {
     struct Previous {
         const char* moves;
         const char* move;
-    } previous[] = {{"12. Nf3 {", "Nf3"},   {"12.Nf3 {", "Nf3"},
-                    {"12... Nc6 {", "Nc6"}, {"{", ""},
-                    {"12. Nf3! {", "Nf3!"}, {"Nf3 $1 {", "$1"},
-                    {"e4 {a x} {", "x}"},   {"12. Nf3,\r\n. {", "Nf3"}};
+    } previous[] = {
+        {"12. Nf3 {", "Nf3"},   {"12.Nf3 {", "Nf3"},       {"12... Nc6 {", "Nc6"},  {"{", ""},
+        {"12. Nf3! {", "Nf3!"}, {"Nf3 $1 {", "Nf3"},       {"Nf3 $1 $14 {", "Nf3"}, {"$1 {", ""},
+        {"e4 {a x} {", "x}"},   {"12. Nf3,\r\n. {", "Nf3"}};
     for (const Previous& p : previous) {
         std::string m = p.moves;
         EXPECT_EQ(ccm10pgn::previous_move(m, m.rfind('{')), p.move) << p.moves;
@@ -61,6 +62,62 @@ TEST(Conversion, CommentSteps) {
     EXPECT_EQ(moves, "1. e4 e5 2. Nf3 {Better is d4 leading to 2...exd4. It leads to 2...Nc6 "
                      "3.Bb5.}\r\n(\r\nNf3 2...Nc6 3.Bb5\r\n)\r\n(\r\nd4! 2...exd4\r\n) Nc6 "
                      "{unclosed *");
+}
+
+// A suggestion goes in only where every move of it is legal and it follows a move; the log
+// says which one was left out and why.
+TEST(Conversion, OnlyLegalSuggestionsGoIn) {
+    struct Case {
+        const char* name;
+        const char* moves;
+        const char* after; // the moves text after the walk
+        const char* left;  // the start of the log line, "" when nothing is left out
+    } cases[] = {
+        {"legal", "1. e4 e5 2. Nf3 {Much better is d4 leading to 2...exd4 3.Qxd4.} Nc6 *",
+         "1. e4 e5 2. Nf3 {Much better is d4 leading to 2...exd4 3.Qxd4.}\r\n(\r\nd4!! "
+         "2...exd4 3.Qxd4\r\n) Nc6 *",
+         ""},
+        {"first_move_illegal", "1. e4 e5 2. Nf3 {Much better is Nf6 leading to 2...Nc6 3.Bc4.} *",
+         "1. e4 e5 2. Nf3 {Much better is Nf6 leading to 2...Nc6 3.Bc4.} *",
+         "Suggestion Nf6!! 2...Nc6 3.Bc4 left out: "},
+        {"continuation_illegal", "1. e4 e5 2. Nf3 {This leads to 2...Nc6 3.Bb6.} Nc6 *",
+         "1. e4 e5 2. Nf3 {This leads to 2...Nc6 3.Bb6.} Nc6 *",
+         "Suggestion Nf3 2...Nc6 3.Bb6 left out: "},
+        {"glyph_before_the_comment", "1. e4 e5 2. Nf3 $1 {This leads to 2...Nc6 3.Bb5.} Nc6 *",
+         "1. e4 e5 2. Nf3 $1 {This leads to 2...Nc6 3.Bb5.}\r\n(\r\nNf3 2...Nc6 3.Bb5\r\n) Nc6 *",
+         ""},
+        {"before_the_first_move", "{This leads to 1...e5 2.Nf3.} 1. e4 e5 *",
+         "{This leads to 1...e5 2.Nf3.} 1. e4 e5 *",
+         "Suggestion 1...e5 2.Nf3 left out: it stands before the first move"},
+        {"glyph_alone_before_the_comment", "$1 {This leads to 1...e5 2.Nf3.} 1. e4 e5 *",
+         "$1 {This leads to 1...e5 2.Nf3.} 1. e4 e5 *",
+         "Suggestion 1...e5 2.Nf3 left out: it stands before the first move"},
+        {"inside_a_variation", "1. e4 e5 (1... c5 2. Nf3 {This leads to 2...d6 3.d4.}) 2. Nf3 *",
+         "1. e4 e5 (1... c5 2. Nf3 {This leads to 2...d6 3.d4.}\r\n(\r\nNf3 2...d6 "
+         "3.d4\r\n)) 2. Nf3 *",
+         ""},
+    };
+    for (const Case& c : cases) {
+        annotrim::csuggestioncheck legal("");
+        std::vector<std::string> log;
+        std::string moves = c.moves;
+        const int32_t added = ccm10pgn::do_comments(
+            moves,
+            [&legal](const std::string& before, const std::string& variation) {
+                return legal.Check(before, variation);
+            },
+            [&log](const std::string& line) { log.push_back(line); });
+        EXPECT_EQ(moves, c.after) << c.name;
+        EXPECT_EQ(added, std::string(c.left).empty() ? 1 : 0) << c.name;
+        if (std::string(c.left).empty()) {
+            EXPECT_TRUE(log.empty()) << c.name << ": " << log.front();
+        } else {
+            ASSERT_EQ(log.size(), 1u) << c.name;
+            // The reader's reason follows where the case does not give it.
+            EXPECT_EQ(log[0].substr(0, std::string(c.left).size()), c.left) << c.name;
+            EXPECT_GT(log[0].size(), std::string(c.left).find(": ") + 2) << c.name;
+        }
+    }
 }
 
 class ConversionFile : public ::testing::Test {
@@ -122,6 +179,17 @@ TEST_F(ConversionFile, ARunOnAProcessedGameAsksFirst) {
     run.log.clear();
     c.RunThisFile(dir.File("done.pgn"));
     EXPECT_EQ(run.log.back(), "4 variations added"); // each one a second time
+}
+
+// A set-up game's suggestions are played from its own start position.
+TEST_F(ConversionFile, ASetUpGameIsCheckedFromItsPosition) {
+    std::ofstream(dir.File("setup.pgn"), std::ios::binary)
+        << "[Event \"E\"]\r\n[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1\"]\r\n\r\n"
+           "1. Kd2 {Much better is O-O-O leading to 1...Ke7 2.Rd7+, which wins.} Ke7 *\r\n";
+    ccm10pgn c(run.host());
+    c.RunThisFile(dir.File("setup.pgn"));
+    EXPECT_EQ(run.log.back(), "1 variations added");
+    EXPECT_NE(c.Get_MovesText().find("O-O-O!! 1...Ke7 2.Rd7+"), std::string::npos);
 }
 
 TEST_F(ConversionFile, MissingFilesAndFailedSaves) {
