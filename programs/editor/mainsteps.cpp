@@ -9,6 +9,7 @@
 #include "controls/table/ctblcaptured.h"
 #include "controls/table/ctblcomments.h"
 #include "controls/table/ctblgrid.h"
+#include "frame/commandline.h"
 #include "frame/covfonts.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
@@ -27,9 +28,12 @@ int32_t ProgramMessage(const std::string& title, const std::string& text, int32_
 }
 
 std::string CommandLineFile(const std::string& title) {
-    std::string file = BGenUtil::Trim(Globals::CommandFile);
+    // The name as it was given: blanks may be part of it.
+    const std::string& file = Globals::CommandFile;
     if (BGenUtil::FileExists(file)) return file;
-    ProgramMessage(title, "File " + Globals::CommandFile + " does not exist.", kernel::vbOKOnly, 0);
+    ProgramMessage(title,
+                   "File " + file + (frame::IsEmptyFile(file) ? " is empty." : " does not exist."),
+                   kernel::vbOKOnly, 0);
     frame::EndProgram();
     return {};
 }
