@@ -3,7 +3,6 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
-#include "frame/cwinhelp.h"
 #include "frame/ftutor.h"
 #include "kernel/prompt.h"
 #include "library/cgamefile.h"
@@ -211,45 +210,17 @@ void cwfdatabase::kLoadButton_Click() {
     fMain& m = *host_;
     int32_t member = list_->Get_SelectedMember();
     if (member < 1) return;
-    m.Let_WindowMode(wmGame);
-    m.kCancelButton[2].SetVisible(true);
-    m.kCloseButton[2].SetEnabled(false);
+    StartListedLoad(m);
     int32_t result = m.Get_WfGame().LoadFromBuffer(games().Get_GameBuffer(member));
     m.Let_Changed(false);
-    auto game = m.kPgn.Get_Game();
-    if (result == chess::lrSuccess || result == chess::lrMoveError) {
-        m.Let_GameSource(gsDatabase);
+    EndListedLoad(m, result, gsDatabase, [&] {
         m.Get_WfGame().LockGame(!games().Get_FullName().empty() && games().Get_FileReadOnly());
-        if (result == chess::lrSuccess) {
-            update_game_title();
-        } else {
-            kernel::MsgBox(game->Get_PGNErrorText() + "\r\n\r\n",
-                           kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
-                           kProgramTitle, frame::HelpObject().AppHelpFile(), 4010100);
-        }
-    } else if (result == chess::lrLoadCancelled) {
-        m.Get_WfGame().UnloadPgn();
-        Say("Load cancelled");
-        m.Let_LoadedFile("");
-        m.Let_LoadedType(-1);
-        m.RefreshMenuFiles();
-        m.Let_WindowMode(wmFiles);
-    }
-    m.kCancelButton[2].SetVisible(false);
-    m.kCloseButton[2].SetEnabled(true);
-}
-
-void cwfdatabase::GameClosed() {
-    list_->GameClosed();
+    });
+    if (result == chess::lrSuccess) update_game_title();
 }
 
 void cwfdatabase::AddNewGame(const std::string& gameText) {
-    int32_t n = list_->Get_SelectedMember();
-    games().InsertAfterGame(n, gameText, false);
-    write_step();
-    list_->Refresh();
-    list_->SelectMemberRow(n + 1);
-    update_game_title();
+    insert_new_game(games(), gameText);
 }
 
 void cwfdatabase::ReplaceSelectedGame(const std::string& gameText) {
@@ -261,9 +232,7 @@ void cwfdatabase::ReplaceSelectedGame(const std::string& gameText) {
 }
 
 void cwfdatabase::kDeleteButton_Click(bool ask) {
-    if (ask && kernel::MsgBox("Delete these games?\r\n\r\nARE YOU SURE?",
-                              kernel::vbYesNo + kernel::vbCritical, "Delete Game") != kernel::vbYes)
-        return;
+    if (!ConfirmDelete(ask)) return;
     list_->DeleteSelected();
     list_->Refresh();
     if (ask) Say("Games deleted.");
@@ -273,24 +242,6 @@ void cwfdatabase::kDeleteButton_Click(bool ask) {
 void cwfdatabase::kGrid_MouseDown(int16_t button, int16_t shift, float, float) {
     fMain& m = *host_;
     list_->MouseDown(button, shift, m.popGSA, m.popGSD, [&m] { m.PopupMenu(m.popG); });
-}
-
-void cwfdatabase::mnuEC_Click() {
-    CopyToClipboard(*list_);
-}
-
-void cwfdatabase::mnuECAppend_Click() {
-    CopyAppendToClipboard(*list_);
-}
-
-void cwfdatabase::mnuET_Click() {
-    mnuEC_Click();
-    kDeleteButton_Click(false);
-}
-
-void cwfdatabase::mnuETAppend_Click() {
-    mnuECAppend_Click();
-    kDeleteButton_Click(false);
 }
 
 void cwfdatabase::InsertGameBuffer(const std::string& text) {
@@ -325,18 +276,6 @@ void cwfdatabase::mnuFI_Click() {
     InsertGameBuffer(text);
     list_->SelectMemberRow(current);
     Say("Import successful");
-}
-
-void cwfdatabase::mnuFE_Click() {
-    ExportSelected(*list_);
-}
-
-void cwfdatabase::mnuFP_Click() {
-    AppendSelected(*host_, *list_);
-}
-
-void cwfdatabase::mnuFF_Click() {
-    ExtractSelected(*list_);
 }
 
 } // namespace editor

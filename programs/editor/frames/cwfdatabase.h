@@ -3,14 +3,14 @@
 // deleted, copied and pasted, imported from files, exported, appended and extracted.
 #pragma once
 
-#include "programs/editor/frames/cgamelist.h"
+#include "programs/editor/frames/gamelistframe.h"
 #include "programs/editor/frames/iwframe.h"
 
 #include <memory>
 
 namespace editor {
 
-class cwfdatabase : public iwfdatabase {
+class cwfdatabase : public gamelistframe<iwfdatabase> {
 public:
     cwfdatabase();
     ~cwfdatabase() override;
@@ -30,45 +30,24 @@ public:
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
     void kSaveButton_Click() override;
-    void GameClosed() override;
     void AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
-    void SelectRow(int32_t row) override { list_->SelectRow(row); }
-    void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
-    int32_t Get_SelectedMember() override { return list_->Get_SelectedMember(); }
-    void kGrid_Click() override { list_->Click(); }
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
-    void mnuEC_Click() override;
-    void mnuECAppend_Click() override;
-    void mnuET_Click() override;
-    void mnuETAppend_Click() override;
     void mnuEP_Click() override;
-    void mnuES_Click() override { list_->SelectAll(); }
-    void mnuEG2_Click() override { list_->EditColumns(); }
     void mnuFA_Click() override { save_as(); }
     void mnuFI_Click() override;
-    void mnuFE_Click() override;
-    void mnuFP_Click() override;
-    void mnuFF_Click() override;
-    void SortAscending() override { list_->SortPressedColumn(true); }
-    void SortDescending() override { list_->SortPressedColumn(false); }
-    void Terminate() override { list_->Terminate(); }
-
-    cgamelist& List() { return *list_; }
 
 private:
     void update_window_title();
-    void update_game_title();
+    void update_game_title() override;
     // Puts games after the current row's game, refills the list, selects that row again
     // and marks the change; nothing is written.
     void InsertGameBuffer(const std::string& text);
     void set_edits_visible();
-    bool write_step();
+    bool write_step() override;
     bool save_as();
     library::cgamefile& games();
 
-    fMain* host_ = nullptr;
-    std::unique_ptr<cgamelist> list_;
     bool visible_ = false;
     bool can_edit_ = false;
     std::string last_import_path_;

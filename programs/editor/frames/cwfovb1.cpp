@@ -22,7 +22,9 @@ namespace editor {
 cwfovb1::cwfovb1()
     : book_(std::make_unique<library::covb1>()), games_(std::make_unique<library::cgamefile>()) {}
 
-cwfovb1::~cwfovb1() = default;
+cwfovb1::~cwfovb1() {
+    list_.reset(); // before the chapter's games it lists
+}
 
 void cwfovb1::Initialize(fMain& host) {
     host_ = &host;

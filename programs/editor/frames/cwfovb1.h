@@ -2,7 +2,7 @@
 // chapter's games. Chapters are reached by their node keys, never by counting nodes.
 #pragma once
 
-#include "programs/editor/frames/cgamelist.h"
+#include "programs/editor/frames/gamelistframe.h"
 #include "programs/editor/frames/iwframe.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class covb1;
 
 namespace editor {
 
-class cwfovb1 : public iwfbook {
+class cwfovb1 : public gamelistframe<iwfbook> {
 public:
     cwfovb1();
     ~cwfovb1() override;
@@ -61,31 +61,12 @@ public:
     // The chapter's games (cwfovb1_games.cpp).
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
-    void GameClosed() override { list_->GameClosed(); }
     void AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
-    void SelectRow(int32_t row) override { list_->SelectRow(row); }
-    void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
-    int32_t Get_SelectedMember() override { return list_->Get_SelectedMember(); }
-    void kGrid_Click() override { list_->Click(); }
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
     void popOVGR_Click() override;
-    void mnuEC_Click() override;
-    void mnuECAppend_Click() override;
-    void mnuET_Click() override;
-    void mnuETAppend_Click() override;
     void mnuEP_Click() override;
-    void mnuES_Click() override { list_->SelectAll(); }
-    void mnuEG2_Click() override { list_->EditColumns(); }
     void mnuFI_Click() override;
-    void mnuFE_Click() override;
-    void mnuFP_Click() override;
-    void mnuFF_Click() override;
-    void SortAscending() override { list_->SortPressedColumn(true); }
-    void SortDescending() override { list_->SortPressedColumn(false); }
-    void Terminate() override { list_->Terminate(); }
-
-    cgamelist& List() { return *list_; }
 
 private:
     void update_window_title();
@@ -98,15 +79,13 @@ private:
     void added_chapter(const std::string& key);
     // Stores the chapter's games into the book and lists them again.
     void store_chapter();
-    bool write_step();
+    bool write_step() override;
     void insert_text(const std::string& text);
     bool chapter_listed() const { return !chapter_key_.empty(); }
-    void update_game_title();
+    void update_game_title() override;
 
-    fMain* host_ = nullptr;
     std::unique_ptr<library::covb1> book_;
     std::unique_ptr<library::cgamefile> games_;
-    std::unique_ptr<cgamelist> list_;
     bool visible_ = false;
     bool read_only_ = false, can_insert_ = false, can_delete_ = false, can_extract_ = false;
     std::string clicked_key_, chapter_key_;

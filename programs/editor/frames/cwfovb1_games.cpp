@@ -6,7 +6,6 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "frame/bmain.h"
-#include "frame/cwinhelp.h"
 #include "kernel/prompt.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
@@ -43,32 +42,13 @@ void cwfovb1::kLoadButton_Click() {
     fMain& m = *host_;
     int32_t member = list_->Get_SelectedMember();
     if (member < 1) return;
-    m.Let_WindowMode(wmGame);
-    m.kCancelButton[2].SetVisible(true);
-    m.kCloseButton[2].SetEnabled(false);
+    StartListedLoad(m);
     m.Let_Changed(false);
     int32_t result = m.Get_WfGame().LoadFromBuffer(games_->Get_GameBuffer(member));
     ui::DoEvents();
-    if (result == chess::lrSuccess || result == chess::lrMoveError) {
-        m.Let_GameSource(gsBook);
-        // A game of a read-only book is locked: nothing may write the book back.
-        m.Get_WfGame().BookLockGame(read_only_);
-        if (result == chess::lrSuccess)
-            update_game_title();
-        else
-            kernel::MsgBox(m.kPgn.Get_Game()->Get_PGNErrorText() + "\r\n\r\n",
-                           kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
-                           kProgramTitle, frame::HelpObject().AppHelpFile(), 4010100);
-    } else if (result == chess::lrLoadCancelled) {
-        m.Get_WfGame().UnloadPgn();
-        Say("Load cancelled");
-        m.Let_LoadedFile("");
-        m.Let_LoadedType(-1);
-        m.RefreshMenuFiles();
-        m.Let_WindowMode(wmFiles);
-    }
-    m.kCancelButton[2].SetVisible(false);
-    m.kCloseButton[2].SetEnabled(true);
+    // A game of a read-only book is locked: nothing may write the book back.
+    EndListedLoad(m, result, gsBook, [&] { m.Get_WfGame().BookLockGame(read_only_); });
+    if (result == chess::lrSuccess) update_game_title();
 }
 
 void cwfovb1::AddNewGame(const std::string& gameText) {
@@ -78,12 +58,7 @@ void cwfovb1::AddNewGame(const std::string& gameText) {
         Say("Unexpected error in cwfovb1:AddNewGame");
         return;
     }
-    int32_t n = list_->Get_SelectedMember();
-    games_->InsertAfterGame(n, scratch.Get_GameBuffer(1), false);
-    write_step();
-    list_->Refresh();
-    list_->SelectMemberRow(n + 1);
-    update_game_title();
+    insert_new_game(*games_, scratch.Get_GameBuffer(1));
 }
 
 void cwfovb1::ReplaceSelectedGame(const std::string& gameText) {
@@ -94,9 +69,7 @@ void cwfovb1::ReplaceSelectedGame(const std::string& gameText) {
 }
 
 void cwfovb1::kDeleteButton_Click(bool ask) {
-    if (ask && kernel::MsgBox("Delete these games?\r\n\r\nARE YOU SURE?",
-                              kernel::vbYesNo + kernel::vbCritical, "Delete Game") != kernel::vbYes)
-        return;
+    if (!ConfirmDelete(ask)) return;
     list_->DeleteSelected();
     list_->Refresh();
     store_chapter();
@@ -145,24 +118,6 @@ void cwfovb1::update_game_title() {
                      ": " + (title.empty() ? "[No game title]" : title));
 }
 
-void cwfovb1::mnuEC_Click() {
-    CopyToClipboard(*list_);
-}
-
-void cwfovb1::mnuECAppend_Click() {
-    CopyAppendToClipboard(*list_);
-}
-
-void cwfovb1::mnuET_Click() {
-    CopyToClipboard(*list_);
-    kDeleteButton_Click(false);
-}
-
-void cwfovb1::mnuETAppend_Click() {
-    CopyAppendToClipboard(*list_);
-    kDeleteButton_Click(false);
-}
-
 void cwfovb1::mnuEP_Click() {
     std::string text = ui::Clipboard::GetText();
     if (BGenUtil::Trim(text).empty() || !chapter_listed()) return;
@@ -191,18 +146,6 @@ void cwfovb1::mnuFI_Click() {
     list_->SelectMemberRow(current);
     host_->Let_Changed(true);
     Say("Import successful");
-}
-
-void cwfovb1::mnuFE_Click() {
-    ExportSelected(*list_);
-}
-
-void cwfovb1::mnuFP_Click() {
-    AppendSelected(*host_, *list_);
-}
-
-void cwfovb1::mnuFF_Click() {
-    ExtractSelected(*list_);
 }
 
 } // namespace editor
