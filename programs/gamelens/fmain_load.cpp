@@ -160,6 +160,7 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
+    diagram::LoadProgramChessFont();
     frame::covfonts fonts;
     std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
     kPgn.Let_ChessFontName(name);

@@ -17,6 +17,7 @@
 #include "frame/covfonts.h"
 #include "frame/cwinhelp.h"
 #include "frame/program.h"
+#include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/settings.h"
 #include "programs/hoardex/covbtree.h"
 #include "programs/hoardex/cwfovb1.h"
@@ -145,6 +146,7 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
+    diagram::LoadProgramChessFont();
     frame::covfonts fonts;
     std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
     kPgn.Let_ChessFontName(name);
