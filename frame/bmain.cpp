@@ -126,7 +126,9 @@ void ShowVersionNotice() {
         return;
     kernel::MsgBox(VersionNoticeText(), kernel::vbInformation + kernel::vbOKOnly,
                    "Check Your Version!");
-    BGenUtil::IniWriteFile("License", "NoShowVersionWarning", true, "global.ini");
+    // Only a notice that reached the user counts as shown.
+    if (kernel::PromptsInstalled())
+        BGenUtil::IniWriteFile("License", "NoShowVersionWarning", true, "global.ini");
 }
 
 void check_font() {

@@ -33,6 +33,9 @@ struct DrillProgram {
     // window) and 300 (its statics). Either may be empty.
     std::function<void()> InitObjects;
     std::function<void()> InitStatics;
+    // Releases what InitObjects made once the frame has closed its drills, before the
+    // program ends. May be empty.
+    std::function<void()> CloseObjects;
 };
 
 // The running program's description; Main sets it.

@@ -196,6 +196,7 @@ void DrillFrame::MDIForm_QueryUnload(int16_t& cancel, int16_t mode) {
         current_ = nullptr;
         for (auto& d : drills_)
             d.reset();
+        if (Program().CloseObjects) Program().CloseObjects();
         for (const auto& [key, n] : counts_)
             BGenUtil::IniWrite("App", key, n);
         int16_t state = WindowState();

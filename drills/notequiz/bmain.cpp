@@ -30,6 +30,8 @@ drills::DrillProgram Program() {
     };
     // The drill book is read before anything else: without it no drill can run.
     p.InitObjects = [] { CreateGameSource(); };
+    // Before the end: its editor control must not outlive what it reports to.
+    p.CloseObjects = [] { ReleaseGameSource(); };
     p.InitStatics = [] { BStatic::InitGlobals(); };
     return p;
 }

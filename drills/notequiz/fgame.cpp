@@ -87,6 +87,8 @@ fgame::fgame() : ui::Form("fgame") {
 }
 
 fgame::~fgame() {
+    // The control reports to this window: it must not do so while the window goes.
+    kGame_->SetAbendNotify(nullptr);
     kGame_.reset();
 }
 

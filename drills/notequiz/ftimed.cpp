@@ -249,6 +249,8 @@ void ftimed::clear_board() {
 
 void ftimed::pause_drill() {
     stop_timers();
+    // A pause taken while a phase lets events run ends the run of phases there.
+    if (xtime_.Running()) xtime_.RequestPause();
     pause_pending_ = false;
     clear_board();
     kANText.SetLocked(true);

@@ -191,6 +191,8 @@ std::optional<int32_t> ftimed::EndATime() {
             counts.kWrong.SetCaption(std::to_string(wrong_count_));
         }
         if (!let_events_run()) return int32_t{0};
+        // A pause taken while events ran holds: the item is counted, no next one starts.
+        if (paused_) return int32_t{0};
         if (reviews()) {
             prompt("");
             if (pause_pending_) {

@@ -100,6 +100,19 @@ TEST_F(Startup, DamagedSettingsFallBackToTheirDefaults) {
     EXPECT_EQ(prompts.Messages.size(), 1u); // the notice, as for a missing key
 }
 
+// Without a prompt service the notice reaches no user: it stays due for the next start.
+TEST_F(Startup, TheVersionNoticeCountsAsShownOnlyOnceAServiceShowedIt) {
+    BMain::InitGlobals("editor");
+    kernel::SetPrompts(nullptr);
+    BMain::ShowVersionNotice();
+    kernel::SetPrompts(&prompts);
+    EXPECT_EQ(global("License", "NoShowVersionWarning"), "");
+    BMain::ShowVersionNotice();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Title, "Check Your Version!");
+    EXPECT_EQ(global("License", "NoShowVersionWarning"), "True");
+}
+
 TEST_F(Startup, TemporaryGameTitles) {
     BMain::InitGlobals("editor");
     struct Case {

@@ -49,6 +49,9 @@ PromptService& Prompts() {
 void SetPrompts(PromptService* service) {
     g_service = service;
 }
+bool PromptsInstalled() {
+    return g_service != nullptr;
+}
 
 void SetDefaultTitle(const std::string& title) {
     g_title = title;

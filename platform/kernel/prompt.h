@@ -108,6 +108,8 @@ public:
 PromptService& Prompts();
 // Installs a service (nullptr restores the default). The caller keeps ownership.
 void SetPrompts(PromptService* service);
+// False while the default is in force: a question then reaches no user.
+bool PromptsInstalled();
 
 // The title a message box gets when it names none (the program's title).
 void SetDefaultTitle(const std::string& title);

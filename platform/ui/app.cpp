@@ -65,6 +65,50 @@ private:
     }
 };
 
+// A request to end the program (SIGTERM, as a task manager sends) asks the forms as Windows
+// does (QueryUnload mode vbAppTaskManager); a form may refuse. A program listens from its
+// start, so that the request is heard in the modal windows of its start-up too; a test
+// only while Run runs.
+int g_termPipe[2] = {-1, -1};
+std::unique_ptr<QSocketNotifier> g_termNotifier;
+struct sigaction g_previousTerm {};
+
+void onTerm(int) {
+    char c = 1;
+    [[maybe_unused]] ssize_t n = write(g_termPipe[1], &c, 1);
+}
+
+void askFormsToEnd() {
+    char c;
+    while (read(g_termPipe[0], &c, 1) > 0) {
+    }
+    std::vector<Form*> forms = Forms();
+    for (Form* f : forms)
+        if (!f->Unload(vbAppTaskManager)) return;
+    // Every form agreed; a step of the start-up or a box still waiting would go on.
+    if (!g_runLoop || QApplication::activeModalWidget()) End();
+}
+
+// False when it listens already (or cannot).
+bool listen_for_term() {
+    if (g_termNotifier) return false;
+    if (g_termPipe[0] < 0 && pipe2(g_termPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        g_termPipe[0] = g_termPipe[1] = -1;
+    if (g_termPipe[0] < 0) return false;
+    g_termNotifier = std::make_unique<QSocketNotifier>(g_termPipe[0], QSocketNotifier::Read);
+    QObject::connect(g_termNotifier.get(), &QSocketNotifier::activated, [] { askFormsToEnd(); });
+    struct sigaction sa {};
+    sa.sa_handler = onTerm;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, &g_previousTerm);
+    return true;
+}
+
+void stop_listening_for_term() {
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    g_termNotifier.reset();
+}
+
 } // namespace
 
 void StartApp(int argc, char** argv) {
@@ -95,50 +139,18 @@ void StartApp(int argc, char** argv) {
         g_tppX = float(1440.0 / s->logicalDotsPerInchX());
         g_tppY = float(1440.0 / s->logicalDotsPerInchY());
     }
+    if (argc > 0 && argv) listen_for_term();
 }
-
-namespace {
-
-// While Run runs, a request to end the program (SIGTERM, as a task manager sends) asks the
-// forms as Windows does (QueryUnload mode vbAppTaskManager); a form may refuse.
-int g_termPipe[2] = {-1, -1};
-
-void onTerm(int) {
-    char c = 1;
-    [[maybe_unused]] ssize_t n = write(g_termPipe[1], &c, 1);
-}
-
-void askFormsToEnd() {
-    char c;
-    while (read(g_termPipe[0], &c, 1) > 0) {
-    }
-    std::vector<Form*> forms = Forms();
-    for (Form* f : forms)
-        if (!f->Unload(vbAppTaskManager)) return;
-}
-
-} // namespace
 
 int Run() {
     StartApp();
     if (Forms().empty()) return 0;
-    if (g_termPipe[0] < 0 && pipe2(g_termPipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        g_termPipe[0] = g_termPipe[1] = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
-    struct sigaction previous {};
-    if (g_termPipe[0] >= 0) {
-        notifier = std::make_unique<QSocketNotifier>(g_termPipe[0], QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [] { askFormsToEnd(); });
-        struct sigaction sa {};
-        sa.sa_handler = onTerm;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGTERM, &sa, &previous);
-    }
+    bool listening = listen_for_term();
     QEventLoop loop;
     g_runLoop = &loop;
     if (!Forms().empty()) loop.exec();
     g_runLoop = nullptr;
-    if (notifier) sigaction(SIGTERM, &previous, nullptr);
+    if (listening) stop_listening_for_term();
     return 0;
 }
 
@@ -149,8 +161,16 @@ void DoEvents() {
 
 void End() {
     g_ending = true;
+    // A box still waiting lives on the stack of the handler that opened it, a child of a
+    // window that the static destructors would free under it: without them then (what the
+    // program keeps is on disk already).
+    bool inModal = QApplication::activeModalWidget() != nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
+    if (inModal) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     std::exit(0);
 }
 

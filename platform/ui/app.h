@@ -12,7 +12,8 @@ namespace ui {
 class Form;
 
 // Creates the application object when none exists (programs and tests just call it).
-// argv, when given, supplies the raw command line. Always safe to call again.
+// argv, when given, supplies the raw command line, and SIGTERM is heard from then on (see
+// Run). Always safe to call again.
 void StartApp(int argc = 0, char** argv = nullptr);
 // Runs the event loop until no form is loaded (or End). Meanwhile SIGTERM asks every form
 // to unload (QueryUnload mode vbAppTaskManager), as a task manager does.

@@ -120,6 +120,7 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
+    diagram::LoadProgramChessFont();
     editor::LoadControlOptions(kPgn);
     kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
 }

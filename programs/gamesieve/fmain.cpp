@@ -239,10 +239,10 @@ void fMain::Form_QueryUnload() {
                               int32_t(std::lround(height_)));
     BGenUtil::IniWrite("MainWindow", "DividerPercent", double(fraction_));
     frame::HelpObject().HelpQuit();
-    // Closing during a scan ends the program here: the scan must not go on without its
-    // window.
+    // Closing ends the program at once, in a scan too: the hidden editor window would keep
+    // it running, and a scan must not go on without its window.
     cancel_ = true;
-    if (scanning_) frame::EndProgram();
+    frame::EndProgram();
 }
 
 } // namespace gamesieve

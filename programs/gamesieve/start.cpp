@@ -23,6 +23,7 @@ void Main(Windows& w) {
         location = 3;
         BMain::InitTrace("diag");
         location = 5;
+        diagram::LoadProgramChessFont();
         w.Pgn = std::make_unique<fPgn>();
         w.Pgn->Load();
         w.Diagram = std::make_unique<diagram::fDiagram>(diagram::Variant::BoardPosition);

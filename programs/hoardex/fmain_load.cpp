@@ -12,6 +12,7 @@
 #include "frame/alwaysontop.h"
 #include "frame/cwinhelp.h"
 #include "frame/program.h"
+#include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/mainsteps.h"
 #include "programs/editor/settings.h"
 #include "programs/hoardex/covbtree.h"
@@ -123,6 +124,7 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
+    diagram::LoadProgramChessFont();
     editor::LoadControlOptions(kPgn);
     kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
 }

@@ -2,6 +2,7 @@
 
 #include "programs/validate/fmain.h"
 
+#include "dialogs/screenprompts.h"
 #include "drills/framework/drilldescriptor.h"
 #include "drills/framework/fintro.h"
 #include "frame/bmain.h"
@@ -57,6 +58,7 @@ void ShowIntroduction() {
 
 int Start(int argc, char** argv) {
     ui::StartApp(argc, argv);
+    dialogs::InstallScreenPrompts();
     ui::App().SetTitle("Orvanta Validation Program");
     Main();
     return ui::Run();

@@ -85,6 +85,9 @@ TEST(NotequizStartup, OpensTheFrameWithItsDrillMenuAndSavesAPicture) {
         path = (fs::path(b).parent_path() / "notequiz.png").string();
     EXPECT_TRUE(ui::test::SavePngWithMenu(*frame, frame->mnuD, path));
     frame->Unload();
+    // The hidden game window goes with the frame, before the program ends.
+    EXPECT_EQ(notequiz::GameSource(), nullptr);
+    EXPECT_EQ(ended, 1);
     drills::CloseMainFrame();
     notequiz::ReleaseGameSource();
     for (const char* f : {"notequiz.ini", "global.ini", "gnapp.txt", "notequiz.fil"})

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace notequiz::test {
 namespace {
 
@@ -21,6 +23,17 @@ using NotequizTimed = DrillFixture;
 void answer(ftimed& w, const std::string& text) {
     ui::test::Type(w.kANText, text);
     ui::test::KeyPress(w.kANText, 13);
+}
+
+// A plain pause: the board cleared, the answer box locked, no timer of an item running.
+void expect_paused(ftimed& w) {
+    EXPECT_TRUE(w.Paused());
+    EXPECT_EQ(w.kPromptLabel.Caption(), "Paused");
+    EXPECT_EQ(w.kPauseButton.Caption(), "Resume");
+    EXPECT_FALSE(w.kTimerQS.Enabled());
+    EXPECT_FALSE(w.kTimerQD.Enabled());
+    EXPECT_TRUE(w.kANText.Locked());
+    EXPECT_EQ(w.Table().Get_BoardImage(), std::string(64, ' '));
 }
 
 // From the question to the answer phase.
@@ -170,12 +183,7 @@ TEST_F(NotequizTimed, PauseAndResumeAndQuittingWithAScore) {
     ui::test::Click(w.kAdvanceButton);
     // Esc while the from-square flashes pauses at once; the item is not counted.
     ui::test::KeyPress(w, 27);
-    EXPECT_TRUE(w.Paused());
-    EXPECT_EQ(w.kPromptLabel.Caption(), "Paused");
-    EXPECT_EQ(w.kPauseButton.Caption(), "Resume");
-    EXPECT_FALSE(w.kTimerQS.Enabled());
-    EXPECT_TRUE(w.kANText.Locked());
-    EXPECT_EQ(w.Table().Get_BoardImage(), std::string(64, ' '));
+    expect_paused(w);
     ui::test::KeyPress(w, 27); // Esc never resumes
     EXPECT_TRUE(w.Paused());
     ui::test::Click(w.kPauseButton);
@@ -208,6 +216,39 @@ TEST_F(NotequizTimed, PauseAndResumeAndQuittingWithAScore) {
     EXPECT_EQ(ini("gnb4", "Checked"), "True");
     EXPECT_EQ(child(), nullptr);
 }
+
+// Pause clicked while the end of an answer lets events run (drill 4 without review, drill 5
+// with it): the pause holds and no next item starts behind "Resume"; Resume goes on.
+class PauseWhileAnAnswerEnds : public DrillFixture,
+                               public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(PauseWhileAnAnswerEnds, HoldsUntilResume) {
+    auto& w = open<ftimed>(GetParam());
+    ui::test::Click(w.kAdvanceButton);
+    to_answer(w);
+    // Posted again until the end of the answer (phase 4) lets it run.
+    bool answered = false, clicked = false;
+    std::function<void()> click_in_phase_4 = [&] {
+        if (answered) return;
+        if (w.Get_XTime() != 4) return ui::test::Post(click_in_phase_4);
+        clicked = true;
+        ui::test::Click(w.kPauseButton);
+    };
+    ui::test::Type(w.kANText, "a1");
+    ui::test::Post(click_in_phase_4);
+    ui::test::KeyPress(w.kANText, 13);
+    answered = true;
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(w.counts.kWrong.Caption(), "1");
+    expect_paused(w);
+    ui::test::Click(w.kPauseButton);
+    EXPECT_FALSE(w.Paused());
+    if (w.Get_XTime() == 6) ASSERT_TRUE(ui::test::FireTimer(w.kTimerQD));
+    EXPECT_EQ(w.Get_XTime(), 1);
+    EXPECT_EQ(w.counts.kItem.Caption(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedDrills, PauseWhileAnAnswerEnds, ::testing::Values(4, 5));
 
 TEST_F(NotequizTimed, QuittingWithoutAnItemShowsAndRecordsNothing) {
     auto& w = open<ftimed>(3);

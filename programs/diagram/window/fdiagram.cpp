@@ -35,6 +35,15 @@ cchessfont& ChessFontMap() {
     return map;
 }
 
+void LoadProgramChessFont() {
+    // The man string with its "((n))" codes turned into characters.
+    frame::covfonts fonts;
+    ChessFontMap().Let_FontString(fonts.Get_FontString());
+    boarddisplay::BStatic::SetProgramChessFont(fonts.Get_FontName(),
+                                               ChessFontMap().Get_FontString());
+    ChessFontMap().Let_FontString(boarddisplay::BStatic::ChessFontString);
+}
+
 fDiagram::~fDiagram() {
     owns_itself_ = false;
     if (Loaded()) Unload();
@@ -53,14 +62,7 @@ void fDiagram::Form_Load() {
     frame::Traced(object_name(variant_), "Form_Load", [&] {
         if (variant_ == Variant::Diagram) SetCaption("Orvanta\x99 Diagram Utility");
         bool restored = restore_place();
-        if (variant_ == Variant::Diagram) {
-            // The man string with its "((n))" codes turned into characters.
-            frame::covfonts fonts;
-            ChessFontMap().Let_FontString(fonts.Get_FontString());
-            boarddisplay::BStatic::SetProgramChessFont(fonts.Get_FontName(),
-                                                       ChessFontMap().Get_FontString());
-            ChessFontMap().Let_FontString(boarddisplay::BStatic::ChessFontString);
-        }
+        if (variant_ == Variant::Diagram) LoadProgramChessFont();
         selected_man_.clear();
         right_button_ = false;
         std::string image = variant_ == Variant::BoardPosition ? read_last_image() : std::string();

@@ -38,6 +38,9 @@ enum class Variant {
 
 // The program's chess-font map (the man order and the characters of the box).
 cchessfont& ChessFontMap();
+// Takes the program's chess font from the chess-font table, for the squares, captured rows
+// and box of every diagram window; each program that shows one calls it once at start-up.
+void LoadProgramChessFont();
 
 class fDiagram : public ui::Form {
 public:

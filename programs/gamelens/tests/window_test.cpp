@@ -7,6 +7,7 @@
 #include "chess/cgameline.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblboard.h"
+#include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
 #include "ui/app.h"
 #include "ui/testing.h"
@@ -304,6 +305,7 @@ TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
     std::vector<ui::Form*> boards = OpenForms("fDiagram");
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ(boards[0]->Caption(), "After 2.Nf3");
+    diagramtest::ExpectMenInChessFont(static_cast<diagram::fDiagram&>(*boards[0]));
     // Each request opens a board of its own.
     controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
     EXPECT_EQ(OpenForms("fDiagram").size(), 2u);

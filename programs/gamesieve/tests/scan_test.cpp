@@ -13,6 +13,7 @@
 #include "kernel/module.h"
 #include "library/covb1.h"
 #include "programs/diagram/window/fdiagram.h"
+#include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/editor/dialogs/fselfiles.h"
 #include "programs/gamesieve/ffilter.h"
 #include "programs/gamesieve/fmain.h"
@@ -279,6 +280,7 @@ TEST_F(GamesieveScan, SearchesFindExactlyTheMatchingGames) {
     WhenShown("fDiagram", [&](ui::Form& form) {
         auto& d = static_cast<diagram::fDiagram&>(form);
         d.Board().Let_BoardImage(e4);
+        diagramtest::ExpectMenInChessFont(d);
         ui::test::Click(*d.kOKButton);
     });
     set_options([&](gamesieve::foptions& o) {

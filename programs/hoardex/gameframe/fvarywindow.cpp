@@ -72,6 +72,9 @@ void fVaryWindow::Form_Load() {
     float offset = float(window_index_ - 1) * VaryWindows().Get_TitleHeight();
     if (window_index_ < 1) offset = 0;
     Move(offset, offset, saved_width_, saved_height_);
+    // A hidden window gets no Resize: the control takes the window's size now, so that the
+    // divider is not held within the control's design width (the list's probe is never shown).
+    Form_Resize();
     kPgn.Get_Game()->Let_Locked(true);
     kPgn.SetAbendNotify(this);
     kPgn.Let_AllowListRClick(false);

@@ -6,6 +6,7 @@
 #include "chess/cgame.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblgrid.h"
+#include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
 #include "ui/app.h"
@@ -94,6 +95,28 @@ TEST_F(LibraryWindows, AVariationOpensInItsOwnWindowOnceAndClosesWithTheGame) {
     EXPECT_EQ(Setting("VaryGrid", "ColWidth0").empty(), false);
 }
 
+// The list's hidden probe writes back the divider it read, never one held within the
+// control's design width, so every variation window shows the whole board.
+TEST_F(LibraryWindows, VariationWindowsKeepTheStoredDivider) {
+    for (std::string stored : {"", "6000"}) {
+        SCOPED_TRACE("stored '" + stored + "'");
+        if (!stored.empty()) Set("VaryGrid", "DividerLeft", stored);
+        gameframe::VaryWindows().Initialize();
+        EXPECT_EQ(Setting("VaryGrid", "DividerLeft"), stored.empty() ? "5300" : stored);
+    }
+    Set("Options", "ManualVariations", "True");
+    OpenItalian();
+    controls::testing::ClickCell(main->kPgn.kMoveGrid, 2, 0);
+    controls::testing::DblClickCell(main->kPgn.kMoveGrid, 3, 1);
+    ui::DoEvents();
+    ASSERT_EQ(open_variation_windows(), 1);
+    gameframe::fVaryWindow& w = *gameframe::VaryWindows().Window(1);
+    EXPECT_EQ(w.kPgn.Get_MoveList()->Get_DividerLeft(), 6000);
+    // The whole board, h-file too, lies left of the divider.
+    ui::PictureBox& board = w.kPgn.kBoard;
+    EXPECT_GE(w.kPgn.kDivider.Left(), w.kPgn.kTable.Left() + board.Left() + board.Width());
+}
+
 TEST_F(LibraryWindows, EachWorkBoardRequestOpensAWorkBoardOnThePosition) {
     OpenItalian();
     auto boards = [] {
@@ -108,6 +131,9 @@ TEST_F(LibraryWindows, EachWorkBoardRequestOpensAWorkBoardOnThePosition) {
         ui::test::ChooseMenu(main->kPgn.popM1P, &main->kPgn.popM1);
     ui::DoEvents();
     EXPECT_EQ(boards(), before + 2);
+    for (ui::Form* f : ui::Forms())
+        if (f->Name() == "fDiagram" && f->Visible())
+            diagramtest::ExpectMenInChessFont(static_cast<diagram::fDiagram&>(*f));
     for (ui::Form* f : std::vector<ui::Form*>(ui::Forms()))
         if (f->Name() == "fDiagram" && f->Visible()) f->Unload();
     ui::DoEvents();

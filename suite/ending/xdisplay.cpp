@@ -1,0 +1,110 @@
+#include "suite/ending/xdisplay.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace endingtest {
+
+XDisplay::XDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    // The server writes the number of the display it took to the descriptor it is given.
+    std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args{"Xvfb", "-displayfd",   fd,          "-screen",
+                                  "0",    "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) server_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c;
+    while (server_ > 0 && poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    connection_ = xcb_connect(name_.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_)) name_.clear();
+}
+
+XDisplay::~XDisplay() {
+    if (connection_) xcb_disconnect(connection_);
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+xcb_atom_t XDisplay::atom(const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+std::string XDisplay::title(xcb_window_t window) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 256),
+        nullptr);
+    std::string text;
+    if (r)
+        text.assign(static_cast<const char*>(xcb_get_property_value(r)),
+                    size_t(xcb_get_property_value_length(r)));
+    std::free(r);
+    return text;
+}
+
+xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text) {
+    if (!connection_) return 0;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
+    if (!tree) return 0;
+    xcb_window_t found = 0;
+    xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        std::string t = shown ? title(children[i]) : std::string();
+        if (shown && t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos)
+            found = children[i];
+    }
+    std::free(tree);
+    return found;
+}
+
+void XDisplay::Close(xcb_window_t window) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+} // namespace endingtest
