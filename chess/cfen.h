@@ -4,6 +4,8 @@
 //
 // The suite's full-move convention: FullMoves holds the number of the line's first move
 // minus 1 (the standard start at move 1 is written "... w KQkq - 0 0"); readers add 1 back.
+// A line without moves is written and read as the FEN standard counts: FullMoves is the
+// number of its next move.
 //
 // Malformed input (a board field without exactly eight ranks of eight squares, a bad
 // character, a bad side to move, castling, en passant or counter field, too many fields, a

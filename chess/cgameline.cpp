@@ -190,7 +190,8 @@ std::string cgameline::Get_FENString() {
         cfen fen(&Tracer());
         fen.Let_B64Board(board);
         fen.Let_ColorToMove(first_move_color_);
-        fen.Let_FullMoves(first_move_number_ - 1);
+        // Without a move the FEN standard's count is written: the reader takes it so.
+        fen.Let_FullMoves(first ? first_move_number_ - 1 : first_move_number_);
         fen.Let_CastlingFlags(flags);
         fen.Let_EPSquare(ep == "-" ? std::string() : ep);
         if (fen_) fen.Let_FiftyMoveClock(fen_->Get_FiftyMoveClock());
@@ -279,7 +280,11 @@ void cgameline::NewGame() {
             if (board_) board_->SetStartingPosition();
             if (game) game->Let_GameMode(pqxgmPlay);
         } else if (board_setup_ == 1) {
-            if (board_) board_->ClearBoard();
+            if (board_) {
+                board_->ClearBoard();
+                // The list's home cell shows the line's start: the empty board until play.
+                set_starting_board(BStatic::BoardArrayToImage(board_->Get_BoardArray()));
+            }
             if (game) game->Let_GameMode(pqxgmSetup);
         }
         draw_captured_men();

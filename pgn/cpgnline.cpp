@@ -18,6 +18,7 @@
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <span>
@@ -233,6 +234,7 @@ int32_t cpgnline::DoPass2() {
             int32_t result = 0;
             guard_step g(*this, answer, result);
             if (index_ == 1) {
+                fen_full_moves_ = -1;
                 start_board_ = kStartImage;
                 start_move_color_ = 1;
                 if (start_move_number_ == 0) start_move_number_ = 1;
@@ -287,6 +289,11 @@ int32_t cpgnline::DoPass2() {
                     break;
                 }
             }
+            // A position without moves takes the move number its FEN gives, as the FEN
+            // standard counts (the suite writes such a position so); the suite's own count,
+            // one less, holds only beside movetext, whose numbers come first.
+            if (index_ == 1 && last_move_chunk_ == 0 && fen_full_moves_ >= 0)
+                start_move_number_ = std::max(fen_full_moves_, int32_t{1});
             if (gameline_) gameline_->Let_Comment(line_comment_);
         },
         index_);
@@ -305,7 +312,8 @@ void cpgnline::p2_add_fen(const std::string& text) {
             start_board_ = fen->Get_B64Board();
             int32_t color = fen->Get_ColorToMove();
             start_move_color_ = color == 2 ? 2 : 1;
-            start_move_number_ = increment(fen->Get_FullMoves() < 0 ? 0 : fen->Get_FullMoves());
+            fen_full_moves_ = fen->Get_FullMoves() < 0 ? 0 : fen->Get_FullMoves();
+            start_move_number_ = increment(fen_full_moves_);
             start_castling_flags_ = fen->Get_CastlingFlags();
             start_ep_square_ = fen->Get_EPSquare();
             if (gameline_) gameline_->Let_FEN(fen);

@@ -142,6 +142,8 @@ private:
     bool linked_ = false;
     std::string start_board_;
     int32_t start_move_number_ = 0;
+    // The full-move field of the line's FEN tag; -1 without one.
+    int32_t fen_full_moves_ = -1;
     int32_t start_move_color_ = 0;
     std::string start_castling_flags_;
     std::string start_ep_square_;

@@ -43,10 +43,11 @@ TEST_F(Mended, TheStartsFenIsWrittenWhenAnyFieldDiffersFromTheStandardStart) {
         const char* EP;
         const char* Fen;
     } rows[] = {
-        {2, 1, "KQkq", "-", " b KQkq - 0 0"},
-        {1, 5, "KQkq", "-", " w KQkq - 0 4"},
-        {1, 1, "Kk", "-", " w Kk - 0 0"},
-        {1, 1, "KQkq", "e3", " w KQkq e3 0 0"},
+        // A start without moves carries its own move number, as the FEN standard counts.
+        {2, 1, "KQkq", "-", " b KQkq - 0 1"},
+        {1, 5, "KQkq", "-", " w KQkq - 0 5"},
+        {1, 1, "Kk", "-", " w Kk - 0 1"},
+        {1, 1, "KQkq", "e3", " w KQkq e3 0 1"},
     };
     for (auto& r : rows) {
         game->SetStartingPosition();

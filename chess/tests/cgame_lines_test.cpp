@@ -132,7 +132,7 @@ TEST_F(LinesTest, SetBoardImageStartsAClearedGameWhoseStartSurvivesASave) {
     EXPECT_EQ(game->Get_BoardImage(), image);
     EXPECT_EQ(Main()->Get_FirstMoveColor(), 2);
     EXPECT_EQ(Main()->Get_FirstMoveNumber(), 1);
-    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k2r/8/8/8/8/8/8/4K3 b k - 0 0\"]");
+    EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k2r/8/8/8/8/8/8/4K3 b k - 0 1\"]");
     std::string text;
     game->GetSaveBuffer(text, 0, 0, false, pqxpfImport);
     ASSERT_EQ(game->LoadPGNFromBuffer(text), lrSuccess) << pgn->Error;

@@ -18,6 +18,7 @@
 #include "programs/editor/frames/cwfgame.h"
 #include "ui/app.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -136,7 +137,12 @@ void fMain::DoCommand() {
         std::string file = BGenUtil::Trim(Globals::CommandFile);
         std::string move = kernel::vb::UCase(BGenUtil::Trim(Globals::CommandMove));
         Let_WindowMode(wmFiles);
-        if (!BGenUtil::FileExists(file)) {
+        // A file that is there but cannot be read is left to the load, which says why.
+        std::error_code ec;
+        const bool present =
+            BGenUtil::FileExists(file) || (std::filesystem::is_regular_file(file, ec) &&
+                                           std::filesystem::file_size(file, ec) > 0 && !ec);
+        if (!present) {
             message("File " + Globals::CommandFile + " does not exist.");
             frame::EndProgram();
             return;
@@ -148,6 +154,8 @@ void fMain::DoCommand() {
             list.SelectRow(0);
             list.SelectMemberRow(Globals::CommandGame);
             if (list.Get_SelectedMember() < 1) return false;
+            // As the Load button does: the member's frame names the game's source.
+            game_source_ = gsNone;
             list.kLoadButton_Click();
             ui::DoEvents();
             return true;

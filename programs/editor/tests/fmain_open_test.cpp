@@ -12,6 +12,7 @@
 #include "ui/testing.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace editor::test {
 namespace {
@@ -293,6 +294,19 @@ TEST_F(EditorWindow, TheCommandLinesMessagesNameTheFileAsGiven) {
     std::vector<std::string> m = TakeMessages();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[1], "File " + lib + " is not a recognized chess file.");
+}
+
+TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
+    if (geteuid() == 0) GTEST_SKIP() << "every file is readable to root";
+    std::string path = File("locked.pgn", kOneGame);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    Start();
+    Globals::CommandFile = path;
+    main->DoCommand();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m.back().find("Permission denied"), std::string::npos) << m.back();
 }
 
 } // namespace
