@@ -22,7 +22,7 @@ void Main(Windows& w) {
         location = 2;
         BMain::ShowSplash("PGN Scan Utility");
         location = 3;
-        BMain::InitTrace("diag");
+        BMain::InitTrace("gamesieve");
         location = 5;
         w.Pgn = std::make_unique<fPgn>();
         w.Pgn->Load();
