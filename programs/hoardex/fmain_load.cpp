@@ -23,6 +23,8 @@
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
+#include <algorithm>
+
 namespace hoardex {
 
 using editor::ReadBool;
@@ -109,9 +111,13 @@ void fMain::Form_Load() {
         kDivider.SetBackColor(0x00808000);
         kDivider.SetMousePointer(ui::vbSizeWE);
         kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
+        // At first start each divider leaves its frame's buttons in view.
         float def = 0.2f * ScaleWidth();
-        divider_[0] = ReadSingle("Dividers", "Book", def);
-        divider_[1] = ReadSingle("Dividers", "Game", def);
+        auto clear_of = [def](const ui::CommandButton& b) {
+            return std::max(def, 2 * b.Left() + b.Width());
+        };
+        divider_[0] = ReadSingle("Dividers", "Book", clear_of(kLoadButton[0]));
+        divider_[1] = ReadSingle("Dividers", "Game", clear_of(kCloseButton[1]));
 
         kBookTree.SetFontName(BGenUtil::IniRead("BookTree", "FontName", "Arial"));
         kBookTree.SetFontSize(ReadSingle("BookTree", "FontSize", 10));
