@@ -279,7 +279,11 @@ void cgameline::NewGame() {
             if (board_) board_->SetStartingPosition();
             if (game) game->Let_GameMode(pqxgmPlay);
         } else if (board_setup_ == 1) {
-            if (board_) board_->ClearBoard();
+            if (board_) {
+                board_->ClearBoard();
+                // The list's home cell shows the line's start: the empty board until play.
+                set_starting_board(BStatic::BoardArrayToImage(board_->Get_BoardArray()));
+            }
             if (game) game->Let_GameMode(pqxgmSetup);
         }
         draw_captured_men();

@@ -23,7 +23,7 @@ std::shared_ptr<drills::DrillDescriptor> MakeSetupDrill() {
                      "Setup",
                      "Format drill area",
                      "Setup",
-                     13000,
+                     20000,
                      DrillConstants::Configure::None,
                      false,
                      true};
@@ -41,7 +41,7 @@ std::shared_ptr<drills::DrillDescriptor> MakeBasicDrill(int n) {
                      "Basics - " + caption,
                      caption,
                      "Basic Drill",
-                     13100 + 100 * n,
+                     21000 + 100 * n,
                      DrillConstants::Configure::NoArgument};
     drills::WindowFactory window;
     switch (n) {
@@ -72,7 +72,7 @@ std::shared_ptr<drills::DrillDescriptor> MakeConfigurableDrill() {
     DrillConstants c{"cgngx", "gngx",
                      "gngx",  "Configurable Drill",
                      "",      "Configurable Drill",
-                     13900,   DrillConstants::Configure::Starting};
+                     21900,   DrillConstants::Configure::Starting};
     return std::make_shared<drills::cconfigdrill>(c, window_of<ftimed>(TimedKind::Configurable));
 }
 

@@ -238,10 +238,15 @@ void fgame::load_move_details() {
     std::shared_ptr<chess::CGame> game = kGame_->Get_Game();
     std::shared_ptr<chess::imovelist> list = game ? game->Get_MoveList() : nullptr;
     int32_t last = list ? list->LastGridRow() : 0;
-    for (int32_t row = 1; row <= last && !cancel_; ++row) {
+    // The walk ends at the first cell the list does not hold.
+    bool ended = false;
+    for (int32_t row = 1; row <= last && !cancel_ && !ended; ++row) {
         for (int32_t col = 1; col <= 2 && !cancel_; ++col) {
             chess::imovecell* cell = list->MoveCell(row, col);
-            if (!cell) break;
+            if (!cell) {
+                ended = true;
+                break;
+            }
             if (cell->CellType() != chess::ctMove) continue;
             std::shared_ptr<chess::CMoveDetail> detail = cell->MoveDetail();
             if (!detail) continue;

@@ -46,6 +46,7 @@ void IntroDrillWindow::Form_Resize() {
     frame::Traced(Name().c_str(), "Form_Resize", [&] {
         if (frame_minimised()) return;
         position_controls();
+        place_move_controls();
         place_panel(kCfgFrame);
         kCfgFrame.SetVisible(true);
     });
@@ -78,6 +79,13 @@ void fgnb1::ConfigureDrill() {
         item_games_ = {"gnb101", "gnb102", "gnb103", "gnb104", "gnb105", "gnb106", "gnb107"};
         kAdvanceButton.SetEnabled(true);
     });
+}
+
+void fgnb1::place_move_controls() {
+    kANText.SetVisible(false);
+    const ui::PictureBox& t = tc.kTable;
+    kANLabel.Move(t.Left() - kANLabel.Width() - margin_,
+                  t.Top() + (t.Height() - kANLabel.Height()) / 2);
 }
 
 void fgnb1::kAdvanceButton_Click() {

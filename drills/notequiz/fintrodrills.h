@@ -31,6 +31,8 @@ public:
 
 protected:
     void Form_Resize();
+    // Places the move text and the answer box once the table has its place.
+    virtual void place_move_controls() {}
     void load_panel();
     virtual void kAdvanceButton_Click() {}
     // Marks the drill done and ends it.
@@ -47,6 +49,8 @@ public:
 
 private:
     void kAdvanceButton_Click() override;
+    // Nothing is typed here: the move text stands alone beside the table.
+    void place_move_controls() override;
     std::vector<std::string> item_games_;
     int32_t item_number_ = 0;
 };

@@ -102,8 +102,26 @@ public:
             if (!key || (focus && focus != main)) return false;
         }
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut &&
-            !c->EffectivelyEnabled())
+            !c->EffectivelyEnabled()) {
+            // As on Windows, a press or release over a disabled control goes to the nearest
+            // container that takes input (a locked board's squares to the table around it).
+            Control* taker = nullptr;
+            for (Control* k = c->GetContainer(); k && !taker; k = k->GetContainer())
+                if (k->EffectivelyEnabled() && k != k->Parent()) taker = k;
+            if (taker && (e->type() == QEvent::MouseButtonPress ||
+                          e->type() == QEvent::MouseButtonRelease)) {
+                QWidget* takerMain = detail::WidgetOf(*taker);
+                detail::DispatchScope scope(taker);
+                auto* me = static_cast<QMouseEvent*>(e);
+                if (e->type() == QEvent::MouseButtonPress) {
+                    detail::RoutePress(*taker, takerMain, me);
+                } else {
+                    bool consumed = false;
+                    detail::RouteMouseRelease(*taker, takerMain, me, &consumed);
+                }
+            }
             return true;
+        }
         detail::DispatchScope scope(c);
         switch (e->type()) {
         case QEvent::MouseButtonPress:

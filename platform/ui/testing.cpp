@@ -29,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <optional>
 
@@ -145,6 +146,23 @@ void ClickAt(Control& c, float x, float y, int16_t button, int16_t shift) {
     QPointF p = pixelOf(x, y);
     mouse(c, QEvent::MouseButtonPress, button, shift, p);
     mouse(c, QEvent::MouseButtonRelease, button, shift, p);
+}
+
+void WindowClick(Control& c, int16_t button) {
+    QPointer<QWidget> w = target(c);
+    if (!w) return;
+    settle(w);
+    if (!w || !w->window()->windowHandle()) return;
+    QWindow* window = w->window()->windowHandle();
+    const QPoint global = w->mapToGlobal(w->rect().center());
+    const QPointF local = window->mapFromGlobal(global);
+    const Qt::MouseButton b = qtButton(button);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, local, local, QPointF(global), b,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(b) : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(window, &e);
+    }
 }
 
 void DblClick(Control& c) {

@@ -23,6 +23,10 @@ namespace ui::test {
 // A press and release of the left button in the middle of the control (or at x, y).
 void Click(Control& c);
 void ClickAt(Control& c, float x, float y, int16_t button = vbLeftButton, int16_t shift = 0);
+// A press and release in the middle of the control given to its window, which routes them as
+// it does a user's: the press to the widget under the pointer and on to the parents that
+// ignore it, the release to the widget the press was given to.
+void WindowClick(Control& c, int16_t button = vbLeftButton);
 void DblClick(Control& c);
 void DblClickAt(Control& c, float x, float y);
 

@@ -141,6 +141,8 @@ void fMain::DoCommand() {
             list.SelectRow(0);
             list.SelectMemberRow(Globals::CommandGame);
             if (list.Get_SelectedMember() < 1) return false;
+            // As the Load button does: the member's frame names the game's source.
+            game_source_ = gsNone;
             list.kLoadButton_Click();
             ui::DoEvents();
             return true;

@@ -18,6 +18,7 @@
 #include "ui/app.h"
 
 #include <string>
+#include <sys/stat.h>
 
 namespace editor {
 
@@ -31,6 +32,9 @@ std::string CommandLineFile(const std::string& title) {
     // The name as it was given: blanks may be part of it.
     const std::string& file = Globals::CommandFile;
     if (BGenUtil::FileExists(file)) return file;
+    // A file that is there but cannot be read is left to the load, which says why.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) return file;
     ProgramMessage(title,
                    "File " + file + (frame::IsEmptyFile(file) ? " is empty." : " does not exist."),
                    kernel::vbOKOnly, 0);

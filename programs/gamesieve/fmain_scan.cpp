@@ -6,10 +6,10 @@
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"
 #include "programs/diagram/window/fdiagram.h"
-#include "programs/editor/dialogs/fselfiles.h"
 #include "programs/gamesieve/ffilter.h"
 #include "programs/gamesieve/fmain.h"
 #include "programs/gamesieve/fpgn.h"
+#include "programs/gamesieve/fselect.h"
 #include "ui/app.h"
 
 #include <cmath>
@@ -20,8 +20,7 @@ void fMain::select_input_files() {
     kFileList.Clear();
     std::string start = BGenUtil::IniReadPath("Paths", "PGNPath", Globals::AppFolder);
     if (!BGenUtil::FolderExists(start)) start = Globals::AppFolder;
-    editor::fselfiles window;
-    window.Let_Title("Select files to scan");
+    fselect window;
     window.Let_Path(start);
     window.Show(ui::vbModal);
     selection_cancelled_ = window.Get_Cancelled();

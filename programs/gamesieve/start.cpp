@@ -21,7 +21,7 @@ void Main(Windows& w) {
         location = 2;
         BMain::ShowSplash("PGN Scan Utility");
         location = 3;
-        BMain::InitTrace("diag");
+        BMain::InitTrace("gamesieve");
         location = 5;
         diagram::LoadProgramChessFont();
         w.Pgn = std::make_unique<fPgn>();

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace hoardex {
 
 std::time_t FileModified(const std::string& path) {
@@ -20,7 +22,7 @@ std::string covbini::MakeNodeKey(int32_t index) {
     return "B" + digits.substr(digits.size() - 7);
 }
 
-void covbini::LoadBookList(const std::string& folder) {
+void covbini::LoadBookList(const std::string& folder, const std::vector<std::string>& order) {
     // The folder as the suite's file list shows it: no hidden files, in name order.
     ui::Form lister("fovbini");
     ui::FileListBox files(lister, "kBookList");
@@ -38,11 +40,37 @@ void covbini::LoadBookList(const std::string& folder) {
             e.FullName = full;
             e.FileDateTime = FileModified(full);
             e.Title = book.Get_BookTitle();
-            e.NodeKey = MakeNodeKey(int32_t(entries_.size()));
             entries_.push_back(std::move(e));
         }
         book.FreeObjects();
     }
+    // A stable sort keeps the name order among the books the given order leaves out.
+    auto rank = [&order](const Entry& e) {
+        return size_t(std::find(order.begin(), order.end(), e.FileName) - order.begin());
+    };
+    std::stable_sort(entries_.begin() + 1, entries_.end(),
+                     [&rank](const Entry& a, const Entry& b) { return rank(a) < rank(b); });
+    renumber();
+}
+
+void covbini::MoveBook(int32_t from, int32_t to) {
+    if (!valid_index(from) || !valid_index(to) || from == to) return;
+    Entry moved = std::move(entries_[size_t(from)]);
+    entries_.erase(entries_.begin() + from);
+    entries_.insert(entries_.begin() + to, std::move(moved));
+    renumber();
+}
+
+std::vector<std::string> covbini::FileNames() const {
+    std::vector<std::string> names;
+    for (size_t i = 1; i < entries_.size(); ++i)
+        names.push_back(entries_[i].FileName);
+    return names;
+}
+
+void covbini::renumber() {
+    for (size_t i = 1; i < entries_.size(); ++i)
+        entries_[i].NodeKey = MakeNodeKey(int32_t(i));
 }
 
 int32_t covbini::Get_NodeKeyIndex(const std::string& key) const {

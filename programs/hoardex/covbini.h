@@ -1,5 +1,7 @@
 // The library's list of its books: one entry per file of the book folder that opens as an
-// ovb book, in file-name order, each with its node key "B" and seven digits.
+// ovb book, each with its node key "B" and seven digits (its place in the list). The books
+// of a given order of file names come first, in that order, the others after them in
+// file-name order.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,11 @@ namespace hoardex {
 class covbini {
 public:
     // Rebuilds the whole list from the folder.
-    void LoadBookList(const std::string& folder);
+    void LoadBookList(const std::string& folder, const std::vector<std::string>& order = {});
+    // Moves entry from to the place to; every entry keeps the node key of its place.
+    void MoveBook(int32_t from, int32_t to);
+    // The file names in list order.
+    std::vector<std::string> FileNames() const;
     int32_t Get_Books() const { return int32_t(entries_.size()) - 1; }
     // The entry of a node key (blanks and case ignored); 0 when none.
     int32_t Get_NodeKeyIndex(const std::string& key) const;
@@ -48,6 +54,7 @@ private:
         bool BookOpen = false;
     };
     bool valid_index(int32_t index) const { return index >= 1 && index <= Get_Books(); }
+    void renumber();
     std::vector<Entry> entries_ = std::vector<Entry>(1);
 };
 

@@ -43,6 +43,25 @@ std::time_t date_value(const std::string& text) {
     return t == std::time_t(-1) ? 0 : t;
 }
 
+// The book order is kept as its file names, one after another, each ended by "|".
+constexpr const char* kOrderSection = "BookOrder";
+constexpr const char* kOrderKey = "Files";
+
+std::vector<std::string> stored_order() {
+    std::vector<std::string> names;
+    std::string text = BGenUtil::IniRead(kOrderSection, kOrderKey, "");
+    for (size_t at = 0, bar; (bar = text.find('|', at)) != std::string::npos; at = bar + 1)
+        names.push_back(text.substr(at, bar - at));
+    return names;
+}
+
+void store_order(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names)
+        text += n + "|";
+    BGenUtil::IniWrite(kOrderSection, kOrderKey, text);
+}
+
 } // namespace
 
 covbtree::covbtree() = default;
@@ -78,7 +97,7 @@ void covbtree::Initialize(fMain& window, cwfovb1& frame) {
 void covbtree::Let_OVBPath(const std::string& folder) {
     frame::Traced(kObject, "Let_OVBPath", [&] {
         ovb_path_ = folder;
-        books_.LoadBookList(folder);
+        books_.LoadBookList(folder, stored_order());
         load_ovb_books();
     });
 }
@@ -101,6 +120,21 @@ void covbtree::load_ovb_books() {
         if (!BGenUtil::FileExists(books_.Get_FullName(i))) continue;
         window_->kBookTree.Nodes().Add(books_.Get_NodeKey(i), books_.Get_Title(i));
     }
+}
+
+void covbtree::move_book(int32_t step) {
+    frame::Traced(kObject, "move_book", [&] {
+        int32_t from = books_.Get_NodeKeyIndex(book_part(clicked_key_)), to = from + step;
+        if (from < 1 || to < 1 || to > books_.Get_Books()) return;
+        books_.MoveBook(from, to);
+        store_order(books_.FileNames());
+        // The tree is built again; the books that were open open again.
+        load_ovb_books();
+        grid_key_.clear();
+        for (int32_t i = 1; i <= books_.Get_Books(); ++i)
+            if (books_.Get_BookOpen(i)) book_open(i);
+        select_node(books_.Get_NodeKey(to));
+    });
 }
 
 void covbtree::kBookTree_NodeClick(ui::Node& node) {
@@ -203,11 +237,14 @@ void covbtree::kBookTree_MouseUp(int16_t button, int16_t, float x, float y) {
         ui::Nodes& nodes = window_->kBookTree.Nodes();
         if (!nodes.Exists(clicked_key_)) return;
         switch (key_type(clicked_key_)) {
-        case 1:
-            // Its items "Move up" and "Move Down" are hidden: they would move nothing.
+        case 1: {
+            int32_t i = books_.Get_NodeKeyIndex(clicked_key_);
+            window_->popBU.SetEnabled(i > 1);
+            window_->popBD.SetEnabled(i < books_.Get_Books());
             window_->PopupMenu(window_->popB);
             skip_click_ = true;
             break;
+        }
         case 2:
             window_->PopupMenu(window_->popC);
             skip_click_ = true;

@@ -45,6 +45,8 @@ public:
     void kBookTree_NodeClick(ui::Node& node);
     void kBookTree_Click();
     void kBookTree_MouseUp(int16_t button, int16_t shift, float x, float y);
+    void popBU_Click() { move_book(-1); }
+    void popBD_Click() { move_book(1); }
     void popBF_Click();
     void popCF_Click();
     std::string Get_Module() const { return "covbtree"; }
@@ -56,6 +58,8 @@ public:
 
 private:
     void load_ovb_books();
+    // Moves the clicked book one place up (-1) or down (1) in the tree and keeps the order.
+    void move_book(int32_t step);
     void no_chapter_listed();
     int32_t book_open(int32_t index);
     void book_close(int32_t index);

@@ -70,6 +70,7 @@ public:
     void ResizeTable() override;
     void Redraw() override;
     controls::pgncontrol& OptionsControl() override { return kPgn; }
+    int32_t OptionsHelpContext() override { return 2; }
     editor::fOptions* Get_OptionsDialog() { return options_.get(); }
     void PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
                          int32_t number, const std::string& text) override;

@@ -105,9 +105,6 @@ void fMain::design_menus() {
                    Item{popOVGL2, "-"},
                    Item{popOVGF, "Change font ..."}})
         i.M.SetCaption(i.Caption);
-    // "Move up" and "Move Down" would move no book: they are not offered.
-    for (ui::Menu* m : {&popBU, &popBD, &popBL1})
-        m->SetVisible(false);
     for (ui::Menu* pop : {&popB, &popC, &popOVG})
         pop->SetVisible(false);
 }
@@ -174,6 +171,8 @@ void fMain::wire_menus() {
     mnuHG.OnClick = [] { frame::HelpObject().ShowGamelibContents(); };
     mnuHA.OnClick = [this] { mnuHA_Click(); };
     mnuHB.OnClick = [this] { wf_book_->mnuHB_Click(); };
+    popBU.OnClick = [this] { wf_book_->Get_OVBTree().popBU_Click(); };
+    popBD.OnClick = [this] { wf_book_->Get_OVBTree().popBD_Click(); };
     popBF.OnClick = [this] { wf_book_->Get_OVBTree().popBF_Click(); };
     popCF.OnClick = [this] { wf_book_->Get_OVBTree().popCF_Click(); };
     popOVGSA.OnClick = [this] {

@@ -93,11 +93,13 @@ void fMain::Form_Load() {
         kDivider.SetBackColor(0x00808000);
         kDivider.SetMousePointer(ui::vbSizeWE);
         kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
-        // A fifth of the window, but wide enough for the book panel's "Load Game" button.
-        const ui::CommandButton& load = kLoadButton[0];
-        float def = std::max(0.2f * ScaleWidth(), load.Left() + load.Width() + 120);
-        divider_[0] = ReadSingle("Dividers", "Book", def);
-        divider_[1] = ReadSingle("Dividers", "Game", def);
+        // At first start each divider leaves its frame's buttons in view.
+        float def = 0.2f * ScaleWidth();
+        auto clear_of = [def](const ui::CommandButton& b) {
+            return std::max(def, 2 * b.Left() + b.Width());
+        };
+        divider_[0] = ReadSingle("Dividers", "Book", clear_of(kLoadButton[0]));
+        divider_[1] = ReadSingle("Dividers", "Game", clear_of(kCloseButton[1]));
 
         kBookTree.SetFontName(BGenUtil::IniRead("BookTree", "FontName", "Arial"));
         kBookTree.SetFontSize(ReadSingle("BookTree", "FontSize", 10));

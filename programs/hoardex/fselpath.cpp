@@ -104,6 +104,8 @@ void fselpath::SelectPath(const std::string& folder) {
         kDirList.SetPath(path_name_);
         kFileList.SetPattern("*.*");
         kFileList.SetPath(path_name_);
+        // The list's own folder raises no change: its books are listed here as well.
+        files_to_books();
         frame::HonourAlwaysOnTop(*this);
         Show(ui::vbModal);
         if (Loaded()) Unload();

@@ -17,11 +17,11 @@ using BoardAndPopups = ViewHost;
 
 const std::string kStart = "RNBQKBNRPPPPPPPP" + std::string(32, ' ') + "pppppppprnbqkbnr";
 
-// Opens the board popup with a right click on a square and chooses the item.
+// Opens the board popup with a right click on a square, routed by the window as a user's
+// is, and chooses the item.
 void board_menu(ui::Label& square, ui::Menu& item) {
     ui::test::QueuePopupChoice(&item);
-    ui::test::MouseDown(square, ui::vbRightButton, 0, 60, 60);
-    ui::test::MouseUp(square, ui::vbRightButton, 0, 60, 60);
+    ui::test::WindowClick(square, ui::vbRightButton);
     ui::DoEvents();
 }
 

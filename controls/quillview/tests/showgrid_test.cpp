@@ -169,6 +169,28 @@ TEST_F(ShowGrid, ALineWithoutVariationsShowsItsRowsOneForOne) {
     EXPECT_EQ(view->kMoveGrid.TopRow(), 1);
 }
 
+// A set-up position without moves numbers its row by the move its FEN gives, as the FEN
+// standard counts; movetext keeps the suite's own count.
+TEST_F(ShowGrid, APositionWithoutMovesShowsTheNumberOfItsNextMove) {
+    struct Case {
+        const char* Fen;
+        Rows Grid;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", {"[Home]|White|Black", "1.|*|"}},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12", {"[Home]|White|Black", "12.|*|"}},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 0", {"[Home]|White|Black", "1.|*|"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(
+            Load(std::string("[Event \"P\"]\n[SetUp \"1\"]\n[FEN \"") + c.Fen + "\"]\n\n*\n"))
+            << c.Fen;
+        EXPECT_EQ(Grid(), c.Grid) << c.Fen;
+    }
+    ASSERT_TRUE(Load(
+        "[Event \"P\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *\n"));
+    EXPECT_EQ(Grid(), (Rows{"[Home]|White|Black", "1.|e3|*"}));
+}
+
 // 1,000 moves with 200 variations: a load and a walk through the whole line in well under
 // what a user would call a pause.
 TEST_F(ShowGrid, ALongGameOpensAndScrollsWithoutAPause) {

@@ -20,8 +20,16 @@ TEST_F(NotequizIntro, MoveRepresentationStepsThroughTheSevenBasicMoves) {
     auto& w = open<fgnb1>(1);
     EXPECT_EQ(w.Caption(), "Move Representation");
     ASSERT_TRUE(w.kAdvanceButton.Enabled());
+    // Nothing is typed in this drill: no answer box, before Begin or after.
+    EXPECT_FALSE(w.kANText.Visible());
+    EXPECT_FALSE(w.kANLabel.Visible());
     ui::test::Click(w.kAdvanceButton);
     EXPECT_EQ(w.kAdvanceButton.Caption(), "Advance");
+    EXPECT_FALSE(w.kANText.Visible());
+    EXPECT_TRUE(w.kANLabel.Visible());
+    const ui::PictureBox& table = w.tc.kTable;
+    EXPECT_LT(w.kANLabel.Left() + w.kANLabel.Width(), table.Left());
+    EXPECT_NEAR(w.kANLabel.Top() + w.kANLabel.Height() / 2, table.Top() + table.Height() / 2, 20);
     EXPECT_EQ(w.counts.kItem.Caption(), "1");
     EXPECT_EQ(w.kANLabel.Caption(), "e4");
     EXPECT_NE(w.kPromptLabel.Caption().find("e4"), std::string::npos);

@@ -3,6 +3,7 @@
 #include "drills/framework/fintro.h"
 #include "drills/framework/standardframe.h"
 #include "drills/notequiz/bmain.h"
+#include "drills/notequiz/cgndrill.h"
 #include "drills/notequiz/fgame.h"
 #include "frame/endprogram.h"
 #include "frame/fsplash.h"
@@ -112,6 +113,13 @@ TEST(NotequizStartup, AMissingDrillBookStopsTheStartWithAMessage) {
     EXPECT_EQ(notequiz::GameSource(), nullptr);
     frame::EndProgram = [] { ui::End(); };
     std::remove((bin + "/notequiz.ini").c_str());
+}
+
+TEST(NotequizDrills, EachDrillOpensItsHelpTopic) {
+    EXPECT_EQ(notequiz::MakeSetupDrill()->HelpContext(), 20000);
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(notequiz::MakeBasicDrill(n)->HelpContext(), 21000 + 100 * n) << n;
+    EXPECT_EQ(notequiz::MakeConfigurableDrill()->HelpContext(), 21900);
 }
 
 } // namespace

@@ -148,9 +148,10 @@ void fextract::kExtractButton_Click() {
         return;
     }
     if (kFileList.ListCount() > 0 &&
-        kernel::MsgBox(std::string("WARNING - The output file path you specified") +
-                           " is not empty, and existing files" + " may be overwritten." +
-                           "\r\n\r\n" + "Continue anyway?",
+        kernel::MsgBox(std::string("WARNING - The output file path you specified is not empty.") +
+                           " No file in it is overwritten: a game whose 'White vs Black' name" +
+                           " is taken gets a number added to it, and a game whose sequential" +
+                           " number is taken is not saved." + "\r\n\r\n" + "Continue anyway?",
                        kernel::vbYesNo + kernel::vbCritical, "Extract") != kernel::vbYes)
         return;
     kProgressLabel.SetVisible(true);
@@ -191,7 +192,9 @@ std::string fextract::file_name(int32_t game) {
     // A name of dots alone would name the folder or its parent.
     if (pairing.find_first_not_of('.') == std::string::npos) pairing = "vs";
     std::string name = pairing + ".pgn";
-    for (int32_t n = 1; BGenUtil::FileExists(BGenUtil::PathJoin(output_, name)); ++n)
+    // Any file of the name counts, an empty or unreadable one too: none is replaced.
+    std::error_code ec;
+    for (int32_t n = 1; std::filesystem::exists(BGenUtil::PathJoin(output_, name), ec); ++n)
         name = pairing + "_ " + std::to_string(n) + ".pgn";
     return name;
 }

@@ -133,7 +133,9 @@ void fOptions::wire() {
     kHighlightColorButton.OnClick = [this] { choose_color("Highlight Color", 3); };
     kDoneButton.OnClick = [this] { Unload(); };
     kSaveSettingsButton.OnClick = [this] { save_options(); };
-    kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(200100); };
+    kHelpButton.OnClick = [this] {
+        frame::HelpObject().ShowAppContext(host_ ? host_->OptionsHelpContext() : 200100);
+    };
 }
 
 void fOptions::ShowOptions(ioptionshost& host) {
@@ -312,14 +314,12 @@ void fOptions::save_options() {
     BGenUtil::IniWrite("Colors", "Board", pad.Get_BoardColor());
     BGenUtil::IniWrite("Colors", "Labels", pad.Get_LabelColor());
     BGenUtil::IniWrite("Colors", "Highlight", pad.Get_HighlightColor());
+    BGenUtil::IniWrite("Options", "ShowCaptured", pad.Get_Captured()->Get_Visible() ? "1" : "0");
     BGenUtil::IniWrite("Options", "CommentStyle", pad.Get_Comments()->Get_Style());
     if (box) {
-        BGenUtil::IniWrite("Options", "ShowCaptured",
-                           pad.Get_Captured()->Get_Visible() ? "1" : "0");
         BGenUtil::IniWrite("Options", "NewArrowKeys", false);
         return;
     }
-    BGenUtil::IniWrite("Options", "ShowCaptured", pad.Get_Captured()->Get_Visible());
     BGenUtil::IniWrite("Options", "ManualVariations", pad.Get_ManualVariations());
 }
 

@@ -31,6 +31,8 @@ public:
     virtual controls::pgncontrol& OptionsControl() = 0;
     // The editor control's box of men; the viewer control has none.
     virtual table::CTblBox* OptionsChessbox() { return nullptr; }
+    // The help context the dialog's Help button opens.
+    virtual int32_t OptionsHelpContext() { return 200100; }
     // Places the control at the size its table asks for, then lays the window out again.
     virtual void ResizeTable() = 0;
     virtual void Redraw() = 0;

@@ -13,7 +13,10 @@
 
 namespace editor {
 
-fselfiles::fselfiles() : ui::Form("fselfiles") {
+fselfiles::fselfiles() : fselfiles("fselfiles", true) {}
+
+fselfiles::fselfiles(const std::string& name, bool honourOnTop)
+    : ui::Form(name), honour_on_top_(honourOnTop) {
     SetMinButton(false);
     SetDesignSize(6375, 4605);
     kDrive.Move(0, 0, 2000, 315);
@@ -89,11 +92,11 @@ void fselfiles::Let_Path(const std::string& folder) {
 }
 
 void fselfiles::Form_Load() {
-    frame::HonourAlwaysOnTop(*this);
+    if (honour_on_top_) frame::HonourAlwaysOnTop(*this);
     margin_ = 3 * Globals::TwipsPerPixelX;
     int16_t state = ui::vbNormal;
     float w = -1;
-    if (!BGenUtil::IniRead("WindowStates", "fselfiles", "").empty())
+    if (!BGenUtil::IniRead("WindowStates", Name(), "").empty())
         BGenUtil::RestoreWindowState(*this, state, left_, top_, w, height_);
     if (w > 0) {
         width_ = w;

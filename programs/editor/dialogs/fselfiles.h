@@ -28,7 +28,7 @@ public:
     // The i-th chosen name (1 ...), without folder; "" at 0.
     const std::string& Get_File(int32_t i) const { return files_[size_t(i)]; }
     bool Get_Cancelled() const { return cancelled_; }
-    std::string Get_Module() const { return "fselect"; }
+    std::string Get_Module() const { return Name(); }
 
     ui::DriveListBox kDrive{*this, "kDrive"};
     ui::DirListBox kDirList{*this, "kDirList"};
@@ -40,6 +40,11 @@ public:
     ui::CommandButton kContinueButton{*this, "kContinueButton"};
     ui::CommandButton kCancelButton{*this, "kCancelButton"};
 
+protected:
+    // A copy under its own name (its key under [WindowStates]), which may leave the
+    // always-on-top option alone.
+    fselfiles(const std::string& name, bool honourOnTop);
+
 private:
     void Form_Load();
     void Form_Resize();
@@ -50,6 +55,7 @@ private:
 
     std::string title_, path_;
     std::vector<std::string> files_{""};
+    bool honour_on_top_ = true;
     bool cancelled_ = true, dragging_ = false, moving_ = false;
     float fraction_ = 0.4f, margin_ = 45;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -238,6 +238,8 @@ TEST_F(Book, TheCommandLineOpensAChapterAndAGame) {
     main->DoCommand();
     EXPECT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_EQ(game().Get_TagValue("Title"), "Spanish");
+    EXPECT_EQ(main->Get_GameSource(), gsBook);
+    EXPECT_EQ(main->Caption().rfind("Book: ", 0), 0u) << main->Caption();
 }
 
 TEST_F(Book, PictureOfTheBookFrameWithAChapterOpen) {

@@ -4,6 +4,7 @@
 
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
+#include "common/globals.h"
 #include "common/tests/file_size_limit.h"
 #include "grid/flexgrid.h"
 #include "library/cgamefile.h"
@@ -58,6 +59,16 @@ TEST_F(Database, ASeveralGameFileIsListedByItsTags) {
     EXPECT_FALSE(main->kLoadButton[3].Enabled());
     EXPECT_TRUE(main->kGrid[3].Visible());
     EXPECT_FALSE(main->mnuB.Visible());
+}
+
+TEST_F(Database, AGameOpenedFromTheCommandLineKeepsTheDatabasesCaption) {
+    Start();
+    Globals::CommandFile = path;
+    Globals::CommandGame = 2;
+    main->DoCommand();
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(main->Get_GameSource(), gsDatabase);
+    EXPECT_EQ(main->Caption(), "Database: three.pgn");
 }
 
 TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {

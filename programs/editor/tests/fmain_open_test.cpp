@@ -12,6 +12,7 @@
 #include "ui/testing.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace editor::test {
 namespace {
@@ -298,6 +299,19 @@ TEST_F(EditorWindow, TheCommandLinesMessagesNameTheFileAsGiven) {
     main->DoCommand();
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"File " + Globals::CommandFile + " is empty."});
+}
+
+TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
+    if (geteuid() == 0) GTEST_SKIP() << "every file is readable to root";
+    std::string path = File("locked.pgn", kOneGame);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    Start();
+    Globals::CommandFile = path;
+    main->DoCommand();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m.back().find("Permission denied"), std::string::npos) << m.back();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Saving, new games and closing the main window.
 #include "programs/editor/tests/editor_fixture.h"
 
+#include "chess/bstatic.h"
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
@@ -162,6 +163,12 @@ TEST_F(EditorWindow, ASetUpGameCanBeCancelledBackToWhereItStarted) {
     EXPECT_EQ(main->Get_WindowMode(), wmNew);
     EXPECT_EQ(main->Get_GameSource(), gsNewBookGame);
     EXPECT_TRUE(main->kLeftFrame[1].Visible());
+    // A manual setup starts from an empty board, on the board shown too.
+    EXPECT_EQ(main->kPgn.Get_Game()->Get_BoardImage(), std::string(64, ' '));
+    auto shown = [&](const char* square) {
+        return main->kPgn.kSquareLabel[int16_t(chess::BStatic::ANSquareIndex(square))].Caption();
+    };
+    EXPECT_EQ(shown("e1"), shown("e4"));
     ui::test::Click(main->kCancelButton[1]);
     EXPECT_EQ(main->Get_WindowMode(), wmBook);
     EXPECT_FALSE(main->Get_Changed());

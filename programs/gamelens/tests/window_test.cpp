@@ -306,9 +306,12 @@ TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ(boards[0]->Caption(), "After 2.Nf3");
     diagramtest::ExpectMenInChessFont(static_cast<diagram::fDiagram&>(*boards[0]));
-    // Each request opens a board of its own.
-    controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
-    EXPECT_EQ(OpenForms("fDiagram").size(), 2u);
+    // Each request opens a board of its own, a right click on a square of the board too.
+    ui::test::QueuePopupChoice(&main->kPgn.popM1P);
+    ui::test::WindowClick(main->kPgn.kSquareLabel[20], ui::vbRightButton);
+    ui::DoEvents();
+    ASSERT_EQ(OpenForms("fDiagram").size(), 2u);
+    EXPECT_EQ(OpenForms("fDiagram")[1]->Caption(), "After 2.Nf3");
 }
 
 TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
@@ -327,7 +330,7 @@ TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
     EXPECT_TRUE(main->kPgn.Get_ManualVariations());
     ui::test::Click(options.kSaveSettingsButton);
     EXPECT_EQ(Setting("Options", "ManualVariations"), "True");
-    EXPECT_EQ(Setting("Options", "ShowCaptured"), "True");
+    EXPECT_EQ(Setting("Options", "ShowCaptured"), "1");
     EXPECT_EQ(Setting("ManSizes", "Box"), "");
     ui::test::Click(options.kDoneButton);
 }

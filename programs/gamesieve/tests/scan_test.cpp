@@ -11,6 +11,7 @@
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
+#include "kernel/profile.h"
 #include "library/covb1.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
@@ -48,7 +49,8 @@ void write(const std::string& path, const std::string& text) {
 class GamesieveScan : public frametest::StartupFixture {
 protected:
     GamesieveScan()
-        : StartupFixture({"gamesieve.ini", "global.ini", "crashlog.txt", "gamesieve.rpt"}) {}
+        : StartupFixture({"gamesieve.ini", "global.ini", "crashlog.txt", "gamesieve.rpt",
+                          "gamesieve_1.trc"}) {}
 
     void SetUp() override {
         StartupFixture::SetUp();
@@ -82,7 +84,7 @@ protected:
     // File, Select ...: the chosen names, picked in the selection window's list.
     void select(const std::vector<std::string>& names) {
         BGenUtil::IniWrite("Paths", "PGNPath", dir.Path());
-        WhenShown("fselfiles", [names](ui::Form& form) {
+        WhenShown("fselect", [names](ui::Form& form) {
             auto& f = static_cast<editor::fselfiles&>(form);
             bool first = true;
             for (const std::string& name : names)
@@ -158,13 +160,26 @@ TEST_F(GamesieveScan, StartsWithAnEmptyWindow) {
     EXPECT_FALSE(w.Pgn->Visible());
     // A first start: 60 % of the screen, centred.
     EXPECT_NEAR(m.Width(), 0.6f * ui::Screen().Width(), 30);
-    // A cancelled selection leaves Begin Scan off.
-    WhenShown("fselfiles", [](ui::Form& form) {
-        ui::test::Click(static_cast<editor::fselfiles&>(form).kCancelButton);
+    // A cancelled selection leaves Begin Scan off; the picker closed by its close box keeps
+    // its place under its own name.
+    std::string caption;
+    WhenShown("fselect", [&caption](ui::Form& form) {
+        caption = form.Caption();
+        form.Unload();
     });
     ui::test::ChooseMenu(m.mnuFS);
+    EXPECT_EQ(caption, "Select Files to Scan");
     EXPECT_EQ(m.kFileList.ListCount(), 0);
     EXPECT_FALSE(m.kBeginScanButton.Enabled());
+    EXPECT_FALSE(BGenUtil::IniRead("WindowStates", "fselect", "").empty());
+    EXPECT_EQ(BGenUtil::IniRead("WindowStates", "fselfiles", ""), "");
+}
+
+TEST_F(GamesieveScan, TracesUnderItsOwnName) {
+    kernel::WritePrivateProfileString("Debug", "Trace", "1",
+                                      kernel::ProgramFolder() + "/gamesieve.ini");
+    start().Unload();
+    EXPECT_TRUE(fs::exists(kernel::ProgramFolder() + "/gamesieve_1.trc"));
 }
 
 // Illegal games of every file kind, listed with their error texts; the summary; the

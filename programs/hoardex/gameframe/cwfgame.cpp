@@ -179,6 +179,8 @@ void cwfgame::Let_Visible(bool visible) {
         quillview::quillview& viewer = host_->HostViewer();
         host_->HostGameFrame().SetVisible(visible);
         viewer.SetVisible(visible);
+        // The library's book frame takes the title's place: the label would cover its caption.
+        if (variant_ == Variant::Library) host_->HostGameTitle().SetVisible(visible);
         table::CTblGrid* grid = viewer.Get_MoveList();
         if (visible) {
             host_->HostBoardMenu().SetVisible(true);

@@ -24,6 +24,8 @@ TEST_F(LibraryWindow, TheTreeListsTheBooksOfTheFolderAndOpensAndClosesThem) {
     EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings"}));
     EXPECT_TRUE(main->kLoadFrame.Visible());
     EXPECT_FALSE(main->kBookFrame.Visible());
+    // The first start's divider leaves the frame's buttons in view.
+    EXPECT_LE(main->kLoadButton[0].Left() + main->kLoadButton[0].Width(), main->kDivider.Left());
 
     ClickNode("Openings");
     EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings", "  Open games", "  Closed games"}));
@@ -67,6 +69,7 @@ TEST_F(LibraryWindow, AGameOpensInTheViewerAndItsMovesAreWalked) {
     EXPECT_FALSE(main->kCancelButton[1].Visible());
     EXPECT_TRUE(main->kCloseButton[1].Enabled());
     EXPECT_EQ(main->kGameTitle.Caption(), "Italian");
+    EXPECT_TRUE(main->kGameTitle.Visible());
     EXPECT_EQ(main->Caption(), "Openings");
     EXPECT_TRUE(game().Get_Locked());
     EXPECT_TRUE(main->mnuB.Visible());
@@ -87,6 +90,10 @@ TEST_F(LibraryWindow, AGameOpensInTheViewerAndItsMovesAreWalked) {
     EXPECT_EQ(main->Get_LastWBMove(), "W2");
     EXPECT_EQ(main->kGameList.Row(), 2);
     EXPECT_TRUE(main->kBookFrame.Visible());
+    // The game's title label, above the list's caption now, is gone with the game.
+    EXPECT_EQ(main->kBookTitle.Caption(), "Games for 'Open games'");
+    EXPECT_FALSE(main->kGameTitle.Visible());
+    EXPECT_EQ(main->kLeftFrame[0].Height(), main->ScaleHeight());
     EXPECT_FALSE(main->mnuB.Visible());
     EXPECT_FALSE(main->mnuOG.Enabled());
 

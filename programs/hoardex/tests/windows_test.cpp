@@ -126,9 +126,11 @@ TEST_F(LibraryWindows, EachWorkBoardRequestOpensAWorkBoardOnThePosition) {
         return n;
     };
     int before = boards();
-    // The board's pop-up, "Work board", twice.
-    for (int i = 0; i < 2; ++i)
-        ui::test::ChooseMenu(main->kPgn.popM1P, &main->kPgn.popM1);
+    // The board's pop-up, "Work board", twice: once as a menu, once from a right click on a
+    // square of the locked game's board.
+    ui::test::ChooseMenu(main->kPgn.popM1P, &main->kPgn.popM1);
+    ui::test::QueuePopupChoice(&main->kPgn.popM1P);
+    ui::test::WindowClick(main->kPgn.kSquareLabel[36], ui::vbRightButton);
     ui::DoEvents();
     EXPECT_EQ(boards(), before + 2);
     for (ui::Form* f : ui::Forms())
@@ -154,16 +156,33 @@ TEST_F(LibraryWindows, TheFolderDialogListsTheTitlesAndChangesTheFolder) {
     ui::test::Click(main->kPathButton);
     EXPECT_EQ(main->kPathLabel.Caption(), books.string());
 
+    auto listed = [](ui::Form& f) {
+        Rows titles;
+        auto& list = dynamic_cast<ui::ListBox&>(*f.FindControl("kBookList"));
+        for (int32_t i = 0; i < list.ListCount(); ++i)
+            titles.push_back(list.List(i));
+        return titles;
+    };
+    // Opened on the folder the program runs in, it lists that folder's books at once.
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(books);
+    Rows first;
+    when_shown("fselpath", [&first, listed](ui::Form& f) {
+        first = listed(f);
+        ui::test::Click(*f.FindControl("kCancelButton"));
+    });
+    ui::test::Click(main->kPathButton);
+    std::filesystem::current_path(was);
+    EXPECT_EQ(first, (Rows{"Openings", "Endings"}));
+
     Rows titles;
     std::string more = (dir / "More").string();
-    when_shown("fselpath", [&titles, more](ui::Form& form) {
+    when_shown("fselpath", [&titles, more, listed](ui::Form& form) {
         ui::Form* f = &form;
         auto& folders = dynamic_cast<ui::DirListBox&>(*f->FindControl("kDirList"));
         folders.SetPath(more);
         ui::DoEvents();
-        auto& list = dynamic_cast<ui::ListBox&>(*f->FindControl("kBookList"));
-        for (int32_t i = 0; i < list.ListCount(); ++i)
-            titles.push_back(list.List(i));
+        titles = listed(*f);
         ui::test::Click(*f->FindControl("kSelectButton"));
     });
     ui::test::ChooseMenu(main->mnuFC);
@@ -212,18 +231,43 @@ TEST_F(LibraryWindows, TheStoredMoveListDividerIsRestoredOnTheFirstShow) {
     EXPECT_EQ(Setting("Grid", "DividerLeft"), "3600");
 }
 
-TEST_F(LibraryWindows, TheBookPopupOffersNoMoveItemsAndSwallowsTheNextClick) {
+TEST_F(LibraryWindows, TheBookPopupMovesABookAndSwallowsTheNextClick) {
     MakeLibrary();
     Start();
-    EXPECT_FALSE(main->popBU.Visible());
-    EXPECT_FALSE(main->popBD.Visible());
-    EXPECT_TRUE(main->popBF.Visible());
+    for (ui::Menu* item : {&main->popBU, &main->popBD, &main->popBF})
+        EXPECT_TRUE(item->Visible()) << item->Caption();
     // A right click shows the pop-up; the click that comes with it opens nothing.
     ui::test::QueuePopupChoice(nullptr);
     ClickNode("Openings", ui::vbRightButton);
+    EXPECT_FALSE(main->popBU.Enabled()); // the first book
+    EXPECT_TRUE(main->popBD.Enabled());
     EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings"}));
     ClickNode("Openings");
     EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings", "  Open games", "  Closed games"}));
+
+    // Moved down, the open book is the last one and stays open.
+    ui::test::QueuePopupChoice(&main->popBD);
+    ClickNode("Openings", ui::vbRightButton);
+    EXPECT_EQ(TreeTexts(), (Rows{"Endings", "Openings", "  Open games", "  Closed games"}));
+    ui::test::QueuePopupChoice(nullptr);
+    ClickNode("Openings", ui::vbRightButton);
+    EXPECT_TRUE(main->popBU.Enabled());
+    EXPECT_FALSE(main->popBD.Enabled()); // the last book
+    ClickNode("Open games");
+    EXPECT_EQ(main->kBookTitle.Caption(), "Games for 'Open games'");
+
+    // The order is kept for the next start, and Move up undoes it.
+    Restart();
+    auto books = [this] {
+        Rows roots;
+        for (const std::string& t : TreeTexts())
+            if (t.rfind("  ", 0) != 0) roots.push_back(t);
+        return roots;
+    };
+    EXPECT_EQ(books(), (Rows{"Endings", "Openings"}));
+    ui::test::QueuePopupChoice(&main->popBU);
+    ClickNode("Openings", ui::vbRightButton);
+    EXPECT_EQ(books(), (Rows{"Openings", "Endings"}));
 }
 
 } // namespace

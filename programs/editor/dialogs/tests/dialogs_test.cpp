@@ -360,14 +360,25 @@ TEST_F(Extraction, PlayersNamesGiveSafeFileNamesAndClashesANumber) {
     EXPECT_EQ(BGenUtil::IniRead("Extract", "FileName", ""), "1");
 }
 
+TEST_F(Extraction, AnEmptyFileOfAPlayersNameIsNotReplaced) {
+    file(out / "Tab here vs.pgn", "");
+    prompts.MessageAnswers = {kernel::vbYes};
+    run(1);
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(read(out / "Tab here vs.pgn"), "");
+    EXPECT_EQ(read(out / "Tab here vs_ 1.pgn"), games.Get_GameBuffer(3) + "\r\n");
+}
+
 TEST_F(Extraction, NumberedNamesNeverOverwriteAFile) {
     file(out / "000002.pgn", "keep me");
     prompts.MessageAnswers = {kernel::vbYes};
     run(0);
     ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_EQ(prompts.Messages[0].Prompt,
-              "WARNING - The output file path you specified is not empty, and existing files "
-              "may be overwritten.\r\n\r\nContinue anyway?");
+              "WARNING - The output file path you specified is not empty. No file in it is "
+              "overwritten: a game whose 'White vs Black' name is taken gets a number added to "
+              "it, and a game whose sequential number is taken is not saved.\r\n\r\nContinue "
+              "anyway?");
     EXPECT_EQ(prompts.Messages[1].Prompt,
               "2 games extracted and saved.\r\n\r\n1 games could not be saved:\r\n"
               "000002.pgn (a file of that name is there already)");
