@@ -75,6 +75,7 @@ void cgamefile::reset(bool keepStrict) {
     forget_file();
     loaded_ = false;
     changed_ = false;
+    encoding_ = kernel::Encoding::Utf8;
     if (!keepStrict) strictLoad_ = false;
 }
 
@@ -121,6 +122,7 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
                 buffer_.clear();
                 result = kUnreadable;
             } else {
+                encoding_ = kernel::EncodingOf(buffer_);
                 TrimForSave(buffer_);
                 load_member_array(true);
                 if (members_.empty()) {
@@ -145,6 +147,7 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
         members_.clear();
         buffer_ = trim_blanks(text);
         if (buffer_.empty()) return kLoaded;
+        encoding_ = kernel::EncodingOf(buffer_);
         load_member_array(true);
         if (members_.empty()) {
             buffer_.clear();

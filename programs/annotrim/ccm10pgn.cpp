@@ -3,6 +3,7 @@
 #include "common/bgenutil.h"
 #include "programs/annotrim/suggestionparsers.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace annotrim {
@@ -65,11 +66,26 @@ std::string ccm10pgn::find_eco(const std::string& moves) {
     return candidate;
 }
 
-std::string ccm10pgn::normalise(const std::string& comment) {
-    std::string s = comment;
-    for (char& c : s) {
-        if (is_diagram_char(static_cast<unsigned char>(c))) c = ' ';
-        if (c == '\r' || c == '\n') c = ' ';
+std::string ccm10pgn::normalise(const std::string& comment, kernel::Encoding encoding) {
+    std::string s;
+    s.reserve(comment.size());
+    for (size_t i = 0; i < comment.size();) {
+        size_t len = encoding == kernel::Encoding::Utf8
+                         ? std::max<size_t>(1, kernel::Utf8CharLength(comment, i))
+                         : 1;
+        std::string_view ch(comment.data() + i, len);
+        std::string code;
+        if (len > 1 && !kernel::Recode(ch, kernel::Encoding::Utf8, kernel::Encoding::Ansi, code))
+            code.clear();
+        else if (len == 1)
+            code = ch;
+        bool blank = code.size() == 1 && (is_diagram_char(static_cast<unsigned char>(code[0])) ||
+                                          code[0] == '\r' || code[0] == '\n');
+        if (blank)
+            s += ' ';
+        else
+            s += ch;
+        i += len;
     }
     s = s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string();
     return "{" + squeeze(s) + "}";
@@ -83,7 +99,7 @@ std::string ccm10pgn::previous_move(const std::string& moves, size_t brace) {
     return cut == std::string::npos ? std::string() : t.substr(cut + 1);
 }
 
-int32_t ccm10pgn::do_comments(std::string& moves) {
+int32_t ccm10pgn::do_comments(std::string& moves, kernel::Encoding encoding) {
     int32_t count = 0;
     size_t from = 0; // where the next "{" is searched
     bool first = true;
@@ -94,7 +110,7 @@ int32_t ccm10pgn::do_comments(std::string& moves) {
         if (close == std::string::npos) break;
         std::string comment = moves.substr(s, close - s + 1);
         if (!first) {
-            comment = normalise(comment);
+            comment = normalise(comment, encoding);
             moves.replace(s, close - s + 1, comment);
         }
         first = false;
@@ -137,7 +153,7 @@ int32_t ccm10pgn::RunThisFile(const std::string& path) {
         log("Added ECO " + eco);
         changed();
     }
-    int32_t count = do_comments(moves_);
+    int32_t count = do_comments(moves_, file_.Get_Encoding());
     if (count > 0) {
         log(std::to_string(count) + " variations added");
         changed();
