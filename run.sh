@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCH=OFF
+# The program folder only (programs, libraries, data files); ./test.sh builds the tests.
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release -DORVANTA_BENCH=OFF -DORVANTA_TESTS=OFF
 program=${1:-gamescribe}
 [ $# -gt 0 ] && shift
 bin=build-release/bin

@@ -34,8 +34,23 @@ function(_orvanta_links_ui out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# orvanta_outside_folder(target...): targets built outside the program folder (tests,
+# benchmarks, fuzzers, build tools) find its libraries through the build tree's paths.
+function(orvanta_outside_folder)
+  set_target_properties(${ARGN} PROPERTIES BUILD_WITH_INSTALL_RPATH OFF)
+endfunction()
+
+# orvanta_tests(): the folder's tests/ (its tests, their helpers and its fuzzers), unless the
+# build makes the program folder only (-DORVANTA_TESTS=OFF).
+macro(orvanta_tests)
+  if(ORVANTA_TESTS OR ORVANTA_FUZZ)
+    add_subdirectory(tests)
+  endif()
+endmacro()
+
 # orvanta_test(NAME name SOURCES ... LIBS ... [LOCK resource] [WINDOW])
-# A GoogleTest program whose cases ctest runs one by one. Skipped in fuzz builds.
+# A GoogleTest program whose cases ctest runs one by one. Skipped in fuzz builds and in
+# builds without tests.
 # LOCK keeps the cases from running at the same time as other cases that hold the same
 # resource (for instance files of the program folder).
 # A test that links the window layer (LIBS reach `ui`), or says WINDOW, gets the ctest label
@@ -43,7 +58,7 @@ endfunction()
 # (Xvfb with openbox, started by scripts/xtest-launcher.sh).
 function(orvanta_test)
   cmake_parse_arguments(T "WINDOW" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
-  if(ORVANTA_FUZZ)
+  if(ORVANTA_FUZZ OR NOT ORVANTA_TESTS)
     return()
   endif()
   set(T_LOCK_PROPERTY "")
@@ -60,6 +75,7 @@ function(orvanta_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  orvanta_outside_folder(${T_NAME})
   if(T_WINDOW)
     # The launcher gives each run a display of its own when ORVANTA_X_EACH is set.
     set_target_properties(${T_NAME} PROPERTIES
@@ -88,6 +104,7 @@ function(orvanta_fuzzer)
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  orvanta_outside_folder(${F_NAME})
   add_dependencies(fuzzers ${F_NAME})
   if(F_CORPUS)
     get_filename_component(corpus ${F_CORPUS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
@@ -110,6 +127,7 @@ function(orvanta_bench)
   add_executable(${B_NAME} ${B_SOURCES})
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  orvanta_outside_folder(${B_NAME})
 endfunction()
 
 # The platform libraries are shared, so that the programs and the controls they load use one

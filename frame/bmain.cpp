@@ -100,7 +100,7 @@ void do_command() {
     frame::Traced(kObject, "do_command_2", [] {
         Globals::CommandChapter = Globals::CommandGame = Globals::CommandGameLine = 0;
         Globals::CommandMove.clear();
-        frame::CommandLineValues v = frame::ParseCommandLine(ui::App().Command());
+        frame::CommandLineValues v = frame::ParseCommandArguments(ui::App().Arguments());
         Globals::CommandFile = v.File;
         Globals::CommandChapter = v.Chapter;
         Globals::CommandGame = v.Game;

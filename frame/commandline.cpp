@@ -4,6 +4,7 @@
 #include "kernel/vbruntime.h"
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace frame {
 namespace {
@@ -44,6 +45,29 @@ CommandLineValues ParseCommandLine(const std::string& commandLine) {
         }
     }
     values.Move = r;
+    return values;
+}
+
+bool IsEmptyFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+CommandLineValues ParseCommandArguments(const std::vector<std::string>& args) {
+    CommandLineValues values;
+    if (args.empty()) return values;
+    struct stat st {};
+    if (args.size() == 1) {
+        if (::stat(args[0].c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return ParseCommandLine(args[0]);
+        values.File = args[0];
+        return values;
+    }
+    values.File = args[0];
+    int32_t* fields[] = {&values.Chapter, &values.Game, &values.GameLine};
+    for (size_t i = 1; i < args.size() && i <= 3; ++i)
+        *fields[i - 1] = read_number(args[i]);
+    if (args.size() > 4) values.Move = args[4];
     return values;
 }
 

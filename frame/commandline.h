@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -19,5 +20,11 @@ struct CommandLineValues {
 // Never fails: a number that cannot be read (or lies beyond 32 bits) gives 0, and a quote
 // that is never closed takes the rest of the line as the file name.
 CommandLineValues ParseCommandLine(const std::string& commandLine);
+// The same from the program's arguments: with two or more, each is one part (file, chapter,
+// game, game line, move), so that any file name is taken as it is; one that names an
+// existing file is that file; else the one argument is read as a command line.
+CommandLineValues ParseCommandArguments(const std::vector<std::string>& args);
+// Whether path names a plain file of 0 bytes (there, but holding nothing to open).
+bool IsEmptyFile(const std::string& path);
 
 } // namespace frame

@@ -79,15 +79,47 @@ cgametags::Entry cgametags::entry_at(size_t at) const {
     return e;
 }
 
+cgametags::Index* cgametags::index() const {
+    if (count_ <= kIndexedTags) {
+        index_.reset();
+        return nullptr;
+    }
+    if (!index_) index_ = std::make_unique<Index>();
+    return index_.get();
+}
+
+void cgametags::changed_at(int32_t position, bool shifted) {
+    if (!index_) return;
+    size_t kept = size_t(std::max(position + (shifted ? 0 : 1), 0));
+    if (index_->begins.size() > kept) index_->begins.resize(kept);
+    if (shifted) {
+        index_->positions.clear();
+        index_->named = 0;
+    }
+}
+
 cgametags::Entry cgametags::entry(int32_t position) const {
-    Entry e = entry_at(0);
-    for (int32_t i = 0; i < position; ++i)
-        e = entry_at(e.end);
-    return e;
+    Index* ix = index();
+    if (!ix) {
+        Entry e = entry_at(0);
+        for (int32_t i = 0; i < position; ++i)
+            e = entry_at(e.end);
+        return e;
+    }
+    if (ix->begins.empty()) ix->begins.push_back(0);
+    while (ix->begins.size() <= size_t(position))
+        ix->begins.push_back(entry_at(ix->begins.back()).end);
+    return entry_at(ix->begins[size_t(position)]);
 }
 
 int32_t cgametags::find(std::string_view name) const {
     std::string_view n = trim_blanks(name);
+    if (Index* ix = index()) {
+        for (; ix->named < count_; ++ix->named)
+            ix->positions.emplace(kernel::vb::UCase(std::string(entry(ix->named).name)), ix->named);
+        auto found = ix->positions.find(kernel::vb::UCase(std::string(n)));
+        return found == ix->positions.end() ? -1 : found->second;
+    }
     size_t at = 0;
     for (int32_t i = 0; i < count_; ++i) {
         Entry e = entry_at(at);
@@ -110,6 +142,7 @@ void cgametags::set_value(int32_t position, std::string_view value) {
     put_length(length, value.size());
     data_.replace(e.valueAt, e.end - e.valueAt, length);
     data_.insert(e.valueAt + length.size(), value);
+    changed_at(position, false);
 }
 
 void cgametags::store(std::string_view name, std::string_view value, bool join) {
@@ -129,6 +162,7 @@ void cgametags::Reset() {
     Traced(kObject, "Reset", [&] {
         data_ = roster();
         count_ = 7;
+        index_.reset();
     });
 }
 
@@ -207,6 +241,7 @@ void cgametags::AddTag(std::string_view name, int32_t position) {
         size_t at = p < count_ ? entry(p).begin : data_.size();
         data_.insert(at, packed(n, ""));
         ++count_;
+        changed_at(p, true);
     });
 }
 
@@ -217,6 +252,7 @@ void cgametags::DeleteTag(std::string_view name) {
         Entry e = entry(i);
         data_.erase(e.begin, e.end - e.begin);
         --count_;
+        changed_at(i, true);
     });
 }
 
@@ -226,6 +262,7 @@ void cgametags::DeleteTag(int32_t position) {
         Entry e = entry(position);
         data_.erase(e.begin, e.end - e.begin);
         --count_;
+        changed_at(position, true);
     });
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace library {
 
@@ -16,6 +19,15 @@ inline constexpr int32_t pqxpfExport = 200;
 class cgametags {
 public:
     cgametags() { Reset(); }
+    cgametags(const cgametags& other) : data_(other.data_), count_(other.count_) {}
+    cgametags& operator=(const cgametags& other) {
+        data_ = other.data_;
+        count_ = other.count_;
+        index_.reset();
+        return *this;
+    }
+    cgametags(cgametags&&) = default;
+    cgametags& operator=(cgametags&&) = default;
 
     // Empties the list and stores Event, Site, Date, Round, White, Black and Result with
     // empty values.
@@ -68,8 +80,21 @@ private:
     void set_value(int32_t position, std::string_view value);
     void store(std::string_view name, std::string_view value, bool join);
 
+    // A set of many tags also keeps where its entries begin and its names' positions, so
+    // that a lookup does not walk the text (a set of a few tags has no index).
+    struct Index {
+        std::vector<size_t> begins;                         // of entries 0 to begins.size() - 1
+        std::unordered_map<std::string, int32_t> positions; // upper-case name -> position
+        int32_t named = 0;                                  // entries in positions
+    };
+    static constexpr int32_t kIndexedTags = 32;
+    Index* index() const;
+    // After a change at position: what lies behind it is found again.
+    void changed_at(int32_t position, bool shifted);
+
     std::string data_;
     int32_t count_ = 0;
+    mutable std::unique_ptr<Index> index_;
 };
 
 } // namespace library

@@ -1,5 +1,6 @@
 // The book file: loading and saving a whole book, and a new book.
 #include "common/bgenutil.h"
+#include "kernel/file_replace.h"
 #include "kernel/vbruntime.h"
 #include "library/covb1.h"
 #include "library/covb1cgl.h"
@@ -40,6 +41,64 @@ struct LoadedBook {
     bool utf8 = true; // every chapter's games are UTF-8
 };
 
+// Reads the book's records into in: kLoaded, or the result and its text in error.
+int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, LoadedBook& in,
+                  std::string& error) {
+    auto fail = [&](int32_t result, const std::string& why) {
+        error = why;
+        return result;
+    };
+    int32_t status = storage.OpenCGL(path, "", readOnly);
+    // An empty file is there: it is no book.
+    struct stat st {};
+    if (status == CGLA_NO_FILE && ::stat(path.c_str(), &st) == 0 && st.st_size == 0)
+        return fail(covb1::kNotFound, "The file " + path + " is empty: it holds no book.");
+    if (status == CGLA_NO_FILE)
+        return fail(covb1::kNotFound, "The book " + path + " does not exist.");
+    if (status == covb1cgl::kDamagedInfoBlock)
+        return fail(covb1::kNotABook,
+                    "The book " + path + " is damaged: its title and copyright do not read.");
+    if (status != 0)
+        return fail(covb1::kNotABook, "The file " + path + " cannot be opened as a book (status " +
+                                          std::to_string(status) + ").");
+    if (!covb1::is_ovb1file(storage))
+        return fail(covb1::kNotABook, "The file " + path + " is no ovb book.");
+
+    storage.Let_Col("Data");
+    storage.Let_Row("Book");
+    in.bookRow = storage.Get_MsrString();
+    if (in.bookRow.empty()) return fail(covb1::kNotABook, "The book " + path + " has no book row.");
+    in.iniText = BGenUtil::Trim(ImageSegment(in.bookRow, 1));
+    storage.Let_Row("Remarks");
+    // The record is read here, where an error of the record client means a damaged book.
+    in.remarks = BGenUtil::Trim(ImageSegment(storage.Get_MsrString(), 1));
+    // The count sizes the table: only 0 to 9999 is taken.
+    std::string count = BGenUtil::IniReadText("Chapters", "Chapters", 0, in.iniText);
+    bool digits = !count.empty() && count.size() <= 9 &&
+                  count.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stol(count) > covb1::kMaxChapters)
+        return fail(covb1::kNotABook,
+                    "The book " + path + " gives " + count + " chapters; a book holds 0 to 9999.");
+    in.chapters = static_cast<int32_t>(std::stol(count));
+    for (int32_t i = 1; i <= in.chapters; ++i) {
+        in.titles.push_back(
+            BGenUtil::IniReadText("Chapters", "Title" + four_digits(i), "[No title]", in.iniText));
+        storage.Let_Row("Chap" + four_digits(i));
+        std::string image = storage.Get_MsrString();
+        // A chapter record that does not read is a damaged book.
+        if (!image.empty()) {
+            try {
+                if (!kernel::IsUtf8(ImageSegment(image, 1))) in.utf8 = false;
+            } catch (...) {
+                return fail(covb1::kNotABook, "Chapter " + std::to_string(i) + " of the book " +
+                                                  path + " is damaged.");
+            }
+        }
+        in.images.push_back(std::move(image));
+    }
+    return covb1::kLoaded;
+}
+
 } // namespace
 
 bool covb1::is_ovb1file(const covb1cgl& storage) {
@@ -73,46 +132,15 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         fileAttribute_ = attribute;
         readOnly_ = (attribute & 1) != 0 || readOnly;
         covb1cgl storage;
-        int32_t status = storage.OpenCGL(path, "", readOnly_);
-        if (status == CGLA_NO_FILE) return fail(kNotFound, "The book " + path + " does not exist.");
-        if (status != 0)
-            return fail(kNotABook, "The file " + path + " cannot be opened as a book (status " +
-                                       std::to_string(status) + ").");
-        if (!is_ovb1file(storage)) return fail(kNotABook, "The file " + path + " is no ovb book.");
-
         LoadedBook in;
-        storage.Let_Col("Data");
-        storage.Let_Row("Book");
-        in.bookRow = storage.Get_MsrString();
-        if (in.bookRow.empty()) return fail(kNotABook, "The book " + path + " has no book row.");
-        in.iniText = BGenUtil::Trim(ImageSegment(in.bookRow, 1));
-        storage.Let_Row("Remarks");
-        in.remarks = BGenUtil::Trim(storage.Get_DataString());
-        // The count sizes the table: only 0 to 9999 is taken.
-        std::string count = BGenUtil::IniReadText("Chapters", "Chapters", 0, in.iniText);
-        bool digits = !count.empty() && count.size() <= 9 &&
-                      count.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits || std::stol(count) > kMaxChapters)
-            return fail(kNotABook, "The book " + path + " gives " + count +
-                                       " chapters; a book holds 0 to 9999.");
-        in.chapters = static_cast<int32_t>(std::stol(count));
-        for (int32_t i = 1; i <= in.chapters; ++i) {
-            in.titles.push_back(BGenUtil::IniReadText("Chapters", "Title" + four_digits(i),
-                                                      "[No title]", in.iniText));
-            storage.Let_Row("Chap" + four_digits(i));
-            std::string image = storage.Get_MsrString();
-            // A chapter record that does not read is a damaged book.
-            if (!image.empty()) {
-                try {
-                    if (!kernel::IsUtf8(ImageSegment(image, 1))) in.utf8 = false;
-                } catch (...) {
-                    return fail(kNotABook, "Chapter " + std::to_string(i) + " of the book " + path +
-                                               " is damaged.");
-                }
-            }
-            in.images.push_back(std::move(image));
+        // A record that does not read raises an error of the record client: the book is
+        // damaged then, which is a result, not an error.
+        try {
+            int32_t read = read_book(storage, path, readOnly_, in, errorText_);
+            if (read != kLoaded) return read;
+        } catch (const std::exception& e) {
+            return fail(kNotABook, "The book " + path + " is damaged: " + e.what());
         }
-
         fileName_ = path;
         bookFile_ = path;
         copyright_ = storage.Get_Copyright();
@@ -188,7 +216,10 @@ int32_t covb1::save(const std::string& path, const std::string& bookRow,
     if (status == 0) status = storage.AddColumn("Data");
     auto failed = [&](int32_t code) {
         storage.AbandonCGL();
-        if (code == CGLA_FILE_EXISTS)
+        std::string refused = kernel::RefusedLinkReason(target);
+        if (!refused.empty())
+            errorText_ = "The book " + target + " was not saved: " + refused;
+        else if (code == CGLA_FILE_EXISTS)
             errorText_ = "The book " + target + " is read-only and was not saved.";
         else if (code == covb1cgl::kInfoBlockTooLarge)
             errorText_ = "The book's title and copyright text are too long to be stored (they "

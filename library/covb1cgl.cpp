@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <random>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,27 +100,36 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         struct stat st {};
         bool exists = ::stat(target.c_str(), &st) == 0;
         if (exists && (!S_ISREG(st.st_mode) || !may_replace(target, st))) return CGLA_FILE_EXISTS;
-        // The new library goes under a name of its own beside the target.
-        std::string folder, name;
-        BGenUtil::SplitFileName(target, folder, name);
-        std::random_device random;
+        // A link is followed as a plain open would follow it.
+        std::string resolved = kernel::ResolvedPath(target);
+        if (resolved.empty()) return CGLA_CANNOT_OPEN;
+        // What killed saves left beside the book goes first.
+        kernel::RemoveStaleTemporaries(resolved);
         int32_t status = CGLA_FILE_EXISTS;
         std::string temp;
-        for (int attempt = 0; attempt < 100 && status == CGLA_FILE_EXISTS; ++attempt) {
-            temp = folder + "." + name + ".tmp" + std::to_string(random() % 1000000000u);
+        // The new library goes under a temporary name beside the target. Until it is open
+        // (and so held) a sweep of another process may take it: then try a new name.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temp = kernel::TemporaryName(resolved);
             status = cgla_CreatePrl(temp.c_str(), password.c_str());
+            if (status == CGLA_FILE_EXISTS) continue;
+            if (status != 0) return status;
+            if (exists) (void)::chmod(temp.c_str(), st.st_mode & 07777);
+            status = cgla_OpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
+            if (status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN) break;
+            id_ = 0;
+            ::unlink(temp.c_str());
         }
-        if (status != 0) return status;
-        if (exists) (void)::chmod(temp.c_str(), st.st_mode & 07777);
-        target_ = target;
-        temp_ = temp;
-        fileName_ = target;
-        status = cgla_OpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
         if (status != 0) {
             id_ = 0;
-            AbandonCGL();
+            // Only a library this save made is removed (an existing name is another's).
+            if (status != CGLA_FILE_EXISTS && status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN)
+                ::unlink(temp.c_str());
             return status;
         }
+        target_ = resolved;
+        temp_ = temp;
+        fileName_ = target;
         int32_t info = write_info_block();
         if (info == 0) info = cgla_SetCompressIndex(id_, 1);
         if (info != 0) {
@@ -144,7 +153,11 @@ int32_t covb1cgl::OpenCGL(const std::string& szCGLName, const std::string& szPas
             id_ = 0;
             return status;
         }
-        read_info_block();
+        if (!read_info_block()) {
+            cgla_ClosePrl(id_);
+            id_ = 0;
+            return kDamagedInfoBlock;
+        }
         return status;
     });
 }
@@ -152,15 +165,29 @@ int32_t covb1cgl::OpenCGL(const std::string& szCGLName, const std::string& szPas
 void covb1cgl::CloseCGL() {
     Traced(kObject, "CloseCGL", [&] {
         closeStatus_ = 0;
-        if (id_ != 0) closeStatus_ = cgla_ClosePrl(id_);
+        if (temp_.empty()) {
+            if (id_ != 0) closeStatus_ = cgla_ClosePrl(id_);
+            id_ = 0;
+            return;
+        }
+        // The new library is written out while open, then held by a descriptor of its own
+        // from its close until its rename, so that no sweep takes it in between.
+        int16_t mode = CGLA_MODE_EXCLUSIVE;
+        if (id_ != 0) closeStatus_ = cgla_ReopenFenlo(id_, &mode);
+        int held = ::open(temp_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (held >= 0) kernel::HoldTemporary(held);
+        if (id_ != 0) {
+            int32_t closed = cgla_ClosePrl(id_);
+            if (closeStatus_ == 0) closeStatus_ = closed;
+        }
         id_ = 0;
-        if (temp_.empty()) return;
         if (closeStatus_ == 0 && writeFailed_) closeStatus_ = CGLA_CANNOT_OPEN;
         if (closeStatus_ == 0 &&
-            (!kernel::SyncFile(temp_) || ::rename(temp_.c_str(), target_.c_str()) != 0))
+            (held < 0 || ::fsync(held) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0))
             closeStatus_ = kNotReplaced;
         if (closeStatus_ == 0) kernel::SyncFolder(kernel::FolderOf(target_));
         if (closeStatus_ != 0) ::unlink(temp_.c_str());
+        if (held >= 0) ::close(held);
         temp_.clear();
     });
 }
@@ -191,17 +218,24 @@ int32_t covb1cgl::write_info_block() {
     return cgla_SetBuilderMsr(id_, image.data(), static_cast<int32_t>(image.size()));
 }
 
-void covb1cgl::read_info_block() {
+bool covb1cgl::read_info_block() {
     std::string buffer(5000, '\0');
     int32_t length = 0;
-    if (cgla_GetBuilderMsr(id_, buffer.data(), &length) != 0 || length < 1) return;
+    if (cgla_GetBuilderMsr(id_, buffer.data(), &length) != 0 || length < 1) return true;
     buffer.resize(size_t(std::min<int32_t>(length, 5000)));
-    copyright_ = strip_crlf_pairs(ImageSegment(buffer, 0));
-    std::string ini = ImageSegment(buffer, 1);
+    std::string copyright, ini;
+    try {
+        copyright = ImageSegment(buffer, 0);
+        ini = ImageSegment(buffer, 1);
+    } catch (const std::exception&) {
+        return false;
+    }
+    copyright_ = strip_crlf_pairs(copyright);
     title_ = BGenUtil::IniReadText("Book", "Title", "[No title]", ini);
     format_ = BGenUtil::IniReadText("Book", "Format", "", ini);
     cpyHash_ =
         static_cast<int32_t>(kernel::vb::Val(BGenUtil::IniReadText("Book", "CpyHash", 0, ini)));
+    return true;
 }
 
 std::string covb1cgl::fetch() {

@@ -21,6 +21,7 @@ public:
     enum : int32_t {
         kInfoBlockTooLarge = 90, // the info block does not fit the builder record
         kNotReplaced = 91,       // the new library could not be put in place of the old file
+        kDamagedInfoBlock = 92,  // the library opens, but its info block does not read
     };
 
     covb1cgl() = default;
@@ -74,7 +75,8 @@ public:
 
 private:
     int32_t write_info_block();
-    void read_info_block();
+    // False when the info block is there but does not read.
+    bool read_info_block();
     int32_t store(const std::string& image);
     std::string fetch();
 

@@ -61,6 +61,11 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
         error = "The file " + path + " is read-only and was not saved.";
         return false;
     }
+    std::string refused = kernel::RefusedLinkReason(path);
+    if (!refused.empty()) {
+        error = "The file " + path + " was not saved: " + refused;
+        return false;
+    }
     errno = 0;
     if (kernel::ReplaceFileContents(path, bytes)) return true;
     int code = errno;

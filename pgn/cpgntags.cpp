@@ -95,18 +95,34 @@ char upper(char c) {
 }
 } // namespace
 
-// The name matches an entry's key (its name in upper case) without regard to case.
+// The name matches an entry's key (its name in upper case) without regard to case. A
+// short list is searched; a long one through an index of its keys, which takes in what
+// was appended since and is made again after any other change.
 int32_t cpgntags::find_key(std::string_view name) const {
     const std::string_view trimmed = trim_blanks(name);
-    for (size_t i = 0; i < list_.size(); ++i) {
-        const std::string& key = list_[i].key;
-        if (key.size() != trimmed.size()) continue;
-        size_t k = 0;
-        while (k < key.size() && upper(trimmed[k]) == key[k])
-            ++k;
-        if (k == key.size()) return static_cast<int32_t>(i);
+    if (list_.size() <= kSearchedTags) {
+        for (size_t i = 0; i < list_.size(); ++i) {
+            const std::string& key = list_[i].key;
+            if (key.size() != trimmed.size()) continue;
+            size_t k = 0;
+            while (k < key.size() && upper(trimmed[k]) == key[k])
+                ++k;
+            if (k == key.size()) return static_cast<int32_t>(i);
+        }
+        return -1;
     }
-    return -1;
+    for (; indexed_ < list_.size(); ++indexed_)
+        index_.emplace(list_[indexed_].key, static_cast<int32_t>(indexed_));
+    std::string key(trimmed);
+    for (char& c : key)
+        c = upper(c);
+    auto found = index_.find(key);
+    return found == index_.end() ? -1 : found->second;
+}
+
+void cpgntags::forget_index() {
+    index_.clear();
+    indexed_ = 0;
 }
 
 int32_t cpgntags::id_index(std::string_view name) {
@@ -139,6 +155,7 @@ void cpgntags::AddTag(const std::string& name, int32_t place) {
             int64_t at = static_cast<int64_t>(place < 6 ? 6 : place) + 1;
             if (at > Get_Tags()) at = Get_Tags();
             list_.insert(list_.begin() + at, Entry{trimmed, kernel::vb::UCase(trimmed), {}});
+            forget_index();
         },
         name, place);
 }
@@ -148,6 +165,7 @@ void cpgntags::DeleteTag(const TagKey& key) {
         if (!id_exists(key)) return;
         int32_t i = var_index(key);
         if (i >= 0 && i < Get_Tags()) list_.erase(list_.begin() + i);
+        forget_index();
     });
 }
 
@@ -170,6 +188,7 @@ void cpgntags::ViewTags(chess::CGame& game) {
 void cpgntags::Reset() {
     common::Guarded(PGNTracer(), "cpgntags", "Reset", [&] {
         list_.clear();
+        forget_index();
         if (PGNTracer().Tracing()) {
             // Traced, every roster tag is set the ordinary way.
             for (const char* name : kRoster)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -93,8 +94,13 @@ private:
     int32_t var_index(const TagKey& key);
     int32_t find_key(std::string_view name) const;
     std::string formatted_record(int32_t index);
+    void forget_index();
 
+    // Up to this many tags a lookup searches the list; beyond, it uses index_.
+    static constexpr size_t kSearchedTags = 32;
     std::vector<Entry> list_;
+    mutable std::unordered_map<std::string, int32_t> index_; // key -> first position
+    mutable size_t indexed_ = 0;                             // positions in index_
     bool changed_ = false;
 };
 

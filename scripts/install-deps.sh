@@ -9,6 +9,7 @@ packages=(
   libgif-dev libcrypt-dev
   fonts-dejavu-core fonts-liberation fontconfig
   python3
+  binutils # readelf, for the test of a copied program folder
   pgn-extract # only for pgn/bench/compare.sh
   libxcb1-dev xvfb openbox # the window tests' second run in a real X window
 )

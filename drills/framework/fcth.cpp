@@ -47,8 +47,20 @@ fcth::fcth() : Form("fcth") {
 }
 
 int32_t fcth::Initialize(const std::string& drillId) {
-    return frame::TracedValue(Globals::TraceOn, kObject, "Initialize",
-                              [&] { return history_.Open(drillId); });
+    return frame::TracedValue(Globals::TraceOn, kObject, "Initialize", [&] {
+        int32_t status = history_.Open(drillId);
+        if (status != 0) {
+            std::string kept = history_.DamagedPath().empty()
+                                   ? "It could not be moved aside."
+                                   : "It was kept as " + history_.DamagedPath() + ".";
+            kernel::MsgBox(
+                "The score history " + history_.FilePath() +
+                    (status == 3 ? " holds the scores of another drill. " : " is damaged. ") +
+                    kept + " A new history begins.",
+                kernel::vbOKOnly + kernel::vbExclamation);
+        }
+        return status;
+    });
 }
 
 void fcth::Form_Load() {

@@ -6,6 +6,7 @@
 #include "drills/framework/drillprogram.h"
 #include "kernel/vbruntime.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,23 @@ template <class T> T get(const std::string& in, size_t at) {
     T value;
     std::memcpy(&value, in.data() + at, sizeof(T));
     return value;
+}
+
+// Whether every week holds what a history can show: finite numbers, a date within the
+// calendar's days, no negative items, and totals that fit in 32 bits.
+bool within_range(const std::vector<WeekScore>& weeks) {
+    constexpr double kFirstDay = -657434, kLastDay = 2958465; // 1 Jan 100, 31 Dec 9999
+    constexpr double kMost = 2147483647;
+    double items = 0, points = 0;
+    for (const WeekScore& w : weeks) {
+        if (!std::isfinite(w.WeekStart) || !std::isfinite(w.Items) || !std::isfinite(w.Points) ||
+            w.WeekStart < kFirstDay || w.WeekStart > kLastDay || w.Items < 0)
+            return false;
+        items += w.Items;
+        points += w.Points;
+        if (items > kMost || std::fabs(points) > kMost) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,6 +94,7 @@ int32_t ScoreHistory::Open(const std::string& drillId) {
             int32_t whole = record.Get_DataSize() / int32_t(kWeekBytes) * int32_t(kWeekBytes);
             if (whole > 0) record.ReadData(0, whole, bytes, 0);
             weeks_ = Decode(bytes);
+            if (!within_range(weeks_)) status = 2;
         }
     } catch (const std::exception&) {
         status = 2;

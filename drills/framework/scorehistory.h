@@ -18,9 +18,9 @@ struct WeekScore {
 
 class ScoreHistory {
 public:
-    // Status of Open: 0 loaded or no file, 2 the file cannot be loaded, 3 it holds another
-    // drill's record. After 2 or 3 the file has been moved aside (see DamagedPath) and the
-    // history is empty.
+    // Status of Open: 0 loaded or no file, 2 the file cannot be loaded or holds numbers out
+    // of their ranges, 3 it holds another drill's record. After 2 or 3 the file has been moved
+    // aside (see DamagedPath) and the history is empty.
     int32_t Open(const std::string& drillId);
     // Adds a run to this week's record and rewrites the file; false when the file could not
     // be written (the old file then stays as it was).

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
+#include <vector>
+
 using frame::ParseCommandLine;
 
 TEST(CommandLine, Cases) {
@@ -33,4 +38,34 @@ TEST(CommandLine, Cases) {
         EXPECT_EQ(v.GameLine, c.gameLine) << c.line;
         EXPECT_EQ(v.Move, c.move) << c.line;
     }
+}
+
+// Given as separate arguments, a file name is taken as it is, quotes and commas too; the
+// editor opens that file and no other.
+TEST(CommandLine, ArgumentsKeepAnyFileName) {
+    char folder[] = "/tmp/commandline-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string odd = std::string(folder) + "/a\",1,2,3 \"b.pgn";
+    std::ofstream(odd) << "1. e4 *";
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+        int32_t chapter, game, gameLine;
+        std::string move;
+    } cases[] = {
+        {{odd}, odd, 0, 0, 0, ""},
+        {{odd, "3", "12", "2", "W15"}, odd, 3, 12, 2, "W15"},
+        {{odd, "x", "5"}, odd, 0, 5, 0, ""},
+        {{"\"/g/a.pgn\",3,12"}, "/g/a.pgn", 3, 12, 0, ""},
+        {{}, "", 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto v = frame::ParseCommandArguments(c.args);
+        EXPECT_EQ(v.File, c.file);
+        EXPECT_EQ(v.Chapter, c.chapter) << c.file;
+        EXPECT_EQ(v.Game, c.game) << c.file;
+        EXPECT_EQ(v.GameLine, c.gameLine) << c.file;
+        EXPECT_EQ(v.Move, c.move) << c.file;
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -1,8 +1,11 @@
+#include "common/tests/many_tags.h"
 #include "gamefile_fixture.h"
 #include "library/cgamefile.h"
 #include "pgn/pgnevents.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <vector>
 
 using library::cgamefile;
@@ -228,3 +231,32 @@ TEST(GameFileLoad, EventsDuringASplitCannotReenter) {
 }
 
 } // namespace
+
+// The cost of a tag section grows with its size alone: 50,000 pairs load and are looked up
+// in a second, and a pair added among them or deleted keeps the others where they are.
+TEST(GameFileLoad, FiftyThousandTagPairsLoadInUnderASecond) {
+    const std::string text = testtext::ManyTagPairs(50000);
+    cgamefile f;
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(f.LoadFromBuffer(text), 0);
+    ASSERT_EQ(f.Get_Games(), 1);
+    EXPECT_EQ(f.Get_TagValue(1, "Tag49999"), "v49999");
+    EXPECT_EQ(f.Get_TagValue(1, "TAG0"), "v0");
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - start)
+                  .count();
+    EXPECT_LT(ms, testtext::kManyTagsMilliseconds);
+
+    library::cgametags tags = *f.Get_TagSet(1);
+    const int32_t n = tags.Get_Tags();
+    tags.AddTag("Added", 100);
+    EXPECT_EQ(tags.Get_TagIndex("added"), 101);
+    EXPECT_EQ(tags.Get_TagIndex("Tag49999"), n);
+    tags.Let_TagValue("Tag200", "changed value, longer than before");
+    EXPECT_EQ(tags.Get_TagValue(tags.Get_TagIndex("Tag201")), "v201");
+    tags.DeleteTag("Tag5");
+    EXPECT_EQ(tags.Get_TagIndex("Tag5"), -1);
+    EXPECT_EQ(tags.Get_TagValue("Tag200"), "changed value, longer than before");
+    EXPECT_EQ(tags.Get_TagName(tags.Get_TagIndex("TAG49999")), "Tag49999");
+    EXPECT_EQ(tags.Get_Tags(), n);
+}

@@ -1,9 +1,11 @@
 // Damaged tag sections: a tag pair that cannot be closed is an open-ended tag error
 // wherever it stands, through the buffer and the file entry points.
+#include "common/tests/many_tags.h"
 #include "load_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,25 @@ TEST_F(DamagedTags, WellFormedTagsKeepEveryMove) {
     EXPECT_EQ(f.game->Get_TagValue("Event"), "e");
     EXPECT_EQ(f.game->Get_TagValue("Date"), "d");
     EXPECT_EQ(f.game->Get_Result(), "*");
+}
+
+} // namespace
+
+namespace {
+
+// The cost of a tag section grows with its size alone: 50,000 pairs load in a second.
+TEST(ManyTags, FiftyThousandPairsLoadInUnderASecond) {
+    const std::string text = testtext::ManyTagPairs(50000);
+    Fixture f;
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(f.game->LoadPGNFromBuffer(text), 0) << f.game->Get_PGNErrorText();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - start)
+                  .count();
+    EXPECT_LT(ms, testtext::kManyTagsMilliseconds);
+    EXPECT_EQ(f.game->Get_TagValue("TAG49999"), "v49999");
+    EXPECT_EQ(f.game->Get_TagValue("tag0"), "v0");
+    EXPECT_EQ(f.Describe(), "MAIN: 1. e4 e5");
 }
 
 } // namespace

@@ -30,6 +30,10 @@ bool lock_holder_byte(int fd, short type) {
     return fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
+// Every temporary this suite makes beside a file is ".NAME." + kTemporaryMark + a random
+// tail; a name a user would give a file never carries the mark.
+constexpr const char kTemporaryMark[] = "orvanta~";
+
 std::string base_name(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -37,36 +41,36 @@ std::string base_name(const std::string& path) {
 
 std::string hidden_prefix(const std::string& target) {
     std::string folder = FolderOf(target);
-    return (folder == "/" ? folder : folder + "/") + "." + base_name(target) + ".";
+    return (folder == "/" ? folder : folder + "/") + "." + base_name(target) + "." + kTemporaryMark;
 }
 
-// ".NAME." followed by six letters and digits as mkstemp makes them, or by "tmp" and
-// digits. A word of one kind of letters (".NAME.backup") is someone's file, not ours.
-bool is_temporary_suffix(const std::string& s) {
-    if (s.size() > 3 && s.compare(0, 3, "tmp") == 0)
-        return std::all_of(s.begin() + 3, s.end(),
-                           [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (s.size() != 6) return false;
-    bool lower = false, upper = false, digit = false;
-    for (unsigned char c : s) {
-        if (!std::isalnum(c)) return false;
-        lower = lower || std::islower(c);
-        upper = upper || std::isupper(c);
-        digit = digit || std::isdigit(c);
-    }
-    return int(lower) + int(upper) + int(digit) >= 2;
-}
-
-// Six letters and digits that is_temporary_suffix always knows again.
 std::string random_suffix() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::random_device device;
-    std::string s(6, 'x');
+    std::string s(10, 'x');
     for (char& c : s)
         c = letters[device() % (sizeof letters - 1)];
-    s[0] = letters[device() % 26];      // upper case
-    s[1] = letters[52 + device() % 10]; // a digit
     return s;
+}
+
+// Whether a link in folder (described by folder_st) may be followed: in a sticky folder
+// that everyone may write, only a link of the folder's owner or of this user.
+bool may_follow(const struct stat& folder_st, const struct stat& link_st) {
+    bool shared = (folder_st.st_mode & S_ISVTX) && (folder_st.st_mode & S_IWOTH);
+    return !shared || link_st.st_uid == ::geteuid() || link_st.st_uid == folder_st.st_uid;
+}
+
+void split_into(const std::string& path, std::vector<std::string>& parts) {
+    // Pushed in reverse, so that the back is the next part to walk.
+    std::vector<std::string> ahead;
+    size_t at = 0;
+    while (at <= path.size()) {
+        size_t slash = path.find('/', at);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash > at) ahead.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    parts.insert(parts.end(), ahead.rbegin(), ahead.rend());
 }
 
 bool write_all(int fd, const std::string& bytes) {
@@ -89,8 +93,62 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string ResolvedPath(const std::string& path) {
-    char real[PATH_MAX];
-    return ::realpath(path.c_str(), real) ? std::string(real) : path;
+    if (path.empty()) return path;
+    std::string resolved = "/";
+    std::vector<std::string> parts;
+    if (path[0] != '/') {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd)) return path;
+        split_into(cwd, parts);
+        std::vector<std::string> relative;
+        split_into(path, relative);
+        parts.insert(parts.begin(), relative.begin(), relative.end());
+    } else {
+        split_into(path, parts);
+    }
+    auto join = [](const std::string& folder, const std::string& name) {
+        return folder == "/" ? folder + name : folder + "/" + name;
+    };
+    int links = 0;
+    while (!parts.empty()) {
+        std::string part = std::move(parts.back());
+        parts.pop_back();
+        if (part == ".") continue;
+        if (part == "..") {
+            resolved = FolderOf(resolved);
+            continue;
+        }
+        std::string next = join(resolved, part);
+        struct stat link_st {};
+        if (::lstat(next.c_str(), &link_st) != 0 || !S_ISLNK(link_st.st_mode)) {
+            // What is not there yet is named as it is asked for.
+            resolved = std::move(next);
+            continue;
+        }
+        struct stat folder_st {};
+        if (::stat(resolved.c_str(), &folder_st) != 0 || !may_follow(folder_st, link_st) ||
+            ++links > 40) {
+            errno = links > 40 ? ELOOP : EACCES;
+            return {};
+        }
+        std::vector<char> target(size_t(link_st.st_size > 0 ? link_st.st_size : PATH_MAX) + 1);
+        ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
+        if (n < 0 || size_t(n) >= target.size()) {
+            resolved = std::move(next);
+            continue;
+        }
+        std::string to(target.data(), size_t(n));
+        if (!to.empty() && to[0] == '/') resolved = "/";
+        split_into(to, parts);
+    }
+    return resolved;
+}
+
+std::string RefusedLinkReason(const std::string& path) {
+    if (path.empty() || !ResolvedPath(path).empty()) return {};
+    if (errno == ELOOP) return path + " leads through too many links.";
+    return path + " leads through a link that another user made in a shared folder; it is "
+                  "not followed.";
 }
 
 bool SyncFolder(const std::string& folder) {
@@ -109,17 +167,30 @@ bool SyncFile(const std::string& path) {
     return ok;
 }
 
+std::string TemporaryName(const std::string& target) {
+    return hidden_prefix(target) + random_suffix();
+}
+
+bool HoldTemporary(int fd) {
+    // A file system without locks holds nothing, and refuses nothing.
+    return lock_holder_byte(fd, F_RDLCK) || (errno != EAGAIN && errno != EACCES);
+}
+
 void RemoveStaleTemporaries(const std::string& path) {
     std::string target = ResolvedPath(path);
+    if (target.empty()) return;
     std::string folder = FolderOf(target);
-    std::string lead = "." + base_name(target) + ".";
+    // The file's own temporaries, and what a temporary library left beside itself (its
+    // lock file and its working copies, "..NAME.<mark>...").
+    std::string own = "." + base_name(target) + "." + kTemporaryMark;
+    std::string beside = "." + own;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     std::vector<std::string> found;
     while (dirent* e = ::readdir(dir)) {
         std::string name = e->d_name;
-        if (name.size() > lead.size() && name.compare(0, lead.size(), lead) == 0 &&
-            is_temporary_suffix(name.substr(lead.size())))
+        if ((name.size() > own.size() && name.compare(0, own.size(), own) == 0) ||
+            (name.size() > beside.size() && name.compare(0, beside.size(), beside) == 0))
             found.push_back((folder == "/" ? folder : folder + "/") + name);
     }
     ::closedir(dir);
@@ -152,15 +223,25 @@ bool FileReplacement::Begin(const std::string& target, mode_t mode) {
     if (fd_ < 0) {
         // No unnamed files here: a hidden one, held from the start.
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            std::string candidate = hidden_prefix(target) + random_suffix();
+            std::string candidate = TemporaryName(target);
             fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd_ >= 0)
+            if (fd_ < 0) {
+                if (errno != EEXIST) return false;
+                continue;
+            }
+            // A sweep may have taken the name before the hold: then try another.
+            struct stat held {
+            }, named{};
+            if (lock_holder_byte(fd_, F_WRLCK) && ::fstat(fd_, &held) == 0 &&
+                ::lstat(candidate.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+                named.st_dev == held.st_dev) {
                 named_ = candidate;
-            else if (errno != EEXIST)
-                return false;
+            } else {
+                ::close(fd_);
+                fd_ = -1;
+            }
         }
         if (fd_ < 0) return false;
-        lock_holder_byte(fd_, F_WRLCK);
     }
     // The umask does not apply: the new version keeps the bits asked for.
     (void)::fchmod(fd_, mode & 07777);
@@ -173,7 +254,7 @@ bool FileReplacement::name_it() {
     lock_holder_byte(fd_, F_WRLCK);
     std::string self = "/proc/self/fd/" + std::to_string(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = hidden_prefix(target_) + random_suffix();
+        std::string candidate = TemporaryName(target_);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             named_ = candidate;
             return true;
@@ -186,8 +267,10 @@ bool FileReplacement::name_it() {
 bool FileReplacement::Commit() {
     if (fd_ < 0 || ::fsync(fd_) != 0 || !name_it()) return false;
     if (::rename(named_.c_str(), target_.c_str()) != 0) return false;
+    // The hold stays while the descriptor is open (the target may be a temporary too), as a
+    // shared one that other opens of the target can take as well.
     named_.clear();
-    lock_holder_byte(fd_, F_UNLCK);
+    lock_holder_byte(fd_, F_RDLCK);
     // A folder that cannot be synced (some file systems) still has the new file.
     SyncFolder(FolderOf(target_));
     return true;
@@ -203,7 +286,7 @@ bool FileReplacement::CommitAsNew() {
         if (::link(named_.c_str(), target_.c_str()) != 0) return false;
         ::unlink(named_.c_str());
         named_.clear();
-        lock_holder_byte(fd_, F_UNLCK);
+        lock_holder_byte(fd_, F_RDLCK);
     }
     SyncFolder(FolderOf(target_));
     return true;
@@ -233,10 +316,14 @@ bool IsWriteProtected(const std::string& path) {
 bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
     std::string target = ResolvedPath(path);
+    if (target.empty()) return false;
     struct stat st {};
     mode_t mode;
     if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || IsWriteProtected(target)) return false;
+        if (!S_ISREG(st.st_mode) || IsWriteProtected(target)) {
+            errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+            return false;
+        }
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
@@ -244,7 +331,12 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes) {
         mode = 0666 & ~mask;
     }
     FileReplacement file;
-    return file.Begin(target, mode) && write_all(file.Fd(), bytes) && file.Commit();
+    if (file.Begin(target, mode) && write_all(file.Fd(), bytes) && file.Commit()) return true;
+    // The reason of the failed step outlives the clean-up.
+    int code = errno;
+    file.Discard();
+    errno = code;
+    return false;
 }
 
 } // namespace kernel

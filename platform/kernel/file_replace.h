@@ -1,7 +1,9 @@
 // Saving a file so that a crash, a kill or a power cut leaves the old or the new contents
 // and no stray copy: the new contents go to an unnamed file in the target's folder (a
-// hidden ".NAME.XXXXXX" where the file system has none), which is synced, named and
-// renamed over the target, and then the folder is synced.
+// hidden ".NAME.orvanta~XXXXXXXXXX" where the file system has none), which is synced, named
+// and renamed over the target, and then the folder is synced. Every temporary is held
+// (a lock on a byte far beyond its data) while its process lives, so a sweep removes only
+// what a killed process left.
 #pragma once
 
 #include <string>
@@ -11,15 +13,26 @@ namespace kernel {
 
 // The folder part of a path ("." for a bare name, "/" for a file in the root).
 std::string FolderOf(const std::string& path);
-// The path with a link followed (the path itself when it names nothing yet).
+// The absolute path with its links followed, as a plain open would follow them: a link in a
+// sticky folder that everyone may write is followed only when it belongs to the folder's
+// owner or to this user. Empty, with errno EACCES, for a link that may not be followed.
+// What names nothing yet is kept as it is given.
 std::string ResolvedPath(const std::string& path);
+// Why a save to path is refused when ResolvedPath refuses it; empty when it does not.
+std::string RefusedLinkReason(const std::string& path);
 // Makes the list of names of a folder durable (after a rename into it).
 bool SyncFolder(const std::string& folder);
 // Makes a written file's contents durable.
 bool SyncFile(const std::string& path);
 
-// Removes the hidden temporary copies of path that killed saves left (".NAME.XXXXXX",
-// ".NAME.tmpN"), only those no live process holds.
+// A fresh name for a temporary beside target (a resolved path), one that only this suite
+// makes and RemoveStaleTemporaries knows.
+std::string TemporaryName(const std::string& target);
+// Holds the temporary open on fd against sweeps for as long as the descriptor is open.
+// False when a sweep is testing it at this moment (it may be gone next).
+bool HoldTemporary(int fd);
+// Removes the temporaries of path that killed processes left (and what such a temporary
+// left beside itself), only those no live process holds.
 void RemoveStaleTemporaries(const std::string& path);
 
 // A new version of one file.
@@ -55,8 +68,9 @@ private:
 
 // Writes bytes as the whole new contents of path through a FileReplacement: a link is
 // followed, an existing file keeps its permission bits, a new one gets 0666 less the umask.
-// False, with the file untouched, when it cannot be saved; also for an existing file that
-// is no plain file or that this process may not write.
+// False, with the file untouched and errno telling why, when it cannot be saved; also for an
+// existing file that is no plain file or that this process may not write, and for a link
+// that may not be followed.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
 
 // Whether path names an existing file this process may not write (the save must be refused).

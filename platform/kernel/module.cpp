@@ -85,6 +85,11 @@ void SetCommandLine(int argc, const char* const* argv) {
         if (argv[i]) g_args.emplace_back(argv[i]);
 }
 
+std::vector<std::string> CommandArguments() {
+    std::lock_guard<std::mutex> lock(g_args_mutex);
+    return g_args;
+}
+
 std::string CommandLine() {
     std::lock_guard<std::mutex> lock(g_args_mutex);
     std::string line;

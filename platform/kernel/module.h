@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kernel {
 
@@ -25,5 +26,7 @@ void SetCommandLine(int argc, const char* const* argv);
 // one blank; an argument with a blank or tab (or an empty one) is put in double quotes
 // unless it holds a double quote itself, which means the quotes came through as typed.
 std::string CommandLine();
+// The recorded arguments after the program name, each as it was given.
+std::vector<std::string> CommandArguments();
 
 } // namespace kernel

@@ -281,8 +281,10 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     std::string s = trim(section), k = trim(key);
     if (!writable(s, k, value)) return false;
     return update(file, [&](IniFile& ini, bool& changed) {
+        // A key that already holds the value leaves the file as it is.
+        std::string before = text_of(ini);
         put_key(ini, s, k, value);
-        changed = true;
+        changed = !ini.exists || text_of(ini) != before;
         return true;
     });
 }

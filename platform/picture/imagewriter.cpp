@@ -133,6 +133,7 @@ std::string WriteImage(const QImage& image, const std::string& path, Format form
     // Through a temporary file that a killed process leaves nowhere, synced before and
     // after it is renamed over the picture.
     std::string target = kernel::ResolvedPath(path);
+    if (target.empty()) return kernel::RefusedLinkReason(path);
     mode_t mask = umask(0);
     umask(mask);
     kernel::FileReplacement file;

@@ -275,6 +275,12 @@ std::string AppObject::Command() const {
     return command_ ? *command_ : kernel::CommandLine();
 }
 
+std::vector<std::string> AppObject::Arguments() const {
+    if (!command_) return kernel::CommandArguments();
+    if (command_->empty()) return {};
+    return {*command_};
+}
+
 AppObject& App() {
     static AppObject app;
     return app;

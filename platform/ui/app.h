@@ -37,6 +37,9 @@ public:
     // The command line after the program name (kernel::CommandLine unless set).
     std::string Command() const;
     void SetCommand(const std::string& command) { command_ = command; }
+    // The arguments after the program name (kernel::CommandArguments, or the set command
+    // as the one argument).
+    std::vector<std::string> Arguments() const;
 
 private:
     mutable std::string title_;

@@ -1,8 +1,7 @@
 #include "programs/annotrim/start.h"
 
-#include "dialogs/screenprompts.h"
 #include "frame/bmain.h"
-#include "kernel/prompt.h"
+#include "frame/startprogram.h"
 #include "programs/annotrim/fmain.h"
 #include "ui/app.h"
 
@@ -28,12 +27,8 @@ void Main(fMain& window) {
 }
 
 int Start(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    kernel::SetDefaultTitle(kProgramTitle);
-    fMain window;
-    Main(window);
-    return ui::Run();
+    return BMain::StartProgram<fMain>(argc, argv, kProgramTitle,
+                                      [](fMain& window) { Main(window); });
 }
 
 } // namespace annotrim

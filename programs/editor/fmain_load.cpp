@@ -8,13 +8,9 @@
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
 #include "controls/common/reportabend.h"
-#include "controls/table/ctblboard.h"
 #include "controls/table/ctblbox.h"
-#include "controls/table/ctblcaptured.h"
-#include "controls/table/ctblcomments.h"
 #include "controls/table/ctblgrid.h"
 #include "frame/alwaysontop.h"
-#include "frame/covfonts.h"
 #include "frame/ftutor.h"
 #include "frame/program.h"
 #include "library/cgamefile.h"
@@ -24,6 +20,8 @@
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/cwfnewgame.h"
 #include "programs/editor/frames/cwfovb1.h"
+#include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
@@ -54,46 +52,23 @@ void fMain::Form_Load() {
     frame::Traced("fMain", "Form_Load", [&] {
         g_main = this;
         com::LoadProperties(kPgn, nullptr);
-        float sw = ui::Screen().Width(), sh = ui::Screen().Height();
-        int16_t state = ui::vbNormal;
-        float left = 0, top = 0, width = 0, height = 0;
-        bool restored = false;
-        if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
-            width = -1;
-            BGenUtil::RestoreWindowState(*this, state, left, top, width, height);
-            restored = width > 0;
-        }
-        if (!restored) {
-            state = ui::vbNormal;
-            width = 0.8f * sw;
-            height = 0.8f * sh;
-            left = (sw - width) / 2;
-            top = (sh - height) / 2;
-        }
-        normal_left_ = left;
-        normal_top_ = top;
-        normal_width_ = width;
-        normal_height_ = height;
+        const Placement placed = StartPlacement(*this);
+        normal_left_ = placed.Left;
+        normal_top_ = placed.Top;
+        normal_width_ = placed.Width;
+        normal_height_ = placed.Height;
 
         Globals::AlwaysOnTop = ReadBool("App", "AlwaysOnTop", false);
         mnuOA.SetChecked(Globals::AlwaysOnTop);
         if (Globals::AlwaysOnTop) frame::SetAlwaysOnTop(*this, 1);
         kPgn.Get_Game()->Let_AlwaysOnTop(Globals::AlwaysOnTop);
 
-        for (ui::Label* l :
-             {&kFolder, &kOVLabel, &kPELabel, &kCPLabel, &kGameLockedLabel, &kGameTitle})
+        for (ui::Label* l : {&kGameLockedLabel, &kGameTitle})
             l->SetBorderStyle(0);
-        kLoadFrame.SetBorderStyle(0);
-        kOVLabel.SetCaption(std::string("Orvanta") + char(153));
-        kPELabel.SetCaption("Game and Book Editor");
-        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
-                            " Orvanta. Games and books are yours: the editor only writes them.");
+        SetUpTitles(FilesPanelOf(*this), "Game and Book Editor",
+                    " Orvanta. Games and books are yours: the editor only writes them.");
         kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kFolder, "X");
         BGenUtil::FitLabel(kGameTitle, "X");
-        BGenUtil::FitLabel(kOVLabel);
-        BGenUtil::FitLabel(kPELabel);
-        BGenUtil::FitLabel(kCPLabel);
 
         game_file_ = std::make_shared<library::cgamefile>();
         window_mode_ = -1;
@@ -117,30 +92,18 @@ void fMain::Form_Load() {
         for (size_t i = 0; i < 5; ++i)
             divider_[i] = ReadSingle("Dividers", keys[i], def);
 
-        kLoadButton[0].SetEnabled(false);
-        std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
-        if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
-        kPattern.Clear();
-        kPattern.AddItem("Game files (*.pgn; *.ovb)");
-        kPattern.AddItem("All files (*.*)");
-        int32_t pattern = ReadLong("Options", "FilesPattern", 0);
-        kPattern.SetListIndex(pattern == 1 ? 1 : 0);
-        set_load_folder(folder);
+        set_load_folder(StartFiles(FilesPanelOf(*this), "Game files (*.pgn; *.ovb)"));
         kSaveButton[3].SetEnabled(false);
         kSaveButton[4].SetEnabled(false);
         WindowTitle("");
         load_options();
 
-        Move(left, top, width, height);
-        SetWindowState(state);
+        Move(placed.Left, placed.Top, placed.Width, placed.Height);
+        SetWindowState(placed.State);
         kPgn.SetAbendNotify(this);
-        kPgn.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-        kPgn.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
-        kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+        LoadControlLayout(kPgn);
         kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
         kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
-        kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
-        kPgn.Get_Game()->Let_AppName("GAMESCRIBE");
 
         int32_t n = crecentfiles::ReadListSize();
         recent_ = crecentfiles(n);
@@ -159,23 +122,8 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
-    frame::covfonts fonts;
-    std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
-    kPgn.Let_ChessFontName(name);
-    kPgn.Let_ChessFontString(chars);
-    table::CTblBoard* board = kPgn.Get_Board();
-    board->Let_ShowLabels(ReadBool("Board", "Labels", true));
-    board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
-    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-    kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+    LoadControlOptions(kPgn);
     kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
-    kPgn.Let_BackColor(ReadLong("Colors", "Table", kPgn.Get_BackColor()));
-    kPgn.Let_BoardColor(ReadLong("Colors", "Board", kPgn.Get_BoardColor()));
-    kPgn.Let_LabelColor(ReadLong("Colors", "Labels", kPgn.Get_LabelColor()));
-    kPgn.Let_HighlightColor(ReadLong("Colors", "Highlight", kPgn.Get_HighlightColor()));
-    kPgn.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
-    kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
-    kPgn.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
     kPgn.Let_NewArrowKeys(ReadBool("Options", "NewArrowKeys", true));
 }
 

@@ -8,14 +8,14 @@
 #include "common/globals.h"
 #include "controls/table/cmovelist.h"
 #include "frame/alwaysontop.h"
-#include "frame/cwinhelp.h"
-#include "frame/endprogram.h"
 #include "frame/program.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "ui/app.h"
 
 #include <fstream>
@@ -24,11 +24,8 @@
 namespace editor {
 namespace {
 
-constexpr int32_t kLoadErrorContext = 4010100;
-
 int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int32_t context = 0) {
-    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
-    return kernel::MsgBox(text, buttons, kProgramTitle, help, context);
+    return ProgramMessage(kProgramTitle, text, buttons, context);
 }
 
 } // namespace
@@ -133,14 +130,10 @@ int32_t fMain::load_file_disk(const std::string& file) {
 
 void fMain::DoCommand() {
     frame::Traced("fMain", "DoCommand", [&] {
-        std::string file = BGenUtil::Trim(Globals::CommandFile);
         std::string move = kernel::vb::UCase(BGenUtil::Trim(Globals::CommandMove));
         Let_WindowMode(wmFiles);
-        if (!BGenUtil::FileExists(file)) {
-            message("File " + Globals::CommandFile + " does not exist.");
-            frame::EndProgram();
-            return;
-        }
+        const std::string file = CommandLineFile(kProgramTitle);
+        if (file.empty()) return;
         load_file_disk(file);
         ui::DoEvents();
         auto load_member = [&](iwfgamelist& list) {
@@ -179,40 +172,20 @@ void fMain::DoCommand() {
 
 void fMain::set_load_folder(const std::string& folder) {
     load_folder_ = folder;
-    kFolder.SetCaption(folder);
-    kFolder.SetToolTipText(folder);
-    try {
-        kFileList.SetPath(folder);
-    } catch (const kernel::RuntimeError&) {
-        // A folder that went away lists nothing; the next choice of a file replaces it.
-    }
+    OpenFolder(FilesPanelOf(*this), folder);
 }
 
 void fMain::mnuFL_Click() {
     frame::Traced("fMain", "mnuFL_Click", [&] {
         if (!PromptForSave()) return;
         frame::SetAlwaysOnTop(*this, 0);
-        kDlg.SetDialogTitle("Load File");
-        kDlg.SetInitDir(load_folder_);
-        kDlg.SetDefaultExt("pgn");
-        kDlg.SetFilter(std::string("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb|") +
-                       "All Files (*.*)|*.*");
-        kDlg.SetFilterIndex(1);
-        kDlg.SetCancelError(true);
-        kDlg.SetFlags(0);
-        bool chosen = false;
-        try {
-            kDlg.ShowOpen();
-            chosen = true;
-        } catch (const kernel::RuntimeError&) {
-        }
-        if (chosen) {
-            std::string folder, name;
-            BGenUtil::SplitFileName(kDlg.FileName(), folder, name);
-            BGenUtil::IniWrite("Paths", "PGNLoad", folder);
-            set_load_folder(folder);
+        const std::string file = AskLoadFile(kDlg, load_folder_,
+                                             std::string("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb|") +
+                                                 "All Files (*.*)|*.*");
+        if (!file.empty()) {
+            set_load_folder(KeepLoadFolder(file));
             kLoadButton[0].SetEnabled(false);
-            load_file_disk(kDlg.FileName());
+            load_file_disk(file);
         }
         frame::SetAlwaysOnTop(*this, Globals::AlwaysOnTop ? 1 : 0);
     });
@@ -242,9 +215,8 @@ void fMain::kLoadButton_Click(int16_t) {
         game_source_ = gsNone;
         switch (window_mode_) {
         case wmFiles:
-            if (kFileList.ListIndex() >= 0)
-                load_file_disk(
-                    BGenUtil::PathJoin(load_folder_, kFileList.List(kFileList.ListIndex())));
+            if (std::string file = SelectedFile(FilesPanelOf(*this), load_folder_); !file.empty())
+                load_file_disk(file);
             break;
         case wmDatabase:
             wf_database_->kLoadButton_Click();
@@ -259,13 +231,11 @@ void fMain::kLoadButton_Click(int16_t) {
 }
 
 void fMain::kFileList_Click() {
-    kLoadButton[0].SetEnabled(kFileList.ListIndex() >= 0);
+    FileClicked(FilesPanelOf(*this));
 }
 
 void fMain::kPattern_Click() {
-    int32_t i = kPattern.ListIndex();
-    kFileList.SetPattern(i == 0 ? "*.pgn;*.ovb" : "*.*");
-    BGenUtil::IniWrite("Options", "FilesPattern", i);
+    PatternChosen(FilesPanelOf(*this), "*.pgn;*.ovb");
 }
 
 void fMain::kCancelButton_Click(int16_t index) {

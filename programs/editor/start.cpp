@@ -1,20 +1,14 @@
 #include "programs/editor/start.h"
 
-#include "dialogs/screenprompts.h"
 #include "frame/bmain.h"
-#include "kernel/prompt.h"
+#include "frame/startprogram.h"
 #include "programs/editor/fmain.h"
-#include "ui/app.h"
 
 namespace editor {
 
 int Start(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    kernel::SetDefaultTitle(kProgramTitle);
-    fMain window;
-    BMain::Main(window);
-    return ui::Run();
+    return BMain::StartProgram<fMain>(argc, argv, kProgramTitle,
+                                      [](fMain& window) { BMain::Main(window); });
 }
 
 } // namespace editor

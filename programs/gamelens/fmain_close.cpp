@@ -5,12 +5,11 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "common/window/bgenutil_window.h"
-#include "controls/table/ctblboard.h"
-#include "controls/table/ctblgrid.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
 #include "frame/program.h"
 #include "library/cgamefile.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
@@ -77,13 +76,7 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
         BGenUtil::SaveWindowState(*this, WindowState(), int32_t(normal_left_), int32_t(normal_top_),
                                   int32_t(normal_width_), int32_t(normal_height_));
         wf_database_->Terminate();
-        if (wf_game_->Get_KPGNLoaded()) {
-            table::CTblGrid* grid = kPgn.Get_MoveList();
-            for (int32_t c = 0; c < 3; ++c)
-                BGenUtil::IniWrite("Grid", "ColWidth" + std::to_string(c), grid->Get_ColWidth(c));
-            BGenUtil::IniWrite("Grid", "DividerLeft", grid->Get_DividerLeft());
-            BGenUtil::IniWrite("Board", "Orientation", kPgn.Get_Board()->Get_Orientation());
-        }
+        if (wf_game_->Get_KPGNLoaded()) editor::SaveGridLayout(kPgn);
         save_menu_files();
         if (window_mode_ >= wmFiles && window_mode_ <= wmDatabase)
             divider_[size_t(window_mode_)] = kDivider.Left();

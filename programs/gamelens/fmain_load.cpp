@@ -10,14 +10,12 @@
 #include "common/window/bgenutil_window.h"
 #include "controls/common/reportabend.h"
 #include "controls/table/ctblboard.h"
-#include "controls/table/ctblcaptured.h"
-#include "controls/table/ctblcomments.h"
-#include "controls/table/ctblgrid.h"
-#include "frame/covfonts.h"
 #include "frame/fabout.h"
 #include "frame/program.h"
 #include "library/cgamefile.h"
 #include "programs/diagram/window/fdiagram.h"
+#include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/editor/settings.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
@@ -65,42 +63,19 @@ void fMain::Form_Load() {
         designed.WriteProperty("LabelColor", int32_t(16777215));
         com::LoadProperties(kPgn, &designed);
 
-        float sw = ui::Screen().Width(), sh = ui::Screen().Height();
-        int16_t state = ui::vbNormal;
-        float left = 0, top = 0, width = 0, height = 0;
-        bool restored = false;
-        if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
-            width = -1;
-            BGenUtil::RestoreWindowState(*this, state, left, top, width, height);
-            restored = width > 0;
-        }
-        if (!restored) {
-            state = ui::vbNormal;
-            width = 0.8f * sw;
-            height = 0.8f * sh;
-            left = (sw - width) / 2;
-            top = (sh - height) / 2;
-        }
-        normal_left_ = left;
-        normal_top_ = top;
-        normal_width_ = width;
-        normal_height_ = height;
+        const editor::Placement placed = editor::StartPlacement(*this);
+        normal_left_ = placed.Left;
+        normal_top_ = placed.Top;
+        normal_width_ = placed.Width;
+        normal_height_ = placed.Height;
 
         kPgn.Get_Game()->Let_Locked(true);
 
-        for (ui::Label* l : {&kFolder, &kOVLabel, &kPELabel, &kCPLabel, &kGameTitle})
-            l->SetBorderStyle(0);
-        kLoadFrame.SetBorderStyle(0);
-        kOVLabel.SetCaption(std::string("Orvanta") + char(153));
-        kPELabel.SetCaption("PGN Viewer");
-        kCPLabel.SetCaption(std::string("Copyright ") + char(169) +
+        kGameTitle.SetBorderStyle(0);
+        editor::SetUpTitles(editor::FilesPanelOf(*this), "PGN Viewer",
                             " Orvanta. The viewer shows PGN files and never changes them.");
         kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kFolder, "X");
         BGenUtil::FitLabel(kGameTitle, "X");
-        BGenUtil::FitLabel(kOVLabel);
-        BGenUtil::FitLabel(kPELabel);
-        BGenUtil::FitLabel(kCPLabel);
 
         game_file_ = std::make_shared<library::cgamefile>();
         window_mode_ = -1;
@@ -118,31 +93,16 @@ void fMain::Form_Load() {
         for (size_t i = 0; i < 3; ++i)
             divider_[i] = ReadSingle("Dividers", keys[i], def);
 
-        kLoadButton[0].SetEnabled(false);
-        std::string folder = BGenUtil::IniReadPath("Paths", "PGNLoad", Globals::AppFolder);
-        if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
-        kPattern.Clear();
-        kPattern.AddItem("Game files (*.pgn)");
-        kPattern.AddItem("All files (*.*)");
-        int32_t pattern = ReadLong("Options", "FilesPattern", 0);
-        kPattern.SetListIndex(pattern == 1 ? 1 : 0);
-        set_load_folder(folder);
+        set_load_folder(editor::StartFiles(editor::FilesPanelOf(*this), "Game files (*.pgn)"));
         WindowTitle("");
         load_options();
-        Move(left, top, width, height);
-        SetWindowState(state);
+        Move(placed.Left, placed.Top, placed.Width, placed.Height);
+        SetWindowState(placed.State);
 
         kPgn.Let_AllowListRClick(true);
         kPgn.SetAbendNotify(this);
-        kPgn.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-        kPgn.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
-        kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
-        table::CTblGrid* grid = kPgn.Get_MoveList();
-        grid->Let_FontSize(ReadLong("Grid", "FontSize", 10));
-        for (int32_t c = 0; c < 3; ++c)
-            grid->Let_ColWidth(c, ReadLong("Grid", "ColWidth" + std::to_string(c), 1140));
-        kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
-        kPgn.Get_Game()->Let_AppName("GAMESCRIBE");
+        editor::LoadControlLayout(kPgn);
+        editor::LoadGridLayout(kPgn);
 
         int32_t n = editor::crecentfiles::ReadListSize();
         recent_ = editor::crecentfiles(n);
@@ -160,22 +120,7 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
-    frame::covfonts fonts;
-    std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
-    kPgn.Let_ChessFontName(name);
-    kPgn.Let_ChessFontString(chars);
-    table::CTblBoard* board = kPgn.Get_Board();
-    board->Let_ShowLabels(ReadBool("Board", "Labels", true));
-    board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
-    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-    kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
-    kPgn.Let_BackColor(ReadLong("Colors", "Table", kPgn.Get_BackColor()));
-    kPgn.Let_BoardColor(ReadLong("Colors", "Board", kPgn.Get_BoardColor()));
-    kPgn.Let_LabelColor(ReadLong("Colors", "Labels", kPgn.Get_LabelColor()));
-    kPgn.Let_HighlightColor(ReadLong("Colors", "Highlight", kPgn.Get_HighlightColor()));
-    kPgn.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
-    kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
-    kPgn.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
+    editor::LoadControlOptions(kPgn);
     kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
 }
 

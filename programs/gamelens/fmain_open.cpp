@@ -6,12 +6,12 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "frame/alwaysontop.h"
-#include "frame/cwinhelp.h"
-#include "frame/endprogram.h"
 #include "frame/program.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "library/cgamefile.h"
+#include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
@@ -20,11 +20,8 @@
 namespace gamelens {
 namespace {
 
-constexpr int32_t kLoadErrorContext = 4010100;
-
 int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int32_t context = 0) {
-    std::string help = context ? frame::HelpObject().AppHelpFile() : std::string();
-    return kernel::MsgBox(text, buttons, kProgramTitle, help, context);
+    return editor::ProgramMessage(kProgramTitle, text, buttons, context);
 }
 
 } // namespace
@@ -75,7 +72,7 @@ int32_t fMain::load_file_disk(const std::string& path) {
         case chess::lrMoveError:
             message(reason + "\r\n\r\n",
                     kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
-                    kLoadErrorContext);
+                    editor::kLoadErrorContext);
             RefreshMenuFiles();
             break;
         case chess::lrLoadCancelled:
@@ -108,13 +105,9 @@ int32_t fMain::load_file_disk(const std::string& path) {
 
 void fMain::DoCommand() {
     frame::Traced("fMain", "DoCommand", [&] {
-        std::string file = BGenUtil::Trim(Globals::CommandFile);
         Let_WindowMode(wmFiles);
-        if (!BGenUtil::FileExists(file)) {
-            message("File " + Globals::CommandFile + " does not exist.");
-            frame::EndProgram();
-            return;
-        }
+        const std::string file = editor::CommandLineFile(kProgramTitle);
+        if (file.empty()) return;
         load_file_disk(file);
         ui::DoEvents();
         if (window_mode_ != wmGame && window_mode_ != wmDatabase)
@@ -124,13 +117,7 @@ void fMain::DoCommand() {
 
 void fMain::set_load_folder(const std::string& folder) {
     load_folder_ = folder;
-    kFolder.SetCaption(folder);
-    kFolder.SetToolTipText(folder);
-    try {
-        kFileList.SetPath(folder);
-    } catch (const kernel::RuntimeError&) {
-        // A folder that went away lists nothing; the next choice of a file replaces it.
-    }
+    editor::OpenFolder(editor::FilesPanelOf(*this), folder);
 }
 
 void fMain::mnuF_Click() {
@@ -153,27 +140,14 @@ void fMain::mnuFL_Click() {
     frame::Traced("fMain", "mnuFL_Click", [&] {
         if (!PromptForSave()) return;
         frame::SetAlwaysOnTop(*this, 0);
-        kDlg.SetDialogTitle("Load File");
-        kDlg.SetInitDir(load_folder_);
-        kDlg.SetDefaultExt("pgn");
-        kDlg.SetFilter(std::string("Game files (*.pgn)|*.pgn") + "|" + "All files (*.*)|*.*");
-        kDlg.SetFilterIndex(1);
-        kDlg.SetCancelError(true);
-        kDlg.SetFlags(0);
-        bool chosen = false;
-        try {
-            kDlg.ShowOpen();
-            chosen = true;
-        } catch (const kernel::RuntimeError&) {
-        }
+        const std::string file = editor::AskLoadFile(kDlg, load_folder_,
+                                                     std::string("Game files (*.pgn)|*.pgn") + "|" +
+                                                         "All files (*.*)|*.*");
         frame::SetAlwaysOnTop(*this, 0);
-        if (!chosen) return;
-        std::string folder, name;
-        BGenUtil::SplitFileName(kDlg.FileName(), folder, name);
-        BGenUtil::IniWrite("Paths", "PGNLoad", folder);
-        set_load_folder(folder);
+        if (file.empty()) return;
+        set_load_folder(editor::KeepLoadFolder(file));
         kLoadButton[0].SetEnabled(false);
-        load_file_disk(kDlg.FileName());
+        load_file_disk(file);
     });
 }
 
@@ -190,9 +164,9 @@ void fMain::kLoadButton_Click(int16_t) {
         game_source_ = gsNone;
         switch (window_mode_) {
         case wmFiles:
-            if (kFileList.ListIndex() >= 0)
-                load_file_disk(
-                    BGenUtil::PathJoin(load_folder_, kFileList.List(kFileList.ListIndex())));
+            if (std::string file = editor::SelectedFile(editor::FilesPanelOf(*this), load_folder_);
+                !file.empty())
+                load_file_disk(file);
             break;
         case wmDatabase:
             wf_database_->kLoadButton_Click();
@@ -204,13 +178,11 @@ void fMain::kLoadButton_Click(int16_t) {
 }
 
 void fMain::kFileList_Click() {
-    kLoadButton[0].SetEnabled(kFileList.ListIndex() >= 0);
+    editor::FileClicked(editor::FilesPanelOf(*this));
 }
 
 void fMain::kPattern_Click() {
-    int32_t i = kPattern.ListIndex();
-    kFileList.SetPattern(i == 0 ? "*.pgn" : "*.*");
-    BGenUtil::IniWrite("Options", "FilesPattern", i);
+    editor::PatternChosen(editor::FilesPanelOf(*this), "*.pgn");
 }
 
 void fMain::kCancelButton_Click(int16_t index) {

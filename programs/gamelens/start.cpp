@@ -2,10 +2,9 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
-#include "dialogs/screenprompts.h"
 #include "frame/bmain.h"
 #include "frame/program.h"
-#include "kernel/prompt.h"
+#include "frame/startprogram.h"
 #include "programs/gamelens/fmain.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "ui/app.h"
@@ -55,12 +54,8 @@ void Main(fMain& window) {
 }
 
 int Start(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    kernel::SetDefaultTitle(kProgramTitle);
-    fMain window;
-    Main(window);
-    return ui::Run();
+    return BMain::StartProgram<fMain>(argc, argv, kProgramTitle,
+                                      [](fMain& window) { Main(window); });
 }
 
 } // namespace gamelens

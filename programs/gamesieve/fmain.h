@@ -107,7 +107,7 @@ private:
     void kResultsList_Click();
     void kFileList_DblClick();
     void kResultsList_DblClick();
-    void start_editor(const std::string& command);
+    void start_editor(const std::vector<std::string>& args);
     std::string select_report_file();
 
     fPgn& pgn_;

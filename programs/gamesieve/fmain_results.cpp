@@ -36,8 +36,8 @@ void fMain::kResultsList_Click() {
     restoring_ = false;
 }
 
-void fMain::start_editor(const std::string& command) {
-    if (ui::StartProgram(EditorProgram, {command}) == 0)
+void fMain::start_editor(const std::vector<std::string>& args) {
+    if (ui::StartProgram(EditorProgram, args) == 0)
         kernel::MsgBox("The editor " + EditorProgram + " could not be started.",
                        kernel::vbOKOnly + kernel::vbExclamation, kProgramTitle);
 }
@@ -46,7 +46,7 @@ void fMain::kFileList_DblClick() {
     if (scanning_) return;
     const int32_t i = kFileList.ListIndex();
     if (i < 0) return;
-    start_editor("\"" + BGenUtil::PathJoin(folder_, kFileList.List(i)) + "\"");
+    start_editor({BGenUtil::PathJoin(folder_, kFileList.List(i))});
 }
 
 void fMain::kResultsList_DblClick() {
@@ -56,11 +56,12 @@ void fMain::kResultsList_DblClick() {
     const ScanResult& r = records_[size_t(i)];
     const std::string file = BGenUtil::Trim(r.File);
     if (file.empty()) return;
-    std::string command = "\"" + file + "\"," + std::to_string(r.Chapter) + "," +
-                          std::to_string(r.Game) + "," + std::to_string(r.Line);
+    // Each part an argument of its own, so that any file name opens itself.
+    std::vector<std::string> args = {file, std::to_string(r.Chapter), std::to_string(r.Game),
+                                     std::to_string(r.Line)};
     const std::string move = BGenUtil::Trim(r.Move);
-    if (!move.empty()) command += "," + move;
-    start_editor(command);
+    if (!move.empty()) args.push_back(move);
+    start_editor(args);
 }
 
 std::string fMain::select_report_file() {

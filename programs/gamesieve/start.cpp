@@ -1,8 +1,7 @@
 #include "programs/gamesieve/start.h"
 
-#include "dialogs/screenprompts.h"
 #include "frame/bmain.h"
-#include "kernel/prompt.h"
+#include "frame/startprogram.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/gamesieve/ffilter.h"
 #include "programs/gamesieve/fmain.h"
@@ -42,12 +41,8 @@ void Main(Windows& w) {
 }
 
 int Start(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    kernel::SetDefaultTitle(kProgramTitle);
-    Windows windows;
-    Main(windows);
-    return ui::Run();
+    return BMain::StartProgram<Windows>(argc, argv, kProgramTitle,
+                                        [](Windows& windows) { Main(windows); });
 }
 
 } // namespace gamesieve

@@ -9,14 +9,10 @@
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
 #include "controls/common/reportabend.h"
-#include "controls/table/ctblboard.h"
-#include "controls/table/ctblcaptured.h"
-#include "controls/table/ctblcomments.h"
-#include "controls/table/ctblgrid.h"
 #include "frame/alwaysontop.h"
-#include "frame/covfonts.h"
 #include "frame/cwinhelp.h"
 #include "frame/program.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/editor/settings.h"
 #include "programs/hoardex/covbtree.h"
 #include "programs/hoardex/cwfovb1.h"
@@ -56,27 +52,12 @@ void fMain::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
         g_main = this;
         com::LoadProperties(kPgn, nullptr);
-        float sw = ui::Screen().Width(), sh = ui::Screen().Height();
-        int16_t state = ui::vbNormal;
-        float left = 0, top = 0, width = 0, height = 0;
-        bool restored = false;
-        if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
-            width = -1;
-            BGenUtil::RestoreWindowState(*this, state, left, top, width, height);
-            restored = width > 0;
-        }
-        if (!restored) {
-            state = ui::vbNormal;
-            width = 0.8f * sw;
-            height = 0.8f * sh;
-            left = (sw - width) / 2;
-            top = (sh - height) / 2;
-        }
-        saved_state_ = state;
-        saved_left_ = left;
-        saved_top_ = top;
-        saved_width_ = width;
-        saved_height_ = height;
+        const editor::Placement placed = editor::StartPlacement(*this);
+        saved_state_ = placed.State;
+        saved_left_ = placed.Left;
+        saved_top_ = placed.Top;
+        saved_width_ = placed.Width;
+        saved_height_ = placed.Height;
 
         on_top_ = ReadBool("App", "AlwaysOnTop", false);
         Globals::AlwaysOnTop = on_top_;
@@ -126,15 +107,8 @@ void fMain::Form_Load() {
         SetWindowState(saved_state_);
         kPgn.Let_AllowListRClick(true);
         kPgn.SetAbendNotify(this);
-        kPgn.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-        kPgn.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
-        kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
-        table::CTblGrid* grid = kPgn.Get_MoveList();
-        grid->Let_FontSize(ReadLong("Grid", "FontSize", 10));
-        for (int32_t c = 0; c < 3; ++c)
-            grid->Let_ColWidth(c, ReadLong("Grid", "ColWidth" + std::to_string(c), 1140));
-        kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
-        kPgn.Get_Game()->Let_AppName("GAMESCRIBE");
+        editor::LoadControlLayout(kPgn);
+        editor::LoadGridLayout(kPgn);
         kPgn.UserControl_Show();
 
         Let_WindowMode(0);
@@ -145,22 +119,7 @@ void fMain::Form_Load() {
 }
 
 void fMain::load_options() {
-    frame::covfonts fonts;
-    std::string name = fonts.Get_FontName(), chars = fonts.Get_FontString();
-    kPgn.Let_ChessFontName(name);
-    kPgn.Let_ChessFontString(chars);
-    table::CTblBoard* board = kPgn.Get_Board();
-    board->Let_ShowLabels(ReadBool("Board", "Labels", true));
-    board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
-    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-    kPgn.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
-    kPgn.Let_BackColor(ReadLong("Colors", "Table", kPgn.Get_BackColor()));
-    kPgn.Let_BoardColor(ReadLong("Colors", "Board", kPgn.Get_BoardColor()));
-    kPgn.Let_LabelColor(ReadLong("Colors", "Labels", kPgn.Get_LabelColor()));
-    kPgn.Let_HighlightColor(ReadLong("Colors", "Highlight", kPgn.Get_HighlightColor()));
-    kPgn.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
-    kPgn.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
-    kPgn.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
+    editor::LoadControlOptions(kPgn);
     kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
 }
 
@@ -187,13 +146,7 @@ void fMain::Form_QueryUnload() {
                                   int32_t(saved_width_), int32_t(saved_height_));
         if (options_ && options_->Loaded()) options_->Unload();
         wf_book_->Terminate();
-        if (wf_game_->Get_KPGNLoaded()) {
-            table::CTblGrid* grid = kPgn.Get_MoveList();
-            for (int32_t c = 0; c < 3; ++c)
-                BGenUtil::IniWrite("Grid", "ColWidth" + std::to_string(c), grid->Get_ColWidth(c));
-            BGenUtil::IniWrite("Grid", "DividerLeft", grid->Get_DividerLeft());
-            BGenUtil::IniWrite("Board", "Orientation", kPgn.Get_Board()->Get_Orientation());
-        }
+        if (wf_game_->Get_KPGNLoaded()) editor::SaveGridLayout(kPgn);
         BGenUtil::IniWrite("Dividers", "Book", double(divider_[0]));
         BGenUtil::IniWrite("Dividers", "Game", double(divider_[1]));
         g_main = nullptr;

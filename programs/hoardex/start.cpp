@@ -1,8 +1,7 @@
 #include "programs/hoardex/start.h"
 
-#include "dialogs/screenprompts.h"
 #include "frame/bmain.h"
-#include "kernel/prompt.h"
+#include "frame/startprogram.h"
 #include "programs/hoardex/cwfovb1.h"
 #include "programs/hoardex/fmain.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
@@ -32,12 +31,8 @@ void Main(fMain& window) {
 }
 
 int Start(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    kernel::SetDefaultTitle(kProgramTitle);
-    fMain window;
-    Main(window);
-    return ui::Run();
+    return BMain::StartProgram<fMain>(argc, argv, kProgramTitle,
+                                      [](fMain& window) { Main(window); });
 }
 
 } // namespace hoardex

@@ -86,6 +86,9 @@ bool copy_contents(int from, int to) {
 } // namespace
 
 bool lock_for_mode(int fd, int mode) {
+    // An open library (or lock file) that is a temporary is never swept away under it; a
+    // sweep that is testing it now refuses the open.
+    if (!kernel::HoldTemporary(fd)) return false;
     switch (mode) {
     case 0:
         return set_lock(fd, F_WRLCK, kWriterByte) && set_lock(fd, F_RDLCK, kPresenceByte);
@@ -99,25 +102,28 @@ bool lock_for_mode(int fd, int mode) {
 }
 
 // The lock file may be replaced by a closing process that saw no other holder: only a
-// lock on the file that the name still gives counts.
-bool PrlFile::lock_beside(int mode) {
+// lock on the file that the name still gives counts. A lock file that is no plain file or
+// that another user than the library's owner made is not trusted: the library's own locks
+// are all there is then.
+bool PrlFile::lock_beside(int mode, uid_t owner) {
     lock_path_ =
         kernel::FolderOf(target_) + "/." + target_.substr(target_.rfind('/') + 1) + ".lock";
     for (int attempt = 0; attempt < 8; ++attempt) {
         mode_t mask = umask(0);
         umask(mask);
-        int fd =
-            ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666 & ~mask);
+        int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        0666 & ~mask);
         // In a folder this user cannot write, the library file's own locks are all there is;
         // a reader still uses a lock file that is there.
-        if (fd < 0 && mode == 1) fd = ::open(lock_path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && mode == 1)
+            fd = ::open(lock_path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             lock_path_.clear();
             return true;
         }
         struct stat held {
         }, named{};
-        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != owner) {
             ::close(fd);
             lock_path_.clear();
             return true;
@@ -155,14 +161,17 @@ bool PrlFile::open(const std::string& path, int mode) {
     close();
     if (mode < 0 || mode > 2) return false;
     int flags = (mode == 1 ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-    struct stat first {};
-    if (stat(path.c_str(), &first) != 0 || !S_ISREG(first.st_mode)) return false;
     target_ = kernel::ResolvedPath(path);
-    if (!lock_beside(mode)) return false;
+    if (target_.empty()) return false; // a link that may not be followed
+    struct stat first {};
+    if (stat(target_.c_str(), &first) != 0 || !S_ISREG(first.st_mode)) return false;
+    // A file without write bits is write-protected for every user, root too.
+    if (mode != 1 && kernel::IsWriteProtected(target_)) return false;
+    if (!lock_beside(mode, first.st_uid)) return false;
     // A publish by another process may replace the file between our open and our lock:
     // only a lock on the file that the path still names counts.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        int fd = ::open(path.c_str(), flags);
+        int fd = ::open(target_.c_str(), flags);
         if (fd < 0) break;
         struct stat held {
         }, named{};
@@ -170,7 +179,7 @@ bool PrlFile::open(const std::string& path, int mode) {
             ::close(fd);
             break;
         }
-        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        if (stat(target_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
             named.st_ino == held.st_ino) {
             fd_ = fd;
             mode_ = mode;

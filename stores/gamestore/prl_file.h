@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 namespace gamestore {
 
@@ -42,7 +43,7 @@ private:
     bool begin_change();
     int current_fd() const { return work_.Fd() >= 0 ? work_.Fd() : fd_; }
     // Takes the mode's locks on the lock file; false when another open excludes this one.
-    bool lock_beside(int mode);
+    bool lock_beside(int mode, uid_t owner);
     // Drops the locks, and the lock file when no other open holds it.
     void unlock_beside();
 

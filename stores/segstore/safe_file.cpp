@@ -50,6 +50,7 @@ SafeWriter::SafeWriter(const char* path, bool keep_contents) {
     if (!path || !*path) return;
     // Replace the file a symbolic link names, not the link.
     std::string target = kernel::ResolvedPath(path);
+    if (target.empty()) return; // a link that may not be followed
     struct stat info {};
     bool exists = ::stat(target.c_str(), &info) == 0;
     mode_t mode = 0666;

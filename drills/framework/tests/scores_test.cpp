@@ -6,8 +6,11 @@
 #include "kernel/vbruntime.h"
 #include "ui/testing.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 namespace drilltest {
 namespace {
@@ -94,6 +97,55 @@ TEST_F(Scores, ADamagedOrForeignHistoryIsMovedAsideNotDeleted) {
     EXPECT_EQ(h.Open("tsb2"), 3);
     EXPECT_EQ(h.DamagedPath(), path + ".bad2");
     EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+}
+
+// Numbers a history cannot hold make it damaged: moved aside, the user told, and the
+// summary then shows a fresh history instead of failing on the totals.
+TEST_F(Scores, AHistoryWithNumbersOutOfRangeIsDamaged) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInf = std::numeric_limits<float>::infinity();
+    const double sunday = DateSerial(2026, 12, 27);
+    struct Case {
+        const char* what;
+        std::vector<drills::WeekScore> weeks;
+        bool good;
+    } cases[] = {
+        {"NaN items", {{sunday, kNaN, 1}}, false},
+        {"infinite points", {{sunday, 1, -kInf}}, false},
+        {"a NaN date", {{std::nan(""), 1, 1}}, false},
+        {"2^31 items", {{sunday, 2147483648.0f, 1}}, false},
+        {"totals beyond 2^31", {{sunday, 2e9f, 1}, {sunday + 7, 2e9f, 1}}, false},
+        {"points beyond -2^31", {{sunday, 1, -3e9f}}, false},
+        {"negative items", {{sunday, -5, 1}}, false},
+        {"a date after 9999", {{3e6, 1, 1}}, false},
+        {"a date before 100", {{-7e5, 1, 1}}, false},
+        {"large but whole", {{sunday, 2e9f, -2e9f}, {sunday + 7, 1e8f, 1}}, true},
+    };
+    const std::string path = folder + "/tsb2.cth";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".bad");
+        common::cmsra record;
+        record.CreateMsr("TSB2", 2);
+        record.Let_Segment(1);
+        record.PutData(ScoreHistory::Encode(c.weeks));
+        ASSERT_EQ(record.SaveMsrToFile(path), 0);
+        record.FreeMsr();
+        prompts.Messages.clear();
+        drills::fcth s;
+        EXPECT_EQ(s.Initialize("tsb2"), c.good ? 0 : 2);
+        EXPECT_EQ(std::filesystem::exists(path + ".bad"), !c.good);
+        ASSERT_EQ(prompts.Messages.size(), c.good ? 0u : 1u);
+        if (!c.good)
+            EXPECT_EQ(prompts.Messages[0].Prompt, "The score history " + path +
+                                                      " is damaged. It was kept as " + path +
+                                                      ".bad. A new history begins.");
+        // The summary shows either history without an error.
+        ui::test::Post([&] { ui::test::Click(s.kOKButton); });
+        s.ShowResults(3, 1, false);
+        EXPECT_EQ(s.kGrid.Rows(), c.good ? int32_t(c.weeks.size()) + 3 : 3);
+    }
 }
 
 TEST_F(Scores, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <set>
 
@@ -86,16 +88,25 @@ TEST(FileReplace, EverySaveSyncsTheFileThenTheFolder) {
     }
 }
 
+// Only what this suite made goes: hidden files of other names, however much they look like
+// temporaries, are the user's.
 TEST(FileReplace, StaleTemporariesOfTheFileGoOthersStay) {
     TestFolder dir;
     const std::set<std::string> kept = {
-        "lib.cgl",       ".lib.cgl.lock", ".lib.cgl.AbC12", ".lib.cgl.AbC1234",
-        ".other.Ab12Cd", ".lib.cgl.tmp",  "lib.cgl.Ab12Cd", ".lib.cgl.tmp1x2y",
+        "lib.cgl",         ".lib.cgl.lock",      ".lib.cgl.Backup",     ".lib.cgl.old123",
+        ".lib.cgl.v2Copy", ".lib.cgl.OLD999",    ".lib.cgl.tmp1",       ".lib.cgl.tmp2024",
+        ".lib.cgl.Ab12Cd", ".lib.cgl.orvanta",   ".other.orvanta~Ab12", "lib.cgl.orvanta~Ab12",
+        "..lib.cgl.lock",  ".lib.cgl.tmp123456", ".lib.cgl.x7yzzq",     "..lib.cgl.Ab12Cd",
     };
     for (const std::string& name : kept)
         dir.write(name, "x");
-    for (const char* stale :
-         {".lib.cgl.Ab12Cd", ".lib.cgl.tmp123456789", ".lib.cgl.x7yzzq", ".lib.cgl.QW3RTY"})
+    const std::string made = kernel::TemporaryName(dir.file("lib.cgl"));
+    ASSERT_EQ(made.rfind(dir.file(".lib.cgl.orvanta~"), 0), 0u) << made;
+    // A killed save's copy, a killed book save's library with its lock file and its copy.
+    for (const std::string& stale :
+         {made.substr(dir.path().size() + 1), std::string(".lib.cgl.orvanta~Q3rTy7uI0p"),
+          std::string("..lib.cgl.orvanta~Q3rTy7uI0p.lock"),
+          std::string("..lib.cgl.orvanta~Q3rTy7uI0p.orvanta~zZ9yY8xX7w")})
         dir.write(stale, "a full-size copy");
     kernel::RemoveStaleTemporaries(dir.file("lib.cgl"));
     EXPECT_EQ(names_in(dir.path()), kept);
@@ -124,8 +135,9 @@ TEST(FileReplace, ATemporaryOfALiveProcessStaysUntilItDies) {
     ASSERT_EQ(c, 'y');
     auto temporaries = [&] {
         std::set<std::string> names = names_in(dir.path());
-        return std::count_if(names.begin(), names.end(),
-                             [](const std::string& n) { return n.rfind(".busy.", 0) == 0; });
+        return std::count_if(names.begin(), names.end(), [](const std::string& n) {
+            return n.rfind(".busy.orvanta~", 0) == 0;
+        });
     };
     EXPECT_EQ(temporaries(), 1);
     kernel::RemoveStaleTemporaries(dir.file("busy"));
@@ -136,4 +148,71 @@ TEST(FileReplace, ATemporaryOfALiveProcessStaysUntilItDies) {
     EXPECT_EQ(temporaries(), 0);
     close(ready[0]);
     close(ready[1]);
+}
+
+// A link in a sticky folder that everyone may write is followed only when it belongs to the
+// folder's owner or to this user, as the kernel follows links there; elsewhere (and the
+// user's own) links are followed.
+TEST(FileReplace, ALinkAnotherUserPlantsInASharedFolderIsNotFollowed) {
+    TestFolder dir;
+    dir.write("notes.txt", "the victim's notes");
+    ASSERT_EQ(mkdir(dir.file("shared").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(dir.file("shared").c_str(), 01777), 0);
+    // The folder belongs to one user; a link is planted by a third.
+    ASSERT_EQ(chown(dir.file("shared").c_str(), 4242, 4242), 0);
+    const uid_t stranger = 4343;
+    struct Case {
+        const char* link;
+        uid_t owner; // of the link
+        bool followed;
+    } cases[] = {
+        {"shared/planted.pgn", stranger, false},
+        {"shared/folders-own.pgn", 4242, true},
+        {"shared/mine.pgn", geteuid(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        dir.write("notes.txt", "the victim's notes");
+        ASSERT_EQ(symlink(dir.file("notes.txt").c_str(), dir.file(c.link).c_str()), 0);
+        ASSERT_EQ(lchown(dir.file(c.link).c_str(), c.owner, c.owner), 0);
+        // A link to a folder of links is judged at every step, too.
+        ASSERT_EQ(symlink(dir.file("shared").c_str(), dir.file("way").c_str()), 0);
+        std::string through = dir.file("way/" + std::string(c.link).substr(7));
+        for (const std::string& path : {dir.file(c.link), through}) {
+            errno = 0;
+            EXPECT_EQ(kernel::ReplaceFileContents(path, "overwritten"), c.followed) << path;
+            EXPECT_EQ(dir.read("notes.txt"), c.followed ? "overwritten" : "the victim's notes");
+            EXPECT_EQ(kernel::ResolvedPath(path).empty(), !c.followed);
+            EXPECT_EQ(kernel::RefusedLinkReason(path).empty(), c.followed);
+            if (!c.followed) EXPECT_EQ(errno, EACCES);
+            dir.write("notes.txt", "the victim's notes");
+        }
+        struct stat st {};
+        EXPECT_EQ(lstat(dir.file(c.link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        unlink(dir.file(c.link).c_str());
+        unlink(dir.file("way").c_str());
+    }
+    // Nothing of the suite is left in either folder.
+    EXPECT_EQ(names_in(dir.file("shared")), std::set<std::string>{});
+    EXPECT_EQ(names_in(dir.path()), (std::set<std::string>{"notes.txt", "shared"}));
+}
+
+TEST(FileReplace, ResolvedPathsAreAbsoluteAndWalkRelativeLinks) {
+    TestFolder dir;
+    mkdir(dir.file("a").c_str(), 0755);
+    mkdir(dir.file("a/b").c_str(), 0755);
+    dir.write("a/b/g.pgn", "x");
+    ASSERT_EQ(symlink("a/b", dir.file("ab").c_str()), 0);
+    ASSERT_EQ(symlink("../b/g.pgn", dir.file("a/b/up.pgn").c_str()), 0);
+    ASSERT_EQ(symlink("loop", dir.file("loop").c_str()), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
+    const std::string root = real;
+    EXPECT_EQ(kernel::ResolvedPath(dir.file("ab/up.pgn")), root + "/a/b/g.pgn");
+    EXPECT_EQ(kernel::ResolvedPath(dir.file("ab/../b/./new.pgn")), root + "/a/b/new.pgn");
+    EXPECT_EQ(kernel::ResolvedPath(dir.file("loop")), "");
+    ASSERT_EQ(chdir(dir.file("a").c_str()), 0);
+    EXPECT_EQ(kernel::ResolvedPath("b/up.pgn"), root + "/a/b/g.pgn");
+    ASSERT_EQ(chdir("/"), 0);
 }

@@ -127,6 +127,29 @@ TEST(Profile, WriteKeepsTheRestOfTheFile) {
     EXPECT_EQ(dir.read("a.ini"), "; top\n[A]\nx=1\n; note\nz=3\n\n[B]\ny=4\n");
 }
 
+// A key written with the value it already holds leaves the file untouched (no new file is
+// renamed into place); a new value or a new key rewrites it.
+TEST(Profile, AnUnchangedValueIsNotWrittenAgain) {
+    TestFolder dir;
+    std::string file = dir.file("editor.ini");
+    ASSERT_TRUE(WritePrivateProfileString("Dividers", "Left", "2000", file));
+    auto inode = [&] {
+        struct stat st {};
+        stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    const ino_t first = inode();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WritePrivateProfileString("Dividers", "Left", "2000", file));
+    EXPECT_EQ(inode(), first);
+    ASSERT_TRUE(WritePrivateProfileString("Dividers", "Left", "2100", file));
+    EXPECT_NE(inode(), first);
+    const ino_t second = inode();
+    ASSERT_TRUE(WritePrivateProfileString("Dividers", "Right", "", file));
+    EXPECT_NE(inode(), second);
+    EXPECT_EQ(dir.read("editor.ini"), "[Dividers]\r\nLeft=2100\r\nRight=\r\n");
+}
+
 TEST(Profile, DeletesAndLists) {
     TestFolder dir;
     dir.write("a.ini", "[A]\r\nx=1\r\nY=2\r\ny=3\r\nz\r\n[B]\r\nq=1\r\n[a]\r\nx=9\r\n");

@@ -5,16 +5,27 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "frame/fwarnsave.h"
+#include "kernel/file_replace.h"
 #include "kernel/prompt.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/fmain.h"
 #include "programs/editor/settings.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace editor {
 namespace {
 
 void say(const std::string& text, int32_t icon = 0) {
     kernel::MsgBox(text, kernel::vbOKOnly + icon, kProgramTitle);
+}
+
+// The reason of a failed save, as a sentence after the message (errno of the failed step).
+std::string why_not_saved(const std::string& path, int code) {
+    std::string refused = kernel::RefusedLinkReason(path);
+    if (!refused.empty()) return " " + refused;
+    return code ? " " + std::string(std::strerror(code)) + "." : std::string();
 }
 
 } // namespace
@@ -39,8 +50,11 @@ void cwfgame::kSaveButton_Click() {
         say("The game was not saved: it was not loaded from a game file.", kernel::vbExclamation);
         return;
     }
+    errno = 0;
     if (game->SavePGNFile(loaded_file_, game->Get_PGNFileType()) != 0) {
-        say("The game could not be saved to " + loaded_file_ + ". The file is unchanged.",
+        std::string why = why_not_saved(loaded_file_, errno);
+        say("The game could not be saved to " + loaded_file_ + "." + why +
+                " The file is unchanged.",
             kernel::vbCritical);
         return;
     }
@@ -62,8 +76,10 @@ void cwfgame::save_as() {
         return;
     }
     auto game = m.kPgn.Get_Game();
+    errno = 0;
     if (game->SavePGNFile(name, dialog.Get_SaveFormat()) != 0) {
-        say("The game could not be saved to " + name + ".", kernel::vbCritical);
+        std::string why = why_not_saved(name, errno);
+        say("The game could not be saved to " + name + "." + why, kernel::vbCritical);
         return;
     }
     m.Let_LoadedFile(name);

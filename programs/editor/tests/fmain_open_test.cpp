@@ -293,6 +293,11 @@ TEST_F(EditorWindow, TheCommandLinesMessagesNameTheFileAsGiven) {
     std::vector<std::string> m = TakeMessages();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[1], "File " + lib + " is not a recognized chess file.");
+    // An empty file is there: it is called empty, not missing.
+    Globals::CommandFile = File("empty.pgn", "");
+    main->DoCommand();
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"File " + Globals::CommandFile + " is empty."});
 }
 
 } // namespace

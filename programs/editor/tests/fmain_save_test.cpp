@@ -3,12 +3,17 @@
 
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
+#include "common/globals.h"
+#include "common/tests/file_size_limit.h"
 #include "controls/table/ctblboard.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace editor::test {
 namespace {
@@ -52,9 +57,23 @@ TEST_F(EditorWindow, AFailedSaveSaysSoAndKeepsTheChanges) {
     ui::test::Click(main->kSaveButton[2]);
     std::vector<std::string> m = TakeMessages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0], "The game could not be saved to " + path + ". The file is unchanged.");
+    EXPECT_EQ(m[0], "The game could not be saved to " + path + ". " + std::strerror(EISDIR) +
+                        ". The file is unchanged.");
     EXPECT_TRUE(main->Get_Changed());
     EXPECT_TRUE(main->kSaveButton[2].Enabled());
+    // A full disk: the reason is told too, and the old file stays.
+    fs::remove(path);
+    File("one.pgn", kOneGame);
+    {
+        FileSizeLimit limit(16);
+        ui::test::Click(main->kSaveButton[2]);
+    }
+    m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], "The game could not be saved to " + path + ". " + std::strerror(EFBIG) +
+                        ". The file is unchanged.");
+    EXPECT_EQ(Read(path), kOneGame);
+    EXPECT_TRUE(main->Get_Changed());
 }
 
 TEST_F(EditorWindow, TheSaveWarningCanStopASave) {
@@ -274,6 +293,27 @@ TEST_F(EditorWindow, FileExitAsksOnceAndEnds) {
     ui::DoEvents();
     EXPECT_EQ(TakeMessages().size(), 1u);
     EXPECT_EQ(ended, 1);
+}
+
+// Settings are written when they change: a second session that opens the same game and
+// changes nothing leaves the settings file as the first one left it, until its close.
+TEST_F(EditorWindow, AnUnchangedSessionDoesNotRewriteTheSettings) {
+    std::string path = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(path);
+    ui::DoEvents();
+    Restart();
+    auto identity = [&] {
+        struct stat st {};
+        stat(Globals::IniFile.c_str(), &st);
+        return std::make_pair(st.st_ino, st.st_mtim.tv_nsec + st.st_mtim.tv_sec * 1000000000LL);
+    };
+    const auto before = identity();
+    LoadThroughMenu(path);
+    for (int i = 0; i < 20; ++i)
+        ui::DoEvents();
+    EXPECT_EQ(identity(), before);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 } // namespace

@@ -243,13 +243,14 @@ TEST_F(GamesieveScan, ListsExactlyTheIllegalGamesAndReportsThem) {
     };
     // The error text line opens the game of its "Illegal move" line.
     const int32_t errorLine = int32_t(at - l.begin()) + 1;
+    // Each part is an argument of its own.
     EXPECT_EQ(args_of([&] { ui::test::DblClickItem(m.kResultsList, errorLine); }),
-              "\"" + dir.File("illegal.pgn") + "\",0,2,0\n");
+              dir.File("illegal.pgn") + "\n0\n2\n0\n");
     const int32_t bookLine = int32_t(book - l.begin());
     EXPECT_EQ(args_of([&] { ui::test::DblClickItem(m.kResultsList, bookLine); }),
-              "\"" + dir.File("club.ovb") + "\",2,2,0\n");
+              dir.File("club.ovb") + "\n2\n2\n0\n");
     EXPECT_EQ(args_of([&] { ui::test::DblClickItem(m.kFileList, 5); }),
-              "\"" + dir.File("single.pgn") + "\"\n");
+              dir.File("single.pgn") + "\n");
     // The run's own lines start nothing.
     fs::remove(out);
     ui::test::DblClickItem(m.kResultsList, 0);

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +101,48 @@ TEST_F(HoardexStart, FirstStartShowsTheLibraryAndAGameOpensInTheViewer) {
     EXPECT_FALSE(window.Loaded());
     EXPECT_EQ(BGenUtil::IniRead("Restart", "LastGameMove", ""), "B3");
     EXPECT_EQ(BGenUtil::IniRead("Restart", "LastFile", ""), (books / "lessons.ovb").string());
+}
+
+// A damaged book among the books (one whose records raise an error of the record client
+// as they are read): the start-up leaves it out of the list and shows no error box.
+TEST_F(HoardexStart, ADamagedBookInTheFolderIsLeftOutWithoutAnErrorBox) {
+    library::covb1 small;
+    small.NewBook();
+    small.Let_BookTitle("Damaged");
+    small.Let_ChapterGamesBuffer(small.AddChapter(""), "[Event \"E\"]\r\n\r\n1. e4 e5 *\r\n");
+    const std::string bad = (books / "bad.ovb").string();
+    ASSERT_EQ(small.SaveBook(bad), 0);
+    std::string whole;
+    {
+        std::ifstream in(bad, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bool found = false;
+    for (size_t at = 0; at < whole.size() && !found; ++at) {
+        std::string bytes = whole;
+        bytes[at] = char(~bytes[at]);
+        std::ofstream(bad, std::ios::binary | std::ios::trunc) << bytes;
+        library::covb1 probe;
+        found = probe.LoadBook(bad, true) == library::covb1::kNotABook &&
+                probe.Get_ErrorText().find("is damaged: ") != std::string::npos;
+    }
+    ASSERT_TRUE(found) << "no damage of the records themselves";
+    ui::App().SetCommand("nosplash");
+    Globals::AppFolder = kernel::ProgramFolder();
+    Globals::IniFile = kernel::ProgramFolder() + "/hoardex.ini";
+    BGenUtil::IniWrite("Paths", "OVBPath", books.string());
+    BGenUtil::IniWrite("ShowTutorial", "LibraryWindow", false);
+    BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
+    BGenUtil::IniWriteFile("License", "NoShowVersionWarning", "True", "global.ini");
+    hoardex::fMain window;
+    hoardex::Main(window);
+    EXPECT_EQ(ended, 0);
+    for (const auto& m : prompts.Messages)
+        EXPECT_EQ(m.Prompt.find("must terminate"), std::string::npos) << m.Prompt;
+    ASSERT_EQ(window.kBookTree.Nodes().Count(), 1);
+    EXPECT_EQ(window.kBookTree.Nodes().Item(1).Text(), "Lessons");
+    EXPECT_FALSE(fs::exists(kernel::ProgramFolder() + "/crashlog.txt"));
+    window.Unload();
 }
 
 // Tracing on: the trace files carry the program's own name, never the editor's "edit".

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -198,4 +201,66 @@ TEST_F(GamestoreFile, KilledSavesLeaveTheOldOrTheNewFile) {
         EXPECT_EQ(entries(), 1) << "after kill " << kills;
     }
     EXPECT_GE(kills, 50) << "too few kills in the time allowed";
+}
+
+// A lock file another user made (or one that is no plain file) is not trusted: a lock held
+// on it does not keep the library's owner out, and it is left as it is.
+TEST_F(GamestoreFile, ALockFileOfAnotherUserDeniesNoOne) {
+    const std::string lock = dir_ + "/.lib.cgl.lock";
+    struct Plant {
+        const char* what;
+        std::function<void()> make;
+    } plants[] = {
+        {"another user's file",
+         [&] {
+             std::ofstream(lock) << "";
+             ASSERT_EQ(chown(lock.c_str(), 4242, 4242), 0);
+         }},
+        {"a link to another file",
+         [&] {
+             std::ofstream(dir_ + "/elsewhere") << "";
+             ASSERT_EQ(symlink((dir_ + "/elsewhere").c_str(), lock.c_str()), 0);
+         }},
+        {"a folder", [&] { ASSERT_EQ(mkdir(lock.c_str(), 0755), 0); }},
+    };
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.what);
+        p.make();
+        // The planter holds every lock it can on what it planted.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            int fd = ::open(lock.c_str(), O_RDWR);
+            if (fd >= 0) lock_for_mode(fd, 2);
+            (void)!::write(ready[1], "x", 1);
+            pause();
+            _exit(0);
+        }
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        for (int mode = 0; mode < 3; ++mode) {
+            PrlFile f;
+            EXPECT_TRUE(f.open(path_, mode)) << "mode " << mode;
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        close(ready[0]);
+        close(ready[1]);
+        struct stat st {};
+        EXPECT_EQ(lstat(lock.c_str(), &st), 0) << "the planted file stays";
+        std::system(("rm -rf '" + lock + "' '" + dir_ + "/elsewhere'").c_str());
+    }
+}
+
+// A file without write bits is refused for writing also to root, who may write anything.
+TEST_F(GamestoreFile, AWriteProtectedLibraryOpensForReadingOnly) {
+    ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+    for (int mode : {0, 2}) {
+        PrlFile f;
+        EXPECT_FALSE(f.open(path_, mode)) << "mode " << mode;
+    }
+    PrlFile reader;
+    EXPECT_TRUE(reader.open(path_, 1));
+    EXPECT_EQ(contents(), "0123456789");
 }

@@ -1,0 +1,49 @@
+// Steps of the editor's main window that the viewer's and the library's main windows take
+// too: the window's first placement, and the settings of the hosted PGN control read when
+// the window loads and kept when it closes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace controls {
+class pgncontrol;
+}
+namespace ui {
+class Form;
+}
+
+namespace editor {
+
+// The help topic of a load that stopped at a move error.
+inline constexpr int32_t kLoadErrorContext = 4010100;
+
+// A message box of the main window under the program's title; with a help topic (context)
+// its Help button opens the program's help file there.
+int32_t ProgramMessage(const std::string& title, const std::string& text, int32_t buttons,
+                       int32_t context);
+
+// The file the command line names, trimmed; when it does not exist the user is told so and
+// the program ends, and "" is returned.
+std::string CommandLineFile(const std::string& title);
+
+// Where a main window opens: its kept placement, else normal and centred on 0.8 of the
+// screen.
+struct Placement {
+    int16_t State;
+    float Left, Top, Width, Height;
+};
+Placement StartPlacement(const ui::Form& window);
+
+// The Options dialog's settings on the control: the chess font, the board's labels and
+// highlighting, the men's sizes, the colours, the captured men and the comments.
+void LoadControlOptions(controls::pgncontrol& control);
+// The men's sizes, the board's side and the comments' font size kept from the last run.
+void LoadControlLayout(controls::pgncontrol& control);
+
+// The viewers' game grid: its font size and column widths kept in [Grid]; kept again with
+// the grid's divider and the board's side when the window closes.
+void LoadGridLayout(controls::pgncontrol& control);
+void SaveGridLayout(controls::pgncontrol& control);
+
+} // namespace editor
