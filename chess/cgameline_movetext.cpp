@@ -7,6 +7,7 @@
 #include "chess/cmovedetail.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
 
 namespace chess {
@@ -46,11 +47,12 @@ std::string movetext::CommentText(const std::string& comment) {
 std::string movetext::save_import_breakline(const std::string& text) {
     std::string rest = Trim(text), out;
     while (!rest.empty()) {
-        if (rest.size() <= kWidth) {
+        // The width counts characters: a UTF-8 character is one.
+        if (rest.size() <= kWidth || kernel::CharCount(rest) <= kWidth) {
             out += rest;
             break;
         }
-        size_t cut = rest.rfind(' ', kWidth - 1);
+        size_t cut = rest.rfind(' ', kernel::LeftChars(rest, kWidth - 1).size());
         if (cut == std::string::npos) {
             // A word longer than the width stands whole on a line of its own: a break inside
             // it would read back as two words.

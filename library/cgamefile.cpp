@@ -110,6 +110,7 @@ void cgamefile::reset(bool keepStrict) {
     forget_file();
     loaded_ = false;
     changed_ = false;
+    encoding_ = kernel::Encoding::Utf8;
     if (!keepStrict) strictLoad_ = false;
 }
 
@@ -157,6 +158,7 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
                 result = kUnreadable;
             } else {
                 lineEnd_ = LineEndOf(buffer_);
+                encoding_ = kernel::EncodingOf(buffer_);
                 TrimForSave(buffer_, lineEnd_);
                 load_member_array(true);
                 if (members_.empty()) {
@@ -182,6 +184,7 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
         buffer_ = trim_blanks(text);
         lineEnd_ = LineEndOf(buffer_);
         if (buffer_.empty()) return kLoaded;
+        encoding_ = kernel::EncodingOf(buffer_);
         load_member_array(true);
         if (members_.empty()) {
             buffer_.clear();

@@ -4,14 +4,18 @@
 // tag name, so "[EventDate" starts no game); member 1 also holds any text before the first
 // such tag. Every member keeps its tag pairs, read from the tag lines before its movetext.
 //
-// Texts are the file's bytes as they are (Windows-1252, one byte a character). Every load
-// and every edit splits the whole text again and rebuilds every member's tags.
+// Texts are the file's bytes as they are, in the file's encoding: UTF-8 when the file is
+// valid UTF-8, else Windows-1252; a new text is UTF-8. Every text an edit brings in is put
+// into that encoding first (a character Windows-1252 lacks refuses the edit with a
+// message), so the file never holds two. Every load and every edit splits the whole text
+// again and rebuilds every member's tags.
 //
 // Splitting lets pending window events run once per game (pgn::DoEvents); a load or an
 // edit that such an event starts on the same object while a split runs is refused
 // (kBusy, or nothing done).
 #pragma once
 
+#include "kernel/textcode.h"
 #include "library/cgametags.h"
 
 #include <cstdint>
@@ -62,6 +66,7 @@ public:
     double Get_FileDate() const { return fileDate_; }
     bool Get_Changed() const { return changed_; }
     bool Get_Loaded() const { return loaded_; }
+    kernel::Encoding Get_Encoding() const { return encoding_; }
     // True when loaded and the file's last-modified time is no longer the one recorded.
     bool Get_FileChanged() const;
     bool Get_FileReadOnly() const { return loaded_ && (fileAttribute_ & kReadOnly) != 0; }
@@ -167,6 +172,7 @@ private:
     bool changed_ = false;
     bool loaded_ = false;
     bool busy_ = false;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     std::vector<GameMember> members_;
     std::string buffer_;
     std::string lineEnd_ = "\r\n";

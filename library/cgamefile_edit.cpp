@@ -1,5 +1,6 @@
 #include "common/bgenutil.h"
 #include "common/scopedvalue.h"
+#include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
 #include "library/gamefile_disk.h"
@@ -38,7 +39,9 @@ bool cgamefile::write_file(const std::string& path) {
 
 int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, std::string rest,
                                     bool writeThrough) {
-    buffer_ = std::move(head) + written_game(text) + rest;
+    std::string entered = text;
+    if (!kernel::EnterText(entered, encoding_)) return kNotSaved;
+    buffer_ = std::move(head) + written_game(entered) + rest;
     int32_t result = kSaved;
     if (writeThrough && !write_file(fullName_)) result = kNotSaved;
     resplit();
@@ -100,9 +103,11 @@ void cgamefile::DeleteGames(int32_t first, int32_t last) {
 void cgamefile::AddGameBuffer(const std::string& text) {
     Traced(kObject, "AddGameBuffer", [&] {
         if (busy_) return;
+        std::string entered = text;
+        if (!kernel::EnterText(entered, encoding_)) return;
         common::ScopedValue<bool> busy(busy_, true);
         TrimForSave(buffer_, lineEnd_);
-        buffer_ += written_game(text);
+        buffer_ += written_game(entered);
         resplit();
     });
 }
@@ -110,8 +115,11 @@ void cgamefile::AddGameBuffer(const std::string& text) {
 void cgamefile::Let_GamefileBuffer(const std::string& text) {
     Traced(kObject, "Let_GamefileBuffer", [&] {
         if (busy_) return;
+        std::string entered = trim_blanks(text);
+        if (buffer_.empty()) encoding_ = kernel::EncodingOf(entered);
+        if (!kernel::EnterText(entered, encoding_)) return;
         common::ScopedValue<bool> busy(busy_, true);
-        buffer_ = trim_blanks(text);
+        buffer_ = std::move(entered);
         if (buffer_.empty()) {
             members_.clear();
             return;
@@ -140,9 +148,11 @@ std::string cgamefile::rewrite_one_tag(const GameMember& m, const std::string& t
 void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std::string& value) {
     Traced(kObject, "Let_TagValue", [&] {
         if (busy_ || game < 1 || game > Get_Games()) return;
+        std::string entered = value;
+        if (!kernel::EnterText(entered, encoding_)) return;
         GameMember& m = members_[size_t(game - 1)];
         if (!m.HasTags) load_member_tags(m);
-        m.TagSet.Let_TagValue(tagName, value);
+        m.TagSet.Let_TagValue(tagName, entered);
         std::string_view text(buffer_.data() + (m.Start - 1), size_t(m.Length));
         std::vector<TagRecord> records = FindTagRecords(text);
         // The scan read the whole tag section when it ended where the lenient walk ends.

@@ -1,6 +1,7 @@
 #include "library/covb1.h"
 
 #include "common/bgenutil.h"
+#include "kernel/textcode.h"
 #include "library/librarytrace.h"
 #include "library/msrimage.h"
 
@@ -22,16 +23,21 @@ void covb1::fresh_holders() {
     publisher_ = std::make_shared<fvxx1pub>();
 }
 
+void covb1::enter(std::string& field, const std::string& text) const {
+    std::string t = BGenUtil::Trim(text);
+    if (kernel::EnterText(t, encoding_)) field = std::move(t);
+}
+
 void covb1::Let_Copyright(const std::string& text) {
-    copyright_ = BGenUtil::Trim(text);
+    enter(copyright_, text);
 }
 
 void covb1::Let_FileRemarks(const std::string& text) {
-    fileRemarks_ = BGenUtil::Trim(text);
+    enter(fileRemarks_, text);
 }
 
 void covb1::Let_BookTitle(const std::string& title) {
-    bookTitle_ = BGenUtil::Trim(title);
+    enter(bookTitle_, title);
 }
 
 void covb1::Clear() {
@@ -136,6 +142,7 @@ void covb1::Let_ChapterTitle(const std::string& entry, const std::string& title)
 void covb1::Let_ChapterTitle(int32_t entry, const std::string& title) {
     Traced(kObject, "Let_ChapterTitle", [&] {
         std::string t = BGenUtil::Trim(title);
+        if (!kernel::EnterText(t, encoding_)) return;
         ChapterEntry& e = table_[size_t(ChapterIndex(entry))];
         if (t == e.Title) return;
         e.Title = t;
@@ -167,6 +174,7 @@ void covb1::Let_ChapterGamesBuffer(int32_t chapter, const std::string& text) {
         int32_t i = ChapterIndex(chapter);
         if (i < 1) return;
         std::string t = BGenUtil::Trim(text);
+        if (!kernel::EnterText(t, encoding_)) return;
         table_[size_t(i)].Data = t.empty() ? std::string() : MakeCglImage(t, true);
     });
 }

@@ -7,9 +7,14 @@
 // An entry is designated by a text (a key; "" is the book entry) or by a number (a chapter
 // position; any number that is no chapter's position is the book entry).
 //
+// The book's texts are in one encoding: UTF-8 when every text of the file is valid UTF-8,
+// else Windows-1252; a new book is UTF-8. A text set is put into that encoding (a
+// character Windows-1252 lacks refuses it with a message).
+//
 // The book file is open only while LoadBook or SaveBook runs.
 #pragma once
 
+#include "kernel/textcode.h"
 #include "library/fvxx1book.h"
 #include "library/fvxx1file.h"
 #include "library/fvxx1pub.h"
@@ -101,6 +106,7 @@ public:
     int32_t SaveBookFromRLV(const std::string& path);
     void NewBook();
     const std::string& Get_ErrorText() const { return errorText_; }
+    kernel::Encoding Get_Encoding() const { return encoding_; }
 
     // The record image of the book row as SaveBook writes it (also put into entry 0).
     void book_row_to_msr();
@@ -111,11 +117,13 @@ private:
     void fresh_holders();
     int32_t save(const std::string& path, const std::string& bookRow, const std::string& remarks);
     std::string table_data(int32_t index) const;
+    void enter(std::string& field, const std::string& text) const;
 
     std::string bookFile_, fileName_, bookTitle_, copyright_, fileRemarks_, errorText_;
     int32_t fileAttribute_ = 0;
     bool readOnly_ = false;
     bool changed_ = false;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     int32_t keyCounter_ = 0;
     std::vector<ChapterEntry> table_;
     std::shared_ptr<fvxx1book> book_;

@@ -38,6 +38,7 @@ struct LoadedBook {
     std::string bookRow, iniText, remarks;
     int32_t chapters = 0;
     std::vector<std::string> titles, images;
+    bool utf8 = true; // every chapter's games are UTF-8
 };
 
 // Reads the book's records into in: kLoaded, or the result and its text in error.
@@ -87,7 +88,7 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
         // A chapter record that does not read is a damaged book.
         if (!image.empty()) {
             try {
-                ImageSegment(image, 1);
+                if (!kernel::IsUtf8(ImageSegment(image, 1))) in.utf8 = false;
             } catch (...) {
                 return fail(covb1::kNotABook, "Chapter " + std::to_string(i) + " of the book " +
                                                   path + " is damaged.");
@@ -110,6 +111,7 @@ void covb1::NewBook() {
         bookTitle_ = "[New Book]";
         copyright_.clear();
         fileRemarks_.clear();
+        encoding_ = kernel::Encoding::Utf8;
         fresh_holders();
         table_.assign(1, ChapterEntry{"[New Book]", kBookKey, {}});
     });
@@ -143,6 +145,9 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         bookFile_ = path;
         copyright_ = storage.Get_Copyright();
         bookTitle_ = storage.Get_BookTitle();
+        bool utf8 = in.utf8 && kernel::IsUtf8(in.iniText) && kernel::IsUtf8(in.remarks) &&
+                    kernel::IsUtf8(copyright_) && kernel::IsUtf8(bookTitle_);
+        encoding_ = utf8 ? kernel::Encoding::Utf8 : kernel::Encoding::Ansi;
         fresh_holders();
         book_->Let_Copyright(copyright_);
         book_->Let_Title(bookTitle_);
@@ -168,6 +173,9 @@ void covb1::book_row_to_msr() {
         for (int32_t i = 1; i <= Get_Chapters(); ++i)
             BGenUtil::IniWriteText("Chapters", "Title" + four_digits(i), table_[size_t(i)].Title,
                                    ini);
+        // The holders' texts come from their windows; a refused character is said and
+        // the text kept as it was.
+        kernel::EnterText(ini, encoding_);
         table_[0].Data = MakeCglImage(ini + std::string(2000, ' '), true);
     });
 }

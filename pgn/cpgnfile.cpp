@@ -45,6 +45,7 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     int32_t result = path ? loader.LoadFromFile(*path, *this) : loader.LoadFromText(*text, *this);
     if (result == chess::lrSuccess) {
         file_name_ = path ? *path : std::string();
+        encoding_ = loader.Get_Encoding();
         error_text_.clear();
     } else {
         file_name_.clear();

@@ -10,6 +10,7 @@
 
 #include "chess/ipgnfile.h"
 #include "chess/pgnwork.h"
+#include "kernel/textcode.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgntags.h"
 
@@ -58,6 +59,9 @@ public:
     int32_t SaveFile(const std::string& path, int32_t row, int32_t col, int32_t format) override;
     int32_t GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) override;
     std::string Get_Module() const { return "cpgnfile"; }
+    // The encoding of the game's text as loaded (UTF-8 for a game not loaded); a save
+    // writes the game in it.
+    kernel::Encoding Get_Encoding() const { return encoding_; }
     // The board the loads decode their variations' first moves on, made on first use and
     // kept from load to load.
     std::shared_ptr<chess::CBoard> ScratchBoard();
@@ -74,6 +78,7 @@ private:
     bool allow_retry_ = false;
     bool viewer_ = false;
     std::string error_text_;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     cpgnload* running_loader_ = nullptr; // the load CancelLoad reaches
     chess::PGNWork own_work_;
     std::shared_ptr<chess::CBoard> scratch_board_;

@@ -127,6 +127,7 @@ int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
 int32_t cpgnload::load_from_buffer(std::string_view text) {
     int32_t result = chess::lrNotPGNFile;
     try {
+        encoding_ = kernel::EncodingOf(text);
         line_count_ = 0;
         free_lines();
         // The game shows what was loaded once the reader has returned (CGame::load).

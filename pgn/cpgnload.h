@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chess/ipgnfile.h"
+#include "kernel/textcode.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,9 @@ public:
     std::shared_ptr<chess::cpgnmove> MoveParser();
     std::string Get_Module() const { return "cpgnload"; }
 
+    // The encoding of the text last loaded.
+    kernel::Encoding Get_Encoding() const { return encoding_; }
+
     int32_t LoadFromFile(const std::string& path, cpgnfile& file);
     int32_t LoadFromText(const std::string& text, cpgnfile& file);
     void CancelLoad();
@@ -81,6 +85,7 @@ private:
     cpgntags* tags_ = nullptr;
     cpgnfile* pgn_file_ = nullptr;
     std::string file_name_;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     int32_t line_count_ = 0;
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     cpgnline* active_line_ = nullptr;

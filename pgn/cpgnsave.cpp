@@ -6,6 +6,7 @@
 #include "chess/imovelist.h"
 #include "common/blanks.h"
 #include "kernel/file_replace.h"
+#include "kernel/textcode.h"
 #include "pgn/cpgnfile.h"
 #include "pgn/cpgntags.h"
 #include "pgn/pgntrace.h"
@@ -64,6 +65,8 @@ int32_t cpgnsave::SavePGNFile(const std::string& path, cpgnfile& file, int32_t f
         PGNTracer(), kModule, "SavePGNFile", int32_t{1},
         [&](int32_t& result) {
             std::string text = assemble(file, format, row, col);
+            // Typed text joins the game's own in the encoding the game came in.
+            if (!kernel::EnterText(text, file.Get_Encoding())) return;
             if (!ReplaceFile(path, text)) return;
             file.Let_FileType(format);
             result = 0;

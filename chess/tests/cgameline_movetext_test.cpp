@@ -171,6 +171,18 @@ TEST_F(MovetextTest, LongCommentsAreBrokenIntoLinesOfAtMost80) {
     EXPECT_EQ(Main()->Get_SaveBuffer(0, 0, pqxpfExport), "e4 {" + movetext::Trim(words) + "}");
 }
 
+// Lines are measured in characters: 16 words "Réti" fill a line of 79 characters in UTF-8
+// (95 bytes) as in Windows-1252 (79 bytes).
+TEST(MovetextHelpers, BreakLineCountsCharactersNotBytes) {
+    for (const std::string word : {"R\xC3\xA9ti", "R\xE9ti"}) {
+        std::string line79, text;
+        for (int i = 0; i < 16; ++i)
+            line79 += (i ? " " : "") + word;
+        text = line79 + " " + word;
+        EXPECT_EQ(movetext::save_import_breakline(text), line79 + "\r\n" + word) << word;
+    }
+}
+
 TEST(MovetextHelpers, BreakLineEndsOnEveryText) {
     const std::string run(170, 'x');
     EXPECT_EQ(movetext::save_import_breakline(run), run);

@@ -105,11 +105,9 @@ void fvxx1bookform::ctls_to_mvars() {
 }
 
 void fvxx1bookform::kCircleCButton_Click() {
-    std::string text = kCopyright.Text();
-    size_t p = std::min(size_t(std::max(kCopyright.SelStart(), 0)), text.size());
-    kCopyright.SetText(text.substr(0, p) + "\xa9" + text.substr(p));
-    kCopyright.SetSelStart(int32_t(p) + 1);
+    // The sign goes in at the caret, in the encoding of the box's text.
     kCopyright.SetSelLength(0);
+    kCopyright.SetSelText(kCopyright.Encoding() == kernel::Encoding::Utf8 ? "\xC2\xA9" : "\xA9");
     kCopyright.SetFocus();
 }
 

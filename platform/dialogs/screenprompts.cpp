@@ -4,6 +4,7 @@
 
 #include "help/help.h"
 #include "kernel/ansi.h"
+#include "kernel/textcode.h"
 #include "ui/app.h"
 #include "ui/ui_private.h"
 #include "ui/xwindow.h"
@@ -25,11 +26,13 @@
 namespace dialogs {
 namespace {
 
-QString qt(const std::string& ansi) {
-    return QString::fromStdString(kernel::AnsiToUtf8(ansi));
+QString qt(const std::string& text) {
+    return QString::fromStdString(kernel::ShownText(text));
 }
-std::string ansi(const QString& text) {
-    return kernel::Utf8ToAnsi(text.toStdString());
+// Paths and font names are UTF-8; an answer is in the encoding of its default text.
+std::string bytes(const QString& text, kernel::Encoding encoding = kernel::Encoding::Utf8) {
+    std::string utf8 = text.toStdString();
+    return encoding == kernel::Encoding::Utf8 ? utf8 : kernel::Utf8ToAnsi(utf8);
 }
 
 std::string lineBreaks(std::string s) {
@@ -170,7 +173,7 @@ public:
         for (auto* label : dlg.findChildren<QLabel*>())
             label->setTextFormat(Qt::PlainText);
         if (dlg.exec() != QDialog::Accepted) return false;
-        answer = ansi(dlg.textValue());
+        answer = bytes(dlg.textValue(), kernel::EncodingOf(request.Default));
         return true;
     }
 
@@ -210,7 +213,7 @@ public:
         if (!name.empty() && name.find_first_of("*?") == std::string::npos)
             dlg.selectFile(QString::fromStdString(name));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-        r.FileName = WithDefaultExt(ansi(dlg.selectedFiles().front()), r.DefaultExt);
+        r.FileName = WithDefaultExt(bytes(dlg.selectedFiles().front()), r.DefaultExt);
         int index = filters.indexOf(dlg.selectedNameFilter());
         if (index >= 0) r.FilterIndex = index + 1;
         return true;
@@ -236,7 +239,7 @@ public:
         QFont f = QFontDialog::getFont(&ok, initial, ui::detail::OwnerWindow(),
                                        dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
-        r.FontName = ansi(f.family());
+        r.FontName = bytes(f.family());
         r.FontSize = float(f.pointSizeF());
         r.FontBold = f.bold();
         r.FontItalic = f.italic();

@@ -1,5 +1,5 @@
-// Texts of the suite hold Windows-1252 bytes, one byte a character; the window layer
-// and file paths use UTF-8. These convert between the two.
+// Windows-1252 (one byte a character) and UTF-8, the two encodings a text of the suite can
+// be in (see textcode.h); the screen and file paths use UTF-8.
 #pragma once
 
 #include <string>

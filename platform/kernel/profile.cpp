@@ -1,6 +1,7 @@
 #include "profile.h"
 
 #include "file_replace.h"
+#include "textcode.h"
 
 #include "vbruntime.h"
 
@@ -210,7 +211,8 @@ std::string shaped_value(bool found, std::string value, const std::string& defau
     size_t nul = value.find('\0');
     if (nul != std::string::npos) value.erase(nul);
     size_t room = size > 0 ? static_cast<size_t>(size - 1) : 0;
-    if (value.size() > room) value.erase(room);
+    // A UTF-8 character that does not fit whole is left out.
+    if (value.size() > room) value.erase(CharBoundary(value, room));
     return value;
 }
 

@@ -1,7 +1,7 @@
 // Private-profile (INI) files with the Windows semantics: section and key names are
 // case-blind, a missing file, section or key reads as the default, and every call opens
-// the file anew (nothing is cached). Names and values are Windows-1252 bytes; the file
-// name is a path of the platform (UTF-8).
+// the file anew (nothing is cached). Names and values are the file's bytes (UTF-8, or
+// Windows-1252 for a file written on Windows); the file name is a path of the platform.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,10 @@
 
 namespace kernel {
 
-// Reads a value into a buffer of `size` characters: at most size-1 characters come back
-// (size 0 or less gives nothing). The value is cut at its first NUL, blanks around it are
-// dropped and one pair of enclosing quotes (" or ') is stripped. A missing file, section
-// or key gives the default (trailing blanks removed). Returns the length copied.
+// Reads a value into a buffer of `size` bytes: at most size-1 bytes come back, never
+// part of a UTF-8 character (size 0 or less gives nothing). The value is cut at its first NUL,
+// blanks around it are dropped and one pair of enclosing quotes (" or ') is stripped. A missing
+// file, section or key gives the default (trailing blanks removed). Returns the length copied.
 int32_t GetPrivateProfileString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue, std::string& out, int32_t size,
                                 const std::string& file);

@@ -6,6 +6,7 @@
 #include "kernel/module.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
+#include "kernel/textcode.h"
 #include "ui/form.h"
 #include "ui/ui_private.h"
 
@@ -248,11 +249,12 @@ float TwY(double pixels) {
     return float(pixels * g_tppY);
 }
 
-QString ToQt(const std::string& ansi) {
-    return QString::fromStdString(kernel::AnsiToUtf8(ansi));
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(kernel::ShownText(text));
 }
-std::string FromQt(const QString& text) {
-    return kernel::Utf8ToAnsi(text.toStdString());
+std::string FromQt(const QString& text, kernel::Encoding encoding) {
+    std::string utf8 = text.toStdString();
+    return encoding == kernel::Encoding::Utf8 ? utf8 : kernel::Utf8ToAnsi(utf8);
 }
 
 } // namespace detail

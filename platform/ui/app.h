@@ -67,7 +67,7 @@ private:
 ScreenObject& Screen();
 
 namespace Clipboard {
-std::string GetText(); // Windows-1252
+std::string GetText(); // UTF-8
 void SetText(const std::string& text);
 void Clear();
 // Whether the clipboard holds the format (vbCFText, vbCFBitmap).

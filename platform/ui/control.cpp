@@ -70,7 +70,7 @@ int16_t asciiOf(QKeyEvent* ke) {
     }
     QString t = ke->text();
     if (t.isEmpty()) return 0;
-    std::string a = detail::FromQt(t.left(1));
+    std::string a = detail::FromQt(t.left(1), kernel::Encoding::Ansi);
     return a.empty() ? 0 : int16_t(static_cast<unsigned char>(a[0]));
 }
 

@@ -1,5 +1,6 @@
 // The base of every control and form: the common properties and events. Positions and
-// sizes are twips; colours 0x00BBGGRR (system colours 0x800000nn); texts Windows-1252.
+// sizes are twips; colours 0x00BBGGRR (system colours 0x800000nn); texts are bytes of
+// their document's encoding, UTF-8 or Windows-1252, and show as written in either.
 #pragma once
 
 #include "ui/event.h"

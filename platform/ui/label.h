@@ -11,7 +11,7 @@ public:
     Label(Container& parent, std::string name);
     const char* TypeName() const override { return "Label"; }
 
-    // Windows-1252; may hold CR LF; "&" marks an access key ("&&" is "&").
+    // May hold CR LF; "&" marks an access key ("&&" is "&").
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     bool AutoSize() const { return autoSize_; }

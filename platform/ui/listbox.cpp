@@ -18,6 +18,16 @@ namespace {
     kernel::Raise(errInvalidProperty, name, "Invalid property array index");
 }
 
+// An item keeps the bytes it was given, so that reading it back gives them unchanged.
+QByteArray bytesOf(const std::string& item) {
+    return QByteArray(item.data(), qsizetype(item.size()));
+}
+
+// An item's bytes; an item the layer filled itself (file names) has its text only.
+std::string bytesOf(const QVariant& data, const QString& text) {
+    return data.isValid() ? data.toByteArray().toStdString() : detail::FromQt(text);
+}
+
 QComboBox* comboOf(const ComboBox& c) {
     return static_cast<QComboBox*>(detail::WidgetOf(c));
 }
@@ -100,7 +110,7 @@ void ComboBox::AddItem(const std::string& item, int32_t index) {
     if (index > w->count()) badIndex(Name());
     quiet_ = true;
     int cur = w->currentIndex();
-    w->insertItem(index < 0 ? w->count() : index, detail::ToQt(item));
+    w->insertItem(index < 0 ? w->count() : index, detail::ToQt(item), bytesOf(item));
     // A drop-down list gets no choice by adding items.
     if (cur < 0 && style_ == vbComboDropdownList) w->setCurrentIndex(-1);
     quiet_ = false;
@@ -117,13 +127,14 @@ void ComboBox::RemoveItem(int32_t index) {
 std::string ComboBox::List(int32_t index) const {
     QComboBox* w = comboOf(*this);
     if (index < 0 || index >= w->count()) return {};
-    return detail::FromQt(w->itemText(index));
+    return bytesOf(w->itemData(index), w->itemText(index));
 }
 
 void ComboBox::SetList(int32_t index, const std::string& item) {
     QComboBox* w = comboOf(*this);
     if (index < 0 || index >= w->count()) badIndex(Name());
     w->setItemText(index, detail::ToQt(item));
+    w->setItemData(index, bytesOf(item));
 }
 
 int32_t ComboBox::ListCount() const {
@@ -145,13 +156,18 @@ void ComboBox::SetListIndex(int32_t index) {
 
 std::string ComboBox::Text() const {
     QComboBox* w = comboOf(*this);
-    if (w->isEditable()) return detail::FromQt(w->currentText());
-    return w->currentIndex() < 0 ? std::string() : detail::FromQt(w->currentText());
+    if (!w->isEditable()) return List(w->currentIndex());
+    // Typed text comes back in UTF-8; an item's text or the text code set is kept as it was.
+    QString shown = w->currentText();
+    if (shown == detail::ToQt(editText_)) return editText_;
+    int i = w->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return i >= 0 ? List(i) : detail::FromQt(shown);
 }
 
 void ComboBox::SetText(const std::string& text) {
     QComboBox* w = comboOf(*this);
     if (w->isEditable()) {
+        editText_ = text;
         w->setEditText(detail::ToQt(text));
         return;
     }
@@ -217,8 +233,11 @@ void ListBox::Clear() {
 
 void ListBox::AddItem(const std::string& item, int32_t index) {
     if (index > ListCount()) badIndex(Name());
-    quietly(
-        [&] { listOf(*this)->insertItem(index < 0 ? ListCount() : index, detail::ToQt(item)); });
+    quietly([&] {
+        auto* row = new QListWidgetItem(detail::ToQt(item));
+        row->setData(Qt::UserRole, bytesOf(item));
+        listOf(*this)->insertItem(index < 0 ? ListCount() : index, row);
+    });
 }
 
 void ListBox::RemoveItem(int32_t index) {
@@ -228,12 +247,14 @@ void ListBox::RemoveItem(int32_t index) {
 
 std::string ListBox::List(int32_t index) const {
     if (index < 0 || index >= ListCount()) return {};
-    return detail::FromQt(listOf(*this)->item(index)->text());
+    QListWidgetItem* item = listOf(*this)->item(index);
+    return bytesOf(item->data(Qt::UserRole), item->text());
 }
 
 void ListBox::SetList(int32_t index, const std::string& item) {
     checkIndex(index);
     listOf(*this)->item(index)->setText(detail::ToQt(item));
+    listOf(*this)->item(index)->setData(Qt::UserRole, bytesOf(item));
 }
 
 int32_t ListBox::ListCount() const {

@@ -38,6 +38,7 @@ public:
 private:
     int16_t style_ = vbComboDropdownList;
     bool quiet_ = false;
+    std::string editText_; // the text code last set, while the user has not changed it
 };
 
 class ListBox : public Control {

@@ -191,8 +191,11 @@ void KeyUp(Control& c, int16_t keyCode, int16_t shift) {
     key(c, QEvent::KeyRelease, detail::QtKeyOf(keyCode), shift, QString());
 }
 
-void KeyPress(Control& c, int16_t keyAscii, int16_t shift) {
-    QString text = keyAscii == 13 ? QString("\r") : detail::ToQt(std::string(1, char(keyAscii)));
+namespace {
+void typeCharacter(Control& c, const std::string& character, int16_t shift) {
+    int16_t keyAscii =
+        character.size() == 1 ? int16_t(static_cast<unsigned char>(character[0])) : 0;
+    QString text = keyAscii == 13 ? QString("\r") : detail::ToQt(character);
     int qtKey = keyAscii == 13   ? Qt::Key_Return
                 : keyAscii == 8  ? Qt::Key_Backspace
                 : keyAscii == 27 ? Qt::Key_Escape
@@ -203,10 +206,18 @@ void KeyPress(Control& c, int16_t keyAscii, int16_t shift) {
     key(c, QEvent::KeyPress, qtKey, shift, text);
     key(c, QEvent::KeyRelease, qtKey, shift, text);
 }
+} // namespace
+
+void KeyPress(Control& c, int16_t keyAscii, int16_t shift) {
+    typeCharacter(c, std::string(1, char(keyAscii)), shift);
+}
 
 void Type(Control& c, const std::string& text) {
-    for (char ch : text)
-        KeyPress(c, int16_t(static_cast<unsigned char>(ch)));
+    for (size_t i = 0; i < text.size();) {
+        size_t len = std::max<size_t>(1, kernel::Utf8CharLength(text, i));
+        typeCharacter(c, text.substr(i, len), 0);
+        i += len;
+    }
 }
 
 void PressKey(Control& c, int16_t keyCode, int16_t shift) {

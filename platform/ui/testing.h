@@ -39,7 +39,8 @@ void KeyDown(Control& c, int16_t keyCode, int16_t shift = 0);
 void KeyUp(Control& c, int16_t keyCode, int16_t shift = 0);
 // A character key: key down, key press (with its ascii value, Windows-1252) and key up.
 void KeyPress(Control& c, int16_t keyAscii, int16_t shift = 0);
-// KeyPress for each character of the text.
+// A key for each character of the text: a UTF-8 character as itself, any other byte as
+// its Windows-1252 character.
 void Type(Control& c, const std::string& text);
 // A key without a character (arrows, F keys ...), Enter and Escape: down, then up.
 void PressKey(Control& c, int16_t keyCode, int16_t shift = 0);

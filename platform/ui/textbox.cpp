@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -34,9 +36,34 @@ QString lines(const std::string& ansi) {
     return t;
 }
 
-std::string crlf(QString t) {
+std::string crlf(QString t, kernel::Encoding encoding) {
     t.replace("\n", "\r\n");
-    return detail::FromQt(t);
+    return detail::FromQt(t, encoding);
+}
+
+bool hasAnsiForm(char32_t c) {
+    if (c < 0x80) return true;
+    std::string out;
+    return kernel::Recode(QString::fromUcs4(&c, 1).toStdString(), kernel::Encoding::Utf8,
+                          kernel::Encoding::Ansi, out);
+}
+
+// The text without the characters Windows-1252 lacks; the first of them in refused.
+QString withoutNonAnsi(const QString& text, int& cursor, QString& refused) {
+    QString kept;
+    int at = 0, removedBefore = 0;
+    for (char32_t c : text.toUcs4()) {
+        QString ch = QString::fromUcs4(&c, 1);
+        if (hasAnsiForm(c)) {
+            kept += ch;
+        } else {
+            if (refused.isEmpty()) refused = ch;
+            if (at < cursor) removedBefore += int(ch.size());
+        }
+        at += int(ch.size());
+    }
+    cursor -= removedBefore;
+    return kept;
 }
 
 } // namespace
@@ -68,7 +95,7 @@ void TextBox::makeWidget() {
         w->setHorizontalScrollBarPolicy(scrollBars_ & vbHorizontal ? Qt::ScrollBarAlwaysOn
                                                                    : Qt::ScrollBarAlwaysOff);
         QObject::connect(w, &QPlainTextEdit::textChanged, [this] {
-            if (!quiet_) fireChange(false);
+            if (!quiet_ && !refuseNonAnsi()) fireChange(false);
         });
         peer->wantsReturn = true;
         detail::SetWidget(*this, w);
@@ -81,11 +108,42 @@ void TextBox::makeWidget() {
         w->setAlignment(alignment_ == vbRightJustify ? Qt::AlignRight
                         : alignment_ == vbCenter     ? Qt::AlignHCenter
                                                      : Qt::AlignLeft);
-        QObject::connect(w, &QLineEdit::textEdited, [this] { fireChange(false); });
+        QObject::connect(w, &QLineEdit::textEdited, [this] {
+            if (!refuseNonAnsi()) fireChange(false);
+        });
         peer->wantsReturn = false;
         detail::SetWidget(*this, w);
     }
     delete old;
+}
+
+bool TextBox::refuseNonAnsi() {
+    if (encoding_ != kernel::Encoding::Ansi) return false;
+    QWidget* w = detail::WidgetOf(*this);
+    auto* line = qobject_cast<QLineEdit*>(w);
+    auto* plain = line ? nullptr : static_cast<QPlainTextEdit*>(w);
+    QString text = line ? line->text() : plain->toPlainText(), refused;
+    int cursor = line ? line->cursorPosition() : plain->textCursor().position();
+    QString kept = withoutNonAnsi(text, cursor, refused);
+    if (refused.isEmpty()) return false;
+    quiet_ = true;
+    if (line) {
+        line->setText(kept);
+        line->setCursorPosition(cursor);
+    } else {
+        plain->setPlainText(kept);
+        QTextCursor c = plain->textCursor();
+        c.setPosition(std::clamp(cursor, 0, int(kept.size())));
+        plain->setTextCursor(c);
+    }
+    quiet_ = false;
+    kernel::RefuseCharacter(refused.toStdString());
+    return true;
+}
+
+void TextBox::SetEncoding(kernel::Encoding encoding) {
+    encoding_ = encoding;
+    refuseNonAnsi();
 }
 
 void TextBox::fireChange(bool byCode) {
@@ -98,11 +156,12 @@ void TextBox::fireChange(bool byCode) {
 
 std::string TextBox::Text() const {
     QWidget* w = detail::WidgetOf(*this);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return detail::FromQt(e->text());
-    return crlf(static_cast<QPlainTextEdit*>(w)->toPlainText());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return detail::FromQt(e->text(), encoding_);
+    return crlf(static_cast<QPlainTextEdit*>(w)->toPlainText(), encoding_);
 }
 
 void TextBox::SetText(const std::string& text) {
+    if (kernel::HasHighBytes(text)) encoding_ = kernel::EncodingOf(text);
     if (text == Text()) return;
     QWidget* w = detail::WidgetOf(*this);
     quiet_ = true;
@@ -191,10 +250,10 @@ void TextBox::SetSelLength(int32_t v) {
 
 std::string TextBox::SelText() const {
     QWidget* w = detail::WidgetOf(*this);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return detail::FromQt(e->selectedText());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return detail::FromQt(e->selectedText(), encoding_);
     QString s = static_cast<QPlainTextEdit*>(w)->textCursor().selectedText();
     s.replace(QChar(0x2029), "\n");
-    return crlf(s);
+    return crlf(s, encoding_);
 }
 
 void TextBox::SetSelText(const std::string& text) {
@@ -218,6 +277,7 @@ void TextBox::CopyFrom(const Control& source) {
         scrollBars_ = s->scrollBars_;
         alignment_ = s->alignment_;
         maxLength_ = s->maxLength_;
+        encoding_ = s->encoding_;
         OnChange = s->OnChange;
         makeWidget();
         QWidget* w = detail::WidgetOf(*this);

@@ -1,7 +1,11 @@
 // TextBox: one line, or several with MultiLine (lines end in CR LF). Change fires when the
 // user edits and when code sets Text; ChangedByCode() tells which during the event.
+// The box holds its text in the encoding of the document it belongs to: a text set with
+// characters above ASCII gives it the text's encoding, SetEncoding the document's. In a
+// Windows-1252 box a character the code page lacks is refused with a message.
 #pragma once
 
+#include "kernel/textcode.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -31,6 +35,9 @@ public:
     std::string SelText() const;
     void SetSelText(const std::string& text);
 
+    kernel::Encoding Encoding() const { return encoding_; }
+    void SetEncoding(kernel::Encoding encoding);
+
     // True while Change runs for a change made by code.
     bool ChangedByCode() const { return byCode_; }
 
@@ -41,10 +48,12 @@ public:
 private:
     void makeWidget();
     void fireChange(bool byCode);
+    bool refuseNonAnsi();
 
     bool multiLine_ = false, locked_ = false, byCode_ = false, quiet_ = false;
     int16_t scrollBars_ = vbSBNone, alignment_ = vbLeftJustify;
     int32_t maxLength_ = 0;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
 };
 
 } // namespace ui

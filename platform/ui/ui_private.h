@@ -16,6 +16,8 @@
 #include "ui/menu.h"
 #include "ui/picture.h"
 
+#include "kernel/textcode.h"
+
 #include <QAction>
 #include <QColor>
 #include <QFont>
@@ -97,9 +99,10 @@ QStyle* NewWindowsMetricsStyle();
 // The width (pixels) a window needs to show its whole title in its title bar.
 int TitleWidth(const QString& title);
 
-// Units and conversions at the Qt boundary.
-QString ToQt(const std::string& ansi);
-std::string FromQt(const QString& text);
+// Units and conversions at the Qt boundary. A text shows as written in either encoding
+// (see kernel::ShownText); what the user enters comes back in the encoding asked for.
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text, kernel::Encoding encoding = kernel::Encoding::Utf8);
 // Pixels from twips (rounded) and back, along x and y.
 int PxX(float twips);
 int PxY(float twips);

@@ -57,6 +57,7 @@ public:
     static void TrimForSave(std::string& text) { library::cgamefile::TrimForSave(text); }
     void UnloadGameFile() { Clear(); }
     const std::string& Get_ErrorText() const { return file_.Get_ErrorText(); }
+    kernel::Encoding Get_Encoding() const { return file_.Get_Encoding(); }
     std::string Get_Module() const { return "ccm10file"; }
 
 private:

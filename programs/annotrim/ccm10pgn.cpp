@@ -4,6 +4,7 @@
 #include "programs/annotrim/suggestioncheck.h"
 #include "programs/annotrim/suggestionparsers.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace annotrim {
@@ -66,11 +67,26 @@ std::string ccm10pgn::find_eco(const std::string& moves) {
     return candidate;
 }
 
-std::string ccm10pgn::normalise(const std::string& comment) {
-    std::string s = comment;
-    for (char& c : s) {
-        if (is_diagram_char(static_cast<unsigned char>(c))) c = ' ';
-        if (c == '\r' || c == '\n') c = ' ';
+std::string ccm10pgn::normalise(const std::string& comment, kernel::Encoding encoding) {
+    std::string s;
+    s.reserve(comment.size());
+    for (size_t i = 0; i < comment.size();) {
+        size_t len = encoding == kernel::Encoding::Utf8
+                         ? std::max<size_t>(1, kernel::Utf8CharLength(comment, i))
+                         : 1;
+        std::string_view ch(comment.data() + i, len);
+        std::string code;
+        if (len > 1 && !kernel::Recode(ch, kernel::Encoding::Utf8, kernel::Encoding::Ansi, code))
+            code.clear();
+        else if (len == 1)
+            code = ch;
+        bool blank = code.size() == 1 && (is_diagram_char(static_cast<unsigned char>(code[0])) ||
+                                          code[0] == '\r' || code[0] == '\n');
+        if (blank)
+            s += ' ';
+        else
+            s += ch;
+        i += len;
     }
     s = s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string();
     return "{" + squeeze(s) + "}";
@@ -105,7 +121,8 @@ std::string placement_fault(const std::string& previous, const std::string& firs
 } // namespace
 
 int32_t ccm10pgn::do_comments(std::string& moves, const SuggestionCheck& check,
-                              const std::function<void(const std::string&)>& leftOut) {
+                              const std::function<void(const std::string&)>& leftOut,
+                              kernel::Encoding encoding) {
     int32_t count = 0;
     size_t from = 0; // where the next "{" is searched
     bool first = true;
@@ -116,7 +133,7 @@ int32_t ccm10pgn::do_comments(std::string& moves, const SuggestionCheck& check,
         if (close == std::string::npos) break;
         std::string comment = moves.substr(s, close - s + 1);
         if (!first) {
-            comment = normalise(comment);
+            comment = normalise(comment, encoding);
             moves.replace(s, close - s + 1, comment);
         }
         first = false;
@@ -174,7 +191,7 @@ int32_t ccm10pgn::RunThisFile(const std::string& path) {
         [&legal](const std::string& before, const std::string& variation) {
             return legal.Check(before, variation);
         },
-        [this](const std::string& line) { log(line); });
+        [this](const std::string& line) { log(line); }, file_.Get_Encoding());
     if (count > 0) {
         log(std::to_string(count) + " variations added");
         changed();

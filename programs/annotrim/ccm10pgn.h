@@ -5,6 +5,7 @@
 // processed game.
 #pragma once
 
+#include "kernel/textcode.h"
 #include "programs/annotrim/ccm10file.h"
 
 #include <cstdint>
@@ -39,16 +40,20 @@ public:
     static bool is_eco(const std::string& word);
     // The code of the last comment that begins with one; empty when none does.
     static std::string find_eco(const std::string& moves);
-    static std::string normalise(const std::string& comment);
+    // A diagram character is one of the chess-font codes of Windows-1252; in a UTF-8 file
+    // it is the character of that code, blanked whole.
+    static std::string normalise(const std::string& comment,
+                                 kernel::Encoding encoding = kernel::Encoding::Ansi);
     static std::string previous_move(const std::string& moves, size_t brace);
     // Whether a variation may stand right after movesBefore: empty when it may, else why not.
     using SuggestionCheck =
         std::function<std::string(const std::string& movesBefore, const std::string& variation)>;
     // Walks the comments of the moves text; gives the number of variations inserted. A
     // suggestion that check refuses, that stands before the first move or that begins with
-    // no move is left out, and leftOut hears which and why.
+    // no move is left out, and leftOut hears which and why. Comments are read in encoding.
     static int32_t do_comments(std::string& moves, const SuggestionCheck& check = {},
-                               const std::function<void(const std::string&)>& leftOut = {});
+                               const std::function<void(const std::string&)>& leftOut = {},
+                               kernel::Encoding encoding = kernel::Encoding::Ansi);
 
 private:
     void log(const std::string& line) {

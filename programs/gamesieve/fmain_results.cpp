@@ -5,6 +5,7 @@
 #include "kernel/file_replace.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
+#include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
 #include "programs/gamesieve/fmain.h"
 #include "ui/app.h"
@@ -101,6 +102,8 @@ void fMain::save_report_file(const std::string& path, bool quiet) {
     text += std::string(51, '-') + crlf;
     for (int32_t i = 0; i < kResultsList.ListCount(); ++i)
         text += kResultsList.List(i) + crlf;
+    // Lines name games of files in either encoding; the report is UTF-8 throughout.
+    kernel::IntoEncoding(text, kernel::Encoding::Utf8);
     if (!kernel::ReplaceFileContents(path, text)) {
         kernel::MsgBox("The report file " + path + " could not be written.",
                        kernel::vbOKOnly + kernel::vbCritical, kProgramTitle);

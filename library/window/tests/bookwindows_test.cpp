@@ -152,25 +152,39 @@ TEST_F(BookWindows, FileIdsTakeLettersAndDigitsOnly) {
 }
 
 TEST_F(BookWindows, CopyrightSignGoesAtTheCaret) {
-    fvxx1book holder;
-    holder.Let_Title("The title");
-    holder.Let_Copyright("2026 Us");
-    when_editing([&](fholderedit& f) {
-        auto& form = dynamic_cast<fvxx1bookform&>(f);
-        EXPECT_EQ(form.kBookTitle.Caption(), "The title");
-        EXPECT_EQ(form.kCircleCButton.Caption(), "Insert \xa9");
-        form.kCopyright.SetSelStart(5);
-        form.kCopyright.SetSelLength(2);
-        ui::test::Click(form.kCircleCButton);
-        EXPECT_EQ(form.kCopyright.Text(), "2026 \xa9Us");
-        EXPECT_EQ(form.kCopyright.SelStart(), 6);
-        EXPECT_TRUE(form.kSaveButton.Enabled());
-        ui::test::Click(form.kSaveButton);
-        ui::test::Click(form.kDoneButton);
-    });
-    holder.Edit();
-    EXPECT_EQ(holder.Get_Copyright(), "2026 \xa9Us");
-    EXPECT_TRUE(holder.Get_Changed());
+    // The sign is written in the encoding of the text it joins: UTF-8 unless the text is
+    // Windows-1252; the caret counts characters, not bytes.
+    struct Case {
+        std::string copyright;
+        int32_t caret;
+        std::string written;
+    } cases[] = {
+        {"2026 Us", 5, "2026 \xC2\xA9Us"},
+        {"2026 R\xC3\xA9ti", 7, "2026 R\xC3\xA9\xC2\xA9ti"},
+        {"2026 R\xE9ti", 7, "2026 R\xE9\xA9ti"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copyright);
+        fvxx1book holder;
+        holder.Let_Title("The title");
+        holder.Let_Copyright(c.copyright);
+        when_editing([&](fholderedit& f) {
+            auto& form = dynamic_cast<fvxx1bookform&>(f);
+            EXPECT_EQ(form.kBookTitle.Caption(), "The title");
+            EXPECT_EQ(form.kCircleCButton.Caption(), "Insert \xa9");
+            form.kCopyright.SetSelStart(c.caret);
+            form.kCopyright.SetSelLength(2);
+            ui::test::Click(form.kCircleCButton);
+            EXPECT_EQ(form.kCopyright.Text(), c.written);
+            EXPECT_EQ(form.kCopyright.SelStart(), c.caret + 1);
+            EXPECT_TRUE(form.kSaveButton.Enabled());
+            ui::test::Click(form.kSaveButton);
+            ui::test::Click(form.kDoneButton);
+        });
+        holder.Edit();
+        EXPECT_EQ(holder.Get_Copyright(), c.written);
+        EXPECT_TRUE(holder.Get_Changed());
+    }
 }
 
 class AboutTheBook : public BookWindows {

@@ -38,6 +38,7 @@ const std::string kSample = "; settings\r\n"
                             "Number=12abc\r\n"
                             "Negative=-5\r\n"
                             "Text=abc\r\n"
+                            "Cafe=Caf\xC3\xA9 Open\r\n"
                             "=no name\r\n";
 
 } // namespace
@@ -71,6 +72,8 @@ TEST(Profile, ReadsWithWindowsSemantics) {
         {"App", "Long", "", 1, ""},
         {"App", "Long", "", 0, ""},
         {"App", "Missing", "abcdef", 4, "abc"},
+        {"App", "Cafe", "", 5, "Caf"}, // no part of a UTF-8 character
+        {"App", "Cafe", "", 6, "Caf\xC3\xA9"},
         {"App", "Nul", "", 200, "ab"},    // cut at NUL
         {"App", "", "none", 200, "none"}, // a line without a name is no key
     };

@@ -355,7 +355,7 @@ TEST(UserControl, HostSeesResizeAndPropertyChanges) {
 TEST(App, ClipboardScreenAndPrograms) {
     Clipboard::SetText("Nf3 \x99");
     EXPECT_TRUE(Clipboard::GetFormat(vbCFText));
-    EXPECT_EQ(Clipboard::GetText(), "Nf3 \x99");
+    EXPECT_EQ(Clipboard::GetText(), "Nf3 \xE2\x84\xA2"); // the screen's text is UTF-8
     // The native libraries see the same clipboard through the kernel's hook.
     kernel::ClipboardService* hook = kernel::ClipboardHook();
     ASSERT_NE(hook, nullptr);

@@ -44,6 +44,20 @@ TEST(Conversion, CommentSteps) {
     EXPECT_EQ(ccm10pgn::normalise("{ Black is\r\nlost  here }"), "{Black is lost here}");
     EXPECT_EQ(ccm10pgn::normalise("{\x85\x86 \xfd\xff}"), "{}");
     EXPECT_EQ(ccm10pgn::normalise("{\x84\xa9\xfe}"), "{\x84\xa9\xfe}");
+    // A UTF-8 file: diagram characters are blanked whole, other characters kept intact.
+    struct Utf8Comment {
+        const char *comment, *normalised;
+    } utf8[] = {
+        {"{R\xC3\xA9ti \xC6\x92\xE2\x80\xA6 Ljubojevi\xC4\x87}", "{R\xC3\xA9ti Ljubojevi\xC4\x87}"},
+        {"{\xC3\xA9\xC3\xBE \xE2\x99\x94}", "{\xC3\xA9\xC3\xBE \xE2\x99\x94}"},
+        {"{\xC3\xBDx\xC3\xBF}", "{x}"}, // the characters of codes 253 and 255
+        {"{\xC2\xA4\xC2\xB0}", "{}"},
+    };
+    for (const Utf8Comment& c : utf8) {
+        std::string out = ccm10pgn::normalise(c.comment, kernel::Encoding::Utf8);
+        EXPECT_EQ(out, c.normalised) << c.comment;
+        EXPECT_TRUE(kernel::IsUtf8(out));
+    }
     struct Previous {
         const char* moves;
         const char* move;

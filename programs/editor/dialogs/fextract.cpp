@@ -6,6 +6,7 @@
 #include "frame/cwinhelp.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
+#include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
 #include "pgn/cpgnsave.h"
@@ -13,6 +14,7 @@
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -174,12 +176,27 @@ void fextract::kExtractButton_Click() {
 }
 
 std::string fextract::illegals_out(const std::string& text) {
-    std::string out = BGenUtil::Trim(text);
-    for (char& c : out) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 32 || u > 127 || std::string("/\\:*?<>|\"").find(c) != std::string::npos) c = ' ';
+    // Paths are UTF-8: the tags' letters are written as such, whatever the file's encoding.
+    std::string in = kernel::ShownText(BGenUtil::Trim(text)), out;
+    for (size_t i = 0; i < in.size();) {
+        size_t len = std::max<size_t>(1, kernel::Utf8CharLength(in, i));
+        auto u = static_cast<unsigned char>(in[i]);
+        bool control = u < 32 || u == 127 ||
+                       (len == 2 && u == 0xC2 && static_cast<unsigned char>(in[i + 1]) < 0xA0);
+        if (control || (len == 1 && std::string("/\\:*?<>|\"").find(in[i]) != std::string::npos))
+            out += ' ';
+        else
+            out.append(in, i, len);
+        i += len;
     }
     return out;
+}
+
+// A new file is UTF-8: a game of a Windows-1252 file is converted.
+std::string fextract::new_file_text(int32_t game) const {
+    std::string text = games_->Get_GameBuffer(game) + "\r\n";
+    kernel::IntoEncoding(text, kernel::Encoding::Utf8);
+    return text;
 }
 
 std::string fextract::file_name(int32_t game) {
@@ -215,7 +232,7 @@ void fextract::save_games() {
         std::error_code ec;
         if (kFileName[0].Value() && std::filesystem::exists(path, ec)) {
             failed_.push_back(name + " (a file of that name is there already)");
-        } else if (pgn::cpgnsave::ReplaceFile(path, games_->Get_GameBuffer(game) + "\r\n")) {
+        } else if (pgn::cpgnsave::ReplaceFile(path, new_file_text(game))) {
             ++written_;
         } else {
             failed_.push_back(name);

@@ -60,6 +60,7 @@ private:
     void kExtractButton_Click();
     void save_games();
     std::string file_name(int32_t game);
+    std::string new_file_text(int32_t game) const;
     void show_progress(int32_t done, int32_t total);
 
     ui::FlexGrid* grid_ = nullptr;

@@ -5,6 +5,7 @@
 #include "frame/alwaysontop.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
+#include "kernel/textcode.h"
 #include "library/cgamefile.h"
 #include "pgn/cpgnsave.h"
 #include "programs/editor/dialogs/fextract.h"
@@ -54,7 +55,10 @@ void ExportSelected(const cgamelist& list) {
         return;
     }
     size_t count = list.SelectedMembers().size();
-    if (!pgn::cpgnsave::ReplaceFile(name, SelectedText(list))) {
+    // A new file is UTF-8: games of a Windows-1252 file are converted.
+    std::string text = SelectedText(list);
+    kernel::IntoEncoding(text, kernel::Encoding::Utf8);
+    if (!pgn::cpgnsave::ReplaceFile(name, text)) {
         Say("The games could not be saved to " + name + ".", kernel::vbCritical);
         return;
     }
@@ -90,12 +94,19 @@ void AppendSelected(fMain& host, cgamelist& list) {
         if (exists && n < 1) {
             Say("Append failed - " + f + " is not a database.");
         } else {
-            // Written through a copy renamed over the file: a failed write keeps it.
-            if (exists)
-                target.InsertAfterGame(n, list.selected_rows_buffer(), false);
-            else
-                target.Let_GamefileBuffer(list.selected_rows_buffer());
-            if (target.SaveGameFile(f) != library::cgamefile::kSaved)
+            // Written through a copy renamed over the file: a failed write keeps it. The
+            // games join the file in its encoding; a new file is UTF-8.
+            std::string games = list.selected_rows_buffer();
+            bool entered = true;
+            if (exists) {
+                entered = target.InsertAfterGame(n, games, false) == library::cgamefile::kSaved;
+            } else {
+                kernel::IntoEncoding(games, kernel::Encoding::Utf8);
+                target.Let_GamefileBuffer(games);
+            }
+            if (!entered)
+                Say("Append failed - " + f + " is unchanged.", kernel::vbExclamation);
+            else if (target.SaveGameFile(f) != library::cgamefile::kSaved)
                 Say("Append failed - " + f + " could not be written." +
                         (exists ? " It is unchanged." : ""),
                     kernel::vbCritical);

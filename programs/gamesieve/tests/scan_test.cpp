@@ -12,6 +12,7 @@
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
 #include "kernel/profile.h"
+#include "kernel/textcode.h"
 #include "library/covb1.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
@@ -361,6 +362,48 @@ TEST_F(GamesieveScan, SearchesFindExactlyTheMatchingGames) {
 
 // Reformatting in place writes each good game in the chosen layout and leaves the failed
 // ones as read; saving into the scan folder never writes over a source.
+// Reformatting keeps each file in its encoding: a UTF-8 study stays UTF-8 with every name
+// and symbol intact, its long comment broken at blanks by characters; a Windows-1252 file
+// stays Windows-1252.
+TEST_F(GamesieveScan, ReformattingKeepsEachFilesEncoding) {
+    std::string words;
+    for (int i = 0; i < 30; ++i)
+        words += "R\xC3\xA9ti \xE2\x99\x94 ";
+    const std::string utf8 = "[Event \"Caf\xC3\xA9 Open\"]\r\n[White \"R\xC3\xA9ti\"]\r\n"
+                             "[Black \"Ljubojevi\xC4\x87\"]\r\n\r\n1. e4 {" +
+                             words + "} e5 *\r\n";
+    const std::string ansi = "[Event \"Caf\xE9 Open\"]\r\n[White \"R\xE9ti\"]\r\n"
+                             "[Black \"Bo\"]\r\n\r\n1. e4 {\x99 \x96 good} e5 *\r\n";
+    write(dir.File("study.pgn"), utf8);
+    write(dir.File("windows.pgn"), ansi);
+    start();
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveFiles[1]);
+        ui::test::Click(o.kSaveFormat[100]);
+    });
+    select({"study.pgn", "windows.pgn"});
+    scan();
+    const std::string study = read(dir.File("study.pgn"));
+    EXPECT_NE(study, utf8); // reformatted
+    EXPECT_TRUE(kernel::IsUtf8(study));
+    for (const char* kept :
+         {"[White \"R\xC3\xA9ti\"]", "[Black \"Ljubojevi\xC4\x87\"]", "Caf\xC3\xA9 Open"})
+        EXPECT_NE(study.find(kept), std::string::npos) << kept;
+    // The comment's inner lines, measured in characters.
+    size_t from = 0, longest = 0;
+    for (size_t end; (end = study.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        std::string line = study.substr(from, end - from);
+        if (line.find_first_of("[{}") == std::string::npos)
+            longest = std::max(longest, kernel::CharCount(line));
+    }
+    EXPECT_LE(longest, 80u);
+    EXPECT_GT(longest, 70u);
+    const std::string windows = read(dir.File("windows.pgn"));
+    EXPECT_EQ(kernel::EncodingOf(windows), kernel::Encoding::Ansi);
+    EXPECT_NE(windows.find("{\x99 \x96 good}"), std::string::npos);
+    EXPECT_NE(windows.find("[White \"R\xE9ti\"]"), std::string::npos);
+}
+
 TEST_F(GamesieveScan, ReformatsInPlaceAndNeverSavesOverASource) {
     start();
     const std::string before = read(dir.File("illegal.pgn"));

@@ -5,6 +5,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "grid/flexgrid.h"
+#include "kernel/textcode.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fextract.h"
 #include "programs/editor/dialogs/fgetpath.h"
@@ -369,6 +370,24 @@ TEST_F(Extraction, AnEmptyFileOfAPlayersNameIsNotReplaced) {
     EXPECT_EQ(read(out / "Tab here vs_ 1.pgn"), games.Get_GameBuffer(3) + "\r\n");
 }
 
+// A Windows-1252 file's games go to new files, which are UTF-8: names and contents.
+TEST_F(Extraction, GamesOfAWindows1252FileGiveUtf8FilesAndNames) {
+    const std::string ansi =
+        "[Event \"Caf\xE9 Open\"]\r\n[White \"R\xE9ti\"]\r\n[Black \"Bo\"]\r\n\r\n"
+        "1. e4 {\x99 \x96 good} *\r\n";
+    games.LoadFromBuffer(ansi + ansi + ansi);
+    run(1);
+    EXPECT_EQ(written, 3);
+    const std::string name = "R\xC3\xA9ti vs Bo.pgn";
+    EXPECT_EQ(names(), (std::vector<std::string>{name, "R\xC3\xA9ti vs Bo_ 1.pgn",
+                                                 "R\xC3\xA9ti vs Bo_ 2.pgn"}));
+    std::string text = read(out / name);
+    EXPECT_TRUE(kernel::IsUtf8(text));
+    EXPECT_EQ(text,
+              "[Event \"Caf\xC3\xA9 Open\"]\r\n[White \"R\xC3\xA9ti\"]\r\n[Black \"Bo\"]\r\n\r\n"
+              "1. e4 {\xE2\x84\xA2 \xE2\x80\x93 good} *\r\n\r\n");
+}
+
 TEST_F(Extraction, NumberedNamesNeverOverwriteAFile) {
     file(out / "000002.pgn", "keep me");
     prompts.MessageAnswers = {kernel::vbYes};
@@ -427,9 +446,23 @@ TEST_F(Extraction, WithoutAFolderNothingCanBeExtracted) {
     dialog.ExtractFiles(grid, games, 1, 3);
 }
 
-TEST(FileNames, IllegalCharactersBecomeBlanks) {
-    EXPECT_EQ(fextract::illegals_out(" a/b\\c:d*e?f<g>h|i\"j\x01k\x1fl\xe9m "),
-              "a b c d e f g h i j k l m");
+TEST(FileNames, IllegalCharactersBecomeBlanksLettersStay) {
+    struct Case {
+        std::string tags, name;
+    } cases[] = {
+        {" a/b\\c:d*e?f<g>h|i\"j\x01k\x1fl\x7fm ", "a b c d e f g h i j k l m"},
+        // Letters of either encoding are written in UTF-8, a path's encoding.
+        {"R\xC3\xA9ti vs Ljubojevi\xC4\x87", "R\xC3\xA9ti vs Ljubojevi\xC4\x87"},
+        {"R\xE9ti vs Caf\xE9", "R\xC3\xA9ti vs Caf\xC3\xA9"},
+        {"a\xC2\x85"
+         "b/\xE2\x99\x94",
+         "a b \xE2\x99\x94"}, // a C1 control is blanked too
+    };
+    for (const Case& c : cases) {
+        std::string name = fextract::illegals_out(c.tags);
+        EXPECT_EQ(name, c.name) << c.tags;
+        EXPECT_TRUE(kernel::IsUtf8(name));
+    }
 }
 
 } // namespace
