@@ -81,8 +81,7 @@ std::string ShownText(std::string_view text) {
     return out;
 }
 
-bool Recode(std::string_view text, Encoding from, Encoding to, std::string& out,
-            std::string* bad) {
+bool Recode(std::string_view text, Encoding from, Encoding to, std::string& out, std::string* bad) {
     if (from == to || !HasHighBytes(text)) {
         out.assign(text);
         return true;

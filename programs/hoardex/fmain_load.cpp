@@ -93,10 +93,11 @@ void fMain::Form_Load() {
         kDivider.SetBackColor(0x00808000);
         kDivider.SetMousePointer(ui::vbSizeWE);
         kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
-        // At first start each divider leaves its frame's buttons in view.
+        // At first start each divider leaves its frame's buttons in view: a fifth of the
+        // window, or the button and a margin.
         float def = 0.2f * ScaleWidth();
         auto clear_of = [def](const ui::CommandButton& b) {
-            return std::max(def, 2 * b.Left() + b.Width());
+            return std::max(def, b.Left() + b.Width() + 120);
         };
         divider_[0] = ReadSingle("Dividers", "Book", clear_of(kLoadButton[0]));
         divider_[1] = ReadSingle("Dividers", "Game", clear_of(kCloseButton[1]));

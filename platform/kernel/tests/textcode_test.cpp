@@ -70,11 +70,11 @@ TEST(TextCode, CutsNeverSplitACharacter) {
         size_t limit;
         std::string cut;
     } cases[] = {
-        {"Caf\xC3\xA9", 4, "Caf"},            // the limit falls inside the e acute
+        {"Caf\xC3\xA9", 4, "Caf"}, // the limit falls inside the e acute
         {"Caf\xC3\xA9", 5, "Caf\xC3\xA9"},
-        {"a\xE2\x99\x94", 3, "a"},            // inside a three-byte symbol
+        {"a\xE2\x99\x94", 3, "a"}, // inside a three-byte symbol
         {"a\xF0\x9F\x98\x80", 4, "a"},
-        {"Caf\xE9 Open", 4, "Caf\xE9"},       // Windows-1252: one byte a character
+        {"Caf\xE9 Open", 4, "Caf\xE9"}, // Windows-1252: one byte a character
         {"short", 64, "short"},
         {"", 3, ""},
     };

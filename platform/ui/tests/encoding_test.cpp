@@ -66,9 +66,9 @@ TEST(Encodings, TypedTextComesBackInTheTextsEncoding) {
     struct Case {
         const char* what;
         std::string before;
-        bool ansi;          // the box is told its document is Windows-1252
-        std::string typed;  // UTF-8, as the keyboard gives it
-        std::string after;  // Text() afterwards
+        bool ansi;         // the box is told its document is Windows-1252
+        std::string typed; // UTF-8, as the keyboard gives it
+        std::string after; // Text() afterwards
         bool refused;
     } cases[] = {
         {"new text", "", false, "Caf\xC3\xA9 \xE2\x99\x94", "Caf\xC3\xA9 \xE2\x99\x94", false},

@@ -4,8 +4,8 @@
 // Each frame derives from gamelistframe<its interface> and adds the rest.
 #pragma once
 
-#include "programs/editor/frames/cgamelist.h"
 #include "library/cgamefile.h"
+#include "programs/editor/frames/cgamelist.h"
 #include "programs/editor/frames/listcommands.h"
 
 #include <cstdint>
