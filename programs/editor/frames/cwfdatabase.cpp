@@ -219,13 +219,14 @@ void cwfdatabase::kLoadButton_Click() {
     if (result == chess::lrSuccess) update_game_title();
 }
 
-void cwfdatabase::AddNewGame(const std::string& gameText) {
-    insert_new_game(games(), gameText);
+bool cwfdatabase::AddNewGame(const std::string& gameText) {
+    return insert_new_game(games(), gameText);
 }
 
 void cwfdatabase::ReplaceSelectedGame(const std::string& gameText) {
     int32_t n = list_->Get_SelectedMember();
-    games().ReplaceGame(n, gameText, false);
+    // A refused text leaves the file and the game's changes as they are.
+    if (games().ReplaceGame(n, gameText, false) != library::cgamefile::kSaved) return;
     write_step();
     list_->Refresh();
     list_->SelectMemberRow(n);

@@ -30,7 +30,7 @@ public:
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
     void kSaveButton_Click() override;
-    void AddNewGame(const std::string& gameText) override;
+    bool AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
     void mnuEP_Click() override;

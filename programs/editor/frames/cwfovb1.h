@@ -61,7 +61,7 @@ public:
     // The chapter's games (cwfovb1_games.cpp).
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
-    void AddNewGame(const std::string& gameText) override;
+    bool AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
     void popOVGR_Click() override;

@@ -51,19 +51,20 @@ void cwfovb1::kLoadButton_Click() {
     if (result == chess::lrSuccess) update_game_title();
 }
 
-void cwfovb1::AddNewGame(const std::string& gameText) {
+bool cwfovb1::AddNewGame(const std::string& gameText) {
     library::cgamefile scratch;
     scratch.LoadFromBuffer(gameText);
     if (scratch.Get_Games() != 1) {
         Say("Unexpected error in cwfovb1:AddNewGame");
-        return;
+        return false;
     }
-    insert_new_game(*games_, scratch.Get_GameBuffer(1));
+    return insert_new_game(*games_, scratch.Get_GameBuffer(1));
 }
 
 void cwfovb1::ReplaceSelectedGame(const std::string& gameText) {
     int32_t n = list_->Get_SelectedMember();
-    games_->ReplaceGame(n, gameText, false);
+    // A refused text leaves the book and the game's changes as they are.
+    if (games_->ReplaceGame(n, gameText, false) != library::cgamefile::kSaved) return;
     write_step();
     list_->GameClosed();
 }
