@@ -242,20 +242,22 @@ void cwfdatabase::kGrid_MouseDown(int16_t button, int16_t shift, float, float) {
     list_->MouseDown(button, shift, m.popGSA, m.popGSD, [&m] { m.PopupMenu(m.popG); });
 }
 
-void cwfdatabase::InsertGameBuffer(const std::string& text) {
+bool cwfdatabase::InsertGameBuffer(const std::string& text) {
     int32_t row = list_->Grid().Row();
-    games().InsertAfterGame(list_->row_member(row), text, false);
+    if (games().InsertAfterGame(list_->row_member(row), text, false) != library::cgamefile::kSaved)
+        return false;
     list_->Refresh();
     list_->Grid().SetRow(row);
     list_->SelectRow(row);
     host_->Let_Changed(true);
+    return true;
 }
 
 void cwfdatabase::mnuEP_Click() {
     library::cgamefile pasted;
     if (!ReadPastedGames(pasted)) return;
     int32_t current = list_->row_member(list_->Grid().Row());
-    InsertGameBuffer(pasted.Get_GamefileBuffer());
+    if (!InsertGameBuffer(pasted.Get_GamefileBuffer())) return;
     list_->SelectMemberRow(current);
     host_->Let_Changed(true);
 }
@@ -264,7 +266,7 @@ void cwfdatabase::mnuFI_Click() {
     int32_t current = list_->Get_SelectedMember();
     std::string text;
     if (!CollectImport("MemberGrid", last_import_path_, text, false, nullptr)) return;
-    InsertGameBuffer(text);
+    if (!InsertGameBuffer(text)) return;
     list_->SelectMemberRow(current);
     Say("Import successful");
 }

@@ -79,7 +79,8 @@ private:
     // Stores the chapter's games into the book and lists them again.
     void store_chapter();
     bool write_step() override;
-    void insert_text(const std::string& text);
+    // False, with the chapter as it was, when the text cannot join it.
+    bool insert_text(const std::string& text);
     bool chapter_listed() const { return !chapter_key_.empty(); }
     void update_game_title() override;
 

@@ -6,6 +6,8 @@
 #include "grid/flexgrid.h"
 #include "kernel/textcode.h"
 #include "library/cgamefile.h"
+#include "ui/app.h"
+#include "ui/filelistbox.h"
 #include "ui/testing.h"
 
 #include <filesystem>
@@ -148,6 +150,70 @@ TEST_F(Study, ACharacterWindows1252LacksIsRefusedWithAMessageAndNeverWritten) {
         } else {
             EXPECT_EQ(written, c.text);
             EXPECT_TRUE(main->Get_Changed()) << "the edit is still there to mend";
+        }
+        main.reset();
+    }
+}
+
+// Games imported from a file of the other encoding, or pasted, join the database in its own.
+TEST_F(Study, GamesImportedOrPastedFromTheOtherEncodingAreConverted) {
+    const std::string utf8Game =
+                          "[Event \"Caf\xC3\xA9\"]\r\n[White \"Jos\xC3\xA9\"]\r\n\r\n1. f4 *\r\n",
+                      ansiGame = "[Event \"Caf\xE9\"]\r\n[White \"Jos\xE9\"]\r\n\r\n1. f4 *\r\n",
+                      lacking =
+                          "[Event \"Open\"]\r\n[White \"Ljubojevi\xC4\x87\"]\r\n\r\n1. f4 *\r\n";
+    struct Case {
+        const char* what;
+        const Document& into;
+        std::string games;
+        bool paste;
+        std::string white; // the new game's White tag as the database holds it; empty: refused
+    } cases[] = {
+        {"Windows-1252 into UTF-8", kDocuments[1], ansiGame, false, "Jos\xC3\xA9"},
+        {"UTF-8 into Windows-1252", kDocuments[2], utf8Game, false, "Jos\xE9"},
+        {"pasted into Windows-1252", kDocuments[2], utf8Game, true, "Jos\xE9"},
+        {"no Windows-1252 form, imported", kDocuments[2], lacking, false, ""},
+        {"no Windows-1252 form, pasted", kDocuments[2], lacking, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = File("study.pgn", c.into.text);
+        File("more.pgn", c.games);
+        Start();
+        LoadThroughMenu(path);
+        ClickCell(list(), 1, 1);
+        if (c.paste) {
+            ui::Clipboard::SetText(c.games);
+            ui::test::ChooseMenu(main->mnuE); // opening the menu sets its items
+            ui::test::ChooseMenu(main->mnuEP);
+        } else {
+            quillpad::testing::WhenShown("fselfiles", [](ui::Form& f) {
+                auto& files = dynamic_cast<ui::FileListBox&>(*f.FindControl("kFileList"));
+                for (int32_t i = 0; i < files.ListCount(); ++i)
+                    if (files.List(i) == "more.pgn") ui::test::ClickItem(files, i);
+                ui::test::Click(*f.FindControl("kContinueButton"));
+            });
+            ui::test::ChooseMenu(main->mnuFI);
+        }
+        std::vector<std::string> m = TakeMessages();
+        library::cgamefile& games = main->Get_GameFile();
+        if (c.white.empty()) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("\"\xC4\x87\""), std::string::npos) << m[0];
+            EXPECT_EQ(games.Get_Games(), 2);
+            EXPECT_FALSE(main->Get_Changed());
+        } else {
+            EXPECT_EQ(m, c.paste ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"Import successful"});
+            ASSERT_EQ(games.Get_Games(), 3);
+            EXPECT_EQ(games.Get_TagValue(2, "White"), c.white);
+            ui::test::PressKey(list(), ui::vbKeyF4);
+            ui::DoEvents();
+            std::string written = Read(path);
+            EXPECT_EQ(kernel::EncodingOf(written), c.into.encoding);
+            EXPECT_NE(written.find(c.into.text.substr(0, c.into.text.find("\r\n\r\n[Event"))),
+                      std::string::npos)
+                << "the first game as it was";
         }
         main.reset();
     }
