@@ -1,6 +1,5 @@
 #include "help/help.h"
 
-#include "kernel/ansi.h"
 #include "kernel/prompt.h"
 
 #include <QApplication>
@@ -30,7 +29,7 @@ QTextBrowser* browser() {
 }
 
 void report(const std::string& text) {
-    kernel::MsgBox(kernel::Utf8ToAnsi(text), kernel::vbExclamation);
+    kernel::MsgBox(text, kernel::vbExclamation); // a path is UTF-8 and shows as written
 }
 
 } // namespace
