@@ -87,10 +87,7 @@ void cwfdatabase::Let_Visible(bool show) {
     visible_ = show;
     m.kLeftFrame[3].SetVisible(show);
     m.kGrid[3].SetVisible(show);
-    if (!show) return;
-    m.mnuE.SetVisible(true);
-    m.mnuB.SetVisible(false);
-    m.mnuOG.SetEnabled(false);
+    if (show) ShowListMenus(m);
 }
 
 void cwfdatabase::DividerMove() {
@@ -254,15 +251,8 @@ void cwfdatabase::InsertGameBuffer(const std::string& text) {
 }
 
 void cwfdatabase::mnuEP_Click() {
-    std::string text = ui::Clipboard::GetText();
-    if (BGenUtil::Trim(text).empty()) return;
     library::cgamefile pasted;
-    pasted.Let_StrictLoad(true);
-    pasted.LoadFromBuffer(text);
-    if (pasted.Get_Games() < 1) {
-        Say("Paste failed - not game data.");
-        return;
-    }
+    if (!ReadPastedGames(pasted)) return;
     int32_t current = list_->row_member(list_->Grid().Row());
     InsertGameBuffer(pasted.Get_GamefileBuffer());
     list_->SelectMemberRow(current);

@@ -17,7 +17,6 @@ public:
 
     void Initialize(fMain& host) override;
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     void EnableMenuItems() override;
@@ -48,7 +47,6 @@ private:
     bool save_as();
     library::cgamefile& games();
 
-    bool visible_ = false;
     bool can_edit_ = false;
     std::string last_import_path_;
 };

@@ -22,7 +22,6 @@ public:
 
     void Initialize(fMain& host) override;
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     void EnableMenuItems() override;
@@ -86,7 +85,6 @@ private:
 
     std::unique_ptr<library::covb1> book_;
     std::unique_ptr<library::cgamefile> games_;
-    bool visible_ = false;
     bool read_only_ = false, can_insert_ = false, can_delete_ = false, can_extract_ = false;
     std::string clicked_key_, chapter_key_;
     bool tree_click_busy_ = false;

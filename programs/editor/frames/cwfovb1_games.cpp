@@ -119,15 +119,9 @@ void cwfovb1::update_game_title() {
 }
 
 void cwfovb1::mnuEP_Click() {
-    std::string text = ui::Clipboard::GetText();
-    if (BGenUtil::Trim(text).empty() || !chapter_listed()) return;
+    if (!chapter_listed()) return;
     library::cgamefile pasted;
-    pasted.Let_StrictLoad(true);
-    pasted.LoadFromBuffer(text);
-    if (pasted.Get_Games() < 1) {
-        Say("Paste failed - not game data.");
-        return;
-    }
+    if (!ReadPastedGames(pasted)) return;
     give_titles(pasted);
     int32_t n = list_->Get_SelectedMember();
     games_->InsertAfterGame(n, pasted.Get_GamefileBuffer(), false);

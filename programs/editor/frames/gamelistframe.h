@@ -17,6 +17,7 @@ namespace editor {
 
 template <class Frame> class gamelistframe : public Frame {
 public:
+    bool Get_Visible() const override { return visible_; }
     void GameClosed() override { list_->GameClosed(); }
     void SelectRow(int32_t row) override { list_->SelectRow(row); }
     void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
@@ -59,6 +60,7 @@ protected:
 
     fMain* host_ = nullptr;
     std::unique_ptr<cgamelist> list_;
+    bool visible_ = false;
 };
 
 // The two halves of loading a listed game into the editor. The start shows the Game frame

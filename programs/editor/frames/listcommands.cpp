@@ -167,4 +167,20 @@ bool CollectImport(const std::string& section, std::string& lastPath, std::strin
     return true;
 }
 
+bool ReadPastedGames(library::cgamefile& pasted) {
+    std::string text = ui::Clipboard::GetText();
+    if (BGenUtil::Trim(text).empty()) return false;
+    pasted.Let_StrictLoad(true);
+    pasted.LoadFromBuffer(text);
+    if (pasted.Get_Games() >= 1) return true;
+    Say("Paste failed - not game data.");
+    return false;
+}
+
+void ShowListMenus(fMain& m) {
+    m.mnuE.SetVisible(true);
+    m.mnuB.SetVisible(false);
+    m.mnuOG.SetEnabled(false);
+}
+
 } // namespace editor
