@@ -73,6 +73,10 @@ bool HelpWindowVisible() {
     return g_browser && g_browser->isVisible();
 }
 
+int HelpWindowScroll() {
+    return g_browser ? g_browser->verticalScrollBar()->value() : 0;
+}
+
 std::string HelpWindowLocation() {
     if (!g_browser) return "";
     QUrl u = g_browser->source();

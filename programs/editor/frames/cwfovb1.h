@@ -60,7 +60,7 @@ public:
     // The chapter's games (cwfovb1_games.cpp).
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
-    void AddNewGame(const std::string& gameText) override;
+    bool AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
     void popOVGR_Click() override;
@@ -79,7 +79,8 @@ private:
     // Stores the chapter's games into the book and lists them again.
     void store_chapter();
     bool write_step() override;
-    void insert_text(const std::string& text);
+    // False, with the chapter as it was, when the text cannot join it.
+    bool insert_text(const std::string& text);
     bool chapter_listed() const { return !chapter_key_.empty(); }
     void update_game_title() override;
 

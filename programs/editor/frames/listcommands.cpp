@@ -152,10 +152,14 @@ bool CollectImport(const std::string& section, std::string& lastPath, std::strin
             continue;
         }
         if (each) each(reader);
-        if (reader.Get_GamefileBuffer().empty())
+        // Gathered in UTF-8, which holds every file's characters; the games join the target
+        // in its encoding.
+        std::string games = reader.Get_GamefileBuffer();
+        kernel::IntoEncoding(games, kernel::Encoding::Utf8);
+        if (games.empty())
             bad = path;
         else
-            collector.AddGameBuffer(reader.Get_GamefileBuffer());
+            collector.AddGameBuffer(games);
     }
     ui::DoEvents();
     ui::Screen().SetMousePointer(ui::vbDefault);
