@@ -148,6 +148,8 @@ public:
     // Whether the game is dropping every line at once (a clear), which takes the lines
     // deleted meanwhile with it.
     bool DroppingLines() const { return dropping_lines_; }
+    // Get_Progress without a trace of the call.
+    iprogress* Progress() const { return progress_.get(); }
     // A line of the game was given another key.
     void LineKeyChanged() { key_index_.clear(); }
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
