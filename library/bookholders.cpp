@@ -1,6 +1,7 @@
 // The three information holders of a book and the hook of their editing windows.
 #include "common/bgenutil.h"
 #include "kernel/runtime_error.h"
+#include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
 #include "library/fvxx1book.h"
 #include "library/fvxx1file.h"
@@ -142,7 +143,8 @@ void fvxx1pub::FreeObjects() {
 
 std::string fvxx1file::IdNormalForm(const std::string& id) {
     std::string s = "0000" + kernel::vb::UCase(trimmed(id));
-    return s.substr(s.size() - 4);
+    // The last four characters: a UTF-8 letter is kept whole.
+    return s.substr(kernel::LeftChars(s, kernel::CharCount(s) - 4).size());
 }
 
 const std::string& fvxx1file::Get_FileId1() {

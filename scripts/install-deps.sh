@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fontconfig
   python3
   binutils # readelf, for the test of a copied program folder
-  pgn-extract # only for pgn/bench/compare.sh
+  pgn-extract # reads what the suite writes, in the tests and pgn/bench/compare.sh
   libxcb1-dev xvfb openbox # the window tests' second run in a real X window
 )
 

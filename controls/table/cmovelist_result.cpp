@@ -25,7 +25,8 @@ void CMovelist::SetResult(const std::string& result) {
 
 // Where the result cell stands: beside a last White move, else in column 1 of a row of its
 // own after the last move's row and the spawn rows that follow it; an earlier result cell
-// keeps its place.
+// keeps its place. A line without moves has it on its first row, after the dots of a line
+// that Black starts.
 void CMovelist::result_place(int32_t& row, int32_t& col) {
     for (int32_t r = grid_rows_ - 1; r >= 1; --r)
         for (int32_t c = 1; c <= 2; ++c)
@@ -38,7 +39,7 @@ void CMovelist::result_place(int32_t& row, int32_t& col) {
     get_last_move_rc(r, c);
     if (r == 0) {
         row = 1;
-        col = 1;
+        col = kind_at(1, 1) == ctDots ? 2 : 1;
         return;
     }
     if (c == 1) {

@@ -17,8 +17,22 @@ TEST(BookIds, NormalForm) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{" 7 ", "0007"}, {"abcde", "BCDE"}, {"a-b", "0A-B"},  {"", "0000"},
-                 {"12", "0012"},  {" ab ", "00AB"},  {"12345", "2345"}};
+    } cases[] = {{" 7 ", "0007"},
+                 {"abcde", "BCDE"},
+                 {"a-b", "0A-B"},
+                 {"", "0000"},
+                 {"12", "0012"},
+                 {" ab ", "00AB"},
+                 {"12345", "2345"},
+                 // UTF-8 letters count one each and are never split
+                 {"\xC3\xA9t\xC3\xA9", "0\xC3\x89T\xC3\x89"},
+                 {"\xC4\x87"
+                  "abcd",
+                  "ABCD"},
+                 {"a\xC4\x87"
+                  "bc",
+                  "A\xC4\x86"
+                  "BC"}};
     for (const Case& c : cases)
         EXPECT_EQ(fvxx1file::IdNormalForm(c.in), c.out) << c.in;
     fvxx1file f;

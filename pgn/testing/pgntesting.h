@@ -12,6 +12,7 @@
 #include "pgn/pgnhooks.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,7 +111,10 @@ class TestControl : public chess::igamecontrol {
 public:
     std::string Get_ChessFontName() override { return "Chess Cases"; }
     std::unique_ptr<chess::ipromotedialog> NewPromoteDialog() override { return nullptr; }
-    std::unique_ptr<chess::inewgamedialog> NewNewGameDialog() override { return nullptr; }
+    // The New Game dialog: none unless a maker is given.
+    std::unique_ptr<chess::inewgamedialog> NewNewGameDialog() override {
+        return new_game_dialog ? new_game_dialog() : nullptr;
+    }
     bool Get_GameChanged() override { return changed; }
     void Let_GameChanged(bool c) override { changed = c; }
     void Let_GameMode(int32_t mode) override { modes.push_back(mode); }
@@ -125,6 +129,7 @@ public:
     std::shared_ptr<chess::ipgnfile> NewPGNFile() override;
     std::shared_ptr<chess::iprogress> NewProgress() override { return progress; }
 
+    std::function<std::unique_ptr<chess::inewgamedialog>()> new_game_dialog;
     bool changed = false;
     int32_t refuse_after = -1;
     bool throw_on_spawn = false;

@@ -86,25 +86,31 @@ TEST_F(DamagedTags, ASingleDamagedPairIsAnError) {
 // A value still open at the end of its line is an open-ended tag wherever its pair stands;
 // it keeps what it holds, and the pairs after it are read as pairs.
 TEST_F(DamagedTags, AValueOpenAtItsLineEndLosesNoTag) {
-    const std::vector<std::string> tags = {"[Event \"e\"]", "[Site \"s\"]", "[Date \"d\"]"};
-    for (const char* line_end : {"\n", "\r\n"})
-        for (size_t open = 0; open < tags.size(); ++open) {
-            std::string text;
-            for (size_t i = 0; i < tags.size(); ++i)
-                text += (i == open ? tags[i].substr(0, tags[i].size() - 2) : tags[i]) + line_end;
-            // The variation's line is made, and nothing is played.
-            for (auto [moves, lines] :
-                 {std::pair{kMoves, "MAIN: "},
-                  {"1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *", "MAIN:  | 0002: "}}) {
-                const std::string what = std::to_string(open) + " open, then " + moves;
-                check(text + line_end + moves, {3, kOpenTag, lines}, what);
-                Fixture f;
-                f.game->LoadPGNFromBuffer(text + moves);
-                EXPECT_EQ(f.game->Get_TagValue("Event"), "e") << what;
-                EXPECT_EQ(f.game->Get_TagValue("Site"), "s") << what;
-                EXPECT_EQ(f.game->Get_TagValue("Date"), "d") << what;
+    const std::vector<std::pair<const char*, const char*>> tags = {
+        {"Event", "e"}, {"Site", "s"}, {"Date", "d"}};
+    // What is left of the end of the damaged pair.
+    for (const char* end : {"", "]"})
+        for (const char* line_end : {"\n", "\r\n"})
+            for (size_t open = 0; open < tags.size(); ++open) {
+                std::string text;
+                for (size_t i = 0; i < tags.size(); ++i)
+                    text += std::string("[") + tags[i].first + " \"" + tags[i].second +
+                            (i == open ? end : "\"]") + line_end;
+                // The variation's line is made, and nothing is played.
+                for (auto [moves, lines] :
+                     {std::pair{kMoves, "MAIN: "},
+                      {"1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *", "MAIN:  | 0002: "}}) {
+                    const std::string what =
+                        std::to_string(open) + " open with \"" + end + "\", then " + moves;
+                    check(text + line_end + moves, {3, kOpenTag, lines}, what);
+                    Fixture f;
+                    f.game->LoadPGNFromBuffer(text + moves);
+                    for (size_t i = 0; i < tags.size(); ++i)
+                        EXPECT_EQ(f.game->Get_TagValue(tags[i].first),
+                                  std::string(tags[i].second) + (i == open ? end : ""))
+                            << what;
+                }
             }
-        }
 }
 
 // The moves' variations are found whatever a tag pair before them holds.

@@ -1,17 +1,20 @@
 // What the suite writes, another PGN program reads: a table of games saved through the
-// suite's own save paths (a game file in both forms, a database of games, a database with
-// LF line ends that has one game replaced, a book chapter exported) is read by pgn-extract
-// game for game without a complaint.
+// suite's own save paths (a game file in both forms, a game saved from one of its moves, a
+// database of games, a database with LF line ends that has one game replaced, a book
+// chapter exported) is read by pgn-extract game for game without a complaint.
+//
+// Left out, as no PGN program reads them: threat lines, written "(*", and null moves,
+// written "nul" (pgn-extract knows neither; its own "--" it takes only in a variation).
+// Numeric annotation glyphs are read and not written: the "!" and "?" marks stand for them.
+#include "chess/inewgamedialog.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
 #include "load_fixture.h"
+#include "peer_reader.h"
 #include "pgn/cpgnsave.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,90 +22,178 @@ using pgntest::Fixture;
 
 namespace {
 
+enum class Made {
+    Loaded,        // the text as loaded
+    NewGame,       // no text: a new game from the standard start
+    ResultCleared, // loaded, then its result cleared (Terminate game > Clear)
+};
+
 struct Game {
     const char* name;
-    const char* text;     // as loaded; nullptr: a new game, never loaded
-    bool cleared = false; // loaded, then cleared as the Terminate game menu clears it
+    const char* text;
+    Made made = Made::Loaded;
 };
 
 const Game kGames[] = {
-    {"new_game", nullptr},
+    {"new_game", nullptr, Made::NewGame},
     {"no_result", "1. e4 e5 2. Nf3"},
     {"white_wins", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0"},
     {"black_wins", "1. f3 e5 2. g4 Qh4# 0-1"},
     {"draw", "1. d4 d5 1/2-1/2"},
     {"unknown_result", "1. c4 *"},
+    {"result_cleared", "[Event \"x\"] 1. e4 e5 1-0", Made::ResultCleared},
     {"fen_move_0", "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 0\"] 1. O-O Kd7 *"},
     {"fen_move_1", "[FEN \"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1\"] 1. O-O-O Ke7 1-0"},
     {"fen_black_to_move", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 23\"] 24... Kf8 25. Kf1 0-1"},
-    {"cleared", "[Event \"x\"] 1. e4 e5 1-0", true},
+    {"fen_black_to_move_at_0", "[FEN \"4k3/8/8/8/8/8/8/4K2R b K - 0 0\"] Kd7 2. O-O *"},
     {"comments", "{start} 1. e4 {one {open brace} e5 {two; three} 2. Nf3 {\"quoted\"} *"},
     {"nested_variations",
      "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5 {inner}) d6) (1... e6 {second}) 2. Nf3 Nc6 *"},
+    {"variation_of_the_first_move", "1. e4 ({first} 1. d4 d5) e5 (1... c5) *"},
     {"marks_and_nags", "1. e4! e5?! 2. Nf3!! $1 Nc6?? $4 3. Bb5!? a6 $14 *"},
     {"promotions", "[FEN \"8/P6k/8/8/8/8/p6K/8 w - - 0 0\"] 1. a8=Q a1=N 2. Qb7+ Kg6 *"},
+    {"promotion_with_capture_and_check",
+     "[FEN \"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1\"] 1. axb8=Q+ Kd7 2. Qb5+ 1-0"},
     {"castling", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O Nf6 5. d3 O-O *"},
+    {"castling_queenside", "1. d4 d5 2. Nc3 Nc6 3. Bf4 Bf5 4. Qd2 Qd7 5. O-O-O O-O-O *"},
     {"en_passant", "1. e4 Nf6 2. e5 d5 3. exd6 e.p. exd6 1/2-1/2"},
-    {"tags", "[Event \"say \\\"hi\\\"\"] [White \"A, B\"] [Annotator \"C:\\\\x\"] 1. d4 *"},
+    {"en_passant_in_a_variation", "1. e4 Nf6 2. e5 d5 (2... Nd5) 3. exd6 (3. d4) exd6 *"},
+    {"tags", "[Event \"say \\\"hi\\\"\"] [White \"A, B\"] [Annotator \"C:\\\\x\"]\n"
+             "[Site \"a ] (b) {c}\"] 1. d4 *"},
 };
+
+// A set-up game made through the New Game dialog: the men put on the board, then the moves.
+struct SetUpGame {
+    const char* name;
+    int32_t color;  // to move first: 1 White, 2 Black
+    int32_t number; // the dialog's first move number (it gives at least 1)
+    const char* flags;
+    std::vector<std::pair<const char*, const char*>> men; // man, square
+    std::vector<std::pair<const char*, const char*>> moves;
+    const char* line; // the main line as played
+};
+
+const SetUpGame kSetUps[] = {
+    {"set_up_white_castles",
+     1,
+     1,
+     "K",
+     {{"K", "e1"}, {"R", "h1"}, {"k", "e8"}},
+     {{"e1", "g1"}, {"e8", "d7"}},
+     "MAIN: 1. O-O Kd7"},
+    {"set_up_at_move_1",
+     2,
+     1,
+     "-",
+     {{"K", "e1"}, {"k", "e8"}, {"p", "b3"}},
+     {{"e8", "d7"}, {"e1", "d2"}, {"b3", "b2"}},
+     "MAIN: 1. ... Kd7 2. Kd2 b2"},
+    {"set_up_at_move_30",
+     1,
+     30,
+     "-",
+     {{"K", "e1"}, {"k", "e8"}, {"P", "d5"}, {"p", "e7"}},
+     {{"e1", "d2"}, {"e7", "e5"}, {"d5", "e6"}},
+     "MAIN: 30. Kd2 e5 31. dxe6 ep"},
+};
+
+class Dialog : public chess::inewgamedialog {
+public:
+    explicit Dialog(const SetUpGame& g) : g_(g) {}
+    void Edit(chess::cfen&, bool) override {}
+    int32_t Get_BoardSetup() override { return 1; }
+    int32_t Get_ColorToMove() override { return g_.color; }
+    std::string Get_CastlingFlags() override { return g_.flags; }
+    std::string Get_EPSquare() override { return {}; }
+    int32_t Get_FirstMoveNumber() override { return g_.number; }
+    int32_t Get_FiftyMoveClock() override { return 0; }
+
+private:
+    const SetUpGame& g_;
+};
+
+// The game of a case, as the editor makes it.
+void take(Fixture& f, const Game& g) {
+    if (g.made == Made::NewGame) {
+        f.game->Let_GameMode(chess::pqxgmSetup);
+        f.game->NewGame();
+        return;
+    }
+    ASSERT_EQ(f.Load(g.text).result, 0) << g.name << ": " << f.game->Get_PGNErrorText();
+    if (g.made == Made::ResultCleared) f.game->Let_Result("");
+}
+
+void take(Fixture& f, const SetUpGame& g) {
+    f.control.new_game_dialog = [&g] { return std::make_unique<Dialog>(g); };
+    f.game->Let_GameMode(chess::pqxgmSetup);
+    f.game->NewGame();
+    for (auto [man, square] : g.men)
+        f.game->ManMoved("", man, square, "");
+    f.game->Let_GameMode(chess::pqxgmPlay);
+    for (auto [from, to] : g.moves)
+        f.game->MakeANMove(from, to);
+    ASSERT_EQ(f.Describe(), g.line) << g.name;
+}
 
 const Game& named(const std::string& name) {
     for (const Game& g : kGames)
         if (name == g.name) return g;
+    ADD_FAILURE() << "no game " << name;
     return kGames[0];
 }
 
 constexpr int32_t kImport = 100, kExport = 200;
 
-// The game of a case, loaded (or cleared: a new game).
-void take(Fixture& f, const Game& g) {
-    if (!g.text) {
-        f.game->ClearGame();
-        return;
-    }
-    ASSERT_EQ(f.Load(g.text).result, 0) << g.name << ": " << f.game->Get_PGNErrorText();
-    if (g.cleared) f.game->ClearGame();
-}
+// A game saved from one of its moves: the FEN of the position before that move, then the rest.
+struct FromMove {
+    const char* game; // of kGames
+    int32_t row, col; // the move's cell
+};
 
-std::string pgn_extract() {
-    for (const char* p : {"/usr/games/pgn-extract", "/usr/bin/pgn-extract"})
-        if (access(p, X_OK) == 0) return p;
-    return {};
-}
+const FromMove kFromMoves[] = {
+    {"castling", 3, 2},           // Black to move, castling rights kept
+    {"castling_queenside", 5, 1}, // before White castles
+    {"en_passant", 3, 1},         // the e.p. square stands in the FEN
+    {"promotions", 1, 2},         // in a set-up game
+};
 
 class PeerReading : public pgntest::TempDir {
 protected:
-    // pgn-extract reads the file: its complaints (none expected) and the games it read.
+    // pgn-extract reads the file without a complaint, and as many games as were written.
     void expect_read(const std::string& file, size_t games, const std::string& what) {
-        const std::string tool = pgn_extract();
-        ASSERT_FALSE(tool.empty()) << "pgn-extract is not installed (scripts/install-deps.sh)";
-        const std::string out = file + ".out", err = file + ".err";
-        const std::string cmd =
-            tool + " -s -o '" + out + "' '" + file + "' > /dev/null 2> '" + err + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-        EXPECT_EQ(read(err), "") << what << " as written:\n" << read(file);
-        EXPECT_EQ(count_games(read(out)), games) << what;
+        ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+        const pgntest::PeerRead r = pgntest::ReadByPeer(file);
+        ASSERT_TRUE(r.ran) << what;
+        EXPECT_EQ(r.complaints, "") << what << " as written:\n" << read(file);
+        EXPECT_EQ(r.games, games) << what;
     }
-    static size_t count_games(const std::string& text) {
-        size_t n = 0;
-        for (size_t at = text.find("[Event "); at != std::string::npos;
-             at = text.find("[Event ", at + 1))
-            if (at == 0 || text[at - 1] == '\n') ++n;
-        return n;
+    // Writes the game in both forms through the game's own save; adds the texts.
+    template <typename Case>
+    void save_both_forms(const Case& c, std::vector<std::string>& texts, int32_t row = 0,
+                         int32_t col = 0) {
+        for (int32_t format : {kImport, kExport}) {
+            Fixture f;
+            take(f, c);
+            std::string what = std::string(c.name) + " in form " + std::to_string(format);
+            if (row > 0) what += " from " + std::to_string(row) + "," + std::to_string(col);
+            const std::string name = path(what);
+            EXPECT_EQ(row > 0 ? f.game->SaveFromMove(name, row, col, format)
+                              : f.game->SavePGNFile(name, format),
+                      0)
+                << what;
+            texts.push_back(read(name));
+            expect_read(name, 1, what);
+        }
     }
-    // Every game of the table in both forms, as the game's own save writes them.
+    // Every game of the tables in both forms.
     std::vector<std::string> saved_games() {
         std::vector<std::string> texts;
-        for (const Game& g : kGames) {
-            for (int32_t format : {kImport, kExport}) {
-                Fixture f;
-                take(f, g);
-                const std::string name = path(std::string(g.name) + std::to_string(format));
-                EXPECT_EQ(f.game->SavePGNFile(name, format), 0) << g.name;
-                texts.push_back(read(name));
-                expect_read(name, 1, std::string(g.name) + " in form " + std::to_string(format));
-            }
-        }
+        for (const Game& g : kGames)
+            save_both_forms(g, texts);
+        for (const SetUpGame& g : kSetUps)
+            save_both_forms(g, texts);
+        for (const FromMove& m : kFromMoves)
+            save_both_forms(named(m.game), texts, m.row, m.col);
         return texts;
     }
 };

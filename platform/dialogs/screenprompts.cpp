@@ -123,7 +123,7 @@ public:
     int32_t Message(const kernel::MessageRequest& request) override {
         if (!haveWindows()) return fallback().Message(request);
         MessageBoxLayout layout = LayoutOf(request);
-        if (layout.Title.empty()) layout.Title = kernel::AnsiToUtf8(ui::App().Title());
+        if (layout.Title.empty()) layout.Title = kernel::ShownText(ui::App().Title());
         QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
                         QString::fromStdString(layout.Text), QMessageBox::NoButton,
                         ui::detail::OwnerWindow());
@@ -168,7 +168,7 @@ public:
         if (!haveWindows()) return fallback().Input(request, answer);
         QInputDialog dlg(ui::detail::OwnerWindow());
         dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
-        dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::AnsiToUtf8(request.Prompt))));
+        dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::ShownText(request.Prompt))));
         dlg.setTextValue(qt(request.Default));
         for (auto* label : dlg.findChildren<QLabel*>())
             label->setTextFormat(Qt::PlainText);
@@ -201,8 +201,9 @@ public:
             dlg.selectNameFilter(
                 filters.value(std::clamp(r.FilterIndex, 1, int32_t(filters.size())) - 1));
         }
-        std::string name = kernel::AnsiToUtf8(r.FileName);
-        std::string dir = kernel::AnsiToUtf8(r.InitDir);
+        // Paths are UTF-8; a stray Windows-1252 byte shows as its character.
+        std::string name = kernel::ShownText(r.FileName);
+        std::string dir = kernel::ShownText(r.InitDir);
         auto slash = name.rfind('/');
         if (slash != std::string::npos) {
             if (dir.empty()) dir = name.substr(0, slash);
@@ -269,8 +270,9 @@ MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
             ? icon
             : 0;
     l.HelpButton = r.HasHelpButton();
-    l.Text = lineBreaks(AnsiToUtf8(r.Prompt));
-    l.Title = AnsiToUtf8(r.Title);
+    // A message may name a document's text (UTF-8) beside the suite's own (Windows-1252).
+    l.Text = lineBreaks(kernel::ShownText(r.Prompt));
+    l.Title = kernel::ShownText(r.Title);
     return l;
 }
 

@@ -1,6 +1,5 @@
 #include "help/help.h"
 
-#include "kernel/ansi.h"
 #include "kernel/prompt.h"
 
 #include <QApplication>
@@ -30,7 +29,7 @@ QTextBrowser* browser() {
 }
 
 void report(const std::string& text) {
-    kernel::MsgBox(kernel::Utf8ToAnsi(text), kernel::vbExclamation);
+    kernel::MsgBox(text, kernel::vbExclamation); // a path is UTF-8 and shows as written
 }
 
 } // namespace
@@ -72,6 +71,10 @@ bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
 
 bool HelpWindowVisible() {
     return g_browser && g_browser->isVisible();
+}
+
+int HelpWindowScroll() {
+    return g_browser ? g_browser->verticalScrollBar()->value() : 0;
 }
 
 std::string HelpWindowLocation() {

@@ -22,5 +22,7 @@ std::string HtmlFileFor(const std::string& helpFile);
 // ("/path/help/editor.html#21200").
 bool HelpWindowVisible();
 std::string HelpWindowLocation();
+// How far the help window's page is scrolled down, in pixels; 0 at its top.
+int HelpWindowScroll();
 
 } // namespace help

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "runtime_error.h"
+#include "textcode.h"
 
 #include <cfenv>
 #include <cmath>
@@ -766,18 +767,56 @@ char LowerChar(char c) {
     }
 }
 
-std::string UCase(std::string_view s) {
+namespace {
+
+// The other case of a letter of Latin-1 or Latin Extended-A (the letters of the names in
+// European game files); the letter itself when it has none.
+char32_t latin_case(char32_t c, bool upper) {
+    auto pair = [&](bool evenIsUpper) -> char32_t {
+        bool isUpper = (c % 2 == 0) == evenIsUpper;
+        if (isUpper == upper) return c;
+        return isUpper ? c + 1 : c - 1;
+    };
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return upper ? c : c + 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return upper ? c - 0x20 : c;
+    if (c == 0xFF) return upper ? 0x178 : c;
+    if (c == 0x178) return upper ? c : 0xFF;
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return pair(true);
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return pair(false);
+    return c;
+}
+
+// A text in UTF-8 changes case a character at a time (a two-byte letter stays two bytes);
+// any other text is Windows-1252 and changes a byte at a time.
+std::string change_case(std::string_view s, bool upper) {
     std::string out(s);
-    for (char& c : out)
-        c = UpperChar(c);
+    const bool utf8 = IsUtf8(s);
+    for (size_t i = 0; i < out.size();) {
+        size_t len = utf8 ? Utf8CharLength(out, i) : 1;
+        if (len == 2) {
+            auto b0 = static_cast<unsigned char>(out[i]),
+                 b1 = static_cast<unsigned char>(out[i + 1]);
+            char32_t c = latin_case(char32_t((b0 & 0x1F) << 6 | (b1 & 0x3F)), upper);
+            out[i] = static_cast<char>(0xC0 | (c >> 6));
+            out[i + 1] = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (len <= 1) {
+            out[i] = upper ? UpperChar(out[i]) : LowerChar(out[i]);
+            len = 1;
+        }
+        i += len;
+    }
     return out;
 }
 
+} // namespace
+
+std::string UCase(std::string_view s) {
+    return change_case(s, true);
+}
+
 std::string LCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = LowerChar(c);
-    return out;
+    return change_case(s, false);
 }
 
 std::string LTrim(std::string_view s) {
@@ -794,12 +833,36 @@ std::string Trim(std::string_view s) {
     return RTrim(LTrim(s));
 }
 
+namespace {
+// The bytes of a text in upper case, one at a time, as UCase gives them.
+class UpperBytes {
+public:
+    explicit UpperBytes(std::string_view s) : s_(s), utf8_(IsUtf8(s)) {}
+    bool done() const { return at_ >= s_.size(); }
+    unsigned char next() {
+        if (at_ >= charEnd_) {
+            size_t len = utf8_ ? Utf8CharLength(s_, at_) : 1;
+            charEnd_ = at_ + (len == 0 ? 1 : len);
+            upper_ = len == 2 ? UCase(s_.substr(at_, 2)) : std::string();
+        }
+        size_t k = at_++;
+        if (upper_.empty()) return static_cast<unsigned char>(UpperChar(s_[k]));
+        return static_cast<unsigned char>(upper_[k + 2 - charEnd_]);
+    }
+
+private:
+    std::string_view s_;
+    bool utf8_;
+    size_t at_ = 0, charEnd_ = 0;
+    std::string upper_;
+};
+} // namespace
+
 int StrCompText(std::string_view a, std::string_view b) {
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto x = static_cast<unsigned char>(UpperChar(a[i]));
-        auto y = static_cast<unsigned char>(UpperChar(b[i]));
-        if (x != y) return x < y ? -1 : 1;
+    UpperBytes x(a), y(b);
+    while (!x.done() && !y.done()) {
+        unsigned char p = x.next(), q = y.next();
+        if (p != q) return p < q ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }

@@ -104,10 +104,12 @@ float Rnd(float x);
 void Randomize();
 void Randomize(double seed);
 
-// ---- texts (Windows-1252) ----
+// ---- texts (Windows-1252 or UTF-8) ----
 
+// A text of either encoding in upper or lower case; a UTF-8 character keeps its length.
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
+// One Windows-1252 character.
 char UpperChar(char c);
 char LowerChar(char c);
 // Trims blanks (code 32) only.

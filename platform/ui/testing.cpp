@@ -16,11 +16,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -305,6 +307,29 @@ void Wait(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QThread::msleep(1);
     }
+}
+
+std::string ShownText(const Control& c) {
+    QString shown;
+    QWidget* w = detail::WidgetOf(c);
+    if (dynamic_cast<const Form*>(&c))
+        shown = w->windowTitle();
+    else if (auto* l = dynamic_cast<const Label*>(&c))
+        shown = detail::ToQt(l->Caption()); // drawn by the label itself
+    else if (auto* fr = dynamic_cast<const Frame*>(&c))
+        shown = detail::ToQt(fr->Caption());
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        shown = e->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        shown = p->toPlainText();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        shown = b->text();
+    else if (auto* cb = qobject_cast<QComboBox*>(w))
+        shown = cb->currentText();
+    else if (auto* list = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i)
+            shown += (i ? "\n" : "") + list->item(i)->text();
+    return shown.toStdString();
 }
 
 bool SavePng(const Control& c, const std::string& path) {

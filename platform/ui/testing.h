@@ -73,6 +73,10 @@ void Wait(int milliseconds);
 // interval, and its next interval starts. Returns whether it fired. No real waiting.
 bool FireTimer(Timer& timer);
 
+// The text the screen shows in the control (UTF-8): a form's title, a label's, frame's or
+// button's caption, a text box's or combo box's text, a list box's items one a line.
+std::string ShownText(const Control& c);
+
 // Saves a picture of the control or form (its client area) as a PNG file.
 bool SavePng(const Control& c, const std::string& path);
 bool SavePng(const Picture& picture, const std::string& path);

@@ -12,6 +12,7 @@
 #include "programs/editor/crecentfiles.h"
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/frames/iwframe.h"
+#include "programs/editor/mainlayout.h"
 #include "tree/treeview.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -97,7 +98,7 @@ public:
     library::cgamefile& Get_GameFile() { return *game_file_; }
     std::shared_ptr<library::cgamefile> Get_SharedGameFile() { return game_file_; }
     std::string Get_Module() const { return "fMain"; }
-    float Get_DividerPosition(int32_t mode) const { return divider_[size_t(mode)]; }
+    float Get_DividerPosition(int32_t mode) const { return layout_.Place(mode); }
     const std::string& Get_LoadFolder() const { return load_folder_; }
 
     // True when the caller may go on (nothing unsaved, or the user agreed to lose it).
@@ -199,9 +200,6 @@ private:
     void divider_move();
     void set_menu_enables();
     void Form_Resize();
-    void kDivider_MouseDown(int16_t button);
-    void kDivider_MouseMove(int16_t button, float x);
-    void kDivider_MouseUp();
 
     // Start-up (fmain_load.cpp).
     void Form_Load();
@@ -272,9 +270,13 @@ private:
     int32_t loaded_type_ = 0;
     bool changed_ = false;
     int32_t game_mode_ = 0;
-    std::array<float, 5> divider_{};
-    bool dragging_ = false, moving_ = false;
-    float normal_left_ = 0, normal_top_ = 0, normal_width_ = 0, normal_height_ = 0;
+    MainLayout layout_{*this,
+                       kDivider,
+                       {"Load", "New", "Game", "Database", "Book"},
+                       [this] { return window_mode_; },
+                       [this] {
+                           if (iwframe* f = frame_of(window_mode_)) f->DividerMove();
+                       }};
     std::string load_folder_;
     crecentfiles recent_;
     bool abended_ = false;

@@ -31,22 +31,12 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
         ui::DoEvents();
         frame::HelpObject().HelpExit();
         game_file_->Clear();
-        if (WindowState() == ui::vbNormal) {
-            normal_left_ = Left();
-            normal_top_ = Top();
-            normal_width_ = Width();
-            normal_height_ = Height();
-        }
-        BGenUtil::SaveWindowState(*this, WindowState(), int32_t(normal_left_), int32_t(normal_top_),
-                                  int32_t(normal_width_), int32_t(normal_height_));
+        layout_.Save();
         wf_database_->Terminate();
         wf_book_->Terminate();
         if (wf_game_->Get_KPGNLoaded())
             BGenUtil::IniWrite("Board", "Orientation", kPgn.Get_Board()->Get_Orientation());
         recent_.Save();
-        const char* keys[] = {"Load", "New", "Game", "Database", "Book"};
-        for (size_t i = 0; i < 5; ++i)
-            BGenUtil::IniWrite("Dividers", keys[i], double(divider_[i]));
     });
     if (cancel) return;
     frame::EndProgram();

@@ -22,6 +22,7 @@
 #include "programs/editor/frames/cwfovb1.h"
 #include "programs/editor/frames/filespanel.h"
 #include "programs/editor/mainsteps.h"
+#include "programs/editor/recentmenu.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
@@ -52,11 +53,7 @@ void fMain::Form_Load() {
     frame::Traced("fMain", "Form_Load", [&] {
         g_main = this;
         com::LoadProperties(kPgn, nullptr);
-        const Placement placed = StartPlacement(*this);
-        normal_left_ = placed.Left;
-        normal_top_ = placed.Top;
-        normal_width_ = placed.Width;
-        normal_height_ = placed.Height;
+        layout_.Start(StartPlacement(*this));
 
         Globals::AlwaysOnTop = ReadBool("App", "AlwaysOnTop", false);
         mnuOA.SetChecked(Globals::AlwaysOnTop);
@@ -83,14 +80,7 @@ void fMain::Form_Load() {
         wf_book_ = makers_.Book();
         wf_book_->Initialize(*this);
 
-        kDivider.SetCaption("");
-        kDivider.SetBackColor(0x00808000);
-        kDivider.SetMousePointer(ui::vbSizeWE);
-        kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
-        const char* keys[] = {"Load", "New", "Game", "Database", "Book"};
-        float def = 0.2f * ScaleWidth();
-        for (size_t i = 0; i < 5; ++i)
-            divider_[i] = ReadSingle("Dividers", keys[i], def);
+        layout_.ReadPlaces();
 
         set_load_folder(StartFiles(FilesPanelOf(*this), "Game files (*.pgn; *.ovb)"));
         kSaveButton[3].SetEnabled(false);
@@ -98,20 +88,13 @@ void fMain::Form_Load() {
         WindowTitle("");
         load_options();
 
-        Move(placed.Left, placed.Top, placed.Width, placed.Height);
-        SetWindowState(placed.State);
+        layout_.PlaceWindow();
         kPgn.SetAbendNotify(this);
         LoadControlLayout(kPgn);
         kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
         kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
 
-        int32_t n = crecentfiles::ReadListSize();
-        recent_ = crecentfiles(n);
-        for (int16_t i = 2; i <= n; ++i)
-            mnuMF.Load(i);
-        for (int16_t i : mnuMF.Indices())
-            mnuMF[i].SetVisible(false);
-        recent_.Load();
+        recent_ = LoadRecentFiles(mnuMF);
         RefreshMenuFiles();
 
         kPgn.UserControl_Show();

@@ -68,8 +68,7 @@ void fMain::kSaveButton_Click(int16_t index) {
             break;
         }
         case gsNewDatabaseGame:
-            wf_database_->AddNewGame(game_text());
-            game_source_ = gsDatabase;
+            if (wf_database_->AddNewGame(game_text())) game_source_ = gsDatabase;
             break;
         case gsBook:
             wf_book_->ReplaceSelectedGame(game_text());
@@ -80,7 +79,7 @@ void fMain::kSaveButton_Click(int16_t index) {
             {
                 std::string text = game_text();
                 game_source_ = gsBook;
-                wf_book_->AddNewGame(text);
+                if (!wf_book_->AddNewGame(text)) game_source_ = gsNewBookGame;
             }
             break;
         default:

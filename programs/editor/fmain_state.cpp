@@ -11,6 +11,7 @@
 #include "programs/editor/frames/cwffiles.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/cwfnewgame.h"
+#include "programs/editor/mainsteps.h"
 #include "ui/app.h"
 
 namespace editor {
@@ -46,8 +47,7 @@ void fMain::Let_WindowMode(int32_t mode) {
         if (mode < wmFiles || mode > wmBook) return;
         for (int16_t i = 0; i < 5; ++i)
             kLeftFrame[i].SetVisible(false);
-        if (window_mode_ >= wmFiles && window_mode_ <= wmBook)
-            divider_[size_t(window_mode_)] = kDivider.Left();
+        layout_.Keep(window_mode_);
         kGameTitle.SetCaption("");
         window_mode_ = mode;
         divider_move();
@@ -64,21 +64,11 @@ void fMain::Let_WindowMode(int32_t mode) {
 }
 
 void fMain::divider_move() {
-    int32_t mode = window_mode_ < 0 ? wmFiles : window_mode_;
-    kDivider.Move(divider_[size_t(mode)]);
-    if (window_mode_ < 0) return;
-    if (kDivider.Left() > 0 && ScaleHeight() > 0) frame_of(window_mode_)->DividerMove();
+    layout_.MoveDivider();
 }
 
 void fMain::Form_Resize() {
-    if (WindowState() == ui::vbNormal) {
-        normal_left_ = Left();
-        normal_top_ = Top();
-        normal_width_ = Width();
-        normal_height_ = Height();
-    }
-    kDivider.Move(kDivider.Left(), 0, kDivider.Width(), ScaleHeight());
-    divider_move();
+    layout_.Resized();
 }
 
 void fMain::Redraw() {
@@ -88,26 +78,6 @@ void fMain::Redraw() {
 void fMain::ResizeTable() {
     int32_t w = kPgn.Get_MinWidth(), h = kPgn.Get_MinHeight();
     if (w > 5 && h > 5) kPgn.Move(0, 0, float(w), float(h));
-}
-
-void fMain::kDivider_MouseDown(int16_t button) {
-    if (button == ui::vbLeftButton) dragging_ = true;
-}
-
-void fMain::kDivider_MouseUp() {
-    dragging_ = false;
-}
-
-void fMain::kDivider_MouseMove(int16_t, float x) {
-    if (!dragging_ || moving_) return;
-    moving_ = true;
-    float proposed = kDivider.Left() + x;
-    float w = kDivider.Width();
-    if (proposed > 2 * w && proposed < ScaleWidth() - 2 * w) {
-        divider_[size_t(window_mode_ < 0 ? wmFiles : window_mode_)] = proposed;
-        divider_move();
-    }
-    moving_ = false;
 }
 
 void fMain::Let_Changed(bool changed) {
@@ -162,24 +132,17 @@ void fMain::set_menu_enables() {
 
 bool fMain::PromptForSave() {
     if (!changed_) return true;
-    std::string text = std::string("You have made changes and not saved them. If you continue,") +
-                       " these changes WILL BE LOST." + "\r\n\r\n" + "Continue anyway?";
-    if (kernel::MsgBox(text, kernel::vbYesNo + kernel::vbCritical, "Game and Book Editor") !=
-        kernel::vbYes)
-        return false;
+    if (!AgreeToLoseChanges("Game and Book Editor")) return false;
     Let_Changed(false);
     return true;
 }
 
 void fMain::WindowTitle(const std::string& title) {
-    std::string t = BGenUtil::Trim(title);
-    if (t.empty()) t = std::string("Orvanta") + char(153) + " Game and Book Editor";
-    SetCaption(t);
+    SetCaption(WindowCaption(title, "Game and Book Editor"));
 }
 
 void fMain::GameTitle(const std::string& title) {
-    std::string t = BGenUtil::Trim(title);
-    if (t != kGameTitle.Caption()) kGameTitle.SetCaption(t);
+    ShowGameTitle(kGameTitle, title);
 }
 
 } // namespace editor

@@ -16,6 +16,7 @@
 #include "kernel/prompt.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
+#include "ui/label.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -40,6 +41,22 @@ std::string CommandLineFile(const std::string& title) {
                    kernel::vbOKOnly, 0);
     frame::EndProgram();
     return {};
+}
+
+bool AgreeToLoseChanges(const std::string& title) {
+    std::string text = std::string("You have made changes and not saved them. If you continue,") +
+                       " these changes WILL BE LOST." + "\r\n\r\n" + "Continue anyway?";
+    return kernel::MsgBox(text, kernel::vbYesNo + kernel::vbCritical, title) == kernel::vbYes;
+}
+
+std::string WindowCaption(const std::string& title, const std::string& program) {
+    std::string t = BGenUtil::Trim(title);
+    return t.empty() ? std::string("Orvanta") + char(153) + " " + program : t;
+}
+
+void ShowGameTitle(ui::Label& label, const std::string& title) {
+    std::string t = BGenUtil::Trim(title);
+    if (t != label.Caption()) label.SetCaption(t);
 }
 
 Placement StartPlacement(const ui::Form& window) {

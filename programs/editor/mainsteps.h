@@ -11,7 +11,8 @@ class pgncontrol;
 }
 namespace ui {
 class Form;
-}
+class Label;
+} // namespace ui
 
 namespace editor {
 
@@ -26,6 +27,13 @@ int32_t ProgramMessage(const std::string& title, const std::string& text, int32_
 // The file the command line names, trimmed; when it does not exist the user is told so and
 // the program ends, and "" is returned.
 std::string CommandLineFile(const std::string& title);
+
+// Asks (under title) before unsaved changes are lost: true when the user goes on anyway.
+bool AgreeToLoseChanges(const std::string& title);
+// A main window's caption: the title trimmed, or the suite's name and the program's.
+std::string WindowCaption(const std::string& title, const std::string& program);
+// The game's title above the control, trimmed.
+void ShowGameTitle(ui::Label& label, const std::string& title);
 
 // Where a main window opens: its kept placement, else normal and centred on 0.8 of the
 // screen.

@@ -11,6 +11,7 @@
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
 #include "programs/editor/dialogs/foptions.h"
+#include "programs/editor/mainlayout.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/igamehost.h"
 #include "ui/commandbutton.h"
@@ -83,7 +84,7 @@ public:
     cwfgame& Get_WfGame() { return *wf_game_; }
     cwfdatabase& Get_WfDatabase() { return *wf_database_; }
     library::cgamefile& Get_GameFile() { return *game_file_; }
-    float Get_DividerPosition(int32_t mode) const { return divider_[size_t(mode)]; }
+    float Get_DividerPosition(int32_t mode) const { return layout_.Place(mode); }
     const std::string& Get_LoadFolder() const { return load_folder_; }
 
     // True when the caller may go on (nothing changed, or the user agreed to lose it).
@@ -159,11 +160,9 @@ private:
 
     // State and layout (fmain_state.cpp).
     void divider_move();
+    void frame_divider_move();
     void set_menu_enables();
     void Form_Resize();
-    void kDivider_MouseDown(int16_t button);
-    void kDivider_MouseMove(int16_t button, float x);
-    void kDivider_MouseUp();
 
     // Start-up, appearance and the control's events (fmain_load.cpp).
     void Form_Load();
@@ -187,8 +186,6 @@ private:
 
     // Recent files, keys and closing (fmain_close.cpp).
     void delete_file_from_menu(const std::string& path);
-    void load_menu_files();
-    void save_menu_files();
     void Form_QueryUnload(int16_t& cancel, int16_t mode);
     void Form_KeyDown(int16_t keyCode);
     void mnuFX_Click();
@@ -204,9 +201,11 @@ private:
     int32_t loaded_type_ = -1;
     bool changed_ = false;
     int32_t game_mode_ = 0;
-    std::array<float, 3> divider_{};
-    bool dragging_ = false, moving_ = false;
-    float normal_left_ = 0, normal_top_ = 0, normal_width_ = 0, normal_height_ = 0;
+    editor::MainLayout layout_{*this,
+                               kDivider,
+                               {"Load", "Game", "Database"},
+                               [this] { return window_mode_; },
+                               [this] { frame_divider_move(); }};
     std::string load_folder_;
     editor::crecentfiles recent_;
     bool abended_ = false;

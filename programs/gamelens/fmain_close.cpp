@@ -10,6 +10,7 @@
 #include "frame/program.h"
 #include "library/cgamefile.h"
 #include "programs/editor/mainsteps.h"
+#include "programs/editor/recentmenu.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
@@ -25,30 +26,8 @@ void fMain::delete_file_from_menu(const std::string& path) {
     recent_.Remove(path);
 }
 
-void fMain::load_menu_files() {
-    recent_.Load();
-    RefreshMenuFiles();
-}
-
-void fMain::save_menu_files() {
-    recent_.Save();
-}
-
 void fMain::RefreshMenuFiles() {
-    bool any = false;
-    for (int16_t i = 1; i <= recent_.Size() && mnuMF.Exists(i); ++i) {
-        const std::string& path = recent_.Slot(i);
-        // "&" would mark an access key in a caption; a path shows as it is.
-        std::string caption;
-        for (char c : path) {
-            caption += c;
-            if (c == '&') caption += '&';
-        }
-        mnuMF[i].SetCaption(caption);
-        mnuMF[i].SetVisible(!path.empty());
-        any = any || !path.empty();
-    }
-    mnuMFL.SetVisible(any);
+    editor::ShowRecentFiles(recent_, mnuMF, mnuMFL);
 }
 
 void fMain::mnuFX_Click() {
@@ -67,22 +46,11 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
         gameframe::VaryWindows().CloseAll();
         frame::HelpObject().HelpExit();
         game_file_->Clear();
-        if (WindowState() == ui::vbNormal) {
-            normal_left_ = Left();
-            normal_top_ = Top();
-            normal_width_ = Width();
-            normal_height_ = Height();
-        }
-        BGenUtil::SaveWindowState(*this, WindowState(), int32_t(normal_left_), int32_t(normal_top_),
-                                  int32_t(normal_width_), int32_t(normal_height_));
         wf_database_->Terminate();
         if (wf_game_->Get_KPGNLoaded()) editor::SaveGridLayout(kPgn);
-        save_menu_files();
-        if (window_mode_ >= wmFiles && window_mode_ <= wmDatabase)
-            divider_[size_t(window_mode_)] = kDivider.Left();
-        const char* keys[] = {"Load", "Game", "Database"};
-        for (size_t i = 0; i < 3; ++i)
-            BGenUtil::IniWrite("Dividers", keys[i], double(divider_[i]));
+        recent_.Save();
+        layout_.Keep(window_mode_);
+        layout_.Save();
     });
     if (cancel) return;
     frame::EndProgram();

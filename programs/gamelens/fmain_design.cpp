@@ -104,9 +104,7 @@ void fMain::wire_handlers() {
     OnQueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
 
-    kDivider.OnMouseDown = [this](int16_t b, int16_t, float, float) { kDivider_MouseDown(b); };
-    kDivider.OnMouseMove = [this](int16_t b, int16_t, float x, float) { kDivider_MouseMove(b, x); };
-    kDivider.OnMouseUp = [this](int16_t, int16_t, float, float) { kDivider_MouseUp(); };
+    layout_.Wire();
 
     kLoadButton.ForEach(
         [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kLoadButton_Click(i); }; });

@@ -16,6 +16,7 @@
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/frames/filespanel.h"
 #include "programs/editor/mainsteps.h"
+#include "programs/editor/recentmenu.h"
 #include "programs/editor/settings.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
@@ -63,11 +64,7 @@ void fMain::Form_Load() {
         designed.WriteProperty("LabelColor", int32_t(16777215));
         com::LoadProperties(kPgn, &designed);
 
-        const editor::Placement placed = editor::StartPlacement(*this);
-        normal_left_ = placed.Left;
-        normal_top_ = placed.Top;
-        normal_width_ = placed.Width;
-        normal_height_ = placed.Height;
+        layout_.Start(editor::StartPlacement(*this));
 
         kPgn.Get_Game()->Let_Locked(true);
 
@@ -86,31 +83,20 @@ void fMain::Form_Load() {
         wf_database_ = std::make_unique<cwfdatabase>();
         wf_database_->Initialize(*this);
 
-        kDivider.SetCaption("");
-        kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
-        const char* keys[] = {"Load", "Game", "Database"};
-        float def = 0.2f * ScaleWidth();
-        for (size_t i = 0; i < 3; ++i)
-            divider_[i] = ReadSingle("Dividers", keys[i], def);
+        layout_.ReadPlaces();
 
         set_load_folder(editor::StartFiles(editor::FilesPanelOf(*this), "Game files (*.pgn)"));
         WindowTitle("");
         load_options();
-        Move(placed.Left, placed.Top, placed.Width, placed.Height);
-        SetWindowState(placed.State);
+        layout_.PlaceWindow();
 
         kPgn.Let_AllowListRClick(true);
         kPgn.SetAbendNotify(this);
         editor::LoadControlLayout(kPgn);
         editor::LoadGridLayout(kPgn);
 
-        int32_t n = editor::crecentfiles::ReadListSize();
-        recent_ = editor::crecentfiles(n);
-        for (int16_t i = 2; i <= n; ++i)
-            mnuMF.Load(i);
-        for (int16_t i : mnuMF.Indices())
-            mnuMF[i].SetVisible(false);
-        load_menu_files();
+        recent_ = editor::LoadRecentFiles(mnuMF);
+        RefreshMenuFiles();
 
         kPgn.UserControl_Show();
         Let_WindowMode(wmFiles);

@@ -9,6 +9,7 @@
 #include "dialogs/commondialog.h"
 #include "grid/flexgrid.h"
 #include "programs/editor/dialogs/foptions.h"
+#include "programs/editor/mainlayout.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/igamehost.h"
 #include "tree/treeview.h"
@@ -59,7 +60,7 @@ public:
     bool Get_GameLocked() const { return false; }
     const std::string& Get_LastWBMove() const { return last_wb_move_; }
     bool Get_OnTop() const { return on_top_; }
-    float Get_DividerPos(int32_t mode) const { return divider_[mode == 1 ? 1 : 0]; }
+    float Get_DividerPos(int32_t mode) const { return layout_.Place(mode); }
     cwfovb1& Get_WfBook() { return *wf_book_; }
     gameframe::cwfgame& Get_WfGame() { return *wf_game_; }
     std::string Get_Module() const { return "fMain"; }
@@ -153,10 +154,8 @@ private:
     void Form_QueryUnload();
     // fmain_layout.cpp
     void divider_move();
+    void frame_divider_move();
     void Form_Resize();
-    void kDivider_MouseDown(int16_t button);
-    void kDivider_MouseMove(float x);
-    void kDivider_MouseUp();
     // fmain_events.cpp
     void Form_KeyDown(int16_t key);
     void close_game();
@@ -175,12 +174,12 @@ private:
     bool changed_ = false;
     std::string last_wb_move_;
     bool on_top_ = false;
-    std::array<float, 2> divider_{};
-    bool divider_dragging_ = false;
-    bool in_divider_move_ = false;
+    editor::MainLayout layout_{*this,
+                               kDivider,
+                               {"Book", "Game"},
+                               [this] { return window_mode_; },
+                               [this] { frame_divider_move(); }};
     bool in_abend_ = false;
-    int16_t saved_state_ = 0;
-    float saved_left_ = 0, saved_top_ = 0, saved_width_ = 0, saved_height_ = 0;
     std::unique_ptr<gameframe::cwfgame> wf_game_;
     std::unique_ptr<cwfovb1> wf_book_;
     std::unique_ptr<editor::fOptions> options_;

@@ -115,9 +115,7 @@ void fMain::wire_handlers() {
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
 
-    kDivider.OnMouseDown = [this](int16_t b, int16_t, float, float) { kDivider_MouseDown(b); };
-    kDivider.OnMouseMove = [this](int16_t, int16_t, float x, float) { kDivider_MouseMove(x); };
-    kDivider.OnMouseUp = [this](int16_t, int16_t, float, float) { kDivider_MouseUp(); };
+    layout_.Wire();
 
     kLoadButton[0].OnClick = [this](int16_t i) { kLoadButton_Click(i); };
     kCancelButton[1].OnClick = [this](int16_t i) { kCancelButton_Click(i); };

@@ -18,8 +18,7 @@ void fMain::Let_WindowMode(int32_t mode) {
     frame::Traced(kObject, "Let_WindowMode", [&] {
         kLeftFrame[0].SetVisible(false);
         kLeftFrame[1].SetVisible(false);
-        if (window_mode_ == 0 || window_mode_ == 1)
-            divider_[size_t(window_mode_)] = kDivider.Left();
+        layout_.Keep(window_mode_);
         kGameTitle.SetCaption("");
         last_wb_move_.clear();
         if (window_mode_ == 1) {
@@ -43,9 +42,11 @@ void fMain::Let_WindowMode(int32_t mode) {
 }
 
 void fMain::divider_move() {
+    layout_.MoveDivider();
+}
+
+void fMain::frame_divider_move() {
     frame::Traced(kObject, "divider_move", [&] {
-        kDivider.Move(divider_[window_mode_ == 1 ? 1 : 0]);
-        if (kDivider.Left() <= 0 || ScaleHeight() <= 0) return;
         if (window_mode_ == 0)
             wf_book_->DividerMove();
         else if (window_mode_ == 1)
@@ -54,39 +55,7 @@ void fMain::divider_move() {
 }
 
 void fMain::Form_Resize() {
-    frame::Traced(kObject, "Form_Resize", [&] {
-        if (WindowState() == ui::vbNormal) {
-            saved_left_ = Left();
-            saved_top_ = Top();
-            saved_width_ = Width();
-            saved_height_ = Height();
-        }
-        kDivider.Move(kDivider.Left(), 0, kDivider.Width(), ScaleHeight());
-        divider_move();
-    });
-}
-
-void fMain::kDivider_MouseDown(int16_t button) {
-    if (button == ui::vbLeftButton) divider_dragging_ = true;
-}
-
-void fMain::kDivider_MouseUp() {
-    divider_dragging_ = false;
-}
-
-void fMain::kDivider_MouseMove(float x) {
-    if (in_divider_move_) return;
-    in_divider_move_ = true;
-    frame::Traced(kObject, "kDivider_MouseMove", [&] {
-        if (!divider_dragging_) return;
-        float proposed = kDivider.Left() + x;
-        float w = kDivider.Width();
-        if (proposed > 2 * w && proposed < ScaleWidth() - 2 * w) {
-            divider_[window_mode_ == 1 ? 1 : 0] = proposed;
-            divider_move();
-        }
-    });
-    in_divider_move_ = false;
+    frame::Traced(kObject, "Form_Resize", [&] { layout_.Resized(); });
 }
 
 void fMain::ResizeTable() {

@@ -55,12 +55,7 @@ void fMain::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
         g_main = this;
         com::LoadProperties(kPgn, nullptr);
-        const editor::Placement placed = editor::StartPlacement(*this);
-        saved_state_ = placed.State;
-        saved_left_ = placed.Left;
-        saved_top_ = placed.Top;
-        saved_width_ = placed.Width;
-        saved_height_ = placed.Height;
+        layout_.Start(editor::StartPlacement(*this));
 
         on_top_ = ReadBool("App", "AlwaysOnTop", false);
         Globals::AlwaysOnTop = on_top_;
@@ -89,18 +84,13 @@ void fMain::Form_Load() {
         wf_book_ = std::make_unique<cwfovb1>();
         wf_book_->Initialize(*this);
 
-        kDivider.SetCaption("");
-        kDivider.SetBackColor(0x00808000);
-        kDivider.SetMousePointer(ui::vbSizeWE);
-        kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, ScaleHeight());
         // At first start each divider leaves its frame's buttons in view: a fifth of the
         // window, or the button and a margin.
         float def = 0.2f * ScaleWidth();
         auto clear_of = [def](const ui::CommandButton& b) {
             return std::max(def, b.Left() + b.Width() + 120);
         };
-        divider_[0] = ReadSingle("Dividers", "Book", clear_of(kLoadButton[0]));
-        divider_[1] = ReadSingle("Dividers", "Game", clear_of(kCloseButton[1]));
+        layout_.ReadPlaces({clear_of(kLoadButton[0]), clear_of(kCloseButton[1])});
 
         kBookTree.SetFontName(BGenUtil::IniRead("BookTree", "FontName", "Arial"));
         kBookTree.SetFontSize(ReadSingle("BookTree", "FontSize", 10));
@@ -111,8 +101,7 @@ void fMain::Form_Load() {
         WindowTitle("");
         load_options();
 
-        Move(saved_left_, saved_top_, saved_width_, saved_height_);
-        SetWindowState(saved_state_);
+        layout_.PlaceWindow();
         kPgn.Let_AllowListRClick(true);
         kPgn.SetAbendNotify(this);
         editor::LoadControlLayout(kPgn);
@@ -145,32 +134,20 @@ void fMain::Form_QueryUnload() {
         gameframe::VaryWindows().CloseAll();
         wf_book_->Get_OVBTree().SaveBooks();
         frame::HelpObject().HelpExit();
-        if (WindowState() == ui::vbNormal) {
-            saved_left_ = Left();
-            saved_top_ = Top();
-            saved_width_ = Width();
-            saved_height_ = Height();
-        }
-        BGenUtil::SaveWindowState(*this, WindowState(), int32_t(saved_left_), int32_t(saved_top_),
-                                  int32_t(saved_width_), int32_t(saved_height_));
         if (options_ && options_->Loaded()) options_->Unload();
         wf_book_->Terminate();
         if (wf_game_->Get_KPGNLoaded()) editor::SaveGridLayout(kPgn);
-        BGenUtil::IniWrite("Dividers", "Book", double(divider_[0]));
-        BGenUtil::IniWrite("Dividers", "Game", double(divider_[1]));
+        layout_.Save();
         g_main = nullptr;
     });
 }
 
 void fMain::WindowTitle(const std::string& title) {
-    std::string t = BGenUtil::Trim(title);
-    if (t.empty()) t = std::string("Orvanta") + char(153) + " Personal Game Library";
-    SetCaption(t);
+    SetCaption(editor::WindowCaption(title, "Personal Game Library"));
 }
 
 void fMain::GameTitle(const std::string& title) {
-    std::string t = BGenUtil::Trim(title);
-    if (t != kGameTitle.Caption()) kGameTitle.SetCaption(t);
+    editor::ShowGameTitle(kGameTitle, title);
 }
 
 } // namespace hoardex

@@ -185,6 +185,31 @@ TEST_F(PadHost, SetupWindowEditsTheMainLinesStart) {
     EXPECT_EQ(Grid()[1], "12.|...|e5");
 }
 
+// A position from a FEN without moves shows the move its FEN gives, with the dots and the
+// result after them when Black is to move.
+TEST_F(PadHost, AFenWithoutMovesIsNumberedByItsFullMoveField) {
+    struct Case {
+        const char* Fen;
+        const char* Row;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "1.|*|"},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 0", "1.|*|"},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 3 40", "40.|*|"},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12", "12.|...|*"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(
+            Load(std::string("[Event \"P\"]\n[SetUp \"1\"]\n[FEN \"") + c.Fen + "\"]\n\n*\n"))
+            << c.Fen;
+        EXPECT_EQ(Grid()[1], c.Row) << c.Fen;
+    }
+    // Black's first move goes beside the dots once the result is cleared.
+    game().Let_Result("");
+    EXPECT_EQ(Grid()[1], "12.|...|");
+    ui::test::DragDrop(Square("e8"), Square("d7"));
+    EXPECT_EQ(Grid()[1], "12.|...|Kd7");
+}
+
 TEST_F(PadHost, AClickOnASquareBeforeTheFirstMoveAddsNoNullMove) {
     game().NewGame();
     game().Let_GameMode(chess::pqxgmPlay);

@@ -169,15 +169,15 @@ TEST_F(ShowGrid, ALineWithoutVariationsShowsItsRowsOneForOne) {
     EXPECT_EQ(view->kMoveGrid.TopRow(), 1);
 }
 
-// A set-up position without moves numbers its row by the move its FEN gives, as the FEN
-// standard counts; movetext keeps the suite's own count.
+// A set-up position without moves numbers its row by the move its FEN gives; with Black to
+// move the row shows the dots and the result after them.
 TEST_F(ShowGrid, APositionWithoutMovesShowsTheNumberOfItsNextMove) {
     struct Case {
         const char* Fen;
         Rows Grid;
     } cases[] = {
         {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", {"[Home]|White|Black", "1.|*|"}},
-        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12", {"[Home]|White|Black", "12.|*|"}},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 12", {"[Home]|White|Black", "12.|...|*"}},
         {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 0", {"[Home]|White|Black", "1.|*|"}},
     };
     for (const Case& c : cases) {
@@ -189,6 +189,9 @@ TEST_F(ShowGrid, APositionWithoutMovesShowsTheNumberOfItsNextMove) {
     ASSERT_TRUE(Load(
         "[Event \"P\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3 *\n"));
     EXPECT_EQ(Grid(), (Rows{"[Home]|White|Black", "1.|e3|*"}));
+    ASSERT_TRUE(Load("[Event \"P\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 "
+                     "12\"]\n\n12... Kd7 *\n"));
+    EXPECT_EQ(Grid(), (Rows{"[Home]|White|Black", "12.|...|Kd7", "|*|"}));
 }
 
 // 1,000 moves with 200 variations: a load and a walk through the whole line in well under

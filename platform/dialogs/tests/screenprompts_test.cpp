@@ -80,9 +80,20 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
         EXPECT_EQ(l.Icon, c.icon) << c.buttons;
         EXPECT_EQ(l.HelpButton, c.help) << c.buttons;
     }
-    MessageRequest r{"Line one\r\nLine two \x99", vbOKOnly, "Caf\xE9", "", 0};
-    EXPECT_EQ(LayoutOf(r).Text, "Line one\nLine two \u2122");
-    EXPECT_EQ(LayoutOf(r).Title, "Caf\u00e9");
+    // Either encoding shows as written, also side by side in one message.
+    struct Text {
+        std::string prompt, title, shownText, shownTitle;
+    } texts[] = {
+        {"Line one\r\nLine two \x99", "Caf\xE9", "Line one\nLine two \u2122", "Caf\u00e9"},
+        {"Game R\xC3\xA9ti - Ljubojevi\xC4\x87", "Caf\xC3\xA9 Open",
+         "Game R\u00e9ti - Ljubojevi\u0107", "Caf\u00e9 Open"},
+        {"Orvanta\x99: R\xC3\xA9ti", "T", "Orvanta\u2122: R\u00e9ti", "T"},
+    };
+    for (const Text& t : texts) {
+        MessageRequest r{t.prompt, vbOKOnly, t.title, "", 0};
+        EXPECT_EQ(LayoutOf(r).Text, t.shownText);
+        EXPECT_EQ(LayoutOf(r).Title, t.shownTitle);
+    }
 }
 
 TEST(FileDialogText, FiltersAndDefaultExtension) {

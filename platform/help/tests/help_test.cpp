@@ -69,3 +69,32 @@ TEST_F(HelpFolder, MissingFileGivesAClearMessage) {
     EXPECT_EQ(m.Title, "Game Editor");
     EXPECT_FALSE(help::HelpWindowVisible());
 }
+
+// A topic opens scrolled to its anchor, whichever form the page gives it; a topic the page
+// lacks leaves it at its top.
+TEST_F(HelpFolder, AContextScrollsToItsAnchor) {
+    struct Case {
+        const char* Anchor;
+        bool Scrolls;
+    } cases[] = {
+        {"<a id=\"600100\"></a><h2>Columns</h2>", true},
+        {"<a name=\"600100\"></a><h2>Columns</h2>", true},
+        {"<h2 id=\"600100\">Columns</h2>", true},
+        {"<h2 id=\"600101\">Columns</h2>", false},
+    };
+    std::string filler;
+    for (int i = 0; i < 200; ++i)
+        filler += "<p>filler</p>\n";
+    int page = 0;
+    for (const Case& c : cases) {
+        // A page of its own each time: the window keeps a page it shows already.
+        const std::string name = "page" + std::to_string(++page);
+        std::ofstream(folder / "help" / (name + ".html"))
+            << "<html><body><h1>Contents</h1>" << filler << c.Anchor << filler << "</body></html>";
+        const std::string file = hlp((name + ".hlp").c_str());
+        ASSERT_TRUE(help::WinHelp(file, help::HELP_CONTENTS, 0)) << c.Anchor;
+        EXPECT_EQ(help::HelpWindowScroll(), 0) << c.Anchor;
+        ASSERT_TRUE(help::WinHelp(file, help::HELP_CONTEXT, 600100)) << c.Anchor;
+        EXPECT_EQ(help::HelpWindowScroll() > 0, c.Scrolls) << c.Anchor;
+    }
+}

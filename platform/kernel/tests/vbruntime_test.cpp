@@ -262,8 +262,27 @@ TEST(VbRuntime, RandomNumbers) {
 }
 
 TEST(VbRuntime, TextHelpers) {
-    EXPECT_EQ(UCase("abc \xE9\x9A\xFF"), "ABC \xC9\x8A\x9F");
+    // Windows-1252 and UTF-8 texts: a UTF-8 character changes case whole or stays as it is.
+    struct Cased {
+        std::string lower, upper;
+    } cased[] = {
+        {"abc \xE9\x9A\xFF", "ABC \xC9\x8A\x9F"},
+        {"r\xC3\xA9ti \xC3\xBF", "R\xC3\x89TI \xC5\xB8"}, // réti ÿ
+        {"ljubojevi\xC4\x87 \xC5\xA1"
+         "ah \xC5\xBE",
+         "LJUBOJEVI\xC4\x86 \xC5\xA0"
+         "AH \xC5\xBD"},                                                              // ć š ž
+        {"\xE2\x80\x93 \xE2\x99\x94 \xC3\x97", "\xE2\x80\x93 \xE2\x99\x94 \xC3\x97"}, // – ♔ ×
+    };
+    for (const Cased& c : cased) {
+        EXPECT_EQ(UCase(c.lower), c.upper) << c.lower;
+        EXPECT_EQ(LCase(c.upper), c.lower);
+        EXPECT_EQ(StrCompText(c.lower, c.upper), 0) << c.lower;
+    }
     EXPECT_EQ(LCase("ABC \xC9\x8A\x9F\xD7"), "abc \xE9\x9A\xFF\xD7"); // the times sign stays
+    EXPECT_EQ(LCase("R\xC3\x89TI LJUBOJEVI\xC4\x86"), "r\xC3\xA9ti ljubojevi\xC4\x87");
+    EXPECT_EQ(InStr(1, "Game of Ljubojevi\xC4\x87", "LJUBOJEVI\xC4\x86", true), 9);
+    EXPECT_NE(StrCompText("R\xC3\xA9ti", "R\xC3\xA8ti"), 0);
     EXPECT_EQ(Trim("  a b \t "), "a b \t");
     EXPECT_EQ(LTrim("  a "), "a ");
     EXPECT_EQ(RTrim("  a "), "  a");

@@ -1,9 +1,11 @@
 #include "common/tests/file_size_limit.h"
 #include "common/tests/test_folder.h"
 #include "pgn/tests/load_fixture.h"
+#include "pgn/tests/peer_reader.h"
 #include "programs/annotrim/ccm10pgn.h"
 #include "programs/annotrim/suggestioncheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -173,6 +175,40 @@ TEST_F(ConversionFile, AFixtureConvertsToTheExpectedBytes) {
                        " | 0003: 3. Bb5 a6 4. Ba4"
                        " | 0004: 4. Bxc6 dxc6 5. O-O"
                        " | 0005: 5. O-O Be7 6. Re1");
+
+    // And another PGN program reads it all.
+    ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+    const pgntest::PeerRead peer = pgntest::ReadByPeer(dir.File("game.pgn"));
+    EXPECT_TRUE(peer.ran);
+    EXPECT_EQ(peer.complaints, "");
+    EXPECT_EQ(peer.games, 2u);
+}
+
+// Suggestions that cannot stand where they are given are left out of the file, which
+// another PGN program then reads whole.
+TEST_F(ConversionFile, AFileWithSuggestionsThatDoNotFitIsReadByAnotherProgram) {
+    std::ofstream(dir.File("mixed.pgn"), std::ios::binary)
+        << "[Event \"E\"]\r\n[Result \"*\"]\r\n\r\n"
+           "{This leads to 1...e5 2.Nf3.} 1. e4 e5 2. Nf3 $1 {This leads to 2...Nc6 3.Bb5.} "
+           "Nc6 3. Bb5 {Much better is Bf5 leading to 3...a6 4.Ba4.} a6 4. Ba4 "
+           "{This leads to 4...Nf6 5.O-O Bxh2.} Nf6 5. O-O {Leads to 5...Be7 6.Re1.} Be7 *\r\n";
+    ccm10pgn c(run.host());
+    c.RunThisFile(dir.File("mixed.pgn"));
+    ASSERT_EQ(c.SaveThisFile(""), 0);
+    std::vector<std::string> left;
+    for (const std::string& line : run.log)
+        if (line.rfind("Suggestion ", 0) == 0) left.push_back(line.substr(0, line.find(": ")));
+    EXPECT_EQ(left, (std::vector<std::string>{"Suggestion 1...e5 2.Nf3 left out",
+                                              "Suggestion Bf5!! 3...a6 4.Ba4 left out",
+                                              "Suggestion Ba4 4...Nf6 5.O-O Bxh2 left out"}))
+        << ::testing::PrintToString(run.log);
+    EXPECT_NE(std::find(run.log.begin(), run.log.end(), "2 variations added"), run.log.end())
+        << ::testing::PrintToString(run.log);
+    ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+    const pgntest::PeerRead peer = pgntest::ReadByPeer(dir.File("mixed.pgn"));
+    EXPECT_TRUE(peer.ran);
+    EXPECT_EQ(peer.complaints, "") << read(dir.File("mixed.pgn"));
+    EXPECT_EQ(peer.games, 1u);
 }
 
 TEST_F(ConversionFile, ARunOnAProcessedGameAsksFirst) {

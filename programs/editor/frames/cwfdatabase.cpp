@@ -87,10 +87,7 @@ void cwfdatabase::Let_Visible(bool show) {
     visible_ = show;
     m.kLeftFrame[3].SetVisible(show);
     m.kGrid[3].SetVisible(show);
-    if (!show) return;
-    m.mnuE.SetVisible(true);
-    m.mnuB.SetVisible(false);
-    m.mnuOG.SetEnabled(false);
+    if (show) ShowListMenus(m);
 }
 
 void cwfdatabase::DividerMove() {
@@ -219,13 +216,14 @@ void cwfdatabase::kLoadButton_Click() {
     if (result == chess::lrSuccess) update_game_title();
 }
 
-void cwfdatabase::AddNewGame(const std::string& gameText) {
-    insert_new_game(games(), gameText);
+bool cwfdatabase::AddNewGame(const std::string& gameText) {
+    return insert_new_game(games(), gameText);
 }
 
 void cwfdatabase::ReplaceSelectedGame(const std::string& gameText) {
     int32_t n = list_->Get_SelectedMember();
-    games().ReplaceGame(n, gameText, false);
+    // A refused text leaves the file and the game's changes as they are.
+    if (games().ReplaceGame(n, gameText, false) != library::cgamefile::kSaved) return;
     write_step();
     list_->Refresh();
     list_->SelectMemberRow(n);
@@ -244,27 +242,22 @@ void cwfdatabase::kGrid_MouseDown(int16_t button, int16_t shift, float, float) {
     list_->MouseDown(button, shift, m.popGSA, m.popGSD, [&m] { m.PopupMenu(m.popG); });
 }
 
-void cwfdatabase::InsertGameBuffer(const std::string& text) {
+bool cwfdatabase::InsertGameBuffer(const std::string& text) {
     int32_t row = list_->Grid().Row();
-    games().InsertAfterGame(list_->row_member(row), text, false);
+    if (games().InsertAfterGame(list_->row_member(row), text, false) != library::cgamefile::kSaved)
+        return false;
     list_->Refresh();
     list_->Grid().SetRow(row);
     list_->SelectRow(row);
     host_->Let_Changed(true);
+    return true;
 }
 
 void cwfdatabase::mnuEP_Click() {
-    std::string text = ui::Clipboard::GetText();
-    if (BGenUtil::Trim(text).empty()) return;
     library::cgamefile pasted;
-    pasted.Let_StrictLoad(true);
-    pasted.LoadFromBuffer(text);
-    if (pasted.Get_Games() < 1) {
-        Say("Paste failed - not game data.");
-        return;
-    }
+    if (!ReadPastedGames(pasted)) return;
     int32_t current = list_->row_member(list_->Grid().Row());
-    InsertGameBuffer(pasted.Get_GamefileBuffer());
+    if (!InsertGameBuffer(pasted.Get_GamefileBuffer())) return;
     list_->SelectMemberRow(current);
     host_->Let_Changed(true);
 }
@@ -273,7 +266,7 @@ void cwfdatabase::mnuFI_Click() {
     int32_t current = list_->Get_SelectedMember();
     std::string text;
     if (!CollectImport("MemberGrid", last_import_path_, text, false, nullptr)) return;
-    InsertGameBuffer(text);
+    if (!InsertGameBuffer(text)) return;
     list_->SelectMemberRow(current);
     Say("Import successful");
 }

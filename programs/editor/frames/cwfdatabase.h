@@ -17,7 +17,6 @@ public:
 
     void Initialize(fMain& host) override;
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     void EnableMenuItems() override;
@@ -30,7 +29,7 @@ public:
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
     void kSaveButton_Click() override;
-    void AddNewGame(const std::string& gameText) override;
+    bool AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
     void mnuEP_Click() override;
@@ -42,13 +41,13 @@ private:
     void update_game_title() override;
     // Puts games after the current row's game, refills the list, selects that row again
     // and marks the change; nothing is written.
-    void InsertGameBuffer(const std::string& text);
+    // False, with the list as it was, when the text cannot join the file.
+    bool InsertGameBuffer(const std::string& text);
     void set_edits_visible();
     bool write_step() override;
     bool save_as();
     library::cgamefile& games();
 
-    bool visible_ = false;
     bool can_edit_ = false;
     std::string last_import_path_;
 };

@@ -75,10 +75,7 @@ void cwfovb1::Let_Visible(bool show) {
     m.kLeftFrame[4].SetVisible(show);
     m.kBookFrame.SetVisible(show);
     m.kGrid[4].SetVisible(show);
-    if (!show) return;
-    m.mnuE.SetVisible(true);
-    m.mnuB.SetVisible(false);
-    m.mnuOG.SetEnabled(false);
+    if (show) ShowListMenus(m);
 }
 
 void cwfovb1::DividerMove() {

@@ -22,7 +22,6 @@ public:
 
     void Initialize(fMain& host) override;
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     void EnableMenuItems() override;
@@ -61,7 +60,7 @@ public:
     // The chapter's games (cwfovb1_games.cpp).
     void kLoadButton_Click() override;
     void kDeleteButton_Click(bool ask) override;
-    void AddNewGame(const std::string& gameText) override;
+    bool AddNewGame(const std::string& gameText) override;
     void ReplaceSelectedGame(const std::string& gameText) override;
     void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) override;
     void popOVGR_Click() override;
@@ -80,13 +79,13 @@ private:
     // Stores the chapter's games into the book and lists them again.
     void store_chapter();
     bool write_step() override;
-    void insert_text(const std::string& text);
+    // False, with the chapter as it was, when the text cannot join it.
+    bool insert_text(const std::string& text);
     bool chapter_listed() const { return !chapter_key_.empty(); }
     void update_game_title() override;
 
     std::unique_ptr<library::covb1> book_;
     std::unique_ptr<library::cgamefile> games_;
-    bool visible_ = false;
     bool read_only_ = false, can_insert_ = false, can_delete_ = false, can_extract_ = false;
     std::string clicked_key_, chapter_key_;
     bool tree_click_busy_ = false;

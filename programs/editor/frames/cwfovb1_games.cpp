@@ -51,19 +51,20 @@ void cwfovb1::kLoadButton_Click() {
     if (result == chess::lrSuccess) update_game_title();
 }
 
-void cwfovb1::AddNewGame(const std::string& gameText) {
+bool cwfovb1::AddNewGame(const std::string& gameText) {
     library::cgamefile scratch;
     scratch.LoadFromBuffer(gameText);
     if (scratch.Get_Games() != 1) {
         Say("Unexpected error in cwfovb1:AddNewGame");
-        return;
+        return false;
     }
-    insert_new_game(*games_, scratch.Get_GameBuffer(1));
+    return insert_new_game(*games_, scratch.Get_GameBuffer(1));
 }
 
 void cwfovb1::ReplaceSelectedGame(const std::string& gameText) {
     int32_t n = list_->Get_SelectedMember();
-    games_->ReplaceGame(n, gameText, false);
+    // A refused text leaves the book and the game's changes as they are.
+    if (games_->ReplaceGame(n, gameText, false) != library::cgamefile::kSaved) return;
     write_step();
     list_->GameClosed();
 }
@@ -101,14 +102,15 @@ void cwfovb1::popOVGR_Click() {
     kSaveButton_Click();
 }
 
-void cwfovb1::insert_text(const std::string& text) {
+bool cwfovb1::insert_text(const std::string& text) {
     int32_t row = list_->Grid().Row();
     int32_t m = list_->row_member(row);
-    games_->InsertAfterGame(m, text, false);
+    if (games_->InsertAfterGame(m, text, false) != library::cgamefile::kSaved) return false;
     store_chapter();
     list_->Refresh();
     list_->SelectRow(row);
     host_->Let_Changed(true);
+    return true;
 }
 
 void cwfovb1::update_game_title() {
@@ -119,18 +121,14 @@ void cwfovb1::update_game_title() {
 }
 
 void cwfovb1::mnuEP_Click() {
-    std::string text = ui::Clipboard::GetText();
-    if (BGenUtil::Trim(text).empty() || !chapter_listed()) return;
+    if (!chapter_listed()) return;
     library::cgamefile pasted;
-    pasted.Let_StrictLoad(true);
-    pasted.LoadFromBuffer(text);
-    if (pasted.Get_Games() < 1) {
-        Say("Paste failed - not game data.");
-        return;
-    }
+    if (!ReadPastedGames(pasted)) return;
     give_titles(pasted);
     int32_t n = list_->Get_SelectedMember();
-    games_->InsertAfterGame(n, pasted.Get_GamefileBuffer(), false);
+    if (games_->InsertAfterGame(n, pasted.Get_GamefileBuffer(), false) !=
+        library::cgamefile::kSaved)
+        return;
     store_chapter();
     list_->Refresh();
     list_->SelectMemberRow(n + 1);
@@ -142,7 +140,7 @@ void cwfovb1::mnuFI_Click() {
     int32_t current = list_->Get_SelectedMember();
     std::string text;
     if (!CollectImport("BookGrid", last_import_path_, text, true, give_titles)) return;
-    insert_text(text);
+    if (!insert_text(text)) return;
     list_->SelectMemberRow(current);
     host_->Let_Changed(true);
     Say("Import successful");

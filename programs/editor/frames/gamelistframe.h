@@ -17,6 +17,7 @@ namespace editor {
 
 template <class Frame> class gamelistframe : public Frame {
 public:
+    bool Get_Visible() const override { return visible_; }
     void GameClosed() override { list_->GameClosed(); }
     void SelectRow(int32_t row) override { list_->SelectRow(row); }
     void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
@@ -47,18 +48,21 @@ protected:
     // Writes the list's games where they are kept (the file, the book).
     virtual bool write_step() = 0;
     virtual void update_game_title() = 0;
-    // A game put after the selected one of games, written at once, listed and selected.
-    void insert_new_game(library::cgamefile& games, const std::string& text) {
+    // A game put after the selected one of games, written at once, listed and selected;
+    // false when its text cannot join the file.
+    bool insert_new_game(library::cgamefile& games, const std::string& text) {
         int32_t n = list_->Get_SelectedMember();
-        games.InsertAfterGame(n, text, false);
+        if (games.InsertAfterGame(n, text, false) != library::cgamefile::kSaved) return false;
         write_step();
         list_->Refresh();
         list_->SelectMemberRow(n + 1);
         update_game_title();
+        return true;
     }
 
     fMain* host_ = nullptr;
     std::unique_ptr<cgamelist> list_;
+    bool visible_ = false;
 };
 
 // The two halves of loading a listed game into the editor. The start shows the Game frame

@@ -36,7 +36,9 @@ public:
     virtual void kDeleteButton_Click(bool ask) = 0;
     virtual void kSaveButton_Click() = 0;
     virtual void GameClosed() = 0;
-    virtual void AddNewGame(const std::string& gameText) = 0;
+    // Both keep the list as it was when the game's text cannot join the file (the user was
+    // told); AddNewGame then answers false.
+    virtual bool AddNewGame(const std::string& gameText) = 0;
     virtual void ReplaceSelectedGame(const std::string& gameText) = 0;
     virtual void SelectRow(int32_t row) = 0;
     virtual void SelectMemberRow(int32_t member) = 0;

@@ -152,10 +152,14 @@ bool CollectImport(const std::string& section, std::string& lastPath, std::strin
             continue;
         }
         if (each) each(reader);
-        if (reader.Get_GamefileBuffer().empty())
+        // Gathered in UTF-8, which holds every file's characters; the games join the target
+        // in its encoding.
+        std::string games = reader.Get_GamefileBuffer();
+        kernel::IntoEncoding(games, kernel::Encoding::Utf8);
+        if (games.empty())
             bad = path;
         else
-            collector.AddGameBuffer(reader.Get_GamefileBuffer());
+            collector.AddGameBuffer(games);
     }
     ui::DoEvents();
     ui::Screen().SetMousePointer(ui::vbDefault);
@@ -165,6 +169,22 @@ bool CollectImport(const std::string& section, std::string& lastPath, std::strin
     }
     text = collector.Get_GamefileBuffer();
     return true;
+}
+
+bool ReadPastedGames(library::cgamefile& pasted) {
+    std::string text = ui::Clipboard::GetText();
+    if (BGenUtil::Trim(text).empty()) return false;
+    pasted.Let_StrictLoad(true);
+    pasted.LoadFromBuffer(text);
+    if (pasted.Get_Games() >= 1) return true;
+    Say("Paste failed - not game data.");
+    return false;
+}
+
+void ShowListMenus(fMain& m) {
+    m.mnuE.SetVisible(true);
+    m.mnuB.SetVisible(false);
+    m.mnuOG.SetEnabled(false);
 }
 
 } // namespace editor

@@ -28,6 +28,11 @@ void ExtractSelected(cgamelist& list);
 // before they are taken. False, with the reason told, when nothing is to be imported.
 bool CollectImport(const std::string& section, std::string& lastPath, std::string& text,
                    bool sayWhenNone, const std::function<void(library::cgamefile&)>& each);
+// The games on the clipboard, read strictly; false when there are none (a clipboard with
+// text but no game is told so).
+bool ReadPastedGames(library::cgamefile& pasted);
+// The menus while a list frame shows: the Edit menu, no Board menu, no game options.
+void ShowListMenus(fMain& host);
 // A message box with the program's title.
 void Say(const std::string& text, int32_t icon = 0);
 

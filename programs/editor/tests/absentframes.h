@@ -20,7 +20,7 @@ public:
     void kDeleteButton_Click(bool) override {}
     void kSaveButton_Click() override {}
     void GameClosed() override {}
-    void AddNewGame(const std::string&) override {}
+    bool AddNewGame(const std::string&) override { return true; }
     void ReplaceSelectedGame(const std::string&) override {}
     void SelectRow(int32_t) override {}
     void SelectMemberRow(int32_t) override {}

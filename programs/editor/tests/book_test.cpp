@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
+#include "pgn/tests/peer_reader.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/frames/cwfovb1.h"
 #include "tree/treeview.h"
@@ -316,6 +317,51 @@ TEST_F(Book, AGameOfAReadOnlyBookIsLoadedLocked) {
     ASSERT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_TRUE(game().Get_Locked()) << "nothing may write the book back";
     EXPECT_TRUE(main->kGameLockedLabel.Visible());
+}
+
+} // namespace
+} // namespace editor::test
+
+namespace editor::test {
+namespace {
+
+// A chapter of games that the editor wrote, a stored-back game and a new game that has no
+// result, is exported as a database that another PGN program reads game for game.
+TEST_F(Book, AChapterOfWrittenGamesIsExportedForOtherPrograms) {
+    ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000002");
+    ui::test::Click(main->kLoadButton[4]);
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("e2", "d3");
+    ui::test::Click(main->kSaveButton[2]);
+    ui::test::Click(main->kCloseButton[2]);
+    AnswerNewGame();
+    ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+    ui::DoEvents();
+    ASSERT_EQ(main->Get_GameSource(), gsNewBookGame);
+    Drag("e2", "e4");
+    Drag("c7", "c5");
+    AnswerPrompt("Sicilian");
+    ui::test::Click(main->kSaveButton[2]);
+    ui::test::Click(main->kCloseButton[2]);
+    ASSERT_EQ(main->Get_WindowMode(), wmBook);
+    ASSERT_EQ(main->kGrid[4].Rows(), 3);
+    ClickCell(main->kGrid[4], 1, 1);
+    ClickCell(main->kGrid[4], 2, 1, ui::vbLeftButton, ui::vbShiftMask);
+    const std::string exported = (dir / "endings.pgn").string();
+    quillpad::testing::WhenShown("fSaveAs", [exported](ui::Form& f) {
+        auto& d = dynamic_cast<fSaveAs&>(f);
+        ui::test::Type(d.kFileName, exported);
+        ui::test::Click(d.kSaveButton);
+    });
+    ui::test::ChooseMenu(main->mnuFE);
+    EXPECT_EQ(TakeMessages().back(), "2 games saved to " + exported);
+    const pgntest::PeerRead peer = pgntest::ReadByPeer(exported);
+    EXPECT_TRUE(peer.ran);
+    EXPECT_EQ(peer.complaints, "") << Read(exported);
+    EXPECT_EQ(peer.games, 2u) << Read(exported);
 }
 
 } // namespace

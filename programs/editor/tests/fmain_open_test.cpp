@@ -12,6 +12,8 @@
 #include "ui/testing.h"
 
 #include <filesystem>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace editor::test {
@@ -301,17 +303,46 @@ TEST_F(EditorWindow, TheCommandLinesMessagesNameTheFileAsGiven) {
               std::vector<std::string>{"File " + Globals::CommandFile + " is empty."});
 }
 
+// While it stands, the calling thread reads files as their modes allow, root too: the
+// capabilities that pass over the modes leave its effective set.
+class ModesHold {
+public:
+    ModesHold() {
+        if (::syscall(SYS_capget, &header_, data_) != 0) return;
+        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~ModesHold() {
+        if (lowered_) ::syscall(SYS_capset, &header_, data_);
+    }
+    ModesHold(const ModesHold&) = delete;
+    ModesHold& operator=(const ModesHold&) = delete;
+    bool Holds() const { return geteuid() != 0 || lowered_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data_[2]{};
+    bool lowered_ = false;
+};
+
 TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
-    if (geteuid() == 0) GTEST_SKIP() << "every file is readable to root";
     std::string path = File("locked.pgn", kOneGame);
     std::filesystem::permissions(path, std::filesystem::perms::none);
     Start();
     Globals::CommandFile = path;
-    main->DoCommand();
+    {
+        ModesHold modes;
+        if (!modes.Holds()) GTEST_SKIP() << "every file is readable here";
+        main->DoCommand();
+    }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     std::vector<std::string> m = TakeMessages();
     ASSERT_FALSE(m.empty());
-    EXPECT_NE(m.back().find("Permission denied"), std::string::npos) << m.back();
+    // The load says why; the command line's own notice follows it.
+    EXPECT_NE(m.front().find("Permission denied"), std::string::npos) << m.front();
+    for (const std::string& text : m)
+        EXPECT_EQ(text.find("does not exist"), std::string::npos) << text;
 }
 
 } // namespace

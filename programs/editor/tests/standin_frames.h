@@ -24,7 +24,10 @@ public:
     void SelectMemberRow(int32_t member) override;
     int32_t Get_SelectedMember() override { return selected_; }
     void kSaveButton_Click() override { FrameLog.push_back("Database.Save"); }
-    void AddNewGame(const std::string&) override { FrameLog.push_back("Database.AddNewGame"); }
+    bool AddNewGame(const std::string&) override {
+        FrameLog.push_back("Database.AddNewGame");
+        return true;
+    }
     void ReplaceSelectedGame(const std::string&) override {
         FrameLog.push_back("Database.ReplaceSelectedGame");
     }
@@ -65,7 +68,10 @@ public:
     void popOVCMD_Click() override {}
     void popOVGR_Click() override {}
     void mnuOC_Click() override { FrameLog.push_back("Book.Information"); }
-    void AddNewGame(const std::string&) override { FrameLog.push_back("Book.AddNewGame"); }
+    bool AddNewGame(const std::string&) override {
+        FrameLog.push_back("Book.AddNewGame");
+        return true;
+    }
     void Terminate() override { FrameLog.push_back("Book.Terminate"); }
 
 private:

@@ -120,11 +120,12 @@ TEST_F(CopiedFolder, EveryProgramFindsItsLibrariesInTheCopy) {
 }
 
 TEST_F(CopiedFolder, ALibraryRemovedFromTheCopyIsMissingForValidateAndThePrograms) {
-    fs::remove(copy / "libsegstore.so");
+    // The probe itself links the record store in some builds: the game store it does not.
+    fs::remove(copy / "libgamestore.so");
     fs::copy_file(FOLDER_PROBE, copy / "folderprobe");
 
     const Lines loaded = output_of("LD_TRACE_LOADED_OBJECTS=1 " + quoted(copy / "hoardex"));
-    EXPECT_TRUE(contains(loaded, "\tlibsegstore.so => not found"))
+    EXPECT_TRUE(contains(loaded, "\tlibgamestore.so => not found"))
         << ::testing::PrintToString(loaded);
 
     const Lines report = output_of(quoted(copy / "folderprobe"));
@@ -132,7 +133,7 @@ TEST_F(CopiedFolder, ALibraryRemovedFromTheCopyIsMissingForValidateAndTheProgram
     ASSERT_NE(libraries, report.end()) << ::testing::PrintToString(report);
     EXPECT_TRUE(contains(report, "quillpad - ok"));
     EXPECT_TRUE(contains(report, "quillview - ok"));
-    EXPECT_TRUE(contains(report, "libsegstore.so ")) << ::testing::PrintToString(report);
+    EXPECT_TRUE(contains(report, "libgamestore.so ")) << ::testing::PrintToString(report);
     // Every library of the suite, the controls too, comes from the copy.
     EXPECT_TRUE(contains(Lines(libraries, report.end()), (copy / "libquillpad.so").string()));
     for (auto line = libraries; line != report.end(); ++line)

@@ -1,0 +1,223 @@
+// A study in each encoding in the editor's windows: what the game list, the game's title,
+// the move list and the comment box show, what an edit writes back and what the file keeps.
+#include "programs/editor/tests/editor_fixture.h"
+
+#include "controls/common/testing/hostactions.h"
+#include "grid/flexgrid.h"
+#include "kernel/textcode.h"
+#include "library/cgamefile.h"
+#include "ui/app.h"
+#include "ui/filelistbox.h"
+#include "ui/testing.h"
+
+#include <filesystem>
+
+namespace editor::test {
+namespace {
+
+std::string study(const std::string& event, const std::string& white, const std::string& black,
+                  const std::string& comment) {
+    return "[Event \"" + event + "\"]\r\n[White \"" + white + "\"]\r\n[Black \"" + black +
+           "\"]\r\n[Result \"1-0\"]\r\n\r\n1. Nf3 {" + comment + "} d5 2. c4 1-0\r\n\r\n" +
+           "[Event \"" + event + "\"]\r\n[White \"" + black + "\"]\r\n[Black \"" + white +
+           "\"]\r\n[Result \"*\"]\r\n\r\n1. e4 {" + comment + "} *\r\n\r\n";
+}
+
+struct Document {
+    const char* name;
+    std::string text;
+    kernel::Encoding encoding;
+    // As the screen shows them (UTF-8).
+    std::string white, black, comment;
+    // " ½ Café" typed at the end of the comment, as the file holds it.
+    std::string typed;
+};
+
+const Document kDocuments[] = {
+    {"ASCII", study("Club", "Reti", "Smith", "a fine move"), kernel::Encoding::Utf8, "Reti",
+     "Smith", "a fine move", " \xC2\xBD Caf\xC3\xA9"},
+    {"UTF-8",
+     study("Caf\xC3\xA9 Open", "R\xC3\xA9ti, Richard", "Ljubojevi\xC4\x87, Ljubomir",
+           "\xE2\x99\x94 wins \xE2\x80\x93 \xE2\x86\x92 \xC2\xB1"),
+     kernel::Encoding::Utf8, "R\xC3\xA9ti, Richard", "Ljubojevi\xC4\x87, Ljubomir",
+     "\xE2\x99\x94 wins \xE2\x80\x93 \xE2\x86\x92 \xC2\xB1", " \xC2\xBD Caf\xC3\xA9"},
+    {"Windows-1252",
+     study("Caf\xE9 Open", "R\xE9ti, Richard",
+           "\x8A"
+           "ahovi\xE6, Bo\x9Eidar",
+           "\x99 wins \x96 \xB1"),
+     kernel::Encoding::Ansi, "R\xC3\xA9ti, Richard",
+     "\xC5\xA0"
+     "ahovi\xC3\xA6, Bo\xC5\xBEidar",
+     "\xE2\x84\xA2 wins \xE2\x80\x93 \xC2\xB1", " \xBD Caf\xE9"},
+};
+
+class Study : public EditorWindow {
+protected:
+    void SetUp() override {
+        EditorWindow::SetUp();
+        realDatabase = true;
+    }
+    ui::FlexGrid& list() { return main->kGrid[3]; }
+    // Opens the file's first game from the game list and selects its first move.
+    void OpenFirstGame(const std::string& path) {
+        LoadThroughMenu(path);
+        ClickCell(list(), 1, 1);
+        ui::test::Click(main->kLoadButton[3]);
+        controls::testing::ClickCell(main->kPgn.kMoveGrid, 1, 1);
+        ui::DoEvents();
+    }
+    // Types at the end of the comment box and leaves it.
+    void TypeComment(const std::string& text) {
+        ui::TextBox& box = main->kPgn.kComment;
+        box.SetFocus();
+        ui::DoEvents();
+        box.SetSelStart(int32_t(kernel::CharCount(box.Text())));
+        ui::test::Type(box, text);
+        ui::test::PressKey(box, ui::vbKeyEscape);
+        ui::DoEvents();
+    }
+};
+
+TEST_F(Study, EveryWindowShowsTheTextAsWrittenAndAnEditKeepsTheFilesEncoding) {
+    for (const Document& d : kDocuments) {
+        SCOPED_TRACE(d.name);
+        std::string path = File("study.pgn", d.text);
+        Start();
+        main->Move(0, 0, 14400, 9000); // the move list whole in view
+        LoadThroughMenu(path);
+        ASSERT_EQ(list().Rows(), 3);
+        EXPECT_EQ(kernel::ShownText(list().TextMatrix(1, 1)), d.white);
+        EXPECT_EQ(kernel::ShownText(list().TextMatrix(1, 2)), d.black);
+        EXPECT_EQ(kernel::ShownText(list().TextMatrix(2, 1)), d.black);
+        ClickCell(list(), 1, 1);
+        ui::test::Click(main->kLoadButton[3]);
+        ASSERT_EQ(main->Get_WindowMode(), wmGame);
+        EXPECT_EQ(ui::test::ShownText(main->kGameTitle), "Game 1: " + d.white + " vs " + d.black);
+        controls::testing::ClickCell(main->kPgn.kMoveGrid, 1, 1);
+        ui::DoEvents();
+        EXPECT_EQ(ui::test::ShownText(main->kPgn.kComment), d.comment);
+
+        TypeComment(" \xC2\xBD Caf\xC3\xA9"); // the keyboard gives UTF-8
+        EXPECT_EQ(ui::test::ShownText(main->kPgn.kComment), d.comment + " \xC2\xBD Caf\xC3\xA9");
+        ui::test::Click(main->kSaveButton[2]);
+        EXPECT_TRUE(TakeMessages().empty());
+        std::string written = Read(path);
+        EXPECT_EQ(kernel::EncodingOf(written), d.encoding);
+        library::cgamefile back, before;
+        ASSERT_EQ(back.LoadGDB(path), 0);
+        before.LoadFromBuffer(d.text);
+        ASSERT_EQ(back.Get_Games(), 2);
+        EXPECT_NE(back.Get_GameBuffer(1).find(d.typed + "}"), std::string::npos)
+            << back.Get_GameBuffer(1);
+        EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2)) << "untouched, byte for byte";
+        main.reset();
+    }
+}
+
+TEST_F(Study, ACharacterWindows1252LacksIsRefusedWithAMessageAndNeverWritten) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool refusedAsTyped; // else the save refuses and the file stays as it was
+    } cases[] = {
+        // The box holds the document's Windows-1252 text: the key is refused as typed.
+        {"comment in Windows-1252", kDocuments[2].text, true},
+        // Nothing in the box tells its encoding: the save refuses.
+        {"ASCII comment", study("Caf\xE9 Open", "R\xE9ti", "Smith", "plain"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = File("study.pgn", c.text);
+        Start();
+        main->Move(0, 0, 14400, 9000);
+        OpenFirstGame(path);
+        TypeComment(" Ljubojevi\xC4\x87");
+        ui::test::Click(main->kSaveButton[2]);
+        std::vector<std::string> m = TakeMessages();
+        ASSERT_FALSE(m.empty());
+        EXPECT_NE(m[0].find("\"\xC4\x87\""), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("Windows-1252"), std::string::npos) << m[0];
+        std::string written = Read(path);
+        EXPECT_EQ(written.find('?'), std::string::npos);
+        EXPECT_EQ(kernel::EncodingOf(written), kernel::Encoding::Ansi);
+        if (c.refusedAsTyped) {
+            library::cgamefile back, before;
+            back.LoadFromBuffer(written);
+            before.LoadFromBuffer(c.text);
+            EXPECT_NE(back.Get_GameBuffer(1).find("\xB1 Ljubojevi}"), std::string::npos);
+            EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
+        } else {
+            EXPECT_EQ(written, c.text);
+            EXPECT_TRUE(main->Get_Changed()) << "the edit is still there to mend";
+        }
+        main.reset();
+    }
+}
+
+// Games imported from a file of the other encoding, or pasted, join the database in its own.
+TEST_F(Study, GamesImportedOrPastedFromTheOtherEncodingAreConverted) {
+    const std::string utf8Game =
+                          "[Event \"Caf\xC3\xA9\"]\r\n[White \"Jos\xC3\xA9\"]\r\n\r\n1. f4 *\r\n",
+                      ansiGame = "[Event \"Caf\xE9\"]\r\n[White \"Jos\xE9\"]\r\n\r\n1. f4 *\r\n",
+                      lacking =
+                          "[Event \"Open\"]\r\n[White \"Ljubojevi\xC4\x87\"]\r\n\r\n1. f4 *\r\n";
+    struct Case {
+        const char* what;
+        const Document& into;
+        std::string games;
+        bool paste;
+        std::string white; // the new game's White tag as the database holds it; empty: refused
+    } cases[] = {
+        {"Windows-1252 into UTF-8", kDocuments[1], ansiGame, false, "Jos\xC3\xA9"},
+        {"UTF-8 into Windows-1252", kDocuments[2], utf8Game, false, "Jos\xE9"},
+        {"pasted into Windows-1252", kDocuments[2], utf8Game, true, "Jos\xE9"},
+        {"no Windows-1252 form, imported", kDocuments[2], lacking, false, ""},
+        {"no Windows-1252 form, pasted", kDocuments[2], lacking, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = File("study.pgn", c.into.text);
+        File("more.pgn", c.games);
+        Start();
+        LoadThroughMenu(path);
+        ClickCell(list(), 1, 1);
+        if (c.paste) {
+            ui::Clipboard::SetText(c.games);
+            ui::test::ChooseMenu(main->mnuE); // opening the menu sets its items
+            ui::test::ChooseMenu(main->mnuEP);
+        } else {
+            quillpad::testing::WhenShown("fselfiles", [](ui::Form& f) {
+                auto& files = dynamic_cast<ui::FileListBox&>(*f.FindControl("kFileList"));
+                for (int32_t i = 0; i < files.ListCount(); ++i)
+                    if (files.List(i) == "more.pgn") ui::test::ClickItem(files, i);
+                ui::test::Click(*f.FindControl("kContinueButton"));
+            });
+            ui::test::ChooseMenu(main->mnuFI);
+        }
+        std::vector<std::string> m = TakeMessages();
+        library::cgamefile& games = main->Get_GameFile();
+        if (c.white.empty()) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("\"\xC4\x87\""), std::string::npos) << m[0];
+            EXPECT_EQ(games.Get_Games(), 2);
+            EXPECT_FALSE(main->Get_Changed());
+        } else {
+            EXPECT_EQ(m, c.paste ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"Import successful"});
+            ASSERT_EQ(games.Get_Games(), 3);
+            EXPECT_EQ(games.Get_TagValue(2, "White"), c.white);
+            ui::test::PressKey(list(), ui::vbKeyF4);
+            ui::DoEvents();
+            std::string written = Read(path);
+            EXPECT_EQ(kernel::EncodingOf(written), c.into.encoding);
+            EXPECT_NE(written.find(c.into.text.substr(0, c.into.text.find("\r\n\r\n[Event"))),
+                      std::string::npos)
+                << "the first game as it was";
+        }
+        main.reset();
+    }
+}
+
+} // namespace
+} // namespace editor::test
