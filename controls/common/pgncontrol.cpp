@@ -4,6 +4,7 @@
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
 #include "chess/cgame.h"
+#include "common/pace.h"
 #include "controls/quillpad/dialogs/cprogress.h"
 #include "controls/quillpad/dialogs/fedittags.h"
 #include "controls/table/ctbl.h"
@@ -78,7 +79,11 @@ void pgncontrol::start_up(const std::string& dataFolder, bool withBox,
     tracer_.StopOnError = false;
     chess::BStatic::Tracer = &tracer_;
     pgn::RegisterPGN();
-    pgn::SetEventPump([] { ui::DoEvents(); });
+    // A load yields after every line of each pass; the window's events (a Cancel, a repaint)
+    // run at the first yield and then at most once per interval.
+    pgn::SetEventPump([pace = common::Pace()]() mutable {
+        if (pace.Due()) ui::DoEvents();
+    });
     quillpad::RegisterTagGridDialog(&tracer_);
 
     // 4., 5. The chess font beside the control's library; any failure keeps "Courier New".

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes a multi-game PGN file of pseudo-random legal games for the load benchmark.
 
-Usage: make_games.py OUTPUT [GAMES] [SEED]
+Usage: make_games.py OUTPUT [GAMES] [SEED] [long]
 
 Each game has the Seven Tag Roster and an ECO tag, about 60 plies, a few variations (some
-nested) and comments, in the import form with CR LF line ends.
+nested) and comments, in the import form with CR LF line ends. With "long" each game has 320
+plies and, as a long annotated game has, some 230 variations and 200 comments (seed 1: 231
+and 197).
 """
 import random
 import sys
@@ -186,6 +188,10 @@ COMMENTS = ["good move", "the main idea", "White is better", "Black has counterp
             "a known line", "interesting", "the only move", "M\xfcller's idea"]
 
 
+# The chances of a variation and of a comment after a move.
+RATES = {"variation": 0.05, "comment": 0.04}
+
+
 def moves_text(pos, plies, number, rng, depth):
     """Movetext of up to plies random moves from pos; the move number of the first move."""
     parts = []
@@ -201,14 +207,14 @@ def moves_text(pos, plies, number, rng, depth):
             parts.append("%d... %s" % (number, san))
         else:
             parts.append(san)
-        if depth < 2 and i > 0 and len(legal) > 1 and rng.random() < 0.05:
+        if depth < 2 and i > 0 and len(legal) > 1 and rng.random() < RATES["variation"]:
             alt = rng.choice([m for m in legal if m != move])
             alt_san = pos.san(alt, legal)
             head = ("%d. %s" % (number, alt_san)) if pos.white else ("%d... %s" % (number, alt_san))
             after = pos.play(alt)
             rest = moves_text(after, rng.randint(1, 4), number + (0 if pos.white else 1), rng, depth + 1)
             parts.append("(" + (head + " " + rest).strip() + ")")
-        if rng.random() < 0.04:
+        if rng.random() < RATES["comment"]:
             parts.append("{" + rng.choice(COMMENTS) + "}")
         if not pos.white:
             number += 1
@@ -216,14 +222,37 @@ def moves_text(pos, plies, number, rng, depth):
     return " ".join(parts)
 
 
-def game_text(n, rng):
+def long_moves(rng):
+    """Movetext of a game that lasts the full 320 plies (random games that end sooner are
+    drawn again)."""
+    while True:
+        text = moves_text(Position(), 320, 1, rng, 0)
+        if main_plies(text) >= 320:
+            return text
+
+
+def main_plies(text):
+    """The plies of the main line of a movetext."""
+    depth, plies = 0, 0
+    for word in text.replace("(", " ( ").replace(")", " ) ").split():
+        if word == "(":
+            depth += 1
+        elif word == ")":
+            depth -= 1
+        elif depth == 0 and not word[0].isdigit() and not word.startswith("{"):
+            plies += 1
+    return plies
+
+
+def game_text(n, rng, long=False):
     result = rng.choice(["1-0", "0-1", "1/2-1/2", "*"])
     tags = [("Event", "Benchmark %d" % (n // 100)), ("Site", "Orvanta"), ("Date", "2026.12.31"),
             ("Round", str(n + 1)), ("White", "Player %d" % rng.randint(1, 500)),
             ("Black", "Player %d" % rng.randint(1, 500)), ("Result", result),
             ("ECO", "%s%02d" % (rng.choice("ABCDE"), rng.randint(0, 99)))]
     head = "".join('[%s "%s"]\r\n' % t for t in tags)
-    body = moves_text(Position(), rng.randint(50, 70), 1, rng, 0) + " " + result
+    moves = long_moves(rng) if long else moves_text(Position(), rng.randint(50, 70), 1, rng, 0)
+    body = moves + " " + result
     lines, line = [], ""
     for word in body.split(" "):
         if line and len(line) + 1 + len(word) > 79:
@@ -239,9 +268,12 @@ def main():
     out = sys.argv[1]
     games = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 20261231)
+    long = len(sys.argv) > 4 and sys.argv[4] == "long"
+    if long:
+        RATES.update(variation=0.45, comment=0.22)
     with open(out, "wb") as f:
         for n in range(games):
-            f.write(game_text(n, rng).encode("cp1252"))
+            f.write(game_text(n, rng, long).encode("cp1252"))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 // starts the editor on a double click.
 #pragma once
 
+#include "common/pace.h"
 #include "dialogs/commondialog.h"
 #include "programs/gamesieve/cprogress.h"
 #include "programs/gamesieve/foptions.h"
@@ -103,6 +104,7 @@ private:
     void mnuOA_Click();
     void mnuFR_Click();
     void calc_etc();
+    void show_count();
     void kFileList_Click();
     void kResultsList_Click();
     void kFileList_DblClick();
@@ -116,6 +118,10 @@ private:
     std::unique_ptr<foptions> options_;
     std::unique_ptr<cscanrun> run_;
     cprogress bar1_, bar2_;
+    // The count, the bar and the estimate show at most once per interval; held: a count not
+    // shown yet.
+    common::Pace progress_pace_;
+    bool count_held_ = false;
     std::vector<ScanResult> records_;
     std::string folder_;
     std::string last_save_path_;

@@ -68,10 +68,13 @@ void fMain::kBeginScanButton_Click() {
     run_->count_the_files();
     kResultsList.Clear();
     records_.clear();
+    progress_pace_.Reset();
+    count_held_ = false;
     {
         common::ScopedValue<bool> busy(scanning_, true);
         run_->scan_the_files();
     }
+    if (count_held_) show_count();
     kCancelButton.SetEnabled(false);
     if (kResultsList.ListCount() > 0) {
         mnuFR.SetEnabled(true);
@@ -123,6 +126,15 @@ int32_t percent_of(int32_t done, int32_t total) {
 } // namespace
 
 void fMain::ShowProgress() {
+    // The window's events run with each count shown; the last game is always shown.
+    count_held_ = !progress_pace_.Due() && run_->GamesScanned < run_->TotalGames;
+    if (count_held_) return;
+    show_count();
+    ui::DoEvents();
+}
+
+void fMain::show_count() {
+    count_held_ = false;
     const int32_t done = run_->GamesScanned, total = run_->TotalGames;
     const int32_t p = percent_of(done, total);
     kCountLabel.SetCaption("Scanned game " + std::to_string(done) + " of " + std::to_string(total) +
@@ -130,7 +142,6 @@ void fMain::ShowProgress() {
     bar1_.ShowProgress(float(done), float(total));
     calc_etc();
     if (WindowState() == ui::vbMinimized) SetCaption("Scan " + std::to_string(p) + "%");
-    ui::DoEvents();
 }
 
 void fMain::calc_etc() {

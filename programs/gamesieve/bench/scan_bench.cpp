@@ -2,15 +2,26 @@
 // loaded with full move validation into the editor control of the hidden game host, which
 // is never shown), and beside it loads the same games straight into that control. Prints
 // games/s of each and their ratio. Without a display the window layer runs offscreen.
+// "window" instead scans the file as a user does: the program started, the file chosen in
+// its selection window, Begin Scan clicked on the shown main window, timed until "Scan
+// complete." comes (the program's settings files in the program folder are removed after).
 //
-// Usage: gamesieve_bench FILE [ROUNDS] [eco]   (make the file with pgn/bench/make_games.py;
-// "eco" also runs the ECO search on every game)
+// Usage: gamesieve_bench FILE [ROUNDS] [eco|window]   (make the file with
+// pgn/bench/make_games.py; "eco" also runs the ECO search on every game)
 #include "chess/cgame.h"
+#include "common/bgenutil.h"
+#include "frame/endprogram.h"
+#include "kernel/module.h"
+#include "kernel/prompt.h"
 #include "library/cgamefile.h"
+#include "programs/editor/dialogs/fselfiles.h"
+#include "programs/gamesieve/fmain.h"
 #include "programs/gamesieve/fpgn.h"
 #include "programs/gamesieve/scan/cfiltermodel.h"
 #include "programs/gamesieve/scan/cscanrun.h"
+#include "programs/gamesieve/start.h"
 #include "ui/app.h"
+#include "ui/testing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +53,50 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Steps on the named window once it is shown.
+void when_shown(const std::string& name, std::function<void(ui::Form&)> steps) {
+    ui::test::Post([name, steps] {
+        for (ui::Form* f : ui::Forms())
+            if (f->Name() == name && f->Visible()) {
+                steps(*f);
+                return;
+            }
+        when_shown(name, steps);
+    });
+}
+
+// The scan through the program's main window; games/s, or 0 when it did not complete.
+double window_scan(const std::filesystem::path& file, int32_t& scanned) {
+    kernel::ScriptedPrompts prompts;
+    kernel::ScopedPrompts scope(prompts);
+    frame::EndProgram = [] {};
+    gamesieve::Windows w;
+    gamesieve::Main(w);
+    if (!w.Main) return 0;
+    BGenUtil::IniWrite("Paths", "PGNPath", file.parent_path().string());
+    const std::string name = file.filename().string();
+    when_shown("fselect", [name](ui::Form& form) {
+        auto& f = static_cast<editor::fselfiles&>(form);
+        for (int32_t i = 0; i < f.kFileList.ListCount(); ++i)
+            if (f.kFileList.List(i) == name) ui::test::ClickItem(f.kFileList, i);
+        ui::test::Click(f.kContinueButton);
+    });
+    ui::test::ChooseMenu(w.Main->mnuFS);
+    ui::DoEvents();
+    prompts.Messages.clear();
+    auto t0 = std::chrono::steady_clock::now();
+    ui::test::Click(w.Main->kBeginScanButton);
+    const double seconds = seconds_since(t0);
+    const bool complete =
+        !prompts.Messages.empty() && prompts.Messages.back().Prompt == "Scan complete.";
+    const std::string count = w.Main->kCountLabel.Caption();
+    scanned = complete ? std::atoi(count.c_str() + std::string("Scanned game ").size()) : 0;
+    w.Main->Unload();
+    for (const char* f : {"gamesieve.ini", "gamesieve.rpt", "global.ini", "ovfonts.ini"})
+        std::filesystem::remove(std::filesystem::path(kernel::ProgramFolder()) / f);
+    return complete ? scanned / seconds : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +107,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path file = std::filesystem::absolute(argv[1]);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     const bool eco = argc > 3 && std::string(argv[3]) == "eco";
+    const bool window = argc > 3 && std::string(argv[3]) == "window";
 
     ui::StartApp(argc, argv);
     gamesieve::fPgn host_window;
@@ -73,6 +129,16 @@ int main(int argc, char** argv) {
         }
     const double loadSeconds = seconds_since(t0);
     game->ClearGame();
+    const double loadRate = double(loaded) / loadSeconds;
+    std::printf("load: games %zu failed %zu seconds %.3f games/s %.0f\n", loaded, failed,
+                loadSeconds, loadRate);
+    if (window) {
+        int32_t scanned = 0;
+        const double rate = window_scan(file, scanned);
+        std::printf("window scan: games %d games/s %.0f\n", scanned, rate);
+        std::printf("window scan/load: %.2f\n", rate / loadRate);
+        return rate > 0 && failed == 0 ? 0 : 1;
+    }
 
     QuietHost host;
     gamesieve::cfiltermodel filter;
@@ -86,10 +152,7 @@ int main(int argc, char** argv) {
         run.scan_the_files();
     const double scanSeconds = seconds_since(t0);
 
-    const double loadRate = double(loaded) / loadSeconds;
     const double scanRate = double(run.GamesScanned) / scanSeconds;
-    std::printf("load: games %zu failed %zu seconds %.3f games/s %.0f\n", loaded, failed,
-                loadSeconds, loadRate);
     std::printf("scan: games %d illegal %d seconds %.3f games/s %.0f\n", run.GamesScanned,
                 host.illegal, scanSeconds, scanRate);
     std::printf("scan/load: %.2f\n", scanRate / loadRate);

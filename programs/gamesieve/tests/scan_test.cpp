@@ -524,11 +524,16 @@ TEST_F(GamesieveScan, StopOnFirstErrorAndCancelEndCleanly) {
     EXPECT_EQ(l[l.size() - 2], "3 files scanned, 2 in error.");
 
     set_options([](gamesieve::foptions& o) { ui::test::Click(o.kStopOnError); });
-    // Cancel pressed from within the run: No first, then Yes.
+    // Cancel pressed from within the run: No first, then Yes once the third game is found
+    // illegal, two games after the first.
     int presses = 0;
+    auto third = [&] {
+        const int32_t n = m.kResultsList.ListCount();
+        return n > 0 && m.kResultsList.List(n - 1).ends_with("Illegal move: illegal.pgn game 3");
+    };
     std::function<void()> press = [&] {
         ui::test::Post([&] {
-            if (m.Get_Scanning() && m.kResultsList.ListCount() > 0) {
+            if (m.Get_Scanning() && m.kResultsList.ListCount() > 0 && (presses == 0 || third())) {
                 prompts.MessageAnswers = {presses == 0 ? kernel::vbNo : kernel::vbYes};
                 ui::test::Click(m.kCancelButton);
                 if (++presses < 2) press();
@@ -545,6 +550,9 @@ TEST_F(GamesieveScan, StopOnFirstErrorAndCancelEndCleanly) {
     EXPECT_FALSE(m.kCancelButton.Enabled());
     EXPECT_TRUE(m.kBeginScanButton.Enabled());
     EXPECT_EQ(l[l.size() - 2].find(" in error."), l[l.size() - 2].size() - 10);
+    // The count shows the last game scanned, however soon it came after the one shown before.
+    EXPECT_EQ(l[l.size() - 2], "2 files scanned, 2 in error.");
+    EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game 2 of 7 [29%]");
 }
 
 } // namespace
