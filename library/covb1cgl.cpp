@@ -107,26 +107,20 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         kernel::RemoveStaleTemporaries(resolved);
         int32_t status = CGLA_FILE_EXISTS;
         std::string temp;
-        // The new library goes under a temporary name beside the target. Until it is open
-        // (and so held) a sweep of another process may take it: then try a new name.
+        // The new library goes under a temporary name beside the target, held from its
+        // first moment; a name that is taken, or an open that loses a race for the lock
+        // file, tries a new name.
         for (int attempt = 0; attempt < 100; ++attempt) {
             temp = kernel::TemporaryName(resolved);
-            status = cgla_CreatePrl(temp.c_str(), password.c_str());
-            if (status == CGLA_FILE_EXISTS) continue;
-            if (status != 0) return status;
-            if (exists) (void)::chmod(temp.c_str(), st.st_mode & 07777);
-            status = cgla_OpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
-            if (status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN) break;
-            id_ = 0;
-            ::unlink(temp.c_str());
+            status = cgla_CreateOpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
+            if (status != CGLA_FILE_EXISTS && status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN)
+                break;
         }
         if (status != 0) {
             id_ = 0;
-            // Only a library this save made is removed (an existing name is another's).
-            if (status != CGLA_FILE_EXISTS && status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN)
-                ::unlink(temp.c_str());
             return status;
         }
+        if (exists) (void)::chmod(temp.c_str(), st.st_mode & 07777);
         target_ = resolved;
         temp_ = temp;
         fileName_ = target;

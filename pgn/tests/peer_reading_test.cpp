@@ -59,7 +59,7 @@ const Game kGames[] = {
     {"en_passant", "1. e4 Nf6 2. e5 d5 3. exd6 e.p. exd6 1/2-1/2"},
     {"en_passant_in_a_variation", "1. e4 Nf6 2. e5 d5 (2... Nd5) 3. exd6 (3. d4) exd6 *"},
     {"tags", "[Event \"say \\\"hi\\\"\"] [White \"A, B\"] [Annotator \"C:\\\\x\"]\n"
-             "[Site \"a ] (b) {c}\"] 1. d4 *"},
+             "[Site \"a ] (b) {c}\"] 1. d4 (1. e4 {x}) d5 *"},
 };
 
 // A set-up game made through the New Game dialog: the men put on the board, then the moves.

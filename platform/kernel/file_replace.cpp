@@ -279,6 +279,8 @@ bool FileReplacement::Commit() {
 bool FileReplacement::CommitAsNew() {
     if (fd_ < 0 || ::fsync(fd_) != 0) return false;
     if (named_.empty()) {
+        // Held before it has a name, so that a sweep never takes it between.
+        lock_holder_byte(fd_, F_RDLCK);
         std::string self = "/proc/self/fd/" + std::to_string(fd_);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0)
             return false;

@@ -52,6 +52,7 @@ public:
     // when any step fails; the new version is still there for another attempt.
     bool Commit();
     // The same for a file that must not exist yet: false, with errno EEXIST, when one does.
+    // The new file is held against sweeps while the descriptor is open.
     bool CommitAsNew();
     // Hands the descriptor over to the caller; nothing is removed later.
     int Release();

@@ -56,15 +56,18 @@ int32_t fMain::load_file_disk(const std::string& file) {
         std::string reason;
         bool fromControl = false;
         if (is_cgl_file(name)) {
+            // A damaged book names what is wrong with it.
             if (!wf_book_->IsBookFile(name)) {
                 result = 2;
-                reason = "The file is a game library that holds no book.";
+                reason = wf_book_->LoadErrorText();
+                if (reason.empty()) reason = "The file is a game library that holds no book.";
             } else {
                 result = wf_book_->LoadFile(name);
                 if (result == 0)
                     Let_WindowMode(wmBook);
                 else
-                    reason = "The book could not be opened.";
+                    reason = wf_book_->LoadErrorText();
+                if (result != 0 && reason.empty()) reason = "The book could not be opened.";
             }
         } else {
             ui::Screen().SetMousePointer(ui::vbHourglass);

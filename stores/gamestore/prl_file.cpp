@@ -128,6 +128,12 @@ bool PrlFile::lock_beside(int mode, uid_t owner) {
             lock_path_.clear();
             return true;
         }
+        // A sweep testing a lock file that a killed process left may remove it next: then
+        // make a new one.
+        if (!kernel::HoldTemporary(fd)) {
+            ::close(fd);
+            continue;
+        }
         if (!lock_for_mode(fd, mode)) {
             ::close(fd);
             lock_path_.clear();

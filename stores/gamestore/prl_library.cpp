@@ -64,27 +64,59 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
 }
 
 // Creates path with the given contents, never replacing an existing file: the contents go
-// to an unnamed (or hidden) file first, which is then linked under the name.
-int32_t create_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+// to an unnamed (or hidden) file first, which is then linked under the name. held is left
+// open on the new file, which holds it against sweeps (it may be a temporary) until it is
+// closed.
+int32_t create_file(const std::string& path, const std::vector<uint8_t>& bytes, int& held) {
+    held = -1;
     mode_t mask = umask(0);
     umask(mask);
     kernel::FileReplacement file;
     if (file.Begin(path, 0666 & ~mask)) {
         if (!write_all(file.Fd(), bytes)) return 73;
-        if (file.CommitAsNew()) return 0;
+        if (file.CommitAsNew()) {
+            held = file.Release();
+            return 0;
+        }
         if (errno == EEXIST) return 87;
     }
     // The file system has no links (or no room for the hidden file): create in place.
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno == EEXIST ? 87 : 73;
-    bool ok = write_all(fd, bytes);
-    close(fd);
-    if (!ok) {
+    kernel::HoldTemporary(fd);
+    if (!write_all(fd, bytes)) {
+        close(fd);
         unlink(path.c_str());
         return 73;
     }
     kernel::SyncFolder(kernel::FolderOf(path));
+    held = fd;
     return 0;
+}
+
+// A new library's file, made and left open (held) in held.
+int32_t create_library(const char* path, const char* password, int& held) {
+    held = -1;
+    std::string file = slashed(path);
+    if (file.empty()) return 73;
+    std::string stored;
+    if (!make_stored_password(password ? password : "", stored)) return 73;
+    std::vector<uint8_t> record;
+    int32_t status = build_password_record(stored, record);
+    if (status != 0) return status;
+    struct stat st {};
+    if (lstat(file.c_str(), &st) == 0) return 87;
+
+    std::vector<uint8_t> bytes(kHeaderSize, 0);
+    uint8_t* h = bytes.data();
+    std::memcpy(h, kSignature, 8);
+    put16(h + hdr::kVersion, 1);
+    put32(h + hdr::kPasswordSize, static_cast<int32_t>(record.size()));
+    put16(h + hdr::kKeyWidth, kKeyWidth);
+    put16(h + hdr::kTitleWidth, kTitleWidth);
+    put32(h + hdr::kEndOfData, kHeaderSize + static_cast<int32_t>(record.size()));
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    return create_file(file, bytes, held);
 }
 
 } // namespace
@@ -144,26 +176,22 @@ using namespace gamestore;
 extern "C" {
 
 int32_t cgla_CreatePrl(const char* path, const char* password) {
-    std::string file = slashed(path);
-    if (file.empty()) return 73;
-    std::string stored;
-    if (!make_stored_password(password ? password : "", stored)) return 73;
-    std::vector<uint8_t> record;
-    int32_t status = build_password_record(stored, record);
-    if (status != 0) return status;
-    struct stat st {};
-    if (lstat(file.c_str(), &st) == 0) return 87;
+    int held = -1;
+    int32_t status = create_library(path, password, held);
+    if (held >= 0) close(held);
+    return status;
+}
 
-    std::vector<uint8_t> bytes(kHeaderSize, 0);
-    uint8_t* h = bytes.data();
-    std::memcpy(h, kSignature, 8);
-    put16(h + hdr::kVersion, 1);
-    put32(h + hdr::kPasswordSize, static_cast<int32_t>(record.size()));
-    put16(h + hdr::kKeyWidth, kKeyWidth);
-    put16(h + hdr::kTitleWidth, kTitleWidth);
-    put32(h + hdr::kEndOfData, kHeaderSize + static_cast<int32_t>(record.size()));
-    bytes.insert(bytes.end(), record.begin(), record.end());
-    return create_file(file, bytes);
+int32_t cgla_CreateOpenPrl(const char* path, const char* password, int16_t mode, int16_t* id) {
+    if (id) *id = 0;
+    int held = -1;
+    int32_t status = create_library(path, password, held);
+    if (status != 0) return status;
+    // The open takes over the hold before the new file is let go.
+    status = cgla_OpenPrl(path, password, mode, id);
+    close(held);
+    if (status != 0) unlink(slashed(path).c_str());
+    return status;
 }
 
 int32_t cgla_ClosePrl(int16_t id) {

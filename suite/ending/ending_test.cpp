@@ -60,9 +60,9 @@ const Case kCases[] = {
     {"annotrim", "CM10 Post-Analysis Program", {}},
 };
 
-// A program ends within a second on a quiet machine; the limit leaves room for a busy one
-// and for a sanitizer build.
-constexpr auto kEndLimit = 10s;
+// A program ends within a tenth of a second on a quiet machine and within a third under the
+// sanitizers; the limit leaves room for a busy machine and still fails a lingering end.
+constexpr auto kEndLimit = 3s;
 constexpr auto kStartLimit = 120s;
 
 enum class Ending { CloseBox, Terminate };
@@ -246,7 +246,7 @@ TEST_P(ProgramEnds, TheVersionNoticeIsABoxAndSigtermEndsTheProgramUnderIt) {
             continue;
         }
         x.Close(box);
-        auto until = std::chrono::steady_clock::now() + kEndLimit;
+        auto until = std::chrono::steady_clock::now() + 10s;
         while (folder.Setting("global.ini", "NoShowVersionWarning").empty() &&
                std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(50ms);

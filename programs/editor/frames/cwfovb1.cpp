@@ -124,6 +124,7 @@ void cwfovb1::EnableMenuItems() {
 bool cwfovb1::IsBookFile(const std::string& file) {
     library::covb1 scratch;
     bool book = scratch.LoadBook(BGenUtil::Trim(file), false) == library::covb1::kLoaded;
+    load_error_ = scratch.Get_ErrorText();
     scratch.FreeObjects();
     return book;
 }
@@ -140,6 +141,7 @@ int32_t cwfovb1::LoadFile(const std::string& file) {
     fMain& m = *host_;
     clear_tree();
     int32_t result = book_->LoadBook(file, false);
+    load_error_ = book_->Get_ErrorText();
     if (result != library::covb1::kLoaded) {
         m.Let_LoadedFile("");
         m.Let_LoadedType(-1);

@@ -30,6 +30,7 @@ public:
     // Book file (cwfovb1.cpp).
     bool IsBookFile(const std::string& file) override;
     int32_t LoadFile(const std::string& file) override;
+    std::string LoadErrorText() override { return load_error_; }
     void NewBook() override;
     std::string Get_BookFile() override;
     int32_t Get_Chapters() override;
@@ -68,6 +69,7 @@ public:
     void mnuFI_Click() override;
 
 private:
+    std::string load_error_;
     void update_window_title();
     void set_edits_visible();
     void clear_tree();

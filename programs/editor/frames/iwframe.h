@@ -79,6 +79,8 @@ public:
     // Whether the file opens as a book.
     virtual bool IsBookFile(const std::string& file) = 0;
     virtual int32_t LoadFile(const std::string& file) = 0;
+    // What the last IsBookFile or LoadFile found wrong with the file ("" when nothing).
+    virtual std::string LoadErrorText() = 0;
     virtual void NewBook() = 0;
     virtual std::string Get_BookFile() = 0;
     virtual int32_t Get_Chapters() = 0;

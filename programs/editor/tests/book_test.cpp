@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
+#include "library/tests/damaged_book.h"
 #include "pgn/tests/peer_reader.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/frames/cwfovb1.h"
@@ -100,6 +101,24 @@ TEST_F(Book, ABookOpensAsATreeOfChaptersAndAChapterListsItsGames) {
     ClickNode("B0000001");
     EXPECT_EQ(main->kBookTitle.Caption(), "[No chapter selected]");
     EXPECT_EQ(main->kGrid[4].Rows(), 1);
+}
+
+// A damaged book (its records do not read) is refused with a message that names the file
+// and what is wrong; no error box, and the editor goes on.
+TEST_F(Book, ADamagedBookIsRefusedWithItsReasonAndNoErrorBox) {
+    const std::string bad = File("bad.ovb", Read(path));
+    const std::string why = booktest::DamageARecord(bad);
+    ASSERT_FALSE(why.empty()) << "no damage of the records themselves";
+    Start();
+    LoadThroughMenu(bad);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[0].rfind(why + "\r\n\r\n", 0), 0u) << m[0];
+    EXPECT_NE(m[0].find(bad), std::string::npos);
+    EXPECT_NE(main->Get_WindowMode(), wmBook);
+    LoadThroughMenu(path);
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {

@@ -45,6 +45,7 @@ public:
     // A file whose name ends in ".ovb" opens as a book of three chapters.
     bool IsBookFile(const std::string& file) override;
     int32_t LoadFile(const std::string& file) override;
+    std::string LoadErrorText() override { return {}; }
     void NewBook() override { FrameLog.push_back("NewBook"); }
     std::string Get_BookFile() override { return file_; }
     int32_t Get_Chapters() override { return file_.empty() ? 0 : 3; }

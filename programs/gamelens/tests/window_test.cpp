@@ -7,6 +7,7 @@
 #include "chess/cgameline.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblboard.h"
+#include "help/help.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
 #include "ui/app.h"
@@ -332,6 +333,12 @@ TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
     EXPECT_EQ(Setting("Options", "ManualVariations"), "True");
     EXPECT_EQ(Setting("Options", "ShowCaptured"), "1");
     EXPECT_EQ(Setting("ManSizes", "Box"), "");
+    ui::test::Click(options.kShowCapturedMen);
+    ui::test::Click(options.kSaveSettingsButton);
+    EXPECT_EQ(Setting("Options", "ShowCaptured"), "0");
+    ui::test::Click(options.kHelpButton);
+    EXPECT_EQ(help::HelpWindowLocation(), (dir / "help" / "gamelens.html#200100").string());
+    help::WinHelp("", help::HELP_QUIT);
     ui::test::Click(options.kDoneButton);
 }
 

@@ -30,6 +30,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -175,6 +177,43 @@ TEST_F(GamesieveScan, StartsWithAnEmptyWindow) {
     EXPECT_FALSE(BGenUtil::IniRead("WindowStates", "fselect", "").empty());
     EXPECT_EQ(BGenUtil::IniRead("WindowStates", "fselfiles", ""), "");
 }
+
+// The hidden windows must not keep the program running once its window has closed, by File,
+// Exit or by the close box, before any scan or after one.
+struct Ending {
+    const char* name;
+    bool closeBox;
+    bool scanFirst;
+};
+
+void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class GamesieveEnds : public GamesieveScan, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(GamesieveEnds, TheProgramEndsWithItsWindow) {
+    const Ending& e = GetParam();
+    fMain& m = start();
+    if (e.scanFirst) {
+        select({"three.pgn"});
+        scan();
+    }
+    EXPECT_EQ(ended, 0);
+    if (e.closeBox)
+        ui::test::CloseWindow(m);
+    else
+        ui::test::ChooseMenu(m.mnuFX);
+    EXPECT_FALSE(m.Loaded());
+    EXPECT_EQ(ended, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitAndCloseBox, GamesieveEnds,
+                         ::testing::Values(Ending{"FileExit", false, false},
+                                           Ending{"CloseBoxAfterAScan", true, true}),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GamesieveScan, TracesUnderItsOwnName) {
     kernel::WritePrivateProfileString("Debug", "Trace", "1",

@@ -7,6 +7,7 @@
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
 #include "library/covb1.h"
+#include "library/tests/damaged_book.h"
 #include "programs/hoardex/cwfovb1.h"
 #include "programs/hoardex/fmain.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
@@ -20,7 +21,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -112,21 +112,7 @@ TEST_F(HoardexStart, ADamagedBookInTheFolderIsLeftOutWithoutAnErrorBox) {
     small.Let_ChapterGamesBuffer(small.AddChapter(""), "[Event \"E\"]\r\n\r\n1. e4 e5 *\r\n");
     const std::string bad = (books / "bad.ovb").string();
     ASSERT_EQ(small.SaveBook(bad), 0);
-    std::string whole;
-    {
-        std::ifstream in(bad, std::ios::binary);
-        whole.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    bool found = false;
-    for (size_t at = 0; at < whole.size() && !found; ++at) {
-        std::string bytes = whole;
-        bytes[at] = char(~bytes[at]);
-        std::ofstream(bad, std::ios::binary | std::ios::trunc) << bytes;
-        library::covb1 probe;
-        found = probe.LoadBook(bad, true) == library::covb1::kNotABook &&
-                probe.Get_ErrorText().find("is damaged: ") != std::string::npos;
-    }
-    ASSERT_TRUE(found) << "no damage of the records themselves";
+    ASSERT_NE(booktest::DamageARecord(bad), "") << "no damage of the records themselves";
     ui::App().SetCommand("nosplash");
     Globals::AppFolder = kernel::ProgramFolder();
     Globals::IniFile = kernel::ProgramFolder() + "/hoardex.ini";

@@ -6,6 +6,7 @@
 #include "chess/cgame.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblgrid.h"
+#include "help/help.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
@@ -139,6 +140,25 @@ TEST_F(LibraryWindows, EachWorkBoardRequestOpensAWorkBoardOnThePosition) {
     for (ui::Form* f : std::vector<ui::Form*>(ui::Forms()))
         if (f->Name() == "fDiagram" && f->Visible()) f->Unload();
     ui::DoEvents();
+}
+
+// The game appearance dialog opens the library's own help topic and stores the captured
+// men as 1 or 0.
+TEST_F(LibraryWindows, TheAppearanceDialogHasTheLibrarysHelpAndSettings) {
+    OpenItalian();
+    ui::test::ChooseMenu(main->mnuOG);
+    ui::DoEvents();
+    editor::fOptions* options = main->Get_OptionsDialog();
+    ASSERT_NE(options, nullptr);
+    for (const char* stored : {"0", "1"}) {
+        ui::test::Click(options->kShowCapturedMen);
+        ui::test::Click(options->kSaveSettingsButton);
+        EXPECT_EQ(Setting("Options", "ShowCaptured"), stored);
+    }
+    ui::test::Click(options->kHelpButton);
+    EXPECT_EQ(help::HelpWindowLocation(), (dir / "help" / "hoardex.html#2").string());
+    help::WinHelp("", help::HELP_QUIT);
+    ui::test::Click(options->kDoneButton);
 }
 
 TEST_F(LibraryWindows, TheFolderDialogListsTheTitlesAndChangesTheFolder) {
