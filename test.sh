@@ -20,6 +20,9 @@ run_tests() {
   passed=$((passed + ${n:-0}))
 }
 
+# ./run.sh's build, the program folder without the tests, must configure on its own.
+cmake -S . -B build-folder -G Ninja -DORVANTA_TESTS=OFF -DORVANTA_BENCH=OFF >/dev/null
+
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_tests build
 

@@ -91,4 +91,37 @@ void RestoreWindowState(const ui::Form& window, int16_t& state, float& left, flo
                          top, width, height);
 }
 
+bool KeptPlace::Read(const ui::Form& window) {
+    KeptPlace read = *this;
+    if (!RestoreWindowStateOf(window.Name(), ui::Screen().Width(), ui::Screen().Height(),
+                              read.State, read.Left, read.Top, read.Width, read.Height))
+        return false;
+    *this = read;
+    return true;
+}
+
+void KeptPlace::Note(const ui::Form& window) {
+    if (window.WindowState() != ui::vbNormal) return;
+    Left = window.Left();
+    Top = window.Top();
+    Width = window.Width();
+    Height = window.Height();
+}
+
+void KeptPlace::Save(const ui::Form& window) {
+    Note(window);
+    SaveWindowState(window, window.WindowState(), int32_t(Left), int32_t(Top), int32_t(Width),
+                    int32_t(Height));
+}
+
+void KeptPlace::PlaceKeptOrCentred(ui::Form& window) {
+    if (!Read(window)) {
+        State = ui::vbNormal;
+        Left = (ui::Screen().Width() - window.Width()) / 2;
+        Top = (ui::Screen().Height() - window.Height()) / 2;
+    }
+    window.Move(Left, Top);
+    window.SetWindowState(State);
+}
+
 } // namespace BGenUtil

@@ -31,4 +31,22 @@ void SaveWindowStateOf(const std::string& formName, int16_t state, int32_t left,
 bool RestoreWindowStateOf(const std::string& formName, float screenWidth, float screenHeight,
                           int16_t& state, float& left, float& top, float& width, float& height);
 
+// A window's placement as it is kept: its state and its normal place and size.
+struct KeptPlace {
+    int16_t State = 0;
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+
+    // The placement kept for the window read into this; false, and this as it was, when
+    // none is kept at the current screen width.
+    bool Read(const ui::Form& window);
+    // The window's place and size noted while it is normal (neither minimized nor
+    // maximized).
+    void Note(const ui::Form& window);
+    // Noted, then kept with the window's state.
+    void Save(const ui::Form& window);
+    // The window, keeping its size, at the kept place in the kept state; else normal and
+    // in the middle of the screen.
+    void PlaceKeptOrCentred(ui::Form& window);
+};
+
 } // namespace BGenUtil

@@ -58,8 +58,7 @@ void MainLayout::MoveDivider() {
 }
 
 void MainLayout::Resized() {
-    if (window_.WindowState() == ui::vbNormal)
-        normal_ = {ui::vbNormal, window_.Left(), window_.Top(), window_.Width(), window_.Height()};
+    normal_.Note(window_);
     divider_.Move(divider_.Left(), 0, divider_.Width(), window_.ScaleHeight());
     MoveDivider();
 }
@@ -76,11 +75,7 @@ void MainLayout::drag(float x) {
 }
 
 void MainLayout::Save() {
-    if (window_.WindowState() == ui::vbNormal)
-        normal_ = {ui::vbNormal, window_.Left(), window_.Top(), window_.Width(), window_.Height()};
-    BGenUtil::SaveWindowState(window_, window_.WindowState(), int32_t(normal_.Left),
-                              int32_t(normal_.Top), int32_t(normal_.Width),
-                              int32_t(normal_.Height));
+    normal_.Save(window_);
     for (size_t i = 0; i < keys_.size(); ++i)
         BGenUtil::IniWrite("Dividers", keys_[i], double(places_[i]));
 }

@@ -55,7 +55,7 @@ private:
     std::function<int32_t()> mode_;
     std::function<void()> moved_;
     std::vector<float> places_;
-    Placement start_{}, normal_{};
+    Placement start_, normal_;
     bool dragging_ = false, moving_ = false;
 };
 

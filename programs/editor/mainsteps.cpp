@@ -60,12 +60,8 @@ void ShowGameTitle(ui::Label& label, const std::string& title) {
 }
 
 Placement StartPlacement(const ui::Form& window) {
-    Placement p{ui::vbNormal, 0, 0, 0, 0};
-    if (!BGenUtil::IniRead("WindowStates", "fMain", "").empty()) {
-        p.Width = -1;
-        BGenUtil::RestoreWindowState(window, p.State, p.Left, p.Top, p.Width, p.Height);
-        if (p.Width > 0) return p;
-    }
+    Placement p;
+    if (p.Read(window)) return p;
     const float sw = ui::Screen().Width(), sh = ui::Screen().Height();
     p.State = ui::vbNormal;
     p.Width = 0.8f * sw;

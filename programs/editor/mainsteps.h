@@ -3,6 +3,8 @@
 // the window loads and kept when it closes.
 #pragma once
 
+#include "common/window/bgenutil_window.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,10 +39,7 @@ void ShowGameTitle(ui::Label& label, const std::string& title);
 
 // Where a main window opens: its kept placement, else normal and centred on 0.8 of the
 // screen.
-struct Placement {
-    int16_t State;
-    float Left, Top, Width, Height;
-};
+using Placement = BGenUtil::KeptPlace;
 Placement StartPlacement(const ui::Form& window);
 
 // The Options dialog's settings on the control: the chess font, the board's labels and

@@ -84,3 +84,30 @@ TEST(WindowUtilities, FitLabelAndCenterForm) {
     EXPECT_FLOAT_EQ(form.Left(), (ui::Screen().Width() - form.Width()) / 2);
     EXPECT_FLOAT_EQ(form.Top(), (ui::Screen().Height() - form.Height()) / 2);
 }
+
+// A window maximized as it closes keeps the place it had while normal, and opens there,
+// maximized, the next time; with nothing kept it opens normal and centred at its own size.
+TEST_F(WindowStates, AKeptPlaceIsTheNormalOneAndComesBack) {
+    ui::StartApp();
+    ui::Form form("fKept");
+    form.Move(600, 300, 4800, 3600);
+    KeptPlace fresh;
+    EXPECT_FALSE(fresh.Read(form));
+    fresh.PlaceKeptOrCentred(form);
+    EXPECT_EQ(form.WindowState(), ui::vbNormal);
+    EXPECT_FLOAT_EQ(form.Left(), (ui::Screen().Width() - 4800) / 2);
+    EXPECT_FLOAT_EQ(form.Width(), 4800);
+
+    form.Move(600, 300, 4800, 3600);
+    KeptPlace kept;
+    kept.Note(form);
+    form.SetWindowState(ui::vbMaximized);
+    kept.Save(form);
+    EXPECT_EQ(IniRead("WindowStates", "fKept", ""), "2,600,300,4800,3600");
+
+    KeptPlace read;
+    ASSERT_TRUE(read.Read(form));
+    EXPECT_EQ(read.State, ui::vbMaximized);
+    EXPECT_EQ(read.Left, 600);
+    EXPECT_EQ(read.Height, 3600);
+}

@@ -81,17 +81,7 @@ void fextract::ExtractFiles(ui::FlexGrid& grid, library::cgamefile& games, int32
 
 void fextract::Form_Load() {
     frame::HonourAlwaysOnTop(*this);
-    int16_t state = ui::vbNormal;
-    float w = -1, h = 0;
-    if (!BGenUtil::IniRead("WindowStates", "fextract", "").empty())
-        BGenUtil::RestoreWindowState(*this, state, left_, top_, w, h);
-    if (w <= 0) {
-        state = ui::vbNormal;
-        left_ = (ui::Screen().Width() - Width()) / 2;
-        top_ = (ui::Screen().Height() - Height()) / 2;
-    }
-    Move(left_, top_);
-    SetWindowState(state);
+    place_.PlaceKeptOrCentred(*this);
     output_ = BGenUtil::IniReadPath("Extract", "LastExtractPath", "");
     if (!output_.empty() && !BGenUtil::FolderExists(output_)) output_.clear();
     kFileName[ReadLong("Extract", "FileName", 0) == 1 ? 1 : 0].SetValue(true);
@@ -105,19 +95,13 @@ void fextract::Form_Load() {
 }
 
 void fextract::Form_Resize() {
-    if (WindowState() != ui::vbNormal) return;
-    left_ = Left();
-    top_ = Top();
-    width_ = Width();
-    height_ = Height();
+    place_.Note(*this);
 }
 
 void fextract::Form_QueryUnload() {
     frame::HelpObject().HelpQuit();
     BGenUtil::IniWrite("Extract", "FileName", kFileName[0].Value() ? "0" : "1");
-    Form_Resize();
-    BGenUtil::SaveWindowState(*this, WindowState(), int32_t(left_), int32_t(top_), int32_t(width_),
-                              int32_t(height_));
+    place_.Save(*this);
 }
 
 void fextract::set_form_controls() {

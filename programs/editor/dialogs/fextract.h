@@ -4,6 +4,7 @@
 // by a numbered name.
 #pragma once
 
+#include "common/window/bgenutil_window.h"
 #include "grid/flexgrid.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
@@ -69,7 +70,7 @@ private:
     std::string output_;
     int32_t written_ = 0;
     std::vector<std::string> failed_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    BGenUtil::KeptPlace place_;
 };
 
 } // namespace editor

@@ -11,15 +11,11 @@
 #include <vector>
 
 namespace editor {
-namespace {
-
-std::string current_folder() {
+std::string CurrentFolder() {
     std::error_code ec;
     std::string f = std::filesystem::current_path(ec).string();
     return ec ? std::string("/") : f;
 }
-
-} // namespace
 
 std::string DriveOf(const ui::DriveListBox& drives, const std::string& folder) {
     std::string best = "/";
@@ -32,7 +28,7 @@ std::string DriveOf(const ui::DriveListBox& drives, const std::string& folder) {
     return best;
 }
 
-fGetPath::fGetPath() : ui::Form("fGetPath"), init_dir_(current_folder()) {
+fGetPath::fGetPath() : ui::Form("fGetPath"), init_dir_(CurrentFolder()) {
     SetCaption("Select Output Path");
     SetDesignSize(4680, 4245);
     kPath.Move(120, 120, 4455, 285);
@@ -66,8 +62,8 @@ fGetPath::fGetPath() : ui::Form("fGetPath"), init_dir_(current_folder()) {
 
 void fGetPath::GetPath() {
     Load();
-    if (init_dir_.empty()) init_dir_ = current_folder();
-    std::string start = BGenUtil::FolderExists(init_dir_) ? init_dir_ : current_folder();
+    if (init_dir_.empty()) init_dir_ = CurrentFolder();
+    std::string start = BGenUtil::FolderExists(init_dir_) ? init_dir_ : CurrentFolder();
     try {
         kDrive.SetDrive(DriveOf(kDrive, start));
     } catch (const kernel::RuntimeError&) {

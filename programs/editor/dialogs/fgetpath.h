@@ -38,5 +38,7 @@ private:
 
 // The root of the drive list that holds the folder: the longest root the folder lies in.
 std::string DriveOf(const ui::DriveListBox& drives, const std::string& folder);
+// The process's current folder; "/" when it cannot be told.
+std::string CurrentFolder();
 
 } // namespace editor

@@ -161,17 +161,7 @@ void fOptions::ShowOptions(ioptionshost& host) {
 }
 
 void fOptions::Form_Load() {
-    int16_t state = ui::vbNormal;
-    float w = -1, h = 0;
-    if (!BGenUtil::IniRead("WindowStates", "fOptions", "").empty())
-        BGenUtil::RestoreWindowState(*this, state, left_, top_, w, h);
-    if (w <= 0) {
-        state = ui::vbNormal;
-        left_ = (ui::Screen().Width() - Width()) / 2;
-        top_ = (ui::Screen().Height() - Height()) / 2;
-    }
-    Move(left_, top_);
-    SetWindowState(state);
+    place_.PlaceKeptOrCentred(*this);
     for (ui::Label* l : {&kBoardSizeLabel, &kCapturedSizeLabel, &kBoxSizeLabel, &kGridSizeLabel,
                          &kCommentSizeLabel})
         l->SetBorderStyle(0);
@@ -191,17 +181,11 @@ void fOptions::Form_Load() {
 }
 
 void fOptions::Form_Resize() {
-    if (WindowState() != ui::vbNormal) return;
-    left_ = Left();
-    top_ = Top();
-    width_ = Width();
-    height_ = Height();
+    place_.Note(*this);
 }
 
 void fOptions::Form_QueryUnload() {
-    Form_Resize();
-    BGenUtil::SaveWindowState(*this, WindowState(), int32_t(left_), int32_t(top_), int32_t(width_),
-                              int32_t(height_));
+    place_.Save(*this);
 }
 
 bool fOptions::viewer() const {

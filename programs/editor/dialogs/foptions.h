@@ -4,6 +4,7 @@
 // applied at once; "Save as Defaults" alone writes them to the settings.
 #pragma once
 
+#include "common/window/bgenutil_window.h"
 #include "dialogs/commondialog.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
@@ -95,7 +96,7 @@ private:
 
     ioptionshost* host_ = nullptr;
     bool filling_ = false;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    BGenUtil::KeptPlace place_;
 };
 
 } // namespace editor

@@ -78,24 +78,12 @@ std::string frename::Get_RenameText() {
 
 void frename::Form_Load() {
     frame::HonourAlwaysOnTop(*this);
-    int16_t state = ui::vbNormal;
-    bool placed = false;
-    if (!BGenUtil::IniRead("WindowStates", "frename", "").empty()) {
-        float w = -1;
-        BGenUtil::RestoreWindowState(*this, state, left_, top_, w, height_);
-        if (w > 0) {
-            width_ = w;
-            Move(left_, top_, width_, height_);
-            SetWindowState(state);
-            placed = true;
-        }
-    }
-    if (!placed) {
+    if (place_.Read(*this)) {
+        Move(place_.Left, place_.Top, place_.Width, place_.Height);
+        SetWindowState(place_.State);
+    } else {
         BGenUtil::CenterForm(*this);
-        left_ = Left();
-        top_ = Top();
-        width_ = Width();
-        height_ = Height();
+        place_.Note(*this);
     }
     frame::SetAlwaysOnTop(*this, Globals::AlwaysOnTop ? 1 : 0);
     SetCaption(form_caption_);
@@ -107,12 +95,7 @@ void frename::Form_Load() {
 }
 
 void frename::Form_Resize() {
-    if (WindowState() == ui::vbNormal) {
-        left_ = Left();
-        top_ = Top();
-        width_ = Width();
-        height_ = Height();
-    }
+    place_.Note(*this);
     try {
         kRenameText.SetFocus();
     } catch (...) {
@@ -120,14 +103,7 @@ void frename::Form_Resize() {
 }
 
 void frename::Form_Unload() {
-    if (WindowState() == ui::vbNormal) {
-        left_ = Left();
-        top_ = Top();
-        width_ = Width();
-        height_ = Height();
-    }
-    BGenUtil::SaveWindowState(*this, WindowState(), int32_t(left_), int32_t(top_), int32_t(width_),
-                              int32_t(height_));
+    place_.Save(*this);
     loaded_ = false;
 }
 

@@ -3,6 +3,7 @@
 // double quote, whether they are typed or pasted.
 #pragma once
 
+#include "common/window/bgenutil_window.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -45,7 +46,7 @@ private:
 
     std::string form_caption_, prompt_text_, rename_text_;
     bool tag_rules_ = false, cancelled_ = false, loaded_ = false;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    BGenUtil::KeptPlace place_;
 };
 
 } // namespace editor

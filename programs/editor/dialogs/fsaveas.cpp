@@ -13,16 +13,6 @@
 #include <filesystem>
 
 namespace editor {
-namespace {
-
-std::string current_folder() {
-    std::error_code ec;
-    std::string f = std::filesystem::current_path(ec).string();
-    return ec ? std::string("/") : f;
-}
-
-} // namespace
-
 fSaveAs::fSaveAs() : ui::Form("fSaveAs") {
     SetCaption("Save As ...");
     SetMinButton(false);
@@ -86,27 +76,22 @@ fSaveAs::fSaveAs() : ui::Form("fSaveAs") {
 void fSaveAs::Form_Load() {
     frame::HonourAlwaysOnTop(*this);
     margin_ = 5 * Globals::TwipsPerPixelX;
-    int16_t state = ui::vbNormal;
-    float w = -1;
-    BGenUtil::RestoreWindowState(*this, state, left_, top_, w, height_);
-    if (w > 0) {
-        width_ = w;
-    } else {
+    if (!place_.Read(*this)) {
         float sw = ui::Screen().Width(), sh = ui::Screen().Height();
-        width_ = 0.6f * sw;
-        height_ = 0.6f * sh;
-        left_ = (sw - width_) / 2;
-        top_ = (sh - height_) / 2;
+        place_.Width = 0.6f * sw;
+        place_.Height = 0.6f * sh;
+        place_.Left = (sw - place_.Width) / 2;
+        place_.Top = (sh - place_.Height) / 2;
     }
-    Move(left_, top_, width_, height_);
+    Move(place_.Left, place_.Top, place_.Width, place_.Height);
     kFileNameLabel.SetBorderStyle(0);
     kFileName.SetText("");
     name_typed_ = false;
 }
 
 void fSaveAs::SaveAs(int32_t kind) {
-    std::string folder = BGenUtil::IniReadPath("Paths", "PgnSave", current_folder());
-    if (!BGenUtil::FolderExists(folder)) folder = current_folder();
+    std::string folder = BGenUtil::IniReadPath("Paths", "PgnSave", CurrentFolder());
+    if (!BGenUtil::FolderExists(folder)) folder = CurrentFolder();
     int32_t format = ReadLong("Paths", "LastFormat", 100);
     save_format_ = format == 200 ? 200 : 100;
     Load();
@@ -179,14 +164,7 @@ void fSaveAs::kSaveButton_Click() {
 }
 
 void fSaveAs::Form_Unload() {
-    if (WindowState() == ui::vbNormal) {
-        left_ = Left();
-        top_ = Top();
-        width_ = Width();
-        height_ = Height();
-    }
-    BGenUtil::SaveWindowState(*this, WindowState(), int32_t(left_), int32_t(top_), int32_t(width_),
-                              int32_t(height_));
+    place_.Save(*this);
 }
 
 } // namespace editor

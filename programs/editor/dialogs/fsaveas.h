@@ -3,6 +3,7 @@
 // reads the chosen full name and format and writes.
 #pragma once
 
+#include "common/window/bgenutil_window.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -48,7 +49,7 @@ private:
     std::string save_name_;
     int32_t save_format_ = 100;
     bool name_typed_ = false;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    BGenUtil::KeptPlace place_;
     float margin_ = 75;
 };
 

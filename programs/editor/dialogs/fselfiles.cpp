@@ -94,18 +94,12 @@ void fselfiles::Let_Path(const std::string& folder) {
 void fselfiles::Form_Load() {
     if (honour_on_top_) frame::HonourAlwaysOnTop(*this);
     margin_ = 3 * Globals::TwipsPerPixelX;
-    int16_t state = ui::vbNormal;
-    float w = -1;
-    if (!BGenUtil::IniRead("WindowStates", Name(), "").empty())
-        BGenUtil::RestoreWindowState(*this, state, left_, top_, w, height_);
-    if (w > 0) {
-        width_ = w;
-    } else {
-        state = ui::vbNormal;
-        width_ = 6375;
-        height_ = 4605;
-        left_ = (ui::Screen().Width() - width_) / 2;
-        top_ = (ui::Screen().Height() - height_) / 2;
+    if (!place_.Read(*this)) {
+        place_.State = ui::vbNormal;
+        place_.Width = 6375;
+        place_.Height = 4605;
+        place_.Left = (ui::Screen().Width() - place_.Width) / 2;
+        place_.Top = (ui::Screen().Height() - place_.Height) / 2;
     }
     SetCaption(title_);
     kPattern.Clear();
@@ -116,18 +110,13 @@ void fselfiles::Form_Load() {
     kDivider.Move(0, 0, 5 * Globals::TwipsPerPixelX, kDivider.Height());
     fraction_ = ReadSingle("SelectWindow", "DividerPercent", 0.4f);
     if (!(fraction_ > 0.05f && fraction_ < 0.95f)) fraction_ = 0.4f;
-    Move(left_, top_, width_, height_);
-    SetWindowState(state);
+    Move(place_.Left, place_.Top, place_.Width, place_.Height);
+    SetWindowState(place_.State);
     kContinueButton.SetEnabled(false);
 }
 
 void fselfiles::Form_Resize() {
-    if (WindowState() == ui::vbNormal) {
-        left_ = Left();
-        top_ = Top();
-        width_ = Width();
-        height_ = Height();
-    }
+    place_.Note(*this);
     float m = margin_, H = ScaleHeight();
     auto pos = [](float v) { return v < 0 ? 0.f : v; };
     kContinueButton.Move(m, pos(H - kContinueButton.Height() - m));
@@ -170,14 +159,7 @@ void fselfiles::select_all(bool on) {
 }
 
 void fselfiles::Form_Unload() {
-    if (WindowState() == ui::vbNormal) {
-        left_ = Left();
-        top_ = Top();
-        width_ = Width();
-        height_ = Height();
-    }
-    BGenUtil::SaveWindowState(*this, WindowState(), int32_t(left_), int32_t(top_), int32_t(width_),
-                              int32_t(height_));
+    place_.Save(*this);
     BGenUtil::IniWrite("SelectWindow", "DividerPercent", double(fraction_));
 }
 

@@ -3,6 +3,7 @@
 // the folder and the names of the chosen files.
 #pragma once
 
+#include "common/window/bgenutil_window.h"
 #include "ui/commandbutton.h"
 #include "ui/filelistbox.h"
 #include "ui/form.h"
@@ -58,7 +59,7 @@ private:
     bool honour_on_top_ = true;
     bool cancelled_ = true, dragging_ = false, moving_ = false;
     float fraction_ = 0.4f, margin_ = 45;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    BGenUtil::KeptPlace place_;
 };
 
 } // namespace editor
