@@ -62,14 +62,17 @@ void fholderedit::RunEdit() {
 void fholderedit::Form_Load() {
     frame::HonourAlwaysOnTop(*this);
     int16_t state = ui::vbNormal;
-    float left = 0, top = 0, width = designWidth_, height = designHeight_;
+    // The design's size is its client area inside the window's frame.
+    const float designWidth = designWidth_ + (Width() - ScaleWidth());
+    const float designHeight = designHeight_ + (Height() - ScaleHeight());
+    float left = 0, top = 0, width = designWidth, height = designHeight;
     bool restored =
         !BGenUtil::IniRead("WindowStates", name_, "").empty() &&
         BGenUtil::RestoreWindowStateOf(name_, ui::Screen().Width(), ui::Screen().Height(), state,
                                        left, top, width, height);
     if (!restored) {
-        width = designWidth_;
-        height = designHeight_;
+        width = designWidth;
+        height = designHeight;
         left = (ui::Screen().Width() - width) / 2;
         top = (ui::Screen().Height() - height) / 2;
     }

@@ -3,9 +3,10 @@
 // database of games, a database with LF line ends that has one game replaced, a book
 // chapter exported) is read by pgn-extract game for game without a complaint.
 //
-// Left out, as no PGN program reads them: threat lines, written "(*", and null moves,
-// written "nul" (pgn-extract knows neither; its own "--" it takes only in a variation).
-// Numeric annotation glyphs are read and not written: the "!" and "?" marks stand for them.
+// Left out, as they are no PGN: threat lines, written "(*", null moves, written "nul"
+// (pgn-extract knows neither; its own "--" it takes only in a variation), and opinions
+// beyond PGN's six move suffixes, such as "!=" or "==" typed at a move. Numeric annotation
+// glyphs are read and not written: the "!" and "?" marks stand for them.
 #include "chess/inewgamedialog.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"

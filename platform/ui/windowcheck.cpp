@@ -2,6 +2,7 @@
 // shows it.
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/line.h"
 #include "ui/menu.h"
 #include "ui/testing.h"
 #include "ui/ui_private.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 
 #include <sstream>
 
@@ -74,6 +76,34 @@ std::optional<std::string> wrapFault(const Control& c, const QWidget* w) {
            " pixels of height, it has " + std::to_string(r.height());
 }
 
+// Of two controls of one container, a button that the other, stacked above it, hides (more
+// than the edge a design's rounding to pixels may leave under its neighbour). Labels, lines
+// and images draw beneath the other controls, as on Windows.
+const Control* coveredButton(const Control& a, const Control& b, const QRect& both) {
+    if (both.width() < 4 || both.height() < 4) return nullptr;
+    const QWidget* wa = detail::WidgetOf(a);
+    const QWidget* wb = detail::WidgetOf(b);
+    auto drawnBelow = [](const Control& c) {
+        return dynamic_cast<const Label*>(&c) || dynamic_cast<const Line*>(&c) ||
+               dynamic_cast<const Image*>(&c);
+    };
+    if (wa->parentWidget() != wb->parentWidget()) return nullptr;
+    const QObjectList& order = wa->parentWidget()->children();
+    const bool bAbove = order.indexOf(wb) > order.indexOf(wa);
+    const Control& below = bAbove ? a : b;
+    const Control& above = bAbove ? b : a;
+    const QWidget* button = detail::WidgetOf(below);
+    if (drawnBelow(above) || !qobject_cast<const QAbstractButton*>(button)) return nullptr;
+    // A check or option box shows its box and caption from its left edge; what lies right of
+    // them hides nothing.
+    QRect face = inWindow(button);
+    if (!qobject_cast<const QPushButton*>(button))
+        face.setWidth(std::min(face.width(), button->sizeHint().width()));
+    const QRect hidden = face & both;
+    if (hidden.width() < 4 || hidden.height() < 4) return nullptr;
+    return hidden.width() * hidden.height() * 10 >= face.width() * face.height() ? &below : nullptr;
+}
+
 // The size the window system gave a shown window (its inner area), or the widget's own.
 QSize realSize(QWidget* window) {
     return detail::ShownSize(window).value_or(window->size());
@@ -107,11 +137,14 @@ std::vector<std::string> ViewFaults(const Form& form) {
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const auto& [a, ra] = controls[i];
             const auto& [b, rb] = controls[j];
-            if (a->GetContainer() == b->GetContainer() || inside(*a, *b) || inside(*b, *a))
-                continue;
             const QRect both = ra & rb;
-            if (both.width() > 0 && both.height() > 0)
+            if (both.width() <= 0 || both.height() <= 0 || inside(*a, *b) || inside(*b, *a))
+                continue;
+            if (a->GetContainer() != b->GetContainer())
                 faults.push_back(nameOf(*a) + " and " + nameOf(*b) + " overlap at " + text(both));
+            else if (auto covered = coveredButton(*a, *b, both))
+                faults.push_back(nameOf(*covered) + " is under " + nameOf(covered == a ? *b : *a) +
+                                 " at " + text(both));
         }
     return faults;
 }

@@ -4,9 +4,11 @@
 #include "suite/tests/views.h"
 
 #include "chess/cfen.h"
+#include "chess/cgame.h"
 #include "controls/quillpad/dialogs/faddtag.h"
 #include "controls/quillpad/dialogs/feditresult.h"
 #include "controls/quillpad/dialogs/fedittag.h"
+#include "controls/quillpad/dialogs/fedittags.h"
 #include "controls/quillpad/dialogs/fnewgame.h"
 #include "controls/quillpad/dialogs/fopinion.h"
 #include "controls/quillpad/dialogs/fpgnretry.h"
@@ -17,12 +19,20 @@
 #include "frame/fsplash.h"
 #include "frame/ftutor.h"
 #include "frame/fwarnsave.h"
+#include "library/cgamefile.h"
+#include "library/covb1.h"
+#include "library/gamecolumns.h"
+#include "library/window/ccolumnchooser.h"
 #include "library/window/fnewcol.h"
+#include "library/window/frlvprops.h"
+#include "library/window/holderforms.h"
 #include "pgn/cpgntags.h"
 #include "programs/annotrim/fmain.h"
 #include "programs/diagram/window/fdiagram.h"
+#include "programs/editor/dialogs/fextract.h"
 #include "programs/editor/dialogs/fgetpath.h"
 #include "programs/editor/dialogs/frename.h"
+#include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/dialogs/fselfiles.h"
 #include "programs/editor/fmain.h"
 #include "programs/gamesieve/ffilter.h"
@@ -30,9 +40,26 @@
 #include "programs/gamesieve/foptions.h"
 #include "programs/gamesieve/fpgn.h"
 #include "programs/validate/fmain.h"
+#include "ui/testing.h"
 
 namespace views {
 namespace {
+
+// The book information window, looked at on each of its panels, and the editing window of
+// each holder it opens.
+void LookAtBookInformation(library::covb1& book) {
+    library::frlvprops window;
+    WhenShown(window, [&] {
+        Look("About Book", window);
+        ui::test::ChooseMenu(window.mnuF);
+        Look("About File", window);
+        ui::test::ChooseMenu(window.mnuP);
+        Look("About Publisher", window);
+        ui::test::CloseWindow(window);
+    });
+    window.Edit(book);
+    window.FreeObjects();
+}
 
 TEST_F(EveryWindow, ShowsEveryControlAndTextWhole) {
     chess::cfen fen;
@@ -41,6 +68,16 @@ TEST_F(EveryWindow, ShowsEveryControlAndTextWhole) {
     const std::string longText =
         "The file could not be read: it is not a game file of this program, or it is damaged. "
         "Choose another file, or repair this one and try again.";
+    library::covb1 book;
+    book.Get_Book()->Let_Title("Openings for the club player");
+    library::InstallHolderWindows();
+    quillpad::RegisterTagGridDialog();
+    library::cgamefile games;
+    games.LoadFromBuffer("[Event \"Club\"]\r\n[White \"Anna\"]\r\n\r\n1. e4 *\r\n");
+    ui::Form listWindow("fList");
+    ui::FlexGrid list(listWindow, "kList");
+    list.SetRows(2);
+    list.SetTextMatrix(1, 0, "1");
     const std::vector<View> views = {
         // The dialogs of the editor control.
         {"New Game", Shown<quillpad::fnewgame>([&](auto& d) { d.Edit(fen, false); })},
@@ -89,6 +126,32 @@ TEST_F(EveryWindow, ShowsEveryControlAndTextWhole) {
          })},
         {"Select Output Path", Shown<editor::fGetPath>([](auto& d) { d.GetPath(); })},
         {"Select Files", Shown<editor::fselfiles>()},
+        {"Save As PGN", Shown<editor::fSaveAs>([](auto& d) { d.SaveAs(2); })},
+        {"Save As Book", Shown<editor::fSaveAs>([](auto& d) { d.SaveAs(4); })},
+        {"Extract Game Files",
+         Shown<editor::fextract>([&](auto& d) { d.ExtractFiles(list, games, 1, 1); })},
+        {"Game Options", From<editor::fMain>([](auto& m) {
+             m.Let_WindowMode(editor::wmGame);
+             ui::test::ChooseMenu(m.mnuOG);
+         }),
+         Kind::Form, "fOptions"},
+        {"PGN Tags", From<editor::fMain>([](auto& m) {
+             m.Let_WindowMode(editor::wmGame);
+             m.kPgn.Get_Game()->ShowPGNTags(true);
+         }),
+         Kind::Form, "fedittags"},
+        {"Book Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                        library::BookColumns(), false)},
+        {"Database Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                            library::DatabaseColumns(), false)},
+        {"Book Information", [&] { LookAtBookInformation(book); }, Kind::Itself},
+        {"Edit Book Information", [&] { book.Get_Book()->Edit(); }},
+        {"Edit File Information", [&] { book.Get_File()->Edit(); }},
+        {"Edit Publisher Information", [&] { book.Get_Publisher()->Edit(); }},
+        {"Diagram Options",
+         From<diagram::fDiagram>([](auto& d) { ui::test::ChooseMenu(*d.mnuO); },
+                                 diagram::Variant::BoardPosition),
+         Kind::Form, "fDiagOpts"},
         {"New Column", Shown<library::fnewcol>([](auto& d) { d.Get_NewTagName(); })},
         // The scan utility's and the check program's windows.
         {"Scan Options", Shown<gamesieve::foptions>([](auto& d) { d.ShowOptionsWindow(); })},

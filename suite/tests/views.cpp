@@ -43,7 +43,12 @@ public:
         view_.open();
         for (int i = 0; !done_ && i < 300; ++i)
             ui::test::Wait(10);
-        if (!done_) faults_.push_back("no window was shown");
+        if (!done_) {
+            std::string shown;
+            for (ui::Form* f : ui::Forms())
+                if (f->Visible()) shown += " " + f->Name();
+            faults_.push_back("no window was shown (shown:" + shown + ")");
+        }
         // What the view opened goes.
         for (ui::Form* f : std::vector<ui::Form*>(ui::Forms()))
             if (!before_.count(f) && f->Loaded()) f->Unload();
@@ -65,9 +70,12 @@ private:
             done_ = true;
             return;
         }
+        // The newest window shown, a modal one before one it was opened from.
         ui::Form* shown = nullptr;
         for (ui::Form* f : ui::Forms())
-            if (f->Visible() && !before_.count(f)) shown = f;
+            if (f->Visible() && !before_.count(f) && (!view_.form || f->Name() == view_.form) &&
+                (!shown || f->IsModal() || !shown->IsModal()))
+                shown = f;
         if (!shown) return retry();
         faults_ = ui::test::ViewFaults(*shown);
         SavePicture(ui::test::WindowPicture(*shown), view_.name);
@@ -89,8 +97,6 @@ private:
     int tries_ = 0;
 };
 
-// Shows a form of its own (its Load runs first); one shown modeless is kept until it has
-
 } // namespace
 
 void Look(const std::string& name, const ui::Form& form) {
@@ -98,6 +104,21 @@ void Look(const std::string& name, const ui::Form& form) {
     for (const std::string& fault : ui::test::ViewFaults(form))
         ADD_FAILURE() << name << ": " << fault;
     SavePicture(ui::test::WindowPicture(form), name);
+}
+
+bool OthersShown(const ui::Form& window) {
+    for (ui::Form* f : ui::Forms())
+        if (f != &window && f->Visible()) return true;
+    return false;
+}
+
+void WhenShown(ui::Form& form, std::function<void()> steps) {
+    ui::test::Post([&form, steps] {
+        if (form.Visible())
+            steps();
+        else
+            WhenShown(form, steps);
+    });
 }
 
 void CheckEvery(const std::vector<View>& table) {

@@ -22,24 +22,31 @@ namespace views {
 // message box, or a main window that open looks at itself in each of its modes (Look).
 enum class Kind { Form, MessageBox, Itself };
 
-// A window of the table: what opens it. A modal window is checked from its own event loop.
+// A window of the table: what opens it, and the name of its form when open shows other
+// windows first. A modal window is checked from its own event loop.
 struct View {
     const char* name;
     std::function<void()> open;
     Kind kind = Kind::Form;
+    const char* form = nullptr;
 };
 
 // Checks a shown form now, and keeps its picture.
 void Look(const std::string& name, const ui::Form& form);
+// Whether a window besides this one is shown.
+bool OthersShown(const ui::Form& window);
+// Runs the steps from the form's event loop once it is shown.
+void WhenShown(ui::Form& form, std::function<void()> steps);
 
 // Opens each window of the table in turn; each fault is a test failure.
 void CheckEvery(const std::vector<View>& table);
 
 // Shows a form of its own (its Load runs first); one shown modeless is kept until it has
 // been looked at.
-template <class F> std::function<void()> Shown(std::function<void(F&)> show) {
-    return [show] {
-        F form;
+template <class F, class... Args>
+std::function<void()> Shown(std::function<void(F&)> show, Args... args) {
+    return [show, args...] {
+        F form(args...);
         show(form);
         for (int i = 0; i < 300 && form.Visible(); ++i)
             ui::test::Wait(10);
@@ -47,6 +54,21 @@ template <class F> std::function<void()> Shown(std::function<void(F&)> show) {
 }
 template <class F> std::function<void()> Shown() {
     return Shown<F>([](F& f) { f.Show(); });
+}
+
+// A window opened from a main window of its own (shown first), as its command opens it; one
+// shown modeless is kept until it has been looked at.
+template <class M, class... Args>
+std::function<void()> From(std::function<void(M&)> command, Args... args) {
+    return [=] {
+        M window(args...);
+        window.Show();
+        ui::DoEvents();
+        command(window);
+        for (int i = 0; i < 300 && OthersShown(window); ++i)
+            ui::test::Wait(10);
+        window.Unload();
+    };
 }
 
 // A program's main window, looked at in each of its modes (none: as it opens).

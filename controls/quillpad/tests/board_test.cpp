@@ -202,6 +202,11 @@ TEST_F(PadHost, AFenWithoutMovesIsNumberedByItsFullMoveField) {
             Load(std::string("[Event \"P\"]\n[SetUp \"1\"]\n[FEN \"") + c.Fen + "\"]\n\n*\n"))
             << c.Fen;
         EXPECT_EQ(Grid()[1], c.Row) << c.Fen;
+        // Saved and loaded again, the position keeps its number.
+        std::string saved;
+        game().GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
+        ASSERT_TRUE(Load(saved)) << saved;
+        EXPECT_EQ(Grid()[1], c.Row) << saved;
     }
     // Black's first move goes beside the dots once the result is cleared.
     game().Let_Result("");

@@ -23,6 +23,7 @@
 #endif
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,78 @@ TEST_F(XWindow, AModalWindowOpenedFromAModalOneStaysAboveItAndGivesTheFocusBack)
     EXPECT_EQ(edit.clicks, 1);
     EXPECT_EQ(tags.clicks, 1);
     main.Unload();
+}
+
+// A small dialog whose layout each case spoils in one way.
+class fLayout : public Form {
+public:
+    fLayout() : Form("fLayout") {
+        SetBorderStyle(vbFixedDialog);
+        SetCaption("Layout");
+        SetDesignSize(4500, 1800);
+        txtName.Move(120, 120, 2700, 285);
+        optA.Move(120, 600, 1335, 255);
+        optB.Move(1560, 600, 1335, 255);
+        cmdOK.Move(120, 1200, 1335, 375);
+        cmdOK.SetCaption("OK");
+        optA.SetCaption("A");
+        optB.SetCaption("B");
+        lblNote.Move(3000, 1200, 1335, 255);
+        lblNote.SetCaption("Note");
+        fraBox.Move(3000, 120, 1335, 855);
+        cmdInner.Move(120, 240, 1095, 255);
+        cmdInner.SetCaption("In");
+    }
+    TextBox txtName{*this, "txtName"};
+    OptionButton optA{*this, "optA"}, optB{*this, "optB"};
+    CommandButton cmdOK{*this, "cmdOK"};
+    Label lblNote{*this, "lblNote"};
+    Frame fraBox{*this, "fraBox"};
+    CommandButton cmdInner{fraBox, "cmdInner"};
+};
+
+TEST_F(XWindow, ViewFaultsSeeWhatAUserSeesWrong) {
+    struct Case {
+        const char* what;
+        std::function<void(fLayout&)> spoil;
+        const char* fault; // a part of a fault expected; none: the window is whole
+        size_t count = 1;  // faults expected
+    } cases[] = {
+        {"as designed", [](fLayout&) {}, nullptr},
+        {"button below the edge", [](fLayout& f) { f.cmdOK.Move(120, 1600); }, "cmdOK at"},
+        {"button right of the edge", [](fLayout& f) { f.cmdOK.Move(3600, 1320); }, "cmdOK at"},
+        {"text box over the button",
+         [](fLayout& f) {
+             f.txtName.Move(120, 1000, 1335, 500);
+             f.txtName.ZOrder(0);
+         },
+         "cmdOK is under fLayout.txtName"},
+        {"a pixel's rounding between neighbours", [](fLayout& f) { f.optB.Move(1440, 615); },
+         nullptr},
+        {"a label over the button", [](fLayout& f) { f.lblNote.Move(120, 1200); }, nullptr},
+        {"a frame over the button", [](fLayout& f) { f.fraBox.Move(600, 900); },
+         "cmdOK is under fLayout.fraBox", 2},
+        {"a button of a frame over a label of the form",
+         [](fLayout& f) { f.lblNote.Move(3120, 360); }, "overlap"},
+        {"caption longer than its button",
+         [](fLayout& f) { f.cmdOK.SetCaption("A caption far too long for it"); }, "caption needs"},
+    };
+    for (const Case& c : cases) {
+        fLayout form;
+        form.Show();
+        c.spoil(form);
+        std::vector<std::string> faults = test::ViewFaults(form);
+        if (!c.fault)
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
+        else {
+            EXPECT_EQ(faults.size(), c.count) << c.what << ": " << ::testing::PrintToString(faults);
+            EXPECT_TRUE(
+                std::any_of(faults.begin(), faults.end(),
+                            [&](const std::string& f) { return f.find(c.fault) != f.npos; }))
+                << c.what << ": " << ::testing::PrintToString(faults);
+        }
+        form.Unload();
+    }
 }
 
 } // namespace
