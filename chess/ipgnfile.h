@@ -4,6 +4,8 @@
 // (igamecontrol::NewPGNFile, NewProgress), whose default takes the registered makers.
 #pragma once
 
+#include "kernel/textcode.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -77,6 +79,8 @@ public:
     virtual int32_t SaveFile(const std::string& path, int32_t row, int32_t col, int32_t format) = 0;
     // Fills text with what SaveFile would write; 0 in every case.
     virtual int32_t GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) = 0;
+    // The encoding of the text last loaded, which SaveFile writes.
+    virtual kernel::Encoding Get_Encoding() const { return kernel::Encoding::Utf8; }
 };
 
 // The load-progress object (cprogress).

@@ -67,6 +67,8 @@ public:
     bool Get_Changed() const { return changed_; }
     bool Get_Loaded() const { return loaded_; }
     kernel::Encoding Get_Encoding() const { return encoding_; }
+    // The games of a book's chapter are in the book's encoding, whatever their own text.
+    void Let_Encoding(kernel::Encoding encoding) { encoding_ = encoding; }
     // True when loaded and the file's last-modified time is no longer the one recorded.
     bool Get_FileChanged() const;
     bool Get_FileReadOnly() const { return loaded_ && (fileAttribute_ & kReadOnly) != 0; }

@@ -61,7 +61,7 @@ public:
     std::string Get_Module() const { return "cpgnfile"; }
     // The encoding of the game's text as loaded (UTF-8 for a game not loaded); a save
     // writes the game in it.
-    kernel::Encoding Get_Encoding() const { return encoding_; }
+    kernel::Encoding Get_Encoding() const override { return encoding_; }
     // The board the loads decode their variations' first moves on, made on first use and
     // kept from load to load.
     std::shared_ptr<chess::CBoard> ScratchBoard();

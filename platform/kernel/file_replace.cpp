@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -149,6 +150,12 @@ std::string RefusedLinkReason(const std::string& path) {
     if (errno == ELOOP) return path + " leads through too many links.";
     return path + " leads through a link that another user made in a shared folder; it is "
                   "not followed.";
+}
+
+std::string WhyNotSaved(const std::string& path, int code) {
+    std::string refused = RefusedLinkReason(path);
+    if (!refused.empty()) return refused;
+    return code ? std::string(std::strerror(code)) + "." : std::string();
 }
 
 bool SyncFolder(const std::string& folder) {

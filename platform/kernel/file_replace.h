@@ -20,6 +20,9 @@ std::string FolderOf(const std::string& path);
 std::string ResolvedPath(const std::string& path);
 // Why a save to path is refused when ResolvedPath refuses it; empty when it does not.
 std::string RefusedLinkReason(const std::string& path);
+// Why a save to path failed with errno code, as a sentence: the refused link, or the
+// system's text for code; empty when neither is known.
+std::string WhyNotSaved(const std::string& path, int code);
 // Makes the list of names of a folder durable (after a rename into it).
 bool SyncFolder(const std::string& folder);
 // Makes a written file's contents durable.

@@ -127,6 +127,9 @@ void fMain::mnuFNG_Click() {
         }
         game_source_ = source;
         wf_game_->UnloadPgn();
+        // A new game is UTF-8 until it joins a document of its own encoding.
+        kPgn.kComment.SetEncoding(source == gsNewDatabaseGame ? Get_GameFile().Get_Encoding()
+                                                              : kernel::Encoding::Utf8);
         Let_WindowMode(wmNew);
         ui::DoEvents();
         auto game = kPgn.Get_Game();

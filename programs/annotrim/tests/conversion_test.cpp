@@ -1,5 +1,6 @@
 #include "common/tests/file_size_limit.h"
 #include "common/tests/test_folder.h"
+#include "kernel/textcode.h"
 #include "pgn/tests/load_fixture.h"
 #include "pgn/tests/peer_reader.h"
 #include "programs/annotrim/ccm10pgn.h"
@@ -259,6 +260,40 @@ TEST_F(ConversionFile, MissingFilesAndFailedSaves) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     ASSERT_EQ(c.SaveThisFile(""), 0); // still the own path
     EXPECT_EQ(run.log.back(), dir.File("game.pgn") + " saved");
+}
+
+} // namespace
+
+namespace {
+
+// A study in either encoding: names and comments come through whole (a comment normalised
+// character by character) and the file keeps its encoding.
+TEST_F(ConversionFile, AStudyKeepsItsEncodingAndEveryCharacter) {
+    struct Case {
+        const char* what;
+        std::string white, comment, normalised;
+    } cases[] = {
+        {"UTF-8", "R\xC3\xA9ti, Richard",
+         "{ Ljubojevi\xC4\x87 \xE2\x99\x94\r\n  \xE2\x86\x92 \xC3\xA9t\xC3\xA9 }",
+         "{Ljubojevi\xC4\x87 \xE2\x99\x94 \xE2\x86\x92 \xC3\xA9t\xC3\xA9}"},
+        {"Windows-1252", "R\xE9ti, Richard", "{ Caf\xE9 \x99\r\n  \xA4 \xE9t\xE9 }",
+         "{Caf\xE9 \x99 \xE9t\xE9}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "[Event \"E\"]\r\n[White \"" + c.white +
+                                 "\"]\r\n[Result \"*\"]\r\n\r\n{B00 first} 1. e4 " + c.comment +
+                                 " e5 2. Nf3 *\r\n";
+        std::ofstream(dir.File("study.pgn"), std::ios::binary) << text;
+        run.log.clear();
+        ccm10pgn conv(run.host());
+        ASSERT_EQ(conv.RunThisFile(dir.File("study.pgn")), 0);
+        ASSERT_EQ(conv.SaveThisFile(""), 0);
+        const std::string written = read(dir.File("study.pgn"));
+        EXPECT_EQ(kernel::EncodingOf(written), kernel::EncodingOf(text));
+        EXPECT_NE(written.find("[White \"" + c.white + "\"]"), std::string::npos) << written;
+        EXPECT_NE(written.find(c.normalised), std::string::npos) << written;
+    }
 }
 
 } // namespace

@@ -208,7 +208,8 @@ void cwfdatabase::kLoadButton_Click() {
     int32_t member = list_->Get_SelectedMember();
     if (member < 1) return;
     StartListedLoad(m);
-    int32_t result = m.Get_WfGame().LoadFromBuffer(games().Get_GameBuffer(member));
+    int32_t result =
+        m.Get_WfGame().LoadFromBuffer(games().Get_GameBuffer(member), games().Get_Encoding());
     m.Let_Changed(false);
     EndListedLoad(m, result, gsDatabase, [&] {
         m.Get_WfGame().LockGame(!games().Get_FullName().empty() && games().Get_FileReadOnly());

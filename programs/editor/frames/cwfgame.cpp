@@ -3,6 +3,7 @@
 #include "programs/editor/frames/cwfgame.h"
 
 #include "chess/cgame.h"
+#include "chess/ipgnfile.h"
 #include "common/bgenutil.h"
 #include "programs/editor/fmain.h"
 #include "programs/editor/settings.h"
@@ -26,6 +27,9 @@ int32_t cwfgame::LoadFile(const std::string& path) {
     // The editor plays the games it loads: moves can be made on the board at once.
     m.kPgn.Get_Game()->Let_GameMode(chess::pqxgmPlay);
     int32_t result = m.kPgn.Get_Game()->LoadPGNFile(path);
+    // A comment typed goes into the file's encoding.
+    if (auto file = m.kPgn.Get_Game()->Get_PGNFile())
+        m.kPgn.kComment.SetEncoding(file->Get_Encoding());
     if (result == chess::lrSuccess) {
         loaded_file_ = path;
         m.Let_LoadedFile(path);
@@ -47,8 +51,9 @@ int32_t cwfgame::LoadFile(const std::string& path) {
     return result;
 }
 
-int32_t cwfgame::LoadFromBuffer(const std::string& text) {
+int32_t cwfgame::LoadFromBuffer(const std::string& text, kernel::Encoding encoding) {
     fMain& m = *host_;
+    m.kPgn.kComment.SetEncoding(encoding);
     loaded_file_.clear();
     loading_ = true;
     book_locked_ = false;

@@ -3,6 +3,7 @@
 // and clipboard.
 #pragma once
 
+#include "kernel/textcode.h"
 #include "programs/editor/frames/iwframe.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ public:
 
     // Loading, locking and closing (cwfgame.cpp).
     int32_t LoadFile(const std::string& path);
-    int32_t LoadFromBuffer(const std::string& text);
+    // A game of a database or book: text typed into it is in the document's encoding.
+    int32_t LoadFromBuffer(const std::string& text, kernel::Encoding encoding);
     void UnloadPgn();
     void LockGame(bool lock);
     void BookLockGame(bool lock);

@@ -12,7 +12,6 @@
 #include "programs/editor/settings.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace editor {
 namespace {
@@ -23,9 +22,8 @@ void say(const std::string& text, int32_t icon = 0) {
 
 // The reason of a failed save, as a sentence after the message (errno of the failed step).
 std::string why_not_saved(const std::string& path, int code) {
-    std::string refused = kernel::RefusedLinkReason(path);
-    if (!refused.empty()) return " " + refused;
-    return code ? " " + std::string(std::strerror(code)) + "." : std::string();
+    std::string why = kernel::WhyNotSaved(path, code);
+    return why.empty() ? why : " " + why;
 }
 
 } // namespace

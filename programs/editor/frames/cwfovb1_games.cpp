@@ -44,7 +44,8 @@ void cwfovb1::kLoadButton_Click() {
     if (member < 1) return;
     StartListedLoad(m);
     m.Let_Changed(false);
-    int32_t result = m.Get_WfGame().LoadFromBuffer(games_->Get_GameBuffer(member));
+    int32_t result =
+        m.Get_WfGame().LoadFromBuffer(games_->Get_GameBuffer(member), games_->Get_Encoding());
     ui::DoEvents();
     // A game of a read-only book is locked: nothing may write the book back.
     EndListedLoad(m, result, gsBook, [&] { m.Get_WfGame().BookLockGame(read_only_); });

@@ -43,6 +43,7 @@ void cwfovb1::kBookTree_Click() {
             m.mnuFNG.SetEnabled(true);
             games_->Clear();
             games_->LoadFromBuffer(book_->Get_ChapterGamesBuffer(chapter_key_));
+            games_->Let_Encoding(book_->Get_Encoding());
             m.kBookTitle.SetCaption("Games for '" + book_->Get_ChapterTitle(chapter_key_) + "'");
             list_->Refresh();
             ui::FlexGrid& grid = list_->Grid();

@@ -3,6 +3,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "frame/alwaysontop.h"
+#include "kernel/file_replace.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "kernel/textcode.h"
@@ -16,6 +17,7 @@
 #include "ui/app.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace editor {
 
@@ -58,8 +60,11 @@ void ExportSelected(const cgamelist& list) {
     // A new file is UTF-8: games of a Windows-1252 file are converted.
     std::string text = SelectedText(list);
     kernel::IntoEncoding(text, kernel::Encoding::Utf8);
+    errno = 0;
     if (!pgn::cpgnsave::ReplaceFile(name, text)) {
-        Say("The games could not be saved to " + name + ".", kernel::vbCritical);
+        std::string why = kernel::WhyNotSaved(name, errno);
+        Say("The games could not be saved to " + name + "." + (why.empty() ? "" : " " + why),
+            kernel::vbCritical);
         return;
     }
     Say(std::to_string(count) + " games" + " saved to " + name);
@@ -107,8 +112,11 @@ void AppendSelected(fMain& host, cgamelist& list) {
             if (!entered)
                 Say("Append failed - " + f + " is unchanged.", kernel::vbExclamation);
             else if (target.SaveGameFile(f) != library::cgamefile::kSaved)
-                Say("Append failed - " + f + " could not be written." +
-                        (exists ? " It is unchanged." : ""),
+                // The file's own text says why (a full disk, a refused link...).
+                Say("Append failed - " +
+                        (target.Get_ErrorText().empty()
+                             ? f + " could not be written." + (exists ? " It is unchanged." : "")
+                             : target.Get_ErrorText()),
                     kernel::vbCritical);
             else if (exists)
                 Say("Append completed to " + f + ".");

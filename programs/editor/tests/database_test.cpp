@@ -14,6 +14,8 @@
 #include "ui/testing.h"
 #include "ui/timer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace editor::test {
@@ -419,8 +421,12 @@ TEST_F(Database, FailedExportsAndAppendsKeepTheOldFile) {
     std::vector<std::string> m = TakeMessages();
     ASSERT_EQ(m.size(), 3u) << ::testing::PrintToString(m);
     EXPECT_EQ(m[0], "This file exists. OK to overwrite?");
-    EXPECT_EQ(m[1], "The games could not be saved to " + target + ".");
-    EXPECT_EQ(m[2], "Append failed - " + target + " could not be written. It is unchanged.");
+    // Each says why: the file grew beyond what may be written.
+    const std::string why = std::strerror(EFBIG);
+    EXPECT_EQ(m[1], "The games could not be saved to " + target + ". " + why + ".");
+    EXPECT_EQ(m[2].rfind("Append failed - The file " + target + " could not be saved: " + why, 0),
+              0u)
+        << m[2];
     EXPECT_EQ(Read(target), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), files) << "no file left behind";
     EXPECT_TRUE(main->Get_Changed());

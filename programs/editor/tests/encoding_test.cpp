@@ -2,6 +2,7 @@
 // the move list and the comment box show, what an edit writes back and what the file keeps.
 #include "programs/editor/tests/editor_fixture.h"
 
+#include "chess/cgame.h"
 #include "controls/common/testing/hostactions.h"
 #include "grid/flexgrid.h"
 #include "kernel/textcode.h"
@@ -62,8 +63,10 @@ protected:
     // Opens the file's first game from the game list and selects its first move.
     void OpenFirstGame(const std::string& path) {
         LoadThroughMenu(path);
-        ClickCell(list(), 1, 1);
-        ui::test::Click(main->kLoadButton[3]);
+        if (main->Get_WindowMode() == wmDatabase) {
+            ClickCell(list(), 1, 1);
+            ui::test::Click(main->kLoadButton[3]);
+        }
         controls::testing::ClickCell(main->kPgn.kMoveGrid, 1, 1);
         ui::DoEvents();
     }
@@ -116,40 +119,51 @@ TEST_F(Study, EveryWindowShowsTheTextAsWrittenAndAnEditKeepsTheFilesEncoding) {
 }
 
 TEST_F(Study, ACharacterWindows1252LacksIsRefusedWithAMessageAndNeverWritten) {
+    const std::string ascii = study("Caf\xE9 Open", "R\xE9ti", "Smith", "plain");
     struct Case {
         const char* what;
-        std::string text;
-        bool refusedAsTyped; // else the save refuses and the file stays as it was
+        std::string file, text;
+        bool typed;         // typed into the comment box, else set as a tag
+        std::string stored; // what reaches the file; empty: the save refuses
     } cases[] = {
-        // The box holds the document's Windows-1252 text: the key is refused as typed.
-        {"comment in Windows-1252", kDocuments[2].text, true},
-        // Nothing in the box tells its encoding: the save refuses.
-        {"ASCII comment", study("Caf\xE9 Open", "R\xE9ti", "Smith", "plain"), false},
+        // The comment box knows its document: the key is refused as it is typed.
+        {"comment in Windows-1252", "study.pgn", kDocuments[2].text, true, "\xB1 Ljubojevi}"},
+        {"ASCII comment of a Windows-1252 database", "study.pgn", ascii, true, "plain Ljubojevi}"},
+        {"one-game Windows-1252 file", "one.pgn", ascii.substr(0, ascii.find("\r\n\r\n[") + 4),
+         true, "plain Ljubojevi}"},
+        // A tag value the tags window took: the save refuses and the edit stays to be mended.
+        {"tag", "study.pgn", ascii, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string path = File("study.pgn", c.text);
+        std::string path = File(c.file, c.text);
         Start();
         main->Move(0, 0, 14400, 9000);
         OpenFirstGame(path);
-        TypeComment(" Ljubojevi\xC4\x87");
+        if (c.typed) {
+            TypeComment(" Ljubojevi\xC4\x87");
+        } else {
+            game().Let_TagValue("Annotator", "Ljubojevi\xC4\x87");
+            main->Let_Changed(true);
+        }
         ui::test::Click(main->kSaveButton[2]);
         std::vector<std::string> m = TakeMessages();
-        ASSERT_FALSE(m.empty());
+        ASSERT_EQ(m.size(), 1u);
         EXPECT_NE(m[0].find("\"\xC4\x87\""), std::string::npos) << m[0];
         EXPECT_NE(m[0].find("Windows-1252"), std::string::npos) << m[0];
         std::string written = Read(path);
         EXPECT_EQ(written.find('?'), std::string::npos);
         EXPECT_EQ(kernel::EncodingOf(written), kernel::Encoding::Ansi);
-        if (c.refusedAsTyped) {
+        if (c.stored.empty()) {
+            EXPECT_EQ(written, c.text);
+            EXPECT_TRUE(main->Get_Changed()) << "the edit is still there to mend";
+        } else {
             library::cgamefile back, before;
             back.LoadFromBuffer(written);
             before.LoadFromBuffer(c.text);
-            EXPECT_NE(back.Get_GameBuffer(1).find("\xB1 Ljubojevi}"), std::string::npos);
-            EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
-        } else {
-            EXPECT_EQ(written, c.text);
-            EXPECT_TRUE(main->Get_Changed()) << "the edit is still there to mend";
+            EXPECT_NE(back.Get_GameBuffer(1).find(c.stored), std::string::npos)
+                << back.Get_GameBuffer(1);
+            if (before.Get_Games() > 1) EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
         }
         main.reset();
     }

@@ -5,12 +5,14 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/many_tags.h"
 #include "controls/table/cmovelist.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
+#include <chrono>
 #include <filesystem>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -75,6 +77,22 @@ TEST_F(EditorWindow, FileLoadOpensAOneGameFileInTheGameFrame) {
     EXPECT_TRUE(main->mnuMF[1].Visible());
     EXPECT_EQ(main->mnuMF[1].Caption(), path);
     EXPECT_EQ(Setting("Paths", "PGNLoad"), dir.string() + "/");
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A game with 50,000 tag pairs opens in the game frame in about a second, tags and all.
+TEST_F(EditorWindow, AGameOfFiftyThousandTagPairsOpensAtOnce) {
+    std::string path = File("tags.pgn", testtext::ManyTagPairs(50000));
+    Start();
+    auto start = std::chrono::steady_clock::now();
+    LoadThroughMenu(path);
+    ui::DoEvents();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - start)
+                  .count();
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("Tag49999"), "v49999");
+    EXPECT_LT(ms, 2 * testtext::kManyTagsMilliseconds);
     EXPECT_TRUE(TakeMessages().empty());
 }
 

@@ -13,7 +13,7 @@ namespace {
 // A listed game goes to the control as the real frames send it: as text, in Game mode.
 void load_listed_game(fMain& m, const std::string& text, int32_t source) {
     m.Let_WindowMode(wmGame);
-    m.Get_WfGame().LoadFromBuffer(text);
+    m.Get_WfGame().LoadFromBuffer(text, kernel::EncodingOf(text));
     m.Let_GameSource(source);
 }
 
