@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace common {
@@ -147,6 +148,10 @@ public:
     // Whether the game is dropping every line at once (a clear), which takes the lines
     // deleted meanwhile with it.
     bool DroppingLines() const { return dropping_lines_; }
+    // Get_Progress without a trace of the call.
+    iprogress* Progress() const { return progress_.get(); }
+    // A line of the game was given another key.
+    void LineKeyChanged() { key_index_.clear(); }
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
     // Whether MoveSelectChange reaches a handler of the control's.
     bool Get_MoveSelectedHeard();
@@ -218,6 +223,9 @@ private:
 
     // Registry: slot 0 never holds a line.
     std::vector<std::shared_ptr<cgameline>> lines_{nullptr};
+    // Each key's first line in the registry, made on demand; empty once the registry or a
+    // key changes.
+    std::unordered_map<std::string, int32_t> key_index_;
     std::shared_ptr<cgameline> current_game_line_;
     std::string current_key_;
     int32_t key_counter_ = 0;

@@ -71,9 +71,11 @@ int32_t CGame::find_line(const std::string& key) {
             if (lines_[i]->Get_GamelineKey() == key) return i;
         return 0;
     }
-    for (size_t i = 1; i < lines_.size(); ++i)
-        if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
-    return 0;
+    if (key_index_.empty())
+        for (size_t i = lines_.size() - 1; i >= 1; --i)
+            key_index_[lines_[i]->GamelineKey()] = static_cast<int32_t>(i);
+    auto at = key_index_.find(key);
+    return at == key_index_.end() ? 0 : at->second;
 }
 
 std::shared_ptr<cgameline> CGame::GamelineKeyToLine(const std::string& key) {
@@ -169,6 +171,12 @@ void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool 
     common::Guarded(
         Tracer(), kModule, "SelectGameLineByObject",
         [&] {
+            // A line's own index is where it stands unless lines before it went since.
+            const int32_t at = line ? line->Get_Index() : 0;
+            if (at >= 1 && at <= Get_GameLines() && lines_[size_t(at)] == line) {
+                SelectGameLineByIndex(at, keepCell);
+                return;
+            }
             for (int32_t i = 1; i <= Get_GameLines(); ++i)
                 if (lines_[i] == line) {
                     SelectGameLineByIndex(i, keepCell);
@@ -204,6 +212,8 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
                 current_key_ = key;
             }
             line->Let_GamelineKey(key);
+            // The last line: an index made already keeps a key's first line.
+            if (!key_index_.empty()) key_index_.emplace(line->GamelineKey(), Get_GameLines());
             line->Initialize(shared_from_this());
             if (viewer_) renumber();
             return line;
@@ -265,7 +275,10 @@ void CGame::delete_line(const std::shared_ptr<cgameline>& line, bool cleared) {
         const std::shared_ptr<cgameline> current = current_game_line_;
         const std::string currentKey = current ? current->Get_GamelineKey() : std::string();
         keep->FreeObjects();
-        if (at) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+        if (at) {
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+            key_index_.clear();
+        }
         if (viewer_) {
             current_game_line_.reset();
             current_key_.clear();
@@ -334,6 +347,7 @@ void CGame::ClearGame() {
         for (size_t p = 1; p < lines_.size(); ++p)
             lines_[p]->FreeObjects();
         lines_.assign(1, nullptr);
+        key_index_.clear();
         current_game_line_.reset();
         hide_grid();
         if (tbl_) {

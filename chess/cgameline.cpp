@@ -60,6 +60,7 @@ void cgameline::Let_GamelineKey(const std::string& key) {
             gameline_key_ = movetext::Trim(key);
             upper_in_place(gameline_key_);
             is_main_ = gameline_key_ == "MAIN";
+            if (!game_.expired()) game_ptr_->LineKeyChanged();
         },
         key);
 }

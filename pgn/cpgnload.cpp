@@ -11,6 +11,7 @@
 #include "pgn/cpgnline.h"
 #include "pgn/cpgntags.h"
 #include "pgn/pgnevents.h"
+#include "pgn/pgnhooks.h"
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 #include "pgn/pgntrace.h"
@@ -150,7 +151,9 @@ int32_t cpgnload::load_from_buffer(std::string_view text) {
 // The load's loading state ends with it, unless the game that handed the load on ends it
 // once it has shown what was read.
 void cpgnload::end_loading() {
-    if (game_ && !game_shows_) game_->Let_PGNLoading(false);
+    if (!game_) return;
+    hooks::ProgressLoadEnded(game_->Progress());
+    if (!game_shows_) game_->Let_PGNLoading(false);
 }
 
 int32_t cpgnload::complete_the_load(std::string text) {

@@ -43,4 +43,8 @@ void HideProgress(chess::iprogress* progress) {
     if (auto* p = dynamic_cast<ipgnprogress*>(progress)) p->Hide();
 }
 
+void ProgressLoadEnded(chess::iprogress* progress) {
+    if (auto* p = dynamic_cast<ipgnprogress*>(progress)) p->LoadEnded();
+}
+
 } // namespace pgn::hooks

@@ -52,6 +52,8 @@ public:
     // Step i of n.
     virtual void ShowProgress(int32_t i, int32_t n) = 0;
     virtual void Hide() = 0;
+    // The load that showed progress has ended.
+    virtual void LoadEnded() {}
 };
 
 namespace hooks {
@@ -67,6 +69,7 @@ void SetCellType(chess::imovecell* cell, int32_t type);
 // Bold in dark red (emphasised) or plain black.
 void EmphasiseCell(chess::imovecell* cell, bool emphasised);
 void HideProgress(chess::iprogress* progress);
+void ProgressLoadEnded(chess::iprogress* progress);
 } // namespace hooks
 
 } // namespace pgn

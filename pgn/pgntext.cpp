@@ -437,6 +437,8 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
             rest = after;
         }
         out += source.substr(rest, end - rest);
+        // Room kept for the variations cut out would add up over deep nesting.
+        if (out.capacity() > 2 * out.size() + 64) out.shrink_to_fit();
         buffers[current] = std::move(out);
     }
     return true;

@@ -3,6 +3,9 @@
 #include "game_fixture.h"
 #include "pgn_standin.h"
 
+#include <functional>
+#include <vector>
+
 namespace chess::gametest {
 namespace {
 
@@ -57,6 +60,38 @@ TEST_F(LinesTest, KeysCountOnFromTheLinesInUseAndStopAfter9999) {
     EXPECT_EQ(game->CreateGameLine(LineKey(10000)), nullptr);
     EXPECT_EQ(game->CreateGameLine("10000"), nullptr);
     EXPECT_EQ(game->Get_GameLines(), 2);
+}
+
+TEST_F(LinesTest, KeysFindTheirFirstLineAfterEveryChangeOfTheLines) {
+    for (const char* key : {"MAIN", "0002", "0003"})
+        game->CreateGameLine(key);
+    // Each step, then the index each key finds ("" the MAIN, 0002, 0003, 0004 indexes).
+    struct Step {
+        std::function<void()> change;
+        std::vector<int32_t> found;
+    };
+    const std::vector<Step> steps = {
+        {[] {}, {1, 2, 3, 0}},
+        {[&] { game->CreateGameLine("0004"); }, {1, 2, 3, 4}},
+        // A key given twice finds the first line that has it.
+        {[&] { game->CreateGameLine("0003"); }, {1, 2, 3, 4}},
+        {[&] { game->Get_GameLine(3)->Let_GamelineKey("0009"); }, {1, 2, 5, 4}},
+        {[&] { game->DeleteGameLine(game->Get_GameLine(2)); }, {1, 0, 4, 3}},
+        {[&] { game->Get_GameLine(4)->Let_GamelineKey("0002"); }, {1, 4, 0, 3}},
+        {[&] { game->ClearGame(); }, {0, 0, 0, 0}},
+        {[&] { game->CreateGameLine("0003"); }, {0, 0, 1, 0}},
+    };
+    for (size_t n = 0; n < steps.size(); ++n) {
+        steps[n].change();
+        std::vector<int32_t> found;
+        for (const char* key : {"MAIN", "0002", "0003", "0004"}) {
+            found.push_back(game->GamelineKeyToIndex(key));
+            cgameline* line = game->LineOfKey(key);
+            EXPECT_EQ(line, found.back() ? game->Get_GameLine(found.back()).get() : nullptr)
+                << "step " << n << " " << key;
+        }
+        EXPECT_EQ(found, steps[n].found) << "step " << n;
+    }
 }
 
 TEST_F(LinesTest, DeletingALineKeepsTheCurrentOneByKey) {

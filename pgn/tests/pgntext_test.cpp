@@ -249,4 +249,20 @@ TEST(FlattenDepth, DeepNestingNamesEachParent) {
                            "$[pgnline:0002]$ c $[pgnline:0004]$ ", "$[pgnline:0003]$ d"}));
 }
 
+TEST(FlattenDepth, DeepNestingKeepsMemoryInLineWithTheText) {
+    std::string text = "1. e4";
+    for (int i = 0; i < 9998; ++i)
+        text += " (1. d4";
+    std::vector<std::string> buffers{text + std::string(9998, ')')};
+    ASSERT_TRUE(FlattenVariations(buffers));
+    ASSERT_EQ(buffers.size(), 9999u);
+    size_t held = 0, used = 0;
+    for (const std::string& b : buffers) {
+        held += b.capacity();
+        used += b.size();
+    }
+    // Each buffer holds about its own text, not the text of the variations inside it.
+    EXPECT_LT(held, 3 * used + 64 * buffers.size()) << used;
+}
+
 } // namespace

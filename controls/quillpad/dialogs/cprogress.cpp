@@ -78,10 +78,11 @@ void cprogress::show_progress_ocx(int32_t i, int32_t n) {
     common::Guarded(tracer_, kObject, "show_progress_ocx", [&] {
         if (!ocx_) kernel::Raise(91, kObject, "Object variable not set");
         // A hidden strip has kept no picture: it shows again from its plain background.
-        const bool hidden = !ocx_->Visible();
+        const bool hidden = !ocx_->Visible() || hide_owed_;
         if (hidden && n != 0) ocx_->Cls();
         draw_bar(*ocx_, strip_width_, strip_height_, i, n);
-        if (hidden) ocx_->SetVisible(true);
+        hide_owed_ = false;
+        if (!ocx_->Visible()) ocx_->SetVisible(true);
     });
 }
 
@@ -95,6 +96,16 @@ void cprogress::show_progress_usr(int32_t i, int32_t n) {
 
 void cprogress::Hide() {
     common::Guarded(tracer_, kObject, "Hide", [&] {
+        // Each hide and show of a widget under the pointer asks the display where it is.
+        hide_owed_ = ocx_ && ocx_->Visible() && game_ && game_->PGNLoading();
+        if (ocx_ && !hide_owed_) ocx_->SetVisible(false);
+    });
+}
+
+void cprogress::LoadEnded() {
+    if (!hide_owed_) return;
+    common::Guarded(tracer_, kObject, "Hide", [&] {
+        hide_owed_ = false;
         if (ocx_) ocx_->SetVisible(false);
     });
 }

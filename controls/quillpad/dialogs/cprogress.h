@@ -35,8 +35,10 @@ public:
     void SetPosition();
     // Step i of n: the bar on the strip (then shown) and on the host's box.
     void ShowProgress(int32_t i, int32_t n) override;
-    // Hides the strip; the host's box keeps its bar.
+    // Hides the strip; the host's box keeps its bar. While a load runs the strip stays up
+    // until the load ends or the next line shows it again from its plain background.
     void Hide() override;
+    void LoadEnded() override;
     // Quiet, no bar is drawn (the control's display updates are off).
     bool Get_Quiet() const { return quiet_; }
     void Let_Quiet(bool quiet) { quiet_ = quiet; }
@@ -58,6 +60,7 @@ private:
     common::cdebug* tracer_;
     chess::CGame* game_ = nullptr;
     ui::PictureBox* ocx_ = nullptr;
+    bool hide_owed_ = false; // a Hide put off until the load ends
     float strip_width_ = 0, strip_height_ = 0;
     ui::PictureBox* usr_ = nullptr;
     float host_width_ = 0, host_height_ = 0;

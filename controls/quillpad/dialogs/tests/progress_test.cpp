@@ -114,6 +114,36 @@ TEST_F(Progress, ACountOfNoStepsIsReportedAndTheHostStillAsked) {
     EXPECT_EQ(abends.Calls.size(), 2u);
 }
 
+TEST_F(Progress, DuringALoadTheStripStaysUpBetweenLinesAndGoesWithTheLoad) {
+    chess::gametest::Control control;
+    control.Tracer = &tracer;
+    std::shared_ptr<chess::CGame> game =
+        chess::CGame::Create(&tracer, std::make_unique<table::ctbl>(&tracer));
+    game->Initialize(&control);
+    progress.Let_Game(game.get());
+    // Outside a load the strip goes at once.
+    progress.ShowProgress(1, 2);
+    progress.Hide();
+    EXPECT_FALSE(strip.Visible());
+    game->Let_PGNLoading(true);
+    progress.ShowProgress(3, 4);
+    progress.Hide(); // a line's end
+    EXPECT_TRUE(strip.Visible());
+    // The next line's bar starts from the plain background.
+    progress.ShowProgress(1, 10);
+    EXPECT_TRUE(Barred(strip, 150));
+    EXPECT_FALSE(Barred(strip, 1420));
+    progress.Hide();
+    progress.LoadEnded();
+    EXPECT_FALSE(strip.Visible());
+    progress.LoadEnded();
+    EXPECT_FALSE(strip.Visible());
+    // (The game without a grid reports the loading state's redraw.)
+    for (const std::string& call : abends.Calls)
+        EXPECT_NE(call.rfind("cprogress", 0), 0u) << call;
+    game->ClearGame();
+}
+
 TEST_F(Progress, TheStripStandsOverTheBoard) {
     chess::gametest::Control control;
     control.Tracer = &tracer;
