@@ -13,6 +13,7 @@
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/frames/iwframe.h"
 #include "programs/editor/mainlayout.h"
+#include "programs/editor/recentmenu.h"
 #include "tree/treeview.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -111,9 +112,10 @@ public:
     table::CTblBox* OptionsChessbox() override { return kPgn.Get_Chessbox(); }
 
     // Recent files.
-    void AddFileToMenu(const std::string& path);
-    void RefreshMenuFiles();
-    const crecentfiles& RecentFiles() const { return recent_; }
+    void AddFileToMenu(const std::string& path) { recent_.Add(path); }
+    void RefreshMenuFiles() { recent_.Show(); }
+    void DeleteFileFromMenu(const std::string& path) { recent_.Remove(path); }
+    const crecentfiles& RecentFiles() const { return recent_.List(); }
 
     // Button handlers (index = the window mode of the button's frame).
     void kLoadButton_Click(int16_t index);
@@ -197,9 +199,7 @@ private:
     void wire_menus();
 
     // State and layout (fmain_state.cpp).
-    void divider_move();
     void set_menu_enables();
-    void Form_Resize();
 
     // Start-up (fmain_load.cpp).
     void Form_Load();
@@ -212,8 +212,6 @@ private:
     bool is_cgl_file(const std::string& file);
     void mnuFL_Click();
     void mnuMF_Click(int16_t index);
-    void kFileList_Click();
-    void kPattern_Click();
     void close_game();
     void set_load_folder(const std::string& folder);
 
@@ -229,9 +227,6 @@ private:
     template <class F> void in_list_modes(F command) {
         if (iwfgamelist* list = list_frame()) command(*list);
     }
-
-    // Recent files (fmain_recent.cpp).
-    void delete_file_from_menu(const std::string& path);
 
     // Edit menu (fmain_edit.cpp).
     void mnuE_Click();
@@ -278,7 +273,7 @@ private:
                            if (iwframe* f = frame_of(window_mode_)) f->DividerMove();
                        }};
     std::string load_folder_;
-    crecentfiles recent_;
+    RecentMenu recent_{mnuMF, mnuMFL};
     bool abended_ = false;
     std::unique_ptr<fOptions> options_;
 };
