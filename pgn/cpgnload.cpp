@@ -174,7 +174,7 @@ int32_t cpgnload::complete_the_load(std::string text) {
 
 int32_t cpgnload::create_pgnlines(std::string text) {
     int32_t fileType = pgn_file_ ? pgn_file_->Get_FileType() : 0;
-    open_tag_value_ = pgntext::close_open_tag_values(text);
+    damaged_tags_ = pgntext::mend_damaged_tag_pairs(text);
     int32_t result = pgntext::prepare_pgn_buffer(text, fileType, viewer_);
     if (pgn_file_) pgn_file_->Let_FileType(fileType);
     if (result != chess::lrSuccess && error_) error_->Let_ErrorText(kNoGame);
@@ -217,8 +217,8 @@ int32_t cpgnload::do_pass(int32_t pass) {
         cpgnline* line = pgn_lines_[n].get();
         active_line_ = line;
         answer = pass == 1 ? line->DoPass1() : pass == 2 ? line->DoPass2() : line->DoPass3();
-        // A tag value left open at its line end fails the load once the tags are cut.
-        if (pass == 1 && n == 1 && open_tag_value_ && error_ && !error_->Get_Error()) {
+        // A damaged tag pair fails the load once the tags are cut.
+        if (pass == 1 && n == 1 && damaged_tags_ && error_ && !error_->Get_Error()) {
             error_->Let_ErrorText(kOpenTag);
             error_->Let_Error(true);
         }

@@ -81,7 +81,7 @@ private:
     CPGNError* error_ = nullptr;
     bool allow_retry_ = false;
     bool viewer_ = false;
-    bool open_tag_value_ = false; // the text held a tag value still open at its line end
+    bool damaged_tags_ = false; // the tag section held a damaged pair
     cpgntags* tags_ = nullptr;
     cpgnfile* pgn_file_ = nullptr;
     std::string file_name_;

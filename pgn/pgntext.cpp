@@ -163,52 +163,88 @@ void tabs_to_blanks(std::string& text) {
 
 namespace {
 
-// Where the value of the tag pair that begins its line's part [b, e) is still open at e:
-// 0 when it is closed, 1 when it is open, 2 when it is open after a lone backslash.
-int open_value_at_line_end(std::string_view text, size_t b, size_t e) {
-    bool quoted = false;
-    for (size_t k = b; k < e; ++k) {
-        const char c = text[k];
-        if (quoted && c == '\\') {
-            if (k + 1 == e) return 2;
-            ++k;
-        } else if (c == '"') {
-            quoted = !quoted;
-        }
-    }
-    return quoted ? 1 : 0;
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The first character from i on that is no blank (line ends are passed only when
+// over_lines), or the end of the text.
+size_t skip_blanks(std::string_view text, size_t i, bool over_lines) {
+    while (i < text.size() && (is_blank(text[i]) || (over_lines && is_line_end(text[i]))))
+        ++i;
+    return i;
+}
+
+size_t line_end_from(std::string_view text, size_t i) {
+    const size_t e = text.find_first_of("\r\n", i);
+    return e == std::string_view::npos ? text.size() : e;
+}
+
+// The character from i on that the blanks lead to: on this line, or on a later one when
+// only blanks and line ends stand between and it is want. npos when there is none.
+size_t next_on_or_after_line(std::string_view text, size_t i, char want) {
+    const size_t k = skip_blanks(text, i, false);
+    if (k < text.size() && !is_line_end(text[k])) return k;
+    const size_t m = skip_blanks(text, k, true);
+    return m < text.size() && text[m] == want ? m : std::string_view::npos;
 }
 
 } // namespace
 
-bool close_open_tag_values(std::string& text) {
-    bool closed = false;
+bool mend_damaged_tag_pairs(std::string& text) {
+    bool damaged = false;
     size_t i = 0;
     while (true) {
-        while (i < text.size() && (is_edge(text[i]) || text[i] == '\t'))
-            ++i;
+        i = skip_blanks(text, i, true);
         if (i >= text.size() || text[i] != '[') break;
         const std::string_view s(text);
-        size_t line_end = text.find_first_of("\r\n", i);
-        if (line_end == std::string::npos) line_end = text.size();
-        if (const size_t end = pass1::matching_tag_bracket(s.substr(i, line_end - i))) {
-            i += end;
+        // The name: up to a blank, a quote or a bracket.
+        size_t k = skip_blanks(s, i + 1, false);
+        while (k < s.size() && !is_edge(s[k]) && s[k] != '\t' && s[k] != '"' && s[k] != '[' &&
+               s[k] != ']')
+            ++k;
+        const size_t quote = next_on_or_after_line(s, k, '"');
+        if (quote == std::string_view::npos || s[quote] != '"') {
+            // No value: the pair is dropped up to the next "[" on its line or the line end.
+            const size_t line_end = line_end_from(s, i);
+            const size_t next = s.find('[', i + 1);
+            text.erase(i, std::min(next, line_end) - i);
+            damaged = true;
             continue;
         }
-        if (const int open = open_value_at_line_end(s, i, line_end)) {
+        // The value: up to its closing quote, or its line end.
+        const size_t line_end = line_end_from(s, quote);
+        size_t close = quote + 1;
+        bool lone_backslash = false;
+        while (close < line_end && s[close] != '"') {
+            if (s[close] == '\\') {
+                if (close + 1 == line_end) lone_backslash = true;
+                ++close;
+            }
+            ++close;
+        }
+        if (close >= line_end) {
             // A lone backslash would escape the closing quote: it is doubled.
-            const char* close = open == 2 ? "\\\"]" : "\"]";
-            text.insert(line_end, close);
-            i = line_end + std::char_traits<char>::length(close);
-            closed = true;
+            const char* mend = lone_backslash ? "\\\"]" : "\"]";
+            text.insert(line_end, mend);
+            i = line_end + std::char_traits<char>::length(mend);
+            damaged = true;
             continue;
         }
-        // A pair that is not closed on its line runs on to the next quote-bracket pair.
-        const size_t end = pass1::matching_tag_bracket(s.substr(i));
-        if (end == 0) break;
-        i += end;
+        const size_t bracket = next_on_or_after_line(s, close + 1, ']');
+        if (bracket != std::string_view::npos && s[bracket] == ']') {
+            // Blanks before the bracket are dropped, so the pair reads as one piece.
+            text.erase(close + 1, bracket - close - 1);
+        } else {
+            // The pair is closed after its value; what follows, up to the next "[" on its
+            // line or the line end, is dropped.
+            const size_t next = s.find('[', close + 1);
+            text.replace(close + 1, std::min(next, line_end) - close - 1, "]");
+            damaged = true;
+        }
+        i = close + 2;
     }
-    return closed;
+    return damaged;
 }
 
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {

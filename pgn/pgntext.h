@@ -27,11 +27,14 @@ void comments_semicolon(std::string& text);
 // then blanks are trimmed.
 void blank_newlines(std::string& text);
 void tabs_to_blanks(std::string& text);
-// A tag value ends at the end of its line: a tag pair of the tag section (the tag pairs the
-// text begins with) whose quoted value is still open at its line end is closed there, so
-// that the pairs after it are read as pairs. True when one was closed (the text is
-// damaged); the line ends still stand.
-bool close_open_tag_values(std::string& text);
+// Mends the tag section (the tag pairs the text begins with) so that every pair reads as
+// one piece and the pairs after a damaged one are read as pairs. A pair is "[", its name,
+// blanks, its quoted value, blanks and "]"; line ends may stand where the blanks do when the
+// quote or the bracket comes next. A value still open at its line end is closed there; a
+// pair whose value is not followed by "]" is closed after it, what follows up to the next
+// "[" or the line end dropped; a pair without a value is dropped up to there. True when a
+// pair was damaged; the line ends still stand.
+bool mend_damaged_tag_pairs(std::string& text);
 // The whole preparation: 2 (not PGN) for an empty text or one that is empty once cleaned,
 // else 0. fileType is set to the form of the text unless the text is empty.
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = false);

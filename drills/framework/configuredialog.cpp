@@ -1,8 +1,13 @@
 #include "drills/framework/configuredialog.h"
 
+#include "common/bgenutil.h"
 #include "common/window/bgenutil_window.h"
+#include "drills/framework/drilldescriptor.h"
 #include "drills/framework/drillprogram.h"
+#include "drills/framework/drillsettings.h"
 #include "drills/framework/fmdi.h"
+#include "frame/cwinhelp.h"
+#include "frame/program.h"
 
 #include <string>
 
@@ -88,6 +93,92 @@ void ConfigureDialog::take_place() {
     if (MainFrame()) SetIcon(MainFrame()->Icon());
     SetDesignSize(kInnerWidth, kInnerHeight);
     BGenUtil::CenterForm(*this);
+}
+
+void ConfigureDialog::bind_shared(const SharedSettings& shared, const char* object,
+                                  std::function<void()> reviewed, std::function<void()> save,
+                                  std::function<void()> restore) {
+    kDrillCaption.OnChange = [this, shared, object] {
+        frame::Traced(object, "kDrillCaption_Change",
+                      [&] { shared.DrillCaption = kDrillCaption.Text(); });
+    };
+    kInstantReview.ForEach([this, shared, object, reviewed](ui::OptionButton& o) {
+        o.OnClick = [this, shared, object, reviewed](int16_t i) {
+            frame::Traced(object, "kInstantReview_Click", [&] {
+                shared.InstantReview = i;
+                kRecordScore.SetEnabled(i == 0);
+                if (reviewed) reviewed();
+            });
+        };
+    });
+    kRecordScore.OnClick = [this, shared, object] {
+        frame::Traced(object, "kRecordScore_Click",
+                      [&] { shared.RecordScore = kRecordScore.Value() != ui::vbUnchecked; });
+    };
+    kShowAtStart.OnClick = [this, shared, object] {
+        frame::Traced(object, "kShowAtStart_Click",
+                      [&] { shared.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; });
+    };
+    kApplyButton.OnClick = [this, object, save] {
+        frame::Traced(object, "kApplyButton_Click", [&] {
+            save();
+            cancelled_ = false;
+            Hide();
+            Unload();
+        });
+    };
+    kCancelButton.OnClick = [this, object, restore] {
+        frame::Traced(object, "kCancelButton_Click", [&] {
+            restore();
+            cancelled_ = true;
+            Hide();
+            Unload();
+        });
+    };
+    kHelpButton.OnClick = [object] {
+        frame::Traced(object, "kHelpButton_Click",
+                      [] { frame::HelpObject().ShowAppContext(23000); });
+    };
+}
+
+void ConfigureDialog::read_shared(const SharedSettings& shared, const std::string& section,
+                                  DrillDescriptor* drill) {
+    shared.DrillCaption = BGenUtil::IniRead(section, "DrillCaption", shared.DrillCaption);
+    if (shared.DrillCaption.empty() && drill) shared.DrillCaption = drill->MenuCaption();
+    shared.InstantReview = ReadLong(section, "InstantReview", 0);
+    shared.RecordScore = ReadBool(section, "RecordScore", false);
+    shared.ShowAtStart = ReadBool(section, "ShowAtStart", true);
+}
+
+void ConfigureDialog::design_orientation(ui::Label& label,
+                                         ui::ControlArray<ui::OptionButton>& options) {
+    place(label, 240, 240, 1575, 255, "Color on bottom");
+    place(options[1], 240, 480, 1575, 255, "White");
+    place(options[2], 240, 720, 1575, 255, "Black");
+}
+
+void ConfigureDialog::bind_orientation(ui::ControlArray<ui::OptionButton>& options,
+                                       int32_t& orientation, const char* object,
+                                       std::function<void()> changed) {
+    options.ForEach([&options, &orientation, object, changed](ui::OptionButton& o) {
+        o.OnClick = [&options, &orientation, object, changed](int16_t) {
+            frame::Traced(object, "kOrientation_Click", [&] {
+                orientation = options[1].Value() ? 1 : 2;
+                changed();
+            });
+        };
+    });
+}
+
+void ConfigureDialog::bind_show_labels(ui::CheckBox& box, bool& show, const bool& loading,
+                                       const char* object, std::function<void()> changed) {
+    box.OnClick = [&box, &show, &loading, object, changed] {
+        frame::Traced(object, "kShowLabels_Click", [&] {
+            if (loading) return;
+            show = box.Value() != ui::vbUnchecked;
+            changed();
+        });
+    };
 }
 
 } // namespace drills

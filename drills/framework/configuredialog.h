@@ -13,8 +13,12 @@
 #include "ui/textbox.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace drills {
+
+class DrillDescriptor;
 
 class ConfigureDialog : public ui::Form {
 public:
@@ -43,6 +47,33 @@ public:
     ui::CheckBox kShowAtStart{*this, "kShowAtStart"};
 
 protected:
+    // Where a dialog keeps the settings the controls above show.
+    struct SharedSettings {
+        std::string& DrillCaption;
+        int32_t& InstantReview;
+        bool& RecordScore;
+        bool& ShowAtStart;
+    };
+    // The handlers of the controls above: the settings kept in shared (reviewed runs after
+    // instant review changed, when given); Apply runs save and closes, Cancel runs restore
+    // and closes; Help opens the drills' help. object names the dialog in the trace.
+    void bind_shared(const SharedSettings& shared, const char* object,
+                     std::function<void()> reviewed, std::function<void()> save,
+                     std::function<void()> restore);
+    // The four from the drill's section; a drill titled nowhere takes its menu caption.
+    static void read_shared(const SharedSettings& shared, const std::string& section,
+                            DrillDescriptor* drill);
+    // The board drills' "Color on bottom" options: 1 White, 2 Black.
+    static void design_orientation(ui::Label& label, ui::ControlArray<ui::OptionButton>& options);
+    // A click on either option keeps its colour in orientation, then runs changed.
+    static void bind_orientation(ui::ControlArray<ui::OptionButton>& options, int32_t& orientation,
+                                 const char* object, std::function<void()> changed);
+    // A click on "Show AN Labels" keeps it in show (not while loading), then runs changed.
+    static void bind_show_labels(ui::CheckBox& box, bool& show, const bool& loading,
+                                 const char* object, std::function<void()> changed);
+
+    bool cancelled_ = false;
+
     static constexpr float kInnerWidth = 6345, kInnerHeight = 3870;
     // Moves a control and gives it its caption.
     static void place(ui::Control& c, float left, float top, float width, float height,

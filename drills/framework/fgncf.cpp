@@ -19,36 +19,18 @@ constexpr const char* kObject = "fgncf";
 fgncf::fgncf() : ConfigureDialog("fgncf", "Max Right points:") {
     design_settings();
     OnLoad = [this] { Form_Load(); };
-    kDrillCaption.OnChange = [this] {
-        frame::Traced(kObject, "kDrillCaption_Change",
-                      [&] { s_.DrillCaption = kDrillCaption.Text(); });
-    };
-    kOrientation.ForEach([this](ui::OptionButton& o) {
-        o.OnClick = [this](int16_t) {
-            frame::Traced(kObject, "kOrientation_Click", [&] {
-                s_.Orientation = kOrientation[1].Value() ? 1 : 2;
-                update_points();
-            });
-        };
-    });
-    kShowLabels.OnClick = [this] {
-        frame::Traced(kObject, "kShowLabels_Click", [&] {
-            if (loading_) return;
-            s_.ShowLabels = kShowLabels.Value() != ui::vbUnchecked;
+    bind_shared(
+        {s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, kObject, {},
+        [this] { mvars_to_ini(); },
+        [this] {
+            s_ = opened_; // the settings as read when the window opened
             update_points();
         });
-    };
+    bind_orientation(kOrientation, s_.Orientation, kObject, [this] { update_points(); });
+    bind_show_labels(kShowLabels, s_.ShowLabels, loading_, kObject, [this] { update_points(); });
     kItemOrder.ForEach([this](ui::OptionButton& o) {
         o.OnClick = [this](int16_t i) {
             frame::Traced(kObject, "kItemOrder_Click", [&] { s_.ItemOrder = i; });
-        };
-    });
-    kInstantReview.ForEach([this](ui::OptionButton& o) {
-        o.OnClick = [this](int16_t i) {
-            frame::Traced(kObject, "kInstantReview_Click", [&] {
-                s_.InstantReview = i;
-                kRecordScore.SetEnabled(i == 0);
-            });
         };
     });
     kNotation.ForEach([this](ui::OptionButton& o) {
@@ -59,24 +41,11 @@ fgncf::fgncf() : ConfigureDialog("fgncf", "Max Right points:") {
             });
         };
     });
-    kShowAtStart.OnClick = [this] {
-        frame::Traced(kObject, "kShowAtStart_Click",
-                      [&] { s_.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; });
-    };
-    kRecordScore.OnClick = [this] {
-        frame::Traced(kObject, "kRecordScore_Click",
-                      [&] { s_.RecordScore = kRecordScore.Value() != ui::vbUnchecked; });
-    };
-    kApplyButton.OnClick = [this] { kApplyButton_Click(); };
-    kCancelButton.OnClick = [this] { kCancelButton_Click(); };
-    kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(23000); };
 }
 
 void fgncf::design_settings() {
-    place(kOrientationLabel, 240, 240, 1575, 255, "Color on bottom");
+    design_orientation(kOrientationLabel, kOrientation);
     kOrientationLabel.SetAlignment(ui::vbCenter);
-    place(kOrientation[1], 240, 480, 1575, 255, "White");
-    place(kOrientation[2], 240, 720, 1575, 255, "Black");
     place(kOrderFrame, 1800, 120, 1815, 855);
     kOrderFrame.SetBorderStyle(0);
     place(kItemOrderLabel, 120, 120, 1575, 255, "Item Order");
@@ -174,15 +143,13 @@ void fgncf::Configure(DrillDescriptor& drill, bool starting) {
 
 void fgncf::ini_to_mvars() {
     frame::Traced(kObject, "ini_to_mvars", [&] {
-        s_.DrillCaption = BGenUtil::IniRead(drill_id_, "DrillCaption", s_.DrillCaption);
-        if (s_.DrillCaption.empty() && drill_) s_.DrillCaption = drill_->MenuCaption();
         s_.Orientation = ReadLong(drill_id_, "Orientation", 1);
         s_.ShowLabels = ReadBool(drill_id_, "ShowLabels", true);
         s_.ItemOrder = ReadLong(drill_id_, "ItemOrder", 0);
-        s_.InstantReview = ReadLong(drill_id_, "InstantReview", 0);
         s_.MoveNotation = ReadLong(drill_id_, "MoveNotation", 0);
-        s_.RecordScore = ReadBool(drill_id_, "RecordScore", false);
-        s_.ShowAtStart = ReadBool(drill_id_, "ShowAtStart", true);
+        // Last: a setting that is no number stops the reading before ShowAtStart.
+        read_shared({s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, drill_id_,
+                    drill_);
     });
 }
 
@@ -224,25 +191,6 @@ void fgncf::Form_Load() {
         kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
         s_ = s;
         loading_ = false;
-    });
-}
-
-void fgncf::kApplyButton_Click() {
-    frame::Traced(kObject, "kApplyButton_Click", [&] {
-        mvars_to_ini();
-        cancelled_ = false;
-        Hide();
-        Unload();
-    });
-}
-
-void fgncf::kCancelButton_Click() {
-    frame::Traced(kObject, "kCancelButton_Click", [&] {
-        s_ = opened_; // the settings as read when the window opened
-        update_points();
-        cancelled_ = true;
-        Hide();
-        Unload();
     });
 }
 

@@ -57,13 +57,10 @@ private:
     void ini_to_mvars();
     void mvars_to_ini();
     void update_points();
-    void kApplyButton_Click();
-    void kCancelButton_Click();
 
     NotationDrillSettings s_;
     NotationDrillSettings opened_; // as read when the window opened: what Cancel gives back
     int32_t right_ = 0, wrong_ = 0, skipped_ = 0;
-    bool cancelled_ = false;
     DrillDescriptor* drill_ = nullptr;
     std::string drill_id_;
     bool loading_ = false;

@@ -25,7 +25,13 @@ int32_t entry(int32_t value, int32_t first, int32_t last, int32_t fallback) {
 fprcf::fprcf() : ConfigureDialog("fprcf", "Right points:") {
     design_settings();
     OnLoad = [this] { Form_Load(); };
-    kDrillCaption.OnChange = [this] { s_.DrillCaption = kDrillCaption.Text(); };
+    bind_shared(
+        {s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, kObject,
+        [this] { update_points(); }, [this] { mvars_to_ini(); },
+        [this] {
+            s_ = opened_; // nothing the user changed drives the run
+            update_points();
+        });
     kArraySize.OnClick = [this] {
         if (loading_) return;
         s_.ArraySize = kArraySize.ListIndex() + 2;
@@ -46,33 +52,6 @@ fprcf::fprcf() : ConfigureDialog("fprcf", "Right points:") {
         s_.Rotate = kRotate.Value() != ui::vbUnchecked;
         update_points();
     };
-    kInstantReview.ForEach([this](ui::OptionButton& o) {
-        o.OnClick = [this](int16_t i) {
-            s_.InstantReview = i;
-            kRecordScore.SetEnabled(i == 0);
-            update_points();
-        };
-    });
-    kRecordScore.OnClick = [this] { s_.RecordScore = kRecordScore.Value() != ui::vbUnchecked; };
-    kShowAtStart.OnClick = [this] { s_.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; };
-    kApplyButton.OnClick = [this] {
-        frame::Traced(kObject, "kApplyButton_Click", [&] {
-            mvars_to_ini();
-            cancelled_ = false;
-            Hide();
-            Unload();
-        });
-    };
-    kCancelButton.OnClick = [this] {
-        frame::Traced(kObject, "kCancelButton_Click", [&] {
-            s_ = opened_; // nothing the user changed drives the run
-            update_points();
-            cancelled_ = true;
-            Hide();
-            Unload();
-        });
-    };
-    kHelpButton.OnClick = [] { frame::HelpObject().ShowAppContext(23000); };
 }
 
 void fprcf::design_settings() {
@@ -106,15 +85,13 @@ void fprcf::Configure(drills::DrillDescriptor& drill, bool atStart) {
 
 void fprcf::ini_to_mvars() {
     frame::Traced(kObject, "ini_to_mvars", [&] {
-        s_.DrillCaption = BGenUtil::IniRead(drill_id_, "DrillCaption", s_.DrillCaption);
-        if (s_.DrillCaption.empty() && drill_) s_.DrillCaption = drill_->MenuCaption();
         s_.ArraySize = drills::ReadLong(drill_id_, "ArraySize", 3);
         s_.Rotate = drills::ReadBool(drill_id_, "Rotate", true);
         s_.QTime = drills::ReadLong(drill_id_, "QTime", 2);
         s_.ATime = drills::ReadLong(drill_id_, "ATime", 4);
-        s_.InstantReview = drills::ReadLong(drill_id_, "InstantReview", 0);
-        s_.RecordScore = drills::ReadBool(drill_id_, "RecordScore", false);
-        s_.ShowAtStart = drills::ReadBool(drill_id_, "ShowAtStart", true);
+        // Last: a setting that is no number stops the reading before ShowAtStart.
+        read_shared({s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, drill_id_,
+                    drill_);
     });
 }
 

@@ -59,7 +59,7 @@ private:
     PatternDrillSettings s_;
     PatternDrillSettings opened_; // as read when the dialog opened: what Cancel gives back
     int32_t right_ = 0, wrong_ = -100, skipped_ = -50;
-    bool cancelled_ = false, loading_ = false;
+    bool loading_ = false;
     drills::DrillDescriptor* drill_ = nullptr;
     std::string drill_id_;
 };

@@ -53,10 +53,8 @@ TimedWindow::TimedWindow(std::string name) : ShapeWindow(std::move(name)) {
             kPauseButton_Click();
     };
     kPauseButton.OnClick = [this] { kPauseButton_Click(); };
-    kTimerQS.OnTimer = [this] { tick(kTimerQS, 1, true); };
-    kTimerAD.OnTimer = [this] { tick(kTimerAD, 2, true); };
-    kTimerAS.OnTimer = [this] { tick(kTimerAS, 3, true); };
-    kTimerQD.OnTimer = [this] { tick(kTimerQD, 4, false); };
+    timers_.Wire(
+        [this](ui::Timer& t, int32_t phase, bool unanswered) { tick(t, phase, unanswered); });
 }
 
 int32_t TimedWindow::LoadPoints() {
@@ -74,20 +72,15 @@ void TimedWindow::Form_Resize() {
 }
 
 void TimedWindow::start_timer(ui::Timer& timer, int32_t seconds) {
-    // Times below a second (a hand-edited file) still leave the user a moment.
-    timer.SetInterval(std::max(1, seconds) * 1000);
-    timer.SetEnabled(true);
+    drills::PhaseTimers::Start(timer, seconds);
 }
 
 void TimedWindow::stop_timers() {
-    for (ui::Timer* t : {&kTimerQS, &kTimerAD, &kTimerAS, &kTimerQD}) {
-        t->SetInterval(0);
-        t->SetEnabled(false);
-    }
+    timers_.StopAll();
 }
 
 void TimedWindow::tick(ui::Timer& timer, int32_t phase, bool unanswered) {
-    if (!timer.Enabled() || timer.Interval() <= 0 || Get_XTime() != phase) return;
+    if (!drills::PhaseTimers::Due(timer, phase, Get_XTime())) return;
     if (unanswered && answer_square_ >= 0) return;
     timer.SetEnabled(false);
     stop_timers();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drills/framework/fcth.h"
+#include "drills/framework/phasetimers.h"
 #include "drills/patternquiz/drillcounts.h"
 #include "drills/patternquiz/shapewindow.h"
 #include "ui/commandbutton.h"
@@ -41,6 +42,7 @@ public:
     ui::CommandButton kRunQuitButton{kRunFrame, "kRunQuitButton"};
     ui::Timer kTimerQS{*this, "kTimerQS"};
     ui::Timer kTimerQD{*this, "kTimerQD"};
+    drills::PhaseTimers timers_{kTimerQS, kTimerAD, kTimerAS, kTimerQD};
     ui::Timer kTimerAS{*this, "kTimerAS"};
     ui::Timer kTimerAD{*this, "kTimerAD"};
 

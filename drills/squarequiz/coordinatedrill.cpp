@@ -126,10 +126,8 @@ void CoordinateDrill::bind() {
     kScoresButton.OnClick = [this] { kScoresButton_Click(); };
     kRunQuitButton.OnClick = [this] { kRunQuitButton_Click(); };
     kCfgQuitButton.OnClick = [this] { kCfgQuitButton_Click(); };
-    kTimerQS.OnTimer = [this] { tick(kTimerQS, 1, true); };
-    kTimerAD.OnTimer = [this] { tick(kTimerAD, 2, true); };
-    kTimerAS.OnTimer = [this] { tick(kTimerAS, 3, true); };
-    kTimerQD.OnTimer = [this] { tick(kTimerQD, 4, false); };
+    timers_.Wire(
+        [this](ui::Timer& t, int32_t phase, bool unanswered) { tick(t, phase, unanswered); });
 }
 
 // ---- loading and layout
@@ -338,20 +336,16 @@ void CoordinateDrill::advance_xtime() {
 }
 
 void CoordinateDrill::start_timer(ui::Timer& timer, int32_t seconds) {
-    timer.SetInterval(std::max(1, seconds) * 1000);
-    timer.SetEnabled(true);
+    drills::PhaseTimers::Start(timer, seconds);
 }
 
 void CoordinateDrill::stop_timers() {
-    for (ui::Timer* t : {&kTimerQS, &kTimerAD, &kTimerAS, &kTimerQD}) {
-        t->SetInterval(0);
-        t->SetEnabled(false);
-    }
+    timers_.StopAll();
 }
 
 void CoordinateDrill::tick(ui::Timer& timer, int32_t phase, bool onlyUnanswered) {
     frame::Traced(object(), (std::string(timer.Name()) + "_Timer").c_str(), [&] {
-        if (!timer.Enabled() || timer.Interval() <= 0 || Phase() != phase) return;
+        if (!drills::PhaseTimers::Due(timer, phase, Phase())) return;
         if (onlyUnanswered && !unanswered()) return;
         timer.SetEnabled(false);
         advance_xtime();

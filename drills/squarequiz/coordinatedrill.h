@@ -7,6 +7,7 @@
 
 #include "drills/framework/cxtime.h"
 #include "drills/framework/fcth.h"
+#include "drills/framework/phasetimers.h"
 #include "drills/squarequiz/cmytable.h"
 #include "drills/squarequiz/coordinatewindow.h"
 #include "drills/squarequiz/fbccf.h"
@@ -93,6 +94,7 @@ public:
     ui::Timer kTimerQD{*this, "kTimerQD"};
     ui::Timer kTimerAS{*this, "kTimerAS"};
     ui::Timer kTimerAD{*this, "kTimerAD"};
+    drills::PhaseTimers timers_{kTimerQS, kTimerAD, kTimerAS, kTimerQD};
 
 protected:
     enum class Outcome { Right, Wrong };

@@ -29,9 +29,7 @@ fbccf::fbccf() : ConfigureDialog("fbccf", "Right points:") {
 
 void fbccf::design() {
     place(kRightPointsLabel, 600, 480, 1815, 255);
-    place(kOrientationLabel, 240, 240, 1575, 255, "Color on bottom");
-    place(kOrientation[1], 240, 480, 1575, 255, "White");
-    place(kOrientation[2], 240, 720, 1575, 255, "Black");
+    design_orientation(kOrientationLabel, kOrientation);
     place(kQTimeLabel, 2160, 240, 1335, 255, "Item Timer");
     place(kQTime, 2160, 480, 1335, 315);
     kQTime.SetStyle(2);
@@ -45,18 +43,10 @@ void fbccf::design() {
 
 void fbccf::bind() {
     OnLoad = [this] { Form_Load(); };
-    kDrillCaption.OnChange = [this] {
-        frame::Traced(kObject, "kDrillCaption_Change",
-                      [&] { s_.DrillCaption = kDrillCaption.Text(); });
-    };
-    kOrientation.ForEach([this](ui::OptionButton& o) {
-        o.OnClick = [this](int16_t) {
-            frame::Traced(kObject, "kOrientation_Click", [&] {
-                s_.Orientation = kOrientation[1].Value() ? 1 : 2;
-                update_points();
-            });
-        };
-    });
+    bind_shared(
+        {s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, kObject,
+        [this] { update_points(); }, [this] { mvars_to_ini(); }, [this] { ini_to_mvars(); });
+    bind_orientation(kOrientation, s_.Orientation, kObject, [this] { update_points(); });
     kQTime.OnClick = [this] {
         frame::Traced(kObject, "kQTime_Click", [&] {
             if (loading_ || kQTime.ListIndex() < 0) return;
@@ -64,50 +54,7 @@ void fbccf::bind() {
             update_points();
         });
     };
-    kShowLabels.OnClick = [this] {
-        frame::Traced(kObject, "kShowLabels_Click", [&] {
-            if (loading_) return;
-            s_.ShowLabels = kShowLabels.Value() != ui::vbUnchecked;
-            update_points();
-        });
-    };
-    kInstantReview.ForEach([this](ui::OptionButton& o) {
-        o.OnClick = [this](int16_t i) {
-            frame::Traced(kObject, "kInstantReview_Click", [&] {
-                s_.InstantReview = i;
-                kRecordScore.SetEnabled(i == 0);
-                update_points();
-            });
-        };
-    });
-    kRecordScore.OnClick = [this] {
-        frame::Traced(kObject, "kRecordScore_Click",
-                      [&] { s_.RecordScore = kRecordScore.Value() != ui::vbUnchecked; });
-    };
-    kShowAtStart.OnClick = [this] {
-        frame::Traced(kObject, "kShowAtStart_Click",
-                      [&] { s_.ShowAtStart = kShowAtStart.Value() != ui::vbUnchecked; });
-    };
-    kApplyButton.OnClick = [this] {
-        frame::Traced(kObject, "kApplyButton_Click", [&] {
-            mvars_to_ini();
-            cancelled_ = false;
-            Hide();
-            Unload();
-        });
-    };
-    kCancelButton.OnClick = [this] {
-        frame::Traced(kObject, "kCancelButton_Click", [&] {
-            ini_to_mvars();
-            cancelled_ = true;
-            Hide();
-            Unload();
-        });
-    };
-    kHelpButton.OnClick = [] {
-        frame::Traced(kObject, "kHelpButton_Click",
-                      [] { frame::HelpObject().ShowAppContext(kHelpContext); });
-    };
+    bind_show_labels(kShowLabels, s_.ShowLabels, loading_, kObject, [this] { update_points(); });
 }
 
 std::string fbccf::Get_DrillCaption() const {
@@ -137,14 +84,12 @@ void fbccf::update_points() {
 void fbccf::ini_to_mvars() {
     frame::Traced(kObject, "ini_to_mvars", [&] {
         drill_id_ = drill_ ? drill_->DrillId() : drill_id_;
-        s_.DrillCaption = BGenUtil::IniRead(drill_id_, "DrillCaption", s_.DrillCaption);
-        if (s_.DrillCaption.empty() && drill_) s_.DrillCaption = drill_->MenuCaption();
         s_.Orientation = drills::ReadLong(drill_id_, "Orientation", 1);
         s_.ShowLabels = drills::ReadBool(drill_id_, "ShowLabels", true);
         s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2);
-        s_.InstantReview = drills::ReadLong(drill_id_, "InstantReview", 0);
-        s_.RecordScore = drills::ReadBool(drill_id_, "RecordScore", false);
-        s_.ShowAtStart = drills::ReadBool(drill_id_, "ShowAtStart", true);
+        // Last: a setting that is no number stops the reading before ShowAtStart.
+        read_shared({s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, drill_id_,
+                    drill_);
     });
 }
 

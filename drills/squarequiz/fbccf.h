@@ -57,7 +57,7 @@ private:
 
     CoordinateDrillSettings s_;
     int32_t right_ = 0, wrong_ = 0, skipped_ = 0;
-    bool cancelled_ = false, loading_ = false;
+    bool loading_ = false;
     drills::DrillDescriptor* drill_ = nullptr; // held, not owned
     std::string drill_id_;
 };

@@ -19,24 +19,36 @@ const char* const kOpenTag = "PGN file format error (open-ended PGN tag)";
 
 struct Damage {
     const char* name;
-    const char* tag; // stands in for one of the three tag pairs
+    const char* tag;  // stands in for one of the three tag pairs; "@" is its name
+    const char* kept; // what is left of its value
 };
 
 const Damage kDamages[] = {
-    {"missing_bracket", "[Event \"x\""},
-    {"missing_quotes", "[Event x]"},
-    {"no_value", "[Event]"},
-    {"stray_bracket", "["},
+    {"missing_bracket", "[@ \"x\"", "x"},
+    {"words_after_the_value", "[@ \"x\" y", "x"},
+    {"quote_then_the_bracket_missing", "[@ \"x\" \"", "x"},
+    {"missing_quotes", "[@ x]", ""},
+    {"no_value", "[@]", ""},
+    {"name_only", "[@", ""},
+    {"stray_bracket", "[", ""},
 };
 
 enum Where { First, Middle, Last };
 
+const char* const kNames[] = {"Event", "Site", "Date"};
+const char* const kValues[] = {"e", "s", "d"};
+
+std::string named(std::string tag, const char* name) {
+    if (size_t at = tag.find('@'); at != std::string::npos) tag.replace(at, 1, name);
+    return tag;
+}
+
 std::string tag_section(Where where, const char* damaged) {
-    std::vector<std::string> tags = {"[Event \"e\"]", "[Site \"s\"]", "[Date \"d\"]"};
-    tags[where == First ? 0 : where == Middle ? 1 : 2] = damaged;
     std::string s;
-    for (const std::string& t : tags)
-        s += t + "\n";
+    for (int i = 0; i < 3; ++i) {
+        std::string t = std::string("[") + kNames[i] + " \"" + kValues[i] + "\"]";
+        s += (i == where ? named(damaged, kNames[i]) : t) + "\n";
+    }
     return s + "\n";
 }
 
@@ -45,13 +57,6 @@ struct Expect {
     std::string error;
     std::string lines;
 };
-
-// A damaged pair with a quote-bracket pair after it runs on to it and keeps the moves;
-// one with none after it is an open-ended tag, whichever pair it is.
-Expect expected(Where where) {
-    if (where == Last) return {3, kOpenTag, "MAIN: "};
-    return {0, "", kAllMoves};
-}
 
 class DamagedTags : public pgntest::TempDir {
 protected:
@@ -68,17 +73,52 @@ protected:
     }
 };
 
+// A damaged pair is an open-ended tag wherever it stands; the pairs after it are read as
+// pairs and the variations after them are found.
 TEST_F(DamagedTags, InEveryPosition) {
     for (const Damage& d : kDamages)
         for (Where where : {First, Middle, Last})
-            check(tag_section(where, d.tag) + kMoves, expected(where),
-                  std::string(d.name) + " at " + std::to_string(where));
+            for (auto [moves, lines] :
+                 {std::pair{kMoves, "MAIN: "},
+                  {"1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *", "MAIN:  | 0002: "}}) {
+                const std::string text = tag_section(where, d.tag) + moves;
+                const std::string what =
+                    std::string(d.name) + " at " + std::to_string(where) + ", then " + moves;
+                check(text, {3, kOpenTag, lines}, what);
+                Fixture f;
+                f.game->LoadPGNFromBuffer(text);
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(f.game->Get_TagValue(kNames[i]), i == where ? d.kept : kValues[i])
+                        << what << ": " << kNames[i];
+            }
+}
+
+// Blanks and line ends before the bracket or the value keep a pair whole.
+TEST_F(DamagedTags, BlanksAroundTheValueAreNoDamage) {
+    for (const char* tag : {"[Site \"s\" ]", "[Site \"s\"\t ]", "[Site \"s\"\n]",
+                            "[Site \"s\" \r\n  ]", "[Site\n\"s\"]", "[ Site  \"s\"]"})
+        for (Where where : {First, Middle, Last}) {
+            std::vector<std::string> tags = {"[Event \"e\"]", "[Date \"d\"]"};
+            tags.insert(tags.begin() + where, tag);
+            std::string text;
+            for (const std::string& t : tags)
+                text += t + "\n";
+            text += "\n1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *";
+            const std::string what = std::string(tag) + " at " + std::to_string(where);
+            check(text, {0, "", "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: 1. ... c5 2. Nf3"},
+                  what);
+            Fixture f;
+            f.game->LoadPGNFromBuffer(text);
+            EXPECT_EQ(f.game->Get_TagValue("Event"), "e") << what;
+            EXPECT_EQ(f.game->Get_TagValue("Site"), "s") << what;
+            EXPECT_EQ(f.game->Get_TagValue("Date"), "d") << what;
+        }
 }
 
 TEST_F(DamagedTags, ASingleDamagedPairIsAnError) {
     for (const Damage& d : kDamages)
-        check(std::string(d.tag) + "\n" + kMoves, {3, kOpenTag, "MAIN: "}, d.name);
-    // The issue's own cases.
+        check(named(d.tag, "Event") + "\n" + kMoves, {3, kOpenTag, "MAIN: "}, d.name);
+    // A first and a second value left open.
     check("[Event \"x\"\n1. e4 e5 *", {3, kOpenTag, "MAIN: "}, "first");
     check("[Event \"x\"]\n[Site \"y\"\n1. e4 e5 *", {3, kOpenTag, "MAIN: "}, "second");
 }
@@ -113,11 +153,15 @@ TEST_F(DamagedTags, AValueOpenAtItsLineEndLosesNoTag) {
             }
 }
 
-// The moves' variations are found whatever a tag pair before them holds.
+// The moves' variations are found whatever a tag pair before them holds; a value closed
+// with something other than "]" after it is damaged, and the pairs after it stand.
 TEST_F(DamagedTags, ATagWithoutItsClosingQuoteHidesNoVariation) {
-    const std::string tags = "[Event \"x] [Site \"y\"] [Date \"d\"]\n";
-    check(tags + "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *",
-          {0, "", "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: 1. ... c5 2. Nf3"}, "variation");
+    const std::string text = "[Event \"x] [Site \"y\"] [Date \"d\"]\n"
+                             "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *";
+    check(text, {3, kOpenTag, "MAIN:  | 0002: "}, "variation");
+    Fixture f;
+    f.game->LoadPGNFromBuffer(text);
+    EXPECT_EQ(f.game->Get_TagValue("Date"), "d");
 }
 
 TEST_F(DamagedTags, StrayBracketInTheMovetext) {

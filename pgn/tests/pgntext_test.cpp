@@ -160,31 +160,57 @@ INSTANTIATE_TEST_SUITE_P(
                     {"e4 [ \"e5 $[pgnline:0002]$ Nf3", "$[pgnline:0001]$ d4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct OpenTagCase {
+struct TagSectionCase {
     const char* name;
+    bool damaged;
     std::string in;
-    std::string out; // the text with every open value closed
+    std::string out; // the text with every pair mended; empty: the text as it was
 };
 
-// Only the tag section counts, and only a value still open at its line end.
-TEST(CloseOpenTagValues, ClosesAValueAtItsLineEnd) {
-    const OpenTagCase cases[] = {
-        {"first", "[Event \"x\r\n[Site \"y\"]\r\n1. e4 *",
+// Only the tag section counts; each damaged pair is mended on its own line and the pair
+// after it stands. Blanks and line ends may stand around a value when the quote or the
+// bracket comes next.
+TEST(MendDamagedTagPairs, EachPairReadsAsOnePiece) {
+    const TagSectionCase cases[] = {
+        {"first", true, "[Event \"x\r\n[Site \"y\"]\r\n1. e4 *",
          "[Event \"x\"]\r\n[Site \"y\"]\r\n1. e4 *"},
-        {"last_lf", "[Event \"x\"]\n[Site \"y\n\n1. e4 *",
+        {"last_lf", true, "[Event \"x\"]\n[Site \"y\n\n1. e4 *",
          "[Event \"x\"]\n[Site \"y\"]\n\n1. e4 *"},
-        {"no_line_end", "[Event \"x", "[Event \"x\"]"},
-        {"two_on_a_line", "[Event \"x\"] [Site \"y\n1. e4", "[Event \"x\"] [Site \"y\"]\n1. e4"},
-        {"escaped_quote", "[Event \"a \\\"b\n1. e4", "[Event \"a \\\"b\"]\n1. e4"},
-        {"lone_backslash", "[Event \"a\\\n1. e4", "[Event \"a\\\\\"]\n1. e4"},
-        {"bracket_only_missing", "[Event \"x\"\n[Site \"y\"]\n1. e4", ""},
-        {"closed_on_the_line", "[Event \"x] [Site \"y\"]\n1. e4", ""},
-        {"quote_in_the_moves", "[Event \"x\"]\n1. e4 {\"a\n} [Site \"y\n", ""},
-        {"moves_first", "1. e4 [Event \"x\n e5", ""},
+        {"no_line_end", true, "[Event \"x", "[Event \"x\"]"},
+        {"two_on_a_line", true, "[Event \"x\"] [Site \"y\n1. e4",
+         "[Event \"x\"] [Site \"y\"]\n1. e4"},
+        {"escaped_quote", true, "[Event \"a \\\"b\n1. e4", "[Event \"a \\\"b\"]\n1. e4"},
+        {"lone_backslash", true, "[Event \"a\\\n1. e4", "[Event \"a\\\\\"]\n1. e4"},
+        {"bracket_only_missing", true, "[Event \"x\"\n[Site \"y\"]\n1. e4",
+         "[Event \"x\"]\n[Site \"y\"]\n1. e4"},
+        {"bracket_missing_at_the_end", true, "[Event \"x\"", "[Event \"x\"]"},
+        {"bracket_missing_before_the_moves", true, "[Event \"x\"\n\n1. e4 e5",
+         "[Event \"x\"]\n\n1. e4 e5"},
+        {"next_pair_on_the_line", true, "[Event \"x\" [Site \"y\"]\n1. e4",
+         "[Event \"x\"][Site \"y\"]\n1. e4"},
+        {"words_after_the_value", true, "[Event \"x\" and more\n[Site \"y\"]",
+         "[Event \"x\"]\n[Site \"y\"]"},
+        {"closed_inside_the_value", true, "[Event \"x] [Site \"y\"] [Date \"d\"]\n1. e4",
+         "[Event \"x] [Site \"][Date \"d\"]\n1. e4"},
+        {"name_only", true, "[Event\n[Site \"y\"]\n1. e4", "\n[Site \"y\"]\n1. e4"},
+        {"name_only_at_the_end", true, "[Site \"y\"]\n[Event", "[Site \"y\"]\n"},
+        {"unquoted_value", true, "[Event x]\n[Site \"y\"]", "\n[Site \"y\"]"},
+        {"no_value", true, "[Event] [Site \"y\"]", "[Site \"y\"]"},
+        {"bracket_alone", true, "[\n[Site \"y\"]", "\n[Site \"y\"]"},
+        {"quote_in_the_moves", false, "[Event \"x\"]\n1. e4 {\"a\n} [Site \"y\n", ""},
+        {"moves_first", false, "1. e4 [Event \"x\n e5", ""},
+        {"written", false, "[Event \"x\"]\r\n[Site \"y\"]\r\n\r\n1. e4 *", ""},
+        {"blank_before_the_bracket", false, "[Event \"x\" ]\n[Site \"y\"\t]",
+         "[Event \"x\"]\n[Site \"y\"]"},
+        {"bracket_on_the_next_line", false, "[Event \"x\"\r\n]\r\n[Site \"y\"]",
+         "[Event \"x\"]\r\n[Site \"y\"]"},
+        {"value_on_the_next_line", false, "[Event\n  \"x\"]\n1. e4", ""},
+        {"brackets_in_the_value", false, "[Event \"[x] \\\"y\\\" \\\\\"]\n1. e4", ""},
+        {"blanks_inside", false, "[ Event   \"x\"]", ""},
     };
-    for (const OpenTagCase& c : cases) {
+    for (const TagSectionCase& c : cases) {
         std::string text = c.in;
-        EXPECT_EQ(close_open_tag_values(text), !c.out.empty()) << c.name;
+        EXPECT_EQ(mend_damaged_tag_pairs(text), c.damaged) << c.name;
         EXPECT_EQ(text, c.out.empty() ? c.in : c.out) << c.name;
     }
 }

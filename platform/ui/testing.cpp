@@ -374,7 +374,9 @@ QImage framedShot(QWidget* w) {
 Picture WindowPicture(const Form& form) {
     Wait(50);
     QWidget* w = detail::WidgetOf(form);
-    if (!OnRealDisplay() || !w->isVisible()) return detail::MakePicture(detail::Grab(form));
+    // A child window of a frame (MDI) has no frame of the window manager's.
+    if (!OnRealDisplay() || !w->isVisible() || !w->isWindow())
+        return detail::MakePicture(detail::Grab(form));
     return detail::MakePicture(framedShot(w));
 }
 

@@ -106,6 +106,8 @@ const Control* coveredButton(const Control& a, const Control& b, const QRect& bo
 
 // The size the window system gave a shown window (its inner area), or the widget's own.
 QSize realSize(QWidget* window) {
+    // A child window of a frame (MDI) shows in the frame's window at its own size.
+    if (!window->isWindow()) return window->size();
     return detail::ShownSize(window).value_or(window->size());
 }
 
@@ -116,13 +118,17 @@ std::vector<std::string> ViewFaults(const Form& form) {
     QWidget* window = detail::WidgetOf(form);
     QApplication::processEvents();
     QWidget* client = detail::ClientOf(form);
-    const QRect clientArea = inWindow(client) & QRect(QPoint(0, 0), realSize(window));
+    // A child window of a frame lies inside the frame's window.
+    const QRect clientArea = inWindow(client) & QRect(inWindow(window).topLeft(), realSize(window));
     std::vector<std::pair<const Control*, QRect>> controls;
     for (const Control* c : form.Controls()) {
         if (!shown(*c, window)) continue;
         const QWidget* w = detail::WidgetOf(*c);
         const QRect r = inWindow(w);
         const QRect area = shownArea(*c, clientArea);
+        // An element of an array that a container inside the form hides whole is not seen
+        // (cells beyond the part of the array the box shows); one cut is.
+        if (c->Index() >= 0 && area != clientArea && !area.intersects(r)) continue;
         if (!area.contains(r))
             faults.push_back(nameOf(*c) + " at " + text(r) + " is not whole inside " + text(area));
         controls.emplace_back(c, r);
@@ -140,6 +146,8 @@ std::vector<std::string> ViewFaults(const Form& form) {
             const QRect both = ra & rb;
             if (both.width() <= 0 || both.height() <= 0 || inside(*a, *b) || inside(*b, *a))
                 continue;
+            // An edge of a pixel or two is the design's rounding to pixels.
+            if (both.width() < 3 || both.height() < 3) continue;
             if (a->GetContainer() != b->GetContainer())
                 faults.push_back(nameOf(*a) + " and " + nameOf(*b) + " overlap at " + text(both));
             else if (auto covered = coveredButton(*a, *b, both))

@@ -113,6 +113,7 @@ public:
     // Recent files.
     void AddFileToMenu(const std::string& path);
     void RefreshMenuFiles();
+    void DeleteFileFromMenu(const std::string& path);
     const crecentfiles& RecentFiles() const { return recent_; }
 
     // Button handlers (index = the window mode of the button's frame).
@@ -212,8 +213,6 @@ private:
     bool is_cgl_file(const std::string& file);
     void mnuFL_Click();
     void mnuMF_Click(int16_t index);
-    void kFileList_Click();
-    void kPattern_Click();
     void close_game();
     void set_load_folder(const std::string& folder);
 
@@ -231,7 +230,6 @@ private:
     }
 
     // Recent files (fmain_recent.cpp).
-    void delete_file_from_menu(const std::string& path);
 
     // Edit menu (fmain_edit.cpp).
     void mnuE_Click();

@@ -5,6 +5,7 @@
 #include "controls/table/cmovelist.h"
 #include "frame/cwinhelp.h"
 #include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/filespanel.h"
 #include "ui/app.h"
 
 namespace editor {
@@ -219,9 +220,7 @@ void fMain::wire_handlers() {
     kClearButton.OnClick = [this] { kPgn.SetupBoardClear(); };
     kPositionButton.OnClick = [this] { kPgn.SetupBoardStarting(); };
 
-    kFileList.OnClick = [this] { kFileList_Click(); };
-    kFileList.OnDblClick = [this] { kLoadButton_Click(0); };
-    kPattern.OnClick = [this] { kPattern_Click(); };
+    WireFiles(FilesPanelOf(*this), "*.pgn;*.ovb", [this] { kLoadButton_Click(0); });
 
     kPgn.OnGameChanged = [this] { wf_game_->kPgn_GameChanged(); };
     kPgn.OnGameModeChanged = [this](int32_t mode) { kPgn_GameModeChanged(mode); };

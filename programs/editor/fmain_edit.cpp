@@ -12,22 +12,8 @@
 namespace editor {
 
 void fMain::mnuE_Click() {
-    switch (window_mode_) {
-    case wmFiles:
-        wf_files_->EnableMenuItems();
-        break;
-    case wmGame:
-        wf_game_->EnableMenuItems();
-        break;
-    case wmDatabase:
-        wf_database_->EnableMenuItems();
-        break;
-    case wmBook:
-        wf_book_->EnableMenuItems();
-        break;
-    default:
-        break;
-    }
+    // The New frame has no menu items of its own.
+    if (iwframe* f = frame_of(window_mode_)) f->EnableMenuItems();
 }
 
 int32_t fMain::members_in_clipboard() {

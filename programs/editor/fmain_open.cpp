@@ -15,6 +15,7 @@
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/filespanel.h"
+#include "programs/editor/loadend.h"
 #include "programs/editor/mainsteps.h"
 #include "ui/app.h"
 
@@ -98,28 +99,8 @@ int32_t fMain::load_file_disk(const std::string& file) {
         ui::DoEvents();
         game_source_ = gsPGNFile;
         if (fromControl) reason = kPgn.Get_Game()->Get_PGNErrorText();
-        if (result == 0) {
-            AddFileToMenu(name);
-        } else if (result == 3) {
-            message(reason + "\r\n\r\n",
-                    kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
-                    kLoadErrorContext);
-            RefreshMenuFiles();
-        } else if (result == 4) {
-            wf_game_->UnloadPgn();
-            message("Load cancelled");
-            loaded_type_ = -1;
-            RefreshMenuFiles();
-            Let_WindowMode(wmFiles);
-        } else {
-            message(reason + "\r\n\r\n" + name + " is not a valid PGN file.", kernel::vbCritical);
-            delete_file_from_menu(name);
-            wf_game_->UnloadPgn();
-            loaded_type_ = -1;
-            RefreshMenuFiles();
-            // The frame of a list mode was emptied before the load: leave nothing over it.
-            if (window_mode_ == wmDatabase || window_mode_ == wmBook) Let_WindowMode(wmFiles);
-        }
+        EndLoad(*this, kProgramTitle, result, reason, name, wmFiles,
+                window_mode_ == wmDatabase || window_mode_ == wmBook);
         try {
             kPgn.SetFocus();
         } catch (...) {
@@ -233,14 +214,6 @@ void fMain::kLoadButton_Click(int16_t) {
             break;
         }
     });
-}
-
-void fMain::kFileList_Click() {
-    FileClicked(FilesPanelOf(*this));
-}
-
-void fMain::kPattern_Click() {
-    PatternChosen(FilesPanelOf(*this), "*.pgn;*.ovb");
 }
 
 void fMain::kCancelButton_Click(int16_t index) {

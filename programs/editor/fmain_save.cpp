@@ -170,26 +170,12 @@ void fMain::mnuFNB_Click() {
 void fMain::mnuF_Click() {
     mnuFS.SetEnabled(!loaded_file_.empty() && changed_);
     mnuFA.SetEnabled(!loaded_file_.empty() || changed_);
-    switch (window_mode_) {
-    case wmFiles:
-        wf_files_->EnableMenuItems();
-        break;
-    case wmNew:
+    if (window_mode_ == wmNew) {
         mnuFI.SetEnabled(false);
         mnuFE.SetEnabled(false);
         mnuFP.SetEnabled(false);
-        break;
-    case wmGame:
-        wf_game_->EnableMenuItems();
-        break;
-    case wmDatabase:
-        wf_database_->EnableMenuItems();
-        break;
-    case wmBook:
-        wf_book_->EnableMenuItems();
-        break;
-    default:
-        break;
+    } else if (iwframe* f = frame_of(window_mode_)) {
+        f->EnableMenuItems();
     }
 }
 

@@ -110,6 +110,7 @@ public:
     // Recent files.
     void AddFileToMenu(const std::string& path);
     void RefreshMenuFiles();
+    void DeleteFileFromMenu(const std::string& path);
     const editor::crecentfiles& RecentFiles() const { return recent_; }
 
     // Button handlers (index = the window mode of the button's frame).
@@ -179,13 +180,10 @@ private:
     void mnuF_Click();
     void mnuFL_Click();
     void mnuMF_Click(int16_t index);
-    void kFileList_Click();
-    void kPattern_Click();
     void close_game();
     void set_load_folder(const std::string& folder);
 
     // Recent files, keys and closing (fmain_close.cpp).
-    void delete_file_from_menu(const std::string& path);
     void Form_QueryUnload(int16_t& cancel, int16_t mode);
     void Form_KeyDown(int16_t keyCode);
     void mnuFX_Click();

@@ -22,7 +22,7 @@ void fMain::AddFileToMenu(const std::string& path) {
     RefreshMenuFiles();
 }
 
-void fMain::delete_file_from_menu(const std::string& path) {
+void fMain::DeleteFileFromMenu(const std::string& path) {
     recent_.Remove(path);
 }
 

@@ -2,6 +2,7 @@
 #include "programs/gamelens/fmain.h"
 
 #include "frame/cwinhelp.h"
+#include "programs/editor/frames/filespanel.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 
@@ -112,9 +113,7 @@ void fMain::wire_handlers() {
         [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kCloseButton_Click(i); }; });
     kCancelButton[1].OnClick = [this](int16_t i) { kCancelButton_Click(i); };
 
-    kFileList.OnClick = [this] { kFileList_Click(); };
-    kFileList.OnDblClick = [this] { kLoadButton_Click(0); };
-    kPattern.OnClick = [this] { kPattern_Click(); };
+    editor::WireFiles(editor::FilesPanelOf(*this), "*.pgn", [this] { kLoadButton_Click(0); });
 
     kPgn.OnGameChanged = [this] { wf_game_->kPgn_GameChanged(); };
     kPgn.OnGameModeChanged = [this](int32_t mode) { kPgn_GameModeChanged(mode); };

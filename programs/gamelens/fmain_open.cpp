@@ -11,6 +11,7 @@
 #include "kernel/runtime_error.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/filespanel.h"
+#include "programs/editor/loadend.h"
 #include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
@@ -65,33 +66,8 @@ int32_t fMain::load_file_disk(const std::string& path) {
         Let_Changed(false);
         ui::DoEvents();
         game_source_ = gsPGNFile;
-        switch (result) {
-        case chess::lrSuccess:
-            AddFileToMenu(file);
-            break;
-        case chess::lrMoveError:
-            message(reason + "\r\n\r\n",
-                    kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
-                    editor::kLoadErrorContext);
-            RefreshMenuFiles();
-            break;
-        case chess::lrLoadCancelled:
-            wf_game_->UnloadPgn();
-            message("Load cancelled");
-            loaded_type_ = -1;
-            RefreshMenuFiles();
-            Let_WindowMode(wmFiles);
-            break;
-        default:
-            message(reason + "\r\n\r\n" + file + " is not a valid PGN file.", kernel::vbCritical);
-            delete_file_from_menu(file);
-            wf_game_->UnloadPgn();
-            loaded_type_ = -1;
-            RefreshMenuFiles();
-            // The list was emptied before the load: an empty grid stays no longer.
-            if (window_mode_ == wmDatabase) Let_WindowMode(wmFiles);
-            break;
-        }
+        editor::EndLoad(*this, kProgramTitle, result, reason, file, wmFiles,
+                        window_mode_ == wmDatabase);
         try {
             kPgn.SetFocus();
         } catch (...) {
@@ -175,14 +151,6 @@ void fMain::kLoadButton_Click(int16_t) {
             break;
         }
     });
-}
-
-void fMain::kFileList_Click() {
-    editor::FileClicked(editor::FilesPanelOf(*this));
-}
-
-void fMain::kPattern_Click() {
-    editor::PatternChosen(editor::FilesPanelOf(*this), "*.pgn");
 }
 
 void fMain::kCancelButton_Click(int16_t index) {

@@ -11,6 +11,7 @@
 #include "controls/common/reportabend.h"
 #include "frame/alwaysontop.h"
 #include "frame/cwinhelp.h"
+#include "frame/endprogram.h"
 #include "frame/program.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/mainsteps.h"
@@ -140,6 +141,8 @@ void fMain::Form_QueryUnload() {
         layout_.Save();
         g_main = nullptr;
     });
+    // The work boards it opened must not keep the program running without its window.
+    frame::EndProgram();
 }
 
 void fMain::WindowTitle(const std::string& title) {

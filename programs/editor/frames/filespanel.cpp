@@ -64,6 +64,12 @@ void PatternChosen(const FilesPanel& p, const std::string& gameFiles) {
     BGenUtil::IniWrite("Options", "FilesPattern", i);
 }
 
+void WireFiles(const FilesPanel& p, const std::string& gameFiles, std::function<void()> load) {
+    p.Files.OnClick = [p] { FileClicked(p); };
+    p.Files.OnDblClick = [load] { load(); };
+    p.Pattern.OnClick = [p, gameFiles] { PatternChosen(p, gameFiles); };
+}
+
 std::string SelectedFile(const FilesPanel& p, const std::string& folder) {
     if (p.Files.ListIndex() < 0) return {};
     return BGenUtil::PathJoin(folder, p.Files.List(p.Files.ListIndex()));

@@ -3,6 +3,7 @@
 // panel right of it. Each window's frame adds its own menus.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -53,6 +54,9 @@ void FileClicked(const FilesPanel& panel);
 // The pattern chosen: the list shows gameFiles (its first entry) or all files; the choice
 // is kept.
 void PatternChosen(const FilesPanel& panel, const std::string& gameFiles);
+// The browser's handlers: a click as FileClicked, a double click runs load, the pattern
+// chosen as PatternChosen.
+void WireFiles(const FilesPanel& panel, const std::string& gameFiles, std::function<void()> load);
 // The selected file of the list in folder; "" when none is selected.
 std::string SelectedFile(const FilesPanel& panel, const std::string& folder);
 

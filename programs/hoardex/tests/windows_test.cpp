@@ -137,6 +137,10 @@ TEST_F(LibraryWindows, EachWorkBoardRequestOpensAWorkBoardOnThePosition) {
     for (ui::Form* f : ui::Forms())
         if (f->Name() == "fDiagram" && f->Visible())
             diagramtest::ExpectMenInChessFont(static_cast<diagram::fDiagram&>(*f));
+    // Closing the library's window ends the program, its work boards open.
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(ended, 1);
     for (ui::Form* f : std::vector<ui::Form*>(ui::Forms()))
         if (f->Name() == "fDiagram" && f->Visible()) f->Unload();
     ui::DoEvents();

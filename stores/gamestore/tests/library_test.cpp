@@ -1,8 +1,11 @@
 // Creating, opening, committing, reopening and closing libraries, and their settings.
 #include "gamestore_fixture.h"
+#include "kernel/file_replace.h"
 #include "kernel/tests/synccalls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +123,44 @@ TEST_F(GamestoreLibrary, CreateNeverReplacesAFile) {
     EXPECT_EQ(cgla_CreatePrl(file("none/x.cgl").c_str(), ""), 73);
     EXPECT_EQ(cgla_CreatePrl("", ""), 73);
     EXPECT_EQ(entries(), 1); // no working copy left behind
+}
+
+// A library made under the name of a temporary and opened at once is held from its first
+// moment: another process that sweeps the temporaries beside it again and again takes none.
+TEST_F(GamestoreLibrary, ANewTemporaryLibraryOutlivesAnotherProcessesSweeps) {
+    const std::string book = file("club.ovb");
+    write_file(book, Bytes{'x'});
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(stop[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        char c;
+        while (read(stop[0], &c, 1) != 0)
+            kernel::RemoveStaleTemporaries(book);
+        _exit(0);
+    }
+    close(stop[0]);
+    int lost = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string temp = kernel::TemporaryName(book);
+        int16_t id = 0;
+        if (cgla_CreateOpenPrl(temp.c_str(), "", 2, &id) != 0) {
+            ++lost;
+            continue;
+        }
+        int16_t mode = 2;
+        struct stat st {};
+        EXPECT_EQ(put_text(id, "Book", "", "text"), 0);
+        EXPECT_EQ(cgla_ReopenFenlo(id, &mode), 0);
+        lost += stat(temp.c_str(), &st) != 0;
+        EXPECT_EQ(cgla_ClosePrl(id), 0);
+        unlink(temp.c_str());
+    }
+    close(stop[1]);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(lost, 0);
 }
 
 TEST_F(GamestoreLibrary, OpenRefusesWhatIsNoLibrary) {

@@ -1,0 +1,49 @@
+// The end of a file's load in the editor's and the viewer's main windows, by the load's
+// result: a loaded file goes first in the recent files; a move error is told (with its help
+// topic) and the game stays; a cancelled load empties the game frame and goes back to the
+// Files frame; any other failure is told with its reason, drops the file from the recent
+// files and empties the game frame (and leaves a list frame that was emptied before).
+#pragma once
+
+#include "chess/ipgnfile.h"
+#include "kernel/prompt.h"
+#include "programs/editor/mainsteps.h"
+
+#include <cstdint>
+#include <string>
+
+namespace editor {
+
+template <class Window>
+void EndLoad(Window& m, const std::string& title, int32_t result, const std::string& reason,
+             const std::string& file, int32_t filesMode, bool listShown) {
+    switch (result) {
+    case chess::lrSuccess:
+        m.AddFileToMenu(file);
+        return;
+    case chess::lrMoveError:
+        ProgramMessage(title, reason + "\r\n\r\n",
+                       kernel::vbCritical + kernel::vbOKOnly + kernel::vbMsgBoxHelpButton,
+                       kLoadErrorContext);
+        m.RefreshMenuFiles();
+        return;
+    case chess::lrLoadCancelled:
+        m.Get_WfGame().UnloadPgn();
+        ProgramMessage(title, "Load cancelled", kernel::vbOKOnly, 0);
+        m.Let_LoadedType(-1);
+        m.RefreshMenuFiles();
+        m.Let_WindowMode(filesMode);
+        return;
+    default:
+        ProgramMessage(title, reason + "\r\n\r\n" + file + " is not a valid PGN file.",
+                       kernel::vbCritical, 0);
+        m.DeleteFileFromMenu(file);
+        m.Get_WfGame().UnloadPgn();
+        m.Let_LoadedType(-1);
+        m.RefreshMenuFiles();
+        if (listShown) m.Let_WindowMode(filesMode);
+        return;
+    }
+}
+
+} // namespace editor

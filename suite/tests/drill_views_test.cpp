@@ -1,0 +1,139 @@
+// Every window of the three drill programs as a user sees it (suite/tests/views.h): each
+// frame, and for each drill of its Drill menu the introduction, the configure dialog, the
+// drill window before and after Begin, and its score summary.
+#include "suite/tests/views.h"
+
+#include "common/bgenutil.h"
+#include "drills/framework/drillprogram.h"
+#include "drills/framework/fcth.h"
+#include "drills/framework/fmdi.h"
+#include "drills/notequiz/bmain.h"
+#include "drills/notequiz/bstatic.h"
+#include "drills/notequiz/fgame.h"
+#include "drills/patternquiz/bmain.h"
+#include "drills/squarequiz/bmain.h"
+#include "drills/squarequiz/bstatic.h"
+#include "drills/squarequiz/fmdi.h"
+#include "ui/commandbutton.h"
+#include "ui/testing.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace views {
+namespace {
+
+ui::CommandButton* ButtonOf(ui::Form& form, const std::string& name) {
+    for (ui::Control* c : form.Controls())
+        if (c->Name() == name)
+            if (auto* b = dynamic_cast<ui::CommandButton*>(c)) return b;
+    return nullptr;
+}
+
+// Looks at each modal window that opens until it is stopped, then closes it as its OK or
+// Apply button does (a dialog without them is hidden).
+class ModalLooker {
+public:
+    explicit ModalLooker(std::string name) : name_(std::move(name)) { arm(); }
+    ~ModalLooker() { *stopped_ = true; }
+
+private:
+    void arm() {
+        ui::test::Post([this, stopped = stopped_] {
+            if (*stopped) return;
+            for (ui::Form* f : ui::Forms())
+                if (f->Visible() && f->IsModal() && !seen_.count(f)) {
+                    seen_.insert(f);
+                    Look(name_ + " " + f->Name(), *f);
+                    if (auto* b = ButtonOf(*f, "kApplyButton"))
+                        ui::test::Click(*b);
+                    else if (auto* ok = ButtonOf(*f, "kOKButton"))
+                        ui::test::Click(*ok);
+                    else
+                        f->Hide();
+                    break;
+                }
+            ui::test::Wait(10);
+            arm();
+        });
+    }
+
+    std::string name_;
+    std::set<ui::Form*> seen_;
+    std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
+};
+
+// A drill program's frame (made by the program's own maker when it has one) and every
+// drill of its Drill menu.
+void LookAtDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
+    std::unique_ptr<drills::DrillFrame> own;
+    if (!made) {
+        own = drills::Program().MakeFrame();
+        made = own.get();
+        drills::SetMainFrame(made);
+    }
+    drills::DrillFrame* frame = made;
+    frame->Show();
+    ui::DoEvents();
+    Look(program, *frame);
+    for (int32_t i = 1; i <= frame->DrillCount(); ++i) {
+        drills::DrillDescriptor* drill = frame->Drill(i);
+        const std::string name = program + " " + drill->DrillId();
+        {
+            ModalLooker modals(name);
+            ui::test::ChooseMenu(*drill->MenuItem());
+        }
+        std::vector<ui::Form*> children = frame->Children();
+        if (children.empty()) {
+            ADD_FAILURE() << name << ": no drill window";
+            continue;
+        }
+        ui::Form& window = *children.front();
+        Look(name, window);
+        if (ui::CommandButton* begin = ButtonOf(window, "kAdvanceButton");
+            begin && begin->Visible() && begin->Enabled()) {
+            ui::test::Click(*begin);
+            ui::test::Wait(100);
+            Look(name + " running", window);
+        }
+        {
+            ModalLooker modals(name + " exit");
+            drill->ExitDrill();
+            ui::DoEvents();
+        }
+    }
+    frame->Unload();
+    ui::DoEvents();
+    drills::SetMainFrame(nullptr);
+}
+
+TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheDrills) {
+    Settings("");
+    const char* bin = std::getenv("ORVANTA_BIN");
+    ASSERT_NE(bin, nullptr);
+    // The introductions of the drills.
+    for (const auto& file : std::filesystem::directory_iterator(bin))
+        if (file.path().extension() == ".txt")
+            std::filesystem::copy_file(file.path(), dir / file.path().filename());
+    drills::SetProgram(squarequiz::Program());
+    squarequiz::BStatic::InitGlobals();
+    squarequiz::OpenFrame();
+    LookAtDrills("Square Drills", squarequiz::Frame());
+    squarequiz::CloseFrame();
+
+    drills::SetProgram(patternquiz::Program());
+    BGenUtil::IniWrite("prs01", "Checked", true);
+    LookAtDrills("Pattern Drills");
+
+    std::filesystem::copy_file(std::filesystem::path(bin) / "notequiz.fil", dir / "notequiz.fil");
+    notequiz::BStatic::InitGlobals();
+    notequiz::CreateGameSource();
+    drills::SetProgram(notequiz::Program());
+    BGenUtil::IniWrite("gns01", "Checked", true); // the drills after the setup drill open
+    LookAtDrills("Notation Drills");
+    notequiz::ReleaseGameSource();
+}
+
+} // namespace
+} // namespace views
