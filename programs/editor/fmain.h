@@ -245,7 +245,6 @@ private:
     // Keys and closing (fmain_close.cpp).
     void Form_QueryUnload(int16_t& cancel, int16_t mode);
     void Form_KeyDown(int16_t keyCode);
-    void mnuFX_Click();
 
     // The list frame of the current mode (database or book), nullptr in the others.
     iwfgamelist* list_frame();

@@ -14,11 +14,6 @@
 
 namespace editor {
 
-void fMain::mnuFX_Click() {
-    if (!PromptForSave()) return;
-    Unload();
-}
-
 void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
     frame::Traced("fMain", "Form_QueryUnload", [&] {
         if (!PromptForSave()) {

@@ -253,7 +253,8 @@ void fMain::wire_menus() {
     mnuFP.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFP_Click(); }); };
     mnuFF.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFF_Click(); }); };
     mnuMF[1].OnClick = [this](int16_t i) { mnuMF_Click(i); };
-    mnuFX.OnClick = [this] { mnuFX_Click(); };
+    // Unloading asks before unsaved changes are lost.
+    mnuFX.OnClick = [this] { Unload(); };
 
     mnuE.OnClick = [this] { mnuE_Click(); };
     mnuEO.OnClick = [this] { mnuEO_Click(); };

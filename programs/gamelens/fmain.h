@@ -185,7 +185,6 @@ private:
     // Keys and closing (fmain_close.cpp).
     void Form_QueryUnload(int16_t& cancel, int16_t mode);
     void Form_KeyDown(int16_t keyCode);
-    void mnuFX_Click();
 
     std::shared_ptr<library::cgamefile> game_file_;
     std::unique_ptr<cwffiles> wf_files_;

@@ -124,7 +124,8 @@ void fMain::wire_menus() {
     mnuF.OnClick = [this] { mnuF_Click(); };
     mnuFL.OnClick = [this] { mnuFL_Click(); };
     mnuMF[1].OnClick = [this](int16_t i) { mnuMF_Click(i); };
-    mnuFX.OnClick = [this] { mnuFX_Click(); };
+    // Unloading asks before unsaved changes are lost.
+    mnuFX.OnClick = [this] { Unload(); };
     mnuBF.OnClick = [this] { mnuBF_Click(); };
     mnuO.OnClick = [this] { mnuO_Click(); };
     mnuHC.OnClick = [] { frame::HelpObject().ShowAppContents(); };
