@@ -4,12 +4,14 @@
 #pragma once
 
 #include "chess/cgame.h"
+#include "common/ipgncontrolabend.h"
 #include "controls/common/pgncontrol.h"
 #include "frame/fcrashbox.h"
 #include "ui/app.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace controls {
 
@@ -37,5 +39,28 @@ inline void ReportControlAbend(const std::string& component, pgncontrol& control
         box.ShowCrash();
     });
 }
+
+// A host window that answers its control's first unrecoverable error with ReportControlAbend
+// and lets the ones that follow while the crash box shows pass.
+class AbendOnce : public common::IPGNControlAbend {
+public:
+    // component: as for ReportControlAbend.
+    explicit AbendOnce(std::string component) : component_(std::move(component)) {}
+
+    void PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
+                         int32_t number, const std::string& text) override {
+        if (reported_) return;
+        reported_ = true;
+        ReportControlAbend(component_, AbendingControl(), module, routine, location, number, text);
+    }
+
+protected:
+    // The control whose errors the window hears.
+    virtual pgncontrol& AbendingControl() = 0;
+
+private:
+    std::string component_;
+    bool reported_ = false;
+};
 
 } // namespace controls

@@ -4,7 +4,7 @@
 // mode, to the frame controller of that mode.
 #pragma once
 
-#include "common/ipgncontrolabend.h"
+#include "controls/common/reportabend.h"
 #include "controls/quillpad/quillpad.h"
 #include "dialogs/commondialog.h"
 #include "frame/bmain.h"
@@ -60,7 +60,7 @@ extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
               public BMain::IMainWindow,
-              public common::IPGNControlAbend,
+              public controls::AbendOnce,
               public ioptionshost {
 public:
     // Makes the database and book frames (tests hand in stand-ins).
@@ -74,11 +74,6 @@ public:
     // BMain's main window.
     void Show() override { ui::Form::Show(); }
     void DoCommand() override;
-
-    // The control's unrecoverable error.
-    void PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
-                         int32_t lLocation, int32_t lErrorNumber,
-                         const std::string& szErrorText) override;
 
     // State read and set by the frames.
     int32_t Get_WindowMode() const { return window_mode_; }
@@ -192,6 +187,7 @@ public:
         popOVGSD{popOVG, "popOVGSD"}, popOVGL2{popOVG, "popOVGL2"}, popOVGC{popOVG, "popOVGC"};
 
 private:
+    controls::pgncontrol& AbendingControl() override { return kPgn; }
     // Design (fmain_design.cpp).
     void design_face();
     void design_menus();
@@ -273,7 +269,6 @@ private:
                        }};
     std::string load_folder_;
     RecentMenu recent_{mnuMF, mnuMFL};
-    bool abended_ = false;
     std::unique_ptr<fOptions> options_;
 };
 

@@ -36,7 +36,8 @@ fMain* MainWindow() {
     return g_main;
 }
 
-fMain::fMain(FrameMakers makers) : ui::Form("fMain"), makers_(std::move(makers)) {
+fMain::fMain(FrameMakers makers)
+    : ui::Form("fMain"), controls::AbendOnce("EDITOR"), makers_(std::move(makers)) {
     if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
     if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfovb1>(); };
     design_face();
@@ -116,15 +117,6 @@ void fMain::kPgn_GameModeChanged(int32_t mode) {
 void fMain::kPgn_InsertingThreat() {
     frame::fitwarn warning;
     warning.ShowTutorial();
-}
-
-void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
-                            int32_t lLocation, int32_t lErrorNumber,
-                            const std::string& szErrorText) {
-    if (abended_) return;
-    abended_ = true;
-    controls::ReportControlAbend("EDITOR", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
-                                 szErrorText);
 }
 
 } // namespace editor

@@ -4,7 +4,7 @@
 // shows: games are read-only.
 #pragma once
 
-#include "common/ipgncontrolabend.h"
+#include "controls/common/reportabend.h"
 #include "controls/quillview/quillview.h"
 #include "dialogs/commondialog.h"
 #include "frame/bmain.h"
@@ -52,7 +52,7 @@ extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
               public BMain::IMainWindow,
-              public common::IPGNControlAbend,
+              public controls::AbendOnce,
               public editor::ioptionshost,
               public gameframe::igamehost,
               public gameframe::ivarysource {
@@ -63,11 +63,6 @@ public:
     // Start-up's main window.
     void Show() override { ui::Form::Show(); }
     void DoCommand() override;
-
-    // The control's unrecoverable error.
-    void PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
-                         int32_t lLocation, int32_t lErrorNumber,
-                         const std::string& szErrorText) override;
 
     // State read and set by the frames.
     int32_t Get_WindowMode() const { return window_mode_; }
@@ -154,6 +149,7 @@ public:
         popGC{popG, "popGC"};
 
 private:
+    controls::pgncontrol& AbendingControl() override { return kPgn; }
     // Design (fmain_design.cpp).
     void design_face();
     void design_menus();
@@ -204,7 +200,6 @@ private:
                                [this] { frame_divider_move(); }};
     std::string load_folder_;
     editor::RecentMenu recent_{mnuMF, mnuMFL};
-    bool abended_ = false;
     std::unique_ptr<editor::fOptions> options_;
 };
 

@@ -40,7 +40,7 @@ fMain* MainWindow() {
     return g_main;
 }
 
-fMain::fMain() : ui::Form("fMain") {
+fMain::fMain() : ui::Form("fMain"), controls::AbendOnce("GAMELENS") {
     design_face();
     design_menus();
     wire_handlers();
@@ -142,15 +142,6 @@ void fMain::mnuHA_Click() {
     about.Load();
     about.Show(ui::vbModal);
     if (about.Loaded()) about.Unload();
-}
-
-void fMain::PGNControlAbend(const std::string& szModule, const std::string& szRoutine,
-                            int32_t lLocation, int32_t lErrorNumber,
-                            const std::string& szErrorText) {
-    if (abended_) return;
-    abended_ = true;
-    controls::ReportControlAbend("GAMELENS", kPgn, szModule, szRoutine, lLocation, lErrorNumber,
-                                 szErrorText);
 }
 
 } // namespace gamelens

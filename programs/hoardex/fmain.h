@@ -4,7 +4,7 @@
 // divider separates the sides; each mode keeps its own divider position.
 #pragma once
 
-#include "common/ipgncontrolabend.h"
+#include "controls/common/reportabend.h"
 #include "controls/quillview/quillview.h"
 #include "dialogs/commondialog.h"
 #include "grid/flexgrid.h"
@@ -40,7 +40,7 @@ class fMain : public ui::Form,
               public gameframe::igamehost,
               public gameframe::ivarysource,
               public editor::ioptionshost,
-              public common::IPGNControlAbend {
+              public controls::AbendOnce {
 public:
     fMain();
     ~fMain() override;
@@ -73,8 +73,6 @@ public:
     controls::pgncontrol& OptionsControl() override { return kPgn; }
     int32_t OptionsHelpContext() override { return 2; }
     editor::fOptions* Get_OptionsDialog() { return options_.get(); }
-    void PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
-                         int32_t number, const std::string& text) override;
 
     // The game frame's and the variation list's view of the window.
     ui::Form& HostForm() override { return *this; }
@@ -143,6 +141,7 @@ public:
         popOVGF{popOVG, "popOVGF"};
 
 private:
+    controls::pgncontrol& AbendingControl() override { return kPgn; }
     // fmain_design.cpp
     void design_face();
     void design_menus();
@@ -179,7 +178,6 @@ private:
                                {"Book", "Game"},
                                [this] { return window_mode_; },
                                [this] { frame_divider_move(); }};
-    bool in_abend_ = false;
     std::unique_ptr<gameframe::cwfgame> wf_game_;
     std::unique_ptr<cwfovb1> wf_book_;
     std::unique_ptr<editor::fOptions> options_;

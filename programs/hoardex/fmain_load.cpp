@@ -42,7 +42,7 @@ fMain* MainWindow() {
     return g_main;
 }
 
-fMain::fMain() : ui::Form("fMain") {
+fMain::fMain() : ui::Form("fMain"), controls::AbendOnce("HOARDEX") {
     design_face();
     design_menus();
     wire_handlers();
@@ -120,13 +120,6 @@ void fMain::load_options() {
     diagram::LoadProgramChessFont();
     editor::LoadControlOptions(kPgn);
     kPgn.Let_ManualVariations(ReadBool("Options", "ManualVariations", false));
-}
-
-void fMain::PGNControlAbend(const std::string& module, const std::string& routine, int32_t location,
-                            int32_t number, const std::string& text) {
-    if (in_abend_) return;
-    in_abend_ = true;
-    controls::ReportControlAbend("HOARDEX", kPgn, module, routine, location, number, text);
 }
 
 void fMain::Form_QueryUnload() {
