@@ -9,6 +9,7 @@
 #include "pgn/pgnevents.h"
 #include "stores/gamestore/gamestore.h"
 
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -224,6 +225,12 @@ int32_t covb1::save(const std::string& path, const std::string& bookRow,
         else if (code == covb1cgl::kInfoBlockTooLarge)
             errorText_ = "The book's title and copyright text are too long to be stored (they "
                          "must stay under 2048 bytes). The book was not saved.";
+        else if (storage.Get_FailedErrno() != 0 &&
+                 (code == CGLA_CANNOT_OPEN || code == covb1cgl::kNotReplaced))
+            // A full disk, a folder that may not be written...: the system's reason.
+            errorText_ = "The book " + target +
+                         " could not be saved: " + std::strerror(storage.Get_FailedErrno()) +
+                         ". The file on disk was not changed.";
         else
             errorText_ = "The book " + target + " could not be saved (status " +
                          std::to_string(code) + "). The file on disk was not changed.";

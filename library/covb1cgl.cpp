@@ -94,6 +94,7 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         AbandonCGL();
         CloseCGL();
         writeFailed_ = false;
+        failedErrno_ = 0;
         std::string target = BGenUtil::Trim(szCGLName);
         std::string password = BGenUtil::Trim(szPassword);
         if (target.empty()) return CGLA_NO_FILE;
@@ -112,11 +113,13 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         // file, tries a new name.
         for (int attempt = 0; attempt < 100; ++attempt) {
             temp = kernel::TemporaryName(resolved);
+            errno = 0;
             status = cgla_CreateOpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
             if (status != CGLA_FILE_EXISTS && status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN)
                 break;
         }
         if (status != 0) {
+            note_errno(errno);
             id_ = 0;
             return status;
         }
@@ -167,7 +170,9 @@ void covb1cgl::CloseCGL() {
         // The new library is written out while open, then held by a descriptor of its own
         // from its close until its rename, so that no sweep takes it in between.
         int16_t mode = CGLA_MODE_EXCLUSIVE;
+        errno = 0;
         if (id_ != 0) closeStatus_ = cgla_ReopenFenlo(id_, &mode);
+        if (closeStatus_ != 0) note_errno(errno);
         int held = ::open(temp_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (held >= 0) kernel::HoldTemporary(held);
         if (id_ != 0) {
@@ -177,8 +182,10 @@ void covb1cgl::CloseCGL() {
         id_ = 0;
         if (closeStatus_ == 0 && writeFailed_) closeStatus_ = CGLA_CANNOT_OPEN;
         if (closeStatus_ == 0 &&
-            (held < 0 || ::fsync(held) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0))
+            (held < 0 || ::fsync(held) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0)) {
             closeStatus_ = kNotReplaced;
+            note_errno(errno);
+        }
         if (closeStatus_ == 0) kernel::SyncFolder(kernel::FolderOf(target_));
         if (closeStatus_ != 0) ::unlink(temp_.c_str());
         if (held >= 0) ::close(held);
@@ -246,9 +253,14 @@ std::string covb1cgl::fetch() {
 int32_t covb1cgl::store(const std::string& image) {
     common::cmsra client;
     client.Let_MsrString(image);
+    errno = 0;
     lastStatus_ = cgla_PccrToPrl(id_, row_.c_str(), col_.c_str(), client.Get_Msr());
+    int code = errno;
     client.FreeMsr();
-    if (lastStatus_ != 0) writeFailed_ = true;
+    if (lastStatus_ != 0) {
+        writeFailed_ = true;
+        note_errno(code);
+    }
     return lastStatus_;
 }
 

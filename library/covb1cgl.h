@@ -63,6 +63,9 @@ public:
     // The status of the last cell read or write (0 success).
     int32_t Get_LastStatus() const { return lastStatus_; }
     bool Get_WriteFailed() const { return writeFailed_; }
+    // The system's reason (an errno) for the first failed create, write or close of the
+    // library, 0 when there was none or none is known.
+    int Get_FailedErrno() const { return failedErrno_; }
     int16_t Get_LibraryId() const { return id_; }
 
     // The checksum of a copyright text: 0 for the empty text.
@@ -78,6 +81,10 @@ private:
     // False when the info block is there but does not read.
     bool read_info_block();
     int32_t store(const std::string& image);
+    // Notes errno as the reason of a failed step, unless an earlier one is known.
+    void note_errno(int code) {
+        if (failedErrno_ == 0) failedErrno_ = code;
+    }
     std::string fetch();
 
     int16_t id_ = 0;
@@ -87,6 +94,7 @@ private:
     std::string target_, temp_; // while a created library is not yet in place
     int32_t lastStatus_ = 0, closeStatus_ = 0;
     bool writeFailed_ = false;
+    int failedErrno_ = 0;
 };
 
 } // namespace library

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using library::covb1;
 using library::covb1cgl;
 using library::fvxx1file;
@@ -339,13 +342,20 @@ TEST_F(BookFile, AFailedSaveKeepsTheOldBook) {
         big += Read(Fixture("many.pgn"));
     for (int i = 0; i < 5; ++i)
         b.Let_ChapterGamesBuffer(b.AddChapter(3), big + std::to_string(i));
-    {
-        FileSizeLimit limit(old.size() + 2000);
-        EXPECT_NE(b.SaveBook(""), 0);
+    // A disk full before the new library's first bytes, and one full in the middle: the
+    // message says so.
+    for (rlim_t room : {rlim_t(100), rlim_t(old.size() + 2000)}) {
+        SCOPED_TRACE(room);
+        {
+            FileSizeLimit limit(room);
+            EXPECT_NE(b.SaveBook(""), 0);
+        }
+        EXPECT_EQ(b.Get_ErrorText(), "The book " + path("full.ovb") +
+                                         " could not be saved: " + std::strerror(EFBIG) +
+                                         ". The file on disk was not changed.");
+        EXPECT_EQ(Read(path("full.ovb")), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     }
-    EXPECT_FALSE(b.Get_ErrorText().empty());
-    EXPECT_EQ(Read(path("full.ovb")), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     covb1 c;
     EXPECT_EQ(c.LoadBook(path("full.ovb")), 0);
     EXPECT_EQ(c.Get_Chapters(), 3);
