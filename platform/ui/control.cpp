@@ -398,14 +398,22 @@ bool canHoldFocus(QWidget* w) {
 void passFocusOn() {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || canHoldFocus(focus)) return;
+    Control* held = detail::ControlOf(focus);
+    Form* form = held ? held->Parent() : nullptr;
     for (QWidget* n = focus->nextInFocusChain(); n && n != focus; n = n->nextInFocusChain()) {
+        Control* next = detail::ControlOf(n);
         if (n->window() == focus->window() && !n->isWindow() && (n->focusPolicy() & Qt::TabFocus) &&
-            !n->focusProxy() && canHoldFocus(n)) {
+            !n->focusProxy() && canHoldFocus(n) && (!form || next->Parent() == form)) {
             n->setFocus(Qt::TabFocusReason);
             return;
         }
     }
-    focus->clearFocus();
+    // The form itself then takes the keys (a child window of a frame among them: the
+    // frame's window would not pass them on to it).
+    if (QWidget* main = form ? detail::WidgetOf(*form) : nullptr; main && main->isVisible())
+        main->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
 }
 } // namespace
 

@@ -367,6 +367,8 @@ void Form::Show(int16_t style, Form* owner) {
         w->show();
         w->sub->showMaximized();
         area->setActiveSubWindow(w->sub);
+        // The active child takes the keys: the frame's window would keep them from it.
+        if (!w->isAncestorOf(QApplication::focusWidget())) w->setFocus(Qt::ActiveWindowFocusReason);
         detail::Access::SetVisibleFlag(*this, true);
         if (!shownSinceLoad_) {
             // A child is laid out for the size it is shown at, as a top-level form is.

@@ -230,6 +230,20 @@ void PressKey(Control& c, int16_t keyCode, int16_t shift) {
     key(c, QEvent::KeyRelease, detail::QtKeyOf(keyCode), shift, text);
 }
 
+void KeyboardKey(Form& form, int16_t keyCode) {
+    QApplication::processEvents();
+    QPointer<QWidget> to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();
+    if (!to) to = detail::WidgetOf(form)->window();
+    const QString text = keyCode == vbKeyReturn   ? QString("\r")
+                         : keyCode == vbKeyEscape ? QString(QChar(27))
+                                                  : QString();
+    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, detail::QtKeyOf(keyCode), Qt::NoModifier, text);
+        if (to) QApplication::sendEvent(to, &e);
+    }
+}
+
 void ChooseItem(ComboBox& combo, int32_t index) {
     auto* w = static_cast<QComboBox*>(detail::WidgetOf(combo));
     if (index < 0 || index >= w->count() || !combo.EffectivelyEnabled()) return;

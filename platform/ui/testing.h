@@ -45,6 +45,10 @@ void Type(Control& c, const std::string& text);
 // A key without a character (arrows, F keys ...), Enter and Escape: down, then up.
 void PressKey(Control& c, int16_t keyCode, int16_t shift = 0);
 
+// A key from the keyboard (as PressKey): to the widget with the focus, or with none to the
+// active window (the form's window when none is active).
+void KeyboardKey(Form& form, int16_t keyCode);
+
 // The user picks item i of a combo box's list (Click follows).
 void ChooseItem(ComboBox& combo, int32_t index);
 // A click on item i of a list box (shift: vbShiftMask, vbCtrlMask for multi-select); a

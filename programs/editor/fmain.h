@@ -13,6 +13,7 @@
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/frames/iwframe.h"
 #include "programs/editor/mainlayout.h"
+#include "programs/editor/recentmenu.h"
 #include "tree/treeview.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -111,10 +112,10 @@ public:
     table::CTblBox* OptionsChessbox() override { return kPgn.Get_Chessbox(); }
 
     // Recent files.
-    void AddFileToMenu(const std::string& path);
-    void RefreshMenuFiles();
-    void DeleteFileFromMenu(const std::string& path);
-    const crecentfiles& RecentFiles() const { return recent_; }
+    void AddFileToMenu(const std::string& path) { recent_.Add(path); }
+    void RefreshMenuFiles() { recent_.Show(); }
+    void DeleteFileFromMenu(const std::string& path) { recent_.Remove(path); }
+    const crecentfiles& RecentFiles() const { return recent_.List(); }
 
     // Button handlers (index = the window mode of the button's frame).
     void kLoadButton_Click(int16_t index);
@@ -198,9 +199,7 @@ private:
     void wire_menus();
 
     // State and layout (fmain_state.cpp).
-    void divider_move();
     void set_menu_enables();
-    void Form_Resize();
 
     // Start-up (fmain_load.cpp).
     void Form_Load();
@@ -228,8 +227,6 @@ private:
     template <class F> void in_list_modes(F command) {
         if (iwfgamelist* list = list_frame()) command(*list);
     }
-
-    // Recent files (fmain_recent.cpp).
 
     // Edit menu (fmain_edit.cpp).
     void mnuE_Click();
@@ -276,7 +273,7 @@ private:
                            if (iwframe* f = frame_of(window_mode_)) f->DividerMove();
                        }};
     std::string load_folder_;
-    crecentfiles recent_;
+    RecentMenu recent_{mnuMF, mnuMFL};
     bool abended_ = false;
     std::unique_ptr<fOptions> options_;
 };

@@ -199,7 +199,7 @@ void fMain::design_menus() {
 
 void fMain::wire_handlers() {
     OnLoad = [this] { Form_Load(); };
-    OnResize = [this] { Form_Resize(); };
+    OnResize = [this] { layout_.Resized(); };
     OnQueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
 

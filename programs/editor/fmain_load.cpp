@@ -22,7 +22,6 @@
 #include "programs/editor/frames/cwfovb1.h"
 #include "programs/editor/frames/filespanel.h"
 #include "programs/editor/mainsteps.h"
-#include "programs/editor/recentmenu.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 
@@ -94,8 +93,7 @@ void fMain::Form_Load() {
         kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
         kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
 
-        recent_ = LoadRecentFiles(mnuMF);
-        RefreshMenuFiles();
+        recent_.Load();
 
         kPgn.UserControl_Show();
         Let_WindowMode(wmFiles);

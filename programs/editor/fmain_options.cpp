@@ -34,7 +34,7 @@ void fMain::mnuOG_Click() {
         mnuOA_Click();
     if (!options_) options_ = std::make_unique<fOptions>();
     options_->ShowOptions(*this);
-    Form_Resize();
+    layout_.Resized();
 }
 
 void fMain::mnuH_Click() {

@@ -50,7 +50,7 @@ void fMain::Let_WindowMode(int32_t mode) {
         layout_.Keep(window_mode_);
         kGameTitle.SetCaption("");
         window_mode_ = mode;
-        divider_move();
+        layout_.MoveDivider();
         mnuOC.SetEnabled(mode == wmBook);
         for (int32_t m = 0; m < 5; ++m)
             if (m != mode) frame_of(m)->Let_Visible(false);
@@ -63,21 +63,12 @@ void fMain::Let_WindowMode(int32_t mode) {
     });
 }
 
-void fMain::divider_move() {
-    layout_.MoveDivider();
-}
-
-void fMain::Form_Resize() {
+void fMain::Redraw() {
     layout_.Resized();
 }
 
-void fMain::Redraw() {
-    Form_Resize();
-}
-
 void fMain::ResizeTable() {
-    int32_t w = kPgn.Get_MinWidth(), h = kPgn.Get_MinHeight();
-    if (w > 5 && h > 5) kPgn.Move(0, 0, float(w), float(h));
+    FitControl(kPgn);
 }
 
 void fMain::Let_Changed(bool changed) {

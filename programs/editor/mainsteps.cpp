@@ -17,6 +17,7 @@
 #include "programs/editor/settings.h"
 #include "ui/app.h"
 #include "ui/label.h"
+#include "ui/picturebox.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -59,6 +60,22 @@ void ShowGameTitle(ui::Label& label, const std::string& title) {
     if (t != label.Caption()) label.SetCaption(t);
 }
 
+void DesignTitles(ui::PictureBox& panel, ui::Label& suite, ui::Label& program, ui::Label& copyright,
+                  float suiteSize, float programSize) {
+    panel.SetBorderStyle(0);
+    panel.SetVisible(false);
+    for (ui::Label* l : {&suite, &program, &copyright}) {
+        l->SetFontName("Arial");
+        l->SetBackStyle(ui::vbTransparent);
+    }
+    suite.SetFontSize(suiteSize);
+    suite.SetFontBold(true);
+    program.SetFontSize(programSize);
+    program.SetFontBold(true);
+    copyright.SetFontSize(8.25f);
+    copyright.SetAlignment(ui::vbCenter);
+}
+
 Placement StartPlacement(const ui::Form& window) {
     Placement p;
     if (p.Read(window)) return p;
@@ -96,6 +113,11 @@ void LoadControlLayout(controls::pgncontrol& control) {
     control.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
     control.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
     control.Get_Game()->Let_AppName("GAMESCRIBE");
+}
+
+void FitControl(controls::pgncontrol& control) {
+    int32_t w = control.Get_MinWidth(), h = control.Get_MinHeight();
+    if (w > 5 && h > 5) control.Move(0, 0, float(w), float(h));
 }
 
 void LoadGridLayout(controls::pgncontrol& control) {

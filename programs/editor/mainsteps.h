@@ -14,6 +14,7 @@ class pgncontrol;
 namespace ui {
 class Form;
 class Label;
+class PictureBox;
 } // namespace ui
 
 namespace editor {
@@ -37,6 +38,12 @@ std::string WindowCaption(const std::string& title, const std::string& program);
 // The game's title above the control, trimmed.
 void ShowGameTitle(ui::Label& label, const std::string& title);
 
+// The look of the viewers' title panel: borderless and hidden until shown, its lines
+// transparent Arial, the suite's and the program's bold at their sizes, the copyright line
+// centred.
+void DesignTitles(ui::PictureBox& panel, ui::Label& suite, ui::Label& program, ui::Label& copyright,
+                  float suiteSize, float programSize);
+
 // Where a main window opens: its kept placement, else normal and centred on 0.8 of the
 // screen.
 using Placement = BGenUtil::KeptPlace;
@@ -47,6 +54,9 @@ Placement StartPlacement(const ui::Form& window);
 void LoadControlOptions(controls::pgncontrol& control);
 // The men's sizes, the board's side and the comments' font size kept from the last run.
 void LoadControlLayout(controls::pgncontrol& control);
+
+// The control at its least size, when it has one.
+void FitControl(controls::pgncontrol& control);
 
 // The viewers' game grid: its font size and column widths kept in [Grid]; kept again with
 // the grid's divider and the board's side when the window closes.

@@ -2,33 +2,41 @@
 
 namespace editor {
 
-crecentfiles LoadRecentFiles(ui::ControlArray<ui::Menu>& items) {
+void RecentMenu::Load() {
     const int32_t n = crecentfiles::ReadListSize();
-    crecentfiles recent(n);
+    list_ = crecentfiles(n);
     for (int16_t i = 2; i <= n; ++i)
-        items.Load(i);
-    for (int16_t i : items.Indices())
-        items[i].SetVisible(false);
-    recent.Load();
-    return recent;
+        items_.Load(i);
+    for (int16_t i : items_.Indices())
+        items_[i].SetVisible(false);
+    list_.Load();
+    Show();
 }
 
-void ShowRecentFiles(const crecentfiles& recent, ui::ControlArray<ui::Menu>& items,
-                     ui::Menu& separator) {
+void RecentMenu::Add(const std::string& path) {
+    list_.Add(path);
+    Show();
+}
+
+void RecentMenu::Show() const {
     bool any = false;
-    for (int16_t i = 1; i <= recent.Size() && items.Exists(i); ++i) {
-        const std::string& path = recent.Slot(i);
+    for (int16_t i = 1; i <= list_.Size() && items_.Exists(i); ++i) {
+        const std::string& path = list_.Slot(i);
         // "&" would mark an access key in a caption; a path shows as it is.
         std::string caption;
         for (char c : path) {
             caption += c;
             if (c == '&') caption += '&';
         }
-        items[i].SetCaption(caption);
-        items[i].SetVisible(!path.empty());
+        items_[i].SetCaption(caption);
+        items_[i].SetVisible(!path.empty());
         any = any || !path.empty();
     }
-    separator.SetVisible(any);
+    separator_.SetVisible(any);
+}
+
+std::string RecentMenu::File(int32_t index) const {
+    return index >= 1 && index <= list_.Size() ? list_.Slot(index) : std::string();
 }
 
 } // namespace editor

@@ -12,6 +12,7 @@
 #include "programs/editor/crecentfiles.h"
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/mainlayout.h"
+#include "programs/editor/recentmenu.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/igamehost.h"
 #include "ui/commandbutton.h"
@@ -108,10 +109,10 @@ public:
     quillview::quillview& VarySourceControl() override { return kPgn; }
 
     // Recent files.
-    void AddFileToMenu(const std::string& path);
-    void RefreshMenuFiles();
-    void DeleteFileFromMenu(const std::string& path);
-    const editor::crecentfiles& RecentFiles() const { return recent_; }
+    void AddFileToMenu(const std::string& path) { recent_.Add(path); }
+    void RefreshMenuFiles() { recent_.Show(); }
+    void DeleteFileFromMenu(const std::string& path) { recent_.Remove(path); }
+    const editor::crecentfiles& RecentFiles() const { return recent_.List(); }
 
     // Button handlers (index = the window mode of the button's frame).
     void kLoadButton_Click(int16_t index);
@@ -160,10 +161,8 @@ private:
     void wire_menus();
 
     // State and layout (fmain_state.cpp).
-    void divider_move();
     void frame_divider_move();
     void set_menu_enables();
-    void Form_Resize();
 
     // Start-up, appearance and the control's events (fmain_load.cpp).
     void Form_Load();
@@ -183,7 +182,7 @@ private:
     void close_game();
     void set_load_folder(const std::string& folder);
 
-    // Recent files, keys and closing (fmain_close.cpp).
+    // Keys and closing (fmain_close.cpp).
     void Form_QueryUnload(int16_t& cancel, int16_t mode);
     void Form_KeyDown(int16_t keyCode);
     void mnuFX_Click();
@@ -205,7 +204,7 @@ private:
                                [this] { return window_mode_; },
                                [this] { frame_divider_move(); }};
     std::string load_folder_;
-    editor::crecentfiles recent_;
+    editor::RecentMenu recent_{mnuMF, mnuMFL};
     bool abended_ = false;
     std::unique_ptr<editor::fOptions> options_;
 };

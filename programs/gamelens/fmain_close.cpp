@@ -1,5 +1,5 @@
-// The recent-files entries of the File menu, the F3 key, File > Exit and closing the
-// window, which writes the settings back and ends the program.
+// The F3 key, File > Exit and closing the window, which writes the settings back and ends
+// the program.
 #include "programs/gamelens/fmain.h"
 
 #include "chess/cgame.h"
@@ -10,25 +10,11 @@
 #include "frame/program.h"
 #include "library/cgamefile.h"
 #include "programs/editor/mainsteps.h"
-#include "programs/editor/recentmenu.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
 namespace gamelens {
-
-void fMain::AddFileToMenu(const std::string& path) {
-    recent_.Add(path);
-    RefreshMenuFiles();
-}
-
-void fMain::DeleteFileFromMenu(const std::string& path) {
-    recent_.Remove(path);
-}
-
-void fMain::RefreshMenuFiles() {
-    editor::ShowRecentFiles(recent_, mnuMF, mnuMFL);
-}
 
 void fMain::mnuFX_Click() {
     if (!PromptForSave()) return;

@@ -3,6 +3,7 @@
 
 #include "frame/cwinhelp.h"
 #include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 
@@ -46,20 +47,7 @@ void fMain::design_face() {
     kFolder.SetFontBold(true);
     kPattern.Move(0, 0, 2400, 315);
 
-    kLoadFrame.SetBorderStyle(0);
-    kLoadFrame.SetVisible(false);
-    kOVLabel.SetFontName("Arial");
-    kOVLabel.SetFontSize(12);
-    kOVLabel.SetFontBold(true);
-    kOVLabel.SetBackStyle(ui::vbTransparent);
-    kPELabel.SetFontName("Arial");
-    kPELabel.SetFontSize(9.75f);
-    kPELabel.SetFontBold(true);
-    kPELabel.SetBackStyle(ui::vbTransparent);
-    kCPLabel.SetFontName("Arial");
-    kCPLabel.SetFontSize(8.25f);
-    kCPLabel.SetAlignment(ui::vbCenter);
-    kCPLabel.SetBackStyle(ui::vbTransparent);
+    editor::DesignTitles(kLoadFrame, kOVLabel, kPELabel, kCPLabel, 12, 9.75f);
     kGameTitle.SetAlignment(ui::vbCenter);
     kGameTitle.SetFontName("MS Sans Serif");
     kGameTitle.SetFontSize(9.75f);
@@ -101,7 +89,7 @@ void fMain::design_menus() {
 
 void fMain::wire_handlers() {
     OnLoad = [this] { Form_Load(); };
-    OnResize = [this] { Form_Resize(); };
+    OnResize = [this] { layout_.Resized(); };
     OnQueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
 

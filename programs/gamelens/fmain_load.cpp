@@ -16,7 +16,6 @@
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/frames/filespanel.h"
 #include "programs/editor/mainsteps.h"
-#include "programs/editor/recentmenu.h"
 #include "programs/editor/settings.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
@@ -95,8 +94,7 @@ void fMain::Form_Load() {
         editor::LoadControlLayout(kPgn);
         editor::LoadGridLayout(kPgn);
 
-        recent_ = editor::LoadRecentFiles(mnuMF);
-        RefreshMenuFiles();
+        recent_.Load();
 
         kPgn.UserControl_Show();
         Let_WindowMode(wmFiles);
@@ -135,7 +133,7 @@ void fMain::mnuO_Click() {
     frame::Traced("fMain", "mnuO_Click", [&] {
         if (!options_) options_ = std::make_unique<editor::fOptions>();
         options_->ShowOptions(*this);
-        Form_Resize();
+        layout_.Resized();
     });
 }
 

@@ -130,8 +130,7 @@ void fMain::mnuFL_Click() {
 void fMain::mnuMF_Click(int16_t index) {
     if (!PromptForSave()) return;
     ui::DoEvents();
-    if (index >= 1 && index <= recent_.Size() && !recent_.Slot(index).empty())
-        load_file_disk(recent_.Slot(index));
+    if (std::string path = recent_.File(index); !path.empty()) load_file_disk(path);
 }
 
 void fMain::kLoadButton_Click(int16_t) {

@@ -20,7 +20,7 @@ void fMain::Let_WindowMode(int32_t mode) {
         layout_.Keep(window_mode_);
         kGameTitle.SetCaption("");
         window_mode_ = mode;
-        if (mode >= wmFiles && mode <= wmDatabase) divider_move();
+        if (mode >= wmFiles && mode <= wmDatabase) layout_.MoveDivider();
         mnuHB.SetVisible(false);
         switch (mode) {
         case wmFiles:
@@ -53,10 +53,6 @@ void fMain::Let_WindowMode(int32_t mode) {
     });
 }
 
-void fMain::divider_move() {
-    layout_.MoveDivider();
-}
-
 void fMain::frame_divider_move() {
     switch (window_mode_) {
     case wmFiles:
@@ -73,17 +69,12 @@ void fMain::frame_divider_move() {
     }
 }
 
-void fMain::Form_Resize() {
+void fMain::Redraw() {
     layout_.Resized();
 }
 
-void fMain::Redraw() {
-    Form_Resize();
-}
-
 void fMain::ResizeTable() {
-    int32_t w = kPgn.Get_MinWidth(), h = kPgn.Get_MinHeight();
-    if (w > 5 && h > 5) kPgn.Move(0, 0, float(w), float(h));
+    editor::FitControl(kPgn);
 }
 
 void fMain::set_menu_enables() {

@@ -2,6 +2,7 @@
 #include "programs/hoardex/fmain.h"
 
 #include "frame/cwinhelp.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/hoardex/covbtree.h"
 #include "programs/hoardex/cwfovb1.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
@@ -41,20 +42,7 @@ void fMain::design_face() {
     kPathLabel.Move(240, 720, 3000, 255);
     kBookTree.Move(240, 1080, 3000, 3600);
 
-    kLoadFrame.SetBorderStyle(0);
-    kLoadFrame.SetVisible(false);
-    kOVLabel.SetFontName("Arial");
-    kOVLabel.SetFontSize(9.75f);
-    kOVLabel.SetFontBold(true);
-    kOVLabel.SetBackStyle(ui::vbTransparent);
-    kPELabel.SetFontName("Arial");
-    kPELabel.SetFontSize(12);
-    kPELabel.SetFontBold(true);
-    kPELabel.SetBackStyle(ui::vbTransparent);
-    kCPLabel.SetFontName("Arial");
-    kCPLabel.SetFontSize(8.25f);
-    kCPLabel.SetAlignment(ui::vbCenter);
-    kCPLabel.SetBackStyle(ui::vbTransparent);
+    editor::DesignTitles(kLoadFrame, kOVLabel, kPELabel, kCPLabel, 9.75f, 12);
     kGameTitle.SetAlignment(ui::vbCenter);
     kGameTitle.SetFontBold(true);
     kGameTitle.SetFontSize(8.25f);

@@ -4,6 +4,7 @@
 
 #include "chess/cgame.h"
 #include "frame/program.h"
+#include "programs/editor/mainsteps.h"
 #include "programs/hoardex/cwfovb1.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 
@@ -59,10 +60,7 @@ void fMain::Form_Resize() {
 }
 
 void fMain::ResizeTable() {
-    frame::Traced(kObject, "ResizeTable", [&] {
-        float w = float(kPgn.Get_MinWidth()), h = float(kPgn.Get_MinHeight());
-        if (w > 5 && h > 5) kPgn.Move(0, 0, w, h);
-    });
+    frame::Traced(kObject, "ResizeTable", [&] { editor::FitControl(kPgn); });
 }
 
 void fMain::Redraw() {

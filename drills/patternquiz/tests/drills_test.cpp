@@ -192,6 +192,18 @@ TEST_F(Pattern, TimedDrillRunsOnItsTimersAndReviewsMisses) {
     EXPECT_EQ(w.Get_XTime(), 5);
 }
 
+// Begin hides the frame that holds it: Esc from the keyboard still reaches the window.
+TEST_F(Pattern, EscFromTheKeyboardPausesATimedDrillRightAfterBegin) {
+    for (int16_t slot : {3, 4}) {
+        auto& w = open<fprbtimed>(slot);
+        ui::test::Click(w.kAdvanceButton);
+        ui::test::KeyboardKey(w, ui::vbKeyEscape);
+        EXPECT_TRUE(w.Paused()) << w.Caption();
+        ui::test::Click(w.kRunQuitButton);
+        ui::DoEvents();
+    }
+}
+
 TEST_F(Pattern, TimedDrillPausesAndAPauseAskedForInTheAnswerTimeWaitsForTheItem) {
     auto& w = open<fprbtimed>(3); // Timers and Rotation: no review
     ui::test::Click(w.kAdvanceButton);

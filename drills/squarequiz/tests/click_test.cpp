@@ -57,6 +57,21 @@ protected:
     }
 };
 
+// Begin hides the frame that holds it: Esc from the keyboard still reaches the window.
+TEST_F(ClickDrills, EscFromTheKeyboardPausesRightAfterBegin) {
+    for (auto* entry : {click_b2, click_b3}) {
+        ClickDrill& w = open(entry);
+        ui::test::Click(w.kAdvanceButton);
+        ASSERT_EQ(w.Phase(), 3) << w.Caption();
+        ui::test::KeyboardKey(w, ui::vbKeyEscape);
+        EXPECT_TRUE(w.Paused()) << w.Caption();
+        ui::test::Click(w.kPauseButton);
+        ui::test::KeyboardKey(w, ui::vbKeyEscape);
+        ui::test::Click(w.kRunQuitButton);
+        ui::DoEvents();
+    }
+}
+
 TEST_F(ClickDrills, InstantReviewJudgesReviewsAndPauses) {
     ClickDrill& w = open(click_b3);
     EXPECT_EQ(w.Caption(), "Basics - Instant Review");
