@@ -29,6 +29,9 @@ int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int
     return ProgramMessage(kProgramTitle, text, buttons, context);
 }
 
+// CloseGame knows the game's sources by these numbers.
+static_assert(gsNone == 0 && gsPGNFile == 1 && gsDatabase == 3);
+
 } // namespace
 
 bool fMain::is_cgl_file(const std::string& file) {
@@ -263,21 +266,12 @@ void fMain::kCloseButton_Click(int16_t index) {
 
 void fMain::close_game() {
     game_mode_ = 0;
+    if (CloseGame(*this, wmFiles, wmDatabase)) return;
     switch (game_source_) {
-    case gsPGNFile:
-        wf_game_->UnloadPgn();
-        game_file_->UnloadGameFile();
-        Let_WindowMode(wmFiles);
-        game_source_ = gsNone;
-        break;
     case gsNewGame:
         game_file_->UnloadGameFile();
         Let_WindowMode(wmFiles);
         game_source_ = gsNone;
-        break;
-    case gsDatabase:
-        Let_WindowMode(wmDatabase);
-        wf_database_->GameClosed();
         break;
     case gsNewDatabaseGame:
         Let_WindowMode(wmDatabase);

@@ -1,8 +1,9 @@
-// The end of a file's load in the editor's and the viewer's main windows, by the load's
-// result: a loaded file goes first in the recent files; a move error is told (with its help
-// topic) and the game stays; a cancelled load empties the game frame and goes back to the
-// Files frame; any other failure is told with its reason, drops the file from the recent
-// files and empties the game frame (and leaves a list frame that was emptied before).
+// Steps the editor's and the viewer's main windows take alike around a game's file.
+// EndLoad, the end of a file's load by the load's result: a loaded file goes first in the recent
+// files; a move error is told (with its help topic) and the game stays; a cancelled load empties
+// the game frame and goes back to the Files frame; any other failure is told with its reason, drops
+// the file from the recent files and empties the game frame (and leaves a list frame that was
+// emptied before).
 #pragma once
 
 #include "chess/ipgnfile.h"
@@ -43,6 +44,26 @@ void EndLoad(Window& m, const std::string& title, int32_t result, const std::str
         m.RefreshMenuFiles();
         if (listShown) m.Let_WindowMode(filesMode);
         return;
+    }
+}
+
+// The game closed by where it came from: a PGN file's game with its file, back to the Files
+// frame; a database's game back to the database's list. False for any other source.
+template <class Window> bool CloseGame(Window& m, int32_t filesMode, int32_t databaseMode) {
+    constexpr int32_t fromFile = 1, fromDatabase = 3; // the windows' gsPGNFile, gsDatabase
+    switch (m.Get_GameSource()) {
+    case fromFile:
+        m.Get_WfGame().UnloadPgn();
+        m.Get_GameFile().UnloadGameFile();
+        m.Let_WindowMode(filesMode);
+        m.Let_GameSource(0);
+        return true;
+    case fromDatabase:
+        m.Let_WindowMode(databaseMode);
+        m.Get_WfDatabase().GameClosed();
+        return true;
+    default:
+        return false;
     }
 }
 

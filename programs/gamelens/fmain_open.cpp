@@ -25,6 +25,9 @@ int32_t message(const std::string& text, int32_t buttons = kernel::vbOKOnly, int
     return editor::ProgramMessage(kProgramTitle, text, buttons, context);
 }
 
+// CloseGame knows the game's sources by these numbers.
+static_assert(gsNone == 0 && gsPGNFile == 1 && gsDatabase == 3);
+
 } // namespace
 
 int32_t fMain::load_file_disk(const std::string& path) {
@@ -172,20 +175,7 @@ void fMain::kCloseButton_Click(int16_t index) {
 
 void fMain::close_game() {
     game_mode_ = 0;
-    switch (game_source_) {
-    case gsPGNFile:
-        wf_game_->UnloadPgn();
-        game_file_->UnloadGameFile();
-        Let_WindowMode(wmFiles);
-        game_source_ = gsNone;
-        break;
-    case gsDatabase:
-        Let_WindowMode(wmDatabase);
-        wf_database_->GameClosed();
-        break;
-    default:
-        break;
-    }
+    editor::CloseGame(*this, wmFiles, wmDatabase);
 }
 
 } // namespace gamelens

@@ -8,17 +8,11 @@ namespace editor {
 
 class cwffiles : public iwframe {
 public:
-    void Initialize(fMain& host) override { host_ = &host; }
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     void EnableMenuItems() override;
     std::string Get_Module() const override { return "cwffiles"; }
-
-private:
-    fMain* host_ = nullptr;
-    bool visible_ = false;
 };
 
 } // namespace editor

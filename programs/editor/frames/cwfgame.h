@@ -15,9 +15,7 @@ class cwfgame : public iwframe {
 public:
     cwfgame();
 
-    void Initialize(fMain& host) override { host_ = &host; }
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     void EnableMenuItems() override;
@@ -56,8 +54,6 @@ private:
     void save_as();
     void select_in_file_list(const std::string& path);
 
-    fMain* host_ = nullptr;
-    bool visible_ = false;
     bool kpgn_loaded_ = false;
     std::string loaded_file_;
     bool editable_ = false;

@@ -8,16 +8,10 @@ namespace editor {
 
 class cwfnewgame : public iwframe {
 public:
-    void Initialize(fMain& host) override { host_ = &host; }
     void ShowFrame() override;
-    bool Get_Visible() const override { return visible_; }
     void Let_Visible(bool show) override;
     void DividerMove() override;
     std::string Get_Module() const override { return "cwfnewgame"; }
-
-private:
-    fMain* host_ = nullptr;
-    bool visible_ = false;
 };
 
 } // namespace editor

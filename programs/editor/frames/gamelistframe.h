@@ -17,7 +17,6 @@ namespace editor {
 
 template <class Frame> class gamelistframe : public Frame {
 public:
-    bool Get_Visible() const override { return visible_; }
     void GameClosed() override { list_->GameClosed(); }
     void SelectRow(int32_t row) override { list_->SelectRow(row); }
     void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
@@ -36,7 +35,7 @@ public:
     void mnuES_Click() override { list_->SelectAll(); }
     void mnuEG2_Click() override { list_->EditColumns(); }
     void mnuFE_Click() override { ExportSelected(*list_); }
-    void mnuFP_Click() override { AppendSelected(*host_, *list_); }
+    void mnuFP_Click() override { AppendSelected(*this->host_, *list_); }
     void mnuFF_Click() override { ExtractSelected(*list_); }
     void SortAscending() override { list_->SortPressedColumn(true); }
     void SortDescending() override { list_->SortPressedColumn(false); }
@@ -60,9 +59,7 @@ protected:
         return true;
     }
 
-    fMain* host_ = nullptr;
     std::unique_ptr<cgamelist> list_;
-    bool visible_ = false;
 };
 
 // The two halves of loading a listed game into the editor. The start shows the Game frame

@@ -18,14 +18,18 @@ class iwframe {
 public:
     virtual ~iwframe() = default;
     // Binds the frame to the window's controls.
-    virtual void Initialize(fMain& host) = 0;
+    virtual void Initialize(fMain& host) { host_ = &host; }
     virtual void ShowFrame() = 0;
-    virtual bool Get_Visible() const = 0;
+    virtual bool Get_Visible() const { return visible_; }
     virtual void Let_Visible(bool show) = 0;
     virtual void DividerMove() = 0;
     // Sets the File and Edit items as the menus open.
     virtual void EnableMenuItems() {}
     virtual std::string Get_Module() const = 0;
+
+protected:
+    fMain* host_ = nullptr; // the window served, held
+    bool visible_ = false;
 };
 
 // The commands shared by the two game lists (a database, a book chapter).
