@@ -20,6 +20,7 @@ namespace {
 constexpr size_t kSpareCells = 4096;
 // The rows a move list makes room for when it first grows under a load.
 constexpr size_t kRoomForRows = 48;
+constexpr size_t kRoomForVariationRows = 4;
 
 // Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
@@ -165,7 +166,7 @@ void CMovelist::add_table_row() {
     }
     // A game's rows, most of them, without growing the table step by step.
     const size_t places = size_t(row + 1) * 3;
-    if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, kRoomForRows * 3));
+    if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, room_for_rows_ * 3));
     CMovelist* list = viewer_ ? nullptr : this;
     std::vector<CellRef>& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
@@ -222,13 +223,17 @@ void CMovelist::Initialize(imlline& line) {
     guarded("Initialize", [&] {
         gameline_ = &line;
         game_ = line.Get_Game();
+        // A variation of the editor starts small: deep nesting makes a list for every move.
+        room_for_rows_ = kRoomForRows;
         if (!viewer_) {
+            const bool main = line.Get_IsMain();
+            if (!main) room_for_rows_ = kRoomForVariationRows;
             CMovecell* home = at(0, 0);
-            if (home) home->Let_Text(text_of(line.Get_IsMain() ? kHomeText : kBackText));
+            if (home) home->Let_Text(text_of(main ? kHomeText : kBackText));
         }
         move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
         // A list made under a load gets the room its rows take at once.
-        if (load_shortcuts_ && game_ && game_->Get_PGNLoading()) cells_.reserve(kRoomForRows * 3);
+        if (load_shortcuts_ && game_ && game_->Get_PGNLoading()) cells_.reserve(room_for_rows_ * 3);
         UpdateGrid();
         first_row_ready_ = false;
     });

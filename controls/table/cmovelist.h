@@ -320,6 +320,7 @@ private:
     const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
+    size_t room_for_rows_ = 48;       // the rows a load makes room for at once
     int32_t table_rows_ = -1;         // rows as last sized; -1 before the first sizing
     bool holes_ = false;              // a place of the table may have lost its cell
     // The repaint owed: its grid, last cell, the grid's cursor after it, the places written.
