@@ -4,6 +4,7 @@
 #include "ui/label.h"
 #include "ui/line.h"
 #include "ui/menu.h"
+#include "ui/picturebox.h"
 #include "ui/testing.h"
 #include "ui/ui_private.h"
 #include "ui/xwindow.h"
@@ -104,6 +105,13 @@ const Control* coveredButton(const Control& a, const Control& b, const QRect& bo
     return hidden.width() * hidden.height() * 10 >= face.width() * face.height() ? &below : nullptr;
 }
 
+// Whether a shown control lies in the container.
+bool holdsShown(const Container& box, const Form& form, const QWidget* window) {
+    for (const Control* c : form.Controls())
+        if (c->GetContainer() == &box && shown(*c, window)) return true;
+    return false;
+}
+
 // The size the window system gave a shown window (its inner area), or the widget's own.
 QSize realSize(QWidget* window) {
     // A child window of a frame (MDI) shows in the frame's window at its own size.
@@ -129,7 +137,11 @@ std::vector<std::string> ViewFaults(const Form& form) {
         // An element of an array that a container inside the form hides whole is not seen
         // (cells beyond the part of the array the box shows); one cut is.
         if (c->Index() >= 0 && area != clientArea && !area.intersects(r)) continue;
-        if (!area.contains(r))
+        // A borderless box that holds controls shows no edge of its own: the controls it
+        // holds are measured instead.
+        auto* box = dynamic_cast<const PictureBox*>(c);
+        const bool holder = box && box->BorderStyle() == 0 && holdsShown(*box, form, window);
+        if (!holder && !area.contains(r))
             faults.push_back(nameOf(*c) + " at " + text(r) + " is not whole inside " + text(area));
         controls.emplace_back(c, r);
         const float needed = CaptionWidth(*c);

@@ -453,6 +453,9 @@ public:
         fraBox.Move(3000, 120, 1335, 855);
         cmdInner.Move(120, 240, 1095, 255);
         cmdInner.SetCaption("In");
+        picHolder.SetBorderStyle(0);
+        picHolder.Move(2100, 1500, 800, 255);
+        lblHeld.Move(0, 0, 600, 180);
     }
     TextBox txtName{*this, "txtName"};
     OptionButton optA{*this, "optA"}, optB{*this, "optB"};
@@ -460,6 +463,8 @@ public:
     Label lblNote{*this, "lblNote"};
     Frame fraBox{*this, "fraBox"};
     CommandButton cmdInner{fraBox, "cmdInner"};
+    PictureBox picHolder{*this, "picHolder"};
+    Label lblHeld{picHolder, "lblHeld"};
 };
 
 TEST_F(XWindow, ViewFaultsSeeWhatAUserSeesWrong) {
@@ -485,6 +490,20 @@ TEST_F(XWindow, ViewFaultsSeeWhatAUserSeesWrong) {
          "cmdOK is under fLayout.fraBox", 2},
         {"a button of a frame over a label of the form",
          [](fLayout& f) { f.lblNote.Move(3120, 360); }, "overlap"},
+        {"a borderless box past the edge, what it holds inside",
+         [](fLayout& f) { f.picHolder.Move(2100, 1500, 2600, 255); }, nullptr},
+        {"a borderless box past the edge, what it holds cut",
+         [](fLayout& f) {
+             f.picHolder.Move(2100, 1500, 2600, 255);
+             f.lblHeld.Move(2100, 0);
+         },
+         "lblHeld at"},
+        {"a box with a border past the edge",
+         [](fLayout& f) {
+             f.picHolder.Move(2100, 1500, 2600, 255);
+             f.picHolder.SetBorderStyle(1);
+         },
+         "picHolder at"},
         {"caption longer than its button",
          [](fLayout& f) { f.cmdOK.SetCaption("A caption far too long for it"); }, "caption needs"},
     };
