@@ -6,6 +6,7 @@
 #include "frame/cwinhelp.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/filespanel.h"
+#include "programs/editor/mainsteps.h"
 #include "ui/app.h"
 
 namespace editor {
@@ -199,24 +200,16 @@ void fMain::design_menus() {
 
 void fMain::wire_handlers() {
     OnLoad = [this] { Form_Load(); };
-    OnResize = [this] { layout_.Resized(); };
     OnQueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
 
     layout_.Wire();
 
-    kLoadButton.ForEach(
-        [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kLoadButton_Click(i); }; });
-    kSaveButton.ForEach(
-        [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kSaveButton_Click(i); }; });
-    kCloseButton.ForEach(
-        [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kCloseButton_Click(i); }; });
-    kCancelButton.ForEach([this](ui::CommandButton& b) {
-        b.OnClick = [this](int16_t i) { kCancelButton_Click(i); };
-    });
-    kDeleteButton.ForEach([this](ui::CommandButton& b) {
-        b.OnClick = [this](int16_t i) { kDeleteButton_Click(i); };
-    });
+    WireButtons(kLoadButton, [this](int16_t i) { kLoadButton_Click(i); });
+    WireButtons(kSaveButton, [this](int16_t i) { kSaveButton_Click(i); });
+    WireButtons(kCloseButton, [this](int16_t i) { kCloseButton_Click(i); });
+    WireButtons(kCancelButton, [this](int16_t i) { kCancelButton_Click(i); });
+    WireButtons(kDeleteButton, [this](int16_t i) { kDeleteButton_Click(i); });
     kClearButton.OnClick = [this] { kPgn.SetupBoardClear(); };
     kPositionButton.OnClick = [this] { kPgn.SetupBoardStarting(); };
 

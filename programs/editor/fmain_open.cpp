@@ -58,7 +58,6 @@ int32_t fMain::load_file_disk(const std::string& file) {
         kPgn.Get_Game()->Let_AllowLoadRetry(true);
         // Each failure below names its own reason; an earlier load's text is no reason.
         std::string reason;
-        bool fromControl = false;
         if (is_cgl_file(name)) {
             // A damaged book names what is wrong with it.
             if (!wf_book_->IsBookFile(name)) {
@@ -89,7 +88,7 @@ int32_t fMain::load_file_disk(const std::string& file) {
             } else if (game_file_->Get_Games() == 1) {
                 Let_WindowMode(wmGame);
                 result = wf_game_->LoadFile(name);
-                fromControl = true;
+                reason = kPgn.Get_Game()->Get_PGNErrorText();
             } else {
                 result = wf_database_->LoadBook(name);
                 if (result == 0)
@@ -98,16 +97,8 @@ int32_t fMain::load_file_disk(const std::string& file) {
                     reason = "The games of the file could not be listed.";
             }
         }
-        Let_Changed(false);
-        ui::DoEvents();
-        game_source_ = gsPGNFile;
-        if (fromControl) reason = kPgn.Get_Game()->Get_PGNErrorText();
         EndLoad(*this, kProgramTitle, result, reason, name, wmFiles,
                 window_mode_ == wmDatabase || window_mode_ == wmBook);
-        try {
-            kPgn.SetFocus();
-        } catch (...) {
-        }
         set_menu_enables();
         kCancelButton[2].SetVisible(false);
         kCloseButton[2].SetEnabled(true);

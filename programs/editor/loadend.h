@@ -1,5 +1,6 @@
 // Steps the editor's and the viewer's main windows take alike around a game's file.
-// EndLoad, the end of a file's load by the load's result: a loaded file goes first in the recent
+// EndLoad, the end of a file's load: nothing changed yet, the game's source the file, and by
+// the load's result: a loaded file goes first in the recent
 // files; a move error is told (with its help topic) and the game stays; a cancelled load empties
 // the game frame and goes back to the Files frame; any other failure is told with its reason, drops
 // the file from the recent files and empties the game frame (and leaves a list frame that was
@@ -9,15 +10,18 @@
 #include "chess/ipgnfile.h"
 #include "kernel/prompt.h"
 #include "programs/editor/mainsteps.h"
+#include "ui/app.h"
 
 #include <cstdint>
 #include <string>
 
 namespace editor {
 
+// The message and the window after the load, by its result.
 template <class Window>
-void EndLoad(Window& m, const std::string& title, int32_t result, const std::string& reason,
-             const std::string& file, int32_t filesMode, bool listShown) {
+void tell_load_result(Window& m, const std::string& title, int32_t result,
+                      const std::string& reason, const std::string& file, int32_t filesMode,
+                      bool listShown) {
     switch (result) {
     case chess::lrSuccess:
         m.AddFileToMenu(file);
@@ -44,6 +48,21 @@ void EndLoad(Window& m, const std::string& title, int32_t result, const std::str
         m.RefreshMenuFiles();
         if (listShown) m.Let_WindowMode(filesMode);
         return;
+    }
+}
+
+template <class Window>
+void EndLoad(Window& m, const std::string& title, int32_t result, const std::string& reason,
+             const std::string& file, int32_t filesMode, bool listShown) {
+    constexpr int32_t fromFile = 1; // the windows' gsPGNFile
+    m.Let_Changed(false);
+    ui::DoEvents();
+    m.Let_GameSource(fromFile);
+    tell_load_result(m, title, result, reason, file, filesMode, listShown);
+    try {
+        m.kPgn.SetFocus();
+    } catch (...) {
+        // A control that cannot take the focus (hidden, or no window) leaves it where it is.
     }
 }
 

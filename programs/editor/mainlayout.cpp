@@ -21,6 +21,7 @@ size_t MainLayout::index(int32_t mode) const {
 }
 
 void MainLayout::Wire() {
+    window_.OnResize = [this] { Resized(); };
     divider_.OnMouseDown = [this](int16_t button, int16_t, float, float) {
         if (button == ui::vbLeftButton) dragging_ = true;
     };

@@ -25,7 +25,7 @@ public:
     MainLayout(ui::Form& window, ui::Label& divider, std::vector<std::string> keys,
                std::function<int32_t()> mode, std::function<void()> moved);
 
-    // The divider's handlers on the window's divider.
+    // The handlers of the divider and of the window's resizing.
     void Wire();
     // As the window loads: the placement it starts with, kept as the normal one.
     void Start(const Placement& placed);

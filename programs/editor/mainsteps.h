@@ -4,6 +4,8 @@
 #pragma once
 
 #include "common/window/bgenutil_window.h"
+#include "ui/commandbutton.h"
+#include "ui/controlarray.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +32,12 @@ int32_t ProgramMessage(const std::string& title, const std::string& text, int32_
 // The file the command line names, trimmed; when it does not exist the user is told so and
 // the program ends, and "" is returned.
 std::string CommandLineFile(const std::string& title);
+
+// Every button of the array runs click with its index.
+template <class Click>
+void WireButtons(ui::ControlArray<ui::CommandButton>& buttons, const Click& click) {
+    buttons.ForEach([click](ui::CommandButton& b) { b.OnClick = click; });
+}
 
 // Asks (under title) before unsaved changes are lost: true when the user goes on anyway.
 bool AgreeToLoseChanges(const std::string& title);

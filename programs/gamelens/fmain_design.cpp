@@ -89,16 +89,13 @@ void fMain::design_menus() {
 
 void fMain::wire_handlers() {
     OnLoad = [this] { Form_Load(); };
-    OnResize = [this] { layout_.Resized(); };
     OnQueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
 
     layout_.Wire();
 
-    kLoadButton.ForEach(
-        [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kLoadButton_Click(i); }; });
-    kCloseButton.ForEach(
-        [this](ui::CommandButton& b) { b.OnClick = [this](int16_t i) { kCloseButton_Click(i); }; });
+    editor::WireButtons(kLoadButton, [this](int16_t i) { kLoadButton_Click(i); });
+    editor::WireButtons(kCloseButton, [this](int16_t i) { kCloseButton_Click(i); });
     kCancelButton[1].OnClick = [this](int16_t i) { kCancelButton_Click(i); };
 
     editor::WireFiles(editor::FilesPanelOf(*this), "*.pgn", [this] { kLoadButton_Click(0); });

@@ -66,15 +66,8 @@ int32_t fMain::load_file_disk(const std::string& path) {
             else
                 reason = "The games of the file could not be listed.";
         }
-        Let_Changed(false);
-        ui::DoEvents();
-        game_source_ = gsPGNFile;
         editor::EndLoad(*this, kProgramTitle, result, reason, file, wmFiles,
                         window_mode_ == wmDatabase);
-        try {
-            kPgn.SetFocus();
-        } catch (...) {
-        }
         set_menu_enables();
         kCancelButton[1].SetVisible(false);
         kCloseButton[1].SetEnabled(true);

@@ -98,12 +98,12 @@ void fMain::design_menus() {
 }
 
 void fMain::wire_handlers() {
-    OnLoad = [this] { Form_Load(); };
+    layout_.Wire();
+    // Resizing is traced here.
     OnResize = [this] { Form_Resize(); };
+    OnLoad = [this] { Form_Load(); };
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };
     OnKeyDown = [this](int16_t& key, int16_t) { Form_KeyDown(key); };
-
-    layout_.Wire();
 
     kLoadButton[0].OnClick = [this](int16_t i) { kLoadButton_Click(i); };
     kCancelButton[1].OnClick = [this](int16_t i) { kCancelButton_Click(i); };
