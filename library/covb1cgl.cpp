@@ -108,15 +108,19 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         kernel::RemoveStaleTemporaries(resolved);
         int32_t status = CGLA_FILE_EXISTS;
         std::string temp;
-        // The new library goes under a temporary name beside the target, held from its
-        // first moment; a name that is taken, or an open that loses a race for the lock
-        // file, tries a new name.
+        // The new library goes under a temporary name beside the target (the store holds
+        // it from its first moment); a name that is taken, or an open that loses a race for
+        // the lock file, tries a new name.
         for (int attempt = 0; attempt < 100; ++attempt) {
             temp = kernel::TemporaryName(resolved);
             errno = 0;
-            status = cgla_CreateOpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
-            if (status != CGLA_FILE_EXISTS && status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN)
-                break;
+            status = cgla_CreatePrl(temp.c_str(), password.c_str());
+            if (status == CGLA_FILE_EXISTS) continue;
+            if (status != 0) break;
+            status = cgla_OpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
+            if (status == 0) break;
+            ::unlink(temp.c_str());
+            if (status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN) break;
         }
         if (status != 0) {
             note_errno(errno);

@@ -43,13 +43,14 @@ std::time_t date_value(const std::string& text) {
     return t == std::time_t(-1) ? 0 : t;
 }
 
-// The book order is kept as its file names, one after another, each ended by "|".
+// The book order is kept as its file names, one after another, each ended by "|"; it is
+// read whole, however many books there are.
 constexpr const char* kOrderSection = "BookOrder";
 constexpr const char* kOrderKey = "Files";
 
 std::vector<std::string> stored_order() {
     std::vector<std::string> names;
-    std::string text = BGenUtil::IniRead(kOrderSection, kOrderKey, "");
+    std::string text = BGenUtil::IniReadPath(kOrderSection, kOrderKey, "");
     for (size_t at = 0, bar; (bar = text.find('|', at)) != std::string::npos; at = bar + 1)
         names.push_back(text.substr(at, bar - at));
     return names;

@@ -94,10 +94,6 @@ _Static_assert(sizeof(CellLongInfo) == 200, "CellLongInfo layout");
 GAMESTORE_API int32_t cgla_CreatePrl(const char* path, const char* password);
 GAMESTORE_API int32_t cgla_OpenPrl(const char* path, const char* password, int16_t mode,
                                    int16_t* id);
-/* A new library opened at once in mode; no sweep of temporaries can take it in between.
-   On failure nothing is left at path. */
-GAMESTORE_API int32_t cgla_CreateOpenPrl(const char* path, const char* password, int16_t mode,
-                                         int16_t* id);
 GAMESTORE_API int32_t cgla_ClosePrl(int16_t id);
 GAMESTORE_API int32_t cgla_ReopenFenlo(int16_t id, int16_t* mode);
 GAMESTORE_API int32_t cgla_CheckFenloId(int16_t id);

@@ -83,6 +83,19 @@ bool copy_contents(int from, int to) {
     return true;
 }
 
+// A new file at path that is held against sweeps before it has its name; -1 when the file
+// system makes no unnamed files or the name is taken.
+int make_held(const std::string& path, mode_t mode) {
+    if (::access("/proc/self/fd", X_OK) != 0) return -1;
+    int fd = ::open(kernel::FolderOf(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    kernel::HoldTemporary(fd);
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
 } // namespace
 
 bool lock_for_mode(int fd, int mode) {
@@ -111,7 +124,9 @@ bool PrlFile::lock_beside(int mode, uid_t owner) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         mode_t mask = umask(0);
         umask(mask);
-        int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+        int fd = make_held(lock_path_, 0666 & ~mask);
+        if (fd < 0)
+            fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                         0666 & ~mask);
         // In a folder this user cannot write, the library file's own locks are all there is;
         // a reader still uses a lock file that is there.
@@ -129,9 +144,10 @@ bool PrlFile::lock_beside(int mode, uid_t owner) {
             return true;
         }
         // A sweep testing a lock file that a killed process left may remove it next: then
-        // make a new one.
+        // make a new one once it is gone.
         if (!kernel::HoldTemporary(fd)) {
             ::close(fd);
+            usleep(1000);
             continue;
         }
         if (!lock_for_mode(fd, mode)) {

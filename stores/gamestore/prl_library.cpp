@@ -94,6 +94,12 @@ int32_t create_file(const std::string& path, const std::vector<uint8_t>& bytes, 
     return 0;
 }
 
+// The file the last create made, open and so held, until this process opens it.
+struct NewFile {
+    std::string path;
+    int fd = -1;
+} g_new_file;
+
 // A new library's file, made and left open (held) in held.
 int32_t create_library(const char* path, const char* password, int& held) {
     held = -1;
@@ -120,6 +126,12 @@ int32_t create_library(const char* path, const char* password, int& held) {
 }
 
 } // namespace
+
+void let_go_of_new_file(const std::string& path) {
+    if (g_new_file.fd < 0 || path != g_new_file.path) return;
+    close(g_new_file.fd);
+    g_new_file = {};
+}
 
 PrlState* find_library(int16_t id) {
     if (id < 1 || id > kSlots) return nullptr;
@@ -176,21 +188,12 @@ using namespace gamestore;
 extern "C" {
 
 int32_t cgla_CreatePrl(const char* path, const char* password) {
+    let_go_of_new_file(g_new_file.path);
     int held = -1;
     int32_t status = create_library(path, password, held);
-    if (held >= 0) close(held);
-    return status;
-}
-
-int32_t cgla_CreateOpenPrl(const char* path, const char* password, int16_t mode, int16_t* id) {
-    if (id) *id = 0;
-    int held = -1;
-    int32_t status = create_library(path, password, held);
-    if (status != 0) return status;
-    // The open takes over the hold before the new file is let go.
-    status = cgla_OpenPrl(path, password, mode, id);
-    close(held);
-    if (status != 0) unlink(slashed(path).c_str());
+    // Made under a temporary's name, the library must outlive the sweeps of other processes
+    // until its open holds it.
+    if (held >= 0) g_new_file = {slashed(path), held};
     return status;
 }
 

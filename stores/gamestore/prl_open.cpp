@@ -214,6 +214,7 @@ extern "C" int32_t cgla_OpenPrl(const char* path, const char* password, int16_t 
     if (stat(lib->path.c_str(), &st) != 0 || st.st_size == 0) return 72;
     if (st.st_size < 10) return 75;
     if (mode < 0 || mode > 2 || !lib->file.open(lib->path, mode)) return 73;
+    let_go_of_new_file(lib->path);
     uint8_t start[10];
     if (!lib->file.read_at(0, start, 10) || std::memcmp(start, kSignature, 8) != 0 ||
         get16(start + 8) != 1)

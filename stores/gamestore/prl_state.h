@@ -51,6 +51,9 @@ inline constexpr int kSlots = 99;
 PrlState* find_library(int16_t id);
 int first_free_slot(); // 0 when all are taken
 void install_library(int slot, std::unique_ptr<PrlState> lib);
+// The file the last cgla_CreatePrl made stays held against sweeps of temporaries until this
+// process opens it; the open, once it holds the file itself, lets it go.
+void let_go_of_new_file(const std::string& path);
 
 // The frame of the exports: lookup only, the password check, the write check.
 enum class Check { Lookup, Password, Write };

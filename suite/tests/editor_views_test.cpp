@@ -5,7 +5,6 @@
 
 #include "chess/cfen.h"
 #include "chess/cgame.h"
-#include "common/globals.h"
 #include "controls/quillpad/dialogs/faddtag.h"
 #include "controls/quillpad/dialogs/feditresult.h"
 #include "controls/quillpad/dialogs/fedittag.h"
@@ -43,28 +42,8 @@
 #include "programs/validate/fmain.h"
 #include "ui/testing.h"
 
-#include <fstream>
-
 namespace views {
 namespace {
-
-// The program's main window on a game opened from its command line, the move it names
-// selected in the move list.
-template <class M> void LookAtAGame(const std::string& name, const std::filesystem::path& dir) {
-    const std::filesystem::path file = dir / "game.pgn";
-    std::ofstream(file) << "[Event \"Club\"]\r\n[White \"Anna\"]\r\n[Black \"Boris\"]\r\n"
-                           "[Result \"*\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 *\r\n";
-    M window;
-    window.Show();
-    ui::DoEvents();
-    Globals::CommandFile = file.string();
-    Globals::CommandMove = "W3";
-    window.DoCommand();
-    Globals::CommandFile.clear();
-    Globals::CommandMove.clear();
-    Look(name, window);
-    window.Unload();
-}
 
 // The book information window, looked at on each of its panels, and the editing window of
 // each holder it opens.

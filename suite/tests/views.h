@@ -4,6 +4,7 @@
 // viewer's controls cannot share a process, so their programs' windows fill two tables.
 #pragma once
 
+#include "common/globals.h"
 #include "kernel/prompt.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +88,24 @@ std::function<void()> MainWindow(std::string program, std::vector<int32_t> modes
         if (modes.empty()) Look(program, window);
         window.Unload();
     };
+}
+
+// The program's main window on a game opened from its command line, the move it names
+// selected in the move list.
+template <class M> void LookAtAGame(const std::string& name, const std::filesystem::path& dir) {
+    const std::filesystem::path file = dir / "game.pgn";
+    std::ofstream(file) << "[Event \"Club\"]\r\n[White \"Anna\"]\r\n[Black \"Boris\"]\r\n"
+                           "[Result \"*\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 *\r\n";
+    M window;
+    window.Show();
+    ui::DoEvents();
+    Globals::CommandFile = file.string();
+    Globals::CommandMove = "W3";
+    window.DoCommand();
+    Globals::CommandFile.clear();
+    Globals::CommandMove.clear();
+    Look(name, window);
+    window.Unload();
 }
 
 // A message box as the programs ask it, on the screen.

@@ -16,6 +16,7 @@
 #include "ui/listbox.h"
 #include "ui/testing.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace hoardex::test {
@@ -292,6 +293,35 @@ TEST_F(LibraryWindows, TheBookPopupMovesABookAndSwallowsTheNextClick) {
     ui::test::QueuePopupChoice(&main->popBU);
     ClickNode("Openings", ui::vbRightButton);
     EXPECT_EQ(books(), (Rows{"Openings", "Endings"}));
+}
+
+// Many books with long names: the whole order is kept for the next start.
+TEST_F(LibraryWindows, ALongBookOrderIsKeptForTheNextStart) {
+    Rows titles;
+    for (int i = 0; i < 60; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        titles.push_back("Book " + n);
+        // Saved under a short name, as the store keeps its paths short, then renamed.
+        std::filesystem::rename(
+            Book(n + ".ovb", titles.back(), {{"Games", kOpenGames}}),
+            books / ("a_book_with_a_long_file_name_as_collectors_give_them_number_" + n + ".ovb"));
+    }
+    Start();
+    ASSERT_EQ(TreeTexts(), titles);
+    // A book five places up, past where a cut order would end; the first one two down.
+    for (int i = 0; i < 5; ++i) {
+        ui::test::QueuePopupChoice(&main->popBU);
+        ClickNode("Book 10", ui::vbRightButton);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ui::test::QueuePopupChoice(&main->popBD);
+        ClickNode("Book 00", ui::vbRightButton);
+    }
+    std::rotate(titles.begin() + 5, titles.begin() + 10, titles.begin() + 11);
+    std::rotate(titles.begin(), titles.begin() + 1, titles.begin() + 3);
+    ASSERT_EQ(TreeTexts(), titles);
+    Restart();
+    EXPECT_EQ(TreeTexts(), titles);
 }
 
 } // namespace

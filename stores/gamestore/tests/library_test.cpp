@@ -125,8 +125,8 @@ TEST_F(GamestoreLibrary, CreateNeverReplacesAFile) {
     EXPECT_EQ(entries(), 1); // no working copy left behind
 }
 
-// A library made under the name of a temporary and opened at once is held from its first
-// moment: another process that sweeps the temporaries beside it again and again takes none.
+// A library made under the name of a temporary is held from its first moment until its open
+// holds it: another process that sweeps the temporaries beside it again and again takes none.
 TEST_F(GamestoreLibrary, ANewTemporaryLibraryOutlivesAnotherProcessesSweeps) {
     const std::string book = file("club.ovb");
     write_file(book, Bytes{'x'});
@@ -146,7 +146,7 @@ TEST_F(GamestoreLibrary, ANewTemporaryLibraryOutlivesAnotherProcessesSweeps) {
     for (int i = 0; i < 300; ++i) {
         const std::string temp = kernel::TemporaryName(book);
         int16_t id = 0;
-        if (cgla_CreateOpenPrl(temp.c_str(), "", 2, &id) != 0) {
+        if (cgla_CreatePrl(temp.c_str(), "") != 0 || cgla_OpenPrl(temp.c_str(), "", 2, &id) != 0) {
             ++lost;
             continue;
         }
