@@ -14,6 +14,7 @@
 #include "programs/editor/frames/iwframe.h"
 #include "programs/editor/mainlayout.h"
 #include "programs/editor/recentmenu.h"
+#include "programs/editor/windowdesign.h"
 #include "tree/treeview.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -59,6 +60,7 @@ extern const char* const kStartBoard;
 extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
+              public editor::WindowDesign<fMain>,
               public BMain::IMainWindow,
               public controls::AbendOnce,
               public ioptionshost {
@@ -187,6 +189,7 @@ public:
         popOVGSD{popOVG, "popOVGSD"}, popOVGL2{popOVG, "popOVGL2"}, popOVGC{popOVG, "popOVGC"};
 
 private:
+    friend class editor::WindowDesign<fMain>;
     controls::pgncontrol& AbendingControl() override { return kPgn; }
     // Design (fmain_design.cpp).
     void design_face();
@@ -271,8 +274,5 @@ private:
     RecentMenu recent_{mnuMF, mnuMFL};
     std::unique_ptr<fOptions> options_;
 };
-
-// The main window while one is open (File > Load and the frames' file dialogs use it).
-fMain* MainWindow();
 
 } // namespace editor

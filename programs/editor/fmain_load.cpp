@@ -26,32 +26,18 @@
 #include "ui/app.h"
 
 namespace editor {
-namespace {
-
-fMain* g_main = nullptr;
-
-} // namespace
-
-fMain* MainWindow() {
-    return g_main;
-}
 
 fMain::fMain(FrameMakers makers)
     : ui::Form("fMain"), controls::AbendOnce("EDITOR"), makers_(std::move(makers)) {
     if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
     if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfovb1>(); };
-    design_face();
-    design_menus();
-    wire_handlers();
+    Design();
 }
 
-fMain::~fMain() {
-    if (g_main == this) g_main = nullptr;
-}
+fMain::~fMain() = default;
 
 void fMain::Form_Load() {
     frame::Traced("fMain", "Form_Load", [&] {
-        g_main = this;
         com::LoadProperties(kPgn, nullptr);
         layout_.Start(StartPlacement(*this));
 
@@ -64,8 +50,7 @@ void fMain::Form_Load() {
             l->SetBorderStyle(0);
         SetUpTitles(FilesPanelOf(*this), "Game and Book Editor",
                     " Orvanta. Games and books are yours: the editor only writes them.");
-        kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kGameTitle, "X");
+        StartGameTitle(kGameTitle);
 
         game_file_ = std::make_shared<library::cgamefile>();
         window_mode_ = -1;
@@ -95,11 +80,7 @@ void fMain::Form_Load() {
         kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
 
         recent_.Load();
-
-        kPgn.UserControl_Show();
-        Let_WindowMode(wmFiles);
-        set_menu_enables();
-        ui::DoEvents();
+        ShowFirst(wmFiles);
     });
 }
 

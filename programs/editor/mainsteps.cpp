@@ -60,6 +60,11 @@ void ShowGameTitle(ui::Label& label, const std::string& title) {
     if (t != label.Caption()) label.SetCaption(t);
 }
 
+void StartGameTitle(ui::Label& label) {
+    label.SetCaption("");
+    BGenUtil::FitLabel(label, "X");
+}
+
 void DesignTitles(ui::PictureBox& panel, ui::Label& suite, ui::Label& program, ui::Label& copyright,
                   float suiteSize, float programSize) {
     panel.SetBorderStyle(0);
@@ -120,7 +125,9 @@ void FitControl(controls::pgncontrol& control) {
     if (w > 5 && h > 5) control.Move(0, 0, float(w), float(h));
 }
 
-void LoadGridLayout(controls::pgncontrol& control) {
+void LoadViewerLayout(controls::pgncontrol& control, common::IPGNControlAbend* notify) {
+    control.SetAbendNotify(notify);
+    LoadControlLayout(control);
     table::CTblGrid* grid = control.Get_MoveList();
     grid->Let_FontSize(ReadLong("Grid", "FontSize", 10));
     for (int32_t c = 0; c < 3; ++c)

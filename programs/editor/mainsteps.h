@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+namespace common {
+class IPGNControlAbend;
+}
 namespace controls {
 class pgncontrol;
 }
@@ -45,6 +48,8 @@ bool AgreeToLoseChanges(const std::string& title);
 std::string WindowCaption(const std::string& title, const std::string& program);
 // The game's title above the control, trimmed.
 void ShowGameTitle(ui::Label& label, const std::string& title);
+// The game's title at start-up: empty, one line high.
+void StartGameTitle(ui::Label& label);
 
 // The look of the viewers' title panel: borderless and hidden until shown, its lines
 // transparent Arial, the suite's and the program's bold at their sizes, the copyright line
@@ -66,9 +71,10 @@ void LoadControlLayout(controls::pgncontrol& control);
 // The control at its least size, when it has one.
 void FitControl(controls::pgncontrol& control);
 
-// The viewers' game grid: its font size and column widths kept in [Grid]; kept again with
-// the grid's divider and the board's side when the window closes.
-void LoadGridLayout(controls::pgncontrol& control);
+// The viewers' control at start-up: its unrecoverable errors told to notify, its kept
+// layout (LoadControlLayout) and its game grid's font size and column widths kept in [Grid];
+// the grid is kept again with its divider and the board's side when the window closes.
+void LoadViewerLayout(controls::pgncontrol& control, common::IPGNControlAbend* notify);
 void SaveGridLayout(controls::pgncontrol& control);
 
 } // namespace editor

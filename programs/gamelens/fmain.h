@@ -13,6 +13,7 @@
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/mainlayout.h"
 #include "programs/editor/recentmenu.h"
+#include "programs/editor/windowdesign.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/igamehost.h"
 #include "ui/commandbutton.h"
@@ -51,6 +52,7 @@ enum : int32_t { gsNone = 0, gsPGNFile = 1, gsDatabase = 3 };
 extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
+              public editor::WindowDesign<fMain>,
               public BMain::IMainWindow,
               public controls::AbendOnce,
               public editor::ioptionshost,
@@ -131,6 +133,7 @@ public:
         popGC{popG, "popGC"};
 
 private:
+    friend class editor::WindowDesign<fMain>;
     controls::pgncontrol& AbendingControl() override { return kPgn; }
     // Design (fmain_design.cpp).
     void design_face();
@@ -178,8 +181,5 @@ private:
     editor::RecentMenu recent_{mnuMF, mnuMFL};
     std::unique_ptr<editor::fOptions> options_;
 };
-
-// The main window while one is open.
-fMain* MainWindow();
 
 } // namespace gamelens

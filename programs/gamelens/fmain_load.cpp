@@ -28,31 +28,16 @@ using editor::ReadBool;
 using editor::ReadLong;
 using editor::ReadSingle;
 
-namespace {
-
-fMain* g_main = nullptr;
-
-} // namespace
-
 const char* const kProgramTitle = "Orvanta PGN Viewer";
 
-fMain* MainWindow() {
-    return g_main;
-}
-
 fMain::fMain() : ui::Form("fMain"), controls::AbendOnce("GAMELENS") {
-    design_face();
-    design_menus();
-    wire_handlers();
+    Design();
 }
 
-fMain::~fMain() {
-    if (g_main == this) g_main = nullptr;
-}
+fMain::~fMain() = default;
 
 void fMain::Form_Load() {
     frame::Traced("fMain", "Form_Load", [&] {
-        g_main = this;
         // The control as designed on the window.
         com::PropertyBag designed;
         designed.WriteProperty("BackColor", int32_t(12632256));
@@ -70,8 +55,7 @@ void fMain::Form_Load() {
         kGameTitle.SetBorderStyle(0);
         editor::SetUpTitles(editor::FilesPanelOf(*this), "PGN Viewer",
                             " Orvanta. The viewer shows PGN files and never changes them.");
-        kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kGameTitle, "X");
+        editor::StartGameTitle(kGameTitle);
 
         game_file_ = std::make_shared<library::cgamefile>();
         window_mode_ = -1;
@@ -90,16 +74,10 @@ void fMain::Form_Load() {
         layout_.PlaceWindow();
 
         kPgn.Let_AllowListRClick(true);
-        kPgn.SetAbendNotify(this);
-        editor::LoadControlLayout(kPgn);
-        editor::LoadGridLayout(kPgn);
+        editor::LoadViewerLayout(kPgn, this);
 
         recent_.Load();
-
-        kPgn.UserControl_Show();
-        Let_WindowMode(wmFiles);
-        set_menu_enables();
-        ui::DoEvents();
+        ShowFirst(wmFiles);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "grid/flexgrid.h"
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/mainlayout.h"
+#include "programs/editor/windowdesign.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/igamehost.h"
 #include "tree/treeview.h"
@@ -37,6 +38,7 @@ class cwfovb1;
 extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
+              public editor::WindowDesign<fMain>,
               public gameframe::hoststate<fMain>,
               public gameframe::ivarysource,
               public editor::ioptionshost,
@@ -123,6 +125,7 @@ public:
         popOVGF{popOVG, "popOVGF"};
 
 private:
+    friend class editor::WindowDesign<fMain>;
     controls::pgncontrol& AbendingControl() override { return kPgn; }
     // fmain_design.cpp
     void design_face();
@@ -158,8 +161,5 @@ private:
     std::unique_ptr<cwfovb1> wf_book_;
     std::unique_ptr<editor::fOptions> options_;
 };
-
-// The program's main window while it is open (the tree's font dialogs reach it).
-fMain* MainWindow();
 
 } // namespace hoardex

@@ -34,27 +34,17 @@ const char* const kProgramTitle = "Orvanta Personal Game Library";
 namespace {
 
 constexpr const char* kObject = "fMain";
-fMain* g_main = nullptr;
 
 } // namespace
 
-fMain* MainWindow() {
-    return g_main;
-}
-
 fMain::fMain() : ui::Form("fMain"), controls::AbendOnce("HOARDEX") {
-    design_face();
-    design_menus();
-    wire_handlers();
+    Design();
 }
 
-fMain::~fMain() {
-    if (g_main == this) g_main = nullptr;
-}
+fMain::~fMain() = default;
 
 void fMain::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
-        g_main = this;
         com::LoadProperties(kPgn, nullptr);
         layout_.Start(editor::StartPlacement(*this));
 
@@ -74,8 +64,7 @@ void fMain::Form_Load() {
         BGenUtil::FitLabel(kOVLabel);
         BGenUtil::FitLabel(kPELabel);
         BGenUtil::FitLabel(kCPLabel);
-        kGameTitle.SetCaption("");
-        BGenUtil::FitLabel(kGameTitle, "X");
+        editor::StartGameTitle(kGameTitle);
         BGenUtil::FitLabel(kPathLabel, "X");
         kPgn.SetHelpContextID(2);
 
@@ -104,9 +93,7 @@ void fMain::Form_Load() {
 
         layout_.PlaceWindow();
         kPgn.Let_AllowListRClick(true);
-        kPgn.SetAbendNotify(this);
-        editor::LoadControlLayout(kPgn);
-        editor::LoadGridLayout(kPgn);
+        editor::LoadViewerLayout(kPgn, this);
         kPgn.UserControl_Show();
 
         Let_WindowMode(0);
@@ -132,7 +119,6 @@ void fMain::Form_QueryUnload() {
         wf_book_->Terminate();
         if (wf_game_->Get_KPGNLoaded()) editor::SaveGridLayout(kPgn);
         layout_.Save();
-        g_main = nullptr;
     });
     // The work boards it opened must not keep the program running without its window.
     frame::EndProgram();
