@@ -1,6 +1,7 @@
 #include "library/cgamefile.h"
 
 #include "common/bgenutil.h"
+#include "common/lineends.h"
 #include "common/scopedvalue.h"
 #include "kernel/vbruntime.h"
 #include "library/gamefile_disk.h"
@@ -64,33 +65,13 @@ void cgamefile::TrimForSave(std::string& text, const std::string& lineEnd) {
     text += lineEnd;
 }
 
-std::string cgamefile::WithLineEnds(std::string_view text, const std::string& lineEnd) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            out += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        out += lineEnd;
-    }
-    return out;
-}
-
-std::string cgamefile::LineEndOf(std::string_view text) {
-    const size_t at = text.find_first_of("\r\n");
-    return at != std::string_view::npos && text[at] == '\n' ? "\n" : "\r\n";
-}
-
 std::string cgamefile::trimmed_for_save(std::string text) const {
     TrimForSave(text, lineEnd_);
     return text;
 }
 
 std::string cgamefile::written_game(const std::string& text) const {
-    return trimmed_for_save(WithLineEnds(text, lineEnd_));
+    return trimmed_for_save(common::WithLineEnds(text, lineEnd_));
 }
 
 void cgamefile::forget_file() {
@@ -157,7 +138,7 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
                 buffer_.clear();
                 result = kUnreadable;
             } else {
-                lineEnd_ = LineEndOf(buffer_);
+                lineEnd_ = common::LineEndOf(buffer_);
                 encoding_ = kernel::EncodingOf(buffer_);
                 TrimForSave(buffer_, lineEnd_);
                 load_member_array(true);
@@ -182,7 +163,7 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
         errorText_.clear();
         members_.clear();
         buffer_ = trim_blanks(text);
-        lineEnd_ = LineEndOf(buffer_);
+        lineEnd_ = common::LineEndOf(buffer_);
         if (buffer_.empty()) return kLoaded;
         encoding_ = kernel::EncodingOf(buffer_);
         load_member_array(true);

@@ -85,10 +85,6 @@ public:
     static void TrimForSave(std::string& text);
     // The same with the given line end appended twice.
     static void TrimForSave(std::string& text, const std::string& lineEnd);
-    // Every line end of the text (CR LF, a lone CR or a lone LF) written as lineEnd.
-    static std::string WithLineEnds(std::string_view text, const std::string& lineEnd);
-    // The line end of a text: LF when its first line end is a lone LF, else CR LF.
-    static std::string LineEndOf(std::string_view text);
     // The line end of the games held: the file's own, CR LF for a new file.
     const std::string& Get_LineEnd() const { return lineEnd_; }
 

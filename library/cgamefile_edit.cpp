@@ -1,4 +1,5 @@
 #include "common/bgenutil.h"
+#include "common/lineends.h"
 #include "common/scopedvalue.h"
 #include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
@@ -124,7 +125,7 @@ void cgamefile::Let_GamefileBuffer(const std::string& text) {
             members_.clear();
             return;
         }
-        lineEnd_ = LineEndOf(buffer_);
+        lineEnd_ = common::LineEndOf(buffer_);
         TrimForSave(buffer_, lineEnd_);
         load_member_array(false);
     });

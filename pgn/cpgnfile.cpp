@@ -46,6 +46,7 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     if (result == chess::lrSuccess) {
         file_name_ = path ? *path : std::string();
         encoding_ = loader.Get_Encoding();
+        line_ends_lf_ = loader.Get_LineEndsLF();
         error_text_.clear();
     } else {
         file_name_.clear();

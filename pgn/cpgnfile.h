@@ -62,6 +62,9 @@ public:
     // The encoding of the game's text as loaded (UTF-8 for a game not loaded); a save
     // writes the game in it.
     kernel::Encoding Get_Encoding() const override { return encoding_; }
+    // Whether the game's text as loaded ended its lines with LF alone; a save writes the
+    // game's lines so (CR LF for a game not loaded).
+    bool Get_LineEndsLF() const { return line_ends_lf_; }
     // The board the loads decode their variations' first moves on, made on first use and
     // kept from load to load.
     std::shared_ptr<chess::CBoard> ScratchBoard();
@@ -79,6 +82,7 @@ private:
     bool viewer_ = false;
     std::string error_text_;
     kernel::Encoding encoding_ = kernel::Encoding::Utf8;
+    bool line_ends_lf_ = false;
     cpgnload* running_loader_ = nullptr; // the load CancelLoad reaches
     chess::PGNWork own_work_;
     std::shared_ptr<chess::CBoard> scratch_board_;

@@ -129,6 +129,8 @@ int32_t cpgnload::load_from_buffer(std::string_view text) {
     int32_t result = chess::lrNotPGNFile;
     try {
         encoding_ = kernel::EncodingOf(text);
+        line_ends_lf_ = text.find('\n') != std::string_view::npos &&
+                        text.find("\r\n") == std::string_view::npos;
         line_count_ = 0;
         free_lines();
         // The game shows what was loaded once the reader has returned (CGame::load).

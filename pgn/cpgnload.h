@@ -59,6 +59,8 @@ public:
 
     // The encoding of the text last loaded.
     kernel::Encoding Get_Encoding() const { return encoding_; }
+    // Whether the text last loaded ends its lines with LF alone (no CR LF in it).
+    bool Get_LineEndsLF() const { return line_ends_lf_; }
 
     int32_t LoadFromFile(const std::string& path, cpgnfile& file);
     int32_t LoadFromText(const std::string& text, cpgnfile& file);
@@ -86,6 +88,7 @@ private:
     cpgnfile* pgn_file_ = nullptr;
     std::string file_name_;
     kernel::Encoding encoding_ = kernel::Encoding::Utf8;
+    bool line_ends_lf_ = false;
     int32_t line_count_ = 0;
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     cpgnline* active_line_ = nullptr;

@@ -5,6 +5,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/blanks.h"
+#include "common/lineends.h"
 #include "kernel/file_replace.h"
 #include "kernel/textcode.h"
 #include "pgn/cpgnfile.h"
@@ -67,6 +68,8 @@ int32_t cpgnsave::SavePGNFile(const std::string& path, cpgnfile& file, int32_t f
             std::string text = assemble(file, format, row, col);
             // Typed text joins the game's own in the encoding the game came in.
             if (!kernel::EnterText(text, file.Get_Encoding())) return;
+            // A file read with LF line ends keeps them.
+            if (file.Get_LineEndsLF()) text = common::WithLineEnds(text, "\n");
             if (!ReplaceFile(path, text)) return;
             file.Let_FileType(format);
             result = 0;

@@ -1,3 +1,4 @@
+#include "common/lineends.h"
 #include "gamefile_fixture.h"
 #include "library/cgamefile.h"
 
@@ -94,7 +95,7 @@ TEST(GameFileEdit, InsertReplaceDeleteAdd) {
 
 // A game written into the games takes their own line ends, whatever it came with.
 TEST(GameFileEdit, AWrittenGameTakesTheLineEndsOfTheFile) {
-    const auto lf = [](const std::string& t) { return cgamefile::WithLineEnds(t, "\n"); };
+    const auto lf = [](const std::string& t) { return common::WithLineEnds(t, "\n"); };
     const struct Edit {
         const char* what;
         std::function<void(cgamefile&, const std::string&)> edit;
@@ -106,7 +107,7 @@ TEST(GameFileEdit, AWrittenGameTakesTheLineEndsOfTheFile) {
         {"tag", [](cgamefile& f, const std::string&) { f.Let_TagValue(2, "White", "W"); }, 3},
     };
     for (const char* line_end : {"\n", "\r\n"}) {
-        const std::string own = cgamefile::WithLineEnds(kA + kB + kC, line_end);
+        const std::string own = common::WithLineEnds(kA + kB + kC, line_end);
         const std::string other = line_end == std::string("\n") ? kN : lf(kN);
         for (const Edit& e : edits) {
             cgamefile f;
@@ -114,7 +115,7 @@ TEST(GameFileEdit, AWrittenGameTakesTheLineEndsOfTheFile) {
             EXPECT_EQ(f.Get_LineEnd(), line_end);
             e.edit(f, other);
             const std::string& text = f.Get_GamefileBuffer();
-            EXPECT_EQ(cgamefile::WithLineEnds(text, line_end), text) << e.what << " " << line_end;
+            EXPECT_EQ(common::WithLineEnds(text, line_end), text) << e.what << " " << line_end;
             EXPECT_EQ(f.Get_Games(), e.games) << e.what;
         }
     }

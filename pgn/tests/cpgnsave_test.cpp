@@ -3,6 +3,7 @@
 #include "kernel/tests/synccalls.h"
 #include "load_fixture.h"
 
+#include "common/lineends.h"
 #include "pgn/cpgnsave.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,31 @@ TEST_F(SaveFile, ReplacesTheFileAndRecordsTheForm) {
     EXPECT_EQ(f.game->SavePGNFile(path("other.pgn"), 0), 0);
     EXPECT_EQ(f.File().Get_FileType(), 0);
     EXPECT_EQ(read(path("other.pgn")), f.Save(100));
+}
+
+// A game keeps the line ends of the text it was read from: LF alone, or CR LF; a game not
+// read from a text with line ends gets CR LF.
+TEST_F(SaveFile, AGameIsWrittenWithTheLineEndsItWasReadWith) {
+    const struct {
+        const char* text;
+        bool lf;
+    } rows[] = {
+        {"[Event \"x\"]\n[Site \"y\"]\n\n1. e4 {a\nb} e5 (1... c5) *\n", true},
+        {"[Event \"x\"]\r\n[Site \"y\"]\r\n\r\n1. e4 {a b} e5 (1... c5) *\r\n", false},
+        {"1. e4 e5 *", false},
+    };
+    for (const auto& r : rows) {
+        Fixture f;
+        ASSERT_EQ(f.Load(r.text).result, 0) << r.text;
+        for (int32_t format : {100, 200}) {
+            ASSERT_EQ(f.game->SavePGNFile(path("g.pgn"), format), 0);
+            const std::string written = read(path("g.pgn"));
+            const std::string expected =
+                r.lf ? common::WithLineEnds(f.Save(format), "\n") : f.Save(format);
+            EXPECT_EQ(written, expected) << r.text << " form " << format;
+            EXPECT_EQ(written.find('\r') == std::string::npos, r.lf) << r.text;
+        }
+    }
 }
 
 TEST_F(SaveFile, AFailedSaveKeepsTheOldFileAndChanged) {

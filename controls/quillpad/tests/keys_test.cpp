@@ -2,6 +2,7 @@
 #include "controls/quillpad/tests/fixture.h"
 
 #include "chess/cgame.h"
+#include "common/lineends.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblcomments.h"
 #include "ui/app.h"
@@ -198,7 +199,7 @@ TEST_F(KeyGame, SavedInBothFormats) {
     EXPECT_EQ(exported, oneLine + "\r\ne4 e5 Nf3 (Nc3 Nf6) Nc6 {a comment} Bb5 a6 *");
     EXPECT_EQ(imported, lines + "\r\n1.e4 e5\r\n2.Nf3\r\n(\r\n2.Nc3 Nf6\r\n)\r\n"
                                 "2...Nc6 {a comment}\r\n3.Bb5 a6 *\r\n");
-    // The files written hold the same bytes as the texts.
+    // The files written hold the same texts, in the LF line ends the game was read with.
     for (int32_t format : {int32_t(chess::pqxpfExport), int32_t(chess::pqxpfImport)}) {
         std::string path = (std::filesystem::path(::testing::TempDir()) /
                             ("quillpad_save_" + std::to_string(format) + ".pgn"))
@@ -207,7 +208,8 @@ TEST_F(KeyGame, SavedInBothFormats) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        EXPECT_EQ(bytes.str(), format == chess::pqxpfExport ? exported : imported);
+        EXPECT_EQ(bytes.str(),
+                  common::WithLineEnds(format == chess::pqxpfExport ? exported : imported, "\n"));
         std::filesystem::remove(path);
     }
     EXPECT_FALSE(pad->Get_GameChanged());
