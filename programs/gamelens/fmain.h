@@ -54,7 +54,7 @@ class fMain : public ui::Form,
               public BMain::IMainWindow,
               public controls::AbendOnce,
               public editor::ioptionshost,
-              public gameframe::igamehost,
+              public gameframe::hoststate<fMain>,
               public gameframe::ivarysource {
 public:
     fMain();
@@ -65,18 +65,7 @@ public:
     void DoCommand() override;
 
     // State read and set by the frames.
-    int32_t Get_WindowMode() const { return window_mode_; }
     void Let_WindowMode(int32_t mode) override;
-    int32_t Get_GameSource() const override { return game_source_; }
-    void Let_GameSource(int32_t source) override { game_source_ = source; }
-    const std::string& Get_LoadedFile() const override { return loaded_file_; }
-    void Let_LoadedFile(const std::string& file) override { loaded_file_ = file; }
-    int32_t Get_LoadedType() const { return loaded_type_; }
-    void Let_LoadedType(int32_t type) override { loaded_type_ = type; }
-    bool Get_Changed() const { return changed_; }
-    void Let_Changed(bool changed) override { changed_ = changed; }
-    bool Get_GameLocked() const { return false; }
-    int32_t Get_GameMode() const override { return game_mode_; }
     cwfgame& Get_WfGame() { return *wf_game_; }
     cwfdatabase& Get_WfDatabase() { return *wf_database_; }
     library::cgamefile& Get_GameFile() { return *game_file_; }
@@ -92,13 +81,6 @@ public:
     quillview::quillview& OptionsControl() override { return kPgn; }
 
     // What the shared game frame and the variation windows use of the window.
-    ui::Form& HostForm() override { return *this; }
-    ui::Label& HostDivider() override { return kDivider; }
-    ui::Frame& HostGameFrame() override { return kLeftFrame[1]; }
-    quillview::quillview& HostViewer() override { return kPgn; }
-    ui::Label& HostGameTitle() override { return kGameTitle; }
-    ui::Menu& HostFileMenu() override { return mnuF; }
-    ui::Menu& HostBoardMenu() override { return mnuB; }
     ui::Menu& HostOptionsMenu() override { return mnuO; }
     ui::Menu* HostChangeFolderItem() override { return nullptr; }
     quillview::quillview& VarySourceControl() override { return kPgn; }
@@ -187,12 +169,6 @@ private:
     std::unique_ptr<cwfgame> wf_game_;
     std::unique_ptr<cwfdatabase> wf_database_;
 
-    int32_t window_mode_ = -1;
-    int32_t game_source_ = gsNone;
-    std::string loaded_file_;
-    int32_t loaded_type_ = -1;
-    bool changed_ = false;
-    int32_t game_mode_ = 0;
     editor::MainLayout layout_{*this,
                                kDivider,
                                {"Load", "Game", "Database"},

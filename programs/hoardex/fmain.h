@@ -37,7 +37,7 @@ class cwfovb1;
 extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
-              public gameframe::igamehost,
+              public gameframe::hoststate<fMain>,
               public gameframe::ivarysource,
               public editor::ioptionshost,
               public controls::AbendOnce {
@@ -46,18 +46,7 @@ public:
     ~fMain() override;
 
     // State read and set by the frames, the tree and the start-up.
-    int32_t Get_WindowMode() const { return window_mode_; }
     void Let_WindowMode(int32_t mode) override;
-    int32_t Get_GameMode() const override { return game_mode_; }
-    int32_t Get_GameSource() const override { return game_source_; }
-    void Let_GameSource(int32_t source) override { game_source_ = source; }
-    const std::string& Get_LoadedFile() const override { return loaded_file_; }
-    void Let_LoadedFile(const std::string& file) override { loaded_file_ = file; }
-    int32_t Get_LoadedType() const { return loaded_type_; }
-    void Let_LoadedType(int32_t type) override { loaded_type_ = type; }
-    bool Get_Changed() const { return changed_; }
-    void Let_Changed(bool changed) override { changed_ = changed; }
-    bool Get_GameLocked() const { return false; }
     const std::string& Get_LastWBMove() const { return last_wb_move_; }
     bool Get_OnTop() const { return on_top_; }
     float Get_DividerPos(int32_t mode) const { return layout_.Place(mode); }
@@ -75,13 +64,6 @@ public:
     editor::fOptions* Get_OptionsDialog() { return options_.get(); }
 
     // The game frame's and the variation list's view of the window.
-    ui::Form& HostForm() override { return *this; }
-    ui::Label& HostDivider() override { return kDivider; }
-    ui::Frame& HostGameFrame() override { return kLeftFrame[1]; }
-    quillview::quillview& HostViewer() override { return kPgn; }
-    ui::Label& HostGameTitle() override { return kGameTitle; }
-    ui::Menu& HostFileMenu() override { return mnuF; }
-    ui::Menu& HostBoardMenu() override { return mnuB; }
     ui::Menu& HostOptionsMenu() override { return mnuOG; }
     ui::Menu* HostChangeFolderItem() override { return &mnuFC; }
     quillview::quillview& VarySourceControl() override { return kPgn; }
@@ -165,12 +147,6 @@ private:
     void kPgn_PopupWorkBoard(const std::string& caption, const std::string& image);
     void mnuHA_Click();
 
-    int32_t window_mode_ = -1;
-    int32_t game_mode_ = 0;
-    int32_t game_source_ = 0;
-    std::string loaded_file_;
-    int32_t loaded_type_ = -1;
-    bool changed_ = false;
     std::string last_wb_move_;
     bool on_top_ = false;
     editor::MainLayout layout_{*this,
