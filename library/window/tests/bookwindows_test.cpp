@@ -3,6 +3,7 @@
 #include "common/tests/test_folder.h"
 #include "kernel/prompt.h"
 #include "library/covb1.h"
+#include "library/tests/windowsbook.h"
 #include "library/window/frlvprops.h"
 #include "library/window/holderforms.h"
 #include "library/window/tests/when_shown.h"
@@ -330,6 +331,41 @@ TEST_F(AboutTheBook, EditRunsTheHoldersWindows) {
     window.FreeObjects();
     EXPECT_EQ(window.Get_Book(), nullptr);
     EXPECT_NE(book.Get_Book(), nullptr);
+}
+
+TEST_F(AboutTheBook, TheHoldersWindowsTakeTheBooksEncoding) {
+    const std::string windows = dir.File("windows.ovb");
+    library::testing::WriteWindowsBook(windows, "R\xE9ti",
+                                       "[Event \"Caf\xE9\"]\r\n\r\n1. e4 *\r\n");
+    covb1 windowsBook;
+    ASSERT_EQ(windowsBook.LoadBook(windows), 0);
+    struct Case {
+        const char* what;
+        covb1& book;
+        bool refused;
+    } cases[] = {{"UTF-8 book", book, false}, {"Windows-1252 book", windowsBook, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.Messages.clear();
+        prompts.MessageAnswers = {kernel::vbYes};
+        frlvprops window;
+        when_shown(window, [&] {
+            ui::test::ChooseMenu(window.mnuP);
+            when_editing([&](fholderedit& f) {
+                auto& form = dynamic_cast<fvxx1pubform&>(f);
+                form.kPubName.SetText("");
+                ui::test::Type(form.kPubName, "Ljubojevi\xC4\x87");
+                ui::test::Click(form.kSaveButton);
+                ui::test::Click(form.kDoneButton);
+            });
+            ui::test::Click(window.kPubEditButton);
+            ui::test::CloseWindow(window);
+        });
+        window.Edit(c.book);
+        EXPECT_EQ(prompts.Messages.size(), c.refused ? 2u : 0u);
+        EXPECT_EQ(window.Get_Changed(), !c.refused);
+        window.FreeObjects();
+    }
 }
 
 TEST_F(AboutTheBook, AReadOnlyBookIsOnlyShown) {
