@@ -32,6 +32,8 @@ public:
     virtual bool Get_MoveSelectedHeard() { return true; }
     // The control's own trace writer; nullptr: the process-wide one.
     virtual common::cdebug* Get_Tracer() { return nullptr; }
+    // The encoding of the document the game belongs to, which text typed into it must fit.
+    virtual kernel::Encoding Get_TextEncoding() { return kernel::Encoding::Utf8; }
     // A new move list for a line; nullptr: the line has none.
     virtual std::shared_ptr<imovelist> NewMovelist() = 0;
     // The viewer control: its lines also own a raw move list (NewRawMovelist), and its move

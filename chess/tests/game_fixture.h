@@ -362,6 +362,8 @@ struct Control : igamecontrol {
     }
     bool Get_MoveSelectedHeard() override { return HearsSelections; }
     common::cdebug* Get_Tracer() override { return Tracer; }
+    kernel::Encoding Encoding = kernel::Encoding::Utf8;
+    kernel::Encoding Get_TextEncoding() override { return Encoding; }
     std::shared_ptr<imovelist> NewMovelist() override { return std::make_shared<GridList>(); }
     std::shared_ptr<ipgnfile> NewPGNFile() override { return PGNFile; }
     std::shared_ptr<iprogress> NewProgress() override { return nullptr; }

@@ -122,6 +122,8 @@ public:
     void WriteProperties(com::PropertyBag& bag) override;
     void UserControl_Show();
     common::cdebug* Get_Tracer() override { return &tracer_; }
+    // The comment box holds the encoding of the game's document.
+    kernel::Encoding Get_TextEncoding() override { return kComment.Encoding(); }
     std::shared_ptr<chess::iprogress> NewProgress() override;
 
     // Late-bound access by the members' names (the control's dispatch table).

@@ -6,8 +6,7 @@
 #include "kernel/textcode.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
-#include "library/covb1cgl.h"
-#include "library/msrimage.h"
+#include "library/tests/windowsbook.h"
 
 #include <gtest/gtest.h>
 
@@ -131,27 +130,6 @@ TEST_F(Encodings, AGameCopiedFromTheOtherEncodingIsConverted) {
     EXPECT_TRUE(prompts.Messages.empty());
 }
 
-// A book as the suite's Windows version wrote it: every text in Windows-1252.
-void write_windows_book(const std::string& path, const std::string& chapterTitle,
-                        const std::string& games) {
-    library::covb1cgl storage;
-    storage.Let_Compress(true);
-    storage.Let_BookTitle("Caf\xE9 Open");
-    storage.Let_CGLFormat("OVB1");
-    storage.Let_Copyright("");
-    ASSERT_EQ(storage.CreateCGL(path, ""), 0);
-    ASSERT_EQ(storage.AddColumn("Data"), 0);
-    storage.Let_Col("Data");
-    storage.Let_Row("Book");
-    std::string ini = "[Chapters]\r\nChapters=1\r\nTitle0001=" + chapterTitle + "\r\n";
-    storage.Let_MsrString(library::MakeCglImage(ini + std::string(2000, ' '), true));
-    storage.Let_Row("Remarks");
-    storage.Let_DataString(std::string(500, ' '));
-    storage.Let_Row("CHAP0001");
-    storage.Let_MsrString(library::MakeCglImage(games, true));
-    storage.CloseCGL();
-}
-
 TEST_F(Encodings, ABookKeepsItsEncoding) {
     struct Case {
         const char* what;
@@ -173,7 +151,7 @@ TEST_F(Encodings, ABookKeepsItsEncoding) {
          Encoding::Utf8, "R\xC3\xA9ti"},
         {"Windows-1252 book",
          [&](covb1& b) {
-             write_windows_book(dir.File("ansi.ovb"), "R\xE9ti", kAnsi);
+             library::testing::WriteWindowsBook(dir.File("ansi.ovb"), "R\xE9ti", kAnsi);
              ASSERT_EQ(b.LoadBook(dir.File("ansi.ovb")), 0);
              EXPECT_EQ(b.Get_ChapterTitle(1), "R\xE9ti");
              EXPECT_EQ(b.Get_ChapterGamesBuffer(1), BGenUtil::Trim(kAnsi));

@@ -7,6 +7,7 @@
 #include "kernel/prompt.h"
 #include "library/librarytrace.h"
 #include "ui/app.h"
+#include "ui/textbox.h"
 
 #include <cmath>
 
@@ -34,11 +35,7 @@ fholderedit::fholderedit(const std::string& name, const std::string& caption, fl
         Traced(name_.c_str(), "Form_QueryUnload", [&] { Form_QueryUnload(); });
     };
     kSaveButton.OnClick = [this] {
-        Traced(name_.c_str(), "kSaveButton_Click", [&] {
-            ctls_to_mvars();
-            kSaveButton.SetEnabled(false);
-            set_changed(true);
-        });
+        Traced(name_.c_str(), "kSaveButton_Click", [&] { kSaveButton_Click(); });
     };
     kDoneButton.OnClick = [this] {
         Traced(name_.c_str(), "kDoneButton_Click", [&] { kDoneButton_Click(); });
@@ -93,6 +90,19 @@ void fholderedit::Form_QueryUnload() {
     BGenUtil::SaveWindowState(*this, WindowState(), int32_t(std::lround(p.Left)),
                               int32_t(std::lround(p.Top)), int32_t(std::lround(p.Width)),
                               int32_t(std::lround(p.Height)));
+}
+
+void fholderedit::kSaveButton_Click() {
+    for (ui::Control* c : Controls()) {
+        auto* box = dynamic_cast<ui::TextBox*>(c);
+        std::string text = box ? box->Text() : std::string();
+        if (kernel::EnterText(text, encoding_)) continue;
+        box->SetFocus();
+        return;
+    }
+    ctls_to_mvars();
+    kSaveButton.SetEnabled(false);
+    set_changed(true);
 }
 
 void fholderedit::kDoneButton_Click() {

@@ -4,6 +4,7 @@
 // edits; the window's place is kept in the holder and in section WindowStates.
 #pragma once
 
+#include "kernel/textcode.h"
 #include "library/holderwindows.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
@@ -19,6 +20,9 @@ public:
 
     // Loads the window, fills it and shows it modally; unloads it when it has closed.
     void RunEdit();
+    // The encoding of the holder's book. Save refuses, with a message and the window left
+    // as it is, a box whose text has a character the encoding cannot hold.
+    void Let_Encoding(kernel::Encoding encoding) { encoding_ = encoding; }
 
     ui::CommandButton kSaveButton{*this, "kSaveButton"};
     ui::CommandButton kDoneButton{*this, "kDoneButton"};
@@ -38,9 +42,11 @@ private:
     void Form_Load();
     void Form_Resize();
     void Form_QueryUnload();
+    void kSaveButton_Click();
     void kDoneButton_Click();
 
     std::string name_;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     float designWidth_, designHeight_;
 };
 

@@ -181,7 +181,7 @@ void frlvprops::Edit(covb1& book) {
 }
 
 void frlvprops::open(covb1& book, bool editing) {
-    InstallHolderWindows();
+    InstallHolderWindows().Let_Encoding(book.Get_Encoding());
     book_ = &book;
     bookInfo_ = book.Get_Book();
     fileInfo_ = book.Get_File();

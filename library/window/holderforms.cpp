@@ -197,6 +197,7 @@ void fvxx1pubform::ctls_to_mvars() {
 
 template <class Form, class Holder> void HolderFormService::run(Holder& holder) {
     Form form(holder);
+    form.Let_Encoding(encoding_);
     fholderedit* outer = open_;
     const void* outerHolder = openHolder_;
     open_ = &form;

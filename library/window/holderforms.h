@@ -94,11 +94,15 @@ public:
     void Close(const void* holder) override;
     // The window editing a holder now (nullptr when none): for tests.
     fholderedit* Open() const { return open_; }
+    // The encoding of the book whose holders the windows edit: Save refuses a text it
+    // cannot hold.
+    void Let_Encoding(kernel::Encoding encoding) { encoding_ = encoding; }
 
 private:
     template <class Form, class Holder> void run(Holder& holder);
     fholderedit* open_ = nullptr;
     const void* openHolder_ = nullptr;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
 };
 
 // The process's one service, installed on the first call.

@@ -127,8 +127,9 @@ void fMain::mnuFNG_Click() {
         }
         game_source_ = source;
         wf_game_->UnloadPgn();
-        // A new game is UTF-8 until it joins a document of its own encoding.
+        // A new game is in the encoding of the document it joins; UTF-8 when it joins none.
         kPgn.kComment.SetEncoding(source == gsNewDatabaseGame ? Get_GameFile().Get_Encoding()
+                                  : source == gsNewBookGame   ? wf_book_->Get_Encoding()
                                                               : kernel::Encoding::Utf8);
         Let_WindowMode(wmNew);
         ui::DoEvents();

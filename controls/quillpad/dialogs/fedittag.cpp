@@ -26,20 +26,20 @@ fedittag::fedittag(common::cdebug* tracer) : ui::Form("fedittag"), tracer_(trace
         common::Guarded(tracer_, kObject, "kEditText_Change",
                         [&] { tag_value_ = common::TrimBlanks(kEditText.Text()); });
     };
-    kOKButton.OnClick =
-        dialog::SetAndHide(*this, tracer_, kObject, "kOKButton_Click", cancelled_, false);
+    kOKButton.OnClick = [this] { kOKButton_Click(); };
     kCancelButton.OnClick =
         dialog::SetAndHide(*this, tracer_, kObject, "kCancelButton_Click", cancelled_, true);
     kDeleteButton.OnClick = [this] { kDeleteButton_Click(); };
 }
 
 void fedittag::EditTag(fedittags* caller, const std::string& name, const std::string& value,
-                       bool alwaysOnTop) {
+                       bool alwaysOnTop, kernel::Encoding encoding) {
     common::Guarded(
         tracer_, kObject, "EditTag",
         [&] {
             caller_ = caller;
             name_ = name;
+            encoding_ = encoding;
             cancelled_ = true;
             delete_tag_ = false;
             tag_value_ = value;
@@ -60,6 +60,16 @@ void fedittag::Form_Load() {
     common::Guarded(tracer_, kObject, "Form_Load", [&] {
         kEditLabel.SetBorderStyle(0);
         table::BGenUtil::CenterForm(*this);
+    });
+}
+
+void fedittag::kOKButton_Click() {
+    common::Guarded(tracer_, kObject, "kOKButton_Click", [&] {
+        std::string value = common::TrimBlanks(kEditText.Text());
+        if (!kernel::EnterText(value, encoding_)) return;
+        tag_value_ = std::move(value);
+        cancelled_ = false;
+        Hide();
     });
 }
 

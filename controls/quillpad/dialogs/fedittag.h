@@ -2,6 +2,7 @@
 // question; only where the tag grid dialog allows it).
 #pragma once
 
+#include "kernel/textcode.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -21,13 +22,14 @@ class fedittag : public ui::Form {
 public:
     explicit fedittag(common::cdebug* tracer = nullptr);
 
-    // caller: asked whether the tag may be deleted (nullptr: it may not).
+    // caller: asked whether the tag may be deleted (nullptr: it may not). OK refuses, with
+    // a message and the dialog left open, a value the document's encoding cannot hold.
     void EditTag(fedittags* caller, const std::string& name, const std::string& value,
-                 bool alwaysOnTop);
+                 bool alwaysOnTop, kernel::Encoding encoding = kernel::Encoding::Utf8);
     // True unless the user left with OK or a confirmed deletion.
     bool Get_Cancelled() const { return cancelled_; }
     bool Get_DeleteTag() const { return delete_tag_; }
-    // The value without blanks at either end.
+    // The value without blanks at either end, in the document's encoding.
     std::string Get_TagValue() const { return tag_value_; }
     std::string Get_Module() const { return "fedittag"; }
 
@@ -39,6 +41,7 @@ public:
 
 private:
     void Form_Load();
+    void kOKButton_Click();
     void kDeleteButton_Click();
 
     common::cdebug* tracer_;
@@ -47,6 +50,7 @@ private:
     std::string tag_value_;
     bool delete_tag_ = false;
     bool cancelled_ = true;
+    kernel::Encoding encoding_ = kernel::Encoding::Utf8;
 };
 
 } // namespace quillpad

@@ -2,6 +2,7 @@
 
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
+#include "chess/igamecontrol.h"
 #include "common/blanks.h"
 #include "common/cdebug.h"
 #include "controls/quillpad/dialogs/dialogcommon.h"
@@ -30,6 +31,12 @@ pgn::cpgntags* tags_of(chess::CGame& game) {
     auto* tags = file ? dynamic_cast<pgn::cpgntags*>(file->Get_PGNTags()) : nullptr;
     if (!tags) kernel::Raise(91, kObject, "Object variable or With block variable not set");
     return tags;
+}
+
+// The encoding of the game's document, which an entered value must fit.
+kernel::Encoding encoding_of(chess::CGame* game) {
+    chess::igamecontrol* control = game ? game->Get_quillpad() : nullptr;
+    return control ? control->Get_TextEncoding() : kernel::Encoding::Utf8;
 }
 
 } // namespace
@@ -189,7 +196,7 @@ void fedittags::tag_edit() {
         const std::string name = kTagGrid.TextMatrix(row, 0);
         const std::string old = kTagGrid.TextMatrix(row, 1);
         fedittag dialog(tracer_);
-        dialog.EditTag(this, name, old, game_ && game_->Get_AlwaysOnTop());
+        dialog.EditTag(this, name, old, game_ && game_->Get_AlwaysOnTop(), encoding_of(game_));
         if (dialog.Get_Cancelled()) return;
         if (dialog.Get_DeleteTag()) {
             tag_delete();

@@ -3,6 +3,7 @@
 #include "common/tests/test_folder.h"
 #include "kernel/prompt.h"
 #include "library/covb1.h"
+#include "library/tests/windowsbook.h"
 #include "library/window/frlvprops.h"
 #include "library/window/holderforms.h"
 #include "library/window/tests/when_shown.h"
@@ -187,6 +188,76 @@ TEST_F(BookWindows, CopyrightSignGoesAtTheCaret) {
     }
 }
 
+TEST_F(BookWindows, SaveRefusesATextTheBooksEncodingCannotHold) {
+    fvxx1book book;
+    fvxx1file file;
+    fvxx1pub pub;
+    // Each window: the box typed into, the holder's Edit and the text the holder keeps.
+    struct Window {
+        const char* name;
+        std::function<ui::TextBox&(fholderedit&)> box;
+        std::function<void()> edit;
+        std::function<std::string()> held;
+    } windows[] = {
+        {"book",
+         [](fholderedit& f) -> ui::TextBox& { return dynamic_cast<fvxx1bookform&>(f).kAuthors; },
+         [&] { book.Edit(); }, [&] { return book.Get_Authors(); }},
+        {"file",
+         [](fholderedit& f) -> ui::TextBox& { return dynamic_cast<fvxx1fileform&>(f).kRemarks; },
+         [&] { file.Edit(); }, [&] { return file.Get_Remarks(); }},
+        {"publisher",
+         [](fholderedit& f) -> ui::TextBox& { return dynamic_cast<fvxx1pubform&>(f).kPubName; },
+         [&] { pub.Edit(); }, [&] { return pub.Get_PubName(); }},
+    };
+    struct Case {
+        kernel::Encoding book;
+        const char* typed; // as from the keyboard: UTF-8
+        bool taken;
+    } cases[] = {
+        {kernel::Encoding::Ansi, "Ljubojevi\xC4\x87", false},
+        {kernel::Encoding::Utf8, "Ljubojevi\xC4\x87", true},
+        {kernel::Encoding::Ansi, "Smith", true},
+        {kernel::Encoding::Utf8, "Smith", true},
+    };
+    for (const Window& w : windows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + " " + c.typed);
+            InstallHolderWindows().Let_Encoding(c.book);
+            prompts.Messages.clear();
+            prompts.MessageAnswers = {kernel::vbYes}; // Done drops a refused edit
+            const std::string before = w.held();
+            bool stayed = false, saveable = false;
+            std::string kept;
+            when_editing([&](fholderedit& f) {
+                ui::TextBox& box = w.box(f);
+                box.SetText("");
+                ui::test::Type(box, c.typed);
+                ui::test::Click(f.kSaveButton);
+                stayed = f.Visible();
+                saveable = f.kSaveButton.Enabled();
+                kept = box.Text();
+                ui::test::Click(f.kDoneButton);
+            });
+            w.edit();
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(kept, c.typed);
+            EXPECT_EQ(saveable, !c.taken);
+            if (c.taken) {
+                EXPECT_EQ(w.held(), c.typed);
+                EXPECT_TRUE(prompts.Messages.empty());
+                continue;
+            }
+            EXPECT_EQ(w.held(), before);
+            ASSERT_EQ(prompts.Messages.size(), 2u); // the refusal, then Done's question
+            const std::string& said = prompts.Messages[0].Prompt;
+            EXPECT_NE(said.find("\"\xC4\x87\""), std::string::npos) << said;
+            EXPECT_NE(said.find("Windows-1252"), std::string::npos) << said;
+            EXPECT_EQ(prompts.Messages[1].Prompt, UnsavedEditsQuestion());
+        }
+    }
+    InstallHolderWindows().Let_Encoding(kernel::Encoding::Utf8);
+}
+
 class AboutTheBook : public BookWindows {
 protected:
     void SetUp() override {
@@ -260,6 +331,41 @@ TEST_F(AboutTheBook, EditRunsTheHoldersWindows) {
     window.FreeObjects();
     EXPECT_EQ(window.Get_Book(), nullptr);
     EXPECT_NE(book.Get_Book(), nullptr);
+}
+
+TEST_F(AboutTheBook, TheHoldersWindowsTakeTheBooksEncoding) {
+    const std::string windows = dir.File("windows.ovb");
+    library::testing::WriteWindowsBook(windows, "R\xE9ti",
+                                       "[Event \"Caf\xE9\"]\r\n\r\n1. e4 *\r\n");
+    covb1 windowsBook;
+    ASSERT_EQ(windowsBook.LoadBook(windows), 0);
+    struct Case {
+        const char* what;
+        covb1& book;
+        bool refused;
+    } cases[] = {{"UTF-8 book", book, false}, {"Windows-1252 book", windowsBook, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.Messages.clear();
+        prompts.MessageAnswers = {kernel::vbYes};
+        frlvprops window;
+        when_shown(window, [&] {
+            ui::test::ChooseMenu(window.mnuP);
+            when_editing([&](fholderedit& f) {
+                auto& form = dynamic_cast<fvxx1pubform&>(f);
+                form.kPubName.SetText("");
+                ui::test::Type(form.kPubName, "Ljubojevi\xC4\x87");
+                ui::test::Click(form.kSaveButton);
+                ui::test::Click(form.kDoneButton);
+            });
+            ui::test::Click(window.kPubEditButton);
+            ui::test::CloseWindow(window);
+        });
+        window.Edit(c.book);
+        EXPECT_EQ(prompts.Messages.size(), c.refused ? 2u : 0u);
+        EXPECT_EQ(window.Get_Changed(), !c.refused);
+        window.FreeObjects();
+    }
 }
 
 TEST_F(AboutTheBook, AReadOnlyBookIsOnlyShown) {

@@ -204,6 +204,10 @@ void cwfovb1::ask_new_book_title() {
     hint.ShowTutorial();
 }
 
+kernel::Encoding cwfovb1::Get_Encoding() const {
+    return book_->Get_Encoding();
+}
+
 std::string cwfovb1::Get_BookFile() {
     return book_->Get_BookFile();
 }

@@ -33,6 +33,7 @@ public:
     std::string LoadErrorText() override { return load_error_; }
     void NewBook() override;
     std::string Get_BookFile() override;
+    kernel::Encoding Get_Encoding() const override;
     int32_t Get_Chapters() override;
     bool Get_CanExtract() override { return can_extract_; }
     bool Get_ReadOnly() const { return read_only_; }

@@ -3,6 +3,8 @@
 // of the current window mode.
 #pragma once
 
+#include "kernel/textcode.h"
+
 #include <cstdint>
 #include <string>
 
@@ -87,6 +89,8 @@ public:
     virtual std::string LoadErrorText() = 0;
     virtual void NewBook() = 0;
     virtual std::string Get_BookFile() = 0;
+    // The encoding of the listed book, which the text of its games must fit.
+    virtual kernel::Encoding Get_Encoding() const = 0;
     virtual int32_t Get_Chapters() = 0;
     virtual void SelectChapter(int32_t chapter) = 0;
     // Whether a chapter's games are listed (a new game of the book goes there).

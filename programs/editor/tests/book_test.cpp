@@ -5,9 +5,11 @@
 
 #include "chess/cgame.h"
 #include "common/globals.h"
+#include "controls/common/testing/hostactions.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
 #include "library/tests/damaged_book.h"
+#include "library/tests/windowsbook.h"
 #include "pgn/tests/peer_reader.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/frames/cwfovb1.h"
@@ -320,6 +322,48 @@ TEST_F(Book, ANewGameNeedsAListedChapter) {
 
 namespace editor::test {
 namespace {
+
+// A new game's comment takes what the book's encoding holds, and refuses the rest as typed.
+TEST_F(Book, ANewGamesCommentIsRefusedACharacterTheBooksEncodingLacks) {
+    const std::string windows = (dir / "windows.ovb").string();
+    library::testing::WriteWindowsBook(windows, "R\xE9ti",
+                                       "[Event \"Caf\xE9\"]\r\n\r\n1. e4 *\r\n");
+    struct Case {
+        const char* what;
+        std::string book, chapter;
+        bool refused;
+    } cases[] = {
+        {"UTF-8 book", path, "C0000002", false},
+        {"Windows-1252 book", windows, "C0000001", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        LoadThroughMenu(c.book);
+        ClickNode(c.chapter);
+        AnswerNewGame();
+        ui::test::PressKey(main->kBookTree, ui::vbKeyF2);
+        ui::DoEvents();
+        ASSERT_EQ(main->Get_GameSource(), gsNewBookGame);
+        Drag("e2", "e4");
+        controls::testing::ClickCell(main->kPgn.kMoveGrid, 1, 1);
+        ui::TextBox& box = main->kPgn.kComment;
+        box.SetFocus();
+        ui::DoEvents();
+        ui::test::Type(box, "Caf\xC3\xA9 Ljubojevi\xC4\x87");
+        std::vector<std::string> m = TakeMessages();
+        EXPECT_EQ(ui::test::ShownText(box),
+                  c.refused ? "Caf\xC3\xA9 Ljubojevi" : "Caf\xC3\xA9 Ljubojevi\xC4\x87");
+        if (c.refused) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("\"\xC4\x87\""), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find("Windows-1252"), std::string::npos) << m[0];
+        } else {
+            EXPECT_TRUE(m.empty());
+        }
+        main.reset();
+    }
+}
 
 TEST_F(Book, AGameOfAReadOnlyBookIsLoadedLocked) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -4,6 +4,8 @@
 
 #include "chess/cgame.h"
 #include "controls/common/testing/hostactions.h"
+#include "controls/quillpad/dialogs/fedittag.h"
+#include "controls/quillpad/dialogs/fedittags.h"
 #include "grid/flexgrid.h"
 #include "kernel/textcode.h"
 #include "library/cgamefile.h"
@@ -164,6 +166,52 @@ TEST_F(Study, ACharacterWindows1252LacksIsRefusedWithAMessageAndNeverWritten) {
             EXPECT_NE(back.Get_GameBuffer(1).find(c.stored), std::string::npos)
                 << back.Get_GameBuffer(1);
             if (before.Get_Games() > 1) EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
+        }
+        main.reset();
+    }
+}
+
+// A tag value typed in the PGN Tags window is refused at OK when the game's database cannot
+// hold it, the value dialog kept open with the text; else it reaches the game.
+TEST_F(Study, ATagValueTheDatabaseCannotHoldIsRefusedWhenEntered) {
+    const std::string typed = "Ljubojevi\xC4\x87";
+    struct Case {
+        const Document& document;
+        bool refused;
+    } cases[] = {{kDocuments[2], true}, {kDocuments[1], false}, {kDocuments[0], false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document.name);
+        std::string path = File("study.pgn", c.document.text);
+        Start();
+        OpenFirstGame(path);
+        bool stayed = false;
+        quillpad::testing::WhenShown("fedittags", [&](ui::Form& f) {
+            auto& tags = static_cast<quillpad::fedittags&>(f);
+            quillpad::testing::WhenShown("fedittag", [&](ui::Form& v) {
+                auto& value = static_cast<quillpad::fedittag&>(v);
+                ui::test::Type(value.kEditText, typed);
+                ui::test::PressKey(value.kEditText, ui::vbKeyReturn);
+                stayed = value.Visible();
+                if (stayed) {
+                    EXPECT_EQ(value.kEditText.Text(), typed);
+                    ui::test::PressKey(value.kEditText, ui::vbKeyEscape);
+                }
+            });
+            controls::testing::ClickCell(tags.kTagGrid, 2, 1); // Site
+            ui::test::Click(tags.kDoneButton);
+        });
+        ui::test::ChooseMenu(main->mnuE);
+        ui::test::ChooseMenu(main->mnuEGP);
+        std::vector<std::string> m = TakeMessages();
+        EXPECT_EQ(stayed, c.refused);
+        if (c.refused) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("\"\xC4\x87\""), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find("Windows-1252"), std::string::npos) << m[0];
+            EXPECT_EQ(game().Get_TagValue("Site"), "");
+        } else {
+            EXPECT_TRUE(m.empty());
+            EXPECT_EQ(game().Get_TagValue("Site"), typed);
         }
         main.reset();
     }

@@ -48,6 +48,7 @@ public:
     std::string LoadErrorText() override { return {}; }
     void NewBook() override { FrameLog.push_back("NewBook"); }
     std::string Get_BookFile() override { return file_; }
+    kernel::Encoding Get_Encoding() const override { return kernel::Encoding::Utf8; }
     int32_t Get_Chapters() override { return file_.empty() ? 0 : 3; }
     void SelectChapter(int32_t chapter) override;
     bool AnyChapterSelected() const override { return !file_.empty(); }

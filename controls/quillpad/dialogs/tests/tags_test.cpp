@@ -281,6 +281,55 @@ TEST_F(Tags, AddingATagRefusesReservedExistingAndBadNames) {
     EXPECT_EQ(tags().Get_TagIndex("Opening"), 9);
 }
 
+TEST_F(Tags, AValueTheDocumentsEncodingCannotHoldIsRefusedAtOK) {
+    using kernel::Encoding;
+    struct Case {
+        Encoding document;
+        const char* typed;  // as from the keyboard: UTF-8
+        const char* stored; // nullptr: refused, the dialog kept open with the text
+    } cases[] = {
+        {Encoding::Ansi, "Ljubojevi\xC4\x87", nullptr},
+        {Encoding::Utf8, "Ljubojevi\xC4\x87", "Ljubojevi\xC4\x87"},
+        {Encoding::Ansi, "R\xC3\xA9ti", "R\xE9ti"},
+        {Encoding::Ansi, "Smith", "Smith"},
+        {Encoding::Utf8, "Smith", "Smith"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        control.Encoding = c.document;
+        prompts.Messages.clear();
+        tags().Let_TagValue("Annotator", "Bo");
+        bool stayed = false;
+        std::string kept;
+        EditTags([&](fedittags& d) {
+            WhenShown("fedittag", [&](ui::Form& f) {
+                auto& e = static_cast<fedittag&>(f);
+                e.kEditText.SetSelStart(0);
+                e.kEditText.SetSelLength(static_cast<int32_t>(e.kEditText.Text().size()));
+                Type(e.kEditText, c.typed);
+                PressKey(e.kEditText, ui::vbKeyReturn);
+                stayed = e.Visible();
+                kept = e.kEditText.Text();
+                if (stayed) PressKey(e.kEditText, ui::vbKeyEscape);
+            });
+            ClickRow(d.kTagGrid, 8);
+            Click(d.kDoneButton);
+        });
+        EXPECT_EQ(stayed, c.stored == nullptr);
+        if (c.stored) {
+            EXPECT_TRUE(prompts.Messages.empty());
+            EXPECT_EQ(tags().Get_TagValue("Annotator"), c.stored);
+            continue;
+        }
+        EXPECT_EQ(kept, c.typed);
+        ASSERT_EQ(prompts.Messages.size(), 1u);
+        const std::string& said = prompts.Messages[0].Prompt;
+        EXPECT_NE(said.find("\"\xC4\x87\""), std::string::npos) << said;
+        EXPECT_NE(said.find("Windows-1252"), std::string::npos) << said;
+        EXPECT_EQ(tags().Get_TagValue("Annotator"), "Bo");
+    }
+}
+
 TEST_F(Tags, AddedTagsGoAfterTheCurrentRowOrTheRoster) {
     EditTags([](fedittags& d) {
         WhenShown("fedittag", EditValue("Date", false, nullptr));
