@@ -62,7 +62,6 @@ extern const char* const kProgramTitle;
 class fMain : public ui::Form,
               public editor::WindowDesign<fMain>,
               public BMain::IMainWindow,
-              public controls::AbendOnce,
               public ioptionshost {
 public:
     // Makes the database and book frames (tests hand in stand-ins).
@@ -189,16 +188,14 @@ public:
         popOVGSD{popOVG, "popOVGSD"}, popOVGL2{popOVG, "popOVGL2"}, popOVGC{popOVG, "popOVGC"};
 
 private:
-    friend class editor::WindowDesign<fMain>;
-    controls::pgncontrol& AbendingControl() override { return kPgn; }
     // Design (fmain_design.cpp).
-    void design_face();
-    void design_menus();
-    void wire_handlers();
+    void design_face() override;
+    void design_menus() override;
+    void wire_handlers() override;
     void wire_menus();
 
     // State and layout (fmain_state.cpp).
-    void set_menu_enables();
+    void set_menu_enables() override;
 
     // Start-up (fmain_load.cpp).
     void Form_Load();

@@ -28,7 +28,7 @@
 namespace editor {
 
 fMain::fMain(FrameMakers makers)
-    : ui::Form("fMain"), controls::AbendOnce("EDITOR"), makers_(std::move(makers)) {
+    : ui::Form("fMain"), WindowDesign("EDITOR"), makers_(std::move(makers)) {
     if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
     if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfovb1>(); };
     Design();

@@ -2,22 +2,30 @@
 // their first view.
 #pragma once
 
+#include "controls/common/reportabend.h"
 #include "ui/app.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace editor {
 
-// Main builds itself with its design_face, design_menus and wire_handlers steps; its first
-// view takes its control kPgn, Let_WindowMode and set_menu_enables.
-template <class Main> class WindowDesign {
+// A main window (Main) built by its design steps, showing its control kPgn and its first mode
+// (Let_WindowMode) when it has loaded, and answering kPgn's first unrecoverable error.
+template <class Main> class WindowDesign : public controls::AbendOnce {
 protected:
+    // component: the program's word in capitals, for the crash box of kPgn's first
+    // unrecoverable error.
+    explicit WindowDesign(std::string component) : controls::AbendOnce(std::move(component)) {}
+
+    controls::pgncontrol& AbendingControl() override { return static_cast<Main&>(*this).kPgn; }
+
     // Builds the window: its face, its menus, then its handlers.
     void Design() {
-        Main& self = static_cast<Main&>(*this);
-        self.design_face();
-        self.design_menus();
-        self.wire_handlers();
+        design_face();
+        design_menus();
+        wire_handlers();
     }
     // The end of the window's load: the control shown, the window in its first mode with
     // the menus for it, and the view drawn.
@@ -25,9 +33,17 @@ protected:
         Main& self = static_cast<Main&>(*this);
         self.kPgn.UserControl_Show();
         self.Let_WindowMode(mode);
-        self.set_menu_enables();
+        set_menu_enables();
         ui::DoEvents();
     }
+
+private:
+    // The window's steps.
+    virtual void design_face() = 0;
+    virtual void design_menus() = 0;
+    virtual void wire_handlers() = 0;
+    // The menus' enabled items for the window's mode and game.
+    virtual void set_menu_enables() = 0;
 };
 
 } // namespace editor

@@ -54,7 +54,6 @@ extern const char* const kProgramTitle;
 class fMain : public ui::Form,
               public editor::WindowDesign<fMain>,
               public BMain::IMainWindow,
-              public controls::AbendOnce,
               public editor::ioptionshost,
               public gameframe::hoststate<fMain>,
               public gameframe::ivarysource {
@@ -133,17 +132,15 @@ public:
         popGC{popG, "popGC"};
 
 private:
-    friend class editor::WindowDesign<fMain>;
-    controls::pgncontrol& AbendingControl() override { return kPgn; }
     // Design (fmain_design.cpp).
-    void design_face();
-    void design_menus();
-    void wire_handlers();
+    void design_face() override;
+    void design_menus() override;
+    void wire_handlers() override;
     void wire_menus();
 
     // State and layout (fmain_state.cpp).
     void frame_divider_move();
-    void set_menu_enables();
+    void set_menu_enables() override;
 
     // Start-up, appearance and the control's events (fmain_load.cpp).
     void Form_Load();

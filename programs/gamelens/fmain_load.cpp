@@ -30,7 +30,7 @@ using editor::ReadSingle;
 
 const char* const kProgramTitle = "Orvanta PGN Viewer";
 
-fMain::fMain() : ui::Form("fMain"), controls::AbendOnce("GAMELENS") {
+fMain::fMain() : ui::Form("fMain"), WindowDesign("GAMELENS") {
     Design();
 }
 

@@ -41,8 +41,7 @@ class fMain : public ui::Form,
               public editor::WindowDesign<fMain>,
               public gameframe::hoststate<fMain>,
               public gameframe::ivarysource,
-              public editor::ioptionshost,
-              public controls::AbendOnce {
+              public editor::ioptionshost {
 public:
     fMain();
     ~fMain() override;
@@ -125,12 +124,10 @@ public:
         popOVGF{popOVG, "popOVGF"};
 
 private:
-    friend class editor::WindowDesign<fMain>;
-    controls::pgncontrol& AbendingControl() override { return kPgn; }
     // fmain_design.cpp
-    void design_face();
-    void design_menus();
-    void wire_handlers();
+    void design_face() override;
+    void design_menus() override;
+    void wire_handlers() override;
     void wire_menus();
     // fmain_load.cpp
     void Form_Load();
@@ -143,7 +140,7 @@ private:
     // fmain_events.cpp
     void Form_KeyDown(int16_t key);
     void close_game();
-    void set_menu_enables();
+    void set_menu_enables() override;
     void mnuF_Click();
     void kPgn_GameModeChanged(int32_t mode);
     void kPgn_VariationSelected(int32_t index);

@@ -37,7 +37,7 @@ constexpr const char* kObject = "fMain";
 
 } // namespace
 
-fMain::fMain() : ui::Form("fMain"), controls::AbendOnce("HOARDEX") {
+fMain::fMain() : ui::Form("fMain"), WindowDesign("HOARDEX") {
     Design();
 }
 
