@@ -32,7 +32,12 @@ struct RayTable {
     int8_t around[65][9]; // the king's steps
     // The squares on the rook's rays (0) and on the bishop's rays (1), bit n - 1 for square n.
     uint64_t lines[65][2];
+    // The ray from one square that holds another, -1 when none does.
+    int8_t ray[65][65];
     RayTable() : sq{}, jumps{}, around{}, lines{} {
+        for (auto& row : ray)
+            for (int8_t& w : row)
+                w = -1;
         for (int32_t s = 1; s <= 64; ++s) {
             for (int32_t w = 0; w < 8; ++w) {
                 int32_t n = 0;
@@ -40,6 +45,7 @@ struct RayTable {
                      f += kRays[w].df, r += kRays[w].dr) {
                     sq[s][w][n++] = static_cast<int8_t>(At(f, r));
                     lines[s][w % 2] |= uint64_t{1} << (At(f, r) - 1);
+                    ray[s][At(f, r)] = static_cast<int8_t>(w);
                 }
             }
             int32_t n = 0;
@@ -54,10 +60,6 @@ struct RayTable {
     }
 };
 const RayTable kTable;
-
-// The ray from a square towards another on one line, by the signs of the file and rank
-// steps: (sr + 1) * 3 + (sf + 1); -1 for no step.
-constexpr int32_t kDirection[9] = {5, 4, 3, 6, -1, 2, 7, 0, 1};
 
 // The rays a queen, rook or bishop moves along; none for any other man.
 std::span<const int32_t> line_rays(char kind) {
@@ -87,15 +89,9 @@ void rays(const Men& men, int32_t square, const int32_t (&which)[N], Squares& ou
         }
 }
 
-// The ray from one square towards another on one line.
-int32_t direction(int32_t from, int32_t to) {
-    const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
-    return kDirection[(dr + 1) * 3 + (df + 1)];
-}
-
 // Whether the squares strictly between two squares on one line are empty.
 bool clear_between(const Men& men, int32_t from, int32_t to) {
-    const int32_t w = direction(from, to);
+    const int32_t w = kTable.ray[from][to];
     if (w < 0) return false;
     for (const int8_t* p = kTable.sq[from][w]; *p; ++p) {
         if (*p == to) return true;
@@ -372,9 +368,9 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
 }
 
 bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
-    const int32_t df = FileOf(from) - FileOf(king), dr = RankOf(from) - RankOf(king);
-    if ((df == 0 && dr == 0) || (df != 0 && dr != 0 && df != dr && df != -dr)) return false;
-    const int32_t w = direction(king, from);
+    // The mover must stand on a line through the king.
+    const int32_t w = kTable.ray[king][from];
+    if (w < 0) return false;
     // Another man between the king and the mover shields the king, and so does the mover
     // itself if it stays on the line nearer the king.
     const int8_t* p = kTable.sq[king][w];
