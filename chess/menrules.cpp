@@ -1,8 +1,14 @@
 #include "chess/menrules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace chess::menrules {
 namespace {
@@ -24,13 +30,23 @@ struct RayTable {
     int8_t sq[65][8][8];
     int8_t jumps[65][9];
     int8_t around[65][9]; // the king's steps
-    RayTable() : sq{}, jumps{}, around{} {
+    // The squares on the rook's rays (0) and on the bishop's rays (1), bit n - 1 for square n.
+    uint64_t lines[65][2];
+    // The ray from one square that holds another, -1 when none does.
+    int8_t ray[65][65];
+    RayTable() : sq{}, jumps{}, around{}, lines{} {
+        for (auto& row : ray)
+            for (int8_t& w : row)
+                w = -1;
         for (int32_t s = 1; s <= 64; ++s) {
             for (int32_t w = 0; w < 8; ++w) {
                 int32_t n = 0;
                 for (int32_t f = FileOf(s) + kRays[w].df, r = RankOf(s) + kRays[w].dr; At(f, r);
-                     f += kRays[w].df, r += kRays[w].dr)
+                     f += kRays[w].df, r += kRays[w].dr) {
                     sq[s][w][n++] = static_cast<int8_t>(At(f, r));
+                    lines[s][w % 2] |= uint64_t{1} << (At(f, r) - 1);
+                    ray[s][At(f, r)] = static_cast<int8_t>(w);
+                }
             }
             int32_t n = 0;
             for (const Step& j : kJumps)
@@ -44,10 +60,6 @@ struct RayTable {
     }
 };
 const RayTable kTable;
-
-// The ray from a square towards another on one line, by the signs of the file and rank
-// steps: (sr + 1) * 3 + (sf + 1); -1 for no step.
-constexpr int32_t kDirection[9] = {5, 4, 3, 6, -1, 2, 7, 0, 1};
 
 // The rays a queen, rook or bishop moves along; none for any other man.
 std::span<const int32_t> line_rays(char kind) {
@@ -77,21 +89,36 @@ void rays(const Men& men, int32_t square, const int32_t (&which)[N], Squares& ou
         }
 }
 
-// The ray from one square towards another on one line.
-int32_t direction(int32_t from, int32_t to) {
-    const int32_t df = sign(FileOf(to) - FileOf(from)), dr = sign(RankOf(to) - RankOf(from));
-    return kDirection[(dr + 1) * 3 + (df + 1)];
-}
-
 // Whether the squares strictly between two squares on one line are empty.
 bool clear_between(const Men& men, int32_t from, int32_t to) {
-    const int32_t w = direction(from, to);
+    const int32_t w = kTable.ray[from][to];
     if (w < 0) return false;
     for (const int8_t* p = kTable.sq[from][w]; *p; ++p) {
         if (*p == to) return true;
         if (men[*p] != kEmpty) return false;
     }
     return false;
+}
+
+// The squares holding code, bit n - 1 for square n: one pass over the men, without a branch
+// per square.
+uint64_t holding(const Men& men, int32_t code) {
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(code);
+    uint64_t bits = 0;
+    for (int32_t s = 0; s < 64; s += 4) {
+        __m128i four;
+        std::memcpy(&four, &men[s + 1], sizeof four);
+        const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+        bits |= static_cast<uint64_t>(mask) << s;
+    }
+    return bits;
+#else
+    uint64_t bits = 0;
+    for (int32_t s = 0; s < 64; ++s)
+        bits |= static_cast<uint64_t>(men[s + 1] == code) << s;
+    return bits;
+#endif
 }
 
 // The pawn's step direction, start rank and enemy colour by its colour (White for 1).
@@ -245,14 +272,15 @@ bool Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
     default:
         break;
     }
-    // The first man on each ray from the target is the only one on it that may reach it.
-    for (int32_t w : line_rays(Kind(code)))
-        for (const int8_t* p = kTable.sq[target][w]; *p; ++p)
-            if (men[*p] != kEmpty) {
-                if (men[*p] == code) out.add(*p);
-                break;
-            }
-    // The first man on a ray has a clear path to the target.
+    // The men of the code on the lines of their kind through the target, with a clear path
+    // to it: there are few of them, and the rays need not be walked.
+    const char kind = Kind(code);
+    const uint64_t lines = (kind == 'Q' || kind == 'R' ? kTable.lines[target][0] : 0) |
+                           (kind == 'Q' || kind == 'B' ? kTable.lines[target][1] : 0);
+    for (uint64_t held = lines ? holding(men, code) & lines : 0; held; held &= held - 1) {
+        const int32_t s = std::countr_zero(held) + 1;
+        if (clear_between(men, s, target)) out.add(s);
+    }
     return true;
 }
 
@@ -340,9 +368,9 @@ bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
 }
 
 bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
-    const int32_t df = FileOf(from) - FileOf(king), dr = RankOf(from) - RankOf(king);
-    if ((df == 0 && dr == 0) || (df != 0 && dr != 0 && df != dr && df != -dr)) return false;
-    const int32_t w = direction(king, from);
+    // The mover must stand on a line through the king.
+    const int32_t w = kTable.ray[king][from];
+    if (w < 0) return false;
     // Another man between the king and the mover shields the king, and so does the mover
     // itself if it stays on the line nearer the king.
     const int8_t* p = kTable.sq[king][w];

@@ -16,16 +16,9 @@ constexpr const char* kObject = "fgncf";
 
 } // namespace
 
-fgncf::fgncf() : ConfigureDialog("fgncf", "Max Right points:") {
+fgncf::fgncf() : SettingsDialog("fgncf", "Max Right points:", kObject) {
     design_settings();
-    OnLoad = [this] { Form_Load(); };
-    bind_shared(
-        {s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, kObject, {},
-        [this] { mvars_to_ini(); },
-        [this] {
-            s_ = opened_; // the settings as read when the window opened
-            update_points();
-        });
+    bind_settings({}, [this] { restore_opened(); });
     bind_orientation(kOrientation, s_.Orientation, kObject, [this] { update_points(); });
     bind_show_labels(kShowLabels, s_.ShowLabels, loading_, kObject, [this] { update_points(); });
     kItemOrder.ForEach([this](ui::OptionButton& o) {
@@ -127,18 +120,7 @@ void fgncf::CalcPoints(int32_t orientation, bool showLabels, int32_t moveNotatio
 }
 
 void fgncf::Configure(DrillDescriptor& drill, bool starting) {
-    frame::Traced(kObject, "Configure", [&] {
-        cancelled_ = true;
-        drill_ = &drill;
-        drill_id_ = drill.DrillId();
-        ini_to_mvars();
-        update_points();
-        if (!s_.ShowAtStart && starting) return;
-        opened_ = s_;
-        Load();
-        Show(ui::vbModal);
-        if (Loaded()) Unload();
-    });
+    frame::Traced(kObject, "Configure", [&] { open_on(drill, starting); });
 }
 
 void fgncf::ini_to_mvars() {
@@ -148,8 +130,7 @@ void fgncf::ini_to_mvars() {
         s_.ItemOrder = ReadLong(drill_id_, "ItemOrder", 0);
         s_.MoveNotation = ReadLong(drill_id_, "MoveNotation", 0);
         // Last: a setting that is no number stops the reading before ShowAtStart.
-        read_shared({s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, drill_id_,
-                    drill_);
+        read_shared(shared(), drill_id_, drill_);
     });
 }
 
@@ -173,25 +154,16 @@ void fgncf::update_points() {
     });
 }
 
-void fgncf::Form_Load() {
-    frame::Traced(kObject, "Form_Load", [&] {
-        take_place();
-        loading_ = true;
-        NotationDrillSettings s = s_; // selecting the options runs their handlers
-        kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);
-        kDrillCaption.SetText(s.DrillCaption);
-        kOrientation[int16_t(s.Orientation)].SetValue(true);
-        kInstantReview[int16_t(s.InstantReview)].SetValue(true);
-        kItemOrder[int16_t(s.ItemOrder)].SetValue(true);
-        kNotation[int16_t(s.MoveNotation)].SetValue(true);
-        s_ = s;
-        update_points();
-        kRecordScore.SetEnabled(s_.InstantReview == 0);
-        kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
-        kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
-        s_ = s;
-        loading_ = false;
-    });
+void fgncf::show_settings(const NotationDrillSettings& s) {
+    kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);
+    kDrillCaption.SetText(s.DrillCaption);
+    kOrientation[int16_t(s.Orientation)].SetValue(true);
+    kInstantReview[int16_t(s.InstantReview)].SetValue(true);
+    kItemOrder[int16_t(s.ItemOrder)].SetValue(true);
+    kNotation[int16_t(s.MoveNotation)].SetValue(true);
+    kRecordScore.SetEnabled(s.InstantReview == 0);
+    kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
+    kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
 }
 
 } // namespace drills

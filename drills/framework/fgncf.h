@@ -3,8 +3,8 @@
 // and a skipped answer give. The basic drill windows use it only to compute their points.
 #pragma once
 
-#include "drills/framework/configuredialog.h"
 #include "drills/framework/drilldescriptor.h"
+#include "drills/framework/settingsdialog.h"
 
 namespace drills {
 
@@ -19,7 +19,7 @@ struct NotationDrillSettings {
     bool ShowAtStart = false;
 };
 
-class fgncf : public ConfigureDialog {
+class fgncf : public SettingsDialog<NotationDrillSettings> {
 public:
     fgncf();
 
@@ -53,17 +53,12 @@ public:
 
 private:
     void design_settings();
-    void Form_Load();
-    void ini_to_mvars();
-    void mvars_to_ini();
-    void update_points();
+    void show_settings(const NotationDrillSettings& s) override;
+    void ini_to_mvars() override;
+    void mvars_to_ini() override;
+    void update_points() override;
 
-    NotationDrillSettings s_;
-    NotationDrillSettings opened_; // as read when the window opened: what Cancel gives back
     int32_t right_ = 0, wrong_ = 0, skipped_ = 0;
-    DrillDescriptor* drill_ = nullptr;
-    std::string drill_id_;
-    bool loading_ = false;
 };
 
 } // namespace drills

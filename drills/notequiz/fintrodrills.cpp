@@ -1,6 +1,7 @@
 #include "drills/notequiz/fintrodrills.h"
 
 #include "drills/framework/cbasicdrill.h"
+#include "drills/framework/drillpanels.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/notequiz/fgame.h"
 #include "frame/program.h"
@@ -11,18 +12,11 @@
 namespace notequiz {
 
 IntroDrillWindow::IntroDrillWindow(std::string name) : NotationWindow(std::move(name)) {
-    kCfgFrame.Move(120, 1560, 2175, 2535);
-    kConfigButton.Move(240, 240, 1695, 375);
-    kConfigButton.SetCaption("Configure");
+    drills::DesignConfigPanel(
+        {kCfgFrame, kConfigButton, kScoresButton, kAdvanceButton, kCfgQuitButton}, 120, 1560);
     kConfigButton.SetVisible(false);
-    kScoresButton.Move(240, 720, 1695, 375);
-    kScoresButton.SetCaption("Scores");
     kScoresButton.SetVisible(false);
-    kAdvanceButton.Move(240, 1560, 1695, 375);
-    kAdvanceButton.SetCaption("Begin");
     kAdvanceButton.SetEnabled(false);
-    kCfgQuitButton.Move(240, 2040, 1695, 375);
-    kCfgQuitButton.SetCaption("Quit");
     OnResize = [this] { Form_Resize(); };
     OnQueryUnload = [this](int16_t&, int16_t) {
         set_closed();

@@ -4,6 +4,7 @@
 #include "common/bgenutil.h"
 #include "controls/quillpad/quillpad.h"
 #include "drills/framework/cbasicdrill.h"
+#include "drills/framework/drillpanels.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/ratiotext.h"
 #include "drills/notequiz/fgame.h"
@@ -40,20 +41,10 @@ ftimed::ftimed(TimedKind kind) : NotationWindow(module_of(kind)), kind_(kind) {
     kProgress.Move(2160, 120, 2415, 255);
     kProgress.SetVisible(false);
     kRunFrame.Move(2400, 1560, 2175, 2535);
-    kPauseButton.Move(240, 1560, 1695, 375);
-    kPauseButton.SetCaption("Pause [Esc]");
-    kRunQuitButton.Move(240, 2040, 1695, 375);
-    kRunQuitButton.SetCaption("Quit");
-    kCfgFrame.Move(120, 1560, 2175, 2535);
-    kConfigButton.Move(240, 240, 1695, 375);
-    kConfigButton.SetCaption("Configure");
-    kScoresButton.Move(240, 720, 1695, 375);
-    kScoresButton.SetCaption("Scores");
-    kAdvanceButton.Move(240, 1560, 1695, 375);
-    kAdvanceButton.SetCaption("Begin");
+    drills::DesignRunButtons(kPauseButton, kRunQuitButton, "Pause [Esc]");
+    drills::DesignConfigPanel(
+        {kCfgFrame, kConfigButton, kScoresButton, kAdvanceButton, kCfgQuitButton}, 120, 1560);
     kAdvanceButton.SetEnabled(false);
-    kCfgQuitButton.Move(240, 2040, 1695, 375);
-    kCfgQuitButton.SetCaption("Quit");
     OnLoad = [this] { Form_Load(); };
     OnResize = [this] { Form_Resize(); };
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };

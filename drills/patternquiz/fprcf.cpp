@@ -22,16 +22,10 @@ int32_t entry(int32_t value, int32_t first, int32_t last, int32_t fallback) {
 
 } // namespace
 
-fprcf::fprcf() : ConfigureDialog("fprcf", "Right points:") {
+fprcf::fprcf() : SettingsDialog("fprcf", "Right points:", kObject) {
     design_settings();
-    OnLoad = [this] { Form_Load(); };
-    bind_shared(
-        {s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, kObject,
-        [this] { update_points(); }, [this] { mvars_to_ini(); },
-        [this] {
-            s_ = opened_; // nothing the user changed drives the run
-            update_points();
-        });
+    // Cancel: nothing the user changed drives the run.
+    bind_settings([this] { update_points(); }, [this] { restore_opened(); });
     kArraySize.OnClick = [this] {
         if (loading_) return;
         s_.ArraySize = kArraySize.ListIndex() + 2;
@@ -69,18 +63,7 @@ std::string fprcf::Get_DrillCaption() const {
 }
 
 void fprcf::Configure(drills::DrillDescriptor& drill, bool atStart) {
-    frame::Traced(kObject, "Configure", [&] {
-        drill_ = &drill;
-        drill_id_ = drill.DrillId();
-        cancelled_ = true;
-        ini_to_mvars();
-        update_points();
-        if (atStart && !s_.ShowAtStart) return;
-        opened_ = s_;
-        Load();
-        Show(ui::vbModal);
-        if (Loaded()) Unload();
-    });
+    frame::Traced(kObject, "Configure", [&] { open_on(drill, atStart); });
 }
 
 void fprcf::ini_to_mvars() {
@@ -90,8 +73,7 @@ void fprcf::ini_to_mvars() {
         s_.QTime = drills::ReadLong(drill_id_, "QTime", 2);
         s_.ATime = drills::ReadLong(drill_id_, "ATime", 4);
         // Last: a setting that is no number stops the reading before ShowAtStart.
-        read_shared({s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, drill_id_,
-                    drill_);
+        read_shared(shared(), drill_id_, drill_);
     });
 }
 
@@ -131,42 +113,33 @@ void fprcf::update_points() {
     });
 }
 
-void fprcf::Form_Load() {
-    frame::Traced(kObject, "Form_Load", [&] {
-        take_place();
-        loading_ = true;
-        PatternDrillSettings s = s_;
-        kArraySize.Clear();
-        for (const char* t : {"2x2", "3x3", "4x4"})
-            kArraySize.AddItem(t);
-        kQTime.Clear();
-        for (int i = 1; i <= 4; ++i)
-            kQTime.AddItem(std::to_string(i));
-        kATime.Clear();
-        for (int i = 1; i <= 9; ++i)
-            kATime.AddItem(std::to_string(i));
-        kRotate.SetValue(s.Rotate ? ui::vbChecked : ui::vbUnchecked);
-        for (ui::Label* l :
-             {&kDrillCaptionLabel, &kArraySizeLabel, &kQTimeLabel, &kATimeLabel,
-              &kInstantReviewLabel, &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel,
-              &kSkippedPointsLabel, &kRightPoints, &kWrongPoints, &kSkippedPoints})
-            l->SetBorderStyle(0);
-        for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
-            f->SetCaption("");
-        kDrillCaption.SetText(s.DrillCaption);
-        kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
-        kArraySize.SetListIndex(entry(s.ArraySize, 2, 4, 2));
-        kQTime.SetListIndex(entry(s.QTime, 1, 4, 2));
-        kATime.SetListIndex(entry(s.ATime, 1, 9, 4));
-        int16_t review =
-            int16_t(s.InstantReview >= 0 && s.InstantReview <= 2 ? s.InstantReview : 0);
-        kInstantReview[review].SetValue(true);
-        kRecordScore.SetEnabled(review == 0);
-        kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
-        s_ = s; // the settings as read: the lists show their entries, the values stay
-        update_points();
-        loading_ = false;
-    });
+void fprcf::show_settings(const PatternDrillSettings& s) {
+    kArraySize.Clear();
+    for (const char* t : {"2x2", "3x3", "4x4"})
+        kArraySize.AddItem(t);
+    kQTime.Clear();
+    for (int i = 1; i <= 4; ++i)
+        kQTime.AddItem(std::to_string(i));
+    kATime.Clear();
+    for (int i = 1; i <= 9; ++i)
+        kATime.AddItem(std::to_string(i));
+    kRotate.SetValue(s.Rotate ? ui::vbChecked : ui::vbUnchecked);
+    for (ui::Label* l :
+         {&kDrillCaptionLabel, &kArraySizeLabel, &kQTimeLabel, &kATimeLabel, &kInstantReviewLabel,
+          &kPointsLabel, &kRightPointsLabel, &kWrongPointsLabel, &kSkippedPointsLabel,
+          &kRightPoints, &kWrongPoints, &kSkippedPoints})
+        l->SetBorderStyle(0);
+    for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
+        f->SetCaption("");
+    kDrillCaption.SetText(s.DrillCaption);
+    kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
+    kArraySize.SetListIndex(entry(s.ArraySize, 2, 4, 2));
+    kQTime.SetListIndex(entry(s.QTime, 1, 4, 2));
+    kATime.SetListIndex(entry(s.ATime, 1, 9, 4));
+    int16_t review = int16_t(s.InstantReview >= 0 && s.InstantReview <= 2 ? s.InstantReview : 0);
+    kInstantReview[review].SetValue(true);
+    kRecordScore.SetEnabled(review == 0);
+    kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
 }
 
 } // namespace patternquiz

@@ -4,8 +4,8 @@
 // points a right, a wrong and a skipped answer are worth.
 #pragma once
 
-#include "drills/framework/configuredialog.h"
 #include "drills/framework/drilldescriptor.h"
+#include "drills/framework/settingsdialog.h"
 #include "ui/listbox.h"
 
 namespace patternquiz {
@@ -18,7 +18,7 @@ struct PatternDrillSettings {
     bool ShowAtStart = false, RecordScore = false;
 };
 
-class fprcf : public drills::ConfigureDialog {
+class fprcf : public drills::SettingsDialog<PatternDrillSettings> {
 public:
     fprcf();
 
@@ -51,17 +51,12 @@ public:
 
 private:
     void design_settings();
-    void Form_Load();
-    void ini_to_mvars();
-    void mvars_to_ini();
-    void update_points();
+    void show_settings(const PatternDrillSettings& s) override;
+    void ini_to_mvars() override;
+    void mvars_to_ini() override;
+    void update_points() override;
 
-    PatternDrillSettings s_;
-    PatternDrillSettings opened_; // as read when the dialog opened: what Cancel gives back
     int32_t right_ = 0, wrong_ = -100, skipped_ = -50;
-    bool loading_ = false;
-    drills::DrillDescriptor* drill_ = nullptr;
-    std::string drill_id_;
 };
 
 } // namespace patternquiz

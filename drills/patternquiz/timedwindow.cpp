@@ -8,19 +8,10 @@
 
 namespace patternquiz {
 
-TimedWindow::TimedWindow(std::string name) : ShapeWindow(std::move(name)) {
+TimedWindow::TimedWindow(std::string name)
+    : ShapeWindow(std::move(name)), DrillPanels(static_cast<ui::Form&>(*this)) {
     SetKeyPreview(true);
-    kCfgFrame.Move(120, 1560, 2175, 2535);
-    kConfigButton.Move(240, 240, 1695, 375);
-    kConfigButton.SetCaption("Configure");
-    kScoresButton.Move(240, 720, 1695, 375);
-    kScoresButton.SetCaption("Scores");
-    kAdvanceButton.Move(240, 1560, 1695, 375);
-    kAdvanceButton.SetCaption("Begin");
-    kCfgQuitButton.Move(240, 2040, 1695, 375);
-    kCfgQuitButton.SetCaption("Quit");
-    kRunFrame.Move(120, 1560, 2175, 2535);
-    kRunFrame.SetVisible(false);
+    design_panels(120, 120, 1560);
     kScoreLabel.SetCaption("Score:");
     kScoreLabel.Move(120, 1200, 1095, 255);
     kScoreLabel.SetAlignment(ui::vbRightJustify);
@@ -32,10 +23,7 @@ TimedWindow::TimedWindow(std::string name) : ShapeWindow(std::move(name)) {
         l->SetBorderStyle(0);
         l->SetVisible(false);
     }
-    kPauseButton.Move(240, 1560, 1695, 375);
-    kPauseButton.SetCaption("Pause [Esc]");
-    kRunQuitButton.Move(240, 2040, 1695, 375);
-    kRunQuitButton.SetCaption("Quit");
+    drills::DesignRunButtons(kPauseButton, kRunQuitButton, "Pause [Esc]");
     kPromptLabel.Move(120, 4200, 2175, 615);
     kPromptLabel.SetFontBold(true);
     for (ui::Timer* t : {&kTimerQS, &kTimerAD, &kTimerAS, &kTimerQD})

@@ -3,6 +3,7 @@
 // review, pausing and resuming (button and Esc) and the counts of the run.
 #pragma once
 
+#include "drills/framework/drillpanels.h"
 #include "drills/framework/fcth.h"
 #include "drills/framework/phasetimers.h"
 #include "drills/patternquiz/drillcounts.h"
@@ -13,7 +14,7 @@
 
 namespace patternquiz {
 
-class TimedWindow : public ShapeWindow {
+class TimedWindow : public ShapeWindow, public drills::DrillPanels {
 public:
     explicit TimedWindow(std::string name);
     int32_t LoadPoints() override;
@@ -29,12 +30,6 @@ public:
     bool PauseRequested() const { return pause_pending_; }
     drills::fcth& ScoreHistory() { return scores_; }
 
-    ui::Frame kCfgFrame{*this, "kCfgFrame"};
-    ui::CommandButton kConfigButton{kCfgFrame, "kConfigButton"};
-    ui::CommandButton kScoresButton{kCfgFrame, "kScoresButton"};
-    ui::CommandButton kAdvanceButton{kCfgFrame, "kAdvanceButton"};
-    ui::CommandButton kCfgQuitButton{kCfgFrame, "kCfgQuitButton"};
-    ui::Frame kRunFrame{*this, "kRunFrame"};
     DrillCounts counts{kRunFrame};
     ui::Label kScoreLabel{kRunFrame, "kScoreLabel"};
     ui::Label kScore{kRunFrame, "kScore"};

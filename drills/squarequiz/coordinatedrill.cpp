@@ -40,7 +40,8 @@ void coordinate_font(ui::Control& c) {
 } // namespace
 
 CoordinateDrill::CoordinateDrill(DrillShape shape)
-    : CoordinateWindow(shape.Module), shape_(std::move(shape)) {
+    : CoordinateWindow(shape.Module), DrillPanels(static_cast<ui::Form&>(*this)),
+      shape_(std::move(shape)) {
     design();
     bind();
     xtime_.Let_DrillForm(this);
@@ -50,21 +51,11 @@ void CoordinateDrill::design() {
     SetCaption("Drill 01");
     SetDesignSize(10755, 6480);
     SetKeyPreview(!untimed());
-    kCfgFrame.Move(120, 2040, 2175, 2535);
-    kConfigButton.Move(240, 240, 1695, 375);
-    kConfigButton.SetCaption("Configure");
-    kScoresButton.Move(240, 720, 1695, 375);
-    kScoresButton.SetCaption("Scores");
+    design_panels(120, 2400, 2040);
     // The untimed drill has neither: its counts stand there instead.
     kConfigButton.SetVisible(!untimed());
     kScoresButton.SetVisible(!untimed());
-    kAdvanceButton.Move(240, 1560, 1695, 375);
-    kAdvanceButton.SetCaption("Begin");
     kAdvanceButton.SetEnabled(shape_.Basic != 4);
-    kCfgQuitButton.Move(240, 2040, 1695, 375);
-    kCfgQuitButton.SetCaption("Quit");
-    kRunFrame.Move(2400, 2040, 2175, 2535);
-    kRunFrame.SetVisible(false);
     const std::pair<ui::Label*, ui::Label*> rows[] = {{&kItemLabel, &kItem},
                                                       {&kRightLabel, &kRight},
                                                       {&kWrongLabel, &kWrong},
@@ -78,10 +69,7 @@ void CoordinateDrill::design() {
         rows[i].first->SetCaption(captions[i]);
         rows[i].first->SetAlignment(ui::vbRightJustify);
     }
-    kPauseButton.Move(240, 1560, 1695, 375);
-    kPauseButton.SetCaption(untimed() ? "Pause" : "Pause [Esc]");
-    kRunQuitButton.Move(240, 2040, 1695, 375);
-    kRunQuitButton.SetCaption("Quit");
+    drills::DesignRunButtons(kPauseButton, kRunQuitButton, untimed() ? "Pause" : "Pause [Esc]");
     coordinate_font(kANLabel);
     kANLabel.Move(4200, 840, 975, 495);
     kANLabel.SetCaption("a1");

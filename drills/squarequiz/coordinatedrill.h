@@ -6,6 +6,7 @@
 #pragma once
 
 #include "drills/framework/cxtime.h"
+#include "drills/framework/drillpanels.h"
 #include "drills/framework/fcth.h"
 #include "drills/framework/phasetimers.h"
 #include "drills/squarequiz/cmytable.h"
@@ -28,7 +29,7 @@ struct DrillShape {
     int32_t FixedReview = 0; // the review mode the basic drills fix
 };
 
-class CoordinateDrill : public CoordinateWindow {
+class CoordinateDrill : public CoordinateWindow, public drills::DrillPanels {
     DrillShape shape_; // first: the panels the counts stand in follow from it
 
 public:
@@ -68,12 +69,6 @@ public:
     int32_t QTime() const { return qtime_; }
     bool RecordScore() const { return record_score_; }
 
-    ui::Frame kCfgFrame{*this, "kCfgFrame"};
-    ui::CommandButton kConfigButton{kCfgFrame, "kConfigButton"};
-    ui::CommandButton kScoresButton{kCfgFrame, "kScoresButton"};
-    ui::CommandButton kAdvanceButton{kCfgFrame, "kAdvanceButton"};
-    ui::CommandButton kCfgQuitButton{kCfgFrame, "kCfgQuitButton"};
-    ui::Frame kRunFrame{*this, "kRunFrame"};
     ui::Label kItemLabel{counts_frame(), "kItemLabel"};
     ui::Label kItem{counts_frame(), "kItem"};
     ui::Label kRightLabel{counts_frame(), "kRightLabel"};

@@ -22,7 +22,7 @@ std::string trimmed(const std::string& s) {
 
 } // namespace
 
-fbccf::fbccf() : ConfigureDialog("fbccf", "Right points:") {
+fbccf::fbccf() : SettingsDialog("fbccf", "Right points:", kObject) {
     design();
     bind();
 }
@@ -42,10 +42,7 @@ void fbccf::design() {
 }
 
 void fbccf::bind() {
-    OnLoad = [this] { Form_Load(); };
-    bind_shared(
-        {s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, kObject,
-        [this] { update_points(); }, [this] { mvars_to_ini(); }, [this] { ini_to_mvars(); });
+    bind_settings([this] { update_points(); }, [this] { ini_to_mvars(); });
     bind_orientation(kOrientation, s_.Orientation, kObject, [this] { update_points(); });
     kQTime.OnClick = [this] {
         frame::Traced(kObject, "kQTime_Click", [&] {
@@ -88,8 +85,7 @@ void fbccf::ini_to_mvars() {
         s_.ShowLabels = drills::ReadBool(drill_id_, "ShowLabels", true);
         s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2);
         // Last: a setting that is no number stops the reading before ShowAtStart.
-        read_shared({s_.DrillCaption, s_.InstantReview, s_.RecordScore, s_.ShowAtStart}, drill_id_,
-                    drill_);
+        read_shared(shared(), drill_id_, drill_);
     });
 }
 
@@ -120,30 +116,22 @@ void fbccf::Configure(drills::DrillDescriptor& drill, bool atStart) {
     });
 }
 
-void fbccf::Form_Load() {
-    frame::Traced(kObject, "Form_Load", [&] {
-        take_place();
-        loading_ = true;
-        CoordinateDrillSettings s = s_; // the handlers below run as the controls are set
-        for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
-            f->SetCaption("");
-        kQTime.Clear();
-        for (int32_t k = 1; k <= 6; ++k)
-            kQTime.AddItem(std::to_string(k) + (k == 1 ? " second" : " seconds"));
-        kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);
-        kDrillCaption.SetText(s.DrillCaption);
-        if (s.Orientation == 1 || s.Orientation == 2)
-            kOrientation[int16_t(s.Orientation)].SetValue(true);
-        kQTime.SetListIndex(s.ItemTime >= 1 && s.ItemTime <= 6 ? s.ItemTime - 1 : 1);
-        if (s.InstantReview >= 0 && s.InstantReview <= 2)
-            kInstantReview[int16_t(s.InstantReview)].SetValue(true);
-        kRecordScore.SetEnabled(s.InstantReview == 0);
-        kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
-        kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
-        s_ = s;
-        update_points();
-        loading_ = false;
-    });
+void fbccf::show_settings(const CoordinateDrillSettings& s) {
+    for (ui::Frame* f : {&kCfgFrame, &kInstantReviewFrame, &kPointsFrame})
+        f->SetCaption("");
+    kQTime.Clear();
+    for (int32_t k = 1; k <= 6; ++k)
+        kQTime.AddItem(std::to_string(k) + (k == 1 ? " second" : " seconds"));
+    kShowLabels.SetValue(s.ShowLabels ? ui::vbChecked : ui::vbUnchecked);
+    kDrillCaption.SetText(s.DrillCaption);
+    if (s.Orientation == 1 || s.Orientation == 2)
+        kOrientation[int16_t(s.Orientation)].SetValue(true);
+    kQTime.SetListIndex(s.ItemTime >= 1 && s.ItemTime <= 6 ? s.ItemTime - 1 : 1);
+    if (s.InstantReview >= 0 && s.InstantReview <= 2)
+        kInstantReview[int16_t(s.InstantReview)].SetValue(true);
+    kRecordScore.SetEnabled(s.InstantReview == 0);
+    kShowAtStart.SetValue(s.ShowAtStart ? ui::vbChecked : ui::vbUnchecked);
+    kRecordScore.SetValue(s.RecordScore ? ui::vbChecked : ui::vbUnchecked);
 }
 
 } // namespace squarequiz

@@ -3,8 +3,8 @@
 // wrong and a skipped answer give.
 #pragma once
 
-#include "drills/framework/configuredialog.h"
 #include "drills/framework/drilldescriptor.h"
+#include "drills/framework/settingsdialog.h"
 #include "ui/listbox.h"
 
 namespace squarequiz {
@@ -19,7 +19,7 @@ struct CoordinateDrillSettings {
     bool ShowAtStart = true;
 };
 
-class fbccf : public drills::ConfigureDialog {
+class fbccf : public drills::SettingsDialog<CoordinateDrillSettings> {
 public:
     fbccf();
 
@@ -50,16 +50,12 @@ public:
 private:
     void design();
     void bind();
-    void Form_Load();
-    void ini_to_mvars();
-    void mvars_to_ini();
-    void update_points();
+    void show_settings(const CoordinateDrillSettings& s) override;
+    void ini_to_mvars() override;
+    void mvars_to_ini() override;
+    void update_points() override;
 
-    CoordinateDrillSettings s_;
     int32_t right_ = 0, wrong_ = 0, skipped_ = 0;
-    bool loading_ = false;
-    drills::DrillDescriptor* drill_ = nullptr; // held, not owned
-    std::string drill_id_;
 };
 
 } // namespace squarequiz

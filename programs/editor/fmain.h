@@ -11,10 +11,10 @@
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
 #include "programs/editor/dialogs/foptions.h"
+#include "programs/editor/filewindow.h"
 #include "programs/editor/frames/iwframe.h"
 #include "programs/editor/mainlayout.h"
 #include "programs/editor/recentmenu.h"
-#include "programs/editor/windowdesign.h"
 #include "tree/treeview.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -60,7 +60,7 @@ extern const char* const kStartBoard;
 extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
-              public editor::WindowDesign<fMain>,
+              public editor::FileWindow<fMain>,
               public BMain::IMainWindow,
               public ioptionshost {
 public:
@@ -96,7 +96,6 @@ public:
     std::shared_ptr<library::cgamefile> Get_SharedGameFile() { return game_file_; }
     std::string Get_Module() const { return "fMain"; }
     float Get_DividerPosition(int32_t mode) const { return layout_.Place(mode); }
-    const std::string& Get_LoadFolder() const { return load_folder_; }
 
     // True when the caller may go on (nothing unsaved, or the user agreed to lose it).
     bool PromptForSave();
@@ -204,12 +203,11 @@ private:
     void kPgn_InsertingThreat();
 
     // Opening files (fmain_open.cpp).
-    int32_t load_file_disk(const std::string& file);
+    void empty_own_frames() override;
+    int32_t load_into_frames(const std::string& file, std::string& reason) override;
     bool is_cgl_file(const std::string& file);
     void mnuFL_Click();
-    void mnuMF_Click(int16_t index);
     void close_game();
-    void set_load_folder(const std::string& folder);
 
     // Saving and new documents (fmain_save.cpp).
     std::string game_text();
@@ -267,7 +265,6 @@ private:
                        [this] {
                            if (iwframe* f = frame_of(window_mode_)) f->DividerMove();
                        }};
-    std::string load_folder_;
     RecentMenu recent_{mnuMF, mnuMFL};
     std::unique_ptr<fOptions> options_;
 };

@@ -252,7 +252,7 @@ void fMain::wire_menus() {
     mnuFE.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFE_Click(); }); };
     mnuFP.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFP_Click(); }); };
     mnuFF.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFF_Click(); }); };
-    mnuMF[1].OnClick = [this](int16_t i) { mnuMF_Click(i); };
+    mnuMF[1].OnClick = [this](int16_t i) { LoadRecentFile(recent_, i); };
     // Unloading asks before unsaved changes are lost.
     mnuFX.OnClick = [this] { Unload(); };
 

@@ -28,7 +28,8 @@
 namespace editor {
 
 fMain::fMain(FrameMakers makers)
-    : ui::Form("fMain"), WindowDesign("EDITOR"), makers_(std::move(makers)) {
+    : ui::Form("fMain"), FileWindow("EDITOR", kProgramTitle, {wmFiles, wmGame, wmDatabase}),
+      makers_(std::move(makers)) {
     if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
     if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfovb1>(); };
     Design();
@@ -67,7 +68,7 @@ void fMain::Form_Load() {
 
         layout_.ReadPlaces();
 
-        set_load_folder(StartFiles(FilesPanelOf(*this), "Game files (*.pgn; *.ovb)"));
+        SetLoadFolder(StartFiles(FilesPanelOf(*this), "Game files (*.pgn; *.ovb)"));
         kSaveButton[3].SetEnabled(false);
         kSaveButton[4].SetEnabled(false);
         WindowTitle("");

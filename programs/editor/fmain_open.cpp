@@ -1,6 +1,6 @@
-// Opening files: load_file_disk behind File > Load, the [Files] frame, the recent-files list
-// and the command line; the buttons of the left-hand frames that load, close, cancel and
-// delete.
+// Opening files, the editor's part of FileWindow's steps: a book file into the Book frame,
+// the game, chapter, line and move the command line names, File > Load's filter; the
+// buttons of the left-hand frames that load, close, cancel and delete.
 #include "programs/editor/fmain.h"
 
 #include "chess/cgame.h"
@@ -12,9 +12,7 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
-#include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
-#include "programs/editor/frames/filespanel.h"
 #include "programs/editor/loadend.h"
 #include "programs/editor/mainsteps.h"
 #include "ui/app.h"
@@ -44,76 +42,32 @@ bool fMain::is_cgl_file(const std::string& file) {
     return std::string(head, 8) == "QV3CGLA ";
 }
 
-int32_t fMain::load_file_disk(const std::string& file) {
-    int32_t result = 0;
-    frame::Traced("fMain", "load_file_disk", [&] {
-        std::string name = BGenUtil::Trim(file);
-        set_menu_enables();
-        ui::DoEvents();
-        wf_game_->kCloseButton_Click();
-        wf_database_->kCloseButton_Click();
-        wf_book_->kCloseButton_Click();
-        kCancelButton[2].SetVisible(true);
-        kCloseButton[2].SetEnabled(false);
-        kPgn.Get_Game()->Let_AllowLoadRetry(true);
-        // Each failure below names its own reason; an earlier load's text is no reason.
-        std::string reason;
-        if (is_cgl_file(name)) {
-            // A damaged book names what is wrong with it.
-            if (!wf_book_->IsBookFile(name)) {
-                result = 2;
-                reason = wf_book_->LoadErrorText();
-                if (reason.empty()) reason = "The file is a game library that holds no book.";
-            } else {
-                result = wf_book_->LoadFile(name);
-                if (result == 0)
-                    Let_WindowMode(wmBook);
-                else
-                    reason = wf_book_->LoadErrorText();
-                if (result != 0 && reason.empty()) reason = "The book could not be opened.";
-            }
-        } else {
-            ui::Screen().SetMousePointer(ui::vbHourglass);
-            ui::DoEvents();
-            result = game_file_->LoadGDB(name, false);
-            ui::Screen().SetMousePointer(ui::vbDefault);
-            if (result == 1) {
-                reason = "The file does not exist or is empty.";
-            } else if (result != 0) {
-                // Unreadable, or no game: either is "not a valid PGN file", never a move
-                // error or a cancel, which share those numbers with the control's results.
-                reason = game_file_->Get_ErrorText().empty() ? "The file holds no game."
-                                                             : game_file_->Get_ErrorText();
-                result = 2;
-            } else if (game_file_->Get_Games() == 1) {
-                Let_WindowMode(wmGame);
-                result = wf_game_->LoadFile(name);
-                reason = kPgn.Get_Game()->Get_PGNErrorText();
-            } else {
-                result = wf_database_->LoadBook(name);
-                if (result == 0)
-                    Let_WindowMode(wmDatabase);
-                else
-                    reason = "The games of the file could not be listed.";
-            }
-        }
-        EndLoad(*this, kProgramTitle, result, reason, name, wmFiles,
-                window_mode_ == wmDatabase || window_mode_ == wmBook);
-        set_menu_enables();
-        kCancelButton[2].SetVisible(false);
-        kCloseButton[2].SetEnabled(true);
-    });
+void fMain::empty_own_frames() {
+    wf_book_->kCloseButton_Click();
+}
+
+int32_t fMain::load_into_frames(const std::string& file, std::string& reason) {
+    if (!is_cgl_file(file)) return LoadGames(file, reason);
+    // A damaged book names what is wrong with it.
+    if (!wf_book_->IsBookFile(file)) {
+        reason = wf_book_->LoadErrorText();
+        if (reason.empty()) reason = "The file is a game library that holds no book.";
+        return chess::lrNotPGNFile;
+    }
+    const int32_t result = wf_book_->LoadFile(file);
+    if (result == chess::lrSuccess) {
+        Let_WindowMode(wmBook);
+        return result;
+    }
+    reason = wf_book_->LoadErrorText();
+    if (reason.empty()) reason = "The book could not be opened.";
     return result;
 }
 
 void fMain::DoCommand() {
     frame::Traced("fMain", "DoCommand", [&] {
         std::string move = kernel::vb::UCase(BGenUtil::Trim(Globals::CommandMove));
-        Let_WindowMode(wmFiles);
-        const std::string file = CommandLineFile(kProgramTitle);
-        if (file.empty()) return;
-        load_file_disk(file);
-        ui::DoEvents();
+        if (!LoadCommandLineFile()) return;
         auto load_member = [&](iwfgamelist& list) {
             if (Globals::CommandGame == 0) return false;
             list.SelectRow(0);
@@ -150,31 +104,14 @@ void fMain::DoCommand() {
     });
 }
 
-void fMain::set_load_folder(const std::string& folder) {
-    load_folder_ = folder;
-    OpenFolder(FilesPanelOf(*this), folder);
-}
-
 void fMain::mnuFL_Click() {
     frame::Traced("fMain", "mnuFL_Click", [&] {
         if (!PromptForSave()) return;
-        frame::SetAlwaysOnTop(*this, 0);
-        const std::string file = AskLoadFile(kDlg, load_folder_,
-                                             std::string("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb|") +
-                                                 "All Files (*.*)|*.*");
-        if (!file.empty()) {
-            set_load_folder(KeepLoadFolder(file));
-            kLoadButton[0].SetEnabled(false);
-            load_file_disk(file);
-        }
+        const std::string file = ChooseLoadFile(
+            std::string("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb|") + "All Files (*.*)|*.*");
+        if (!file.empty()) LoadChosenFile(file);
         frame::SetAlwaysOnTop(*this, Globals::AlwaysOnTop ? 1 : 0);
     });
-}
-
-void fMain::mnuMF_Click(int16_t index) {
-    if (!PromptForSave()) return;
-    ui::DoEvents();
-    if (std::string path = recent_.File(index); !path.empty()) load_file_disk(path);
 }
 
 void fMain::kLoadButton_Click(int16_t) {
@@ -188,22 +125,8 @@ void fMain::kLoadButton_Click(int16_t) {
             Let_Changed(false);
             return;
         }
-        if (!PromptForSave()) return;
-        game_source_ = gsNone;
-        switch (window_mode_) {
-        case wmFiles:
-            if (std::string file = SelectedFile(FilesPanelOf(*this), load_folder_); !file.empty())
-                load_file_disk(file);
-            break;
-        case wmDatabase:
-            wf_database_->kLoadButton_Click();
-            break;
-        case wmBook:
-            wf_book_->kLoadButton_Click();
-            break;
-        default:
-            break;
-        }
+        if (LoadFromFilesFrame())
+            in_list_modes([](iwfgamelist& list) { list.kLoadButton_Click(); });
     });
 }
 

@@ -37,13 +37,14 @@ protected:
         ui::DoEvents();
     }
 
+    // The menus' enabled items for the window's mode and game.
+    virtual void set_menu_enables() = 0;
+
 private:
     // The window's steps.
     virtual void design_face() = 0;
     virtual void design_menus() = 0;
     virtual void wire_handlers() = 0;
-    // The menus' enabled items for the window's mode and game.
-    virtual void set_menu_enables() = 0;
 };
 
 } // namespace editor

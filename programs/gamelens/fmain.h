@@ -11,9 +11,9 @@
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
 #include "programs/editor/dialogs/foptions.h"
+#include "programs/editor/filewindow.h"
 #include "programs/editor/mainlayout.h"
 #include "programs/editor/recentmenu.h"
-#include "programs/editor/windowdesign.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/igamehost.h"
 #include "ui/commandbutton.h"
@@ -52,7 +52,7 @@ enum : int32_t { gsNone = 0, gsPGNFile = 1, gsDatabase = 3 };
 extern const char* const kProgramTitle;
 
 class fMain : public ui::Form,
-              public editor::WindowDesign<fMain>,
+              public editor::FileWindow<fMain>,
               public BMain::IMainWindow,
               public editor::ioptionshost,
               public gameframe::hoststate<fMain>,
@@ -71,7 +71,6 @@ public:
     cwfdatabase& Get_WfDatabase() { return *wf_database_; }
     library::cgamefile& Get_GameFile() { return *game_file_; }
     float Get_DividerPosition(int32_t mode) const { return layout_.Place(mode); }
-    const std::string& Get_LoadFolder() const { return load_folder_; }
 
     // True when the caller may go on (nothing changed, or the user agreed to lose it).
     bool PromptForSave() override;
@@ -153,12 +152,9 @@ private:
     void mnuHA_Click();
 
     // Opening files (fmain_open.cpp).
-    int32_t load_file_disk(const std::string& file);
     void mnuF_Click();
     void mnuFL_Click();
-    void mnuMF_Click(int16_t index);
     void close_game();
-    void set_load_folder(const std::string& folder);
 
     // Keys and closing (fmain_close.cpp).
     void Form_QueryUnload(int16_t& cancel, int16_t mode);
@@ -174,7 +170,6 @@ private:
                                {"Load", "Game", "Database"},
                                [this] { return window_mode_; },
                                [this] { frame_divider_move(); }};
-    std::string load_folder_;
     editor::RecentMenu recent_{mnuMF, mnuMFL};
     std::unique_ptr<editor::fOptions> options_;
 };

@@ -123,7 +123,7 @@ void fMain::wire_handlers() {
 void fMain::wire_menus() {
     mnuF.OnClick = [this] { mnuF_Click(); };
     mnuFL.OnClick = [this] { mnuFL_Click(); };
-    mnuMF[1].OnClick = [this](int16_t i) { mnuMF_Click(i); };
+    mnuMF[1].OnClick = [this](int16_t i) { LoadRecentFile(recent_, i); };
     // Unloading asks before unsaved changes are lost.
     mnuFX.OnClick = [this] { Unload(); };
     mnuBF.OnClick = [this] { mnuBF_Click(); };

@@ -30,7 +30,8 @@ using editor::ReadSingle;
 
 const char* const kProgramTitle = "Orvanta PGN Viewer";
 
-fMain::fMain() : ui::Form("fMain"), WindowDesign("GAMELENS") {
+fMain::fMain()
+    : ui::Form("fMain"), FileWindow("GAMELENS", kProgramTitle, {wmFiles, wmGame, wmDatabase}) {
     Design();
 }
 
@@ -68,7 +69,7 @@ void fMain::Form_Load() {
 
         layout_.ReadPlaces();
 
-        set_load_folder(editor::StartFiles(editor::FilesPanelOf(*this), "Game files (*.pgn)"));
+        SetLoadFolder(editor::StartFiles(editor::FilesPanelOf(*this), "Game files (*.pgn)"));
         WindowTitle("");
         load_options();
         layout_.PlaceWindow();
