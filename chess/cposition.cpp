@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 
 namespace chess {
@@ -214,10 +215,12 @@ public:
         // The man found last time mostly has a move still.
         if (free_mover_ && *free_mover_ >= 1 && *free_mover_ <= 64 && free(*free_mover_))
             return true;
-        // From the side's own end of the board, where its men mostly stand.
-        const int32_t first = color_ == 1 ? 1 : 64, step = color_ == 1 ? 1 : -1;
-        for (int32_t i = first; i >= 1 && i <= 64; i += step) {
-            if (!free(i)) continue;
+        // From the side's own end of the board, where its men mostly stand: the side's men
+        // off the lines, found at once.
+        for (uint64_t men = menrules::MenOf(men_, color_) & ~lines; men;) {
+            const int32_t i = color_ == 1 ? std::countr_zero(men) + 1 : 64 - std::countl_zero(men);
+            men &= ~(uint64_t{1} << (i - 1));
+            if (!menrules::HasFreeTarget(men_, i)) continue;
             if (free_mover_) *free_mover_ = i;
             return true;
         }

@@ -207,6 +207,29 @@ bool Reaches(const Men& men, int32_t square, int32_t target) {
     }
 }
 
+uint64_t MenOf(const Men& men, int32_t color) {
+    // The codes of a colour's men run from "B" to "R", or from "b" to "r" (ColorOf).
+    const int32_t low = color == 1 ? 66 : 98, high = color == 1 ? 82 : 114;
+    if (color != 1 && color != 2) return 0;
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi32(low - 1), above = _mm_set1_epi32(high + 1);
+    uint64_t bits = 0;
+    for (int32_t s = 0; s < 64; s += 4) {
+        __m128i four;
+        std::memcpy(&four, &men[s + 1], sizeof four);
+        const __m128i in =
+            _mm_and_si128(_mm_cmpgt_epi32(four, below), _mm_cmplt_epi32(four, above));
+        bits |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(in))) << s;
+    }
+    return bits;
+#else
+    uint64_t bits = 0;
+    for (int32_t s = 0; s < 64; ++s)
+        bits |= static_cast<uint64_t>(men[s + 1] >= low && men[s + 1] <= high) << s;
+    return bits;
+#endif
+}
+
 bool HasFreeTarget(const Men& men, int32_t square) {
     const int32_t code = men[square], color = ColorOf(code);
     const int32_t file = FileOf(square), rank = RankOf(square);

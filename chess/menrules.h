@@ -98,6 +98,9 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy);
 // enemy man's path to it. onlyKing as for Attacked.
 bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing);
 
+// The squares holding a man of the colour (1 or 2), bit n - 1 for square n.
+uint64_t MenOf(const Men& men, int32_t color);
+
 // Whether Eligible gives the man on square a target not held by a man of its own colour.
 bool HasFreeTarget(const Men& men, int32_t square);
 

@@ -39,6 +39,24 @@ TEST(MenRules, ReachesAndFreeTargetsAgreeWithEligible) {
     }
 }
 
+// The men of a colour are the squares whose code has that colour, codes off the men included.
+TEST(MenRules, MenOfAColourAreTheSquaresOfItsCodes) {
+    std::mt19937 rng(20261237);
+    for (int board = 0; board < 300; ++board) {
+        Men men = random_men(rng);
+        // Codes next to the men's ranges and far outside them.
+        for (int32_t code : {65, 66, 82, 83, 97, 98, 114, 115, 0, -98, 1 << 20})
+            men[static_cast<int32_t>(rng() % 64) + 1] = code;
+        for (int32_t color = 0; color <= 3; ++color) {
+            uint64_t expected = 0;
+            for (int32_t s = 1; s <= 64; ++s)
+                if (color >= 1 && color <= 2 && ColorOf(men[s]) == color)
+                    expected |= uint64_t{1} << (s - 1);
+            ASSERT_EQ(MenOf(men, color), expected) << "board " << board << " colour " << color;
+        }
+    }
+}
+
 // Origins holds every man that reaches the target, and only such men when it says so.
 TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
     std::mt19937 rng(20261232);
