@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -22,50 +23,21 @@ inline bool IsCompleteBoardArray(const BoardArray& a) {
     return a.size() >= kBoardArraySize;
 }
 
-// A board array held by value: the 65 entries of a board (or fewer) without a heap block,
-// a longer array in a vector.
+// A board array held by value. The entries stand in a block that never changes once made,
+// so copies share it, and a block made lately for the same entries is taken again: the
+// records of a line hold each position once.
 class BoardStore {
 public:
-    // The entries past the size are never read, so they are neither cleared nor copied.
-    BoardStore() {}
-    BoardStore(const BoardStore& other) : heap_(other.heap_), size_(other.size_) {
-        copy_entries(other);
-    }
-    BoardStore& operator=(const BoardStore& other) {
-        if (this != &other) {
-            heap_ = other.heap_;
-            size_ = other.size_;
-            copy_entries(other);
-        }
-        return *this;
-    }
-
     void assign(const BoardArray& a) { assign(std::span<const int32_t>(a)); }
-    void assign(std::span<const int32_t> a) {
-        size_ = a.size();
-        if (size_ <= kBoardArraySize) {
-            std::copy(a.begin(), a.end(), inline_.begin());
-            heap_.clear();
-        } else {
-            heap_.assign(a.begin(), a.end());
-        }
-    }
-    std::span<const int32_t> view() const {
-        return size_ <= kBoardArraySize ? std::span<const int32_t>(inline_.data(), size_)
-                                        : std::span<const int32_t>(heap_);
-    }
+    void assign(std::span<const int32_t> a);
+    std::span<const int32_t> view() const { return std::span<const int32_t>(block_.get(), size_); }
     BoardArray get() const {
         const auto v = view();
         return BoardArray(v.begin(), v.end());
     }
 
 private:
-    void copy_entries(const BoardStore& other) {
-        if (size_ <= kBoardArraySize) std::copy_n(other.inline_.begin(), size_, inline_.begin());
-    }
-
-    std::array<int32_t, kBoardArraySize> inline_;
-    BoardArray heap_;
+    std::shared_ptr<const int32_t[]> block_;
     std::size_t size_ = 0;
 };
 

@@ -68,19 +68,38 @@ itblboard& tblboard_of(igame* game, const char* procedure) {
     return *tb;
 }
 
+// Blocks of squares boards let go of, for the next board that makes its squares.
+constexpr size_t kSpareBlocks = 4;
+std::vector<std::unique_ptr<csquare[]>>& spare_blocks() {
+    thread_local std::vector<std::unique_ptr<csquare[]>> blocks;
+    return blocks;
+}
+
+void give_back(std::unique_ptr<csquare[]>& block) {
+    if (!block) return;
+    auto& spare = spare_blocks();
+    if (spare.size() < kSpareBlocks)
+        spare.push_back(std::move(block));
+    else
+        block.reset();
+}
+
+// The back colour of a square that is not lit.
+int32_t square_color(int32_t square) {
+    return ((square - 1) / 8 + (square - 1) % 8) % 2 == 0 ? kDarkSquareColor : kLightSquareColor;
+}
+
+// The board keeping its squares in turn (KeepSquaresInTurn).
+thread_local CBoard* t_keeping = nullptr;
+
 } // namespace
 
 CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdebug::Fallback()) {
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
         position_ = std::make_unique<cposition>();
-        // Every square starts empty (a new square holds the blank already).
-        square_block_ = std::make_unique<csquare[]>(64);
-        for (int32_t i = 1; i <= 64; ++i) {
-            squares_[i] = &square_block_[i - 1];
-            squares_[i]->Let_Board(this);
-            squares_[i]->Let_SquareIndex(i);
+        // Every square starts empty; the square objects are made when first asked for.
+        for (int32_t i = 1; i <= 64; ++i)
             men_[i] = BStatic::EmptySquareCode;
-        }
         make_men();
         men_changed();
     });
@@ -102,20 +121,23 @@ void CBoard::make_men() {
 }
 
 bool CBoard::Recycle(igameline* line) {
-    if (!square_block_) return false;
+    if (freed_) return false;
     abstraction_type_ = atCyber;
     fast_load_ = false;
-    // What Setup finds for the line, given to each square as it is made new.
+    // What Setup finds for the line, given to the squares when they are made new.
     gameline_ = line;
     std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
     let_game(game);
     itbl* tbl = game ? game->Get_tbl() : nullptr;
     ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
-    for (int32_t i = 1; i <= 64; ++i) {
-        squares_[i] = &square_block_[i - 1];
-        squares_[i]->Recycle(i, line, game, font);
+    font_ = game ? font : nullptr;
+    give_back(square_block_);
+    resting_men_ = 0;
+    resting_labels_ = 0;
+    bound_tb_ = nullptr;
+    resting_moves_.reset();
+    for (int32_t i = 1; i <= 64; ++i)
         men_[i] = BStatic::EmptySquareCode;
-    }
     image_cache_.clear();
     men_changed();
     locked_ = false;
@@ -126,7 +148,114 @@ bool CBoard::Recycle(igameline* line) {
     return true;
 }
 
-CBoard::~CBoard() = default;
+inline csquare* CBoard::square_at(int32_t square) const {
+    return square_block_ ? &square_block_[square - 1] : nullptr;
+}
+
+csquare* CBoard::SquareAt(int32_t square) const {
+    if (square < 1 || square > 64) return nullptr;
+    if (!square_block_ && !freed_) const_cast<CBoard*>(this)->wake();
+    return square_at(square);
+}
+
+CBoard::~CBoard() {
+    if (t_keeping == this) t_keeping = nullptr;
+    give_back(square_block_);
+}
+
+void CBoard::wake() {
+    auto& spare = spare_blocks();
+    if (!spare.empty()) {
+        square_block_ = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        square_block_ = std::make_unique<csquare[]>(64);
+    }
+    std::shared_ptr<igame> game = game_.lock();
+    // A bound square takes its label again from the table it was bound to.
+    itblboard* tb = resting_labels_ ? table_board() : nullptr;
+    if (tb != bound_tb_) tb = nullptr;
+    for (int32_t i = 1; i <= 64; ++i) {
+        csquare& sq = square_block_[i - 1];
+        sq.board_ = this;
+        sq.Recycle(i, gameline_, game, font_);
+        sq.man_code_ = men_[i];
+        if ((resting_men_ >> (i - 1)) & 1)
+            sq.man_object_ = sq.get_man_object(csquare::man_letter(men_[i]));
+        if (tb && ((resting_labels_ >> (i - 1)) & 1)) sq.control_ = tb->Get_BoardSquare(i);
+    }
+    if (resting_moves_) {
+        for (RestingMove& m : *resting_moves_) {
+            square_at(m.square)->short_move_ = std::move(m.short_move);
+            square_at(m.square)->move_type_ = m.move_type;
+        }
+        resting_moves_.reset();
+    }
+    resting_men_ = 0;
+    resting_labels_ = 0;
+}
+
+itblboard* CBoard::table_board() const {
+    igame* game = live_game();
+    itbl* tbl = game ? game->Get_tbl() : nullptr;
+    return tbl ? tbl->Get_TblBoard() : nullptr;
+}
+
+inline void CBoard::wake_if_traced() {
+    if (!square_at(1) && !freed_ && Tracer().Tracing()) wake();
+}
+
+bool CBoard::rest() {
+    if (!square_at(1) || labels_held_ || trial_depth_ > 0 || Tracer().Tracing()) return false;
+    itblboard* tb = table_board();
+    if (tb != bound_tb_) tb = nullptr;
+    uint64_t men = 0;
+    uint64_t labels = 0;
+    size_t moves = 0;
+    for (int32_t i = 1; i <= 64; ++i) {
+        const csquare& sq = *square_at(i);
+        if (sq.control_) {
+            if (!tb || sq.control_ != tb->Get_BoardSquare(i)) return false;
+            labels |= uint64_t{1} << (i - 1);
+        }
+        // Only squares as wake makes them again let go.
+        if (sq.board_ != this || sq.index_ != i || sq.highlight_ || sq.man_code_ != men_[i] ||
+            sq.gameline_ != gameline_ || sq.game_.owner_before(game_) ||
+            game_.owner_before(sq.game_) || sq.chess_font_ != font_)
+            return false;
+        if (sq.man_object_) {
+            if (sq.man_object_ != square_at(i)->get_man_object(csquare::man_letter(men_[i])))
+                return false;
+            men |= uint64_t{1} << (i - 1);
+        }
+        if (sq.move_type_ || !sq.short_move_.empty()) ++moves;
+    }
+    resting_moves_.reset();
+    if (moves) {
+        resting_moves_ = std::make_unique<std::vector<RestingMove>>();
+        resting_moves_->reserve(moves);
+        for (int32_t i = 1; i <= 64; ++i) {
+            csquare& sq = *square_at(i);
+            if (sq.move_type_ || !sq.short_move_.empty())
+                resting_moves_->push_back({i, sq.move_type_, std::move(sq.short_move_)});
+        }
+    }
+    resting_men_ = men;
+    resting_labels_ = labels;
+    give_back(square_block_);
+    return true;
+}
+
+inline void CBoard::take_resting(int32_t square, int32_t code) {
+    const uint64_t bit = uint64_t{1} << (square - 1);
+    if ((resting_men_ & bit) && csquare::man_letter(code) != csquare::man_letter(men_[square]))
+        resting_men_ &= ~bit;
+}
+
+void CBoard::KeepSquaresInTurn() {
+    if (t_keeping && t_keeping != this) t_keeping->rest();
+    t_keeping = this;
+}
 
 ichessman* CBoard::Get_King() {
     return king_.get();
@@ -170,13 +299,17 @@ void CBoard::FreeObjects() {
         // The squares and men go with the board: only a traced release lets go of each
         // square's ties one by one first.
         const bool traced = Tracer().Tracing();
+        wake_if_traced();
         for (int32_t i = 1; i <= 64; ++i) {
-            if (squares_[i]) {
-                if (traced) squares_[i]->FreeObjects();
-                squares_[i] = nullptr;
-            }
+            if (square_at(i) && traced) square_at(i)->FreeObjects();
         }
         square_block_.reset();
+        freed_ = true;
+        resting_men_ = 0;
+        resting_labels_ = 0;
+        bound_tb_ = nullptr;
+        resting_moves_.reset();
+        if (t_keeping == this) t_keeping = nullptr;
         gameline_ = nullptr;
         king_.reset();
         queen_.reset();
@@ -195,8 +328,10 @@ void CBoard::Setup(igameline* line) {
         // The squares share the game and its chess font, found once.
         itbl* tbl = game ? game->Get_tbl() : nullptr;
         ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
+        font_ = game ? font : nullptr;
+        wake_if_traced();
         for (int32_t i = 1; i <= 64; ++i)
-            if (squares_[i]) squares_[i]->Setup(line, game, font);
+            if (square_at(i)) square_at(i)->Setup(line, game, font);
     });
 }
 
@@ -205,12 +340,21 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
         Tracer(), kModule, "HighlightMoveSquares",
         [&] {
             const bool traced = Tracer().Tracing();
+            // Squares not made are lit nowhere: put out, they stay as they are.
+            if (from.empty() && !traced && !square_at(1) && !freed_) {
+                if (labels_held_) {
+                    lights_owed_ = true;
+                    return;
+                }
+                if (resting_lights_out()) return;
+            }
+            if (!square_at(1) && !freed_) wake();
             if (from.empty() && !traced && !labels_held_) {
                 put_out_squares();
                 return;
             }
             for (int32_t i = 1; i <= 64; ++i)
-                if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+                if (square_at(i)) square_at(i)->Let_HighlightSquare(false);
             if (!from.empty()) {
                 csquare* f = Get_ANSquare(from);
                 if (!f) no_object("HighlightMoveSquares");
@@ -229,9 +373,11 @@ void CBoard::HighlightMoveSquares(const std::string& from, const std::string& to
 }
 
 void CBoard::repaint_highlights(bool traced) {
+    if (!square_at(1) && !freed_ && (traced || !resting_lights_out())) wake();
+    if (!square_at(1) && !freed_) return;
     ++light_passes_;
     for (int32_t i = 1; i <= 64; ++i)
-        if (squares_[i]) squares_[i]->RepaintHighlight(traced);
+        if (square_at(i)) square_at(i)->RepaintHighlight(traced);
 }
 
 // No square lit, untraced: each square is put out and repainted in one pass (an error that
@@ -241,13 +387,13 @@ void CBoard::put_out_squares() {
     int32_t i = 1;
     try {
         for (; i <= 64; ++i)
-            if (csquare* sq = squares_[i]) {
+            if (csquare* sq = square_at(i)) {
                 sq->Let_HighlightSquare(false);
                 sq->RepaintHighlight(false);
             }
     } catch (...) {
         for (++i; i <= 64; ++i)
-            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+            if (square_at(i)) square_at(i)->Let_HighlightSquare(false);
         throw;
     }
 }
@@ -255,7 +401,7 @@ void CBoard::put_out_squares() {
 void CBoard::ResetHighlight() {
     common::Guarded(Tracer(), kModule, "ResetHighlight", [&] {
         for (int32_t i = 1; i <= 64; ++i)
-            if (squares_[i]) squares_[i]->Let_HighlightSquare(false);
+            if (square_at(i)) square_at(i)->Let_HighlightSquare(false);
     });
 }
 
@@ -320,18 +466,20 @@ void CBoard::InitControls() {
         // Untraced, whether the labels follow is asked once for all squares.
         const bool traced = Tracer().Tracing();
         const bool show = tb && !traced && may_show();
+        if (tb) bound_tb_ = tb;
         if (tb && !traced && !show) {
             bind_hidden(*tb);
             controls_bound_ = true;
             return;
         }
+        if (tb && !square_at(1) && !freed_) wake();
         for (int32_t i = 1; tb && i <= 64; ++i) {
             try {
-                if (!squares_[i]) continue;
+                if (!square_at(i)) continue;
                 if (traced)
-                    squares_[i]->Let_SquareControl(tb->Get_BoardSquare(i));
+                    square_at(i)->Let_SquareControl(tb->Get_BoardSquare(i));
                 else
-                    squares_[i]->BindControl(tb->Get_BoardSquare(i), show);
+                    square_at(i)->BindControl(tb->Get_BoardSquare(i), show);
             } catch (...) {
             }
         }
@@ -342,7 +490,8 @@ void CBoard::InitControls() {
 // Each square's BindControl(label, false), in one pass: the label taken, the square emptied.
 void CBoard::bind_hidden(itblboard& tb) {
     for (int32_t i = 1; i <= 64; ++i) {
-        csquare* sq = squares_[i];
+        if (!square_at(i) && !freed_ && bind_resting(tb, i)) continue;
+        csquare* sq = square_at(i);
         if (!sq) continue;
         isquarelabel* label = nullptr;
         try {
@@ -363,6 +512,50 @@ void CBoard::bind_hidden(itblboard& tb) {
             sq->ReportCaught("Let_SquareControl");
         }
     }
+}
+
+bool CBoard::resting_lights_out() {
+    // Each square bound to its label, the table it was bound to still the game's.
+    itblboard* tb = bound_tb_;
+    if (resting_labels_ != ~uint64_t{0} || !tb || table_board() != tb) return false;
+    std::array<isquarelabel*, 65> labels{};
+    for (int32_t i = 1; i <= 64; ++i)
+        if (!(labels[i] = tb->Get_BoardSquare(i))) return false;
+    ++light_passes_;
+    for (int32_t i = 1; i <= 64; ++i)
+        if (labels[i]->Get_BackColor() != square_color(i))
+            labels[i]->Let_BackColor(square_color(i));
+    return true;
+}
+
+bool CBoard::bind_resting(itblboard& tb, int32_t square) {
+    const uint64_t bit = uint64_t{1} << (square - 1);
+    isquarelabel* label = nullptr;
+    try {
+        label = tb.Get_BoardSquare(square);
+    } catch (...) {
+        return true;
+    }
+    try {
+        resting_labels_ &= ~bit;
+        if (!label) return true;
+        resting_labels_ |= bit;
+        const int32_t index = label->Get_Index();
+        if (index >= 1 && index <= 64 && index != square) {
+            wake();
+            return false;
+        }
+        // Not lit: the square's own colour.
+        label->Let_BackColor(square_color(square));
+        if (holds_empty(square))
+            men_changed();
+        else
+            EmptySquare(square, false);
+    } catch (...) {
+        common::detail::ReportCaught(Tracer(), csquare::table_texts(square)->module,
+                                     "Let_SquareControl");
+    }
+    return true;
 }
 
 std::string CBoard::Get_Piece(const BStatic::SquareValue& square) {
@@ -420,12 +613,14 @@ void CBoard::PaintOwedLabels() {
 }
 
 inline bool CBoard::holds_empty(int32_t square) const {
-    return on_board(square) && men_[square] == BStatic::EmptySquareCode && squares_[square] &&
-           squares_[square]->Get_AscMan() == BStatic::EmptySquareCode;
+    // A square not made holds the board's man.
+    return on_board(square) && men_[square] == BStatic::EmptySquareCode &&
+           (square_at(square) ? square_at(square)->Get_AscMan() == BStatic::EmptySquareCode
+                              : !freed_);
 }
 
 inline bool CBoard::shows(int32_t square, bool show) const {
-    return show && squares_[square] && squares_[square]->Shows();
+    return show && square_at(square) && square_at(square)->Shows();
 }
 
 inline void CBoard::update_man(csquare& square, int32_t code, bool show, bool traced,
@@ -471,6 +666,11 @@ int32_t CBoard::KingSquare(int32_t color, bool& single) const {
 
 void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
+    const bool traced = Tracer().Tracing();
+    // Shown squares are made to paint their labels.
+    if ((traced || show) && !square_at(1) && !freed_) wake();
+    csquare* sq = square_at(square);
+    if (!sq) take_resting(square, code);
     // The kings stay where they are known to stand unless one is put or taken here.
     const bool kingsStay =
         kings_at_ == facts_.Version() && !is_king(men_[square]) && !is_king(code);
@@ -479,9 +679,7 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (kingsStay) kings_at_ = facts_.Version();
     // A square that holds the man already and is not shown has nothing to update, unless
     // the update is traced.
-    csquare* sq = squares_[square];
     if (!sq) return;
-    const bool traced = Tracer().Tracing();
     if (!traced && (!show || !sq->Shows()))
         sq->TakeCode(code);
     else if (show || sq->Get_AscMan() != code || traced)
@@ -547,11 +745,13 @@ void CBoard::ChessFontChanged() {
         if (!controls_bound_) return;
         ichessfont* font = table_of(live_game(), "ChessFontChanged").Get_ChessFont();
         if (!font) no_object("ChessFontChanged");
+        if (!square_at(1) && !freed_) wake();
         for (int32_t i = 1; i <= 64; ++i) {
-            if (!squares_[i]) continue;
-            isquarelabel* label = squares_[i]->Get_SquareControl();
+            if (!square_at(i)) continue;
+            isquarelabel* label = square_at(i)->Get_SquareControl();
             if (!label) continue;
-            label->Let_Caption(font->Get_FontCharacter(common::TrimBlanks(squares_[i]->Get_Man())));
+            label->Let_Caption(
+                font->Get_FontCharacter(common::TrimBlanks(square_at(i)->Get_Man())));
         }
     });
 }
@@ -626,17 +826,21 @@ void CBoard::Let_BoardArray(const BoardArray& manArray) {
 }
 
 void CBoard::set_every_square(const int32_t* codes, int32_t last, bool show) {
+    wake_if_traced();
     for (int32_t i = 1; i <= last; ++i) {
         men_[i] = codes[i];
-        if (squares_[i]) squares_[i]->UpdateMan(codes[i], show);
+        if (square_at(i)) square_at(i)->UpdateMan(codes[i], show);
     }
 }
 
 void CBoard::paint_squares(const int32_t* codes, int32_t last) {
+    if (!square_at(1) && !freed_) wake();
     FontCaptions captions;
     for (int32_t i = 1; i <= last; ++i) {
+        csquare* sq = square_at(i);
+        if (!sq) take_resting(i, codes[i]);
         men_[i] = codes[i];
-        if (csquare* sq = squares_[i]) {
+        if (sq) {
             if (sq->Shows())
                 paint_man(*sq, codes[i], captions);
             else
@@ -654,8 +858,11 @@ void CBoard::set_changed_squares(const int32_t* codes, int32_t last) {
         if (end - first == kBlock - 1 && same_block(&men_[first], codes + first)) continue;
         for (int32_t i = first; i <= end; ++i) {
             if (men_[i] == codes[i]) continue;
+            if (square_at(i))
+                square_at(i)->TakeCode(codes[i]);
+            else
+                take_resting(i, codes[i]);
             men_[i] = codes[i];
-            if (squares_[i]) squares_[i]->TakeCode(codes[i]);
         }
     }
 }
@@ -699,9 +906,10 @@ void CBoard::put_men(const std::string& image) {
     };
     if (Tracer().Tracing()) {
         // Square by square, so that every step is traced.
+        wake_if_traced();
         for (int32_t i = 1; i <= 64; ++i) {
-            if (squares_[i])
-                squares_[i]->Let_Man(std::string(1, man(i)));
+            if (square_at(i))
+                square_at(i)->Let_Man(std::string(1, man(i)));
             else
                 Let_IXMan(i, std::string(1, man(i)));
         }
@@ -709,20 +917,22 @@ void CBoard::put_men(const std::string& image) {
     }
     // What the squares' Let_Man does, with one look at whether the labels follow.
     const bool show = may_show();
+    if (show && !square_at(1) && !freed_) wake();
     std::unique_ptr<FontCaptions> captions;
     // Whole when every square stands at its own index.
     bool whole = show;
     for (int32_t i = 1; i <= 64; ++i) {
         const char c = man(i);
         const int32_t code = c == ' ' ? BStatic::EmptySquareCode : static_cast<unsigned char>(c);
-        const int32_t square = squares_[i] ? squares_[i]->Get_SquareIndex() : i;
+        const int32_t square = square_at(i) ? square_at(i)->Get_SquareIndex() : i;
         if (square != i) whole = false;
         if (!on_board(square)) continue;
+        if (!square_at(square)) take_resting(square, code);
         men_[square] = code;
         men_changed();
         // A square that holds the man already and paints no label has nothing to update.
-        if (squares_[square] && (shows(square, show) || squares_[square]->Get_AscMan() != code))
-            update_man(*squares_[square], code, show, false, captions);
+        if (square_at(square) && (shows(square, show) || square_at(square)->Get_AscMan() != code))
+            update_man(*square_at(square), code, show, false, captions);
     }
     if (whole) ++whole_paints_;
 }
@@ -746,17 +956,13 @@ void CBoard::SetStartingPosition() {
 csquare* CBoard::Get_IXSquare(int32_t square) {
     return common::Guarded(
         Tracer(), kModule, "Get_IXSquare", static_cast<csquare*>(nullptr),
-        [&] { return on_board(square) ? squares_[square] : nullptr; }, square);
+        [&] { return SquareAt(square); }, square);
 }
 
 csquare* CBoard::Get_ANSquare(const std::string& square) {
     return common::Guarded(
         Tracer(), kModule, "Get_ANSquare", static_cast<csquare*>(nullptr),
-        [&] {
-            int32_t n = BStatic::ANSquareIndex(square);
-            return on_board(n) ? squares_[n] : nullptr;
-        },
-        square);
+        [&] { return SquareAt(BStatic::ANSquareIndex(square)); }, square);
 }
 
 } // namespace chess

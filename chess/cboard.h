@@ -1,6 +1,10 @@
 // The position of one game line: the man on each of the 64 squares, the square objects, one
 // man object of each kind and the position object. The only store of a line's men.
 //
+// The square objects are made when first asked for. While a game loads, the boards of lines
+// that show nothing keep them in turn (KeepSquaresInTurn): a board that lets go of them
+// keeps what they held besides its men, and makes them again as they stood when asked.
+//
 // A board bound to a line (Setup, InitControls) repaints the square labels of the board
 // table, but only while its line is the game's current line and no PGN text is loading.
 // Scratch boards are never bound. Trial positions are set inside a TrialPosition scope and
@@ -15,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace common {
 class cdebug;
@@ -24,6 +29,7 @@ namespace chess {
 
 class csquare;
 class FontCaptions;
+class ichessfont;
 class ichessman;
 class cmanbase;
 class cposition;
@@ -150,10 +156,16 @@ public:
     // Square objects (nullptr off the board and after FreeObjects).
     csquare* Get_IXSquare(int32_t square);
     // The same, untraced.
-    csquare* SquareAt(int32_t square) const {
-        return square >= 1 && square <= 64 ? squares_[square] : nullptr;
-    }
+    csquare* SquareAt(int32_t square) const;
     csquare* Get_ANSquare(const std::string& square);
+    // False once FreeObjects has released the squares (none are made for the question).
+    bool HasSquares() const { return !freed_; }
+    // Whether the square objects stand made now.
+    bool SquaresMade() const { return square_block_ != nullptr; }
+    // For a board whose line has just played a move while its game loads: the board that
+    // called this before lets go of its squares, unless they show or light something or the
+    // board traces, and this one keeps its own.
+    void KeepSquaresInTurn();
 
     common::cdebug& Tracer() const { return *tracer_; }
     std::shared_ptr<igame> Get_Game() const { return game_.lock(); }
@@ -184,10 +196,26 @@ public:
     };
 
 private:
+    // Makes the squares as they stood (new ones hold the board's men).
+    void wake();
+    void wake_if_traced();
+    // Lets go of the squares when they show and light nothing; false when they stay.
+    bool rest();
+    // A man code about to replace men_[square] while the squares are not made: the man
+    // object a square kept goes when the man's letter changes, as the square's own would.
+    void take_resting(int32_t square, int32_t code);
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
     void bind_hidden(itblboard& tb);
+    // bind_hidden's step for a square not made: true when done, false when the square is to
+    // be made and bound (its label stands at another index).
+    bool bind_resting(itblboard& tb, int32_t square);
+    // The squares not made, each bound to its label and none lit, repaint their labels'
+    // colours (counted as a pass); false when they are to be made for it.
+    bool resting_lights_out();
+    // The board table of the board's game now, nullptr for none.
+    itblboard* table_board() const;
     void put_out_squares();
     // Every square's highlight repainted (traced: as a traced board repaints it).
     void repaint_highlights(bool traced);
@@ -227,8 +255,24 @@ private:
     int32_t abstraction_type_ = atCyber;
     igameline* gameline_ = nullptr;
     bool fast_load_ = false;
-    std::unique_ptr<csquare[]> square_block_; // the 64 squares, made at once
-    std::array<csquare*, 65> squares_{};      // nullptr after FreeObjects
+    std::unique_ptr<csquare[]> square_block_; // the 64 squares, made at once; none until made
+                                              // and after FreeObjects
+    // A square by its number 1..64, nullptr while the squares are not made.
+    csquare* square_at(int32_t square) const;
+    bool freed_ = false;         // FreeObjects released the squares
+    ichessfont* font_ = nullptr; // the chess font Setup gave the squares
+    // What squares let go of kept: those holding a man object (bit n - 1 for square n) and
+    // the last move each judged.
+    uint64_t resting_men_ = 0;
+    // The squares bound to the labels of bound_tb_, the board table they were bound to.
+    uint64_t resting_labels_ = 0;
+    itblboard* bound_tb_ = nullptr;
+    struct RestingMove {
+        int32_t square;
+        int32_t move_type;
+        std::string short_move;
+    };
+    std::unique_ptr<std::vector<RestingMove>> resting_moves_;
     std::array<int32_t, 65> men_{};
     uint64_t whole_paints_ = 0;
     uint64_t light_passes_ = 0; // highlight repaints of all squares

@@ -245,7 +245,7 @@ std::shared_ptr<CBoard> CGame::TakeBoard(igameline* line, bool* recycled) {
 void CGame::KeepBoard(std::shared_ptr<CBoard> board) {
     if (!board) return;
     if (spare_boards_.size() < kSpareBoards && !Tracer().Tracing() &&
-        &board->Tracer() == &Tracer() && board.use_count() == 1 && board->Get_IXSquare(1)) {
+        &board->Tracer() == &Tracer() && board.use_count() == 1 && board->HasSquares()) {
         spare_boards_.push_back(std::move(board));
         return;
     }

@@ -123,6 +123,9 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
             record.Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
                              castling_flags_);
             result = hand_over(std::move(held));
+            // While the game loads, the squares of lines that show nothing go in turn.
+            if (game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading())
+                board_->KeepSquaresInTurn();
         },
         from, to, promote, kingStatus);
 }

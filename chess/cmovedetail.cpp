@@ -7,6 +7,10 @@
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+
 namespace chess {
 
 namespace {
@@ -23,7 +27,47 @@ template <class Body> void guarded(const CMoveDetail* self, const char* procedur
     common::Guarded(self->Tracer(), kObject, procedure, std::forward<Body>(body));
 }
 
+// The blocks made last, newest first, for a board store to take again.
+struct RecentBoards {
+    static constexpr size_t kKept = 2;
+    std::array<std::shared_ptr<const int32_t[]>, kKept> block;
+    std::array<size_t, kKept> size{};
+};
+
+RecentBoards& recent_boards() {
+    thread_local RecentBoards recent;
+    return recent;
+}
+
 } // namespace
+
+void BoardStore::assign(std::span<const int32_t> a) {
+    size_ = a.size();
+    if (a.empty()) {
+        block_.reset();
+        return;
+    }
+    RecentBoards& recent = recent_boards();
+    for (size_t k = 0; k < RecentBoards::kKept; ++k) {
+        if (recent.size[k] != a.size() || !recent.block[k]) continue;
+        if (!std::equal(a.begin(), a.end(), recent.block[k].get())) continue;
+        block_ = recent.block[k];
+        if (k) {
+            std::swap(recent.block[0], recent.block[k]);
+            std::swap(recent.size[0], recent.size[k]);
+        }
+        return;
+    }
+    std::shared_ptr<int32_t[]> made = std::make_shared_for_overwrite<int32_t[]>(a.size());
+    std::copy(a.begin(), a.end(), made.get());
+    block_ = made;
+    for (size_t k = RecentBoards::kKept - 1; k > 0; --k) {
+        recent.block[k] = std::move(recent.block[k - 1]);
+        recent.size[k] = recent.size[k - 1];
+    }
+    recent.block[0] = block_;
+    recent.size[0] = a.size();
+}
 
 bool CMoveDetail::Traced() const {
     return common::TracerRef(Tracer()).get().Tracing();

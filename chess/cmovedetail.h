@@ -33,7 +33,7 @@ enum enumBAIndex : int32_t { mdbaBefore = 0, mdbaAfter = 1 };
 
 class CMoveDetail {
 public:
-    CMoveDetail() {} // not value-initialized as a whole: the boards clear nothing
+    CMoveDetail() {} // not value-initialized as a whole: a block of records is not zeroed first
 
     // Public members, in their interface order.
     int32_t Get_KingStatus();

@@ -158,6 +158,7 @@ public:
     ichessman* Get_ManObject() const { return man_object_; }
 
 private:
+    friend class CBoard; // makes its squares anew and lets go of them
     void set_mchessman();
     ichessman* get_man_object(int32_t letter);
     static constexpr int32_t kNoLetter = -1;
