@@ -60,7 +60,7 @@ void BoardStore::assign(std::span<const int32_t> a) {
     }
     std::shared_ptr<int32_t[]> made = std::make_shared_for_overwrite<int32_t[]>(a.size());
     std::copy(a.begin(), a.end(), made.get());
-    block_ = made;
+    block_ = std::move(made);
     for (size_t k = RecentBoards::kKept - 1; k > 0; --k) {
         recent.block[k] = std::move(recent.block[k - 1]);
         recent.size[k] = recent.size[k - 1];
