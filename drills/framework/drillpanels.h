@@ -7,7 +7,10 @@
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/frame.h"
+#include "ui/label.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace drills {
@@ -26,6 +29,22 @@ void DesignConfigPanel(const ConfigPanel& panel, float left, float top);
 // The run panel's Pause (pauseCaption) and Quit at their places.
 void DesignRunButtons(ui::CommandButton& pause, ui::CommandButton& quit,
                       const std::string& pauseCaption);
+// Count row row (0 the top one) of a panel: the caption's text right-aligned before the
+// value, both in small Courier New without border or background.
+void DesignCountRow(ui::Label& caption, ui::Label& value, int32_t row, const std::string& text);
+
+// The setup drills' buttons: Larger Squares, Smaller Squares below it and Quit.
+struct SizeButtons {
+    ui::CommandButton& Larger;
+    ui::CommandButton& Smaller;
+    ui::CommandButton& Quit;
+};
+// Larger at top of its panel, Smaller below it and Quit at quitTop, with their captions.
+void DesignSizeButtons(const SizeButtons& buttons, float top, float quitTop);
+// A click on Larger runs change with step, one on Smaller with -step, each traced under
+// object.
+void WireSizeButtons(const SizeButtons& buttons, const char* object, int32_t step,
+                     const std::function<void(int32_t)>& change);
 
 // Both panels of a window whose first controls they are: the configuration panel, then the
 // run panel's frame (hidden until the drill begins).

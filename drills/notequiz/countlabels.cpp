@@ -1,6 +1,6 @@
 #include "drills/notequiz/countlabels.h"
 
-#include "ui/types.h"
+#include "drills/framework/drillpanels.h"
 
 namespace notequiz {
 
@@ -12,19 +12,8 @@ CountLabels::CountLabels(ui::Container& panel)
     ui::Label* captions[] = {&kItemLabel, &kRightLabel, &kWrongLabel, &kSkippedLabel, &kScoreLabel};
     ui::Label* values[] = {&kItem, &kRight, &kWrong, &kSkipped, &kScore};
     const char* texts[] = {"Item:", "Right:", "Wrong:", "Skipped:", "Score:"};
-    for (int i = 0; i < 5; ++i) {
-        float top = 240.0f + 240.0f * float(i);
-        captions[i]->SetCaption(texts[i]);
-        captions[i]->Move(120, top, 1095, 255);
-        captions[i]->SetAlignment(ui::vbRightJustify);
-        values[i]->Move(1320, top, 735, 255);
-        for (ui::Label* l : {captions[i], values[i]}) {
-            l->SetFontName("Courier New");
-            l->SetFontSize(8.25f);
-            l->SetBackStyle(0);
-            l->SetBorderStyle(0);
-        }
-    }
+    for (int32_t i = 0; i < 5; ++i)
+        drills::DesignCountRow(*captions[i], *values[i], i, texts[i]);
 }
 
 void CountLabels::SetDetailVisible(bool visible) {

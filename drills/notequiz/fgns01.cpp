@@ -3,6 +3,7 @@
 #include "common/bgenutil.h"
 #include "common/window/bgenutil_window.h"
 #include "drills/framework/cbasicdrill.h"
+#include "drills/framework/drillpanels.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/fmdi.h"
 #include "drills/notequiz/bstatic.h"
@@ -21,12 +22,7 @@ fgns01::fgns01() : NotationWindow(kObject) {
     kANLabel.Move(3840, 600, 975, 495);
     kANText.Move(3840, 1080, 975, 495);
     kDrillFrame.Move(120, 2040, 2055, 3135);
-    kLargerButton.Move(240, 600, 1575, 375);
-    kLargerButton.SetCaption("Larger Squares");
-    kSmallerButton.Move(240, 1080, 1575, 375);
-    kSmallerButton.SetCaption("Smaller Squares");
-    kQuitButton.Move(240, 2640, 1575, 375);
-    kQuitButton.SetCaption("Quit");
+    drills::DesignSizeButtons({kLargerButton, kSmallerButton, kQuitButton}, 600, 2640);
     kPromptLabel.Move(2280, 4200, 2175, 615);
     kPromptLabel.SetFontBold(false);
     kWorkLabel.Move(5160, 720, 855, 495);
@@ -36,12 +32,8 @@ fgns01::fgns01() : NotationWindow(kObject) {
     OnResize = [this] { Form_Resize(); };
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };
     OnClick = [this] { Form_Click(); };
-    kLargerButton.OnClick = [this] {
-        frame::Traced(kObject, "kLargerButton_Click", [&] { change_size(2); });
-    };
-    kSmallerButton.OnClick = [this] {
-        frame::Traced(kObject, "kSmallerButton_Click", [&] { change_size(-2); });
-    };
+    drills::WireSizeButtons({kLargerButton, kSmallerButton, kQuitButton}, kObject, 2,
+                            [this](int32_t step) { change_size(step); });
     kQuitButton.OnClick = [this] {
         frame::Traced(kObject, "kQuitButton_Click", [&] {
             drills::DrillDescriptor* d = Drill();

@@ -1,5 +1,7 @@
 #include "drills/patternquiz/drillcounts.h"
 
+#include "drills/framework/drillpanels.h"
+
 #include <string>
 
 namespace patternquiz {
@@ -20,19 +22,8 @@ DrillCounts::DrillCounts(ui::Container& panel)
     ui::Label* captions[] = {&kItemLabel, &kRightLabel, &kWrongLabel, &kSkippedLabel};
     ui::Label* values[] = {&kItem, &kRight, &kWrong, &kSkipped};
     const char* texts[] = {"Item:", "Right:", "Wrong:", "Skipped:"};
-    for (int i = 0; i < 4; ++i) {
-        float top = 240.0f + 240.0f * float(i);
-        captions[i]->SetCaption(texts[i]);
-        captions[i]->Move(120, top, 1095, 255);
-        captions[i]->SetAlignment(ui::vbRightJustify);
-        values[i]->Move(1320, top, 735, 255);
-        for (ui::Label* l : {captions[i], values[i]}) {
-            l->SetFontName("Courier New");
-            l->SetFontSize(8.25f);
-            l->SetBackStyle(0);
-            l->SetBorderStyle(0);
-        }
-    }
+    for (int32_t i = 0; i < 4; ++i)
+        drills::DesignCountRow(*captions[i], *values[i], i, texts[i]);
 }
 
 void DrillCounts::count(Outcome outcome) {

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "drills/framework/cbasicdrill.h"
+#include "drills/framework/drillpanels.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/drillsettings.h"
 #include "drills/framework/fmdi.h"
@@ -24,12 +25,7 @@ fprs01::fprs01() : ShapeWindow("fprs01") {
     kArraySizeLabel.SetCaption("Shape Array Size");
     kArraySizeLabel.SetAlignment(ui::vbCenter);
     kArraySize.Move(240, 600, 1575, 315);
-    kLargerButton.Move(240, 1200, 1575, 375);
-    kLargerButton.SetCaption("Larger Squares");
-    kSmallerButton.Move(240, 1680, 1575, 375);
-    kSmallerButton.SetCaption("Smaller Squares");
-    kQuitButton.Move(240, 2520, 1575, 375);
-    kQuitButton.SetCaption("Quit");
+    drills::DesignSizeButtons({kLargerButton, kSmallerButton, kQuitButton}, 1200, 2520);
     kPromptLabel.Move(2280, 4200, 2175, 615);
     kUnusedFrame.Move(3720, 2040, 2295, 3135);
     kUnusedFrame.SetCaption("Unused");
@@ -40,12 +36,8 @@ fprs01::fprs01() : ShapeWindow("fprs01") {
     OnResize = [this] { Form_Resize(); };
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };
     kAdvanceButton.OnClick = [this] { kAdvanceButton_Click(); };
-    kLargerButton.OnClick = [this] {
-        frame::Traced(kObject, "kLargerButton_Click", [&] { change_size(100); });
-    };
-    kSmallerButton.OnClick = [this] {
-        frame::Traced(kObject, "kSmallerButton_Click", [&] { change_size(-100); });
-    };
+    drills::WireSizeButtons({kLargerButton, kSmallerButton, kQuitButton}, kObject, 100,
+                            [this](int32_t step) { change_size(step); });
     kArraySize.OnClick = [this] { kArraySize_Click(); };
     kQuitButton.OnClick = [this] { kQuitButton_Click(); };
 }

@@ -12,17 +12,10 @@ TimedWindow::TimedWindow(std::string name)
     : ShapeWindow(std::move(name)), DrillPanels(static_cast<ui::Form&>(*this)) {
     SetKeyPreview(true);
     design_panels(120, 120, 1560);
-    kScoreLabel.SetCaption("Score:");
-    kScoreLabel.Move(120, 1200, 1095, 255);
-    kScoreLabel.SetAlignment(ui::vbRightJustify);
-    kScore.Move(1320, 1200, 735, 255);
-    for (ui::Label* l : {&kScoreLabel, &kScore}) {
-        l->SetFontName("Courier New");
-        l->SetFontSize(8.25f);
-        l->SetBackStyle(0);
-        l->SetBorderStyle(0);
-        l->SetVisible(false);
-    }
+    // The score row below the counts' four.
+    drills::DesignCountRow(kScoreLabel, kScore, 4, "Score:");
+    kScoreLabel.SetVisible(false);
+    kScore.SetVisible(false);
     drills::DesignRunButtons(kPauseButton, kRunQuitButton, "Pause [Esc]");
     kPromptLabel.Move(120, 4200, 2175, 615);
     kPromptLabel.SetFontBold(true);

@@ -2,6 +2,7 @@
 
 #include "common/window/bgenutil_window.h"
 #include "drills/framework/drilldescriptor.h"
+#include "drills/framework/drillpanels.h"
 #include "drills/squarequiz/bstatic.h"
 #include "drills/squarequiz/squaresize.h"
 #include "frame/program.h"
@@ -25,12 +26,8 @@ fbcs01::fbcs01() : CoordinateWindow("fbcs01") {
     kANLabel.OnClick = [this] { kANLabel_Click(); };
     kANText.OnKeyPress = [this](int16_t& key) { kANText_KeyPress(key); };
     kANText.OnChange = [this] { kANText_Change(); };
-    kLargerButton.OnClick = [this] {
-        frame::Traced(kObject, "kLargerButton_Click", [&] { change_size(2); });
-    };
-    kSmallerButton.OnClick = [this] {
-        frame::Traced(kObject, "kSmallerButton_Click", [&] { change_size(-2); });
-    };
+    drills::WireSizeButtons({kLargerButton, kSmallerButton, kQuitButton}, kObject, 2,
+                            [this](int32_t step) { change_size(step); });
     kQuitButton.OnClick = [this] {
         frame::Traced(kObject, "kQuitButton_Click", [&] {
             if (Drill()) Drill()->ExitDrill();
@@ -54,12 +51,7 @@ void fbcs01::design() {
     kANText.SetText("a1");
     kANText.SetMaxLength(2);
     kDrillFrame.Move(120, 2040, 2055, 3135);
-    kLargerButton.Move(240, 600, 1575, 375);
-    kLargerButton.SetCaption("Larger Squares");
-    kSmallerButton.Move(240, 1080, 1575, 375);
-    kSmallerButton.SetCaption("Smaller Squares");
-    kQuitButton.Move(240, 2640, 1575, 375);
-    kQuitButton.SetCaption("Quit");
+    drills::DesignSizeButtons({kLargerButton, kSmallerButton, kQuitButton}, 600, 2640);
     kPromptLabel.Move(2280, 4200, 2175, 615);
     kPromptLabel.SetFontName("Arial");
     kPromptLabel.SetFontSize(8.25f);
