@@ -4,6 +4,13 @@
 #include "common/blanks.h"
 #include "pgn/pgnlexer.h"
 
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pgn::pgntext {
 
 namespace {
@@ -15,14 +22,42 @@ bool is_edge(char c) {
     return c == ' ' || is_line_end(c);
 }
 
-// A table of the characters a scan stops at; every other character is passed over.
+// A table of the characters a scan stops at (at most kMost); every other character is passed
+// over.
 struct stops {
+    static constexpr size_t kMost = 8;
     constexpr explicit stops(std::string_view chars) {
-        for (char c : chars)
+        for (char c : chars) {
             at[static_cast<unsigned char>(c)] = true;
+            if (count < kMost) list[count++] = c;
+        }
     }
     bool operator()(char c) const { return at[static_cast<unsigned char>(c)]; }
+    // The first position from i on, before n, that holds a stop; n when there is none.
+    size_t next(const char* p, size_t i, size_t n) const {
+#if defined(__SSE2__)
+        // Sixteen characters at a time, for a text with few stops.
+        __m128i want[kMost];
+        if (count == 0) return n;
+        for (size_t k = 0; k < count; ++k)
+            want[k] = _mm_set1_epi8(list[k]);
+        for (; i + 16 <= n; i += 16) {
+            __m128i block;
+            std::memcpy(&block, p + i, sizeof block);
+            __m128i hit = _mm_cmpeq_epi8(block, want[0]);
+            for (size_t k = 1; k < count; ++k)
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, want[k]));
+            if (const int mask = _mm_movemask_epi8(hit))
+                return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        }
+#endif
+        while (i < n && !at[static_cast<unsigned char>(p[i])])
+            ++i;
+        return i;
+    }
     bool at[256] = {};
+    char list[kMost] = {};
+    size_t count = 0;
 };
 
 std::string_view edges_trimmed(std::string_view text) {
@@ -273,8 +308,7 @@ size_t find_left_paren(std::string_view text, size_t from) {
     size_t i = from;
     // Moves i to the next character that stops, false at the end.
     const auto next = [&](const stops& at) {
-        while (i < n && !at(p[i]))
-            ++i;
+        i = at.next(p, i, n);
         return i < n;
     };
     while (next(kStops)) {

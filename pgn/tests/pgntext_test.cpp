@@ -215,6 +215,19 @@ TEST(MendDamagedTagPairs, EachPairReadsAsOnePiece) {
     }
 }
 
+// The first "(" outside comments and tag pairs is found wherever it falls in the text, its
+// position + 1; 0 for none.
+TEST(FindLeftParen, FindsTheFirstOpenParenWhereverItStands) {
+    for (size_t pad = 0; pad <= 40; ++pad) {
+        const std::string lead(pad, 'e');
+        EXPECT_EQ(find_left_paren(lead + "(x"), pad + 1) << pad;
+        EXPECT_EQ(find_left_paren(lead), 0u) << pad;
+        EXPECT_EQ(find_left_paren(lead + "{(" + lead + "} (x"), 2 * pad + 5) << pad;
+        EXPECT_EQ(find_left_paren("[T \"(" + lead + "\"] (x"), pad + 9) << pad;
+        EXPECT_EQ(find_left_paren(lead + "(x (y", pad + 1), pad + 4) << pad;
+    }
+}
+
 TEST(FlattenNumbers, FourDigits) {
     EXPECT_EQ(LineNumber(1), "0001");
     EXPECT_EQ(LineNumber(10), "0010");

@@ -3,6 +3,9 @@
 #include "ansi.h"
 #include "prompt.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kernel {
 
 size_t Utf8CharLength(std::string_view text, size_t at) {
@@ -33,6 +36,13 @@ size_t Utf8CharLength(std::string_view text, size_t at) {
 
 bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
+        // Plain ASCII eight characters at a time.
+        uint64_t eight;
+        if (i + 8 <= text.size() &&
+            (std::memcpy(&eight, text.data() + i, 8), (eight & 0x8080808080808080ULL) == 0)) {
+            i += 8;
+            continue;
+        }
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

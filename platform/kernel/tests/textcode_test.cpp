@@ -31,6 +31,13 @@ TEST(TextCode, TellsTheEncodingOfAText) {
     for (const auto& c : cases) {
         EXPECT_EQ(kernel::IsUtf8(c.text), c.utf8) << c.text;
         EXPECT_EQ(kernel::EncodingOf(c.text), c.utf8 ? Encoding::Utf8 : Encoding::Ansi);
+        // The same between plain text of any length, wherever the character falls.
+        for (size_t before = 0; before <= 17; ++before)
+            for (size_t after = 0; after <= 9; ++after)
+                EXPECT_EQ(
+                    kernel::IsUtf8(std::string(before, 'a') + c.text + std::string(after, 'z')),
+                    c.utf8)
+                    << c.text << " after " << before << " before " << after;
     }
 }
 
