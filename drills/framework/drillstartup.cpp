@@ -1,5 +1,6 @@
 #include "drills/framework/drillstartup.h"
 
+#include "dialogs/screenprompts.h"
 #include "drills/framework/fintro.h"
 #include "drills/framework/fmdi.h"
 #include "frame/bmain.h"
@@ -90,6 +91,15 @@ void Main(const DrillProgram& program) {
             intro.ShowIntro(*MainFrame());
         }
     });
+}
+
+int Run(int argc, char** argv, const DrillProgram& program) {
+    ui::StartApp(argc, argv);
+    dialogs::InstallScreenPrompts();
+    Main(program);
+    const int result = ui::Run();
+    CloseMainFrame();
+    return result;
 }
 
 } // namespace drills

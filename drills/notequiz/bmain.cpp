@@ -1,12 +1,10 @@
 #include "drills/notequiz/bmain.h"
 
-#include "dialogs/screenprompts.h"
 #include "drills/framework/drillstartup.h"
 #include "drills/framework/standardframe.h"
 #include "drills/notequiz/bstatic.h"
 #include "drills/notequiz/cgndrill.h"
 #include "drills/notequiz/fgame.h"
-#include "ui/app.h"
 
 namespace notequiz {
 
@@ -37,11 +35,7 @@ drills::DrillProgram Program() {
 }
 
 int Main(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    drills::Main(Program());
-    int result = ui::Run();
-    drills::CloseMainFrame();
+    const int result = drills::Run(argc, argv, Program());
     ReleaseGameSource();
     return result;
 }

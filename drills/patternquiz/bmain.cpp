@@ -1,10 +1,8 @@
 #include "drills/patternquiz/bmain.h"
 
-#include "dialogs/screenprompts.h"
 #include "drills/framework/drillstartup.h"
 #include "drills/framework/standardframe.h"
 #include "drills/patternquiz/cprdrill.h"
-#include "ui/app.h"
 
 namespace patternquiz {
 
@@ -33,12 +31,7 @@ drills::DrillProgram Program() {
 }
 
 int Main(int argc, char** argv) {
-    ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
-    drills::Main(Program());
-    int result = ui::Run();
-    drills::CloseMainFrame();
-    return result;
+    return drills::Run(argc, argv, Program());
 }
 
 } // namespace patternquiz
