@@ -667,6 +667,12 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
     colour_to_move_ = detail.MoveColor();
 }
 
+void cpgnline::ReleasePieces() {
+    std::vector<Chunk>().swap(chunks_);
+    chunk_count_ = 0;
+    chess::BoardArray().swap(board_before_);
+}
+
 const std::string& cpgnline::Get_FirstPGNMove() const {
     static const std::string kNone;
     for (int32_t i = 1; i <= chunk_count_; ++i)
