@@ -89,8 +89,16 @@ int32_t square_color(int32_t square) {
     return ((square - 1) / 8 + (square - 1) % 8) % 2 == 0 ? kDarkSquareColor : kLightSquareColor;
 }
 
-// The board keeping its squares in turn (KeepSquaresInTurn).
-thread_local CBoard* t_keeping = nullptr;
+// The boards keeping their squares in turn (KeepSquaresInTurn), the latest first: a game of
+// a few lines keeps all of them, and a longer one no more than these.
+constexpr size_t kKeepers = 8;
+thread_local std::array<CBoard*, kKeepers> t_keeping{};
+
+// A board that goes or lets go of its squares is no longer among them.
+void stop_keeping(const CBoard* board) {
+    for (CBoard*& kept : t_keeping)
+        if (kept == board) kept = nullptr;
+}
 
 } // namespace
 
@@ -149,7 +157,7 @@ csquare* CBoard::SquareAt(int32_t square) const {
 }
 
 CBoard::~CBoard() {
-    if (t_keeping == this) t_keeping = nullptr;
+    stop_keeping(this);
     give_back(square_block_);
 }
 
@@ -243,8 +251,16 @@ inline void CBoard::take_resting(int32_t square, int32_t code) {
 }
 
 void CBoard::KeepSquaresInTurn() {
-    if (t_keeping && t_keeping != this) t_keeping->rest();
-    t_keeping = this;
+    if (t_keeping[0] == this) return;
+    // This board goes first; the one that falls off the end lets go of its squares.
+    size_t at = 0;
+    while (at + 1 < kKeepers && t_keeping[at] != this)
+        ++at;
+    CBoard* out = t_keeping[at] == this ? nullptr : t_keeping[at];
+    for (; at > 0; --at)
+        t_keeping[at] = t_keeping[at - 1];
+    t_keeping[0] = this;
+    if (out) out->rest();
 }
 
 namespace {
@@ -307,7 +323,7 @@ void CBoard::FreeObjects() {
         resting_labels_ = 0;
         bound_tb_ = nullptr;
         resting_moves_.reset();
-        if (t_keeping == this) t_keeping = nullptr;
+        stop_keeping(this);
         gameline_ = nullptr;
         king_.reset();
         queen_.reset();

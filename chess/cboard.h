@@ -2,8 +2,9 @@
 // man object of each kind and the position object. The only store of a line's men.
 //
 // The square objects are made when first asked for. While a game loads, the boards of lines
-// that show nothing keep them in turn (KeepSquaresInTurn): a board that lets go of them
-// keeps what they held besides its men, and makes them again as they stood when asked.
+// that show nothing keep them in turn, a few boards at a time (KeepSquaresInTurn): a board
+// that lets go of them keeps what they held besides its men, and makes them again as they
+// stood when asked.
 //
 // A board bound to a line (Setup, InitControls) repaints the square labels of the board
 // table, but only while its line is the game's current line and no PGN text is loading.
@@ -163,9 +164,9 @@ public:
     bool HasSquares() const { return !freed_; }
     // Whether the square objects stand made now.
     bool SquaresMade() const { return square_block_ != nullptr; }
-    // For a board whose line has just played a move while its game loads: the board that
-    // called this before lets go of its squares, unless they show or light something or the
-    // board traces, and this one keeps its own.
+    // For a board whose line has just played a move while its game loads: this one keeps
+    // its squares, and of the boards that called this before, the eighth latest lets go of
+    // its own, unless they show or light something or the board traces.
     void KeepSquaresInTurn();
 
     common::cdebug& Tracer() const { return *tracer_; }
