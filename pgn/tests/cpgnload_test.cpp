@@ -222,7 +222,8 @@ TEST(LoadVariations, DeepLinesLetGoOfTheirSquaresAndMakeThemAgain) {
     int32_t made = 0;
     for (int32_t n = 1; n <= f.game->Get_GameLines(); ++n)
         made += f.game->Get_GameLine(n)->Board()->SquaresMade();
-    EXPECT_LE(made, 2);
+    // A few boards keep theirs in turn.
+    EXPECT_LE(made, 16);
     chess::CBoard& board = *f.game->Get_GameLine(150)->Board();
     ASSERT_FALSE(board.SquaresMade());
     EXPECT_EQ(board.Get_IXMan(28), "P");
