@@ -1,7 +1,6 @@
 #include "chess/shorttext.h"
 
 #include <array>
-#include <functional>
 
 namespace chess {
 namespace {
@@ -47,16 +46,6 @@ int rights_mask(const std::string& text) {
 
 } // namespace
 
-const std::string* ShortText::none() {
-    return &table()[0];
-}
-
-bool ShortText::owned() const {
-    const auto& t = table();
-    std::less<const std::string*> before;
-    return before(text_, t.data()) || !before(text_, t.data() + t.size());
-}
-
 const std::string* ShortText::known(const std::string& text) {
     const auto& t = table();
     const size_t n = text.size();
@@ -73,13 +62,15 @@ const std::string* ShortText::known(const std::string& text) {
 }
 
 void ShortText::assign(const std::string& text) {
-    if (const std::string* k = known(text)) {
+    if (text.empty()) {
         release();
-        text_ = k;
+    } else if (const std::string* k = known(text)) {
+        release();
+        text_ = reinterpret_cast<uintptr_t>(k);
     } else if (owned()) {
-        *const_cast<std::string*>(text_) = text;
+        *const_cast<std::string*>(pointer()) = text;
     } else {
-        text_ = new std::string(text);
+        text_ = reinterpret_cast<uintptr_t>(new std::string(text)) | kOwned;
     }
 }
 
