@@ -108,24 +108,14 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
         // Every square starts empty; the square objects are made when first asked for.
         for (int32_t i = 1; i <= 64; ++i)
             men_[i] = BStatic::EmptySquareCode;
-        make_men();
         men_changed();
     });
 }
 
 void CBoard::make_men() {
-    if (!king_) {
-        king_ = std::make_unique<cking>();
-        queen_ = std::make_unique<cqueen>();
-        rook_ = std::make_unique<crook>();
-        bishop_ = std::make_unique<cbishop>();
-        knight_ = std::make_unique<cknight>();
-        pawn_ = std::make_unique<cpawn>();
-        return;
-    }
     for (cmanbase* man :
          {king_.get(), queen_.get(), rook_.get(), bishop_.get(), knight_.get(), pawn_.get()})
-        man->Recycle();
+        if (man) man->Recycle();
 }
 
 bool CBoard::Recycle(igameline* line) {
@@ -273,23 +263,31 @@ void CBoard::KeepSquaresInTurn() {
     if (out) out->rest();
 }
 
+namespace {
+// The board's man object of a kind, made when first asked for (none once freed).
+template <class Man> ichessman* man_of(std::unique_ptr<cmanbase>& man, bool freed) {
+    if (!man && !freed) man = std::make_unique<Man>();
+    return man.get();
+}
+} // namespace
+
 ichessman* CBoard::Get_King() {
-    return king_.get();
+    return man_of<cking>(king_, freed_);
 }
 ichessman* CBoard::Get_Queen() {
-    return queen_.get();
+    return man_of<cqueen>(queen_, freed_);
 }
 ichessman* CBoard::Get_Rook() {
-    return rook_.get();
+    return man_of<crook>(rook_, freed_);
 }
 ichessman* CBoard::Get_Bishop() {
-    return bishop_.get();
+    return man_of<cbishop>(bishop_, freed_);
 }
 ichessman* CBoard::Get_Knight() {
-    return knight_.get();
+    return man_of<cknight>(knight_, freed_);
 }
 ichessman* CBoard::Get_Pawn() {
-    return pawn_.get();
+    return man_of<cpawn>(pawn_, freed_);
 }
 
 void CBoard::Let_FastLoad(bool value) {

@@ -64,7 +64,7 @@ public:
         CBoard& board_;
     };
 
-    // The shared man objects (nullptr after FreeObjects).
+    // The shared man objects, made when first asked for (nullptr after FreeObjects).
     ichessman* Get_King();
     ichessman* Get_Queen();
     ichessman* Get_Rook();
@@ -159,7 +159,8 @@ public:
     // The same, untraced.
     csquare* SquareAt(int32_t square) const;
     csquare* Get_ANSquare(const std::string& square);
-    // False once FreeObjects has released the squares (none are made for the question).
+    // False once FreeObjects has released the squares and the man objects (none are made
+    // for the question).
     bool HasSquares() const { return !freed_; }
     // Whether the square objects stand made now.
     bool SquaresMade() const { return square_block_ != nullptr; }
@@ -234,7 +235,7 @@ private:
     // square's code, and the captions painted are kept for the update's other squares.
     void update_man(csquare& square, int32_t code, bool show, bool traced,
                     std::unique_ptr<FontCaptions>& captions);
-    // The six man objects, made the first time and cleared as new ones after.
+    // The man objects made so far cleared as new ones.
     void make_men();
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                         const bool* check);

@@ -88,20 +88,20 @@ int32_t CMoveDetail::Get_KingStatus() {
 }
 
 std::string CMoveDetail::Get_PromoteTo() {
-    return guarded(this, "Get_PromoteTo", std::string{}, [&] { return promote_to_; });
+    return guarded(this, "Get_PromoteTo", std::string{}, [&] { return promote_to_.str(); });
 }
 
 std::string CMoveDetail::Get_CastlingFlags(int32_t eBAIndex) {
     return guarded(this, "Get_CastlingFlags", std::string{}, [&] {
         index_ok(eBAIndex, "Get_CastlingFlags");
-        return castling_flags_[static_cast<size_t>(eBAIndex)];
+        return castling_flags_[static_cast<size_t>(eBAIndex)].str();
     });
 }
 
 std::string CMoveDetail::Get_EPSquare(int32_t eBAIndex) {
     return guarded(this, "Get_EPSquare", std::string{}, [&] {
         index_ok(eBAIndex, "Get_EPSquare");
-        return ep_square_[static_cast<size_t>(eBAIndex)];
+        return ep_square_[static_cast<size_t>(eBAIndex)].str();
     });
 }
 
@@ -112,7 +112,7 @@ int32_t CMoveDetail::Get_MoveColor() {
 std::string CMoveDetail::Get_MoveSquare(int32_t eBAIndex) {
     return guarded(this, "Get_MoveSquare", std::string{}, [&] {
         index_ok(eBAIndex, "Get_MoveSquare");
-        return move_square_[static_cast<size_t>(eBAIndex)];
+        return move_square_[static_cast<size_t>(eBAIndex)].str();
     });
 }
 
@@ -129,7 +129,7 @@ std::string CMoveDetail::Get_PGNMove() {
 }
 
 std::string CMoveDetail::Get_Comment() {
-    return guarded(this, "Get_Comment", std::string{}, [&] { return comment_; });
+    return guarded(this, "Get_Comment", std::string{}, [&] { return comment_.str(); });
 }
 
 std::shared_ptr<igame> CMoveDetail::Get_Game() {
@@ -173,28 +173,28 @@ void CMoveDetail::Let_KingStatus(int32_t status) {
 }
 
 std::string CMoveDetail::Get_Opinion() {
-    return guarded(this, "Get_Opinion", std::string{}, [&] { return opinion_; });
+    return guarded(this, "Get_Opinion", std::string{}, [&] { return opinion_.str(); });
 }
 
 void CMoveDetail::Let_Opinion(const std::string& opinion) {
-    guarded(this, "Let_Opinion", [&] { opinion_ = opinion; });
+    guarded(this, "Let_Opinion", [&] { opinion_.assign(opinion); });
 }
 
 void CMoveDetail::Let_PromoteTo(const std::string& man) {
-    guarded(this, "Let_PromoteTo", [&] { promote_to_ = man; });
+    guarded(this, "Let_PromoteTo", [&] { promote_to_.assign(man); });
 }
 
 void CMoveDetail::Let_CastlingFlags(int32_t eBAIndex, const std::string& flags) {
     guarded(this, "Let_CastlingFlags", [&] {
         index_ok(eBAIndex, "Let_CastlingFlags");
-        castling_flags_[static_cast<size_t>(eBAIndex)] = flags;
+        castling_flags_[static_cast<size_t>(eBAIndex)].assign(flags);
     });
 }
 
 void CMoveDetail::Let_EPSquare(int32_t eBAIndex, const std::string& square) {
     guarded(this, "Let_EPSquare", [&] {
         index_ok(eBAIndex, "Let_EPSquare");
-        BStatic::AssignOrDash(ep_square_[static_cast<size_t>(eBAIndex)], square);
+        ep_square_[static_cast<size_t>(eBAIndex)].assign_or_dash(square);
     });
 }
 
@@ -222,7 +222,7 @@ void CMoveDetail::Let_MoveColor(int32_t color) {
 void CMoveDetail::Let_MoveSquare(int32_t eBAIndex, const std::string& square) {
     guarded(this, "Let_MoveSquare", [&] {
         index_ok(eBAIndex, "Let_MoveSquare");
-        move_square_[static_cast<size_t>(eBAIndex)] = square;
+        move_square_[static_cast<size_t>(eBAIndex)].assign(square);
     });
 }
 
@@ -255,7 +255,7 @@ void CMoveDetail::Let_PGNMove(const std::string& move) {
 }
 
 void CMoveDetail::Let_Comment(const std::string& comment) {
-    guarded(this, "Let_Comment", [&] { comment_ = comment; });
+    guarded(this, "Let_Comment", [&] { comment_.assign(comment); });
 }
 
 void CMoveDetail::Let_Before(const std::string& from, const std::string& to,
@@ -263,13 +263,13 @@ void CMoveDetail::Let_Before(const std::string& from, const std::string& to,
                              const std::string& epSquare, const std::string& castlingFlags,
                              const std::string& opinion) {
     guarded(this, "Let_Before", [&] {
-        move_square_[mdbaBefore] = from;
-        move_square_[mdbaAfter] = to;
-        promote_to_ = promote;
+        move_square_[mdbaBefore].assign(from);
+        move_square_[mdbaAfter].assign(to);
+        promote_to_.assign(promote);
         before_board_.assign(board);
-        BStatic::AssignOrDash(ep_square_[mdbaBefore], epSquare);
-        castling_flags_[mdbaBefore] = castlingFlags;
-        opinion_ = opinion;
+        ep_square_[mdbaBefore].assign_or_dash(epSquare);
+        castling_flags_[mdbaBefore].assign(castlingFlags);
+        opinion_.assign(opinion);
     });
 }
 
@@ -279,10 +279,10 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
     guarded(this, "Let_After", [&] {
         move_color_ = color;
         pgn_move_ = pgnMove;
-        BStatic::AssignOrDash(ep_square_[mdbaAfter], epSquare);
+        ep_square_[mdbaAfter].assign_or_dash(epSquare);
         king_status_ = kingStatus;
         after_board_.assign(board);
-        castling_flags_[mdbaAfter] = castlingFlags;
+        castling_flags_[mdbaAfter].assign(castlingFlags);
     });
 }
 
@@ -333,26 +333,26 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
                 copy->game_ptr_ = nullptr;
                 copy->game_tracer_ = nullptr;
             }
-            for (std::string& ep : copy->ep_square_)
-                if (ep.empty()) ep = "-";
+            for (ShortText& ep : copy->ep_square_)
+                if (ep.empty()) ep.assign_or_dash(std::string());
             return copy;
         }
         auto copy = std::make_shared<CMoveDetail>();
         copy->Let_Game(game_.lock());
         copy->Let_MoveColor(move_color_);
         copy->Let_PGNMove(pgn_move_);
-        copy->Let_MoveSquare(mdbaBefore, move_square_[mdbaBefore]);
-        copy->Let_MoveSquare(mdbaAfter, move_square_[mdbaAfter]);
+        copy->Let_MoveSquare(mdbaBefore, move_square_[mdbaBefore].str());
+        copy->Let_MoveSquare(mdbaAfter, move_square_[mdbaAfter].str());
         copy->Let_BeforeBoard(before_board_.get());
         copy->Let_AfterBoard(after_board_.get());
-        copy->Let_CastlingFlags(mdbaBefore, castling_flags_[mdbaBefore]);
-        copy->Let_CastlingFlags(mdbaAfter, castling_flags_[mdbaAfter]);
-        copy->Let_EPSquare(mdbaBefore, ep_square_[mdbaBefore]);
-        copy->Let_EPSquare(mdbaAfter, ep_square_[mdbaAfter]);
+        copy->Let_CastlingFlags(mdbaBefore, castling_flags_[mdbaBefore].str());
+        copy->Let_CastlingFlags(mdbaAfter, castling_flags_[mdbaAfter].str());
+        copy->Let_EPSquare(mdbaBefore, ep_square_[mdbaBefore].str());
+        copy->Let_EPSquare(mdbaAfter, ep_square_[mdbaAfter].str());
         copy->Let_KingStatus(king_status_);
-        copy->Let_PromoteTo(promote_to_);
-        copy->Let_Comment(comment_);
-        copy->Let_Opinion(opinion_);
+        copy->Let_PromoteTo(promote_to_.str());
+        copy->Let_Comment(comment_.str());
+        copy->Let_Opinion(opinion_.str());
         copy->Let_ChunkIndex(chunk_index_);
         copy->Let_VaryLineKey(vary_line_key_);
         return copy;

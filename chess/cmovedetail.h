@@ -12,6 +12,7 @@
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
 #include "chess/cposition.h"
+#include "chess/shorttext.h"
 
 #include <array>
 #include <cstdint>
@@ -82,15 +83,15 @@ public:
     std::span<const int32_t> BeforeBoard() const { return before_board_.view(); }
     std::span<const int32_t> AfterBoard() const { return after_board_.view(); }
     const std::string& PGNMove() const { return pgn_move_; }
-    const std::string& Opinion() const { return opinion_; }
-    const std::string& Comment() const { return comment_; }
+    const std::string& Opinion() const { return opinion_.str(); }
+    const std::string& Comment() const { return comment_.str(); }
     const std::string& VaryLineKey() const { return vary_line_key_; }
     int32_t MoveColor() const { return move_color_; }
     int32_t KingStatus() const { return king_status_; }
     // eBAIndex mdbaBefore or mdbaAfter.
-    const std::string& EPSquare(int32_t eBAIndex) const { return ep_square_[eBAIndex != 0]; }
+    const std::string& EPSquare(int32_t eBAIndex) const { return ep_square_[eBAIndex != 0].str(); }
     const std::string& CastlingFlags(int32_t eBAIndex) const {
-        return castling_flags_[eBAIndex != 0];
+        return castling_flags_[eBAIndex != 0].str();
     }
     // True while the record's trace writer traces: its getters are then to be called.
     bool Traced() const;
@@ -131,15 +132,15 @@ private:
     std::string image_of(const BoardStore& board);
 
     std::string pgn_move_;
-    std::string comment_;
-    std::string opinion_;
+    ShortText comment_;
+    ShortText opinion_;
     int32_t move_color_ = 0; // enumWBColor
-    std::array<std::string, 2> move_square_;
-    std::string promote_to_;
+    std::array<ShortText, 2> move_square_;
+    ShortText promote_to_;
     BoardStore before_board_;
     BoardStore after_board_;
-    std::array<std::string, 2> castling_flags_;
-    std::array<std::string, 2> ep_square_;
+    std::array<ShortText, 2> castling_flags_;
+    std::array<ShortText, 2> ep_square_;
     int32_t king_status_ = ksSafe;
     std::string vary_line_key_;
     int32_t chunk_index_ = 0;

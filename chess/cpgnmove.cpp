@@ -335,7 +335,7 @@ void cpgnmove::do_standard_move() {
     const int32_t target =
         index >= 1 && common::SameText(BStatic::SquareNames[index], to) ? index : 0;
     const menrules::Men& men = board_->ManCodes();
-    const bool live = board_->Get_King() != nullptr;
+    const bool live = board_->HasSquares();
     const int32_t code = static_cast<unsigned char>(man);
     int32_t candidate = 0;
     int count = 0;

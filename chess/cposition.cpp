@@ -77,7 +77,7 @@ public:
     // a man with a move that leaves its king safe, and takes the square found.
     search(CBoard& board, int32_t color, const std::string& epSquare, int32_t* freeMover = nullptr)
         : men_(board.ManCodes()), color_(color), enemy_(BStatic::OtherColor(color)), ep_(epSquare),
-          live_(board.HasSquares() && board.Get_King()), free_mover_(freeMover) {
+          live_(board.HasSquares()), free_mover_(freeMover) {
         king_square_ = board.KingSquare(color_, single_king_);
     }
 

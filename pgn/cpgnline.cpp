@@ -209,6 +209,9 @@ int32_t cpgnline::DoPass1() {
             chunk_count_ =
                 cancel_requested_ ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep : n;
             chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
+            // A table far larger than its pieces (a line of little more than references to
+            // its variations) keeps only their room until pass 3.
+            if (chunks_.capacity() > 2 * chunks_.size() + 8) chunks_.shrink_to_fit();
             if (cancel_requested_) result = 4;
         },
         index_);
@@ -665,6 +668,12 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
     start_castling_flags_ = detail.CastlingFlags(chess::mdbaBefore);
     start_ep_square_ = detail.EPSquare(chess::mdbaBefore);
     colour_to_move_ = detail.MoveColor();
+}
+
+void cpgnline::ReleasePieces() {
+    std::vector<Chunk>().swap(chunks_);
+    chunk_count_ = 0;
+    chess::BoardArray().swap(board_before_);
 }
 
 const std::string& cpgnline::Get_FirstPGNMove() const {

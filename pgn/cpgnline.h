@@ -62,6 +62,8 @@ public:
     void DoPass4();
     void CancelLoad() { cancel_requested_ = true; }
     void FreeObjects();
+    // Lets go of the pieces of the text and the position pass 3 needed, once the line is built.
+    void ReleasePieces();
 
     int32_t Get_Index() const { return index_; }
     bool IsNullLine() const { return move_count_ < 1; }

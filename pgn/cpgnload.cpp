@@ -225,6 +225,8 @@ int32_t cpgnload::do_pass(int32_t pass) {
             error_->Let_Error(true);
         }
         if (pass == 3) active_line_ = nullptr;
+        // A line built asks nothing more of its pieces (its variations come after it).
+        if (pass == 3 && answer == chess::lrSuccess && !cancelled_) line->ReleasePieces();
         DoEvents();
         if (pass == 3 && cancelled_) answer = chess::lrLoadCancelled;
         if (answer != chess::lrSuccess) break;

@@ -1,5 +1,7 @@
 // Loading: results, error texts, the lines built, set-up games, variations, cancel and
 // re-entry, files.
+#include "chess/cboard.h"
+#include "chess/csquare.h"
 #include "load_fixture.h"
 
 #include "pgn/cpgnerror.h"
@@ -206,6 +208,34 @@ TEST(LoadVariations, EveryMoveStartsWhereTheLastEnded) {
                 }
         }
     }
+}
+
+// Nested lines keep no square objects of their own once they have played: each board makes
+// them again when asked, holding its men and its squares' last moves.
+TEST(LoadVariations, DeepLinesLetGoOfTheirSquaresAndMakeThemAgain) {
+    Fixture f;
+    std::string text = "1. e4";
+    for (int i = 0; i < 300; ++i)
+        text += " (1. d4";
+    ASSERT_EQ(f.Load(text + std::string(300, ')') + " *").result, 0);
+    ASSERT_EQ(f.game->Get_GameLines(), 301);
+    int32_t made = 0;
+    for (int32_t n = 1; n <= f.game->Get_GameLines(); ++n)
+        made += f.game->Get_GameLine(n)->Board()->SquaresMade();
+    // A few boards keep theirs in turn.
+    EXPECT_LE(made, 16);
+    chess::CBoard& board = *f.game->Get_GameLine(150)->Board();
+    ASSERT_FALSE(board.SquaresMade());
+    EXPECT_EQ(board.Get_IXMan(28), "P");
+    chess::csquare* d2 = board.Get_ANSquare("d2");
+    ASSERT_TRUE(d2);
+    EXPECT_TRUE(board.SquaresMade());
+    EXPECT_EQ(d2->Get_ShortMove(), "d4");
+    EXPECT_EQ(board.Get_ANSquare("d4")->Get_AscMan(), 'P');
+    EXPECT_EQ(d2->Get_AscMan(), ' ');
+    EXPECT_EQ(board.Get_ANSquare("e1")->Get_Piece(), "K");
+    // The line's move is where the load put it.
+    EXPECT_EQ(f.List(150).MoveCell(1, 1)->MoveDetail()->Get_PGNMove(), "d4");
 }
 
 TEST(LoadErrors, RecordDescribesTheMove) {

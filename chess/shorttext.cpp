@@ -1,0 +1,93 @@
+#include "chess/shorttext.h"
+
+#include <array>
+#include <functional>
+
+namespace chess {
+namespace {
+
+// Nothing, "-", the castling rights (1 + mask of "KQkq"), the squares, the promotions.
+constexpr size_t kRights = 2;      // masks 1..15 at 2..16
+constexpr size_t kSquares = 17;    // a1..h8
+constexpr size_t kPromotions = 81; // "RBNrbn"
+constexpr size_t kCount = 87;
+constexpr const char* kRightLetters = "KQkq";
+constexpr const char* kPromotionLetters = "RBNrbn";
+
+const std::array<std::string, kCount>& table() {
+    static const std::array<std::string, kCount> texts = [] {
+        std::array<std::string, kCount> t;
+        t[1] = "-";
+        for (int mask = 1; mask < 16; ++mask)
+            for (int b = 0; b < 4; ++b)
+                if (mask & (1 << b)) t[kRights + size_t(mask) - 1] += kRightLetters[b];
+        for (int i = 0; i < 64; ++i) {
+            t[kSquares + size_t(i)] += char('a' + i % 8);
+            t[kSquares + size_t(i)] += char('1' + i / 8);
+        }
+        for (int p = 0; p < 6; ++p)
+            t[kPromotions + size_t(p)] = std::string(1, kPromotionLetters[p]);
+        return t;
+    }();
+    return texts;
+}
+
+// The castling rights of the text as a mask of "KQkq", in that order without repeats; 0 for
+// another text.
+int rights_mask(const std::string& text) {
+    int mask = 0, last = -1;
+    for (char c : text) {
+        const int b = c == 'K' ? 0 : c == 'Q' ? 1 : c == 'k' ? 2 : c == 'q' ? 3 : -1;
+        if (b <= last) return 0;
+        mask |= 1 << b;
+        last = b;
+    }
+    return mask;
+}
+
+} // namespace
+
+const std::string* ShortText::none() {
+    return &table()[0];
+}
+
+bool ShortText::owned() const {
+    const auto& t = table();
+    std::less<const std::string*> before;
+    return before(text_, t.data()) || !before(text_, t.data() + t.size());
+}
+
+const std::string* ShortText::known(const std::string& text) {
+    const auto& t = table();
+    const size_t n = text.size();
+    if (n == 0) return &t[0];
+    if (n > 4) return nullptr;
+    if (n == 1 && text[0] == '-') return &t[1];
+    if (n == 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8')
+        return &t[kSquares + size_t(text[1] - '1') * 8 + size_t(text[0] - 'a')];
+    if (n == 1)
+        for (size_t p = 0; p < 6; ++p)
+            if (text[0] == kPromotionLetters[p]) return &t[kPromotions + p];
+    if (const int mask = rights_mask(text)) return &t[kRights + size_t(mask) - 1];
+    return nullptr;
+}
+
+void ShortText::assign(const std::string& text) {
+    if (const std::string* k = known(text)) {
+        release();
+        text_ = k;
+    } else if (owned()) {
+        *const_cast<std::string*>(text_) = text;
+    } else {
+        text_ = new std::string(text);
+    }
+}
+
+void ShortText::assign_or_dash(const std::string& text) {
+    if (text.empty())
+        assign(table()[1]);
+    else
+        assign(text);
+}
+
+} // namespace chess
