@@ -13,21 +13,24 @@ constexpr size_t kCount = 87;
 constexpr const char* kRightLetters = "KQkq";
 constexpr const char* kPromotionLetters = "RBNrbn";
 
+// The shared copies, made once, apart from the look-up each assignment makes.
+[[gnu::noinline]] std::array<std::string, kCount> make_table() {
+    std::array<std::string, kCount> t;
+    t[1] = "-";
+    for (int mask = 1; mask < 16; ++mask)
+        for (int b = 0; b < 4; ++b)
+            if (mask & (1 << b)) t[kRights + size_t(mask) - 1] += kRightLetters[b];
+    for (int i = 0; i < 64; ++i) {
+        t[kSquares + size_t(i)] += char('a' + i % 8);
+        t[kSquares + size_t(i)] += char('1' + i / 8);
+    }
+    for (int p = 0; p < 6; ++p)
+        t[kPromotions + size_t(p)] = std::string(1, kPromotionLetters[p]);
+    return t;
+}
+
 const std::array<std::string, kCount>& table() {
-    static const std::array<std::string, kCount> texts = [] {
-        std::array<std::string, kCount> t;
-        t[1] = "-";
-        for (int mask = 1; mask < 16; ++mask)
-            for (int b = 0; b < 4; ++b)
-                if (mask & (1 << b)) t[kRights + size_t(mask) - 1] += kRightLetters[b];
-        for (int i = 0; i < 64; ++i) {
-            t[kSquares + size_t(i)] += char('a' + i % 8);
-            t[kSquares + size_t(i)] += char('1' + i / 8);
-        }
-        for (int p = 0; p < 6; ++p)
-            t[kPromotions + size_t(p)] = std::string(1, kPromotionLetters[p]);
-        return t;
-    }();
+    static const std::array<std::string, kCount> texts = make_table();
     return texts;
 }
 
