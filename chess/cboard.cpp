@@ -68,18 +68,28 @@ itblboard& tblboard_of(igame* game, const char* procedure) {
     return *tb;
 }
 
-// Blocks of squares boards let go of, for the next board that makes its squares.
+// Blocks of squares boards let go of, for the next board that makes its squares. A board
+// that outlives its thread's spare blocks (a static game, destroyed after them at exit) frees
+// its block itself: nullptr once they are gone.
 constexpr size_t kSpareBlocks = 4;
-std::vector<std::unique_ptr<csquare[]>>& spare_blocks() {
-    thread_local std::vector<std::unique_ptr<csquare[]>> blocks;
-    return blocks;
+using SquareBlocks = std::vector<std::unique_ptr<csquare[]>>;
+thread_local bool t_spare_gone = false;
+
+SquareBlocks* spare_blocks() {
+    struct Spare {
+        SquareBlocks blocks;
+        ~Spare() { t_spare_gone = true; }
+    };
+    if (t_spare_gone) return nullptr;
+    thread_local Spare spare;
+    return &spare.blocks;
 }
 
 void give_back(std::unique_ptr<csquare[]>& block) {
     if (!block) return;
-    auto& spare = spare_blocks();
-    if (spare.size() < kSpareBlocks)
-        spare.push_back(std::move(block));
+    SquareBlocks* spare = spare_blocks();
+    if (spare && spare->size() < kSpareBlocks)
+        spare->push_back(std::move(block));
     else
         block.reset();
 }
@@ -162,10 +172,10 @@ CBoard::~CBoard() {
 }
 
 void CBoard::wake() {
-    auto& spare = spare_blocks();
-    if (!spare.empty()) {
-        square_block_ = std::move(spare.back());
-        spare.pop_back();
+    SquareBlocks* spare = spare_blocks();
+    if (spare && !spare->empty()) {
+        square_block_ = std::move(spare->back());
+        spare->pop_back();
     } else {
         square_block_ = std::make_unique<csquare[]>(64);
     }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace chess {
 
@@ -39,6 +41,56 @@ RecentBoards& recent_boards() {
     return recent;
 }
 
+// The heap blocks of positions, kept when let go and handed out again: a load makes one for
+// nearly every move and lets go of them all with the game. The pool lives as long as the
+// process (blocks may be let go of at its end) and serves every thread.
+class BlockPool {
+public:
+    static constexpr size_t kBytes = 320; // a board's 65 entries with the block's counts
+    static constexpr size_t kKept = 1024; // at most so many spare blocks
+
+    void* take(size_t bytes) {
+        if (bytes > kBytes) return ::operator new(bytes);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!spare_.empty()) {
+                void* block = spare_.back();
+                spare_.pop_back();
+                return block;
+            }
+        }
+        return ::operator new(kBytes);
+    }
+    void give(void* block, size_t bytes) {
+        if (bytes <= kBytes) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (spare_.size() < kKept) {
+                spare_.push_back(block);
+                return;
+            }
+        }
+        ::operator delete(block);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<void*> spare_;
+};
+
+BlockPool& block_pool() {
+    static BlockPool* const pool = new BlockPool;
+    return *pool;
+}
+
+template <class T> struct PooledBlocks {
+    using value_type = T;
+    PooledBlocks() = default;
+    template <class U> PooledBlocks(const PooledBlocks<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(block_pool().take(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { block_pool().give(p, n * sizeof(T)); }
+    template <class U> bool operator==(const PooledBlocks<U>&) const { return true; }
+};
+
 } // namespace
 
 void BoardStore::assign(std::span<const int32_t> a) {
@@ -58,9 +110,10 @@ void BoardStore::assign(std::span<const int32_t> a) {
         }
         return;
     }
-    std::shared_ptr<int32_t[]> made = std::make_shared_for_overwrite<int32_t[]>(a.size());
+    std::shared_ptr<int32_t[]> made =
+        std::allocate_shared_for_overwrite<int32_t[]>(PooledBlocks<int32_t>(), a.size());
     std::copy(a.begin(), a.end(), made.get());
-    block_ = made;
+    block_ = std::move(made);
     for (size_t k = RecentBoards::kKept - 1; k > 0; --k) {
         recent.block[k] = std::move(recent.block[k - 1]);
         recent.size[k] = recent.size[k - 1];

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 namespace chess::testing {
 namespace {
@@ -568,6 +569,18 @@ TEST_F(BoardTest, TraceLinesNameTheObjects) {
     EXPECT_NE(text.find("cqueen.Get_EligibleSquares exits"), std::string::npos);
     EXPECT_NE(text.find("BStatic.ANSquareIndex"), std::string::npos);
     tracer.reset_trace();
+}
+
+// A board its thread destroys after the thread's own objects (held by a thread_local made
+// before the board first lets go of its squares) frees its squares without the spare blocks.
+TEST(CBoardSquares, ABoardOutlivingItsThreadsSpareBlocksFreesItsOwnSquares) {
+    std::thread([] {
+        thread_local std::unique_ptr<CBoard> held;
+        held = std::make_unique<CBoard>();
+        ASSERT_NE(held->SquareAt(1), nullptr);
+        held->Recycle(); // the spare blocks are made here, after the holder
+        EXPECT_NE(held->SquareAt(64), nullptr);
+    }).join();
 }
 
 } // namespace

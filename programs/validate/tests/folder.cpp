@@ -84,6 +84,14 @@ std::string ProgramFolder::Ini(const std::string& file, const std::string& secti
 }
 
 void ProgramFolder::AnswerWindows() {
+    // One answerer: a second would see a window the first is closing (the splash, while its
+    // timer's handler runs the events) and answer it again.
+    if (answering) return;
+    answering = true;
+    answer_next();
+}
+
+void ProgramFolder::answer_next() {
     ui::test::Post([this] {
         if (stop) return;
         for (ui::Form* f : ui::Forms()) {
@@ -96,7 +104,7 @@ void ProgramFolder::AnswerWindows() {
             if (auto* about = dynamic_cast<frame::fabout*>(f)) ui::test::Click(about->kOKButton);
             break;
         }
-        AnswerWindows();
+        answer_next();
     });
 }
 

@@ -23,7 +23,8 @@ protected:
     void Unlink(const std::string& name);
     // The settings file's value, "" when it is missing.
     std::string Ini(const std::string& file, const std::string& section, const std::string& key);
-    // Answers each modal window as a user would, until stop is set.
+    // Answers each modal window as a user would, until stop is set; calling it again while
+    // it answers changes nothing.
     void AnswerWindows();
 
     std::string folder;
@@ -33,6 +34,10 @@ protected:
     bool stop = false;
     int fontAnswer = 0;             // the button of the Chess Font Test
     std::vector<std::string> shown; // the modal windows answered
+
+private:
+    void answer_next();
+    bool answering = false;
 };
 
 } // namespace validate::test
