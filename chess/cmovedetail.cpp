@@ -9,8 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
-#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace chess {
@@ -49,10 +50,13 @@ public:
     static constexpr size_t kBytes = 320; // a board's 65 entries with the block's counts
     static constexpr size_t kKept = 1024; // at most so many spare blocks
 
+    // The room for the spare blocks is made at once: letting go of a block never allocates.
+    BlockPool() { spare_.reserve(kKept); }
+
     void* take(size_t bytes) {
         if (bytes > kBytes) return ::operator new(bytes);
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            const Lock lock(busy_);
             if (!spare_.empty()) {
                 void* block = spare_.back();
                 spare_.pop_back();
@@ -63,7 +67,7 @@ public:
     }
     void give(void* block, size_t bytes) {
         if (bytes <= kBytes) {
-            std::lock_guard<std::mutex> lock(mutex_);
+            const Lock lock(busy_);
             if (spare_.size() < kKept) {
                 spare_.push_back(block);
                 return;
@@ -73,7 +77,16 @@ public:
     }
 
 private:
-    std::mutex mutex_;
+    // Held for a few instructions at a time: a spin costs less than a mutex.
+    struct Lock {
+        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+            while (flag_.test_and_set(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+        ~Lock() { flag_.clear(std::memory_order_release); }
+        std::atomic_flag& flag_;
+    };
+    std::atomic_flag busy_;
     std::vector<void*> spare_;
 };
 

@@ -1,7 +1,6 @@
 #include "chess/shorttext.h"
 
 #include <array>
-#include <functional>
 
 namespace chess {
 namespace {
@@ -14,21 +13,24 @@ constexpr size_t kCount = 87;
 constexpr const char* kRightLetters = "KQkq";
 constexpr const char* kPromotionLetters = "RBNrbn";
 
+// The shared copies, made once, apart from the look-up each assignment makes.
+[[gnu::noinline]] std::array<std::string, kCount> make_table() {
+    std::array<std::string, kCount> t;
+    t[1] = "-";
+    for (int mask = 1; mask < 16; ++mask)
+        for (int b = 0; b < 4; ++b)
+            if (mask & (1 << b)) t[kRights + size_t(mask) - 1] += kRightLetters[b];
+    for (int i = 0; i < 64; ++i) {
+        t[kSquares + size_t(i)] += char('a' + i % 8);
+        t[kSquares + size_t(i)] += char('1' + i / 8);
+    }
+    for (int p = 0; p < 6; ++p)
+        t[kPromotions + size_t(p)] = std::string(1, kPromotionLetters[p]);
+    return t;
+}
+
 const std::array<std::string, kCount>& table() {
-    static const std::array<std::string, kCount> texts = [] {
-        std::array<std::string, kCount> t;
-        t[1] = "-";
-        for (int mask = 1; mask < 16; ++mask)
-            for (int b = 0; b < 4; ++b)
-                if (mask & (1 << b)) t[kRights + size_t(mask) - 1] += kRightLetters[b];
-        for (int i = 0; i < 64; ++i) {
-            t[kSquares + size_t(i)] += char('a' + i % 8);
-            t[kSquares + size_t(i)] += char('1' + i / 8);
-        }
-        for (int p = 0; p < 6; ++p)
-            t[kPromotions + size_t(p)] = std::string(1, kPromotionLetters[p]);
-        return t;
-    }();
+    static const std::array<std::string, kCount> texts = make_table();
     return texts;
 }
 
@@ -47,16 +49,6 @@ int rights_mask(const std::string& text) {
 
 } // namespace
 
-const std::string* ShortText::none() {
-    return &table()[0];
-}
-
-bool ShortText::owned() const {
-    const auto& t = table();
-    std::less<const std::string*> before;
-    return before(text_, t.data()) || !before(text_, t.data() + t.size());
-}
-
 const std::string* ShortText::known(const std::string& text) {
     const auto& t = table();
     const size_t n = text.size();
@@ -73,13 +65,15 @@ const std::string* ShortText::known(const std::string& text) {
 }
 
 void ShortText::assign(const std::string& text) {
-    if (const std::string* k = known(text)) {
+    if (text.empty()) {
         release();
-        text_ = k;
+    } else if (const std::string* k = known(text)) {
+        release();
+        text_ = reinterpret_cast<uintptr_t>(k);
     } else if (owned()) {
-        *const_cast<std::string*>(text_) = text;
+        *const_cast<std::string*>(pointer()) = text;
     } else {
-        text_ = new std::string(text);
+        text_ = reinterpret_cast<uintptr_t>(new std::string(text)) | kOwned;
     }
 }
 
