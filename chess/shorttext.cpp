@@ -29,7 +29,7 @@ constexpr const char* kPromotionLetters = "RBNrbn";
     return t;
 }
 
-const std::array<std::string, kCount>& table() {
+[[gnu::always_inline]] inline const std::array<std::string, kCount>& table() {
     static const std::array<std::string, kCount> texts = make_table();
     return texts;
 }
