@@ -254,14 +254,11 @@ private:
         game_ptr_ = game.get();
     }
 
-    int32_t abstraction_type_ = atCyber;
     igameline* gameline_ = nullptr;
-    bool fast_load_ = false;
     std::unique_ptr<csquare[]> square_block_; // the 64 squares, made at once; none until made
                                               // and after FreeObjects
     // A square by its number 1..64, nullptr while the squares are not made.
     csquare* square_at(int32_t square) const;
-    bool freed_ = false;         // FreeObjects released the squares
     ichessfont* font_ = nullptr; // the chess font Setup gave the squares
     // What squares let go of kept: those holding a man object (bit n - 1 for square n) and
     // the last move each judged.
@@ -282,22 +279,26 @@ private:
     bool labels_held_ = false;
     bool men_owed_ = false;
     bool lights_owed_ = false;
+    // The flags and small numbers together: a game holds a board for each line.
+    bool fast_load_ = false;
+    bool freed_ = false; // FreeObjects released the squares
+    bool changed_ = true;
+    bool locked_ = false;
+    bool controls_bound_ = false;
+    int32_t abstraction_type_ = atCyber;
+    int trial_depth_ = 0;
     uint64_t paints_at_release_ = 0;
     uint64_t lights_at_release_ = 0;
     std::string image_cache_;
-    bool changed_ = true;
     MenFacts facts_;
     // Where the kings stand, known while kings_at_ equals the facts' version.
     mutable uint64_t kings_at_ = 0;
     mutable std::array<int32_t, 2> king_first_{};
     mutable std::array<bool, 2> king_single_{};
-    bool locked_ = false;
     std::unique_ptr<cmanbase> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;
     igame* game_ptr_ = nullptr; // what game_ holds, read while game_ has not expired
     std::unique_ptr<cposition> position_;
-    bool controls_bound_ = false;
-    int trial_depth_ = 0;
     common::cdebug* tracer_ = nullptr; // the given tracer or the chess model's
 };
 

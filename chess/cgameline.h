@@ -226,14 +226,18 @@ private:
     std::shared_ptr<CBoard> board_;
     std::shared_ptr<imovelist> move_list_;
     std::shared_ptr<imovelist> raw_move_list_;
+    // The numbers and flags together: a game holds many lines.
     int32_t index_ = 0;
+    int32_t board_setup_ = 0;
+    int32_t first_move_color_ = 1;
+    int32_t first_move_number_ = 1;
     bool viewer_ = false;
     bool is_main_ = false;
+    bool is_threat_ = false;
+    bool own_starting_board_ = false;
     std::string gameline_key_;
     std::string back_line_key_;
-    bool is_threat_ = false;
     std::string pgn_buffer_;
-    int32_t board_setup_ = 0;
     // The start image: the standard one until a line is given its own.
     const std::string& starting_board() const {
         return own_starting_board_ ? starting_board_ : kStartImage;
@@ -243,13 +247,10 @@ private:
         own_starting_board_ = true;
     }
     std::string starting_board_;
-    bool own_starting_board_ = false;
     std::string starting_flags_;
     std::string starting_ep_;
-    int32_t first_move_color_ = 1;
     std::string ep_square_;
     std::string castling_flags_;
-    int32_t first_move_number_ = 1;
     std::string comment_;
     std::shared_ptr<cfen> fen_;
     bool white_king_side_ = true;

@@ -211,7 +211,7 @@ int32_t cpgnline::DoPass1() {
             chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
             // A table far larger than its pieces (a line of little more than references to
             // its variations) keeps only their room until pass 3.
-            if (chunks_.capacity() > 2 * chunks_.size() + 8) chunks_.shrink_to_fit();
+            if (chunks_.capacity() > 2 * chunks_.size()) chunks_.shrink_to_fit();
             if (cancel_requested_) result = 4;
         },
         index_);

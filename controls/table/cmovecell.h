@@ -129,17 +129,18 @@ private:
     void write(ui::FlexGridModel& grid);
     void write_differing(ui::FlexGridModel& grid, bool colour);
 
+    // The words first, then the numbers, then the flags: a grid holds many cells.
     CMovelist* list_ = nullptr;
+    std::string text_;
+    std::shared_ptr<chess::CMoveDetail> move_;
     int32_t cell_type_ = ctEmpty;
-    bool is_threat_ = false;
-    bool is_null_move_ = false;
     int32_t row_ = -1;
     int32_t col_ = -1;
-    bool changed_ = false;
-    std::string text_;
-    bool bold_ = false;
-    std::shared_ptr<chess::CMoveDetail> move_;
     int32_t text_color_ = 0;
+    bool is_threat_ = false;
+    bool is_null_move_ = false;
+    bool changed_ = false;
+    bool bold_ = false;
     bool has_variations_ = false;
     bool expanded_ = false;
 };
