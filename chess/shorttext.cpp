@@ -49,7 +49,7 @@ int rights_mask(const std::string& text) {
 
 } // namespace
 
-const std::string* ShortText::known(const std::string& text) {
+[[gnu::always_inline]] inline const std::string* ShortText::known(const std::string& text) {
     const auto& t = table();
     const size_t n = text.size();
     if (n == 0) return &t[0];
