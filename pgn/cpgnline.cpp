@@ -495,7 +495,14 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
 
                 p3_fill_null_record(r);
 
+                const bool first_play = game_->GameMode() != chess::pqxgmPlay;
                 play_mode();
+                // The line records its own board as the null move's position: a null move
+                // that opens the line finds that board not yet set up.
+                if (chess::CBoard* board = gameline_->Board()) {
+                    if (!line_current_ || first_play) board->Let_BoardArray(board_before_);
+                    line_current_ = true;
+                }
                 gameline_->Let_EPSquare("");
                 int32_t added =
                     gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());

@@ -181,29 +181,36 @@ TEST(LoadVariations, SpawnRecordsDescribeTheFirstMove) {
     EXPECT_EQ(f.game->Get_GameMode(), chess::pqxgmPlay);
 }
 
-// Each move of a line starts where the one before it ended, across null moves, spawns and
-// variations of every depth.
+// Each line's first move stands on the line's start and each later move where the one before
+// it ended, across null moves (also those that open a line), spawns and variations of every
+// depth.
 TEST(LoadVariations, EveryMoveStartsWhereTheLastEnded) {
     const char* texts[] = {
-        "1. e4 nul 2. d4 nul 3. c4 *", "1. e4 nul (1... d5 2. exd5) 2. d4 *",
+        "1. e4 nul 2. d4 nul 3. c4 *",
+        "1. e4 nul (1... d5 2. exd5) 2. d4 *",
         "1. e4 (1. d4 nul 2. c4) nul 2. d4 (2. Nf3 (2. c4 nul) nul) nul *",
         "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5 (2... nul)) d6) 2. Nf3 nul (2... Nc6) 3. Bc4 *",
-        "1. d4 d5 2. c4 (* 3. cxd5) nul (2... e6 3. Nc3 nul) 3. Nc3 *"};
+        "1. d4 d5 2. c4 (* 3. cxd5) nul (2... e6 3. Nc3 nul) 3. Nc3 *",
+        "1. nul e5 2. e4 *",
+        "1. e4 (1. nul nul 2. d4 d5) e5 *",
+        "1. e4 e5 (1... nul 2. nul Nf6 3. d4) 2. Nf3 *",
+        "1. e4 e5 (1... c5 2. Nf3 (2. nul nul 3. d4)) 2. Nf3 *",
+        "1. d4 d5 2. c4 (* nul nul 3. cxd5) e6 *",
+        "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"] 1... nul 2. e4 (2. nul nul 3. e3) *",
+        "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"] 1. e4 (1. nul nul 2. e3) Kd8 *"};
     for (const char* text : texts) {
         Fixture f;
         ASSERT_EQ(f.Load(text).result, 0) << text;
         for (int32_t n = 1; n <= f.game->Get_GameLines(); ++n) {
             auto& list = f.List(n);
-            std::string last;
+            std::string last = f.game->Get_GameLine(n)->Get_StartingBoard();
             for (int32_t row = 1; row <= list.LastGridRow(); ++row)
                 for (int32_t col = 1; col <= 2; ++col) {
                     chess::imovecell* cell = list.MoveCell(row, col);
                     auto md = cell ? cell->MoveDetail() : nullptr;
                     if (!md || !md->Get_VaryLineKey().empty()) continue;
-                    if (!last.empty()) {
-                        EXPECT_EQ(md->Get_BeforeImage(), last)
-                            << text << " line " << n << " row " << row << " col " << col;
-                    }
+                    EXPECT_EQ(md->Get_BeforeImage(), last)
+                        << text << " line " << n << " row " << row << " col " << col;
                     last = md->Get_AfterImage();
                 }
         }

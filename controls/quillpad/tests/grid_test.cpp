@@ -128,6 +128,31 @@ TEST_F(GridGame, ADoubleClickOnASpawnCellOpensTheVariation) {
     EXPECT_EQ(Grid()[1], "2.|Nc3|Nf6");
 }
 
+// A set-up game and a variation that open with a null move show their own men from the start.
+TEST_F(PadHost, NullMovesThatOpenALineShowItsStart) {
+    ASSERT_TRUE(Load("[Event \"Set-up\"]\n[Site \"Here\"]\n[Date \"2026.01.02\"]\n[Round \"1\"]\n"
+                     "[White \"White\"]\n[Black \"Black\"]\n[Result \"*\"]\n[SetUp \"1\"]\n"
+                     "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n\n"
+                     "1... nul 2. e4 Kd7 (2... nul 3. nul Kf7) *\n"));
+    const std::string start =
+        "....k.../......../......../......../......../......../....P.../....K...";
+    const std::string e4 =
+        "....k.../......../......../......../....P.../......../......../....K...";
+    EXPECT_EQ(Board(), start);
+    ClickCell(1, 2);
+    EXPECT_EQ(Grid()[1], "1.|...|nul");
+    EXPECT_EQ(Board(), start);
+    ClickCell(2, 1);
+    EXPECT_EQ(Board(), e4);
+    DblClickCell(3, 2);
+    ASSERT_EQ(Grid()[0], "[Back]|White|Black");
+    EXPECT_EQ(Grid()[1], "2.|...|nul");
+    EXPECT_EQ(Board(), e4);
+    ClickCell(2, 1);
+    EXPECT_EQ(Board(), e4);
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
 TEST_F(GridGame, ALockedGameOffersOnlyTheTags) {
     game().Let_Locked(true);
     ClickCell(2, 1);
