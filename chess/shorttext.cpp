@@ -1,6 +1,7 @@
 #include "chess/shorttext.h"
 
 #include <array>
+#include <atomic>
 
 namespace chess {
 namespace {
@@ -29,9 +30,19 @@ constexpr const char* kPromotionLetters = "RBNrbn";
     return t;
 }
 
-[[gnu::always_inline]] inline const std::array<std::string, kCount>& table() {
-    static const std::array<std::string, kCount> texts = make_table();
+using Table = std::array<std::string, kCount>;
+// The table once made: each look-up reads it without the guard of a static.
+std::atomic<const Table*> made_table{nullptr};
+
+[[gnu::noinline, gnu::cold]] const Table& first_table() {
+    static const Table texts = make_table();
+    made_table.store(&texts, std::memory_order_release);
     return texts;
+}
+
+[[gnu::always_inline]] inline const Table& table() {
+    const Table* made = made_table.load(std::memory_order_acquire);
+    return made ? *made : first_table();
 }
 
 // The castling rights of the text as a mask of "KQkq", in that order without repeats; 0 for
