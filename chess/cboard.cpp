@@ -875,6 +875,11 @@ void CBoard::paint_squares(const int32_t* codes, int32_t last) {
 }
 
 void CBoard::set_changed_squares(const int32_t* codes, int32_t last) {
+    // Squares not made and keeping no man objects: the codes alone change.
+    if (!square_block_ && !resting_men_) {
+        std::copy(codes + 1, codes + last + 1, men_.begin() + 1);
+        return;
+    }
     // Eight squares at a time: a move changes few of them.
     constexpr int32_t kBlock = 8;
     for (int32_t first = 1; first <= last; first += kBlock) {

@@ -60,14 +60,21 @@ int rights_mask(const std::string& text) {
     if (n == 1)
         for (size_t p = 0; p < 6; ++p)
             if (text[0] == kPromotionLetters[p]) return &t[kPromotions + p];
+    if (n == 4 && text == "KQkq") return &t[kRights + 15 - 1];
     if (const int mask = rights_mask(text)) return &t[kRights + size_t(mask) - 1];
     return nullptr;
 }
 
-void ShortText::assign(const std::string& text) {
-    if (text.empty()) {
-        release();
-    } else if (const std::string* k = known(text)) {
+void ShortText::assign_text(const std::string& text) {
+    const std::string* k = known(text);
+    if (k && !owned())
+        text_ = reinterpret_cast<uintptr_t>(k);
+    else
+        assign_slow(text, k);
+}
+
+void ShortText::assign_slow(const std::string& text, const std::string* k) {
+    if (k) {
         release();
         text_ = reinterpret_cast<uintptr_t>(k);
     } else if (owned()) {
@@ -78,10 +85,12 @@ void ShortText::assign(const std::string& text) {
 }
 
 void ShortText::assign_or_dash(const std::string& text) {
-    if (text.empty())
-        assign(table()[1]);
-    else
-        assign(text);
+    if (text.empty()) {
+        release();
+        text_ = reinterpret_cast<uintptr_t>(&table()[1]);
+    } else {
+        assign_text(text);
+    }
 }
 
 } // namespace chess

@@ -225,8 +225,16 @@ int32_t cpgnload::do_pass(int32_t pass) {
             error_->Let_Error(true);
         }
         if (pass == 3) active_line_ = nullptr;
-        // A line built asks nothing more of its pieces (its variations come after it).
-        if (pass == 3 && answer == chess::lrSuccess && !cancelled_) line->ReleasePieces();
+        // A line built asks nothing more of its pieces (its variations come after it). No
+        // later line looks back at it, so only the viewer's pass 4 needs it again; untraced,
+        // it goes at once rather than with the load.
+        if (pass == 3 && answer == chess::lrSuccess && !cancelled_) {
+            line->ReleasePieces();
+            if (!viewer_ && !PGNTracer().Tracing()) {
+                line->FreeObjects();
+                pgn_lines_[n].reset();
+            }
+        }
         DoEvents();
         if (pass == 3 && cancelled_) answer = chess::lrLoadCancelled;
         if (answer != chess::lrSuccess) break;

@@ -9,6 +9,9 @@
 
 namespace table {
 
+// The lists keep every cell of every line: a cell fits a small allocation.
+static_assert(sizeof(void*) != 8 || sizeof(std::string) != 32 || sizeof(CMovecell) <= 88);
+
 namespace {
 constexpr const char* kObject = "CMovecell";
 
@@ -69,7 +72,7 @@ void CMovecell::Let_Col(int32_t col) {
 void CMovecell::Let_CellType(int32_t cellType) {
     if (cellType == cell_type_) return;
     changing();
-    cell_type_ = cellType;
+    cell_type_ = static_cast<int16_t>(cellType);
     if (DropsRecord(cellType)) move_.reset();
     changed_ = true;
 }
@@ -89,7 +92,7 @@ void CMovecell::Let_TextAndType(std::string_view text, int32_t cellType) {
         is_null_move_ = IsNullMoveText(text_);
     }
     if (cellType != cell_type_) {
-        cell_type_ = cellType;
+        cell_type_ = static_cast<int16_t>(cellType);
         if (DropsRecord(cellType)) move_.reset();
     }
 }

@@ -129,20 +129,21 @@ private:
     void write(ui::FlexGridModel& grid);
     void write_differing(ui::FlexGridModel& grid, bool colour);
 
-    // The words first, then the numbers, then the flags: a grid holds many cells.
+    // The words first, then the numbers, then the flags, packed: a grid holds many cells, and
+    // every list keeps its header row and an empty row even while no window shows it.
     CMovelist* list_ = nullptr;
     std::string text_;
     std::shared_ptr<chess::CMoveDetail> move_;
-    int32_t cell_type_ = ctEmpty;
     int32_t row_ = -1;
     int32_t col_ = -1;
     int32_t text_color_ = 0;
-    bool is_threat_ = false;
-    bool is_null_move_ = false;
-    bool changed_ = false;
-    bool bold_ = false;
-    bool has_variations_ = false;
-    bool expanded_ = false;
+    int16_t cell_type_ = ctEmpty; // the kinds are few and small
+    bool is_threat_ : 1 = false;
+    bool is_null_move_ : 1 = false;
+    bool changed_ : 1 = false;
+    bool bold_ : 1 = false;
+    bool has_variations_ : 1 = false;
+    bool expanded_ : 1 = false;
 };
 
 using CellRef = std::shared_ptr<CMovecell>;
