@@ -314,8 +314,9 @@ void CMovelist::InitFirstRow() {
                 dots->Let_CellType(ctDots);
                 dots->Let_Text("...");
             }
-        } else if (!first_move_added_ && kind_at(1, 1) == ctDots) {
-            // The dots of a line that started with Black before its start was set again.
+        } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
+            // The dots of a line that started with Black before its start was set again (the
+            // viewer's dots of a null move hold the move).
             at(1, 1)->Let_Text("");
             at(1, 1)->Let_CellType(ctEmpty);
         }
