@@ -71,7 +71,7 @@ itblboard& tblboard_of(igame* game, const char* procedure) {
 // Blocks of squares boards let go of, for the next board that makes its squares. A board
 // that outlives its thread's spare blocks (a static game, destroyed after them at exit) frees
 // its block itself: nullptr once they are gone.
-constexpr size_t kSpareBlocks = 4;
+constexpr size_t kSpareBlocks = 16;
 using SquareBlocks = std::vector<std::unique_ptr<csquare[]>>;
 thread_local bool t_spare_gone = false;
 

@@ -19,8 +19,8 @@ namespace {
 // Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
 constexpr size_t kSpareCells = 4096;
 // The rows a move list makes room for when it first grows under a load.
-constexpr size_t kRoomForRows = 48;
-constexpr size_t kRoomForVariationRows = 4;
+constexpr int32_t kRoomForRows = 48;
+constexpr int32_t kRoomForVariationRows = 4;
 
 // Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
@@ -166,7 +166,8 @@ void CMovelist::add_table_row() {
     }
     // A game's rows, most of them, without growing the table step by step.
     const size_t places = size_t(row + 1) * 3;
-    if (cells_.capacity() < places) cells_.reserve(std::max(places * 2, room_for_rows_ * 3));
+    if (cells_.capacity() < places)
+        cells_.reserve(std::max(places * 2, size_t(room_for_rows_) * 3));
     CMovelist* list = viewer_ ? nullptr : this;
     std::vector<CellRef>& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
@@ -233,7 +234,8 @@ void CMovelist::Initialize(imlline& line) {
         }
         move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
         // A list made under a load gets the room its rows take at once.
-        if (load_shortcuts_ && game_ && game_->Get_PGNLoading()) cells_.reserve(room_for_rows_ * 3);
+        if (load_shortcuts_ && game_ && game_->Get_PGNLoading())
+            cells_.reserve(size_t(room_for_rows_) * 3);
         UpdateGrid();
         first_row_ready_ = false;
     });

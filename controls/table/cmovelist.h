@@ -141,11 +141,11 @@ protected:
     int32_t add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held);
     // The raw move list of a viewer line, as this engine.
     static CMovelist* raw_list_of(imlline* line);
-    bool ever_entered_ = false;
 
     // The move record the raw list keeps after AddRecord.
     std::shared_ptr<chess::CMoveDetail> last_move_detail_;
     int32_t last_move_row_ = 0;
+    bool ever_entered_ = false;
 
 private:
     // Store.
@@ -310,54 +310,59 @@ private:
     bool is_last_move_cell();
     bool is_first_move_cell(int32_t row, int32_t col);
 
+    // A game makes a list for every line: the members go by size, the larger first, so that
+    // no room is lost between them.
     static inline bool load_shortcuts_ = true;
     // Selections begun in any list; the number of this list's last one and the cell it asked.
     static inline uint64_t selections_ = 0;
     uint64_t last_selection_ = 0;
     // The selections begun when the last ClearMovelist ended.
     uint64_t cleared_at_ = UINT64_MAX;
-    int32_t selected_row_ = -1, selected_col_ = -1;
-    const bool viewer_;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
-    size_t room_for_rows_ = 48;       // the rows a load makes room for at once
-    int32_t table_rows_ = -1;         // rows as last sized; -1 before the first sizing
-    bool holes_ = false;              // a place of the table may have lost its cell
-    // The repaint owed: its grid, last cell, the grid's cursor after it, the places written.
-    bool paint_owed_ = false;
+    // The repaint owed: its grid, last cell, the grid's cursor after it, the places written
+    // (with paint_owed_).
     ui::FlexGridModel* owed_grid_ = nullptr;
-    int32_t owed_last_row_ = 0, owed_last_col_ = 0;
-    int32_t owed_cursor_row_ = -1, owed_cursor_col_ = -1;
     std::vector<uint8_t> owed_written_;
-    int32_t grid_rows_ = 0;
     imlgame* game_ = nullptr;
     imlline* gameline_ = nullptr;
     ui::FlexGridModel* move_grid_ = nullptr;
+    std::string result_;
+    // While a variation's first move enters at once: the list of the line it starts.
+    CMovelist* trip_list_ = nullptr;
+    // Entering a move quietly: the face of the comment box, asked of the game once.
+    imlface* entry_face_ = nullptr;
+
+    int32_t selected_row_ = -1, selected_col_ = -1;
+    int32_t room_for_rows_ = 48; // the rows a load makes room for at once
+    int32_t table_rows_ = -1;    // rows as last sized; -1 before the first sizing
+    int32_t owed_last_row_ = 0, owed_last_col_ = 0;
+    int32_t owed_cursor_row_ = -1, owed_cursor_col_ = -1;
+    int32_t grid_rows_ = 0;
     int32_t current_row_ = 0;
     int32_t current_col_ = 0;
-    bool first_row_ready_ = false;
-    bool first_move_added_ = false;
     int32_t first_move_color_ = 0;
     int32_t first_move_number_ = 0;
     int32_t last_move_color_ = 0;
     int32_t last_move_number_ = 0;
-    std::string result_;
     int32_t spawn_row_ = 0;
     int32_t spawn_col_ = 0;
     int32_t saved_top_row_ = 1;
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;
+    int32_t select_depth_ = 0;
+
+    const bool viewer_;
+    bool holes_ = false;      // a place of the table may have lost its cell
+    bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
+    bool first_row_ready_ = false;
+    bool first_move_added_ = false;
     bool in_select_cell_ = false;
-    // While a variation's first move enters at once: the list of the line it starts.
-    CMovelist* trip_list_ = nullptr;
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
-    // Entering a move quietly: the face of the comment box, asked of the game once.
-    imlface* entry_face_ = nullptr;
     // Entering a move under an untraced load of the editor's list, with shortcuts on.
     bool entering_quietly_ = false;
-    int32_t select_depth_ = 0;
 };
 
 } // namespace table
