@@ -183,11 +183,12 @@ void CBoard::wake() {
     // A bound square takes its label again from the table it was bound to.
     itblboard* tb = resting_labels_ ? table_board() : nullptr;
     if (tb != bound_tb_) tb = nullptr;
+    ichessfont* const font = game ? font_ : nullptr;
+    csquare* const block = square_block_.get();
     for (int32_t i = 1; i <= 64; ++i) {
-        csquare& sq = square_block_[i - 1];
+        csquare& sq = block[i - 1];
         sq.board_ = this;
-        sq.Recycle(i, gameline_, game, font_);
-        sq.man_code_ = men_[i];
+        sq.Recycle(i, men_[i], gameline_, game, font);
         if ((resting_men_ >> (i - 1)) & 1)
             sq.man_object_ = sq.get_man_object(csquare::man_letter(men_[i]));
         if (tb && ((resting_labels_ >> (i - 1)) & 1)) sq.control_ = tb->Get_BoardSquare(i);

@@ -133,19 +133,20 @@ public:
     const std::string& Get_ANSquare() const { return texts_->name; }
     // Sets the index (1..64) and derives file, rank, names and colour.
     void Let_SquareIndex(int32_t index);
-    // The square as a new one of its board at that index (no label, no man), set up for the
-    // line as Setup does.
-    void Recycle(int32_t index, igameline* line, const std::shared_ptr<igame>& game,
+    // The square as a new one of its board at that index (no label, no man object) holding
+    // code, set up for the line as Setup does; font is the one Setup gives the square
+    // (nullptr without a game).
+    void Recycle(int32_t index, int32_t code, igameline* line, const std::shared_ptr<igame>& game,
                  ichessfont* font) {
         control_ = nullptr;
-        man_code_ = 32;
+        man_code_ = code;
         man_object_ = nullptr;
-        short_move_.clear();
+        if (!short_move_.empty()) short_move_.clear();
         move_type_ = 0;
         gameline_ = line;
         // The same game is not taken again.
         if (game_.owner_before(game) || game.owner_before(game_)) game_ = game;
-        chess_font_ = game ? font : nullptr;
+        chess_font_ = font;
         highlight_ = false;
         if (index != index_) Let_SquareIndex(index);
     }
