@@ -18,9 +18,10 @@ namespace {
 
 // Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
 constexpr size_t kSpareCells = 4096;
-// The rows a move list makes room for when it first grows under a load.
+// The rows a move list makes room for when it first grows under a load: a variation's,
+// the header, a row of moves and the row of a variation inside it.
 constexpr int32_t kRoomForRows = 48;
-constexpr int32_t kRoomForVariationRows = 4;
+constexpr int32_t kRoomForVariationRows = 3;
 
 // Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
