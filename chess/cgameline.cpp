@@ -162,6 +162,13 @@ void cgameline::Let_FEN(const std::shared_ptr<cfen>& fen) {
     common::Guarded(Tracer(), kModule, "Let_FEN", [&] { fen_ = fen; });
 }
 
+bool cgameline::holds_move(imovecell& cell) {
+    if (cell.CellType() == ctMove) return true;
+    if (cell.CellType() != ctDots) return false;
+    std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
+    return md && md->Get_PGNMove() == "nul";
+}
+
 // The start is described by the line's start fields; a line with moves takes the castling
 // rights and e.p. square its first move was made with, never the ones shown now.
 std::string cgameline::Get_FENString() {
@@ -173,7 +180,7 @@ std::string cgameline::Get_FENString() {
         if (records()) {
             for (int32_t col = 1; col <= 2 && !first; ++col) {
                 imovecell* cell = records()->MoveCell(1, col);
-                if (cell && cell->CellType() == ctMove) first = cell->MoveDetail();
+                if (cell && holds_move(*cell)) first = cell->MoveDetail();
             }
         }
         if (first) {

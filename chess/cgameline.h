@@ -32,6 +32,7 @@ class cgamemove;
 class csquare;
 class igamecontrol;
 class imovelist;
+class imovecell;
 
 // The standard start image.
 extern const std::string kStartImage;
@@ -195,6 +196,8 @@ private:
     std::string castling_string();
     // The list the line's records go to: the raw list in the viewer, else the move list.
     imovelist* records() const { return viewer_ ? raw_move_list_.get() : move_list_.get(); }
+    // A cell that holds one of the line's moves: the viewer shows its null moves as dots.
+    static bool holds_move(imovecell& cell);
     void draw_captured_men();
     // ClearLine; a board known to be empty is cleared only where it shows.
     void clear_line(bool board_empty);

@@ -114,7 +114,7 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
     walk(*records(), row, col, viewer_, [&](int32_t, int32_t, imovecell& cell) {
         std::string piece;
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
-        if (cell.CellType() == ctMove && md) {
+        if (holds_move(cell) && md) {
             piece = move_text(md->Get_PGNMove());
             size_t blank = piece.find(' ');
             if (blank != std::string::npos) piece.resize(blank);
@@ -171,7 +171,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     };
     walk(*records(), row, col, viewer_, [&](int32_t r, int32_t c, imovecell& cell) {
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
-        switch (cell.CellType()) {
+        switch (holds_move(cell) ? ctMove : cell.CellType()) {
         case ctNumber: {
             const std::string t = cell.Text();
             if (starts_with(t, "---") || number_of(t) == number) return;

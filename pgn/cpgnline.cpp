@@ -562,14 +562,21 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 error->Let_PGNMove(first);
 
                 const int32_t rc = r.Get_MoveColor();
+                // Null moves before the first move pass the turn and end any e.p. right: the
+                // move is read as the side that makes it, on the unchanged board.
+                const int32_t nulls = v->Get_NullMovesBeforeFirst();
+                const int32_t first_colour = nulls % 2 ? chess::BStatic::OtherColor(rc) : rc;
                 keep_board_before();
                 line_current_ = false;
                 scratch_board();
                 move_parser_->Let_Board(board_);
                 board_->Let_BoardArray(r.Get_BeforeBoard());
-                move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
-                                                      : r.EPSquare(chess::mdbaBefore));
-                move_parser_->Let_PGNMove(rc, r.Traced() ? r.Get_PGNMove() : first);
+                if (nulls > 0)
+                    move_parser_->Let_EPSquare("");
+                else
+                    move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
+                                                          : r.EPSquare(chess::mdbaBefore));
+                move_parser_->Let_PGNMove(first_colour, r.Traced() ? r.Get_PGNMove() : first);
                 if (move_parser_->Get_FromSquare().empty() ||
                     !move_parser_->Get_ErrorText().empty() || (rc != 1 && rc != 2)) {
                     p3_set_error_info(i);
@@ -688,6 +695,15 @@ const std::string& cpgnline::Get_FirstPGNMove() const {
     for (int32_t i = 1; i <= chunk_count_; ++i)
         if (chunks_[i].kind == Move && !chunks_[i].text.empty()) return chunks_[i].text;
     return kNone;
+}
+
+int32_t cpgnline::Get_NullMovesBeforeFirst() const {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= chunk_count_; ++i) {
+        if (chunks_[i].kind == Move && !chunks_[i].text.empty()) break;
+        if (chunks_[i].kind == NullMove) ++n;
+    }
+    return n;
 }
 
 // ---- pass 4 (viewer) ----

@@ -18,9 +18,10 @@ namespace {
 
 // Cells the lists gave up, kept for the next ones: a load makes and drops thousands.
 constexpr size_t kSpareCells = 4096;
-// The rows a move list makes room for when it first grows under a load.
+// The rows a move list makes room for when it first grows under a load: a variation's,
+// the header, a row of moves and the row of a variation inside it.
 constexpr int32_t kRoomForRows = 48;
-constexpr int32_t kRoomForVariationRows = 4;
+constexpr int32_t kRoomForVariationRows = 3;
 
 // Never freed: lists freed at exit may still give cells back.
 std::vector<CellRef>& spare_cells() {
@@ -316,8 +317,9 @@ void CMovelist::InitFirstRow() {
                 dots->Let_CellType(ctDots);
                 dots->Let_Text("...");
             }
-        } else if (!first_move_added_ && kind_at(1, 1) == ctDots) {
-            // The dots of a line that started with Black before its start was set again.
+        } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
+            // The dots of a line that started with Black before its start was set again (the
+            // viewer's dots of a null move hold the move).
             at(1, 1)->Let_Text("");
             at(1, 1)->Let_CellType(ctEmpty);
         }

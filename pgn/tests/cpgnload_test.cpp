@@ -196,6 +196,10 @@ TEST(LoadVariations, EveryMoveStartsWhereTheLastEnded) {
         "1. e4 e5 (1... nul 2. nul Nf6 3. d4) 2. Nf3 *",
         "1. e4 e5 (1... c5 2. Nf3 (2. nul nul 3. d4)) 2. Nf3 *",
         "1. d4 d5 2. c4 (* nul nul 3. cxd5) e6 *",
+        "1. e4 e5 2. Nf3 Nc6 (2... nul 3. d4 Nf6) 3. Bb5 *",
+        "1. e4 (1. nul d5 2. d4) e5 *",
+        "1. e4 e5 (1... nul 2. nul nul 3. Nf3) 2. Nf3 *",
+        "1. d4 d5 2. c4 (* nul e6) e6 *",
         "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"] 1... nul 2. e4 (2. nul nul 3. e3) *",
         "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"] 1. e4 (1. nul nul 2. e3) Kd8 *"};
     for (const char* text : texts) {

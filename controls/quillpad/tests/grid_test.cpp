@@ -153,6 +153,27 @@ TEST_F(PadHost, NullMovesThatOpenALineShowItsStart) {
     EXPECT_TRUE(abends.empty()) << abends.front();
 }
 
+// A variation that opens with two null moves, cut after the first and given a move of the
+// other side, is saved and read back as it stands.
+TEST_F(PadHost, AVariationCutAfterItsFirstNullMoveLoadsAgain) {
+    ASSERT_TRUE(Load("1. e4 e5 (1... nul 2. nul Nf6 3. d4) 2. Nf3 *"));
+    DblClickCell(2, 2);
+    ASSERT_EQ(Grid()[0], "[Back]|White|Black");
+    ASSERT_EQ(Grid()[2], "2.|nul|Nf6");
+    GridMenu(2, 1, pad->popG1DE);
+    EXPECT_EQ(Grid().back(), "1.|...|nul");
+    ui::test::DragDrop(Square("d2"), Square("d4"));
+    EXPECT_EQ(Grid().back(), "2.|d4|");
+    std::string text;
+    game().GetSaveBuffer(text, 0, 0, false, game().Get_PGNFileType());
+    ASSERT_TRUE(Load(text)) << text;
+    DblClickCell(2, 2);
+    EXPECT_EQ(Grid()[2], "2.|d4|");
+    ClickCell(2, 1);
+    EXPECT_EQ(Board(), "rnbqkbnr/pppppppp/......../......../...PP.../......../PPP..PPP/RNBQKBNR");
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
 TEST_F(GridGame, ALockedGameOffersOnlyTheTags) {
     game().Let_Locked(true);
     ClickCell(2, 1);

@@ -232,5 +232,31 @@ TEST_F(ShowGrid, ALongGameOpensAndScrollsWithoutAPause) {
     EXPECT_TRUE(abends.empty());
 }
 
+// A variation that opens with null moves gives, as its own game, its start position and its
+// moves with the null moves, as the editor writes them.
+TEST_F(ShowGrid, AVariationThatOpensWithNullMovesGivesItsStartAndEveryMove) {
+    struct Case {
+        const char* game;
+        const char* variation;
+    };
+    const Case cases[] = {
+        {"1. e4 e5 2. Nf3 Nc6 (2... nul 3. d4) 3. Bb5 *",
+         "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2\"]\r\nnul d4"},
+        {"1. e4 e5 (1... nul 2. nul Nf6 3. d4) 2. Nf3 *",
+         "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1\"]\r\nnul nul Nf6 d4"},
+        {"1. e4 (1. nul d5 2. d4) e5 *", "\r\nnul d5 d4"},
+        {"1. d4 d5 2. c4 (* nul e6) e6 *",
+         "[FEN \"rnbqkbnr/ppp1pppp/8/3p4/2PP4/8/PP2PPPP/RNBQKBNR w KQkq - 0 3\"]\r\nnul e6"},
+        {"1. e4 e5 2. Nf3 (2. nul Nc6 3. nul) Nc6 *",
+         "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2\"]\r\nnul Nc6 nul"},
+        {"1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *",
+         "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\r\nc5 Nf3"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(c.game)) << c.game;
+        EXPECT_EQ(game().VariationBuffer(2), c.variation) << c.game;
+    }
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
 } // namespace
 } // namespace quillview::test
