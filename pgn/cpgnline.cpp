@@ -524,8 +524,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 cpgnline* v = loader_->Get_PGNLine(n);
                 // A reference to no later line, or to one linked already, links nothing.
                 if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
-                // A variation of null moves only has no first move to show in a spawn.
-                const std::string& first = v->Get_FirstPGNMove();
+                // A variation of null moves only opens with its first null move.
+                const std::string& first_move = v->Get_FirstPGNMove();
+                const bool nulls_only = first_move.empty();
+                const std::string& first = nulls_only ? v->Get_FirstNullMove() : first_move;
                 if (first.empty()) return;
                 const bool t = v->Get_IsThreat();
                 v->Get_Gameline()->Let_IsThreat(t);
@@ -571,27 +573,40 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 scratch_board();
                 move_parser_->Let_Board(board_);
                 board_->Let_BoardArray(r.Get_BeforeBoard());
-                if (nulls > 0)
-                    move_parser_->Let_EPSquare("");
-                else
-                    move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
-                                                          : r.EPSquare(chess::mdbaBefore));
-                move_parser_->Let_PGNMove(first_colour, r.Traced() ? r.Get_PGNMove() : first);
-                if (move_parser_->Get_FromSquare().empty() ||
-                    !move_parser_->Get_ErrorText().empty() || (rc != 1 && rc != 2)) {
+                bool refused = rc != 1 && rc != 2;
+                if (!nulls_only) {
+                    if (nulls > 0)
+                        move_parser_->Let_EPSquare("");
+                    else
+                        move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
+                                                              : r.EPSquare(chess::mdbaBefore));
+                    move_parser_->Let_PGNMove(first_colour, r.Traced() ? r.Get_PGNMove() : first);
+                    refused = refused || move_parser_->Get_FromSquare().empty() ||
+                              !move_parser_->Get_ErrorText().empty();
+                }
+                if (refused) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     return;
                 }
-                r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
-                r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
-                if (board_->Tracer().Tracing())
-                    r.Let_AfterBoard(board_->Get_BoardArray());
-                else
-                    r.Let_AfterBoard(board_->ManCodes());
-                r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-                r.Let_PGNMove(p3_strip_opinion(first));
-                r.Let_Opinion(move_parser_->Get_Opinion());
+                if (nulls_only) {
+                    // The null move leaves the board as it stood.
+                    r.Let_MoveSquare(chess::mdbaBefore, "");
+                    r.Let_MoveSquare(chess::mdbaAfter, "");
+                    r.Let_AfterBoard(r.Get_BeforeBoard());
+                    r.Let_PromoteTo("");
+                    r.Let_Opinion("");
+                } else {
+                    r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
+                    r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
+                    if (board_->Tracer().Tracing())
+                        r.Let_AfterBoard(board_->Get_BoardArray());
+                    else
+                        r.Let_AfterBoard(board_->ManCodes());
+                    r.Let_PromoteTo(move_parser_->Get_PromoteTo());
+                    r.Let_PGNMove(p3_strip_opinion(first));
+                    r.Let_Opinion(move_parser_->Get_Opinion());
+                }
 
                 play_mode();
                 std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
@@ -694,6 +709,13 @@ const std::string& cpgnline::Get_FirstPGNMove() const {
     static const std::string kNone;
     for (int32_t i = 1; i <= chunk_count_; ++i)
         if (chunks_[i].kind == Move && !chunks_[i].text.empty()) return chunks_[i].text;
+    return kNone;
+}
+
+const std::string& cpgnline::Get_FirstNullMove() const {
+    static const std::string kNone;
+    for (int32_t i = 1; i <= chunk_count_; ++i)
+        if (chunks_[i].kind == NullMove && !chunks_[i].text.empty()) return chunks_[i].text;
     return kNone;
 }
 

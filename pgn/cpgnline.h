@@ -71,7 +71,9 @@ public:
     bool Get_IsThreat() const { return is_threat_; }
     // The text of the line's first move; empty for none.
     const std::string& Get_FirstPGNMove() const;
-    // The null moves that stand before that move.
+    // The text of the line's first null move; empty for none.
+    const std::string& Get_FirstNullMove() const;
+    // The null moves that stand before the first move.
     int32_t Get_NullMovesBeforeFirst() const;
     void Let_StartMoveNumber(int32_t n) { start_move_number_ = n; }
     int32_t Get_StartMoveNumber() const { return start_move_number_; }

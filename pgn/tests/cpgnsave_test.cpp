@@ -164,6 +164,37 @@ TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
         }
 }
 
+// A variation of null moves only is kept as written, with its comments, and loads back the
+// same.
+TEST(RoundTrip, AVariationOfNullMovesOnlyIsKept) {
+    struct Case {
+        const char* text;
+        const char* variation; // as the export form writes it
+        const char* lines;
+    } cases[] = {
+        {"1. e4 e5 2. Nf3 Nc6 (2... nul) 3. Bb5 *", "Nc6 (nul) Bb5",
+         "MAIN: 1. e4 e5 2. Nf3 Nc6 --- (nul) 3. Bb5 | 0002: 2. ... nul"},
+        {"1. e4 e5 2. Nf3 Nc6 (2... nul {threat}) 3. Bb5 *", "Nc6 (nul {threat}) Bb5",
+         "MAIN: 1. e4 e5 2. Nf3 Nc6 --- (nul) 3. Bb5 | 0002: 2. ... nul"},
+        {"1. e4 (1. nul nul) e5 *", "e4 (nul nul) e5",
+         "MAIN: 1. e4 --- (nul) 1. ... e5 | 0002: 1. nul nul"},
+        {"1. e4 e5 (1... c5 2. Nf3 (2. nul)) 2. Nf3 *", "Nf3 (nul)) Nf3",
+         "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3 --- (nul) | 0003: 2. nul"},
+    };
+    for (const Case& c : cases) {
+        Fixture a;
+        ASSERT_EQ(a.Load(c.text).result, 0) << c.text;
+        EXPECT_EQ(a.Describe(), c.lines) << c.text;
+        const std::string first = a.Save(200);
+        EXPECT_NE(first.find(c.variation), std::string::npos) << c.text << "\n" << first;
+        Fixture b;
+        ASSERT_EQ(b.Load(first).result, 0) << first;
+        EXPECT_EQ(b.Save(200), first);
+        EXPECT_EQ(b.Save(100), a.Save(100));
+        EXPECT_EQ(b.Describe(), a.Describe());
+    }
+}
+
 class SaveFile : public pgntest::TempDir {
 protected:
     std::string entries() {

@@ -153,6 +153,31 @@ TEST_F(PadHost, NullMovesThatOpenALineShowItsStart) {
     EXPECT_TRUE(abends.empty()) << abends.front();
 }
 
+// A variation of a null move only shows in its spawn and as its own line, with its comment,
+// and is saved back as it stands.
+TEST_F(PadHost, AVariationOfANullMoveOnlyIsShownAndKept) {
+    // The null move stands in the place of Black's second move.
+    const std::string nf3 =
+        "rnbqkbnr/pppp.ppp/......../....p.../....P.../.....N../PPPP.PPP/RNBQKB.R";
+    ASSERT_TRUE(Load("1. e4 e5 2. Nf3 Nc6 (2... nul {threat}) 3. Bb5 *"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(Grid()[3], "--->2.|...|nul");
+        EXPECT_EQ(Grid()[4], "3.|Bb5|*");
+        DblClickCell(3, 2);
+        ASSERT_EQ(Grid()[0], "[Back]|White|Black");
+        EXPECT_EQ(Grid().back(), "2.|...|nul");
+        ClickCell(1, 2);
+        EXPECT_EQ(Board(), nf3);
+        std::string text;
+        game().GetSaveBuffer(text, 0, 0, false, game().Get_PGNFileType());
+        EXPECT_NE(text.find("2.Nf3 Nc6\r\n(\r\n2...nul {threat}\r\n)\r\n3.Bb5 *"),
+                  std::string::npos)
+            << text;
+        ASSERT_TRUE(Load(text)) << text;
+    }
+    EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
 // A variation that opens with two null moves, cut after the first and given a move of the
 // other side, is saved and read back as it stands.
 TEST_F(PadHost, AVariationCutAfterItsFirstNullMoveLoadsAgain) {
