@@ -191,6 +191,8 @@ int32_t CMovelist::LastGridCol() {
     if (c && (c->Get_CellType() == ctMove || c->Get_CellType() == ctSpawn ||
               c->Get_CellType() == ctResult))
         return 2;
+    // The viewer shows Black's null move as dots: the cell still holds the move.
+    if (c && c->Get_CellType() == ctDots && c->MoveDetail()) return 2;
     return 1;
 }
 

@@ -250,7 +250,9 @@ TEST_F(ShowGrid, AVariationThatOpensWithNullMovesGivesItsStartAndEveryMove) {
         {"1. e4 e5 2. Nf3 (2. nul Nc6 3. nul) Nc6 *",
          "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2\"]\r\nnul Nc6 nul"},
         {"1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *",
-         "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\r\nc5 Nf3"}};
+         "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\r\nc5 Nf3"},
+        {"1. e4 e5 2. Nf3 Nc6 (2... nul {threat}) 3. Bb5 *",
+         "[FEN \"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2\"]\r\nnul"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(c.game)) << c.game;
         EXPECT_EQ(game().VariationBuffer(2), c.variation) << c.game;
