@@ -95,6 +95,12 @@ void ConfigureDialog::take_place() {
     BGenUtil::CenterForm(*this);
 }
 
+void ConfigureDialog::end(bool cancelled) {
+    cancelled_ = cancelled;
+    Hide();
+    Unload();
+}
+
 void ConfigureDialog::bind_shared(const SharedSettings& shared, const char* object,
                                   std::function<void()> reviewed, std::function<void()> save,
                                   std::function<void()> restore) {
@@ -122,17 +128,13 @@ void ConfigureDialog::bind_shared(const SharedSettings& shared, const char* obje
     kApplyButton.OnClick = [this, object, save] {
         frame::Traced(object, "kApplyButton_Click", [&] {
             save();
-            cancelled_ = false;
-            Hide();
-            Unload();
+            end(false);
         });
     };
     kCancelButton.OnClick = [this, object, restore] {
         frame::Traced(object, "kCancelButton_Click", [&] {
             restore();
-            cancelled_ = true;
-            Hide();
-            Unload();
+            end(true);
         });
     };
     kHelpButton.OnClick = [object] {

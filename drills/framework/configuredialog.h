@@ -72,6 +72,9 @@ protected:
     static void bind_show_labels(ui::CheckBox& box, bool& show, const bool& loading,
                                  const char* object, std::function<void()> changed);
 
+    // Ends the dialog, saying whether it was cancelled.
+    void end(bool cancelled);
+
     bool cancelled_ = false;
 
     static constexpr float kInnerWidth = 6345, kInnerHeight = 3870;
