@@ -700,13 +700,15 @@ namespace {
 bool write_image(std::span<const int32_t> men, std::string& image) {
     if (men.size() < 65) return false;
     const int32_t* const m = men.data() + 1;
-    bool bad = false;
+    // A code is out of range when it has a bit above the lowest eight (a negative one has).
+    uint32_t bits = 0;
     for (size_t i = 0; i < 64; ++i)
-        bad |= static_cast<uint32_t>(m[i]) > 255;
-    if (bad) return false;
+        bits |= static_cast<uint32_t>(m[i]);
+    if (bits > 255) return false;
     image.resize(64);
+    char* const out = image.data();
     for (size_t i = 0; i < 64; ++i)
-        image[i] = static_cast<char>(m[i]);
+        out[i] = static_cast<char>(m[i]);
     return true;
 }
 } // namespace
