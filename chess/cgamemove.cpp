@@ -202,7 +202,7 @@ void cgamemove::finish(int32_t from, int32_t to, int32_t color, int32_t type, bo
             king_status_ = king_status(opponent, color, ep);
         }
     }
-    pgn_move_ = text;
+    if (&text != &pgn_move_) pgn_move_ = text;
     if (king_status_ == ksCheck) pgn_move_ += "+";
     if (king_status_ == ksMate) pgn_move_ += "++";
     if (rights_struck(from) || rights_struck(to)) set_castling_flags(from, to);
@@ -217,26 +217,26 @@ void cgamemove::MoveFound(int32_t from, int32_t to, bool sole) {
     const int32_t code = men[from];
     const int32_t color = menrules::ColorOf(code);
     const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
-    const std::string text = found_move_text(from, to, sole);
+    write_found_move(from, to, sole, pgn_move_);
     board_->Let_IXCodes(to, code, from, menrules::kEmpty);
-    finish(from, to, color, mtStandard, opponentSafe, text);
+    finish(from, to, color, mtStandard, opponentSafe, pgn_move_);
 }
 
 // The text the man on from gives its ordinary move to to: the man's letter (none for a
 // pawn), what tells it from the other men that may go there, "x" for a capture, the target.
-std::string cgamemove::found_move_text(int32_t from, int32_t to, bool sole) {
+void cgamemove::write_found_move(int32_t from, int32_t to, bool sole, std::string& text) {
     const menrules::Men& men = board_->ManCodes();
     const int32_t code = men[from];
     const char kind = menrules::Kind(code);
-    const bool capture = men[to] != menrules::kEmpty;
     const std::string& target = BStatic::SquareNames[to];
-    std::string text;
+    text.clear();
     if (kind == 'P') {
         if (menrules::FileOf(from) != menrules::FileOf(to)) {
             text += BStatic::SquareNames[from][0];
             text += 'x';
         }
-        return text + target;
+        text += target;
+        return;
     }
     text += kind;
     if (kind != 'K' && !sole) {
@@ -248,8 +248,8 @@ std::string cgamemove::found_move_text(int32_t from, int32_t to, bool sole) {
         if (!names.empty())
             text += board_->MoveQualifier(BStatic::SquareNames[from], target, names);
     }
-    if (capture) text += 'x';
-    return text + target;
+    if (men[to] != menrules::kEmpty) text += 'x';
+    text += target;
 }
 
 bool cgamemove::is_castling_ok(csquare& from, csquare& to) {

@@ -59,7 +59,8 @@ private:
     // the SAN text from the man's text, the castling rights.
     void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
                 const std::string& text);
-    std::string found_move_text(int32_t from, int32_t to, bool sole);
+    // The man's text for its ordinary move (before the move is made), written into text.
+    void write_found_move(int32_t from, int32_t to, bool sole, std::string& text);
     // Sets the line's e.p. square after the move and returns it.
     const std::string& set_ep_square(int32_t from, int32_t to);
     // Strikes the castling rights a move between the two squares takes away.

@@ -424,7 +424,9 @@ bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
 
 // The line takes the rights and e.p. square the loader keeps before a move is played.
 void cpgnline::take_line_state() {
-    gameline_->Let_CastlingFlags(castling_flags_);
+    // Untraced, rights the line holds already are not set again.
+    if (gameline_->Tracer().Tracing() || gameline_->CastlingText() != castling_flags_)
+        gameline_->Let_CastlingFlags(castling_flags_);
     // The line holds the e.p. square it left already, unless the list changed it.
     if (ep_square_.empty() || !common::SameText(gameline_->EPSquareText(), ep_square_))
         gameline_->Let_EPSquare(ep_square_);
