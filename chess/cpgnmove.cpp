@@ -373,9 +373,9 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     if (board_->Get_FastLoad()) return true;
     // With its king out of check, a man other than the king can only expose it along the
     // line it leaves.
+    const MenFacts::KingSight* sight = board_->Facts().KingSightOf(move_color_);
     if (from >= 1 && to >= 1 && taken == 0 && board_->ManCodes()[from] == code &&
         code != menrules::KingCode(move_color_)) {
-        const MenFacts::KingSight* sight = board_->Facts().KingSightOf(move_color_);
         if (sight && sight->single && !sight->check && sight->square != to)
             return !menrules::ExposesKing(board_->ManCodes(), sight->square, from, to);
     }
@@ -383,8 +383,9 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     if (from >= 1) men[from] = menrules::kEmpty;
     if (taken >= 1) men[taken] = menrules::kEmpty;
     if (to >= 1) men[to] = code;
-    bool single = false;
-    int32_t king = board_->KingSquare(move_color_, single);
+    // The king's square as the last king status saw it, while the men stand as they stood.
+    bool single = sight && sight->single;
+    int32_t king = sight ? sight->square : board_->KingSquare(move_color_, single);
     if (king == from) king = to;
     return !menrules::OwnKingInCheck(men, move_color_, king, single);
 }
