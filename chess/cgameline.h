@@ -163,6 +163,12 @@ public:
     int32_t MoveCheckedPiece(const std::string& from, const std::string& to,
                              const std::string& promote, const std::string& opinion,
                              std::shared_ptr<CMoveDetail> record);
+    // MoveCheckedPiece for an ordinary move (no castling, e.p. capture or promotion) that the
+    // loader found legal on the board's men, by square numbers; sole: no other man of its
+    // kind may make it. Played and recorded without square or man objects, for untraced
+    // loads only.
+    int32_t MoveFoundPiece(int32_t from, int32_t to, bool sole,
+                           std::shared_ptr<CMoveDetail> record);
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
                      const std::string& opinion, int32_t kingStatus);
@@ -212,6 +218,10 @@ private:
     int32_t move_piece(const std::string& from, const std::string& to, const std::string& promote,
                        const std::string* comment, const std::string& opinion, int32_t kingStatus,
                        std::shared_ptr<CMoveDetail> held);
+    // Records the move play makes (through game_move_) in record, which fill_before filled
+    // with what stands before it, and hands it over; 1 when play refuses it.
+    template <class Play>
+    int32_t record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play);
     // The board's man codes, through the traced getter only while the board traces.
     std::span<const int32_t> board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,

@@ -8,6 +8,7 @@
 #include "chess/cmovedetail.h"
 #include "chess/csquare.h"
 #include "chess/imovelist.h"
+#include "chess/menrules.h"
 #include "common/cdebug.h"
 #include "common/sametext.h"
 #include "common/scopedvalue.h"
@@ -81,6 +82,24 @@ inline const std::string& trimmed(const std::string& name, std::string& scratch)
 }
 } // namespace
 
+template <class Play>
+int32_t cgameline::record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play) {
+    // The rights and e.p. square of the start, before the executor changes them.
+    if (records() && records()->Get_LastMoveColor() == 0) {
+        Get_StartingFlags();
+        Get_StartingEP();
+    }
+    play();
+    const std::string& san = game_move_->Get_PGNMove();
+    if (san.empty()) return 1;
+    record->Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
+                      castling_flags_);
+    const int32_t result = hand_over(std::move(record));
+    // While the game loads, the squares of lines that show nothing go in turn.
+    if (game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading()) board_->KeepSquaresInTurn();
+    return result;
+}
+
 int32_t cgameline::move_piece(const std::string& from, const std::string& to,
                               const std::string& promote, const std::string* comment,
                               const std::string& opinion, int32_t kingStatus,
@@ -109,23 +128,9 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
             csquare* toSq = square_named(t);
             if (!fromSq || !toSq) return;
             if (!held) held = std::make_shared<CMoveDetail>();
-            CMoveDetail& record = *held;
-            fill_before(record, f, t, promote, comment, opinion);
-            const int32_t color = fromSq->Get_ManColor();
-            // The rights and e.p. square of the start, before the executor changes them.
-            if (records() && records()->Get_LastMoveColor() == 0) {
-                Get_StartingFlags();
-                Get_StartingEP();
-            }
-            game_move_->Move(*fromSq, *toSq, promote);
-            const std::string& san = game_move_->Get_PGNMove();
-            if (san.empty()) return;
-            record.Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
-                             castling_flags_);
-            result = hand_over(std::move(held));
-            // While the game loads, the squares of lines that show nothing go in turn.
-            if (game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading())
-                board_->KeepSquaresInTurn();
+            fill_before(*held, f, t, promote, comment, opinion);
+            result = record_move(std::move(held), fromSq->Get_ManColor(),
+                                 [&] { game_move_->Move(*fromSq, *toSq, promote); });
         },
         from, to, promote, kingStatus);
 }
@@ -143,6 +148,18 @@ int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& 
     } scope{*game_move_};
     game_move_->Let_MovesChecked(true);
     return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
+}
+
+int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
+                                  std::shared_ptr<CMoveDetail> record) {
+    return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
+        if (game_mode() != pqxgmPlay || !board_ || !game_move_) return;
+        if (!record) record = std::make_shared<CMoveDetail>();
+        fill_before(*record, BStatic::SquareNames[from], BStatic::SquareNames[to], std::string(),
+                    nullptr, std::string());
+        result = record_move(std::move(record), menrules::ColorOf(board_->ManCodes()[from]),
+                             [&] { game_move_->MoveFound(from, to, sole); });
+    });
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,

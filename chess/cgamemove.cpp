@@ -181,6 +181,13 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         return;
     }
 
+    finish(from.Get_SquareIndex(), to.Get_SquareIndex(), color, type, opponentSafe,
+           type == mtPromotion ? promotion : text);
+}
+
+void cgamemove::finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
+                       const std::string& text) {
+    const int32_t opponent = BStatic::OtherColor(color);
     const std::string& ep = set_ep_square(from, to);
     if (board_->Get_FastLoad()) {
         king_status_ = ksSafe;
@@ -188,21 +195,61 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
         bool single = false;
         const int32_t king =
             opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
-        if (king && single && king != to.Get_SquareIndex()) {
-            const bool check = menrules::GivesCheck(board_->ManCodes(), king,
-                                                    from.Get_SquareIndex(), to.Get_SquareIndex());
+        if (king && single && king != to) {
+            const bool check = menrules::GivesCheck(board_->ManCodes(), king, from, to);
             king_status_ = board_->Get_KingStatus(opponent, color, ep, check);
         } else {
             king_status_ = king_status(opponent, color, ep);
         }
     }
-    pgn_move_ = type == mtPromotion ? promotion : text;
+    if (&text != &pgn_move_) pgn_move_ = text;
     if (king_status_ == ksCheck) pgn_move_ += "+";
     if (king_status_ == ksMate) pgn_move_ += "++";
-    if (rights_struck(from.Get_SquareIndex()) || rights_struck(to.Get_SquareIndex()))
-        set_castling_flags(from, to);
+    if (rights_struck(from) || rights_struck(to)) set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
+}
+
+void cgamemove::MoveFound(int32_t from, int32_t to, bool sole) {
+    pgn_move_.clear();
+    if (!board_ || !line_) return;
+    const menrules::Men& men = board_->ManCodes();
+    const int32_t code = men[from];
+    const int32_t color = menrules::ColorOf(code);
+    const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
+    write_found_move(from, to, sole, pgn_move_);
+    board_->Let_IXCodes(to, code, from, menrules::kEmpty);
+    finish(from, to, color, mtStandard, opponentSafe, pgn_move_);
+}
+
+// The text the man on from gives its ordinary move to to: the man's letter (none for a
+// pawn), what tells it from the other men that may go there, "x" for a capture, the target.
+void cgamemove::write_found_move(int32_t from, int32_t to, bool sole, std::string& text) {
+    const menrules::Men& men = board_->ManCodes();
+    const int32_t code = men[from];
+    const char kind = menrules::Kind(code);
+    const std::string& target = BStatic::SquareNames[to];
+    text.clear();
+    if (kind == 'P') {
+        if (menrules::FileOf(from) != menrules::FileOf(to)) {
+            text += BStatic::SquareNames[from][0];
+            text += 'x';
+        }
+        text += target;
+        return;
+    }
+    text += kind;
+    if (kind != 'K' && !sole) {
+        menrules::Squares others;
+        menrules::OtherMovers(men, from, to, !board_->Get_FastLoad(), others);
+        std::string names;
+        for (int32_t n = 0; n < others.n; ++n)
+            names += BStatic::SquareNames[others.sq[n]];
+        if (!names.empty())
+            text += board_->MoveQualifier(BStatic::SquareNames[from], target, names);
+    }
+    if (men[to] != menrules::kEmpty) text += 'x';
+    text += target;
 }
 
 bool cgamemove::is_castling_ok(csquare& from, csquare& to) {
@@ -290,26 +337,24 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
 }
 
 // The square a pawn's double step passes over (a square name), else an empty text.
-const std::string& cgamemove::set_ep_square(csquare& from, csquare& to) {
+const std::string& cgamemove::set_ep_square(int32_t from, int32_t to) {
     static const std::string none;
     const std::string* ep = &none;
-    const int32_t man = to.Get_AscMan();
-    if ((man == 'P' || man == 'p') && from.Get_File() == to.Get_File()) {
-        const int32_t color = to.Get_ManColor();
-        const int32_t index = from.Get_SquareIndex();
-        if (color == 1 && from.Get_Rank() == 2 && to.Get_Rank() == 4)
-            ep = &BStatic::SquareNames[index + 8];
-        if (color == 2 && from.Get_Rank() == 7 && to.Get_Rank() == 5)
-            ep = &BStatic::SquareNames[index - 8];
+    const int32_t man = board_->ManCodes()[to];
+    if ((man == 'P' || man == 'p') && menrules::FileOf(from) == menrules::FileOf(to)) {
+        if (man == 'P' && menrules::RankOf(from) == 2 && menrules::RankOf(to) == 4)
+            ep = &BStatic::SquareNames[from + 8];
+        if (man == 'p' && menrules::RankOf(from) == 7 && menrules::RankOf(to) == 5)
+            ep = &BStatic::SquareNames[from - 8];
     }
     line_->Let_EPSquare(*ep);
     return *ep;
 }
 
-void cgamemove::set_castling_flags(csquare& from, csquare& to) {
+void cgamemove::set_castling_flags(int32_t from, int32_t to) {
     // A rook taken on its corner takes its side's right with it.
-    for (const csquare* square : {&from, &to})
-        if (const char* letters = rights_struck(square->Get_SquareIndex()))
+    for (const int32_t square : {from, to})
+        if (const char* letters = rights_struck(square))
             for (const char* c = letters; *c; ++c)
                 line_->StrikeCastlingFlag(std::string(1, *c));
 }

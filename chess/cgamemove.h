@@ -33,6 +33,11 @@ public:
     // The outcome is read from Get_PGNMove (empty: refused) and Get_KingStatus.
     void Move(csquare& from, csquare& to, const std::string& promoteTo);
 
+    // An ordinary move (no castling, e.p. capture or promotion) of the man on from, which the
+    // caller found legal on the board's men: played and judged on the men alone, as Move
+    // plays it with MovesChecked on. sole: no other man of its kind may go to to. Untraced
+    // use only: it writes no trace lines.
+    void MoveFound(int32_t from, int32_t to, bool sole);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
@@ -50,10 +55,16 @@ private:
     void do_castling(csquare& from, csquare& to);
     bool do_ep_capture(csquare& from, csquare& to);
     std::string do_pawn_promotion(csquare& from, csquare& to, const std::string& promoteTo);
+    // What every move that stands does last: the e.p. square, the opponent's king status,
+    // the SAN text from the man's text, the castling rights.
+    void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
+                const std::string& text);
+    // The man's text for its ordinary move (before the move is made), written into text.
+    void write_found_move(int32_t from, int32_t to, bool sole, std::string& text);
     // Sets the line's e.p. square after the move and returns it.
-    const std::string& set_ep_square(csquare& from, csquare& to);
+    const std::string& set_ep_square(int32_t from, int32_t to);
     // Strikes the castling rights a move between the two squares takes away.
-    void set_castling_flags(csquare& from, csquare& to);
+    void set_castling_flags(int32_t from, int32_t to);
     int32_t king_status(int32_t kingColor, int32_t lastMover);
     // With the e.p. square known (read from the line when traced).
     int32_t king_status(int32_t kingColor, int32_t lastMover, const std::string& epSquare);

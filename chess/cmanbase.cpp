@@ -38,36 +38,14 @@ std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) {
 
 std::string cmanbase::dup_moves(csquare& from, csquare& to) {
     CBoard& b = board();
-    const int32_t target = to.Get_SquareIndex();
-    const int32_t letter = from.Get_AscMan();
-    const int32_t color = from.Get_ManColor();
-    const menrules::Men& codes = b.ManCodes();
-    std::string others;
-    menrules::Men trial; // made on the first other man that reaches the target
-    bool made = false;
-    menrules::Squares origins;
-    menrules::Origins(codes, letter, target, origins);
-    for (int32_t n = 0; n < origins.n; ++n) {
-        const int32_t i = origins.sq[n];
-        if (i == from.Get_SquareIndex() || !menrules::Reaches(codes, i, target)) continue;
-        // The trial move is made on a copy of the men and taken back; the board never
-        // changes. A board in fast-load mode reports every king safe.
-        if (!b.Get_FastLoad()) {
-            if (!made) {
-                trial = codes;
-                made = true;
-            }
-            const int32_t taken = trial[target];
-            trial[i] = menrules::kEmpty;
-            trial[target] = letter;
-            const bool exposed = menrules::OwnKingInCheck(trial, color);
-            trial[target] = taken;
-            trial[i] = letter;
-            if (exposed) continue;
-        }
-        others += BStatic::SquareNames[i];
-    }
-    return others;
+    // A board in fast-load mode reports every king safe.
+    menrules::Squares others;
+    menrules::OtherMovers(b.ManCodes(), from.Get_SquareIndex(), to.Get_SquareIndex(),
+                          !b.Get_FastLoad(), others);
+    std::string names;
+    for (int32_t n = 0; n < others.n; ++n)
+        names += BStatic::SquareNames[others.sq[n]];
+    return names;
 }
 
 void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {

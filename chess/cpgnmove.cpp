@@ -140,14 +140,20 @@ void cpgnmove::decode() {
         tracer.Tracing() ? Get_PGNMove() : pgn_move_);
 }
 
-// The plain form of most moves, [piece][file][rank][x]square[+ or #], read in one pass into
-// what the steps from strip_x to check_castle make of it; false (s untouched) for any
-// other text, which those steps read.
-bool cpgnmove::read_plain_move(std::string& s) {
+namespace {
+// Where the parts of the plain form of most moves, [piece][file][rank][x]square[+ or #],
+// lie in a text; false for any other text.
+struct PlainParts {
+    size_t end = 0;       // the end of the move without its check sign
+    int32_t status = 0;   // what the sign claims: 0 none, 1 check, 2 mate
+    bool capture = false; // an "x" stands just before the target
+};
+
+bool parse_plain(std::string_view s, PlainParts& parts) {
     size_t n = s.size();
-    int32_t status = 0;
+    parts.status = 0;
     if (n > 0 && (s[n - 1] == '+' || s[n - 1] == '#')) {
-        status = s[n - 1] == '#' ? 2 : 1;
+        parts.status = s[n - 1] == '#' ? 2 : 1;
         --n;
     }
     if (n < 2 || !is_file(s[n - 2]) || s[n - 1] < '1' || s[n - 1] > '8') return false;
@@ -157,15 +163,92 @@ bool cpgnmove::read_plain_move(std::string& s) {
     const size_t target = n - 2;
     if (i < target && is_file(s[i])) ++i;
     if (i < target && s[i] >= '1' && s[i] <= '8') ++i;
-    const bool capture = i < target && s[i] == 'x';
-    if (capture) ++i;
-    if (i != target) return false;
-    s.resize(n);
-    if (capture) s.erase(target - 1, 1);
+    parts.capture = i < target && s[i] == 'x';
+    if (parts.capture) ++i;
+    parts.end = n;
+    return i == target;
+}
+
+// The squares' qualifier of a move text without its capture sign: the letters between the
+// piece and the target, a pawn's file before a target.
+std::string_view qualifier_of(std::string_view move) {
+    if (!move.empty() && is_piece_letter(move[0])) {
+        if (move.size() == 4) return move.substr(1, 1);
+        if (move.size() == 5) return move.substr(1, 2);
+        return {};
+    }
+    return move.size() == 3 ? move.substr(0, 1) : std::string_view();
+}
+} // namespace
+
+// The plain form read in one pass into what the steps from strip_x to check_castle make of
+// it; false (s untouched) for any other text, which those steps read.
+bool cpgnmove::read_plain_move(std::string& s) {
+    PlainParts parts;
+    if (!parse_plain(s, parts)) return false;
+    s.resize(parts.end);
+    if (parts.capture) s.erase(parts.end - 3, 1);
     opinion_.clear();
-    king_status_ = status;
+    king_status_ = parts.status;
     promote_to_.clear();
     return true;
+}
+
+bool cpgnmove::FindPlainMove(int32_t color, std::string_view text, std::string_view epSquare,
+                             int32_t& from, int32_t& to, bool& sole) {
+    PlainParts parts;
+    if (!board_ || !board_->HasSquares() || board_->Get_FastLoad() || !parse_plain(text, parts))
+        return false;
+    char kept[6] = {};
+    size_t n = 0;
+    for (size_t i = 0; i < parts.end; ++i)
+        if (!(parts.capture && i == parts.end - 3)) kept[n++] = text[i];
+    const std::string_view move(kept, n);
+    // A pawn's capture onto the e.p. square is the e.p. capture.
+    if (n == 3 && is_file(move[0]) && move.substr(1) == epSquare &&
+        std::abs(move[0] - move[1]) == 1)
+        return false;
+    move_color_ = color == 1 ? 1 : 2;
+    const char letter = is_piece_letter(move[0]) ? move[0] : 'P';
+    const int32_t code = move_color_ == 1 ? letter : letter - 'A' + 'a';
+    const int32_t target = (move[n - 2] - 'a') + 8 * (move[n - 1] - '1') + 1;
+    // Promotions, castling by the king's move and the moves not found go the long way.
+    if (letter == 'P' && move[n - 1] == (move_color_ == 1 ? '8' : '1')) return false;
+    // A man of the mover's own on the target: the executor refuses the move.
+    if (menrules::ColorOf(board_->ManCodes()[target]) == move_color_) return false;
+    const std::string_view qualifier = qualifier_of(move);
+    int32_t candidate = 0;
+    if (find_movers(code, target, qualifier, candidate) != 1) return false;
+    if (letter == 'K' && (std::abs(menrules::FileOf(candidate) - menrules::FileOf(target)) > 1 ||
+                          std::abs(menrules::RankOf(candidate) - menrules::RankOf(target)) > 1))
+        return false;
+    from = candidate;
+    to = target;
+    sole = qualifier.empty();
+    return true;
+}
+
+// The men of code that may make a move to target, passing over those whose square does
+// not hold qualifier: 0, 1 (candidate) or 2 (there are more).
+int32_t cpgnmove::find_movers(int32_t code, int32_t target, std::string_view qualifier,
+                              int32_t& candidate) {
+    // Without square objects no man is found.
+    if (!board_->HasSquares()) return 0;
+    const menrules::Men& men = board_->ManCodes();
+    menrules::Squares origins;
+    // Whether each man found may reach the target by its movement rule.
+    const bool reaching = menrules::Origins(men, code, target, origins);
+    int32_t count = 0;
+    for (int32_t n = 0; n < origins.n; ++n) {
+        const int32_t i = origins.sq[n];
+        if (!reaching && !menrules::Reaches(men, i, target)) continue;
+        if (!qualifier.empty() && BStatic::SquareNames[i].find(qualifier) == std::string::npos)
+            continue;
+        if (!test_indices(i, target, code, 0)) continue;
+        candidate = i;
+        if (++count == 2) break;
+    }
+    return count;
 }
 
 void cpgnmove::strip_x(std::string& s) {
@@ -272,8 +355,7 @@ void cpgnmove::check_ep_capture(std::string& s) {
 void cpgnmove::set_move_qualifier() {
     qualifier_ = {};
     if (move_text_.empty() || !is_piece_letter(move_text_[0])) return;
-    if (move_text_.size() == 4) qualifier_ = std::string_view(move_text_).substr(1, 1);
-    if (move_text_.size() == 5) qualifier_ = std::string_view(move_text_).substr(1, 2);
+    qualifier_ = qualifier_of(move_text_);
 }
 
 // Plays from -> to (taking the man on takenSquare too) as a trial and tells whether the
@@ -291,9 +373,9 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     if (board_->Get_FastLoad()) return true;
     // With its king out of check, a man other than the king can only expose it along the
     // line it leaves.
+    const MenFacts::KingSight* sight = board_->Facts().KingSightOf(move_color_);
     if (from >= 1 && to >= 1 && taken == 0 && board_->ManCodes()[from] == code &&
         code != menrules::KingCode(move_color_)) {
-        const MenFacts::KingSight* sight = board_->Facts().KingSightOf(move_color_);
         if (sight && sight->single && !sight->check && sight->square != to)
             return !menrules::ExposesKing(board_->ManCodes(), sight->square, from, to);
     }
@@ -301,8 +383,9 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     if (from >= 1) men[from] = menrules::kEmpty;
     if (taken >= 1) men[taken] = menrules::kEmpty;
     if (to >= 1) men[to] = code;
-    bool single = false;
-    int32_t king = board_->KingSquare(move_color_, single);
+    // The king's square as the last king status saw it, while the men stand as they stood.
+    bool single = sight && sight->single;
+    int32_t king = sight ? sight->square : board_->KingSquare(move_color_, single);
     if (king == from) king = to;
     return !menrules::OwnKingInCheck(men, move_color_, king, single);
 }
@@ -334,36 +417,18 @@ void cpgnmove::do_standard_move() {
 
     const int32_t target =
         index >= 1 && common::SameText(BStatic::SquareNames[index], to) ? index : 0;
-    const menrules::Men& men = board_->ManCodes();
-    const bool live = board_->HasSquares();
     const int32_t code = static_cast<unsigned char>(man);
     int32_t candidate = 0;
-    int count = 0;
-    // Whether every man of the kind was tried, with no qualifier to pass any over.
-    bool all = qualifier_.empty();
-    menrules::Squares origins;
-    // Whether each man found may reach the target by its movement rule.
-    const bool reaching = live && menrules::Origins(men, code, target, origins);
-    for (int32_t n = 0; n < origins.n; ++n) {
-        const int32_t i = origins.sq[n];
-        if (!board_->SquareAt(i)) {
-            all = false;
-            continue;
-        }
-        if (!reaching && !menrules::Reaches(men, i, target)) continue;
-        if (!qualifier_.empty() && BStatic::SquareNames[i].find(qualifier_) == std::string::npos)
-            continue;
-        if (!test_indices(i, target, code, 0)) continue;
-        candidate = i;
-        if (++count == 2) break;
-    }
+    const int32_t count = find_movers(code, target, qualifier_, candidate);
     if (count == 2) {
         error_text_ = "ambiguous move";
         return;
     }
     if (count == 0) return;
     board_->Facts().Let_Reaches(candidate, target);
-    if (all) board_->Facts().Let_SoleMover(candidate, target, board_->Get_FastLoad());
+    // Every man of the kind was tried, with no qualifier to pass any over.
+    if (qualifier_.empty())
+        board_->Facts().Let_SoleMover(candidate, target, board_->Get_FastLoad());
     from_ = &BStatic::SquareNames[candidate];
     if (!targetOk) {
         error_text_ = "Invalid target square";

@@ -54,6 +54,14 @@ public:
     }
     const std::string& Get_EPSquare() const { return ep_square_; }
 
+    // The move of a plain text ([piece][file][rank][x]square[+ or #], no promotion, castling
+    // or e.p. capture) for colour (1 White, 2 Black) on the board, with the e.p. square
+    // before it, when exactly one man may make it: from and to as Let_PGNMove would find
+    // them, sole when no qualifier passed other men over. False for any other text or
+    // outcome, which Let_PGNMove is to decode. Nothing is played or kept.
+    bool FindPlainMove(int32_t color, std::string_view text, std::string_view epSquare,
+                       int32_t& from, int32_t& to, bool& sole);
+
     const std::string& Get_FromSquare() const { return *from_; }
     const std::string& Get_ToSquare() const { return *to_; }
     // "Q", "R", "B" or "N", lower case for Black; empty for no promotion.
@@ -83,6 +91,8 @@ private:
     void check_apc(std::string& s);
     void check_ep_capture(std::string& s);
     void set_move_qualifier();
+    int32_t find_movers(int32_t code, int32_t target, std::string_view qualifier,
+                        int32_t& candidate);
     void do_standard_move();
     void do_castle();
     void do_ep_capture();

@@ -307,6 +307,35 @@ bool Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
     return true;
 }
 
+void OtherMovers(const Men& men, int32_t from, int32_t to, bool testKing, Squares& out) {
+    out.n = 0;
+    const int32_t code = men[from];
+    const int32_t color = ColorOf(code);
+    Squares origins;
+    Origins(men, code, to, origins);
+    Men trial; // made on the first other man that reaches the target
+    bool made = false;
+    for (int32_t n = 0; n < origins.n; ++n) {
+        const int32_t i = origins.sq[n];
+        if (i == from || !Reaches(men, i, to)) continue;
+        // The trial move is made on a copy of the men and taken back.
+        if (testKing) {
+            if (!made) {
+                trial = men;
+                made = true;
+            }
+            const int32_t taken = trial[to];
+            trial[i] = kEmpty;
+            trial[to] = code;
+            const bool exposed = OwnKingInCheck(trial, color);
+            trial[to] = taken;
+            trial[i] = code;
+            if (exposed) continue;
+        }
+        out.add(i);
+    }
+}
+
 // The king and the pawn name no target: either attacks when it touches a king of the other
 // side, wherever that king stands.
 bool touches_king(const Men& men, int32_t from) {

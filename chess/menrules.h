@@ -109,6 +109,10 @@ bool HasFreeTarget(const Men& men, int32_t square);
 // more: Reaches holds from each square given.
 bool Origins(const Men& men, int32_t code, int32_t target, Squares& out);
 
+// The squares of the other men of the code on from that may reach to by their movement
+// rule, and (testKing) move there without leaving their own king in check.
+void OtherMovers(const Men& men, int32_t from, int32_t to, bool testKing, Squares& out);
+
 // Whether moving the man on from to to (not the king, taking nothing but what stands on to)
 // lets an enemy queen, rook or bishop reach the king on king, which is out of check.
 bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to);

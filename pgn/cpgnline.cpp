@@ -422,6 +422,16 @@ bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
     return true;
 }
 
+// The line takes the rights and e.p. square the loader keeps before a move is played.
+void cpgnline::take_line_state() {
+    // Untraced, rights the line holds already are not set again.
+    if (gameline_->Tracer().Tracing() || gameline_->CastlingText() != castling_flags_)
+        gameline_->Let_CastlingFlags(castling_flags_);
+    // The line holds the e.p. square it left already, unless the list changed it.
+    if (ep_square_.empty() || !common::SameText(gameline_->EPSquareText(), ep_square_))
+        gameline_->Let_EPSquare(ep_square_);
+}
+
 void cpgnline::p3_add_move(int32_t color, int32_t i) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_move",
@@ -442,9 +452,27 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 line_current_ = true;
                 if (move_parser_->Get_Board().get() != board)
                     move_parser_->Let_Board(gameline_->Get_Board());
-                move_parser_->Let_PlayMove(false);
+                // The decoder keeps the rights and e.p. square before the move: a variation
+                // that replaces the move starts from them.
                 move_parser_->Let_EPSquare(gameline_->EPSquareText());
                 move_parser_->Let_CastlingFlags(gameline_->CastlingText());
+                // An untraced load plays the plain moves it finds on the men alone.
+                int32_t from = 0, to = 0;
+                bool sole = false;
+                if (game_->GameMode() == chess::pqxgmPlay && !PGNTracer().Tracing() &&
+                    !board->Tracer().Tracing() &&
+                    move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to,
+                                                sole)) {
+                    line_current_ = false;
+                    take_line_state();
+                    const int32_t added =
+                        gameline_->MoveFoundPiece(from, to, sole, chunks_[i].detail);
+                    if (!p3_recorded(added, i)) return;
+                    line_current_ = true;
+                    before_kept_ = false;
+                    return;
+                }
+                move_parser_->Let_PlayMove(false);
                 move_parser_->Let_PGNMove(color, text);
                 move_parser_->Let_PlayMove(true);
                 if (!move_parser_->Get_ErrorText().empty() ||
@@ -461,10 +489,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // A move that fails ends the pass, which starts from its own board again: the
                 // position before the move is not kept for it.
                 line_current_ = false;
-                gameline_->Let_CastlingFlags(castling_flags_);
-                // The line holds the e.p. square it left already, unless the list changed it.
-                if (ep_square_.empty() || !common::SameText(gameline_->EPSquareText(), ep_square_))
-                    gameline_->Let_EPSquare(ep_square_);
+                take_line_state();
                 // The chunk's record (which holds the move's comment) becomes the move list's:
                 // filled by the line with the decoder's squares, promotion and opinion, as the
                 // line fills a record of its own.

@@ -120,6 +120,7 @@ private:
     void p2_add_fen(const std::string& text);
     bool prepare_error(CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
+    void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
     void p3_add_variation(int32_t color, int32_t i);
     void p3_fill_null_record(chess::CMoveDetail& r);

@@ -241,10 +241,13 @@ TEST(LoadVariations, DeepLinesLetGoOfTheirSquaresAndMakeThemAgain) {
     chess::csquare* d2 = board.Get_ANSquare("d2");
     ASSERT_TRUE(d2);
     EXPECT_TRUE(board.SquaresMade());
-    EXPECT_EQ(d2->Get_ShortMove(), "d4");
-    EXPECT_EQ(board.Get_ANSquare("d4")->Get_AscMan(), 'P');
+    chess::csquare* d4 = board.Get_ANSquare("d4");
+    EXPECT_EQ(d4->Get_AscMan(), 'P');
     EXPECT_EQ(d2->Get_AscMan(), ' ');
     EXPECT_EQ(board.Get_ANSquare("e1")->Get_Piece(), "K");
+    // The men made again judge moves.
+    d4->ExecuteMove(*board.Get_ANSquare("d5"));
+    EXPECT_EQ(d4->Get_ShortMove(), "d5");
     // The line's move is where the load put it.
     EXPECT_EQ(f.List(150).MoveCell(1, 1)->MoveDetail()->Get_PGNMove(), "d4");
 }

@@ -1,0 +1,133 @@
+// The short route of an untraced load: a plain move found on the men (FindPlainMove) and
+// played on them (MoveFound) must give what the decoder and the executor give through the
+// squares, and every move it cannot take must be left to them.
+#include "chess/cgamemove.h"
+#include "chess/cpgnmove.h"
+
+#include "move_fixture.h"
+
+#include <optional>
+#include <ostream>
+
+namespace chess::movetest {
+namespace {
+
+struct Case {
+    const char* fen;
+    const char* text;
+    bool found; // whether the short route takes the move
+};
+
+const Case kCases[] = {
+    // Plain moves: pawn steps, captures, the long pawn forms, a piece's capture, checks.
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e4", true},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e2e4", true},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "Nf3", true},
+    {"rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -", "exd5", true},
+    // A pawn's capture written with the target alone.
+    {"rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq -", "d5", true},
+    {"rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq -", "Nxe5", true},
+    {"rnbqkbnr/pppp1ppp/8/4p3/2B1P3/8/PPPP1PPP/RNBQK1NR w KQkq -", "Bxf7+", true},
+    {"rnbqkbnr/pppp1ppp/8/4p3/2B1P3/5Q2/PPPP1PPP/RNB1K1NR w KQkq -", "Qxf7#", true},
+    // Rights struck by a king's step, a rook's move and a rook taken on its corner.
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "Kf1", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "Rb1", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "Rxa8+", true},
+    // Two knights onto one square: the qualifier picks one; the text shows it either way.
+    {"4k3/8/8/8/8/8/8/1N2KN2 w - -", "Nbd2", true},
+    {"4k3/8/8/8/8/8/8/1N2KN2 w - -", "Nfd2", true},
+    {"4k3/8/8/8/8/8/8/1N2KN2 w - -", "Nb1d2", true},
+    {"4k3/8/8/8/1N6/8/8/1N2K3 w - -", "N1d2", true},
+    {"4k3/8/8/8/1N6/8/8/1N2K3 w - -", "N4d3", true},
+    // One of the two is pinned: the other is the only mover and needs no qualifier.
+    {"4k3/4r3/8/8/8/8/2N1N3/4K3 w - -", "Nd4", true},
+    {"4k3/4r3/8/8/8/8/2N1N3/4K3 w - -", "Ncd4", true},
+    // A double step leaves its e.p. square; stalemate.
+    {"4k3/8/8/8/8/8/4P3/4K3 w - -", "e4", true},
+    {"7k/8/6Q1/8/8/8/8/K7 w - -", "Qf7", true},
+    // Left to the long route: ambiguity, castling, e.p. captures, promotions, a man of the
+    // mover's own on the target, a pinned mover, no mover, texts that are not plain.
+    {"4k3/8/8/8/8/8/8/1N2KN2 w - -", "Nd2", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "Kg1", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O", false},
+    {"rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6", "exf6", false},
+    {"4k3/P7/8/8/8/8/8/4K3 w - -", "a8", false},
+    {"4k3/P7/8/8/8/8/8/4K3 w - -", "a8=Q", false},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "Rb1", false},
+    {"4k3/4r3/8/8/8/8/4N3/4K3 w - -", "Nd4", false},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e5", false},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "Ng1-f3", false},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e4!", false},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e4 ", false},
+};
+
+// What a move leaves: its squares, text, king status, position, rights and e.p. square.
+struct Outcome {
+    std::string from, to, san, fen;
+    int32_t king = -1;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    return out << o.from << '-' << o.to << ' ' << o.san << ' ' << o.king << ' ' << o.fen;
+}
+
+class FoundMove : public MoveTest {
+protected:
+    FoundMove() { executor.Initialize(&line); }
+    ~FoundMove() override { executor.FreeObjects(); }
+
+    void Start(const Case& c) {
+        Load(c.fen);
+        decoder.Let_Board(line.Board);
+        decoder.Let_EPSquare(line.EP);
+        decoder.Let_CastlingFlags(line.Flags);
+    }
+    int32_t Side(const Case& c) const {
+        return std::string(c.fen).find(" b ") == std::string::npos ? 1 : 2;
+    }
+    // Through the decoder and the executor, as a load plays a move it checked.
+    Outcome Long(const Case& c) {
+        Start(c);
+        decoder.Let_PlayMove(false);
+        decoder.Let_PGNMove(Side(c), c.text);
+        Outcome o{decoder.Get_FromSquare(), decoder.Get_ToSquare()};
+        if (o.from.empty() || !decoder.Get_ErrorText().empty()) return o;
+        executor.Let_MovesChecked(true);
+        executor.Move(Sq(o.from), Sq(o.to), decoder.Get_PromoteTo());
+        executor.Let_MovesChecked(false);
+        o.san = executor.Get_PGNMove();
+        o.king = executor.Get_KingStatus();
+        o.fen = Fen(3 - Side(c));
+        return o;
+    }
+    // Through the short route; nullopt when it leaves the move to the long one.
+    std::optional<Outcome> Short(const Case& c) {
+        Start(c);
+        int32_t from = 0, to = 0;
+        bool sole = false;
+        if (!decoder.FindPlainMove(Side(c), c.text, line.EP, from, to, sole)) return std::nullopt;
+        executor.MoveFound(from, to, sole);
+        return Outcome{BStatic::SquareNames[from], BStatic::SquareNames[to], executor.Get_PGNMove(),
+                       Fen(3 - Side(c)), executor.Get_KingStatus()};
+    }
+
+    cpgnmove decoder;
+    cgamemove executor;
+};
+
+TEST_F(FoundMove, PlainMovesComeOutAsTheLongRouteGivesThem) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
+        const Outcome expected = Long(c);
+        const std::optional<Outcome> found = Short(c);
+        ASSERT_EQ(found.has_value(), c.found);
+        if (found) {
+            EXPECT_FALSE(expected.san.empty());
+            EXPECT_EQ(*found, expected);
+        }
+    }
+}
+
+} // namespace
+} // namespace chess::movetest
