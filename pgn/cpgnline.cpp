@@ -701,11 +701,16 @@ namespace {
 // image is made; false for men it cannot show (too few, a code out of a character's range).
 bool write_image(std::span<const int32_t> men, std::string& image) {
     if (men.size() < 65) return false;
+    const int32_t* const m = men.data() + 1;
+    // A code is out of range when it has a bit above the lowest eight (a negative one has).
+    uint32_t bits = 0;
+    for (size_t i = 0; i < 64; ++i)
+        bits |= static_cast<uint32_t>(m[i]);
+    if (bits > 255) return false;
     image.resize(64);
-    for (size_t i = 1; i <= 64; ++i) {
-        if (men[i] < 0 || men[i] > 255) return false;
-        image[i - 1] = static_cast<char>(men[i]);
-    }
+    char* const out = image.data();
+    for (size_t i = 0; i < 64; ++i)
+        out[i] = static_cast<char>(m[i]);
     return true;
 }
 } // namespace

@@ -188,7 +188,8 @@ int32_t cpgnload::create_pgnlines(std::string text) {
 
 int32_t cpgnload::create_line_buffers(std::string text, std::vector<std::string>& buffers) {
     if (cancelled_) return chess::lrLoadCancelled;
-    buffers.assign(1, std::move(text));
+    buffers.clear();
+    buffers.push_back(std::move(text));
     if (!pgntext::FlattenVariations(buffers)) {
         buffers.clear();
         line_count_ = 0;

@@ -53,6 +53,8 @@ std::string cpgntags::EscapeValue(const std::string& value) {
 
 namespace {
 std::string unescape(std::string_view text) {
+    // Most values hold no backslash at all.
+    if (text.find('\\') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

@@ -35,12 +35,6 @@ size_t find_nocase(std::string_view s, std::string_view what) {
     return std::string::npos;
 }
 
-// A mark that skip_marks or strip_move_suffix may take: "EP", "E.P.", "+", "#" and so on
-// all begin with one of these.
-bool may_begin_mark(char c) {
-    return c == 'e' || c == 'E' || c == '+' || c == '#' || c == '!' || c == '?' || c == '=';
-}
-
 } // namespace
 
 std::string_view trim_view(std::string_view s) {
@@ -127,12 +121,12 @@ std::string split_null_move(const std::string& text) {
 }
 
 namespace {
-// The move (without blanks at its ends) without its marks: the text itself when it has none
-// (most moves), else the marks taken out of a copy in scratch.
-std::string_view strip_suffix(std::string_view t, std::string& scratch) {
-    // Marks: "+" and "#", and "EP" and "E.P." in any case, also where taking out a "+" or
-    // "#" makes one. plain: no "E" that a "P" or a "." follows once those are out.
-    bool checks = false, plain = true;
+// Whether the move (without blanks at its ends) has marks: "+" and "#", and "EP" and "E.P."
+// in any case, also where taking out a "+" or "#" makes one. plain: no "E" that a "P" or a
+// "." follows once those are out.
+bool has_marks(std::string_view t, bool& plain) {
+    bool checks = false;
+    plain = true;
     const size_t n = t.size();
     for (size_t i = 0; i < n; ++i) {
         const char c = t[i];
@@ -146,7 +140,12 @@ std::string_view strip_suffix(std::string_view t, std::string& scratch) {
             ++j;
         if (j < n && ((t[j] | 0x20) == 'p' || t[j] == '.')) plain = false;
     }
-    if (plain && !checks) return t;
+    return checks || !plain;
+}
+
+// The move with its marks taken out of a copy in scratch.
+[[gnu::noinline]] std::string_view marks_taken_out(std::string_view t, bool plain,
+                                                   std::string& scratch) {
     if (plain) {
         // Only "+" and "#" to take out.
         scratch.clear();
@@ -172,6 +171,13 @@ std::string_view strip_suffix(std::string_view t, std::string& scratch) {
         common::TrimBlanksInPlace(s);
     }
     return s;
+}
+
+// The move (without blanks at its ends) without its marks: the text itself when it has none
+// (most moves), else the marks taken out of a copy in scratch.
+inline std::string_view strip_suffix(std::string_view t, std::string& scratch) {
+    bool plain = true;
+    return has_marks(t, plain) ? marks_taken_out(t, plain, scratch) : t;
 }
 
 // Whether a run of digits stands for a number beyond the 32-bit range.
@@ -225,18 +231,24 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
     const auto skip_marks = [&] {
         while (true) {
             trim();
-            if (rest >= end || !may_begin_mark(text[rest])) break;
-            std::string_view s(text.data() + rest, end - rest);
-            if (starts_with_nocase(s, "EP"))
-                rest += 2;
-            else if (starts_with_nocase(s, "E.P."))
-                rest += 4;
-            else if (s[0] == '+' || s[0] == '#' || s[0] == '!' || s[0] == '?' || s[0] == '=')
+            if (rest >= end) break;
+            const char c = text[rest];
+            if (c == '+' || c == '#' || c == '!' || c == '?' || c == '=') {
                 rest += 1;
-            else
+            } else if ((c | 0x20) == 'e') {
+                // "EP" or "E.P.", in any case; an "e" that begins a move stays.
+                const size_t left = end - rest;
+                if (left >= 2 && (text[rest + 1] | 0x20) == 'p')
+                    rest += 2;
+                else if (left >= 4 && text[rest + 1] == '.' && (text[rest + 2] | 0x20) == 'p' &&
+                         text[rest + 3] == '.')
+                    rest += 4;
+                else
+                    break;
+            } else {
                 break;
+            }
         }
-        trim();
     };
     // A piece's text: a part of the text, or a move made of one.
     const auto add = [&](int32_t kind, std::string_view piece) {

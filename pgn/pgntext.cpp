@@ -33,31 +33,48 @@ struct stops {
         }
     }
     bool operator()(char c) const { return at[static_cast<unsigned char>(c)]; }
+    bool at[256] = {};
+    char list[kMost] = {};
+    size_t count = 0;
+};
+
+// A scan for the stops of a table (of at most N), set up once for the many steps of one scan.
+template <size_t N> class stop_scan {
+    static_assert(N >= 1 && N <= stops::kMost);
+
+public:
+    explicit stop_scan(const stops& s) : stops_(s) {
+#if defined(__SSE2__)
+        // Unused places repeat the first stop, so that every block compares all N.
+        for (size_t k = 0; k < N; ++k)
+            want_[k] = _mm_set1_epi8(s.list[k < s.count ? k : 0]);
+#endif
+    }
     // The first position from i on, before n, that holds a stop; n when there is none.
     size_t next(const char* p, size_t i, size_t n) const {
+        if (stops_.count == 0) return n;
 #if defined(__SSE2__)
         // Sixteen characters at a time, for a text with few stops.
-        __m128i want[kMost];
-        if (count == 0) return n;
-        for (size_t k = 0; k < count; ++k)
-            want[k] = _mm_set1_epi8(list[k]);
         for (; i + 16 <= n; i += 16) {
             __m128i block;
             std::memcpy(&block, p + i, sizeof block);
-            __m128i hit = _mm_cmpeq_epi8(block, want[0]);
-            for (size_t k = 1; k < count; ++k)
-                hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, want[k]));
+            __m128i hit = _mm_cmpeq_epi8(block, want_[0]);
+            for (size_t k = 1; k < N; ++k)
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, want_[k]));
             if (const int mask = _mm_movemask_epi8(hit))
                 return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
         }
 #endif
-        while (i < n && !at[static_cast<unsigned char>(p[i])])
+        while (i < n && !stops_(p[i]))
             ++i;
         return i;
     }
-    bool at[256] = {};
-    char list[kMost] = {};
-    size_t count = 0;
+
+private:
+    const stops& stops_;
+#if defined(__SSE2__)
+    __m128i want_[N];
+#endif
 };
 
 std::string_view edges_trimmed(std::string_view text) {
@@ -87,8 +104,16 @@ void trim_front_and_back(std::string& text) {
 
 int32_t file_type(const std::string& text, bool viewer) {
     std::string_view s = edges_trimmed(text);
-    size_t last = s.rfind("\"]");
-    if (last != std::string_view::npos) s.remove_prefix(last + 2);
+    // The last quote-bracket pair: each "]" from the back until one follows a quote.
+    for (size_t k = s.size(); k >= 2;) {
+        const void* hit = ::memrchr(s.data() + 1, ']', k - 1);
+        if (!hit) break;
+        k = static_cast<size_t>(static_cast<const char*>(hit) - s.data());
+        if (s[k - 1] == '"') {
+            s.remove_prefix(k + 1);
+            break;
+        }
+    }
     s = edges_trimmed(s);
     if (s.empty()) return 0;
     if (!viewer) {
@@ -149,15 +174,14 @@ void blank_breaks(std::string& text, bool tabs) {
     // at a blank: it reads back as that one blank.
     static constexpr stops kBreaks(std::string_view("{}\r\n\0", 5));
     static constexpr stops kBreaksAndTabs(std::string_view("{}\r\n\0\t", 6));
-    const stops& stop = tabs ? kBreaksAndTabs : kBreaks;
+    const stop_scan<6> stop(tabs ? kBreaksAndTabs : kBreaks);
     bool comment = false;
     char* const p = text.data();
     const size_t n = text.size();
     size_t i = 0;
     // Until the first CR LF of a comment nothing moves: only the stops are looked at.
-    for (; i < n; ++i) {
+    for (; (i = stop.next(p, i, n)) < n; ++i) {
         const char c = p[i];
-        if (!stop(c)) continue;
         if (c == '{')
             comment = true;
         else if (c == '}')
@@ -168,18 +192,23 @@ void blank_breaks(std::string& text, bool tabs) {
             p[i] = ' ';
     }
     size_t out = i;
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (!stop(c)) {
-            p[out++] = c;
-            continue;
+    while (i < n) {
+        // The run up to the next stop moves down as one piece.
+        const size_t run = stop.next(p, i, n);
+        if (run > i) {
+            std::memmove(p + out, p + i, run - i);
+            out += run - i;
+            i = run;
         }
+        if (i >= n) break;
+        const char c = p[i];
         if (c == '{')
             comment = true;
         else if (c == '}')
             comment = false;
         if (comment && c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
         p[out++] = c == '{' || c == '}' ? c : ' ';
+        ++i;
     }
     text.resize(out);
 }
@@ -211,8 +240,9 @@ size_t skip_blanks(std::string_view text, size_t i, bool over_lines) {
 }
 
 size_t line_end_from(std::string_view text, size_t i) {
-    const size_t e = text.find_first_of("\r\n", i);
-    return e == std::string_view::npos ? text.size() : e;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
+        ++i;
+    return i;
 }
 
 // The character from i on that the blanks lead to: on this line, or on a later one when
@@ -307,11 +337,12 @@ size_t find_left_paren(std::string_view text, size_t from) {
     const size_t n = text.size();
     size_t i = from;
     // Moves i to the next character that stops, false at the end.
-    const auto next = [&](const stops& at) {
-        i = at.next(p, i, n);
+    const stop_scan<4> scan(kStops);
+    const auto next = [&]() {
+        i = scan.next(p, i, n);
         return i < n;
     };
-    while (next(kStops)) {
+    while (next()) {
         const char c = p[i++];
         if (c == '{') {
             comment = true;
@@ -338,7 +369,8 @@ namespace {
 // The variation matching: one scan from a "(" finds its ")" and, on the way, the ")" of
 // every "(" it counts. A scan that counts a "(" sees the text after it exactly as a scan
 // started there would, so what it found is kept, and the text of nested variations is not
-// scanned again for each level.
+// scanned again for each level. Only nested ones are kept: the scan of the line that holds a
+// "(" goes on after its ")" and never asks for it again.
 class paren_matcher {
 public:
     explicit paren_matcher(std::string_view text) : text_(text) {}
@@ -349,16 +381,15 @@ public:
             const size_t close = known_[p] - 1;
             return close < limit ? close : std::string_view::npos;
         }
-        if (known_.empty()) known_.assign(text_.size(), 0);
+        if (p >= limit) return std::string_view::npos;
+        if (text_[p] != '(') return p;
         stack_.clear();
         bool comment = false;
         static constexpr stops kStops("{}()");
-        for (size_t i = p; i < limit; ++i) {
-            const char c = text_[i];
-            if (!kStops(c)) {
-                if (stack_.empty()) return i;
-                continue;
-            }
+        const char* const data = text_.data();
+        const stop_scan<4> scan(kStops);
+        for (size_t i = p; (i = scan.next(data, i, limit)) < limit; ++i) {
+            const char c = data[i];
             if (c == '{')
                 comment = true;
             else if (c == '}')
@@ -366,7 +397,10 @@ public:
             else if (!comment && c == '(')
                 stack_.push_back(i);
             else if (!comment && c == ')' && !stack_.empty()) {
-                known_[stack_.back()] = static_cast<uint32_t>(i) + 1;
+                if (stack_.size() > 1) {
+                    if (known_.empty()) known_.assign(text_.size(), 0);
+                    known_[stack_.back()] = static_cast<uint32_t>(i) + 1;
+                }
                 stack_.pop_back();
             }
             if (stack_.empty()) return i;
@@ -376,7 +410,7 @@ public:
 
 private:
     std::string_view text_;
-    std::vector<uint32_t> known_; // the ")" + 1 of each "(" matched so far, 0 unknown
+    std::vector<uint32_t> known_; // the ")" + 1 of each nested "(" matched so far, 0 unknown
     std::vector<size_t> stack_;
 };
 
@@ -388,9 +422,10 @@ void append_line_number(std::string& out, int32_t n) {
     out.append(digits, 4);
 }
 
-// A line buffer still to cut: its head and its text, a part of one of the sources.
+// A line buffer still to cut: the line it is a variation of (0: none, no head) and its text,
+// a part of one of the sources.
 struct pending_line {
-    std::string head;
+    int32_t parent = 0;
     size_t source = 0;
     size_t begin = 0, end = 0;
 };
@@ -413,6 +448,9 @@ void trim_blanks(std::string& out) {
     if (b > 0) out.erase(0, b);
 }
 
+constexpr std::string_view kHeadOpen = "$[pgnline:";
+constexpr std::string_view kHeadClose = "]$ ";
+
 } // namespace
 
 bool FlattenVariations(std::vector<std::string>& buffers) {
@@ -423,23 +461,37 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
     std::vector<paren_matcher> matchers;
     matchers.reserve(sources.size());
     std::vector<pending_line> lines;
+    lines.reserve(sources.size() + 8);
     for (size_t i = 0; i < sources.size(); ++i) {
         matchers.emplace_back(sources[i]);
-        lines.push_back({std::string(), i, 0, sources[i].size()});
+        lines.push_back({0, i, 0, sources[i].size()});
     }
-    buffers.assign(lines.size(), std::string());
+    buffers.clear();
+    buffers.reserve(lines.capacity());
+    buffers.resize(lines.size());
     for (size_t current = 0; current < lines.size(); ++current) {
         // out: the part already scanned and cut, [rest, end): the part still to scan; the
         // scan resumes after each cut with both switches off, where the cut left them.
-        const size_t source_index = lines[current].source;
-        const std::string_view source(sources[source_index]);
-        paren_matcher& matcher = matchers[source_index];
-        std::string out = std::move(lines[current].head);
-        size_t rest = lines[current].begin, end = lines[current].end;
-        out.reserve(out.size() + (end - rest) + 32);
-        while (true) {
-            const size_t l = find_left_paren(source.substr(rest, end - rest));
-            if (l == 0) break;
+        const pending_line line = lines[current];
+        const std::string_view source(sources[line.source]);
+        paren_matcher& matcher = matchers[line.source];
+        size_t rest = line.begin, end = line.end;
+        size_t l = find_left_paren(source.substr(rest, end - rest));
+        if (l == 0 && line.parent == 0 && rest == 0 && end == source.size()) {
+            // A whole source without variations is its own buffer; no later line is cut
+            // from it.
+            buffers[current] = std::move(sources[line.source]);
+            continue;
+        }
+        std::string out;
+        out.reserve((line.parent ? kHeadOpen.size() + 4 + kHeadClose.size() : 0) + (end - rest) +
+                    32);
+        if (line.parent) {
+            out += kHeadOpen;
+            append_line_number(out, line.parent);
+            out += kHeadClose;
+        }
+        for (; l != 0; l = find_left_paren(source.substr(rest, end - rest))) {
             const size_t open = rest + l - 1;
             const size_t close = matcher.match(open, end);
             if (close == std::string_view::npos) break;
@@ -460,10 +512,8 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
                 out += " $[pgnline:";
                 append_line_number(out, child);
                 out += "]$ ";
-                std::string head = "$[pgnline:";
-                append_line_number(head, static_cast<int32_t>(current) + 1);
-                head += "]$ ";
-                lines.push_back({std::move(head), source_index, inner_begin, inner_end});
+                lines.push_back(
+                    {static_cast<int32_t>(current) + 1, line.source, inner_begin, inner_end});
                 buffers.emplace_back();
             } else {
                 out += ' ';

@@ -94,6 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "[A \"1\"] {x\"]} e4  e5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The line ends are found wherever they fall in a long text, and once a CR LF inside a
+// comment has been taken out the rest of the text moves down by one.
+TEST(PrepareTexts, LineEndsAnywhereInALongText) {
+    for (size_t pad = 0; pad <= 40; ++pad) {
+        const std::string lead = std::string(pad, 'x') + "w", tail = "v" + std::string(pad, 'y');
+        std::string text = lead + " {a\r\nb} c\r\nd\t" + tail + " {e\r\nf\ng}\n" + tail + "\r";
+        int32_t form = -1;
+        ASSERT_EQ(prepare_pgn_buffer(text, form), 0) << pad;
+        EXPECT_EQ(text, lead + " {a b} c  d " + tail + " {e f g} " + tail) << pad;
+        EXPECT_EQ(form, 100) << pad;
+    }
+}
+
 TEST(PrepareForm, ViewerTakesNoNumberForImport) {
     EXPECT_EQ(file_type("[A \"1\"] 1. e4 e5", false), 100);
     EXPECT_EQ(file_type("[A \"1\"] 1. e4 e5", true), 200);
