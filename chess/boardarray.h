@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,17 +29,67 @@ inline bool IsCompleteBoardArray(const BoardArray& a) {
 // records of a line hold each position once.
 class BoardStore {
 public:
+    BoardStore() = default;
+    BoardStore(const BoardStore& other) noexcept : block_(other.block_) {
+        if (block_) block_->retain();
+    }
+    BoardStore(BoardStore&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    BoardStore& operator=(const BoardStore& other) noexcept {
+        if (other.block_) other.block_->retain();
+        drop();
+        block_ = other.block_;
+        return *this;
+    }
+    BoardStore& operator=(BoardStore&& other) noexcept {
+        if (this != &other) {
+            drop();
+            block_ = other.block_;
+            other.block_ = nullptr;
+        }
+        return *this;
+    }
+    ~BoardStore() { drop(); }
+
     void assign(const BoardArray& a) { assign(std::span<const int32_t>(a)); }
     void assign(std::span<const int32_t> a);
-    std::span<const int32_t> view() const { return std::span<const int32_t>(block_.get(), size_); }
+    // The same for entries that differ from the boards stored lately (the position a move
+    // leaves): no block made lately is looked at.
+    void assign_new(std::span<const int32_t> a);
+    std::span<const int32_t> view() const {
+        if (!block_) return {};
+        return std::span<const int32_t>(block_->entries(), block_->size);
+    }
     BoardArray get() const {
         const auto v = view();
         return BoardArray(v.begin(), v.end());
     }
 
+    // The shared entries: a count of holders, the number of entries, the entries.
+    struct Block {
+        std::atomic<uint32_t> holders;
+        uint32_t size;
+        int32_t* entries() { return reinterpret_cast<int32_t*>(this + 1); }
+        const int32_t* entries() const { return reinterpret_cast<const int32_t*>(this + 1); }
+        void retain() { holders.fetch_add(1, std::memory_order_relaxed); }
+        // Lets go of one hold; the last one frees the block. A sole holder needs no atomic
+        // step: no one else can take the block meanwhile.
+        void release() {
+            if (holders.load(std::memory_order_acquire) == 1 ||
+                holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                free();
+        }
+        void free();
+    };
+
 private:
-    std::shared_ptr<const int32_t[]> block_;
-    std::size_t size_ = 0;
+    void take_new(std::span<const int32_t> a);
+    void drop() {
+        if (block_) {
+            block_->release();
+            block_ = nullptr;
+        }
+    }
+    Block* block_ = nullptr;
 };
 
 } // namespace chess

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <memory>
-#include <thread>
-#include <vector>
+#include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace chess {
 
@@ -30,109 +32,131 @@ template <class Body> void guarded(const CMoveDetail* self, const char* procedur
     common::Guarded(self->Tracer(), kObject, procedure, std::forward<Body>(body));
 }
 
-// The blocks made last, newest first, for a board store to take again.
-struct RecentBoards {
-    static constexpr size_t kKept = 2;
-    std::array<std::shared_ptr<const int32_t[]>, kKept> block;
-    std::array<size_t, kKept> size{};
-};
+using Block = BoardStore::Block;
 
-RecentBoards& recent_boards() {
-    thread_local RecentBoards recent;
-    return recent;
+// A block's room when it holds a board (a header and 65 entries): spare blocks are of this
+// size, and at most so many stay spare in a thread.
+constexpr size_t kBlockBytes = 272;
+constexpr uint32_t kSpareKept = 1024;
+constexpr size_t kRecent = 2;
+
+// What a thread keeps of position blocks: the blocks made last, newest first and each held,
+// for a store to take again, and the spare blocks let go of, for the next positions (a load
+// makes one for nearly every move and lets go of them all with the game). Trivially
+// destructible, so that it stays while the thread's other objects go; its keeper lets go of
+// what it holds when the thread ends, and from then on blocks are not kept.
+struct ThreadBlocks {
+    std::array<Block*, kRecent> recent;
+    void* spare; // a list through each spare block's first word
+    uint32_t spares;
+    bool armed; // the keeper is made
+    bool ended; // the keeper has let go
+};
+constinit thread_local ThreadBlocks blocks{};
+
+struct Keeper {
+    bool armed = false;
+    ~Keeper() {
+        ThreadBlocks& b = blocks;
+        b.ended = true;
+        for (Block*& r : b.recent)
+            if (Block* held = std::exchange(r, nullptr)) held->release();
+        while (b.spare) {
+            void* next = *static_cast<void**>(b.spare);
+            ::operator delete(b.spare);
+            b.spare = next;
+        }
+        b.spares = 0;
+    }
+};
+thread_local Keeper keeper;
+
+[[gnu::noinline, gnu::cold]] void arm(ThreadBlocks& b) {
+    keeper.armed = true;
+    b.armed = true;
 }
 
-// The heap blocks of positions, kept when let go and handed out again: a load makes one for
-// nearly every move and lets go of them all with the game. The pool lives as long as the
-// process (blocks may be let go of at its end) and serves every thread.
-class BlockPool {
-public:
-    static constexpr size_t kBytes = 320; // a board's 65 entries with the block's counts
-    static constexpr size_t kKept = 1024; // at most so many spare blocks
-
-    // The room for the spare blocks is made at once: letting go of a block never allocates.
-    BlockPool() { spare_.reserve(kKept); }
-
-    void* take(size_t bytes) {
-        if (bytes > kBytes) return ::operator new(bytes);
-        {
-            const Lock lock(busy_);
-            if (!spare_.empty()) {
-                void* block = spare_.back();
-                spare_.pop_back();
-                return block;
-            }
-        }
-        return ::operator new(kBytes);
+// A block for n entries, its holders and entries not set.
+Block* make_block(ThreadBlocks& b, size_t n) {
+    if (n > UINT32_MAX) throw std::length_error("board array too long");
+    const size_t bytes = sizeof(Block) + n * sizeof(int32_t);
+    void* room;
+    if (bytes <= kBlockBytes && b.spare) {
+        room = b.spare;
+        b.spare = *static_cast<void**>(room);
+        --b.spares;
+    } else {
+        room = ::operator new(std::max(bytes, kBlockBytes));
     }
-    void give(void* block, size_t bytes) {
-        if (bytes <= kBytes) {
-            const Lock lock(busy_);
-            if (spare_.size() < kKept) {
-                spare_.push_back(block);
-                return;
-            }
-        }
-        ::operator delete(block);
-    }
-
-private:
-    // Held for a few instructions at a time: a spin costs less than a mutex.
-    struct Lock {
-        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
-            while (flag_.test_and_set(std::memory_order_acquire))
-                std::this_thread::yield();
-        }
-        ~Lock() { flag_.clear(std::memory_order_release); }
-        std::atomic_flag& flag_;
-    };
-    std::atomic_flag busy_;
-    std::vector<void*> spare_;
-};
-
-BlockPool& block_pool() {
-    static BlockPool* const pool = new BlockPool;
-    return *pool;
+    Block* block = ::new (room) Block;
+    block->size = static_cast<uint32_t>(n);
+    return block;
 }
-
-template <class T> struct PooledBlocks {
-    using value_type = T;
-    PooledBlocks() = default;
-    template <class U> PooledBlocks(const PooledBlocks<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(block_pool().take(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) { block_pool().give(p, n * sizeof(T)); }
-    template <class U> bool operator==(const PooledBlocks<U>&) const { return true; }
-};
 
 } // namespace
 
+void BoardStore::Block::free() {
+    ThreadBlocks& b = blocks;
+    const size_t bytes = sizeof(Block) + size_t{size} * sizeof(int32_t);
+    this->~Block();
+    if (bytes <= kBlockBytes && !b.ended && b.spares < kSpareKept) {
+        if (!b.armed) arm(b);
+        *reinterpret_cast<void**>(this) = b.spare;
+        b.spare = this;
+        ++b.spares;
+        return;
+    }
+    ::operator delete(static_cast<void*>(this));
+}
+
 void BoardStore::assign(std::span<const int32_t> a) {
-    size_ = a.size();
     if (a.empty()) {
-        block_.reset();
+        drop();
         return;
     }
-    RecentBoards& recent = recent_boards();
-    for (size_t k = 0; k < RecentBoards::kKept; ++k) {
-        if (recent.size[k] != a.size() || !recent.block[k]) continue;
-        if (!std::equal(a.begin(), a.end(), recent.block[k].get())) continue;
-        block_ = recent.block[k];
-        if (k) {
-            std::swap(recent.block[0], recent.block[k]);
-            std::swap(recent.size[0], recent.size[k]);
+    ThreadBlocks& b = blocks;
+    const size_t bytes = a.size() * sizeof(int32_t);
+    for (size_t k = 0; k < kRecent; ++k) {
+        Block* r = b.recent[k];
+        if (!r || r->size != a.size() || std::memcmp(r->entries(), a.data(), bytes) != 0) continue;
+        if (r != block_) {
+            r->retain();
+            drop();
+            block_ = r;
         }
+        if (k) std::swap(b.recent[0], b.recent[k]);
         return;
     }
-    std::shared_ptr<int32_t[]> made =
-        std::allocate_shared_for_overwrite<int32_t[]>(PooledBlocks<int32_t>(), a.size());
-    std::copy(a.begin(), a.end(), made.get());
-    block_ = std::move(made);
-    for (size_t k = RecentBoards::kKept - 1; k > 0; --k) {
-        recent.block[k] = std::move(recent.block[k - 1]);
-        recent.size[k] = recent.size[k - 1];
+    take_new(a);
+}
+
+void BoardStore::assign_new(std::span<const int32_t> a) {
+    if (a.empty())
+        drop();
+    else
+        take_new(a);
+}
+
+// A block of its own for the entries, the newest of the thread's recent blocks.
+void BoardStore::take_new(std::span<const int32_t> a) {
+    ThreadBlocks& b = blocks;
+    const size_t bytes = a.size() * sizeof(int32_t);
+    if (!b.armed) arm(b);
+    Block* made = make_block(b, a.size());
+    std::memcpy(made->entries(), a.data(), bytes);
+    drop();
+    block_ = made;
+    if (b.ended) {
+        made->holders.store(1, std::memory_order_relaxed);
+        return;
     }
-    recent.block[0] = block_;
-    recent.size[0] = a.size();
+    // Held by the store and by the thread's recent blocks.
+    made->holders.store(2, std::memory_order_relaxed);
+    Block* oldest = b.recent[kRecent - 1];
+    for (size_t k = kRecent - 1; k > 0; --k)
+        b.recent[k] = b.recent[k - 1];
+    b.recent[0] = made;
+    if (oldest) oldest->release();
 }
 
 bool CMoveDetail::Traced() const {
@@ -347,7 +371,7 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
         pgn_move_ = pgnMove;
         ep_square_[mdbaAfter].assign_or_dash(epSquare);
         king_status_ = kingStatus;
-        after_board_.assign(board);
+        after_board_.assign_new(board);
         castling_flags_[mdbaAfter].assign(castlingFlags);
     });
 }

@@ -6,18 +6,15 @@
 namespace chess {
 namespace {
 
-// Nothing, "-", the castling rights (1 + mask of "KQkq"), the squares, the promotions.
-constexpr size_t kRights = 2;      // masks 1..15 at 2..16
-constexpr size_t kSquares = 17;    // a1..h8
-constexpr size_t kPromotions = 81; // "RBNrbn"
-constexpr size_t kCount = 87;
 constexpr const char* kRightLetters = "KQkq";
 constexpr const char* kPromotionLetters = "RBNrbn";
 
+} // namespace
+
 // The shared copies, made once, apart from the look-up each assignment makes.
-[[gnu::noinline]] std::array<std::string, kCount> make_table() {
+[[gnu::noinline]] std::array<std::string, ShortText::kCount> ShortText::make_table() {
     std::array<std::string, kCount> t;
-    t[1] = "-";
+    t[kDash].push_back('-');
     for (int mask = 1; mask < 16; ++mask)
         for (int b = 0; b < 4; ++b)
             if (mask & (1 << b)) t[kRights + size_t(mask) - 1] += kRightLetters[b];
@@ -30,20 +27,16 @@ constexpr const char* kPromotionLetters = "RBNrbn";
     return t;
 }
 
-using Table = std::array<std::string, kCount>;
+std::atomic<const std::string*> ShortText::table_{nullptr};
+
 // The table once made: each look-up reads it without the guard of a static.
-std::atomic<const Table*> made_table{nullptr};
-
-[[gnu::noinline, gnu::cold]] const Table& first_table() {
-    static const Table texts = make_table();
-    made_table.store(&texts, std::memory_order_release);
-    return texts;
+[[gnu::noinline, gnu::cold]] const std::string* ShortText::first_table() {
+    static const std::array<std::string, kCount> texts = make_table();
+    table_.store(texts.data(), std::memory_order_release);
+    return texts.data();
 }
 
-[[gnu::always_inline]] inline const Table& table() {
-    const Table* made = made_table.load(std::memory_order_acquire);
-    return made ? *made : first_table();
-}
+namespace {
 
 // The castling rights of the text as a mask of "KQkq", in that order without repeats; 0 for
 // another text.
@@ -60,18 +53,22 @@ int rights_mask(const std::string& text) {
 
 } // namespace
 
+[[gnu::always_inline]] inline const std::string* ShortText::table() {
+    const std::string* made = table_.load(std::memory_order_acquire);
+    return made ? made : first_table();
+}
+
 [[gnu::always_inline]] inline const std::string* ShortText::known(const std::string& text) {
-    const auto& t = table();
+    const std::string* t = table();
     const size_t n = text.size();
     if (n == 0) return &t[0];
     if (n > 4) return nullptr;
-    if (n == 1 && text[0] == '-') return &t[1];
+    if (n == 1 && text[0] == '-') return &t[kDash];
     if (n == 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8')
         return &t[kSquares + size_t(text[1] - '1') * 8 + size_t(text[0] - 'a')];
     if (n == 1)
         for (size_t p = 0; p < 6; ++p)
             if (text[0] == kPromotionLetters[p]) return &t[kPromotions + p];
-    if (n == 4 && text == "KQkq") return &t[kRights + 15 - 1];
     if (const int mask = rights_mask(text)) return &t[kRights + size_t(mask) - 1];
     return nullptr;
 }
@@ -95,10 +92,10 @@ void ShortText::assign_slow(const std::string& text, const std::string* k) {
     }
 }
 
-void ShortText::assign_or_dash(const std::string& text) {
+void ShortText::assign_or_dash_slow(const std::string& text) {
     if (text.empty()) {
         release();
-        text_ = reinterpret_cast<uintptr_t>(&table()[1]);
+        text_ = reinterpret_cast<uintptr_t>(&table()[kDash]);
     } else {
         assign_text(text);
     }

@@ -3,6 +3,9 @@
 // other text in a string of its own. One pointer wide.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -42,16 +45,70 @@ public:
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
     void assign(const std::string& text) {
-        if (text.empty())
+        if (text.empty()) {
             release();
-        else
-            assign_text(text);
+            return;
+        }
+        if (!owned())
+            if (const std::string* k = quick(text)) {
+                text_ = reinterpret_cast<uintptr_t>(k);
+                return;
+            }
+        assign_text(text);
     }
     // The text, or "-" for an empty one.
-    void assign_or_dash(const std::string& text);
+    void assign_or_dash(const std::string& text) {
+        if (!owned())
+            if (const std::string* k = text.empty() ? dash() : quick(text)) {
+                text_ = reinterpret_cast<uintptr_t>(k);
+                return;
+            }
+        assign_or_dash_slow(text);
+    }
 
 private:
     static constexpr uintptr_t kOwned = 1; // the link is to a string of the text's own
+    // Where the shared copies stand in their table: nothing, "-", the castling rights
+    // (1 + mask of "KQkq"), the squares a1..h8, the promotions "RBNrbn".
+    static constexpr size_t kDash = 1;
+    static constexpr size_t kRights = 2;
+    static constexpr size_t kSquares = 17;
+    static constexpr size_t kPromotions = 81;
+    static constexpr size_t kCount = 87;
+    // The table of shared copies once made (nullptr before).
+    static std::atomic<const std::string*> table_;
+    static const std::string* dash() {
+        const std::string* t = table_.load(std::memory_order_acquire);
+        return t ? t + kDash : nullptr;
+    }
+    // The shared copy of the values given most (a square name, "-", all four rights), without
+    // a call; nullptr for another text or before the table is made.
+    static const std::string* quick(const std::string& text) {
+        const std::string* t = table_.load(std::memory_order_acquire);
+        if (!t) return nullptr;
+        const char* p = text.data();
+        switch (text.size()) {
+        case 1:
+            if (p[0] == '-') return t + kDash;
+            break;
+        case 2: {
+            const unsigned file = static_cast<unsigned char>(p[0]) - unsigned{'a'};
+            const unsigned rank = static_cast<unsigned char>(p[1]) - unsigned{'1'};
+            if (file < 8 && rank < 8) return t + kSquares + rank * 8 + file;
+            break;
+        }
+        case 4:
+            if (p[0] == 'K' && p[1] == 'Q' && p[2] == 'k' && p[3] == 'q') return t + kRights + 14;
+            break;
+        default:
+            break;
+        }
+        return nullptr;
+    }
+    void assign_or_dash_slow(const std::string& text);
+    static std::array<std::string, kCount> make_table();
+    static const std::string* first_table();
+    static const std::string* table();
     // assign for a text that is not empty.
     void assign_text(const std::string& text);
     // assign_text's steps when the old text is its own or the new one is not a known value

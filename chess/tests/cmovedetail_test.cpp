@@ -2,6 +2,8 @@
 
 #include "move_fixture.h"
 
+#include <thread>
+
 namespace chess::movetest {
 namespace {
 
@@ -98,6 +100,50 @@ TEST_F(MoveDetail, BoardsAreCopiedInAndOut) {
     EXPECT_EQ(r.Get_BoardImage(mdbaBefore), kStartImage);
     r.Let_AfterBoard(b);
     EXPECT_EQ(r.Get_AfterImage()[4], ' ');
+}
+
+// Boards of any length, a record's own board given back to it, and boards shared by copies
+// and by records given the same position read back as given.
+TEST_F(MoveDetail, BoardsOfAnyLengthAndSharedBoards) {
+    const BoardArray board = start();
+    BoardArray longer = start();
+    longer.resize(100, 7);
+    for (const BoardArray& b : {board, longer, BoardArray{}, BoardArray{5}}) {
+        CMoveDetail r, other;
+        r.Let_BeforeBoard(b);
+        r.Let_AfterBoard(b);
+        other.Let_BeforeBoard(r.BeforeBoard()); // the same position, made lately
+        r.Let_BeforeBoard(r.BeforeBoard());     // its own entries
+        r.Let_AfterBoard(r.AfterBoard());
+        auto copy = r.CopyObject();
+        r.Let_AfterBoard(board);
+        EXPECT_EQ(r.Get_BeforeBoard(), b);
+        EXPECT_EQ(r.Get_AfterBoard(), board);
+        EXPECT_EQ(other.Get_BeforeBoard(), b);
+        EXPECT_EQ(copy->Get_AfterBoard(), b);
+        EXPECT_EQ(copy->Get_BeforeBoard(), b);
+    }
+}
+
+// Records keep the boards a thread made after it ends; the records a thread's own objects hold
+// let go of their boards as it ends (the sanitizer build sees a leak or a use after free).
+TEST_F(MoveDetail, BoardsOutliveTheThreadThatMadeThem) {
+    CMoveDetail kept;
+    const BoardArray board = start();
+    std::thread([&] {
+        thread_local CMoveDetail late;
+        late.Let_BeforeBoard(board);
+        for (int i = 0; i < 3; ++i) {
+            CMoveDetail passing;
+            BoardArray b = board;
+            b[1] = 'a' + i;
+            passing.Let_AfterBoard(b);
+        }
+        kept.Let_BeforeBoard(board);
+        kept.Let_AfterBoard(late.BeforeBoard());
+    }).join();
+    EXPECT_EQ(kept.Get_BeforeBoard(), board);
+    EXPECT_EQ(kept.Get_AfterBoard(), board);
 }
 
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
