@@ -66,6 +66,16 @@ public:
         assign_or_dash_slow(text);
     }
 
+    // The same for castling rights, found without a call.
+    void assign_rights(const std::string& text) {
+        if (!owned())
+            if (const std::string* k = rights(text)) {
+                text_ = reinterpret_cast<uintptr_t>(k);
+                return;
+            }
+        assign(text);
+    }
+
 private:
     static constexpr uintptr_t kOwned = 1; // the link is to a string of the text's own
     // Where the shared copies stand in their table: nothing, "-", the castling rights
@@ -105,6 +115,29 @@ private:
         }
         return nullptr;
     }
+    // The shared copy of castling rights: letters of "KQkq" in that order, none twice; nullptr
+    // for another text or before the table is made.
+    static const std::string* rights(const std::string& text) {
+        const std::string* t = table_.load(std::memory_order_acquire);
+        const size_t n = text.size();
+        if (!t || n == 0 || n > 4) return nullptr;
+        unsigned mask = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned bit = kRightBits[static_cast<unsigned char>(text[i])];
+            if (bit <= mask) return nullptr; // another letter, or out of order
+            mask |= bit;
+        }
+        return t + kRights + mask - 1;
+    }
+    // The bit of each letter of "KQkq" in a rights mask, 0 for another character.
+    static constexpr std::array<unsigned char, 256> kRightBits = [] {
+        std::array<unsigned char, 256> bits{};
+        bits['K'] = 1;
+        bits['Q'] = 2;
+        bits['k'] = 4;
+        bits['q'] = 8;
+        return bits;
+    }();
     void assign_or_dash_slow(const std::string& text);
     static std::array<std::string, kCount> make_table();
     static const std::string* first_table();
