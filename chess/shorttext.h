@@ -40,7 +40,10 @@ public:
         }
         return *this;
     }
-    ~ShortText() { release(); }
+    ~ShortText() {
+        if (owned()) [[unlikely]]
+            free_own();
+    }
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
@@ -158,9 +161,11 @@ private:
     }
     bool owned() const { return (text_ & kOwned) != 0; }
     void release() {
-        if (owned()) delete pointer();
+        if (owned()) free_own();
         text_ = 0;
     }
+    // Deletes the string of the text's own.
+    [[gnu::noinline, gnu::cold]] void free_own() { delete pointer(); }
 
     // 0 for nothing, else the link (with kOwned when the string is the text's own).
     uintptr_t text_ = 0;
