@@ -165,15 +165,15 @@ std::string cpgnline::p1_strip_move_suffix(const std::string& text) {
 }
 
 std::string cpgnline::p3_strip_opinion(const std::string& text) {
-    std::string s = common::TrimBlanks(text);
+    std::string_view s = trim_view(text);
     while (!s.empty()) {
-        s = common::TrimBlanks(s);
+        s = trim_view(s);
         if (s.empty()) break;
         char c = s.back();
         if (c != '!' && c != '?' && c != '=') break;
-        s.pop_back();
+        s.remove_suffix(1);
     }
-    return s;
+    return std::string(s);
 }
 
 // ---- pass 1 ----

@@ -103,13 +103,22 @@ char upper(char c) {
 int32_t cpgntags::find_key(std::string_view name) const {
     const std::string_view trimmed = trim_blanks(name);
     if (list_.size() <= kSearchedTags) {
-        for (size_t i = 0; i < list_.size(); ++i) {
+        const auto matches = [&](size_t i) {
             const std::string& key = list_[i].key;
-            if (key.size() != trimmed.size()) continue;
+            if (key.size() != trimmed.size()) return false;
             size_t k = 0;
             while (k < key.size() && upper(trimmed[k]) == key[k])
                 ++k;
-            if (k == key.size()) return static_cast<int32_t>(i);
+            return k == key.size();
+        };
+        // Tags are mostly read in the order of the list: the entry after the last one found
+        // is tried first (no two entries have the same key).
+        if (next_key_ < list_.size() && matches(next_key_))
+            return static_cast<int32_t>(next_key_++);
+        for (size_t i = 0; i < list_.size(); ++i) {
+            if (!matches(i)) continue;
+            next_key_ = i + 1;
+            return static_cast<int32_t>(i);
         }
         return -1;
     }

@@ -104,6 +104,7 @@ private:
     std::vector<Entry> list_;
     mutable std::unordered_map<std::string, int32_t> index_; // key -> first position
     mutable size_t indexed_ = 0;                             // positions in index_
+    mutable size_t next_key_ = 0; // the entry after the one a short list's search last found
     bool changed_ = false;
 };
 

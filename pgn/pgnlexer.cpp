@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace pgn::pass1 {
 
@@ -80,13 +81,21 @@ std::string strip_crap(std::string_view text) {
 }
 
 size_t matching_tag_bracket(std::string_view text) {
-    // An escaped quote (\") inside a value does not end the tag pair.
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '\\') {
-            ++i;
+    // An escaped quote (\") inside a value does not end the tag pair. From quote to quote,
+    // unless a backslash before the next one escapes the character after it.
+    const char* const p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i + 1 < n) {
+        const void* quote = std::memchr(p + i, '"', n - 1 - i);
+        if (!quote) return 0;
+        const size_t k = static_cast<size_t>(static_cast<const char*>(quote) - p);
+        if (const void* escape = std::memchr(p + i, '\\', k - i)) {
+            i = static_cast<size_t>(static_cast<const char*>(escape) - p) + 2;
             continue;
         }
-        if (text[i] == '"' && text[i + 1] == ']') return i + 2;
+        if (p[k + 1] == ']') return k + 2;
+        i = k + 1;
     }
     return 0;
 }

@@ -179,6 +179,13 @@ TEST(Pass1Helpers, AsTheRulesSay) {
     EXPECT_EQ(cpgnline::p1_strip_crap("!? e5"), "e5");
     EXPECT_EQ(cpgnline::p1_matching_tag_bracket("[a \"b\"]"), 7u);
     EXPECT_EQ(cpgnline::p1_matching_tag_bracket("[a b]"), 0u);
+    // A backslash escapes the character after it, a quote or another backslash.
+    EXPECT_EQ(cpgnline::p1_matching_tag_bracket("[a \"b\\\"] c\"] d\"]"), 12u);
+    EXPECT_EQ(cpgnline::p1_matching_tag_bracket("[a \"b\\\\\"] c\"]"), 9u);
+    EXPECT_EQ(cpgnline::p1_matching_tag_bracket("[a \"x\" \"y\"]"), 11u);
+    EXPECT_EQ(cpgnline::p1_matching_tag_bracket("[a \"b\\\"]"), 0u);
+    EXPECT_EQ(cpgnline::p1_matching_tag_bracket("\"]"), 2u);
+    EXPECT_EQ(cpgnline::p1_matching_tag_bracket("\""), 0u);
     EXPECT_TRUE(cpgnline::p1_is_number("12"));
     EXPECT_TRUE(cpgnline::p1_is_number("12."));
     EXPECT_TRUE(cpgnline::p1_is_number("12.e4 e5"));
