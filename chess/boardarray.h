@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include <ext/atomicity.h>
 
 namespace chess {
 
@@ -64,18 +65,19 @@ public:
         return BoardArray(v.begin(), v.end());
     }
 
-    // The shared entries: a count of holders, the number of entries, the entries.
+    // The shared entries: a count of holders, the number of entries, the entries. The count
+    // is kept as the library's shared pointers keep theirs: atomically once threads run.
     struct Block {
-        std::atomic<uint32_t> holders;
+        _Atomic_word holders;
         uint32_t size;
         int32_t* entries() { return reinterpret_cast<int32_t*>(this + 1); }
         const int32_t* entries() const { return reinterpret_cast<const int32_t*>(this + 1); }
-        void retain() { holders.fetch_add(1, std::memory_order_relaxed); }
+        void retain() { __gnu_cxx::__atomic_add_dispatch(&holders, 1); }
         // Lets go of one hold; the last one frees the block. A sole holder needs no atomic
         // step: no one else can take the block meanwhile.
         void release() {
-            if (holders.load(std::memory_order_acquire) == 1 ||
-                holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            if (__atomic_load_n(&holders, __ATOMIC_ACQUIRE) == 1 ||
+                __gnu_cxx::__exchange_and_add_dispatch(&holders, -1) == 1)
                 free();
         }
         void free();

@@ -64,6 +64,11 @@ std::string CGame::Get_UniqueKey() {
     });
 }
 
+namespace {
+// Lines a key is looked for among without an index.
+constexpr size_t kScannedLines = 8;
+} // namespace
+
 // The index of the line of that key, 0 for none; the keys read in place unless traced.
 int32_t CGame::find_line(const std::string& key) {
     if (Tracer().Tracing()) {
@@ -71,9 +76,16 @@ int32_t CGame::find_line(const std::string& key) {
             if (lines_[i]->Get_GamelineKey() == key) return i;
         return 0;
     }
-    if (key_index_.empty())
+    if (key_index_.empty()) {
+        // A few lines are looked through; more are indexed once.
+        if (lines_.size() <= kScannedLines + 1) {
+            for (size_t i = 1; i < lines_.size(); ++i)
+                if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
+            return 0;
+        }
         for (size_t i = lines_.size() - 1; i >= 1; --i)
             key_index_[lines_[i]->GamelineKey()] = static_cast<int32_t>(i);
+    }
     auto at = key_index_.find(key);
     return at == key_index_.end() ? 0 : at->second;
 }

@@ -147,11 +147,11 @@ void BoardStore::take_new(std::span<const int32_t> a) {
     drop();
     block_ = made;
     if (b.ended) {
-        made->holders.store(1, std::memory_order_relaxed);
+        made->holders = 1;
         return;
     }
     // Held by the store and by the thread's recent blocks.
-    made->holders.store(2, std::memory_order_relaxed);
+    made->holders = 2;
     Block* oldest = b.recent[kRecent - 1];
     for (size_t k = kRecent - 1; k > 0; --k)
         b.recent[k] = b.recent[k - 1];
@@ -358,7 +358,7 @@ void CMoveDetail::Let_Before(const std::string& from, const std::string& to,
         promote_to_.assign(promote);
         before_board_.assign(board);
         ep_square_[mdbaBefore].assign_or_dash(epSquare);
-        castling_flags_[mdbaBefore].assign(castlingFlags);
+        castling_flags_[mdbaBefore].assign_rights(castlingFlags);
         opinion_.assign(opinion);
     });
 }
@@ -372,7 +372,7 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
         ep_square_[mdbaAfter].assign_or_dash(epSquare);
         king_status_ = kingStatus;
         after_board_.assign_new(board);
-        castling_flags_[mdbaAfter].assign(castlingFlags);
+        castling_flags_[mdbaAfter].assign_rights(castlingFlags);
     });
 }
 

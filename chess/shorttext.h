@@ -40,7 +40,10 @@ public:
         }
         return *this;
     }
-    ~ShortText() { release(); }
+    ~ShortText() {
+        if (owned()) [[unlikely]]
+            free_own();
+    }
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
@@ -64,6 +67,16 @@ public:
                 return;
             }
         assign_or_dash_slow(text);
+    }
+
+    // The same for castling rights, found without a call.
+    void assign_rights(const std::string& text) {
+        if (!owned())
+            if (const std::string* k = rights(text)) {
+                text_ = reinterpret_cast<uintptr_t>(k);
+                return;
+            }
+        assign(text);
     }
 
 private:
@@ -105,6 +118,29 @@ private:
         }
         return nullptr;
     }
+    // The shared copy of castling rights: letters of "KQkq" in that order, none twice; nullptr
+    // for another text or before the table is made.
+    static const std::string* rights(const std::string& text) {
+        const std::string* t = table_.load(std::memory_order_acquire);
+        const size_t n = text.size();
+        if (!t || n == 0 || n > 4) return nullptr;
+        unsigned mask = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const unsigned bit = kRightBits[static_cast<unsigned char>(text[i])];
+            if (bit <= mask) return nullptr; // another letter, or out of order
+            mask |= bit;
+        }
+        return t + kRights + mask - 1;
+    }
+    // The bit of each letter of "KQkq" in a rights mask, 0 for another character.
+    static constexpr std::array<unsigned char, 256> kRightBits = [] {
+        std::array<unsigned char, 256> bits{};
+        bits['K'] = 1;
+        bits['Q'] = 2;
+        bits['k'] = 4;
+        bits['q'] = 8;
+        return bits;
+    }();
     void assign_or_dash_slow(const std::string& text);
     static std::array<std::string, kCount> make_table();
     static const std::string* first_table();
@@ -125,9 +161,11 @@ private:
     }
     bool owned() const { return (text_ & kOwned) != 0; }
     void release() {
-        if (owned()) delete pointer();
+        if (owned()) free_own();
         text_ = 0;
     }
+    // Deletes the string of the text's own.
+    [[gnu::noinline, gnu::cold]] void free_own() { delete pointer(); }
 
     // 0 for nothing, else the link (with kOwned when the string is the text's own).
     uintptr_t text_ = 0;

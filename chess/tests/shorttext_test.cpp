@@ -13,9 +13,9 @@ namespace {
 
 const std::vector<std::string>& texts() {
     static const std::vector<std::string> t = {
-        "",   "-",   "a1", "h8",   "e4", "KQkq", "Kq", "qK", "KK",
-        "Q",  "q",   "N",  "b",    "x",  "-x",   "Z9", "e9", "abcdefghijklmnopqrstuvwxyz",
-        "{}", "a b", "??", "KQkqK"};
+        "",   "-",   "a1", "h8",    "e4",  "KQkq", "Kq", "qK",    "KK",
+        "Q",  "q",   "N",  "b",     "x",   "-x",   "Z9", "e9",    "abcdefghijklmnopqrstuvwxyz",
+        "{}", "a b", "??", "KQkqK", "Kkq", "KQq",  "kK", "Qk\x80"};
     return t;
 }
 
@@ -46,6 +46,10 @@ TEST(ShortText, ReadsBackWhatItWasGiven) {
             EXPECT_EQ(other.str(), second);
             other.assign_or_dash(first);
             EXPECT_EQ(other.str(), first.empty() ? "-" : first);
+            other.assign_rights(first);
+            EXPECT_EQ(other.str(), first);
+            other.assign_rights(second);
+            EXPECT_EQ(other.str(), second);
         }
 }
 
