@@ -9,6 +9,7 @@
 #include "chess/cpgnmove.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
+#include "chess/menrules.h"
 #include "common/blanks.h"
 #include "common/sametext.h"
 #include "kernel/vbruntime.h"
@@ -599,15 +600,27 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 move_parser_->Let_Board(board_);
                 board_->Let_BoardArray(r.Get_BeforeBoard());
                 bool refused = rc != 1 && rc != 2;
+                // An untraced load finds a plain first move on the men alone and plays it on
+                // a copy of them: the decoder would find the same squares and leave the same men.
+                int32_t from = 0, to = 0;
+                bool found = false;
                 if (!nulls_only) {
                     if (nulls > 0)
                         move_parser_->Let_EPSquare("");
                     else
                         move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
                                                               : r.EPSquare(chess::mdbaBefore));
-                    move_parser_->Let_PGNMove(first_colour, r.Traced() ? r.Get_PGNMove() : first);
-                    refused = refused || move_parser_->Get_FromSquare().empty() ||
-                              !move_parser_->Get_ErrorText().empty();
+                    bool sole = false;
+                    found = !refused && !r.Traced() && !PGNTracer().Tracing() &&
+                            !board_->Tracer().Tracing() &&
+                            move_parser_->FindPlainMove(
+                                first_colour, first, move_parser_->Get_EPSquare(), from, to, sole);
+                    if (!found) {
+                        move_parser_->Let_PGNMove(first_colour,
+                                                  r.Traced() ? r.Get_PGNMove() : first);
+                        refused = refused || move_parser_->Get_FromSquare().empty() ||
+                                  !move_parser_->Get_ErrorText().empty();
+                    }
                 }
                 if (refused) {
                     p3_set_error_info(i);
@@ -620,6 +633,16 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.Let_MoveSquare(chess::mdbaAfter, "");
                     r.Let_AfterBoard(r.Get_BeforeBoard());
                     r.Let_PromoteTo("");
+                    r.Let_Opinion("");
+                } else if (found) {
+                    r.Let_MoveSquare(chess::mdbaBefore, chess::BStatic::SquareNames[from]);
+                    r.Let_MoveSquare(chess::mdbaAfter, chess::BStatic::SquareNames[to]);
+                    chess::menrules::Men after = board_->ManCodes();
+                    after[to] = after[from];
+                    after[from] = chess::menrules::kEmpty;
+                    r.Let_AfterBoard(after);
+                    r.Let_PromoteTo("");
+                    r.Let_PGNMove(p3_strip_opinion(first));
                     r.Let_Opinion("");
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
