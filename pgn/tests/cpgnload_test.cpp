@@ -181,6 +181,45 @@ TEST(LoadVariations, SpawnRecordsDescribeTheFirstMove) {
     EXPECT_EQ(f.game->Get_GameMode(), chess::pqxgmPlay);
 }
 
+// The spawn record of a variation holds the squares and the position after the variation's
+// first move as the variation's own record of that move does, whatever kind of move it is.
+TEST(LoadVariations, SpawnRecordsEndWhereTheFirstMoveEnds) {
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"1. e4 e5 (1... c5 2. Nf3) 2. Nf3 *", "c7", "c5"},
+        {"1. e4 d5 2. Nc3 (2. exd5 Qxd5) dxe4 *", "e4", "d5"},
+        {"1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. d3 (4. Qxf7#) *", "h5", "f7"},
+        {"1. e4 a6 2. e5 d5 3. Nf3 (3. exd6 cxd6) *", "e5", "d6"},
+        {"1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. d3 (4. O-O Nf6) *", "e1", "g1"},
+        {"[FEN \"8/4P1k1/8/8/8/8/8/4K3 w - - 0 1\"] 1. Kd2 (1. e8=Q Kf6) *", "e7", "e8"},
+        {"1. Nf3 d5 2. Nc3 (2. Ne5 Nf6) Nf6 *", "f3", "e5"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        ASSERT_EQ(f.Load(c.text).result, 0) << c.text;
+        std::shared_ptr<chess::CMoveDetail> spawn, first;
+        for (int32_t n = 1; n <= 2; ++n)
+            for (int32_t row = 1; row <= f.List(n).LastGridRow(); ++row)
+                for (int32_t col = 1; col <= 2; ++col) {
+                    chess::imovecell* cell = f.List(n).MoveCell(row, col);
+                    auto md = cell ? cell->MoveDetail() : nullptr;
+                    if (!md) continue;
+                    if (n == 1 && md->Get_VaryLineKey() == "0002") spawn = md;
+                    if (n == 2 && !first && md->Get_VaryLineKey().empty()) first = md;
+                }
+        ASSERT_TRUE(spawn && first) << c.text;
+        EXPECT_EQ(spawn->Get_MoveSquare(chess::mdbaBefore), c.from) << c.text;
+        EXPECT_EQ(spawn->Get_MoveSquare(chess::mdbaAfter), c.to) << c.text;
+        EXPECT_EQ(first->Get_MoveSquare(chess::mdbaBefore), c.from) << c.text;
+        EXPECT_EQ(spawn->Get_AfterImage(), first->Get_AfterImage()) << c.text;
+        EXPECT_EQ(spawn->Get_BeforeImage(), first->Get_BeforeImage()) << c.text;
+        EXPECT_EQ(spawn->Get_PromoteTo(), first->Get_PromoteTo()) << c.text;
+    }
+}
+
 // Each line's first move stands on the line's start and each later move where the one before
 // it ended, across null moves (also those that open a line), spawns and variations of every
 // depth.
