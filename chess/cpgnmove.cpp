@@ -390,15 +390,18 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
     return !menrules::OwnKingInCheck(men, move_color_, king, single);
 }
 
-namespace {
-// Sets a man through the square, so the board knows its image changed.
-void put_man(CBoard& board, const std::string& square, const std::string& man) {
-    if (csquare* sq = board.Get_ANSquare(square)) sq->Let_Man(man);
-}
-} // namespace
-
+// Sets a man as the square's Let_Man sets it, so the board knows its image changed; a board
+// without squares takes none. Untraced, no square object is made for it.
 void cpgnmove::put(const std::string& square, const std::string& man) {
-    if (play_move_) put_man(*board_, square, man);
+    if (!play_move_) return;
+    if (board_->Tracer().Tracing()) {
+        if (csquare* sq = board_->Get_ANSquare(square)) sq->Let_Man(man);
+        return;
+    }
+    const int32_t index = BStatic::ANSquareIndex(square);
+    if (index < 1 || index > 64 || !board_->HasSquares()) return;
+    board_->Let_IXMan(index, common::TrimBlanks(man));
+    board_->SayChanged();
 }
 
 void cpgnmove::do_standard_move() {

@@ -3,8 +3,13 @@
 #include "common/blanks.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pgn::pass1 {
 
@@ -189,6 +194,36 @@ inline std::string_view strip_suffix(std::string_view t, std::string& scratch) {
     return has_marks(t, plain) ? marks_taken_out(t, plain, scratch) : t;
 }
 
+// The first blank of s (its size when there is none); marked is false when the word before
+// it holds no character a mark begins with ("+", "#", "E" or "e"), as far as that is seen at
+// once. Sixteen characters at a time where the text has them.
+size_t word_end(std::string_view s, bool& marked) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (s.size() >= 16) {
+        __m128i block;
+        std::memcpy(&block, s.data(), sizeof block);
+        const unsigned blanks =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
+        if (blanks != 0) {
+            i = static_cast<size_t>(std::countr_zero(blanks));
+            const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
+            const __m128i marks =
+                _mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8('e')),
+                             _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('+')),
+                                          _mm_cmpeq_epi8(block, _mm_set1_epi8('#'))));
+            const unsigned before = (1u << i) - 1;
+            marked = (static_cast<unsigned>(_mm_movemask_epi8(marks)) & before) != 0;
+            return i;
+        }
+        i = 16;
+    }
+#endif
+    while (i < s.size() && s[i] != ' ')
+        ++i;
+    return i;
+}
+
 // Whether a run of digits stands for a number beyond the 32-bit range.
 bool beyond_int32(std::string_view digits) {
     int64_t v = 0;
@@ -352,18 +387,18 @@ void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Piece
                             rest += i;
                         }
                     }
+                    // Whether the word may hold marks for strip_suffix to take out.
+                    bool marked = true;
                     if (word.empty()) {
                         // The piece begins at no blank and ends before one.
-                        size_t blank = 0;
-                        while (blank < s.size() && s[blank] != ' ')
-                            ++blank;
+                        const size_t blank = word_end(s, marked);
                         word = s.substr(0, blank);
                         rest = blank == s.size() ? end : rest + blank;
                     }
                     if (is_digit(word.empty() ? '\0' : word[0]) && is_number(word)) {
                         number = true;
                     } else if (!word.empty() && word[0] != '.') {
-                        const std::string_view m = strip_suffix(word, scratch);
+                        const std::string_view m = marked ? strip_suffix(word, scratch) : word;
                         if (!m.empty()) {
                             emit(m == "nul" ? NullMove : Move, m);
                             ++out.move_count;

@@ -174,34 +174,20 @@ void blank_breaks(std::string& text, bool tabs) {
     // at a blank: it reads back as that one blank.
     static constexpr stops kBreaks(std::string_view("{}\r\n\0", 5));
     static constexpr stops kBreaksAndTabs(std::string_view("{}\r\n\0\t", 6));
-    const stop_scan<6> stop(tabs ? kBreaksAndTabs : kBreaks);
-    bool comment = false;
+    const stops& stop = tabs ? kBreaksAndTabs : kBreaks;
     char* const p = text.data();
     const size_t n = text.size();
-    size_t i = 0;
-    // Until the first CR LF of a comment nothing moves: only the stops are looked at.
-    for (; (i = stop.next(p, i, n)) < n; ++i) {
+    bool comment = false;
+    // The text is read at i and written at out (out <= i once a CR LF has been joined).
+    size_t i = 0, out = 0;
+    // One character: a stop is written as a blank (a brace as itself) and toggles the comment.
+    const auto one = [&] {
         const char c = p[i];
-        if (c == '{')
-            comment = true;
-        else if (c == '}')
-            comment = false;
-        else if (comment && c == '\r' && i + 1 < n && p[i + 1] == '\n')
-            break;
-        else
-            p[i] = ' ';
-    }
-    size_t out = i;
-    while (i < n) {
-        // The run up to the next stop moves down as one piece.
-        const size_t run = stop.next(p, i, n);
-        if (run > i) {
-            std::memmove(p + out, p + i, run - i);
-            out += run - i;
-            i = run;
+        if (!stop(c)) {
+            p[out++] = c;
+            ++i;
+            return;
         }
-        if (i >= n) break;
-        const char c = p[i];
         if (c == '{')
             comment = true;
         else if (c == '}')
@@ -209,7 +195,45 @@ void blank_breaks(std::string& text, bool tabs) {
         if (comment && c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
         p[out++] = c == '{' || c == '}' ? c : ' ';
         ++i;
+    };
+#if defined(__SSE2__)
+    // Sixteen characters at a time while a block holds no brace (and, inside a comment, no
+    // CR LF): its breaks become blanks at once. Any other block goes one character at a time.
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i tab = _mm_set1_epi8(tabs ? '\t' : '\n');
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
+    while (i + 16 <= n) {
+        __m128i block;
+        std::memcpy(&block, p + i, sizeof block);
+        const __m128i braces =
+            _mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close));
+        bool whole = _mm_movemask_epi8(braces) == 0;
+        const __m128i crs = _mm_cmpeq_epi8(block, cr), lfs = _mm_cmpeq_epi8(block, lf);
+        if (whole && comment) {
+            const unsigned crm = static_cast<unsigned>(_mm_movemask_epi8(crs));
+            const unsigned lfm = static_cast<unsigned>(_mm_movemask_epi8(lfs));
+            // A CR LF inside the block, or a CR at its end that an LF follows.
+            whole = (crm & (lfm >> 1)) == 0 &&
+                    !((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n');
+        }
+        if (!whole) {
+            for (const size_t block_end = i + 16; i < block_end;)
+                one();
+            continue;
+        }
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(crs, lfs),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_cmpeq_epi8(block, tab)));
+        block = _mm_or_si128(_mm_and_si128(hit, blank), _mm_andnot_si128(hit, block));
+        std::memcpy(p + out, &block, sizeof block);
+        i += 16;
+        out += 16;
     }
+#endif
+    while (i < n)
+        one();
     text.resize(out);
 }
 
