@@ -11,6 +11,8 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
+#include <algorithm>
+
 namespace chess {
 
 namespace {
@@ -328,6 +330,9 @@ void CGame::ClearGame() {
             // paints whole is not cleared first: nothing would show it cleared.
             const bool unheard =
                 board && tbl_ && !viewer_ && !Tracer().Tracing() && !Get_MoveSelectedHeard();
+            // Without tables nothing shows the board. It is cleared once its line has let go
+            // of it, unless it went to the spare boards, which come back empty.
+            const bool unseen = board && !tbl_ && !Tracer().Tracing();
             const uint64_t paints = board ? board->WholePaints() : 0;
             if (board) {
                 // Squares show a highlight only on the tables of a displayed game.
@@ -335,7 +340,7 @@ void CGame::ClearGame() {
                     board->HighlightMoveSquares("", "");
                 else if (tbl_)
                     board->ResetHighlight();
-                if (!unheard) board->ClearBoard();
+                if (!unheard && !unseen) board->ClearBoard();
             }
             const bool listed = main->Get_MoveList() != nullptr;
             // Unheard, from the main line, the variations that clear deletes go with the
@@ -347,6 +352,7 @@ void CGame::ClearGame() {
             }
             if (unheard && board->WholePaints() == paints) board->ClearBoard();
             // The line's board alone holds it now, so that the game may keep it.
+            const std::weak_ptr<CBoard> unseen_board = unseen ? board : nullptr;
             board.reset();
             if (viewer_) {
                 if (main->Get_RawMoveList()) main->Get_RawMoveList()->ClearMovelist();
@@ -354,6 +360,10 @@ void CGame::ClearGame() {
             }
             // The viewer's grid has moved on since the list was cleared.
             delete_line(main, listed && !viewer_);
+            if (std::shared_ptr<CBoard> left = unseen_board.lock())
+                if (std::find(spare_boards_.begin(), spare_boards_.end(), left) ==
+                    spare_boards_.end())
+                    left->ClearBoard();
         }
         // Lines no move list reaches are untied too.
         for (size_t p = 1; p < lines_.size(); ++p)

@@ -134,16 +134,16 @@ private:
     std::string pgn_move_;
     ShortText comment_;
     ShortText opinion_;
-    int32_t move_color_ = 0; // enumWBColor
     std::array<ShortText, 2> move_square_;
     ShortText promote_to_;
     BoardStore before_board_;
     BoardStore after_board_;
     std::array<ShortText, 2> castling_flags_;
     std::array<ShortText, 2> ep_square_;
+    int32_t move_color_ = 0; // enumWBColor
     int32_t king_status_ = ksSafe;
-    std::string vary_line_key_;
     int32_t chunk_index_ = 0;
+    std::string vary_line_key_;
     std::weak_ptr<igame> game_;
     igame* game_ptr_ = nullptr;             // what game_ points to, read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer

@@ -181,8 +181,24 @@ TEST_F(Mended, AGameWithoutDisplayTablesPlaysAndClears) {
     bare->Let_GameMode(pqxgmPlay);
     EXPECT_EQ(bare->Get_CurrentGameLine()->MovePiece("g1", "f3", "", "", "", 0), 0);
     EXPECT_EQ(bare->Get_CurrentGameLine()->Get_MoveText(0, 0, pqxpfExport), "Nf3");
+    // A board someone else holds reads empty once the game is cleared; one the game keeps for
+    // its next line comes back empty, and then shows that line's position.
+    const std::string empty(64, ' ');
+    std::shared_ptr<CBoard> held = bare->Get_CurrentGameLine()->Get_Board();
     bare->ClearGame();
     EXPECT_EQ(bare->Get_GameLines(), 0);
+    EXPECT_EQ(held->Get_BoardImage(), empty);
+    held.reset();
+    for (int round = 0; round < 2; ++round) {
+        bare->SetStartingPosition();
+        bare->Let_GameMode(pqxgmPlay);
+        EXPECT_EQ(bare->Get_CurrentGameLine()->MovePiece("e2", "e4", "", "", "", 0), 0);
+        bare->ClearGame();
+        std::shared_ptr<cgameline> next = bare->CreateGameLine("MAIN");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->Get_Board()->Get_BoardImage(), empty) << round;
+        bare->ClearGame();
+    }
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
