@@ -60,6 +60,12 @@ int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor, const st
 
 int32_t CBoard::king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                             const bool* check) {
+    // Untraced, the position object answers for itself: it catches its own errors.
+    if (check && position_ && !Tracer().Tracing()) {
+        if (fast_load_) return ksSafe;
+        TrialPosition trial(*this);
+        return position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare, *check);
+    }
     return common::Guarded(
         Tracer(), kModule, "Get_KingStatus", int32_t{ksSafe},
         [&]() -> int32_t {

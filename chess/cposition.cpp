@@ -66,6 +66,47 @@ int32_t count_pawns_X1(const std::string& image) {
     return 0;
 }
 
+// For each square, the squares on its file, rank and diagonals, itself included (bit n - 1
+// for square n).
+const std::array<uint64_t, 65>& king_lines() {
+    static const std::array<uint64_t, 65> table = [] {
+        std::array<uint64_t, 65> t{};
+        for (int32_t k = 1; k <= 64; ++k)
+            for (int32_t i = 1; i <= 64; ++i) {
+                const int32_t df = menrules::FileOf(i) - menrules::FileOf(k);
+                const int32_t dr = menrules::RankOf(i) - menrules::RankOf(k);
+                if (df == 0 || dr == 0 || df == dr || df == -dr) t[k] |= uint64_t{1} << (i - 1);
+            }
+        return t;
+    }();
+    return table;
+}
+
+// Whether a man of color off every line through its only king on ks (which is not in check)
+// has a move: no such move can open a line to the king or add an attacker, so it leaves the
+// king safe. freeMover (if any) is the square to look at first, and takes the square found.
+bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t ks, int32_t* freeMover) {
+    // The king's square and every square on a line through it are passed over.
+    const uint64_t lines = king_lines()[ks];
+    // The man found last time mostly has a move still.
+    if (freeMover && *freeMover >= 1 && *freeMover <= 64) {
+        const int32_t i = *freeMover;
+        if (menrules::ColorOf(men[i]) == color && !((lines >> (i - 1)) & 1) &&
+            menrules::HasFreeTarget(men, i))
+            return true;
+    }
+    // From the side's own end of the board, where its men mostly stand: the side's men
+    // off the lines, found at once.
+    for (uint64_t own = menrules::MenOf(men, color) & ~lines; own;) {
+        const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
+        own &= ~(uint64_t{1} << (i - 1));
+        if (!menrules::HasFreeTarget(men, i)) continue;
+        if (freeMover) *freeMover = i;
+        return true;
+    }
+    return false;
+}
+
 // The search over one position: every trial is made on a copy of the men, so the board
 // itself is never changed. A board whose squares are gone has no man objects to ask: no
 // man moves or attacks on it.
@@ -202,45 +243,9 @@ public:
         return !can_capture_ep(ks);
     }
 
-    // Whether a man off every line through the king (which is not in check) has a move: no
-    // such move can open a line to the king or add an attacker, so it leaves the king safe.
+    // Whether a man off every line through the king (which is not in check) has a move.
     bool has_unpinnable_move(int32_t ks) const {
-        if (!live_ || !single_king_) return false;
-        // The king's square and every square on a line through it are passed over.
-        const uint64_t lines = king_lines()[ks];
-        const auto free = [&](int32_t i) {
-            return menrules::ColorOf(men_[i]) == color_ && !((lines >> (i - 1)) & 1) &&
-                   menrules::HasFreeTarget(men_, i);
-        };
-        // The man found last time mostly has a move still.
-        if (free_mover_ && *free_mover_ >= 1 && *free_mover_ <= 64 && free(*free_mover_))
-            return true;
-        // From the side's own end of the board, where its men mostly stand: the side's men
-        // off the lines, found at once.
-        for (uint64_t men = menrules::MenOf(men_, color_) & ~lines; men;) {
-            const int32_t i = color_ == 1 ? std::countr_zero(men) + 1 : 64 - std::countl_zero(men);
-            men &= ~(uint64_t{1} << (i - 1));
-            if (!menrules::HasFreeTarget(men_, i)) continue;
-            if (free_mover_) *free_mover_ = i;
-            return true;
-        }
-        return false;
-    }
-
-    // For each square, the squares on its file, rank and diagonals, itself included (bit
-    // n - 1 for square n).
-    static const std::array<uint64_t, 65>& king_lines() {
-        static const std::array<uint64_t, 65> table = [] {
-            std::array<uint64_t, 65> t{};
-            for (int32_t k = 1; k <= 64; ++k)
-                for (int32_t i = 1; i <= 64; ++i) {
-                    const int32_t df = menrules::FileOf(i) - menrules::FileOf(k);
-                    const int32_t dr = menrules::RankOf(i) - menrules::RankOf(k);
-                    if (df == 0 || dr == 0 || df == dr || df == -dr) t[k] |= uint64_t{1} << (i - 1);
-                }
-            return t;
-        }();
-        return table;
+        return live_ && single_king_ && has_unpinned_mover(men_, color_, ks, free_mover_);
     }
 
     bool castling_allowed(bool kingSide, const std::string& flags, bool testAttacks) {
@@ -319,6 +324,19 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
 
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                const std::string& epSquare, const bool* knownCheck) {
+    // Untraced, a king known not to be in check, whose side has a man free to move without
+    // uncovering it, is safe without a search.
+    if (knownCheck && !*knownCheck && board.HasSquares() && !board.Tracer().Tracing()) {
+        bool single = false;
+        const int32_t ks = board.KingSquare(kingColor, single);
+        if (ks && single) {
+            board.Facts().Let_KingSight({kingColor, ks, true, false});
+            if (kingColor == lastMoverColor ||
+                has_unpinned_mover(board.ManCodes(), kingColor, ks,
+                                   &free_movers_[kingColor == 1 ? 0 : 1]))
+                return ksSafe;
+        }
+    }
     return common::Guarded(
         board.Tracer(), kObject, "Get_KingStatus", int32_t{ksSafe},
         [&](int32_t& status) {

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -34,7 +33,11 @@ struct RayTable {
     uint64_t lines[65][2];
     // The ray from one square that holds another, -1 when none does.
     int8_t ray[65][65];
-    RayTable() : sq{}, jumps{}, around{}, lines{} {
+    // The knight's jumps, bit n - 1 for square n.
+    uint64_t jumpBits[65];
+    // The squares a pawn of White (0) or Black (1) takes on, ended by 0.
+    int8_t pawnHits[2][65][3];
+    RayTable() : sq{}, jumps{}, around{}, lines{}, jumpBits{}, pawnHits{} {
         for (auto& row : ray)
             for (int8_t& w : row)
                 w = -1;
@@ -50,8 +53,16 @@ struct RayTable {
             }
             int32_t n = 0;
             for (const Step& j : kJumps)
-                if (const int32_t t = At(FileOf(s) + j.df, RankOf(s) + j.dr))
+                if (const int32_t t = At(FileOf(s) + j.df, RankOf(s) + j.dr)) {
                     jumps[s][n++] = static_cast<int8_t>(t);
+                    jumpBits[s] |= uint64_t{1} << (t - 1);
+                }
+            for (int32_t side = 0; side < 2; ++side) {
+                n = 0;
+                for (int32_t df : {1, -1})
+                    if (const int32_t t = At(FileOf(s) + df, RankOf(s) + (side == 0 ? 1 : -1)))
+                        pawnHits[side][s][n++] = static_cast<int8_t>(t);
+            }
             n = 0;
             for (const Step& d : kRays)
                 if (const int32_t t = At(FileOf(s) + d.df, RankOf(s) + d.dr))
@@ -60,20 +71,6 @@ struct RayTable {
     }
 };
 const RayTable kTable;
-
-// The rays a queen, rook or bishop moves along; none for any other man.
-std::span<const int32_t> line_rays(char kind) {
-    switch (kind) {
-    case 'Q':
-        return kQueenRays;
-    case 'R':
-        return kRookRays;
-    case 'B':
-        return kBishopRays;
-    default:
-        return {};
-    }
-}
 
 int32_t sign(int32_t v) {
     return (v > 0) - (v < 0);
@@ -120,6 +117,16 @@ uint64_t holding(const Men& men, int32_t code) {
     return bits;
 #endif
 }
+
+#if defined(__SSE2__)
+// The codes of squares s + 1 .. s + 16 as bytes. Saturation takes a code off the byte range to
+// -128 or 127, neither of them a man's code nor the empty square's.
+__m128i sixteen_codes(const Men& men, int32_t s) {
+    __m128i q[4];
+    std::memcpy(q, &men[s + 1], sizeof q);
+    return _mm_packs_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+}
+#endif
 
 // The pawn's step direction, start rank and enemy colour by its colour (White for 1).
 int32_t pawn_step(int32_t color) {
@@ -212,14 +219,14 @@ uint64_t MenOf(const Men& men, int32_t color) {
     const int32_t low = color == 1 ? 66 : 98, high = color == 1 ? 82 : 114;
     if (color != 1 && color != 2) return 0;
 #if defined(__SSE2__)
-    const __m128i below = _mm_set1_epi32(low - 1), above = _mm_set1_epi32(high + 1);
+    const __m128i below = _mm_set1_epi8(static_cast<char>(low - 1));
+    const __m128i above = _mm_set1_epi8(static_cast<char>(high + 1));
     uint64_t bits = 0;
-    for (int32_t s = 0; s < 64; s += 4) {
-        __m128i four;
-        std::memcpy(&four, &men[s + 1], sizeof four);
+    for (int32_t s = 0; s < 64; s += 16) {
+        const __m128i bytes = sixteen_codes(men, s);
         const __m128i in =
-            _mm_and_si128(_mm_cmpgt_epi32(four, below), _mm_cmplt_epi32(four, above));
-        bits |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(in))) << s;
+            _mm_and_si128(_mm_cmpgt_epi8(bytes, below), _mm_cmplt_epi8(bytes, above));
+        bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(in))) << s;
     }
     return bits;
 #else
@@ -232,33 +239,47 @@ uint64_t MenOf(const Men& men, int32_t color) {
 
 bool HasFreeTarget(const Men& men, int32_t square) {
     const int32_t code = men[square], color = ColorOf(code);
-    const int32_t file = FileOf(square), rank = RankOf(square);
     const auto free = [&](int32_t s) { return ColorOf(men[s]) != color; };
-    switch (Kind(code)) {
+    // A ray holds a free square exactly when its first square is one: the queen's first
+    // squares are the king's steps, the rook's and the bishop's every other one of them.
+    const auto first_free = [&](int32_t start) {
+        for (int32_t w = start; w < 8; w += 2)
+            if (const int32_t first = kTable.sq[square][w][0]; first && free(first)) return true;
+        return false;
+    };
+    switch (code) {
     case 'K':
-    case 'N':
-        for (const int8_t* p = Kind(code) == 'K' ? kTable.around[square] : kTable.jumps[square]; *p;
-             ++p)
+    case 'k':
+    case 'Q':
+    case 'q':
+        for (const int8_t* p = kTable.around[square]; *p; ++p)
             if (free(*p)) return true;
         return false;
-    case 'P': {
-        const int32_t side = color == 1 ? 1 : 2, step = pawn_step(side);
-        const int32_t ahead = At(file, rank + step);
-        if (!ahead) return false;
-        if (men[ahead] == kEmpty) return true;
-        const int32_t enemy = side == 1 ? 2 : 1;
-        for (int32_t df : {-1, 1})
-            if (const int32_t s = At(file + df, rank + step); s && ColorOf(men[s]) == enemy)
-                return true;
+    case 'N':
+    case 'n':
+        for (const int8_t* p = kTable.jumps[square]; *p; ++p)
+            if (free(*p)) return true;
+        return false;
+    case 'R':
+    case 'r':
+        return first_free(0);
+    case 'B':
+    case 'b':
+        return first_free(1);
+    case 'P':
+    case 'p': {
+        const int32_t side = code == 'P' ? 0 : 1;
+        const int32_t rank = RankOf(square);
+        if (rank == (side == 0 ? 8 : 1)) return false;
+        if (men[square + (side == 0 ? 8 : -8)] == kEmpty) return true;
+        const int32_t enemy = side == 0 ? 2 : 1;
+        for (const int8_t* p = kTable.pawnHits[side][square]; *p; ++p)
+            if (ColorOf(men[*p]) == enemy) return true;
         return false;
     }
     default:
-        break;
+        return false;
     }
-    // A ray holds a free square exactly when its first square is one.
-    for (int32_t w : line_rays(Kind(code)))
-        if (const int32_t first = kTable.sq[square][w][0]; first && free(first)) return true;
-    return false;
 }
 
 bool Origins(const Men& men, int32_t code, int32_t target, Squares& out) {
@@ -339,41 +360,52 @@ void OtherMovers(const Men& men, int32_t from, int32_t to, bool testKing, Square
 // The king and the pawn name no target: either attacks when it touches a king of the other
 // side, wherever that king stands.
 bool touches_king(const Men& men, int32_t from) {
-    const int32_t code = men[from];
-    const int32_t file = FileOf(from), rank = RankOf(from);
-    if (Kind(code) == 'K') {
-        const int32_t color = ColorOf(code), king = color == 1 ? 'k' : 'K';
-        for (int32_t f = file - 1; f <= file + 1; ++f)
-            for (int32_t r = rank - 1; r <= rank + 1; ++r)
-                if (const int32_t s = At(f, r); s && s != from && men[s] == king) return true;
+    switch (men[from]) {
+    case 'K':
+    case 'k': {
+        const int32_t king = men[from] == 'K' ? 'k' : 'K';
+        for (const int8_t* a = kTable.around[from]; *a; ++a)
+            if (men[*a] == king) return true;
         return false;
     }
-    const int32_t color = ColorOf(code) == 1 ? 1 : 2, king = color == 1 ? 'k' : 'K';
-    for (int32_t df : {1, -1})
-        if (const int32_t s = At(file + df, rank + pawn_step(color)); s && men[s] == king)
-            return true;
-    return false;
-}
-
-bool Attacks(const Men& men, int32_t from, int32_t target) {
-    const int32_t df = FileOf(target) - FileOf(from), dr = RankOf(target) - RankOf(from);
-    const int32_t adf = std::abs(df), adr = std::abs(dr);
-    switch (Kind(men[from])) {
-    case 'K':
     case 'P':
-        return touches_king(men, from);
-    case 'N':
-        return (adf == 1 && adr == 2) || (adf == 2 && adr == 1);
-    case 'Q':
-        return from != target && (df == 0 || dr == 0 || adf == adr) &&
-               clear_between(men, from, target);
-    case 'R':
-        return from != target && (df == 0 || dr == 0) && clear_between(men, from, target);
-    case 'B':
-        return from != target && adf == adr && clear_between(men, from, target);
+    case 'p': {
+        const int32_t side = men[from] == 'P' ? 0 : 1, king = side == 0 ? 'k' : 'K';
+        for (const int8_t* p = kTable.pawnHits[side][from]; *p; ++p)
+            if (men[*p] == king) return true;
+        return false;
+    }
     default:
         return false;
     }
+}
+
+bool Attacks(const Men& men, int32_t from, int32_t target) {
+    const int32_t code = men[from];
+    switch (code) {
+    case 'K':
+    case 'k':
+    case 'P':
+    case 'p':
+        return touches_king(men, from);
+    default:
+        break;
+    }
+    const char kind = Kind(code);
+    if (kind == 0) return false;
+    if (target < 1 || target > 64) {
+        // Off the board only the knight's file and rank steps can name the target.
+        const int32_t adf = std::abs(FileOf(target) - FileOf(from));
+        const int32_t adr = std::abs(RankOf(target) - RankOf(from));
+        return kind == 'N' && ((adf == 1 && adr == 2) || (adf == 2 && adr == 1));
+    }
+    if (kind == 'N') return (kTable.jumpBits[from] >> (target - 1)) & 1;
+    // The ray from the man through the target must suit the man, and be clear up to it.
+    const int32_t w = kTable.ray[from][target];
+    if (w < 0 || (kind == 'R' && (w & 1)) || (kind == 'B' && !(w & 1))) return false;
+    for (const int8_t* p = kTable.sq[from][w]; *p != target; ++p)
+        if (men[*p] != kEmpty) return false;
+    return true;
 }
 
 bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {

@@ -190,7 +190,9 @@ BoardArray random_men(std::mt19937& rng) {
 
 // Compares the status of each side's king in 4000 random positions with the plain search,
 // asked of kept (one object for all) or of a fresh object each time; counts the stalemates.
-int stalemates_as_the_plain_search_finds(CBoard& board, uint32_t seed, cposition* kept) {
+// knownOut asks with the king known to be out of check, and compares the king sight left.
+int stalemates_as_the_plain_search_finds(CBoard& board, uint32_t seed, cposition* kept,
+                                         bool knownOut = false) {
     std::mt19937 rng(seed);
     int stalemates = 0;
     for (int round = 0; round < 4000; ++round) {
@@ -200,11 +202,21 @@ int stalemates_as_the_plain_search_finds(CBoard& board, uint32_t seed, cposition
             const int32_t plain = plain_status(set, color, true);
             if (plain < 0) continue;
             cposition fresh;
-            const int32_t status =
-                (kept ? *kept : fresh).Get_KingStatus(board, color, 3 - color, "");
+            cposition& asked = kept ? *kept : fresh;
+            const int32_t status = knownOut
+                                       ? asked.Get_KingStatus(board, color, 3 - color, "", false)
+                                       : asked.Get_KingStatus(board, color, 3 - color, "");
             EXPECT_EQ(status, plain)
                 << BStatic::BoardArrayToImage(board.Get_BoardArray()) << " colour " << color;
             if (status != plain) return -1;
+            if (knownOut) {
+                bool single = false;
+                const int32_t ks = board.KingSquare(color, single);
+                const MenFacts::KingSight* sight = board.Facts().KingSightOf(color);
+                EXPECT_EQ(sight != nullptr, ks != 0);
+                if (sight && (sight->square != ks || sight->single != single || sight->check))
+                    ADD_FAILURE() << "king sight of colour " << color;
+            }
             stalemates += status == ksDraw;
         }
     }
@@ -231,6 +243,14 @@ TEST_F(MoveTest, APositionAskedAgainAnswersAsAFreshOne) {
     Load("k7/7N/1Q6/8/8/8/8/7K b - -");
     EXPECT_EQ(position.Get_KingStatus(*board, 2, 1), ksDraw);
     EXPECT_GT(stalemates_as_the_plain_search_finds(*board, 1012027, &position), 0);
+}
+
+// Told that the king is out of check, the object answers as the full search does, kept or
+// fresh, and leaves the same king sight.
+TEST_F(MoveTest, AKingKnownOutOfCheckHasTheStatusOfThePlainSearch) {
+    cposition position;
+    EXPECT_GT(stalemates_as_the_plain_search_finds(*board, 1012028, nullptr, true), 0);
+    EXPECT_GT(stalemates_as_the_plain_search_finds(*board, 1012029, &position, true), 0);
 }
 
 } // namespace

@@ -57,6 +57,34 @@ TEST(MenRules, MenOfAColourAreTheSquaresOfItsCodes) {
     }
 }
 
+// A man attacks a king of the other side when its movement reaches the king; a king or a
+// pawn when it touches any king of the other side, which ever square is named.
+TEST(MenRules, AttacksAgreeWithReachesAndTouches) {
+    std::mt19937 rng(20261238);
+    for (int board = 0; board < 3000; ++board) {
+        const Men men = random_men(rng);
+        for (int32_t from = 1; from <= 64; ++from) {
+            const int32_t code = men[from], color = ColorOf(code);
+            const int32_t king = color == 1 ? 'k' : 'K';
+            bool touches = false;
+            for (int32_t df = -1; df <= 1; ++df)
+                for (int32_t dr = -1; dr <= 1; ++dr) {
+                    const bool step =
+                        Kind(code) == 'K' ? (df || dr) : df && dr == (color == 1 ? 1 : -1);
+                    const int32_t s = At(FileOf(from) + df, RankOf(from) + dr);
+                    touches = touches || (step && s && men[s] == king);
+                }
+            for (int32_t target = 1; target <= 64; ++target) {
+                if (Kind(men[target]) != 'K' || ColorOf(men[target]) == color) continue;
+                const bool expected =
+                    Kind(code) == 'K' || Kind(code) == 'P' ? touches : Reaches(men, from, target);
+                ASSERT_EQ(Attacks(men, from, target), expected)
+                    << "board " << board << " from " << from << " target " << target;
+            }
+        }
+    }
+}
+
 // Origins holds every man that reaches the target, and only such men when it says so.
 TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
     std::mt19937 rng(20261232);
