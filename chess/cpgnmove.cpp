@@ -199,24 +199,24 @@ bool cpgnmove::FindPlainMove(int32_t color, std::string_view text, std::string_v
     PlainParts parts;
     if (!board_ || !board_->HasSquares() || board_->Get_FastLoad() || !parse_plain(text, parts))
         return false;
-    char kept[6] = {};
-    size_t n = 0;
-    for (size_t i = 0; i < parts.end; ++i)
-        if (!(parts.capture && i == parts.end - 3)) kept[n++] = text[i];
-    const std::string_view move(kept, n);
+    // The move without its capture sign: [piece][qualifier]target.
+    const size_t n = parts.end - (parts.capture ? 1 : 0);
+    const std::string_view square = text.substr(parts.end - 2, 2);
+    const bool piece = is_piece_letter(text[0]);
+    const std::string_view qualifier =
+        piece ? (n == 4 || n == 5 ? text.substr(1, n - 3) : std::string_view())
+              : (n == 3 ? text.substr(0, 1) : std::string_view());
     // A pawn's capture onto the e.p. square is the e.p. capture.
-    if (n == 3 && is_file(move[0]) && move.substr(1) == epSquare &&
-        std::abs(move[0] - move[1]) == 1)
+    if (n == 3 && is_file(text[0]) && square == epSquare && std::abs(text[0] - square[0]) == 1)
         return false;
     move_color_ = color == 1 ? 1 : 2;
-    const char letter = is_piece_letter(move[0]) ? move[0] : 'P';
+    const char letter = piece ? text[0] : 'P';
     const int32_t code = move_color_ == 1 ? letter : letter - 'A' + 'a';
-    const int32_t target = (move[n - 2] - 'a') + 8 * (move[n - 1] - '1') + 1;
+    const int32_t target = (square[0] - 'a') + 8 * (square[1] - '1') + 1;
     // Promotions, castling by the king's move and the moves not found go the long way.
-    if (letter == 'P' && move[n - 1] == (move_color_ == 1 ? '8' : '1')) return false;
+    if (letter == 'P' && square[1] == (move_color_ == 1 ? '8' : '1')) return false;
     // A man of the mover's own on the target: the executor refuses the move.
     if (menrules::ColorOf(board_->ManCodes()[target]) == move_color_) return false;
-    const std::string_view qualifier = qualifier_of(move);
     int32_t candidate = 0;
     if (find_movers(code, target, qualifier, candidate) != 1) return false;
     if (letter == 'K' && (std::abs(menrules::FileOf(candidate) - menrules::FileOf(target)) > 1 ||
