@@ -68,26 +68,35 @@ int32_t count_pawns_X1(const std::string& image) {
 
 // For each square, the squares on its file, rank and diagonals, itself included (bit n - 1
 // for square n).
-const std::array<uint64_t, 65>& king_lines() {
-    static const std::array<uint64_t, 65> table = [] {
-        std::array<uint64_t, 65> t{};
-        for (int32_t k = 1; k <= 64; ++k)
-            for (int32_t i = 1; i <= 64; ++i) {
-                const int32_t df = menrules::FileOf(i) - menrules::FileOf(k);
-                const int32_t dr = menrules::RankOf(i) - menrules::RankOf(k);
-                if (df == 0 || dr == 0 || df == dr || df == -dr) t[k] |= uint64_t{1} << (i - 1);
-            }
-        return t;
-    }();
-    return table;
+const std::array<uint64_t, 65> kKingLines = [] {
+    std::array<uint64_t, 65> t{};
+    for (int32_t k = 1; k <= 64; ++k)
+        for (int32_t i = 1; i <= 64; ++i) {
+            const int32_t df = menrules::FileOf(i) - menrules::FileOf(k);
+            const int32_t dr = menrules::RankOf(i) - menrules::RankOf(k);
+            if (df == 0 || dr == 0 || df == dr || df == -dr) t[k] |= uint64_t{1} << (i - 1);
+        }
+    return t;
+}();
+
+// The side's men off the lines (from its own end of the board, where they mostly stand):
+// the first with a move, 0 for none.
+int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines) {
+    for (uint64_t own = menrules::MenOf(men, color) & ~lines; own;) {
+        const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
+        own &= ~(uint64_t{1} << (i - 1));
+        if (menrules::HasFreeTarget(men, i)) return i;
+    }
+    return 0;
 }
 
 // Whether a man of color off every line through its only king on ks (which is not in check)
 // has a move: no such move can open a line to the king or add an attacker, so it leaves the
 // king safe. freeMover (if any) is the square to look at first, and takes the square found.
-bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t ks, int32_t* freeMover) {
+inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t ks,
+                               int32_t* freeMover) {
     // The king's square and every square on a line through it are passed over.
-    const uint64_t lines = king_lines()[ks];
+    const uint64_t lines = kKingLines[ks];
     // The man found last time mostly has a move still.
     if (freeMover && *freeMover >= 1 && *freeMover <= 64) {
         const int32_t i = *freeMover;
@@ -95,16 +104,9 @@ bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t ks, int
             menrules::HasFreeTarget(men, i))
             return true;
     }
-    // From the side's own end of the board, where its men mostly stand: the side's men
-    // off the lines, found at once.
-    for (uint64_t own = menrules::MenOf(men, color) & ~lines; own;) {
-        const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
-        own &= ~(uint64_t{1} << (i - 1));
-        if (!menrules::HasFreeTarget(men, i)) continue;
-        if (freeMover) *freeMover = i;
-        return true;
-    }
-    return false;
+    const int32_t found = first_unpinned_mover(men, color, lines);
+    if (found && freeMover) *freeMover = found;
+    return found != 0;
 }
 
 // The search over one position: every trial is made on a copy of the men, so the board

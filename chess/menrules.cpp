@@ -380,7 +380,9 @@ bool touches_king(const Men& men, int32_t from) {
     }
 }
 
-bool Attacks(const Men& men, int32_t from, int32_t target) {
+namespace {
+// Attacks and ExposesKing, inline for GivesCheck.
+inline bool attacks(const Men& men, int32_t from, int32_t target) {
     const int32_t code = men[from];
     switch (code) {
     case 'K':
@@ -408,50 +410,7 @@ bool Attacks(const Men& men, int32_t from, int32_t target) {
     return true;
 }
 
-bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
-    const int32_t queen = enemy == 1 ? 'Q' : 'q';
-    const int32_t rook = enemy == 1 ? 'R' : 'r', bishop = enemy == 1 ? 'B' : 'b';
-    for (int32_t w = 0; w < 8; ++w) {
-        // The first man along the ray (each ray ends with a 0 entry).
-        int32_t code = kEmpty;
-        for (const int8_t* p = kTable.sq[target][w]; *p; ++p)
-            if ((code = men[*p]) != kEmpty) break;
-        if (code == queen || code == (w % 2 ? bishop : rook)) return true;
-    }
-    return false;
-}
-
-bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
-    if (enemy != 1 && enemy != 2) return false;
-    const int32_t file = FileOf(target), rank = RankOf(target);
-    const int32_t pawn = enemy == 1 ? 'P' : 'p', enemyKing = enemy == 1 ? 'K' : 'k';
-    if (!onlyKing) {
-        for (int32_t s = 1; s <= 64; ++s)
-            if ((men[s] == pawn || men[s] == enemyKing) && touches_king(men, s)) return true;
-    } else if (men[target] == (enemy == 1 ? 'k' : 'K')) {
-        const int32_t behind = rank - pawn_step(enemy);
-        for (int32_t df : {-1, 1})
-            if (const int32_t s = At(file + df, behind); s && men[s] == pawn) return true;
-        for (const int8_t* a = kTable.around[target]; *a; ++a)
-            if (men[*a] == enemyKing) return true;
-    }
-    const int32_t knight = enemy == 1 ? 'N' : 'n';
-    for (const int8_t* j = kTable.jumps[target]; *j; ++j)
-        if (men[*j] == knight) return true;
-    return RadialCheck(men, target, enemy);
-}
-
-bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
-    // The king's own rays see the line men of the other colour than its own; when that is
-    // the enemy, the enemy's paths cover them.
-    const int32_t enemy = BStatic::OtherColor(color);
-    const int32_t radial = ColorOf(men[square]) == 1 ? 2 : 1;
-    if (Kind(men[square]) == 'K' && radial != enemy && RadialCheck(men, square, radial))
-        return true;
-    return Attacked(men, square, enemy, onlyKing);
-}
-
-bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
+inline bool exposes_king(const Men& men, int32_t king, int32_t from, int32_t to) {
     // The mover must stand on a line through the king.
     const int32_t w = kTable.ray[king][from];
     if (w < 0) return false;
@@ -472,13 +431,64 @@ bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
     }
     return false;
 }
+} // namespace
+
+bool Attacks(const Men& men, int32_t from, int32_t target) {
+    return attacks(men, from, target);
+}
+
+bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
+    const int32_t queen = enemy == 1 ? 'Q' : 'q';
+    const int32_t rook = enemy == 1 ? 'R' : 'r', bishop = enemy == 1 ? 'B' : 'b';
+    for (int32_t w = 0; w < 8; ++w) {
+        // The first man along the ray (each ray ends with a 0 entry).
+        int32_t code = kEmpty;
+        for (const int8_t* p = kTable.sq[target][w]; *p; ++p)
+            if ((code = men[*p]) != kEmpty) break;
+        if (code == queen || code == (w % 2 ? bishop : rook)) return true;
+    }
+    return false;
+}
+
+bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing) {
+    if (enemy != 1 && enemy != 2) return false;
+    const int32_t pawn = enemy == 1 ? 'P' : 'p', enemyKing = enemy == 1 ? 'K' : 'k';
+    if (!onlyKing) {
+        for (int32_t s = 1; s <= 64; ++s)
+            if ((men[s] == pawn || men[s] == enemyKing) && touches_king(men, s)) return true;
+    } else if (men[target] == (enemy == 1 ? 'k' : 'K')) {
+        // The enemy's pawns take onto the target from where the king's own pawns take to.
+        for (const int8_t* p = kTable.pawnHits[enemy == 1 ? 1 : 0][target]; *p; ++p)
+            if (men[*p] == pawn) return true;
+        for (const int8_t* a = kTable.around[target]; *a; ++a)
+            if (men[*a] == enemyKing) return true;
+    }
+    const int32_t knight = enemy == 1 ? 'N' : 'n';
+    for (const int8_t* j = kTable.jumps[target]; *j; ++j)
+        if (men[*j] == knight) return true;
+    return RadialCheck(men, target, enemy);
+}
+
+bool InCheck(const Men& men, int32_t square, int32_t color, bool onlyKing) {
+    // The king's own rays see the line men of the other colour than its own; when that is
+    // the enemy, the enemy's paths cover them.
+    const int32_t enemy = BStatic::OtherColor(color);
+    const int32_t radial = ColorOf(men[square]) == 1 ? 2 : 1;
+    if (Kind(men[square]) == 'K' && radial != enemy && RadialCheck(men, square, radial))
+        return true;
+    return Attacked(men, square, enemy, onlyKing);
+}
+
+bool ExposesKing(const Men& men, int32_t king, int32_t from, int32_t to) {
+    return exposes_king(men, king, from, to);
+}
 
 bool GivesCheck(const Men& before, const Men& after, int32_t king, int32_t from, int32_t to) {
-    return Attacks(after, to, king) || ExposesKing(before, king, from, to);
+    return attacks(after, to, king) || exposes_king(before, king, from, to);
 }
 
 bool GivesCheck(const Men& after, int32_t king, int32_t from, int32_t to) {
-    return Attacks(after, to, king) || ExposesKing(after, king, from, to);
+    return attacks(after, to, king) || exposes_king(after, king, from, to);
 }
 
 bool OwnKingInCheck(const Men& men, int32_t color, int32_t kingSquare, bool single) {
