@@ -93,6 +93,9 @@ public:
     // The SAN qualifier: file letter, else rank digit, else the whole from-square.
     std::string MoveQualifier(const std::string& szMoveFrom, const std::string& szMoveTo,
                               const std::string& szOtherMovers);
+    // The squares' names of the other men of the kind on from that may move to to, as
+    // MoveQualifier takes them; in fast-load mode every king counts as safe.
+    std::string OtherMovers(int32_t from, int32_t to) const;
 
     // Releases the position object, the squares and the man objects; drops the line.
     void FreeObjects();

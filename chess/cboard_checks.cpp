@@ -3,6 +3,7 @@
 
 #include "chess/cposition.h"
 #include "chess/igameline.h"
+#include "chess/menrules.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -99,6 +100,15 @@ std::string CBoard::MoveQualifier(const std::string& szMoveFrom, const std::stri
             return from;
         },
         szMoveFrom, szMoveTo, szOtherMovers);
+}
+
+std::string CBoard::OtherMovers(int32_t from, int32_t to) const {
+    menrules::Squares others;
+    menrules::OtherMovers(men_, from, to, !fast_load_, others);
+    std::string names;
+    for (int32_t n = 0; n < others.n; ++n)
+        names += BStatic::SquareNames[others.sq[n]];
+    return names;
 }
 
 } // namespace chess

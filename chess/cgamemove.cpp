@@ -240,13 +240,9 @@ void cgamemove::write_found_move(int32_t from, int32_t to, bool sole, std::strin
     }
     text += kind;
     if (kind != 'K' && !sole) {
-        menrules::Squares others;
-        menrules::OtherMovers(men, from, to, !board_->Get_FastLoad(), others);
-        std::string names;
-        for (int32_t n = 0; n < others.n; ++n)
-            names += BStatic::SquareNames[others.sq[n]];
-        if (!names.empty())
-            text += board_->MoveQualifier(BStatic::SquareNames[from], target, names);
+        const std::string others = board_->OtherMovers(from, to);
+        if (!others.empty())
+            text += board_->MoveQualifier(BStatic::SquareNames[from], target, others);
     }
     if (men[to] != menrules::kEmpty) text += 'x';
     text += target;

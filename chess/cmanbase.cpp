@@ -37,15 +37,7 @@ std::string cmanbase::box_the_compass(const BoardArray&, int32_t, int32_t) {
 }
 
 std::string cmanbase::dup_moves(csquare& from, csquare& to) {
-    CBoard& b = board();
-    // A board in fast-load mode reports every king safe.
-    menrules::Squares others;
-    menrules::OtherMovers(b.ManCodes(), from.Get_SquareIndex(), to.Get_SquareIndex(),
-                          !b.Get_FastLoad(), others);
-    std::string names;
-    for (int32_t n = 0; n < others.n; ++n)
-        names += BStatic::SquareNames[others.sq[n]];
-    return names;
+    return board().OtherMovers(from.Get_SquareIndex(), to.Get_SquareIndex());
 }
 
 void cmanbase::ExecuteMove(csquare& objFromSquare, csquare& objToSquare) {

@@ -57,6 +57,11 @@ void append_comment(std::string& to, const std::string& comment) {
         to += " " + comment;
 }
 
+// Whether neither the loader nor the board traces: plain moves are then played on the men.
+bool untraced(const chess::CBoard& board) {
+    return !PGNTracer().Tracing() && !board.Tracer().Tracing();
+}
+
 } // namespace
 
 // The list that holds a line's move records: the viewer's raw list, else the move list.
@@ -460,8 +465,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
-                if (game_->GameMode() == chess::pqxgmPlay && !PGNTracer().Tracing() &&
-                    !board->Tracer().Tracing() &&
+                if (game_->GameMode() == chess::pqxgmPlay && untraced(*board) &&
                     move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to,
                                                 sole)) {
                     line_current_ = false;
@@ -611,8 +615,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                         move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
                                                               : r.EPSquare(chess::mdbaBefore));
                     bool sole = false;
-                    found = !refused && !r.Traced() && !PGNTracer().Tracing() &&
-                            !board_->Tracer().Tracing() &&
+                    found = !refused && !r.Traced() && untraced(*board_) &&
                             move_parser_->FindPlainMove(
                                 first_colour, first, move_parser_->Get_EPSquare(), from, to, sole);
                     if (!found) {
