@@ -645,6 +645,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 line_current_ = false;
                 scratch_board();
                 move_parser_->Let_Board(board_);
+                // Squares a decode made on the scratch board go again: the position is men alone.
+                board_->RestSquares();
                 board_->Let_BoardArray(r.Get_BeforeBoard());
                 bool refused = rc != 1 && rc != 2;
                 // An untraced load finds a plain first move on the men alone and plays it on
