@@ -171,6 +171,12 @@ public:
     // its squares, and of the boards that called this before, the eighth latest lets go of
     // its own, unless they show or light something or the board traces.
     void KeepSquaresInTurn();
+    // For a board no line owns (a loader's scratch board), between two positions it is set
+    // to: its squares let go, unless they show or light something or the board traces, so
+    // that the next positions change its men alone.
+    void RestSquares() {
+        if (square_block_ && !gameline_) rest();
+    }
 
     common::cdebug& Tracer() const { return *tracer_; }
     std::shared_ptr<igame> Get_Game() const { return game_.lock(); }
