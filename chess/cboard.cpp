@@ -832,7 +832,7 @@ BoardArray CBoard::Get_BoardArray() {
                            [&]() -> BoardArray { return BoardArray(men_.begin(), men_.end()); });
 }
 
-void CBoard::Let_BoardArray(const BoardArray& manArray) {
+void CBoard::Let_BoardArray(std::span<const int32_t> manArray) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
         const bool show = may_show();
         // A short array sets the squares it has, then raises.

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ public:
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
     int32_t KingSquare(int32_t color, bool& single) const;
-    void Let_BoardArray(const BoardArray& manArray);
+    void Let_BoardArray(std::span<const int32_t> manArray);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
     std::string BoardImage() { return Get_BoardImage(); }
