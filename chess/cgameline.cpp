@@ -251,6 +251,7 @@ void cgameline::EditBoardSetup() {
         if (std::shared_ptr<CGame> game = game_.lock()) game->Let_Changed(true);
         first_move_color_ = fen_->Get_ColorToMove();
         ep_square_ = fen_->Get_EPSquare();
+        ep_text_ok_ = false;
         // The rights follow the text, so a later strike rebuilds it from the dialog's values.
         Let_CastlingFlags(fen_->Get_CastlingFlags());
         first_move_number_ = fen_->Get_FullMoves() + 1;
@@ -317,7 +318,11 @@ std::string cgameline::Get_EPSquare() {
 
 void cgameline::Let_EPSquare(const std::string& square) {
     common::Guarded(
-        Tracer(), kModule, "Let_EPSquare", [&] { BStatic::AssignOrDash(ep_square_, square); },
+        Tracer(), kModule, "Let_EPSquare",
+        [&] {
+            BStatic::AssignOrDash(ep_square_, square);
+            ep_text_ok_ = false;
+        },
         square);
 }
 
@@ -332,6 +337,7 @@ void cgameline::Let_CastlingFlags(const std::string& flags) {
         [&] {
             keep_castling();
             castling_flags_ = flags;
+            rights_text_ok_ = false;
             white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
             for (char c : flags) {
                 if (c == 'K')
@@ -361,6 +367,7 @@ void cgameline::StrikeCastlingFlag(const std::string& flag) {
                 black_queen_side_ = false;
             keep_castling();
             castling_flags_ = castling_string();
+            rights_text_ok_ = false;
         },
         flag);
 }
