@@ -16,6 +16,7 @@
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnload.h"
 #include "pgn/cpgntags.h"
+#include "pgn/pgncut.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
@@ -229,7 +230,7 @@ int32_t cpgnline::DoPass1() {
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
                 if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
             };
-            pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
+            pass1::CutWith(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
@@ -294,8 +295,7 @@ int32_t cpgnline::DoPass2() {
                     c.detail = new_record();
                     break;
                 case TagPair:
-                    if (!starts_with_nocase(c.text, "[SETUP") && tags)
-                        tags->StoreTagPair(std::string(c.text));
+                    if (!starts_with_nocase(c.text, "[SETUP") && tags) tags->StoreTagPair(c.text);
                     break;
                 case FENBoard:
                     p2_add_fen(std::string(trim_view(c.text)));

@@ -223,7 +223,7 @@ void cpgntags::Reset() {
     });
 }
 
-void cpgntags::StoreTagPair(const std::string& chunk) {
+void cpgntags::StoreTagPair(std::string_view chunk) {
     common::Guarded(
         PGNTracer(), "cpgntags", "StoreTagPair",
         [&] {
