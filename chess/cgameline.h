@@ -9,14 +9,17 @@
 // destructor does nothing of its own.
 #pragma once
 
+#include "chess/boardarray.h"
 #include "chess/bstatic.h"
 #include "chess/igameline.h"
+#include "chess/shorttext.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace common {
 class cdebug;
@@ -228,6 +231,25 @@ private:
                      const std::string& promote, const std::string* comment,
                      const std::string& opinion);
     csquare* square_named(const std::string& name);
+    // What a found move's record takes from the line while nothing traces: the e.p. square
+    // and the rights as records store them, made again after a change of the text.
+    const ShortText& ep_text() {
+        if (!ep_text_ok_) {
+            ep_text_.assign_or_dash(ep_square_);
+            ep_text_ok_ = true;
+        }
+        return ep_text_;
+    }
+    const ShortText& rights_text() {
+        if (!rights_text_ok_) {
+            rights_text_.assign_rights(castling_flags_);
+            rights_text_ok_ = true;
+        }
+        return rights_text_;
+    }
+    // MoveFoundPiece while neither the record, its game nor the board traces.
+    void move_found_quietly(int32_t from, int32_t to, bool sole,
+                            std::shared_ptr<CMoveDetail>& record, int32_t& result);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);
     std::string variation_text(CMoveDetail& record, int32_t format, bool& threat);
@@ -264,6 +286,15 @@ private:
     std::string starting_ep_;
     std::string ep_square_;
     std::string castling_flags_;
+    ShortText ep_text_;
+    ShortText rights_text_;
+    bool ep_text_ok_ = false;
+    bool rights_text_ok_ = false;
+    // The board's entries after the found move recorded last, while the board's men stand as
+    // they stood then (its change count then, and the board).
+    BoardStore last_after_;
+    uint64_t last_after_at_ = 0;
+    std::weak_ptr<CBoard> last_after_board_;
     std::string comment_;
     std::shared_ptr<cfen> fen_;
     bool white_king_side_ = true;
@@ -291,6 +322,8 @@ std::string crlf_left(const std::string& text);
 std::string CommentText(const std::string& comment);
 // Blanks (only) removed at both ends.
 std::string Trim(const std::string& text);
+// The same, in place.
+std::string_view TrimView(std::string_view text);
 } // namespace movetext
 
 } // namespace chess

@@ -59,7 +59,10 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
     common::ScopedValue<std::optional<std::string>*> keeping(castling_kept_, &flags);
     common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
     int32_t result = records()->TakeRecord(std::move(record));
-    if (flags && !common::SameText(castling_flags_, *flags)) castling_flags_ = *flags;
+    if (flags && !common::SameText(castling_flags_, *flags)) {
+        castling_flags_ = *flags;
+        rights_text_ok_ = false;
+    }
     return result;
 }
 
@@ -150,11 +153,50 @@ int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& 
     return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
 }
 
+void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
+                                   std::shared_ptr<CMoveDetail>& record, int32_t& result) {
+    // The board before is the one the last found move left while no man has changed since.
+    const MenFacts& facts = board_->Facts();
+    const bool same = last_after_at_ == facts.Version() &&
+                      !last_after_board_.owner_before(board_) &&
+                      !board_.owner_before(last_after_board_);
+    const std::span<const int32_t> before = board_->ManCodes();
+    record->TakeFoundBefore(game_link_, *game_ptr_, game_ptr_->Get_Tracer(),
+                            static_cast<uint32_t>(from), static_cast<uint32_t>(to),
+                            same ? &last_after_ : nullptr, before, ep_text(), rights_text());
+    const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
+    if (records() && records()->Get_LastMoveColor() == 0) {
+        Get_StartingFlags();
+        Get_StartingEP();
+    }
+    game_move_->MoveFound(from, to, sole);
+    const std::string& san = game_move_->Get_PGNMove();
+    if (san.empty()) return;
+    if (record->Traced())
+        record->Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
+                          castling_flags_);
+    else
+        record->TakeFoundAfter(color, san, ep_text(), game_move_->Get_KingStatus(),
+                               board_->ManCodes(), rights_text());
+    last_after_ = record->AfterStore();
+    last_after_at_ = facts.Version();
+    if (last_after_board_.owner_before(board_) || board_.owner_before(last_after_board_))
+        last_after_board_ = board_;
+    result = hand_over(std::move(record));
+    if (game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading()) board_->KeepSquaresInTurn();
+}
+
 int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
                                   std::shared_ptr<CMoveDetail> record) {
     return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
         if (game_mode() != pqxgmPlay || !board_ || !game_move_) return;
         if (!record) record = std::make_shared<CMoveDetail>();
+        if (game_ptr_ && !game_.expired() && !record->Traced() &&
+            !common::TracerRef(game_ptr_->Get_Tracer()).get().Tracing() &&
+            !board_->Tracer().Tracing()) {
+            move_found_quietly(from, to, sole, record, result);
+            return;
+        }
         fill_before(*record, BStatic::SquareNames[from], BStatic::SquareNames[to], std::string(),
                     nullptr, std::string());
         result = record_move(std::move(record), menrules::ColorOf(board_->ManCodes()[from]),

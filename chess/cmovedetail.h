@@ -119,6 +119,41 @@ public:
                    int32_t kingStatus, std::span<const int32_t> board,
                    const std::string& castlingFlags);
 
+    // The same two steps for a found move while neither the record nor its game traces:
+    // Let_Game and Let_Before (no promotion, no opinion, the comment kept) with the squares as
+    // numbers 1 to 64, then Let_After. Texts come as the setters store them; the board before
+    // is same's block when given (a store of the same entries), else board's.
+    void TakeFoundBefore(const std::weak_ptr<igame>& game, igame& raw, common::cdebug* gameTracer,
+                         uint32_t from, uint32_t to, const BoardStore* same,
+                         std::span<const int32_t> board, const ShortText& epSquare,
+                         const ShortText& castlingFlags) {
+        game_ = game;
+        game_ptr_ = &raw;
+        game_tracer_ = gameTracer;
+        move_square_[mdbaBefore].assign_square(from);
+        move_square_[mdbaAfter].assign_square(to);
+        promote_to_ = ShortText();
+        if (same)
+            before_board_ = *same;
+        else
+            before_board_.assign(board);
+        ep_square_[mdbaBefore] = epSquare;
+        castling_flags_[mdbaBefore] = castlingFlags;
+        opinion_ = ShortText();
+    }
+    void TakeFoundAfter(int32_t color, const std::string& pgnMove, const ShortText& epSquare,
+                        int32_t kingStatus, std::span<const int32_t> board,
+                        const ShortText& castlingFlags) {
+        move_color_ = color;
+        pgn_move_ = pgnMove;
+        ep_square_[mdbaAfter] = epSquare;
+        king_status_ = kingStatus;
+        after_board_.assign_new(board);
+        castling_flags_[mdbaAfter] = castlingFlags;
+    }
+    // The board after, as stored.
+    const BoardStore& AfterStore() const { return after_board_; }
+
     void CopyAllFrom(const CMoveDetail* source);
     // A partial copy: boards, squares, SAN text, colour, comment, opinion, variation key;
     // game, rights, en passant squares, king status, promotion and chunk stay.

@@ -101,4 +101,10 @@ void ShortText::assign_or_dash_slow(const std::string& text) {
     }
 }
 
+void ShortText::assign_square_slow(uint32_t index) {
+    const std::string* t = table();
+    release();
+    text_ = reinterpret_cast<uintptr_t>(&t[kSquares + index - 1]);
+}
+
 } // namespace chess

@@ -79,6 +79,16 @@ public:
         assign(text);
     }
 
+    // The name of square 1 to 64 (a1 is 1, h1 8, h8 64).
+    void assign_square(uint32_t index) {
+        const std::string* t = table_.load(std::memory_order_acquire);
+        if (t && !owned()) {
+            text_ = reinterpret_cast<uintptr_t>(t + kSquares + index - 1);
+            return;
+        }
+        assign_square_slow(index);
+    }
+
 private:
     static constexpr uintptr_t kOwned = 1; // the link is to a string of the text's own
     // Where the shared copies stand in their table: nothing, "-", the castling rights
@@ -142,6 +152,7 @@ private:
         return bits;
     }();
     void assign_or_dash_slow(const std::string& text);
+    [[gnu::noinline]] void assign_square_slow(uint32_t index);
     static std::array<std::string, kCount> make_table();
     static const std::string* first_table();
     static const std::string* table();

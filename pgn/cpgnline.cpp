@@ -16,13 +16,20 @@
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnload.h"
 #include "pgn/cpgntags.h"
+#include "pgn/pgncut.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <functional>
 #include <span>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pgn {
 
@@ -50,11 +57,9 @@ int32_t increment(int32_t v) {
     return v < INT32_MAX ? v + 1 : v;
 }
 
-void append_comment(std::string& to, const std::string& comment) {
-    if (to.empty())
-        to = comment;
-    else
-        to += " " + comment;
+void append_comment(std::string& to, std::string_view comment) {
+    if (!to.empty()) to += ' ';
+    to += comment;
 }
 
 // Whether neither the loader nor the board traces: plain moves are then played on the men.
@@ -90,6 +95,7 @@ template <class Body> void cpgnline::move_step(Body&& body) {
 }
 
 void cpgnline::mark_failure() {
+    settle_error_move();
     CPGNError* e = loader_ ? loader_->Get_PGNError() : nullptr;
     if (e && !e->Get_Error()) {
         e->Let_ErrorText(kInternalError);
@@ -128,6 +134,14 @@ chess::CBoard& cpgnline::scratch_board() {
 }
 
 void cpgnline::Let_LineBuffer(std::string text) {
+    // The pieces refer to the buffer they were cut from.
+    if (chunk_count_ > 0 || chunks_.size() != 1) {
+        chunks_.assign(1, Chunk());
+        chunk_count_ = 0;
+        own_texts_.clear();
+        first_move_chunk_ = first_null_chunk_ = 0;
+        error_move_chunk_ = 0;
+    }
     buffer_ = std::move(text);
     rest_ = 0;
     end_ = buffer_.size();
@@ -198,12 +212,25 @@ int32_t cpgnline::DoPass1() {
             chunks_.reserve((end_ - rest_) / 3 + 2);
             chunks_.emplace_back();
             record_count_ = 0;
+            own_texts_.clear();
+            first_move_chunk_ = first_null_chunk_ = 0;
+            error_move_chunk_ = 0;
             pass1::Pieces pieces;
-            auto keep = [this](int32_t kind, std::string_view text) {
+            const char* const begin = buffer_.data();
+            const char* const stop = begin + buffer_.size();
+            auto keep = [&](int32_t kind, std::string_view text) {
+                // A piece that is no part of the buffer is kept by the line.
+                if (std::less<const char*>()(text.data(), begin) ||
+                    std::less<const char*>()(stop, text.data() + text.size()))
+                    text = own_texts_.emplace_front(text);
+                const auto at = static_cast<int32_t>(chunks_.size());
                 chunks_.emplace_back(kind, text);
-                if (takes_record(kind)) ++record_count_;
+                if (!takes_record(kind)) return;
+                ++record_count_;
+                if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
+                if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
             };
-            pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
+            pass1::CutWith(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
@@ -370,6 +397,11 @@ int32_t cpgnline::DoPass3() {
                     cell->Let_Text("...");
                 }
             }
+            // The error record holds the last move tried once the pass ends, however it ends.
+            struct settle_at_end {
+                cpgnline& line;
+                ~settle_at_end() { line.settle_error_move(); }
+            } settle{*this};
             std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
             // The progress display, looked up once for the pass.
             auto* shown = dynamic_cast<ipgnprogress*>(progress.get());
@@ -383,7 +415,10 @@ int32_t cpgnline::DoPass3() {
                 switch (c.kind) {
                 case LineId: {
                     cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
-                    if (v && !v->IsNullLine()) p3_add_variation(colour_to_move_, i);
+                    if (v && !v->IsNullLine()) {
+                        settle_error_move();
+                        p3_add_variation(colour_to_move_, i);
+                    }
                     break;
                 }
                 case Move:
@@ -416,7 +451,8 @@ int32_t cpgnline::DoPass3() {
         index_);
 }
 
-// The error record takes the move being tried; false when it holds an error already.
+// The error record takes the move being tried; false when it holds an error already. Its
+// text is copied only once the record is read or the pass ends (settle_error_move).
 bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
     if (error.Get_Error()) return false;
     error.Let_Error(false);
@@ -424,8 +460,19 @@ bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
     error.Let_ChunkIndex(i);
     error.Let_GameLineIndex(index_);
     error.Let_MoveNumber(move_number_);
-    error.Let_PGNMove(chunks_[i].text);
+    error_move_chunk_ = i;
     return true;
+}
+
+void cpgnline::settle_error_move() {
+    const int32_t i = std::exchange(error_move_chunk_, 0);
+    CPGNError* e = loader_ ? loader_->Get_PGNError() : nullptr;
+    if (!e || i <= 0 || static_cast<size_t>(i) >= chunks_.size()) return;
+    try {
+        e->Let_PGNMove(std::string(chunks_[i].text));
+    } catch (...) {
+        // Out of memory: the record keeps the text it had.
+    }
 }
 
 // The line takes the rights and e.p. square the loader keeps before a move is played.
@@ -445,7 +492,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
             move_step([&] {
                 CPGNError* error = loader_->Get_PGNError();
                 if (!prepare_error(*error, color, i)) return;
-                const std::string& text = chunks_[i].text;
+                const std::string_view text = chunks_[i].text;
 
                 if (color != 1 && color != 2) {
                     p3_set_error_info(i);
@@ -478,7 +525,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     return;
                 }
                 move_parser_->Let_PlayMove(false);
-                move_parser_->Let_PGNMove(color, text);
+                move_parser_->Let_PGNMove(color, std::string(text));
                 move_parser_->Let_PlayMove(true);
                 if (!move_parser_->Get_ErrorText().empty() ||
                     move_parser_->Get_FromSquare().empty()) {
@@ -521,7 +568,7 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
                 r.Let_Game(game_);
                 r.Let_ChunkIndex(i);
                 r.Let_MoveColor(color);
-                r.Let_PGNMove(chunks_[i].text);
+                r.Let_PGNMove(std::string(chunks_[i].text));
 
                 p3_fill_null_record(r);
 
@@ -586,7 +633,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 const std::string ep =
                     p.Traced() ? p.Get_EPSquare(chess::mdbaBefore) : p.EPSquare(chess::mdbaBefore);
                 r.Let_EPSquare(chess::mdbaBefore, ep);
-                r.Let_VaryLineKey(chunks_[i].text);
+                r.Let_VaryLineKey(std::string(chunks_[i].text));
                 error->Let_Error(false);
                 error->Let_MoveColor(r.Get_MoveColor());
                 error->Let_ChunkIndex(i);
@@ -602,7 +649,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 line_current_ = false;
                 scratch_board();
                 move_parser_->Let_Board(board_);
-                board_->Let_BoardArray(r.Get_BeforeBoard());
+                // Squares a decode made on the scratch board go again: the position is men alone.
+                board_->RestSquares();
+                if (r.Traced())
+                    board_->Let_BoardArray(r.Get_BeforeBoard());
+                else
+                    board_->Let_BoardArray(r.BeforeBoard());
                 bool refused = rc != 1 && rc != 2;
                 // An untraced load finds a plain first move on the men alone and plays it on
                 // a copy of them: the decoder would find the same squares and leave the same men.
@@ -705,6 +757,7 @@ bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
 }
 
 void cpgnline::p3_set_error_info(int32_t chunk) {
+    settle_error_move();
     CPGNError* error = loader_->Get_PGNError();
     error->Let_Error(true);
     error->Let_ErrorText(move_parser_ ? move_parser_->Get_ErrorText() : std::string());
@@ -729,14 +782,29 @@ bool write_image(std::span<const int32_t> men, std::string& image) {
     if (men.size() < 65) return false;
     const int32_t* const m = men.data() + 1;
     // A code is out of range when it has a bit above the lowest eight (a negative one has).
+    char out[64];
+#if defined(__SSE2__)
+    // Sixteen squares at a time; codes in range pack unchanged.
+    __m128i any = _mm_setzero_si128();
+    for (size_t i = 0; i < 64; i += 16) {
+        const auto* at = reinterpret_cast<const __m128i*>(m + i);
+        const __m128i a = _mm_loadu_si128(at), b = _mm_loadu_si128(at + 1);
+        const __m128i c = _mm_loadu_si128(at + 2), d = _mm_loadu_si128(at + 3);
+        any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 8), _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#else
     uint32_t bits = 0;
-    for (size_t i = 0; i < 64; ++i)
+    for (size_t i = 0; i < 64; ++i) {
         bits |= static_cast<uint32_t>(m[i]);
-    if (bits > 255) return false;
-    image.resize(64);
-    char* const out = image.data();
-    for (size_t i = 0; i < 64; ++i)
         out[i] = static_cast<char>(m[i]);
+    }
+    if (bits > 255) return false;
+#endif
+    image.assign(out, 64);
     return true;
 }
 } // namespace
@@ -756,23 +824,24 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
 }
 
 void cpgnline::ReleasePieces() {
+    settle_error_move();
     std::vector<Chunk>().swap(chunks_);
     chunk_count_ = 0;
+    own_texts_.clear();
+    first_move_chunk_ = first_null_chunk_ = 0;
     chess::BoardArray().swap(board_before_);
 }
 
 const std::string& cpgnline::Get_FirstPGNMove() const {
-    static const std::string kNone;
-    for (int32_t i = 1; i <= chunk_count_; ++i)
-        if (chunks_[i].kind == Move && !chunks_[i].text.empty()) return chunks_[i].text;
-    return kNone;
+    const int32_t i = first_move_chunk_ <= chunk_count_ ? first_move_chunk_ : 0;
+    first_move_text_.assign(i > 0 ? chunks_[i].text : std::string_view());
+    return first_move_text_;
 }
 
 const std::string& cpgnline::Get_FirstNullMove() const {
-    static const std::string kNone;
-    for (int32_t i = 1; i <= chunk_count_; ++i)
-        if (chunks_[i].kind == NullMove && !chunks_[i].text.empty()) return chunks_[i].text;
-    return kNone;
+    const int32_t i = first_null_chunk_ <= chunk_count_ ? first_null_chunk_ : 0;
+    first_null_text_.assign(i > 0 ? chunks_[i].text : std::string_view());
+    return first_null_text_;
 }
 
 int32_t cpgnline::Get_NullMovesBeforeFirst() const {
@@ -828,6 +897,9 @@ void cpgnline::FreeObjects() {
             move_parser_.reset();
             chunks_.clear();
             chunk_count_ = 0;
+            own_texts_.clear();
+            first_move_chunk_ = first_null_chunk_ = 0;
+            error_move_chunk_ = 0;
             game_.reset();
         },
         index_);

@@ -12,6 +12,7 @@
 #include "pgn/pgnlexer.h"
 
 #include <cstdint>
+#include <forward_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,10 +37,11 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
 struct Chunk {
     Chunk() = default;
-    // Made in place in the chunk table: the text is copied once.
     Chunk(int32_t k, std::string_view t) : kind(k), text(t) {}
     int32_t kind = Ignore;
-    std::string text;
+    // A part of the line's buffer, or of the line's copy of a move whose marks were taken
+    // out: valid while the line keeps its pieces.
+    std::string_view text;
     std::shared_ptr<chess::CMoveDetail> detail;
 };
 
@@ -126,6 +128,8 @@ private:
     void p3_fill_null_record(chess::CMoveDetail& r);
     bool p3_recorded(int32_t added, int32_t chunk);
     void p3_set_error_info(int32_t chunk);
+    // The error record takes the text of the move prepare_error left it waiting for.
+    void settle_error_move();
     void play_mode();
     // The board a variation's first move is decoded on: the loader's.
     chess::CBoard& scratch_board();
@@ -143,6 +147,15 @@ private:
     bool cancel_requested_ = false;
     std::vector<Chunk> chunks_{1}; // slot 0 unused
     int32_t chunk_count_ = 0;
+    // The texts of the pieces that are no part of buffer_ (moves whose marks were taken out).
+    std::forward_list<std::string> own_texts_;
+    // The first move and the first null move of the table (0 none), and their texts as asked.
+    int32_t first_move_chunk_ = 0;
+    int32_t first_null_chunk_ = 0;
+    mutable std::string first_move_text_;
+    mutable std::string first_null_text_;
+    // The chunk whose move text the error record is still to take (0 none).
+    int32_t error_move_chunk_ = 0;
     size_t record_count_ = 0; // the chunks that take a move record (pass 2)
     int32_t move_count_ = 0;
     bool is_threat_ = false;

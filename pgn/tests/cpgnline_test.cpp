@@ -37,7 +37,8 @@ Chunked chunk(const std::string& buffer, int32_t index = 1) {
     c.result = line.DoPass1();
     for (int32_t i = 1; i <= line.Get_ChunkCount(); ++i) {
         if (!c.chunks.empty()) c.chunks += " | ";
-        c.chunks += std::string(kind_name(line.Get_Chunk(i).kind)) + ":" + line.Get_Chunk(i).text;
+        c.chunks += std::string(kind_name(line.Get_Chunk(i).kind)) + ":" +
+                    std::string(line.Get_Chunk(i).text);
     }
     c.moves = line.Get_MoveCount();
     c.threat = line.Get_IsThreat();
