@@ -146,6 +146,8 @@ public:
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
     int32_t KingSquare(int32_t color, bool& single) const;
+    // menrules::MenOf the men as they stand.
+    uint64_t MenOf(int32_t color) const;
     // What the side of color (1 or 2) may attack with as the men stand.
     menrules::Attackers AttackersOf(int32_t color) const;
     // The squares holding code as the men stand, bit n - 1 for square n.
