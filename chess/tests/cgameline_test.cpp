@@ -177,6 +177,63 @@ TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
     }
 }
 
+// A found move's record takes the board, e.p. square and rights the line holds as it is
+// played, whatever changed them since the found move before it.
+TEST_F(LineTest, AFoundMoveRecordsWhatTheLineHoldsBeforeIt) {
+    struct Between {
+        const char* name;
+        std::function<void(cgameline&)> step;
+    };
+    const Between cases[] = {
+        {"nothing", [](cgameline&) {}},
+        {"a man put by hand", [](cgameline& l) { l.PlacePiece("N", "c3"); }},
+        {"a man taken and put back",
+         [](cgameline& l) {
+             l.RemovePiece("a2");
+             l.PlacePiece("P", "a2");
+         }},
+        {"the board set", [](cgameline& l) { l.Let_BoardArray(l.Board()->Get_BoardArray()); }},
+        {"the board of another position",
+         [](cgameline& l) {
+             BoardArray men = l.Board()->Get_BoardArray();
+             men[16] = BStatic::EmptySquareCode; // h2
+             l.Let_BoardArray(men);
+         }},
+        {"rights set", [](cgameline& l) { l.Let_CastlingFlags("Kq"); }},
+        {"a right struck", [](cgameline& l) { l.StrikeCastlingFlag("Q"); }},
+        {"e.p. square set", [](cgameline& l) { l.Let_EPSquare("d3"); }},
+        {"e.p. square cleared", [](cgameline& l) { l.Let_EPSquare(""); }},
+    };
+    for (const Between& b : cases) {
+        SCOPED_TRACE(b.name);
+        game->ClearGame();
+        game->SetStartingPosition();
+        game->Let_GameMode(pqxgmPlay);
+        cgameline& line = *Main();
+        ASSERT_EQ(line.MoveFoundPiece(13, 29, true, nullptr), 0); // e2-e4
+        const std::string afterE4 = line.Get_BoardImage();
+        b.step(line);
+        const std::string image = line.Get_BoardImage(), ep = line.Get_EPSquare(),
+                          flags = line.Get_CastlingFlags();
+        ASSERT_EQ(line.MoveFoundPiece(53, 37, true, nullptr), 0); // e7-e5
+        auto first = At(1, 1), second = At(1, 2);
+        EXPECT_EQ(first->Get_AfterImage(), afterE4);
+        EXPECT_EQ(first->Get_EPSquare(mdbaAfter), "e3");
+        EXPECT_EQ(first->Get_CastlingFlags(mdbaAfter), "KQkq");
+        EXPECT_EQ(second->Get_BeforeImage(), image);
+        EXPECT_EQ(second->Get_EPSquare(mdbaBefore), ep);
+        EXPECT_EQ(second->Get_CastlingFlags(mdbaBefore), flags);
+        EXPECT_EQ(second->Get_MoveSquare(mdbaBefore), "e7");
+        EXPECT_EQ(second->Get_MoveSquare(mdbaAfter), "e5");
+        EXPECT_EQ(second->Get_EPSquare(mdbaAfter), "e6");
+        EXPECT_EQ(second->Get_PGNMove(), "e5");
+        std::string afterE5 = image;
+        std::swap(afterE5[52], afterE5[36]);
+        EXPECT_EQ(second->Get_AfterImage(), afterE5);
+        EXPECT_EQ(second->Get_Game(), game);
+    }
+}
+
 TEST_F(LineTest, AnErrorWhileRecordingReadsAsNotRecorded) {
     game->Let_GameMode(pqxgmPlay);
     List(Main()).ThrowOnAdd = true;
