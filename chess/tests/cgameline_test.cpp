@@ -19,6 +19,12 @@ protected:
     std::shared_ptr<CMoveDetail> At(int32_t r, int32_t c) { return List(Main()).Rows[r][c].Md; }
 };
 
+// A named change made to a line between two steps of a test.
+struct LineStep {
+    const char* name;
+    std::function<void(cgameline&)> step;
+};
+
 TEST_F(LineTest, KeysAreTrimmedAndUpperCased) {
     auto line = game->CreateGameLine("  main ");
     EXPECT_EQ(line->Get_GamelineKey(), "MAIN");
@@ -144,11 +150,7 @@ TEST_F(LineTest, AMoveRecordsBothBoardsTracedOrNot) {
 // The list may set the line's castling text while it places a record (the editor's list
 // does as it selects cells): the line is left the text the move left.
 TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
-    struct Meanwhile {
-        const char* name;
-        std::function<void(cgameline&)> step;
-    };
-    const Meanwhile cases[] = {
+    const LineStep cases[] = {
         {"nothing", [](cgameline&) {}},
         {"set", [](cgameline& l) { l.Let_CastlingFlags("q"); }},
         {"set twice",
@@ -163,7 +165,7 @@ TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
              l.Let_CastlingFlags("kq");
          }},
     };
-    for (const Meanwhile& m : cases) {
+    for (const LineStep& m : cases) {
         game->ClearGame();
         game->SetStartingPosition();
         game->Let_GameMode(pqxgmPlay);
@@ -180,11 +182,7 @@ TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
 // A found move's record takes the board, e.p. square and rights the line holds as it is
 // played, whatever changed them since the found move before it.
 TEST_F(LineTest, AFoundMoveRecordsWhatTheLineHoldsBeforeIt) {
-    struct Between {
-        const char* name;
-        std::function<void(cgameline&)> step;
-    };
-    const Between cases[] = {
+    const LineStep cases[] = {
         {"nothing", [](cgameline&) {}},
         {"a man put by hand", [](cgameline& l) { l.PlacePiece("N", "c3"); }},
         {"a man taken and put back",
@@ -204,7 +202,7 @@ TEST_F(LineTest, AFoundMoveRecordsWhatTheLineHoldsBeforeIt) {
         {"e.p. square set", [](cgameline& l) { l.Let_EPSquare("d3"); }},
         {"e.p. square cleared", [](cgameline& l) { l.Let_EPSquare(""); }},
     };
-    for (const Between& b : cases) {
+    for (const LineStep& b : cases) {
         SCOPED_TRACE(b.name);
         game->ClearGame();
         game->SetStartingPosition();
