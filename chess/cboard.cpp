@@ -104,13 +104,14 @@ int32_t square_color(int32_t square) {
 constexpr size_t kKeepers = 8;
 thread_local std::array<CBoard*, kKeepers> t_keeping{};
 
+} // namespace
+
 // A board that goes or lets go of its squares is no longer among them.
-void stop_keeping(const CBoard* board) {
+void CBoard::stop_keeping(const CBoard* board) {
     for (CBoard*& kept : t_keeping)
         if (kept == board) kept = nullptr;
+    t_first_keeper = t_keeping[0];
 }
-
-} // namespace
 
 CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdebug::Fallback()) {
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
@@ -261,7 +262,7 @@ inline void CBoard::take_resting(int32_t square, int32_t code) {
         resting_men_ &= ~bit;
 }
 
-void CBoard::KeepSquaresInTurn() {
+void CBoard::keep_squares_in_turn() {
     if (t_keeping[0] == this) return;
     // This board goes first; the one that falls off the end lets go of its squares.
     size_t at = 0;
@@ -271,6 +272,7 @@ void CBoard::KeepSquaresInTurn() {
     for (; at > 0; --at)
         t_keeping[at] = t_keeping[at - 1];
     t_keeping[0] = this;
+    t_first_keeper = this;
     if (out) out->rest();
 }
 
@@ -832,7 +834,7 @@ BoardArray CBoard::Get_BoardArray() {
                            [&]() -> BoardArray { return BoardArray(men_.begin(), men_.end()); });
 }
 
-void CBoard::Let_BoardArray(const BoardArray& manArray) {
+void CBoard::Let_BoardArray(std::span<const int32_t> manArray) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
         const bool show = may_show();
         // A short array sets the squares it has, then raises.

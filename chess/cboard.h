@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ public:
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
     int32_t KingSquare(int32_t color, bool& single) const;
-    void Let_BoardArray(const BoardArray& manArray);
+    void Let_BoardArray(std::span<const int32_t> manArray);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
     std::string BoardImage() { return Get_BoardImage(); }
@@ -170,7 +171,9 @@ public:
     // For a board whose line has just played a move while its game loads: this one keeps
     // its squares, and of the boards that called this before, the eighth latest lets go of
     // its own, unless they show or light something or the board traces.
-    void KeepSquaresInTurn();
+    void KeepSquaresInTurn() {
+        if (t_first_keeper != this) keep_squares_in_turn();
+    }
     // For a board no line owns (a loader's scratch board), between two positions it is set
     // to: its squares let go, unless they show or light something or the board traces, so
     // that the next positions change its men alone.
@@ -207,6 +210,10 @@ public:
     };
 
 private:
+    // The board that kept its squares last (KeepSquaresInTurn), nullptr for none.
+    inline static thread_local CBoard* t_first_keeper = nullptr;
+    void keep_squares_in_turn();
+    static void stop_keeping(const CBoard* board);
     // Makes the squares as they stood (new ones hold the board's men).
     void wake();
     void wake_if_traced();

@@ -494,7 +494,7 @@ std::shared_ptr<iprogress> CGame::Get_Progress() {
     return common::Guarded(Tracer(), kModule, "Get_Progress", std::shared_ptr<iprogress>(),
                            [&] { return progress_; });
 }
-bool CGame::Get_PGNLoading() {
+bool CGame::traced_pgn_loading() {
     return common::Guarded(Tracer(), kModule, "Get_PGNLoading", false,
                            [&] { return pgn_loading_; });
 }

@@ -12,6 +12,7 @@
 #include "chess/igame.h"
 #include "chess/ipgnfile.h"
 #include "chess/pgnwork.h"
+#include "common/cdebug.h"
 
 #include <any>
 #include <cstdint>
@@ -164,7 +165,8 @@ public:
     // Internal members of the game's public half.
     std::shared_ptr<iprogress> Get_Progress();
     void Let_Changed(bool bChanged);
-    bool Get_PGNLoading() override;
+    // Untraced, the flag is read in place.
+    bool Get_PGNLoading() final { return Tracer().Tracing() ? traced_pgn_loading() : pgn_loading_; }
     void Let_PGNLoading(bool bLoading);
     // The load or save the game's PGN side runs; its file object's reader joins the load.
     PGNWork& Get_PGNWork() { return pgn_work_; }
@@ -203,6 +205,8 @@ public:
     common::cdebug& Tracer() { return *resolved_tracer_; }
 
 private:
+    // Get_PGNLoading as a traced game answers it.
+    bool traced_pgn_loading();
     CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
           std::shared_ptr<isoftgrid> softGrid);
     void renumber();

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kModule = "CGame";
 const std::string kCrLf = "\r\n";
 
-bool all_digits(const std::string& s) {
+bool all_digits(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -39,8 +39,10 @@ std::string possible_rights(const std::string& image) {
 
 std::string LineKey(int32_t n) {
     if (n < 1 || n > kMaxLineNumber) return {};
-    std::string s = "0000" + std::to_string(n);
-    return s.substr(s.size() - 4);
+    std::string s(4, '0');
+    for (size_t at = 4; n > 0; n /= 10)
+        s[--at] = static_cast<char>('0' + n % 10);
+    return s;
 }
 
 int32_t CGame::Get_GameLines() {
@@ -214,7 +216,7 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
     return common::Guarded(
         Tracer(), kModule, "CreateGameLine", std::shared_ptr<cgameline>(),
         [&] {
-            const std::string k = movetext::Trim(key);
+            const std::string_view k = movetext::TrimView(key);
             // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
             if (k.empty() || (k.size() > 4 && all_digits(k)))
                 kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");

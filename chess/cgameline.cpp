@@ -23,7 +23,9 @@ constexpr const char* kModule = "cgameline";
 
 void upper_in_place(std::string& s) {
     for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // Digits and capitals stand as they are in every locale.
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')))
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 } // namespace
 
@@ -33,14 +35,17 @@ const std::string kDefaultFENTag =
     "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]";
 
 std::string movetext::Trim(const std::string& text) {
+    return std::string(TrimView(text));
+}
+
+std::string_view movetext::TrimView(std::string_view text) {
     size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
+    if (b == std::string_view::npos) return {};
     return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
 
-cgameline::cgameline() {
-    castling_flags_ = castling_string();
-}
+// castling_string() of a new line: every right stands.
+cgameline::cgameline() : castling_flags_("KQkq") {}
 
 cgameline::~cgameline() = default;
 
@@ -57,7 +62,7 @@ void cgameline::Let_GamelineKey(const std::string& key) {
     common::Guarded(
         Tracer(), kModule, "Let_GamelineKey",
         [&] {
-            gameline_key_ = movetext::Trim(key);
+            gameline_key_.assign(movetext::TrimView(key));
             upper_in_place(gameline_key_);
             is_main_ = gameline_key_ == "MAIN";
             if (!game_.expired()) game_ptr_->LineKeyChanged();

@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace common {
 class cdebug;
@@ -323,6 +324,8 @@ std::string crlf_left(const std::string& text);
 std::string CommentText(const std::string& comment);
 // Blanks (only) removed at both ends.
 std::string Trim(const std::string& text);
+// The same, in place.
+std::string_view TrimView(std::string_view text);
 } // namespace movetext
 
 } // namespace chess

@@ -16,6 +16,7 @@
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnload.h"
 #include "pgn/cpgntags.h"
+#include "pgn/pgncut.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/pgntrace.h"
 
@@ -25,6 +26,10 @@
 #include <functional>
 #include <span>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pgn {
 
@@ -225,7 +230,7 @@ int32_t cpgnline::DoPass1() {
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
                 if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
             };
-            pass1::CutInto(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
+            pass1::CutWith(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
                            (error && error->Get_Error()) || cancel_requested_, pieces, keep);
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
@@ -290,8 +295,7 @@ int32_t cpgnline::DoPass2() {
                     c.detail = new_record();
                     break;
                 case TagPair:
-                    if (!starts_with_nocase(c.text, "[SETUP") && tags)
-                        tags->StoreTagPair(std::string(c.text));
+                    if (!starts_with_nocase(c.text, "[SETUP") && tags) tags->StoreTagPair(c.text);
                     break;
                 case FENBoard:
                     p2_add_fen(std::string(trim_view(c.text)));
@@ -647,7 +651,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 move_parser_->Let_Board(board_);
                 // Squares a decode made on the scratch board go again: the position is men alone.
                 board_->RestSquares();
-                board_->Let_BoardArray(r.Get_BeforeBoard());
+                if (r.Traced())
+                    board_->Let_BoardArray(r.Get_BeforeBoard());
+                else
+                    board_->Let_BoardArray(r.BeforeBoard());
                 bool refused = rc != 1 && rc != 2;
                 // An untraced load finds a plain first move on the men alone and plays it on
                 // a copy of them: the decoder would find the same squares and leave the same men.
@@ -775,14 +782,29 @@ bool write_image(std::span<const int32_t> men, std::string& image) {
     if (men.size() < 65) return false;
     const int32_t* const m = men.data() + 1;
     // A code is out of range when it has a bit above the lowest eight (a negative one has).
+    char out[64];
+#if defined(__SSE2__)
+    // Sixteen squares at a time; codes in range pack unchanged.
+    __m128i any = _mm_setzero_si128();
+    for (size_t i = 0; i < 64; i += 16) {
+        const auto* at = reinterpret_cast<const __m128i*>(m + i);
+        const __m128i a = _mm_loadu_si128(at), b = _mm_loadu_si128(at + 1);
+        const __m128i c = _mm_loadu_si128(at + 2), d = _mm_loadu_si128(at + 3);
+        any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 8), _mm_setzero_si128())) != 0xFFFF)
+        return false;
+#else
     uint32_t bits = 0;
-    for (size_t i = 0; i < 64; ++i)
+    for (size_t i = 0; i < 64; ++i) {
         bits |= static_cast<uint32_t>(m[i]);
-    if (bits > 255) return false;
-    image.resize(64);
-    char* const out = image.data();
-    for (size_t i = 0; i < 64; ++i)
         out[i] = static_cast<char>(m[i]);
+    }
+    if (bits > 255) return false;
+#endif
+    image.assign(out, 64);
     return true;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "kernel/vbruntime.h"
 #include "pgn/pgntrace.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pgn {
@@ -198,9 +199,9 @@ void cpgntags::ViewTags(chess::CGame& game) {
 
 void cpgntags::Reset() {
     common::Guarded(PGNTracer(), "cpgntags", "Reset", [&] {
-        list_.clear();
         forget_index();
         if (PGNTracer().Tracing()) {
+            list_.clear();
             // Traced, every roster tag is set the ordinary way.
             for (const char* name : kRoster)
                 Let_TagValue(TagKey(std::string(name)), "");
@@ -213,11 +214,16 @@ void cpgntags::Reset() {
                 roster.push_back({name, kernel::vb::UCase(name), {}});
             return roster;
         }();
-        list_ = kEmptyRoster;
+        // Tags reset already (the game is cleared before it loads) are left as they stand.
+        const auto same = [](const Entry& a, const Entry& b) {
+            return a.value.empty() && a.name == b.name && a.key == b.key;
+        };
+        if (!std::equal(list_.begin(), list_.end(), kEmptyRoster.begin(), kEmptyRoster.end(), same))
+            list_ = kEmptyRoster;
     });
 }
 
-void cpgntags::StoreTagPair(const std::string& chunk) {
+void cpgntags::StoreTagPair(std::string_view chunk) {
     common::Guarded(
         PGNTracer(), "cpgntags", "StoreTagPair",
         [&] {

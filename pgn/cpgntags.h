@@ -56,7 +56,7 @@ public:
     int32_t Get_Tags() const { return static_cast<int32_t>(list_.size()); }
     void Reset() override;
     // One tag pair as line chunking delivers it, from its "[" to its closing "]".
-    void StoreTagPair(const std::string& chunk);
+    void StoreTagPair(std::string_view chunk);
     // Every tag pair, each followed by CR LF (import form, any format but 200) or by one
     // blank (export form, 200); an empty Result is written as the unknown result "*".
     std::string Get_TagsBuffer(int32_t format);

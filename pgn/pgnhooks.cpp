@@ -5,13 +5,19 @@
 
 namespace pgn::hooks {
 
+namespace {
+void insert_spawn(ipgnmovelist& list, bool threat) {
+    if (threat)
+        list.InsertThreat();
+    else
+        list.InsertVariation();
+}
+} // namespace
+
 bool InsertSpawn(chess::imovelist* list, bool threat) {
     auto* l = dynamic_cast<ipgnmovelist*>(list);
     if (!l) return false;
-    if (threat)
-        l->InsertThreat();
-    else
-        l->InsertVariation();
+    insert_spawn(*l, threat);
     return true;
 }
 
@@ -20,7 +26,9 @@ bool OpenVariation(chess::imovelist* list, bool threat,
     auto* l = dynamic_cast<ipgnmovelist*>(list);
     if (!l) return false;
     if (int32_t added = 1; l->OpenVariationAtOnce(threat, first, added)) return added == 0;
-    return InsertSpawn(list, threat) && list->TakeRecord(first) == 0;
+    // The list is known to take the spawn already.
+    insert_spawn(*l, threat);
+    return list->TakeRecord(first) == 0;
 }
 
 std::string LastMoveColorAndNumber(chess::imovelist* list) {

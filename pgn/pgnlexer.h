@@ -42,29 +42,10 @@ struct Pieces {
     size_t rest = 0, end = 0;    // what was not consumed: text[rest, end)
 };
 
-// What takes each piece as it is found: its kind and its text, which lasts only for the call.
-class PieceSink {
-public:
-    template <class F>
-    PieceSink(F& f) // NOLINT: made from any callable (kind, text)
-        : object_(&f), call_([](void* o, int32_t kind, std::string_view text) {
-              (*static_cast<F*>(o))(kind, text);
-          }) {}
-    void operator()(int32_t kind, std::string_view text) const { call_(object_, kind, text); }
-
-private:
-    void* object_;
-    void (*call_)(void*, int32_t, std::string_view);
-};
-
 // Cuts text into chunks, one cycle a piece, until the text is used up or a format error
 // ends it; first_cycle_only: one cycle in any case (a load that failed or was cancelled
 // already). Tag pairs and the result "*" count only in the main line (line 1).
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only);
-// The same cut with each piece handed to sink as it is found instead of being kept in
-// out.chunks, which stays empty.
-void CutInto(std::string_view text, bool main_line, bool first_cycle_only, Pieces& out,
-             PieceSink sink);
 
 // The helpers, on a text.
 std::string strip_crap(std::string_view text);
