@@ -10,7 +10,7 @@
 
 namespace pgn {
 
-class CPGNError : public chess::ipgnerror {
+class CPGNError final : public chess::ipgnerror {
 public:
     bool Get_Error() override { return error_; }
     void Let_Error(bool v) { error_ = v; }

@@ -389,6 +389,7 @@ int32_t cpgnline::DoPass3() {
             move_number_ = start_move_number_;
             last_move_chunk_ = 0;
             line_current_ = false;
+            line_synced_ = false;
 
             std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
             if (start_move_color_ == 2 && list) {
@@ -417,6 +418,7 @@ int32_t cpgnline::DoPass3() {
                     cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
                     if (v && !v->IsNullLine()) {
                         settle_error_move();
+                        line_synced_ = false;
                         p3_add_variation(colour_to_move_, i);
                     }
                     break;
@@ -433,6 +435,7 @@ int32_t cpgnline::DoPass3() {
                     break;
                 case Result:
                     // Only the main line carries the game's result.
+                    line_synced_ = false;
                     if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
                     break;
                 default:
@@ -477,6 +480,8 @@ void cpgnline::settle_error_move() {
 
 // The line takes the rights and e.p. square the loader keeps before a move is played.
 void cpgnline::take_line_state() {
+    // Untraced, a line that holds them since the last move was recorded is left as it is.
+    if (line_synced_ && !ep_square_.empty() && !gameline_->Tracer().Tracing()) return;
     // Untraced, rights the line holds already are not set again.
     if (gameline_->Tracer().Tracing() || gameline_->CastlingText() != castling_flags_)
         gameline_->Let_CastlingFlags(castling_flags_);
@@ -524,6 +529,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     before_kept_ = false;
                     return;
                 }
+                line_synced_ = false;
                 move_parser_->Let_PlayMove(false);
                 move_parser_->Let_PGNMove(color, std::string(text));
                 move_parser_->Let_PlayMove(true);
@@ -753,6 +759,7 @@ bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
         castling_flags_ = gameline_->CastlingText();
     if (!common::SameText(ep_square_, gameline_->EPSquareText()))
         ep_square_ = gameline_->EPSquareText();
+    line_synced_ = true;
     return true;
 }
 

@@ -176,6 +176,9 @@ private:
     // board_before_ is that position only once kept (keep_board_before).
     bool line_current_ = false;
     bool before_kept_ = true;
+    // Whether the line's rights and e.p. square are castling_flags_ and ep_square_: set once a
+    // move is recorded, until anything but the next move's own steps runs.
+    bool line_synced_ = false;
     void keep_board_before();
 };
 
