@@ -311,6 +311,16 @@ void cgameline::NewGame() {
     });
 }
 
+namespace {
+// Whether two texts are the same, a square name's length without a call.
+bool same_short(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 2) return a == b;
+    return n == 0 || (a[0] == b[0] && (n == 1 || a[1] == b[1]));
+}
+} // namespace
+
 std::string cgameline::Get_EPSquare() {
     return common::Guarded(Tracer(), kModule, "Get_EPSquare", std::string(),
                            [&] { return ep_square_; });
@@ -320,6 +330,10 @@ void cgameline::Let_EPSquare(const std::string& square) {
     common::Guarded(
         Tracer(), kModule, "Let_EPSquare",
         [&] {
+            // The text the line holds already is kept, and so is the records' copy of it.
+            if (square.empty() ? ep_square_.size() == 1 && ep_square_[0] == '-'
+                               : same_short(ep_square_, square))
+                return;
             BStatic::AssignOrDash(ep_square_, square);
             ep_text_ok_ = false;
         },

@@ -248,8 +248,10 @@ private:
         return rights_text_;
     }
     // MoveFoundPiece while neither the record, its game nor the board traces.
+    // tracer: the game's.
     void move_found_quietly(int32_t from, int32_t to, bool sole,
-                            std::shared_ptr<CMoveDetail>& record, int32_t& result);
+                            std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
+                            int32_t& result);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);
     std::string variation_text(CMoveDetail& record, int32_t format, bool& threat);

@@ -154,16 +154,17 @@ int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& 
 }
 
 void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
-                                   std::shared_ptr<CMoveDetail>& record, int32_t& result) {
+                                   std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
+                                   int32_t& result) {
     // The board before is the one the last found move left while no man has changed since.
     const MenFacts& facts = board_->Facts();
     const bool same = last_after_at_ == facts.Version() &&
                       !last_after_board_.owner_before(board_) &&
                       !board_.owner_before(last_after_board_);
     const std::span<const int32_t> before = board_->ManCodes();
-    record->TakeFoundBefore(game_link_, *game_ptr_, game_ptr_->Get_Tracer(),
-                            static_cast<uint32_t>(from), static_cast<uint32_t>(to),
-                            same ? &last_after_ : nullptr, before, ep_text(), rights_text());
+    record->TakeFoundBefore(game_link_, *game_ptr_, &tracer, static_cast<uint32_t>(from),
+                            static_cast<uint32_t>(to), same ? &last_after_ : nullptr, before,
+                            ep_text(), rights_text());
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
     if (records() && records()->Get_LastMoveColor() == 0) {
         Get_StartingFlags();
@@ -172,7 +173,8 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     game_move_->MoveFound(from, to, sole);
     const std::string& san = game_move_->Get_PGNMove();
     if (san.empty()) return;
-    if (record->Traced())
+    // The record traces as its game does.
+    if (tracer.Tracing())
         record->Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
                           castling_flags_);
     else
@@ -183,7 +185,9 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     if (last_after_board_.owner_before(board_) || board_.owner_before(last_after_board_))
         last_after_board_ = board_;
     result = hand_over(std::move(record));
-    if (game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading()) board_->KeepSquaresInTurn();
+    if (game_ptr_ && !game_.expired() &&
+        (tracer.Tracing() ? game_ptr_->Get_PGNLoading() : game_ptr_->PGNLoading()))
+        board_->KeepSquaresInTurn();
 }
 
 int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
@@ -191,11 +195,13 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
     return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
         if (game_mode() != pqxgmPlay || !board_ || !game_move_) return;
         if (!record) record = std::make_shared<CMoveDetail>();
-        if (game_ptr_ && !game_.expired() && !record->Traced() &&
-            !common::TracerRef(game_ptr_->Get_Tracer()).get().Tracing() &&
-            !board_->Tracer().Tracing()) {
-            move_found_quietly(from, to, sole, record, result);
-            return;
+        if (game_ptr_ && !game_.expired() && !board_->Tracer().Tracing() &&
+            !common::TracerRef(record->Tracer()).get().Tracing()) {
+            common::cdebug& tracer = game_ptr_->Tracer();
+            if (!tracer.Tracing()) {
+                move_found_quietly(from, to, sole, record, tracer, result);
+                return;
+            }
         }
         fill_before(*record, BStatic::SquareNames[from], BStatic::SquareNames[to], std::string(),
                     nullptr, std::string());

@@ -34,7 +34,7 @@ std::string promotion_letter(const std::string& man, int32_t color) {
 
 // The castling rights a move from or onto a square takes away: both of a side on its king's
 // square (e1, e8), a rook's own on its corner (h1, a1, h8, a8), none elsewhere.
-const char* rights_struck(int32_t square) {
+constexpr const char* rights_struck(int32_t square) {
     switch (square) {
     case 5:
         return "KQ";
@@ -51,6 +51,20 @@ const char* rights_struck(int32_t square) {
     default:
         return nullptr;
     }
+}
+
+// The squares rights_struck names: square n as bit n - 1.
+constexpr uint64_t kRightSquares = [] {
+    uint64_t bits = 0;
+    for (int32_t square = 1; square <= 64; ++square)
+        if (rights_struck(square)) bits |= uint64_t{1} << (square - 1);
+    return bits;
+}();
+
+// Whether a move from or onto the square takes rights away, without a search.
+bool strikes_rights(int32_t square) {
+    const uint32_t bit = static_cast<uint32_t>(square - 1);
+    return bit < 64 && ((kRightSquares >> bit) & 1) != 0;
 }
 
 } // namespace
@@ -205,7 +219,7 @@ void cgamemove::finish(int32_t from, int32_t to, int32_t color, int32_t type, bo
     if (&text != &pgn_move_) pgn_move_ = text;
     if (king_status_ == ksCheck) pgn_move_ += "+";
     if (king_status_ == ksMate) pgn_move_ += "++";
-    if (rights_struck(from) || rights_struck(to)) set_castling_flags(from, to);
+    if (strikes_rights(from) || strikes_rights(to)) set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
 }

@@ -143,7 +143,11 @@ void BoardStore::take_new(std::span<const int32_t> a) {
     const size_t bytes = a.size() * sizeof(int32_t);
     if (!b.armed) arm(b);
     Block* made = make_block(b, a.size());
-    std::memcpy(made->entries(), a.data(), bytes);
+    // A board's entries are copied without a call.
+    if (a.size() == kBoardArraySize)
+        std::memcpy(made->entries(), a.data(), kBoardArraySize * sizeof(int32_t));
+    else
+        std::memcpy(made->entries(), a.data(), bytes);
     drop();
     block_ = made;
     if (b.ended) {

@@ -19,6 +19,12 @@ protected:
     std::shared_ptr<CMoveDetail> At(int32_t r, int32_t c) { return List(Main()).Rows[r][c].Md; }
 };
 
+// A named change made to a line between two steps of a test.
+struct LineStep {
+    const char* name;
+    std::function<void(cgameline&)> step;
+};
+
 TEST_F(LineTest, KeysAreTrimmedAndUpperCased) {
     auto line = game->CreateGameLine("  main ");
     EXPECT_EQ(line->Get_GamelineKey(), "MAIN");
@@ -144,11 +150,7 @@ TEST_F(LineTest, AMoveRecordsBothBoardsTracedOrNot) {
 // The list may set the line's castling text while it places a record (the editor's list
 // does as it selects cells): the line is left the text the move left.
 TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
-    struct Meanwhile {
-        const char* name;
-        std::function<void(cgameline&)> step;
-    };
-    const Meanwhile cases[] = {
+    const LineStep cases[] = {
         {"nothing", [](cgameline&) {}},
         {"set", [](cgameline& l) { l.Let_CastlingFlags("q"); }},
         {"set twice",
@@ -163,7 +165,7 @@ TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
              l.Let_CastlingFlags("kq");
          }},
     };
-    for (const Meanwhile& m : cases) {
+    for (const LineStep& m : cases) {
         game->ClearGame();
         game->SetStartingPosition();
         game->Let_GameMode(pqxgmPlay);
@@ -174,6 +176,59 @@ TEST_F(LineTest, AMoveLeavesItsCastlingTextWhateverTheListSetsMeanwhile) {
         ASSERT_EQ(Main()->MovePiece("e1", "e2", "", "", "", 0), 0) << m.name;
         List(Main()).OnAdd = nullptr;
         EXPECT_EQ(Main()->Get_CastlingFlags(), "kq") << m.name;
+    }
+}
+
+// A found move's record takes the board, e.p. square and rights the line holds as it is
+// played, whatever changed them since the found move before it.
+TEST_F(LineTest, AFoundMoveRecordsWhatTheLineHoldsBeforeIt) {
+    const LineStep cases[] = {
+        {"nothing", [](cgameline&) {}},
+        {"a man put by hand", [](cgameline& l) { l.PlacePiece("N", "c3"); }},
+        {"a man taken and put back",
+         [](cgameline& l) {
+             l.RemovePiece("a2");
+             l.PlacePiece("P", "a2");
+         }},
+        {"the board set", [](cgameline& l) { l.Let_BoardArray(l.Board()->Get_BoardArray()); }},
+        {"the board of another position",
+         [](cgameline& l) {
+             BoardArray men = l.Board()->Get_BoardArray();
+             men[16] = BStatic::EmptySquareCode; // h2
+             l.Let_BoardArray(men);
+         }},
+        {"rights set", [](cgameline& l) { l.Let_CastlingFlags("Kq"); }},
+        {"a right struck", [](cgameline& l) { l.StrikeCastlingFlag("Q"); }},
+        {"e.p. square set", [](cgameline& l) { l.Let_EPSquare("d3"); }},
+        {"e.p. square cleared", [](cgameline& l) { l.Let_EPSquare(""); }},
+    };
+    for (const LineStep& b : cases) {
+        SCOPED_TRACE(b.name);
+        game->ClearGame();
+        game->SetStartingPosition();
+        game->Let_GameMode(pqxgmPlay);
+        cgameline& line = *Main();
+        ASSERT_EQ(line.MoveFoundPiece(13, 29, true, nullptr), 0); // e2-e4
+        const std::string afterE4 = line.Get_BoardImage();
+        b.step(line);
+        const std::string image = line.Get_BoardImage(), ep = line.Get_EPSquare(),
+                          flags = line.Get_CastlingFlags();
+        ASSERT_EQ(line.MoveFoundPiece(53, 37, true, nullptr), 0); // e7-e5
+        auto first = At(1, 1), second = At(1, 2);
+        EXPECT_EQ(first->Get_AfterImage(), afterE4);
+        EXPECT_EQ(first->Get_EPSquare(mdbaAfter), "e3");
+        EXPECT_EQ(first->Get_CastlingFlags(mdbaAfter), "KQkq");
+        EXPECT_EQ(second->Get_BeforeImage(), image);
+        EXPECT_EQ(second->Get_EPSquare(mdbaBefore), ep);
+        EXPECT_EQ(second->Get_CastlingFlags(mdbaBefore), flags);
+        EXPECT_EQ(second->Get_MoveSquare(mdbaBefore), "e7");
+        EXPECT_EQ(second->Get_MoveSquare(mdbaAfter), "e5");
+        EXPECT_EQ(second->Get_EPSquare(mdbaAfter), "e6");
+        EXPECT_EQ(second->Get_PGNMove(), "e5");
+        std::string afterE5 = image;
+        std::swap(afterE5[52], afterE5[36]);
+        EXPECT_EQ(second->Get_AfterImage(), afterE5);
+        EXPECT_EQ(second->Get_Game(), game);
     }
 }
 
