@@ -699,12 +699,6 @@ menrules::Attackers CBoard::AttackersOf(int32_t color) const {
     return a;
 }
 
-int32_t CBoard::KingSquare(int32_t color, bool& single) const {
-    const uint64_t kings = Holding(menrules::KingCode(color));
-    single = kings && !(kings & (kings - 1));
-    return kings ? std::countr_zero(kings) + 1 : 0;
-}
-
 void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     const bool traced = Tracer().Tracing();

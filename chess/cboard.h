@@ -18,6 +18,7 @@
 #include "chess/menrules.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -145,7 +146,11 @@ public:
     const MenFacts& Facts() const { return facts_; }
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
-    int32_t KingSquare(int32_t color, bool& single) const;
+    int32_t KingSquare(int32_t color, bool& single) const {
+        const uint64_t kings = Holding(menrules::KingCode(color));
+        single = kings && !(kings & (kings - 1));
+        return kings ? std::countr_zero(kings) + 1 : 0;
+    }
     // menrules::MenOf the men as they stand.
     uint64_t MenOf(int32_t color) const;
     // What the side of color (1 or 2) may attack with as the men stand.

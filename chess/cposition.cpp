@@ -327,6 +327,24 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
     return king_status(board, kingColor, lastMoverColor, epSquare, &check);
 }
 
+inline int32_t cposition::quiet_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                                       int32_t ks) {
+    board.Facts().Let_KingSight({kingColor, ks, true, false});
+    if (kingColor == lastMoverColor ||
+        has_unpinned_mover(board.ManCodes(), kingColor, ks, &free_movers_[kingColor == 1 ? 0 : 1],
+                           &board))
+        return ksSafe;
+    return -1;
+}
+
+int32_t cposition::QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor) {
+    if ((kingColor != 1 && kingColor != 2) || !board.HasSquares() || board.Tracer().Tracing())
+        return -1;
+    bool single = false;
+    const int32_t ks = board.KingSquare(kingColor, single);
+    return ks && single ? quiet_status(board, kingColor, lastMoverColor, ks) : -1;
+}
+
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                const std::string& epSquare, const bool* knownCheck) {
     // Untraced, the check of a side's only king is found from the squares of the other
@@ -341,13 +359,8 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
                 found = menrules::AttackedBy(board.AttackersOf(BStatic::OtherColor(kingColor)), ks);
                 knownCheck = &found;
             }
-            if (!*knownCheck) {
-                board.Facts().Let_KingSight({kingColor, ks, true, false});
-                if (kingColor == lastMoverColor ||
-                    has_unpinned_mover(board.ManCodes(), kingColor, ks,
-                                       &free_movers_[kingColor == 1 ? 0 : 1], &board))
-                    return ksSafe;
-            }
+            if (!*knownCheck && quiet_status(board, kingColor, lastMoverColor, ks) == ksSafe)
+                return ksSafe;
         }
     }
     return common::Guarded(
