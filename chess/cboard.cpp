@@ -699,7 +699,17 @@ menrules::Attackers CBoard::AttackersOf(int32_t color) const {
     return a;
 }
 
-void CBoard::set_code(int32_t square, int32_t code, bool show) {
+// The square object's part of set_code.
+[[gnu::noinline]] void CBoard::update_square(csquare& sq, int32_t code, bool show, bool traced) {
+    // A square that holds the man already and is not shown has nothing to update, unless
+    // the update is traced.
+    if (!traced && (!show || !sq.Shows()))
+        sq.TakeCode(code);
+    else if (show || sq.Get_AscMan() != code || traced)
+        sq.UpdateMan(code, show);
+}
+
+inline void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     const bool traced = Tracer().Tracing();
     // Shown squares are made to paint their labels.
@@ -712,13 +722,7 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     men_[square] = code;
     men_changed();
     if (known) bits_at_ = facts_.Version();
-    // A square that holds the man already and is not shown has nothing to update, unless
-    // the update is traced.
-    if (!sq) return;
-    if (!traced && (!show || !sq->Shows()))
-        sq->TakeCode(code);
-    else if (show || sq->Get_AscMan() != code || traced)
-        sq->UpdateMan(code, show);
+    if (sq) update_square(*sq, code, show, traced);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {

@@ -242,6 +242,7 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    void update_square(csquare& sq, int32_t code, bool show, bool traced);
     void bind_hidden(itblboard& tb);
     // bind_hidden's step for a square not made: true when done, false when the square is to
     // be made and bound (its label stands at another index).

@@ -112,6 +112,20 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
     return found != 0;
 }
 
+// Whether the side's only king on ks may step to a square where no man of the other side
+// attacks it, as the search's can_move_king finds.
+bool king_steps_out(const CBoard& board, int32_t color, int32_t ks) {
+    const menrules::Attackers enemy = board.AttackersOf(BStatic::OtherColor(color));
+    for (uint64_t steps = menrules::KingSteps(ks) & ~board.MenOf(color); steps;
+         steps &= steps - 1) {
+        const int32_t t = std::countr_zero(steps) + 1;
+        menrules::Attackers after = enemy;
+        after.Move(ks, t);
+        if (!menrules::AttackedBy(after, t)) return true;
+    }
+    return false;
+}
+
 // The search over one position: every trial is made on a copy of the men, so the board
 // itself is never changed. A board whose squares are gone has no man objects to ask: no
 // man moves or attacks on it.
@@ -361,6 +375,12 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
             }
             if (!*knownCheck && quiet_status(board, kingColor, lastMoverColor, ks) == ksSafe)
                 return ksSafe;
+            // A king in check with a square to step to that no man of the other side attacks
+            // is not mated.
+            if (*knownCheck && king_steps_out(board, kingColor, ks)) {
+                board.Facts().Let_KingSight({kingColor, ks, true, true});
+                return ksCheck;
+            }
         }
     }
     return common::Guarded(

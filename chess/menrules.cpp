@@ -533,6 +533,10 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
     return false;
 }
 
+uint64_t KingSteps(int32_t square) {
+    return square >= 1 && square <= 64 ? kTable.aroundBits[square] : 0;
+}
+
 bool AttackedBy(const Attackers& a, int32_t target) {
     if (target < 1 || target > 64 || (a.color != 1 && a.color != 2)) return false;
     // The side's pawns take onto the target from where the king's own pawns take to.

@@ -129,6 +129,9 @@ struct Attackers {
     }
 };
 
+// The squares a king on square steps to, bit n - 1 for square n.
+uint64_t KingSteps(int32_t square);
+
 // Attacked(men, target, a.color, true) for the men a stands for, target holding the only king
 // of the other side.
 bool AttackedBy(const Attackers& a, int32_t target);
