@@ -676,15 +676,6 @@ void CBoard::take_bits() const {
     bits_at_ = facts_.Version();
 }
 
-uint64_t CBoard::MenOf(int32_t color) const {
-    if (bits_at_ != facts_.Version()) take_bits();
-    // Codes of no man may stand among a colour's.
-    if ((color != 1 && color != 2) || bits_[0]) return menrules::MenOf(men_, color);
-    const size_t first = color == 1 ? 1 : 7;
-    return bits_[first] | bits_[first + 1] | bits_[first + 2] | bits_[first + 3] |
-           bits_[first + 4] | bits_[first + 5];
-}
-
 menrules::Attackers CBoard::AttackersOf(int32_t color) const {
     menrules::Attackers a;
     a.color = color;

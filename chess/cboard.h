@@ -152,7 +152,14 @@ public:
         return kings ? std::countr_zero(kings) + 1 : 0;
     }
     // menrules::MenOf the men as they stand.
-    uint64_t MenOf(int32_t color) const;
+    uint64_t MenOf(int32_t color) const {
+        if (bits_at_ != facts_.Version()) take_bits();
+        // Codes of no man may stand among a colour's.
+        if ((color != 1 && color != 2) || bits_[0]) return menrules::MenOf(men_, color);
+        const size_t first = color == 1 ? 1 : 7;
+        return bits_[first] | bits_[first + 1] | bits_[first + 2] | bits_[first + 3] |
+               bits_[first + 4] | bits_[first + 5];
+    }
     // What the side of color (1 or 2) may attack with as the men stand.
     menrules::Attackers AttackersOf(int32_t color) const;
     // The squares holding code as the men stand, bit n - 1 for square n.

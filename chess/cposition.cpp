@@ -87,7 +87,7 @@ int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t l
     for (uint64_t own = men_of & ~lines; own;) {
         const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
         own &= ~(uint64_t{1} << (i - 1));
-        if (menrules::HasFreeTarget(men, i)) return i;
+        if (menrules::HasFreeTarget(men, i, men_of)) return i;
     }
     return 0;
 }

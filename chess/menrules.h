@@ -149,6 +149,8 @@ uint64_t MenOf(const Men& men, int32_t color);
 
 // Whether Eligible gives the man on square a target not held by a man of its own colour.
 bool HasFreeTarget(const Men& men, int32_t square);
+// The same with own, the squares of the men of the man's colour (MenOf).
+bool HasFreeTarget(const Men& men, int32_t square, uint64_t own);
 
 // The squares holding a man of code that may reach target, in no set order: every square
 // from which Reaches holds for that man, and perhaps a few more. True when there are no
