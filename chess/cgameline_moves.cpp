@@ -49,16 +49,17 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
 int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
-    if (!records()) return 1;
+    imovelist* list = records();
+    if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
-    if (records()->Get_LastMoveColor() == 0) {
+    if (list->Get_LastMoveColor() == 0) {
         Get_StartingFlags();
         Get_StartingEP();
     }
     std::optional<std::string> flags;
     common::ScopedValue<std::optional<std::string>*> keeping(castling_kept_, &flags);
     common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
-    int32_t result = records()->TakeRecord(std::move(record));
+    int32_t result = list->TakeRecord(std::move(record));
     if (flags && !common::SameText(castling_flags_, *flags)) {
         castling_flags_ = *flags;
         rights_text_ok_ = false;
