@@ -16,6 +16,7 @@
 #include "kernel/runtime_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -41,10 +42,6 @@ int32_t man_code(const std::string& man) {
 std::string man_text(int32_t code) {
     if (code == 32) return {};
     return std::string(1, static_cast<char>(code));
-}
-
-bool is_king(int32_t code) {
-    return code == 'K' || code == 'k';
 }
 
 // Whether two runs of eight man codes are equal, compared a word at a time.
@@ -674,21 +671,38 @@ void CBoard::set_man(int32_t square, const std::string& man, bool show) {
     set_code(square, man_code(man), show);
 }
 
+void CBoard::take_bits() const {
+    menrules::SortMen(men_, bits_);
+    bits_at_ = facts_.Version();
+}
+
+uint64_t CBoard::MenOf(int32_t color) const {
+    if (bits_at_ != facts_.Version()) take_bits();
+    // Codes of no man may stand among a colour's.
+    if ((color != 1 && color != 2) || bits_[0]) return menrules::MenOf(men_, color);
+    const size_t first = color == 1 ? 1 : 7;
+    return bits_[first] | bits_[first + 1] | bits_[first + 2] | bits_[first + 3] |
+           bits_[first + 4] | bits_[first + 5];
+}
+
+menrules::Attackers CBoard::AttackersOf(int32_t color) const {
+    menrules::Attackers a;
+    a.color = color;
+    const bool white = color == 1;
+    a.occupied = ~Holding(menrules::kEmpty);
+    a.knights = Holding(white ? 'N' : 'n');
+    a.pawns = Holding(white ? 'P' : 'p');
+    a.kings = Holding(white ? 'K' : 'k');
+    const uint64_t queens = Holding(white ? 'Q' : 'q');
+    a.straight = queens | Holding(white ? 'R' : 'r');
+    a.diagonal = queens | Holding(white ? 'B' : 'b');
+    return a;
+}
+
 int32_t CBoard::KingSquare(int32_t color, bool& single) const {
-    if (kings_at_ != facts_.Version()) {
-        king_first_ = {0, 0};
-        std::array<int32_t, 2> count{};
-        for (int32_t i = 1; i <= 64; ++i) {
-            if (men_[i] != 'K' && men_[i] != 'k') continue;
-            const size_t side = men_[i] == 'K' ? 0 : 1;
-            if (count[side]++ == 0) king_first_[side] = i;
-        }
-        king_single_ = {count[0] == 1, count[1] == 1};
-        kings_at_ = facts_.Version();
-    }
-    const size_t side = color == 1 ? 0 : 1;
-    single = king_single_[side];
-    return king_first_[side];
+    const uint64_t kings = Holding(menrules::KingCode(color));
+    single = kings && !(kings & (kings - 1));
+    return kings ? std::countr_zero(kings) + 1 : 0;
 }
 
 void CBoard::set_code(int32_t square, int32_t code, bool show) {
@@ -698,12 +712,12 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if ((traced || show) && !square_at(1) && !freed_) wake();
     csquare* sq = square_at(square);
     if (!sq) take_resting(square, code);
-    // The kings stay where they are known to stand unless one is put or taken here.
-    const bool kingsStay =
-        kings_at_ == facts_.Version() && !is_king(men_[square]) && !is_king(code);
+    // The squares of the men stay known, with this one's man changed.
+    const bool known = bits_at_ == facts_.Version();
+    if (known) put_bits(square, men_[square], code);
     men_[square] = code;
     men_changed();
-    if (kingsStay) kings_at_ = facts_.Version();
+    if (known) bits_at_ = facts_.Version();
     // A square that holds the man already and is not shown has nothing to update, unless
     // the update is traced.
     if (!sq) return;
@@ -803,10 +817,12 @@ int32_t CBoard::norm_square_color(const std::string& square) {
 
 void CBoard::EmptySquare(int32_t square, bool show) {
     // A square that is empty already and not shown only hears that the men changed (the
-    // kings are no longer known either way).
+    // squares of the men stay known: this one stands empty either way).
     if (!holds_empty(square) || show || Tracer().Tracing())
         set_code(square, BStatic::EmptySquareCode, show);
+    const bool known = bits_at_ == facts_.Version();
     men_changed();
+    if (known) bits_at_ = facts_.Version();
 }
 
 void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode) {
@@ -815,18 +831,9 @@ void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32
         Let_IXCode(second, secondCode);
         return;
     }
-    // A side's only king moved from second to first stays known where it goes.
-    const size_t side = firstCode == 'K' ? 0 : 1;
-    const bool follow = kings_at_ == facts_.Version() && is_king(firstCode) && first != second &&
-                        on_board(first) && on_board(second) && men_[second] == firstCode &&
-                        !is_king(secondCode) && !is_king(men_[first]) && king_single_[side];
     const bool show = may_show();
     set_code(first, firstCode, show);
     set_code(second, secondCode, show);
-    if (follow) {
-        king_first_[side] = first;
-        kings_at_ = facts_.Version();
-    }
 }
 
 BoardArray CBoard::Get_BoardArray() {

@@ -15,6 +15,7 @@
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
 #include "chess/menfacts.h"
+#include "chess/menrules.h"
 
 #include <array>
 #include <cstdint>
@@ -145,6 +146,17 @@ public:
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
     int32_t KingSquare(int32_t color, bool& single) const;
+    // menrules::MenOf the men as they stand.
+    uint64_t MenOf(int32_t color) const;
+    // What the side of color (1 or 2) may attack with as the men stand.
+    menrules::Attackers AttackersOf(int32_t color) const;
+    // The squares holding code as the men stand, bit n - 1 for square n.
+    uint64_t Holding(int32_t code) const {
+        const int32_t slot = menrules::Slot(code);
+        if (slot == 0) return menrules::Holding(men_, code);
+        if (bits_at_ != facts_.Version()) take_bits();
+        return bits_[slot];
+    }
     void Let_BoardArray(std::span<const int32_t> manArray);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
@@ -307,10 +319,17 @@ private:
     uint64_t lights_at_release_ = 0;
     std::string image_cache_;
     MenFacts facts_;
-    // Where the kings stand, known while kings_at_ equals the facts' version.
-    mutable uint64_t kings_at_ = 0;
-    mutable std::array<int32_t, 2> king_first_{};
-    mutable std::array<bool, 2> king_single_{};
+    // The squares of each man code by its slot (menrules::Slot), known while bits_at_ equals
+    // the facts' version.
+    mutable std::array<uint64_t, 14> bits_{};
+    mutable uint64_t bits_at_ = 0;
+    void take_bits() const;
+    // The code on square changes from before to after.
+    void put_bits(int32_t square, int32_t before, int32_t after) {
+        const uint64_t bit = uint64_t{1} << (square - 1);
+        bits_[menrules::Slot(before)] &= ~bit;
+        bits_[menrules::Slot(after)] |= bit;
+    }
     std::unique_ptr<cmanbase> king_, queen_, rook_, bishop_, knight_, pawn_;
     std::weak_ptr<igame> game_;
     igame* game_ptr_ = nullptr; // what game_ holds, read while game_ has not expired

@@ -237,7 +237,7 @@ int32_t cpgnmove::find_movers(int32_t code, int32_t target, std::string_view qua
     const menrules::Men& men = board_->ManCodes();
     menrules::Squares origins;
     // Whether each man found may reach the target by its movement rule.
-    const bool reaching = menrules::Origins(men, code, target, origins);
+    const bool reaching = menrules::Origins(men, board_->Holding(code), code, target, origins);
     int32_t count = 0;
     for (int32_t n = 0; n < origins.n; ++n) {
         const int32_t i = origins.sq[n];
@@ -378,6 +378,18 @@ bool cpgnmove::test_indices(int32_t from, int32_t to, int32_t code, int32_t take
         code != menrules::KingCode(move_color_)) {
         if (sight && sight->single && !sight->check && sight->square != to)
             return !menrules::ExposesKing(board_->ManCodes(), sight->square, from, to);
+    }
+    // The side's only king, attacked or not, once the man has moved.
+    if (from >= 1 && from <= 64 && to >= 1 && to <= 64 && taken == 0 &&
+        board_->ManCodes()[from] == code) {
+        bool single = false;
+        int32_t king = board_->KingSquare(move_color_, single);
+        if (single && king != to) {
+            if (king == from) king = to;
+            menrules::Attackers enemy = board_->AttackersOf(BStatic::OtherColor(move_color_));
+            enemy.Move(from, to);
+            return !menrules::AttackedBy(enemy, king);
+        }
     }
     menrules::Men men = board_->ManCodes();
     if (from >= 1) men[from] = menrules::kEmpty;

@@ -81,8 +81,10 @@ const std::array<uint64_t, 65> kKingLines = [] {
 
 // The side's men off the lines (from its own end of the board, where they mostly stand):
 // the first with a move, 0 for none.
-int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines) {
-    for (uint64_t own = menrules::MenOf(men, color) & ~lines; own;) {
+int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines,
+                             const CBoard* board) {
+    const uint64_t men_of = board ? board->MenOf(color) : menrules::MenOf(men, color);
+    for (uint64_t own = men_of & ~lines; own;) {
         const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
         own &= ~(uint64_t{1} << (i - 1));
         if (menrules::HasFreeTarget(men, i)) return i;
@@ -93,8 +95,9 @@ int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t l
 // Whether a man of color off every line through its only king on ks (which is not in check)
 // has a move: no such move can open a line to the king or add an attacker, so it leaves the
 // king safe. freeMover (if any) is the square to look at first, and takes the square found.
+// The board (if any) holds the men, and gives the squares of its men.
 inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t ks,
-                               int32_t* freeMover) {
+                               int32_t* freeMover, const CBoard* board = nullptr) {
     // The king's square and every square on a line through it are passed over.
     const uint64_t lines = kKingLines[ks];
     // The man found last time mostly has a move still.
@@ -104,7 +107,7 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
             menrules::HasFreeTarget(men, i))
             return true;
     }
-    const int32_t found = first_unpinned_mover(men, color, lines);
+    const int32_t found = first_unpinned_mover(men, color, lines, board);
     if (found && freeMover) *freeMover = found;
     return found != 0;
 }
@@ -326,17 +329,25 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
 
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                const std::string& epSquare, const bool* knownCheck) {
-    // Untraced, a king known not to be in check, whose side has a man free to move without
-    // uncovering it, is safe without a search.
-    if (knownCheck && !*knownCheck && board.HasSquares() && !board.Tracer().Tracing()) {
+    // Untraced, the check of a side's only king is found from the squares of the other
+    // side's men, and a king not in check whose side has a man free to move without
+    // uncovering it is safe without a search.
+    bool found = false;
+    if ((kingColor == 1 || kingColor == 2) && board.HasSquares() && !board.Tracer().Tracing()) {
         bool single = false;
         const int32_t ks = board.KingSquare(kingColor, single);
         if (ks && single) {
-            board.Facts().Let_KingSight({kingColor, ks, true, false});
-            if (kingColor == lastMoverColor ||
-                has_unpinned_mover(board.ManCodes(), kingColor, ks,
-                                   &free_movers_[kingColor == 1 ? 0 : 1]))
-                return ksSafe;
+            if (!knownCheck) {
+                found = menrules::AttackedBy(board.AttackersOf(BStatic::OtherColor(kingColor)), ks);
+                knownCheck = &found;
+            }
+            if (!*knownCheck) {
+                board.Facts().Let_KingSight({kingColor, ks, true, false});
+                if (kingColor == lastMoverColor ||
+                    has_unpinned_mover(board.ManCodes(), kingColor, ks,
+                                       &free_movers_[kingColor == 1 ? 0 : 1], &board))
+                    return ksSafe;
+            }
         }
     }
     return common::Guarded(

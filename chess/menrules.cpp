@@ -33,11 +33,17 @@ struct RayTable {
     uint64_t lines[65][2];
     // The ray from one square that holds another, -1 when none does.
     int8_t ray[65][65];
-    // The knight's jumps, bit n - 1 for square n.
+    // The knight's jumps and the king's steps, bit n - 1 for square n.
     uint64_t jumpBits[65];
+    uint64_t aroundBits[65];
+    // The squares of each ray, and those a pawn of White (0) or Black (1) takes on.
+    uint64_t rayBits[65][8];
+    uint64_t pawnHitBits[2][65];
     // The squares a pawn of White (0) or Black (1) takes on, ended by 0.
     int8_t pawnHits[2][65][3];
-    RayTable() : sq{}, jumps{}, around{}, lines{}, jumpBits{}, pawnHits{} {
+    RayTable()
+        : sq{}, jumps{}, around{}, lines{}, jumpBits{}, aroundBits{}, rayBits{},
+          pawnHitBits{}, pawnHits{} {
         for (auto& row : ray)
             for (int8_t& w : row)
                 w = -1;
@@ -48,6 +54,7 @@ struct RayTable {
                      f += kRays[w].df, r += kRays[w].dr) {
                     sq[s][w][n++] = static_cast<int8_t>(At(f, r));
                     lines[s][w % 2] |= uint64_t{1} << (At(f, r) - 1);
+                    rayBits[s][w] |= uint64_t{1} << (At(f, r) - 1);
                     ray[s][At(f, r)] = static_cast<int8_t>(w);
                 }
             }
@@ -60,13 +67,17 @@ struct RayTable {
             for (int32_t side = 0; side < 2; ++side) {
                 n = 0;
                 for (int32_t df : {1, -1})
-                    if (const int32_t t = At(FileOf(s) + df, RankOf(s) + (side == 0 ? 1 : -1)))
+                    if (const int32_t t = At(FileOf(s) + df, RankOf(s) + (side == 0 ? 1 : -1))) {
                         pawnHits[side][s][n++] = static_cast<int8_t>(t);
+                        pawnHitBits[side][s] |= uint64_t{1} << (t - 1);
+                    }
             }
             n = 0;
             for (const Step& d : kRays)
-                if (const int32_t t = At(FileOf(s) + d.df, RankOf(s) + d.dr))
+                if (const int32_t t = At(FileOf(s) + d.df, RankOf(s) + d.dr)) {
                     around[s][n++] = static_cast<int8_t>(t);
+                    aroundBits[s] |= uint64_t{1} << (t - 1);
+                }
         }
     }
 };
@@ -134,6 +145,50 @@ int32_t pawn_step(int32_t color) {
 }
 
 } // namespace
+
+void SortMen(const Men& men, std::array<uint64_t, 14>& bySlot) {
+    static constexpr char kCodes[] = "KQRBNPkqrbnp ";
+    static_assert(kEmpty == ' ');
+    uint64_t known = 0;
+#if defined(__SSE2__)
+    const __m128i b0 = sixteen_codes(men, 0), b1 = sixteen_codes(men, 16);
+    const __m128i b2 = sixteen_codes(men, 32), b3 = sixteen_codes(men, 48);
+    const auto mask = [](__m128i bytes, __m128i want) {
+        return static_cast<uint64_t>(
+            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, want))));
+    };
+    for (int32_t i = 0; i < 13; ++i) {
+        const __m128i want = _mm_set1_epi8(kCodes[i]);
+        const uint64_t bits =
+            mask(b0, want) | mask(b1, want) << 16 | mask(b2, want) << 32 | mask(b3, want) << 48;
+        bySlot[static_cast<size_t>(i + 1)] = bits;
+        known |= bits;
+    }
+#else
+    for (int32_t i = 0; i < 13; ++i) {
+        const uint64_t bits = holding(men, kCodes[i]);
+        bySlot[static_cast<size_t>(i + 1)] = bits;
+        known |= bits;
+    }
+#endif
+    bySlot[0] = ~known;
+}
+
+uint64_t Holding(const Men& men, int32_t code) {
+#if defined(__SSE2__)
+    // A code off the byte range would match the saturated codes.
+    if (code > -128 && code < 127) {
+        const __m128i want = _mm_set1_epi8(static_cast<char>(code));
+        uint64_t bits = 0;
+        for (int32_t s = 0; s < 64; s += 16)
+            bits |= static_cast<uint64_t>(static_cast<uint32_t>(
+                        _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen_codes(men, s), want))))
+                    << s;
+        return bits;
+    }
+#endif
+    return holding(men, code);
+}
 
 void Eligible(const Men& men, int32_t square, Squares& out) {
     out.n = 0;
@@ -279,6 +334,34 @@ bool HasFreeTarget(const Men& men, int32_t square) {
     }
     default:
         return false;
+    }
+}
+
+bool Origins(const Men& men, uint64_t held, int32_t code, int32_t target, Squares& out) {
+    out.n = 0;
+    if (target < 1 || target > 64) return true;
+    const char kind = Kind(code);
+    switch (kind) {
+    case 'K':
+    case 'N':
+        for (held &= kind == 'K' ? kTable.aroundBits[target] : kTable.jumpBits[target]; held;
+             held &= held - 1)
+            out.add(std::countr_zero(held) + 1);
+        // A king does not take a man of its own colour.
+        return kind == 'N' || ColorOf(men[target]) != ColorOf(code);
+    case 'Q':
+    case 'R':
+    case 'B': {
+        const uint64_t lines = (kind != 'B' ? kTable.lines[target][0] : 0) |
+                               (kind != 'R' ? kTable.lines[target][1] : 0);
+        for (held &= lines; held; held &= held - 1) {
+            const int32_t s = std::countr_zero(held) + 1;
+            if (clear_between(men, s, target)) out.add(s);
+        }
+        return true;
+    }
+    default:
+        return Origins(men, code, target, out);
     }
 }
 
@@ -447,6 +530,29 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
             if ((code = men[*p]) != kEmpty) break;
         if (code == queen || code == (w % 2 ? bishop : rook)) return true;
     }
+    return false;
+}
+
+bool AttackedBy(const Attackers& a, int32_t target) {
+    if (target < 1 || target > 64 || (a.color != 1 && a.color != 2)) return false;
+    // The side's pawns take onto the target from where the king's own pawns take to.
+    if ((kTable.jumpBits[target] & a.knights) |
+        (kTable.pawnHitBits[a.color == 1 ? 1 : 0][target] & a.pawns) |
+        (kTable.aroundBits[target] & a.kings))
+        return true;
+    // The first man of each ray: the rays N, NE, E and NW run up the square numbers.
+    const auto first = [&](int32_t w) {
+        const uint64_t held = kTable.rayBits[target][w] & a.occupied;
+        if (!held) return uint64_t{0};
+        return (w <= 2 || w == 7) ? held & (~held + 1)
+                                  : uint64_t{1} << (63 - std::countl_zero(held));
+    };
+    if (kTable.lines[target][0] & a.straight)
+        for (int32_t w = 0; w < 8; w += 2)
+            if (first(w) & a.straight) return true;
+    if (kTable.lines[target][1] & a.diagonal)
+        for (int32_t w = 1; w < 8; w += 2)
+            if (first(w) & a.diagonal) return true;
     return false;
 }
 

@@ -61,6 +61,25 @@ inline int32_t KingCode(int32_t color) {
     return color == 1 ? 'K' : 'k';
 }
 
+// A number for each man code: 1..6 for White's "KQRBNP", 7..12 for Black's, 13 for the empty
+// square, 0 for any other code.
+inline constexpr std::array<uint8_t, 128> kSlots = [] {
+    std::array<uint8_t, 128> t{};
+    const char men[] = "KQRBNPkqrbnp";
+    for (uint8_t i = 0; i < 12; ++i)
+        t[static_cast<size_t>(men[i])] = static_cast<uint8_t>(i + 1);
+    t[kEmpty] = 13;
+    return t;
+}();
+inline int32_t Slot(int32_t code) {
+    return static_cast<uint32_t>(code) < 128 ? kSlots[static_cast<size_t>(code)] : 0;
+}
+
+// The squares holding code, bit n - 1 for square n.
+uint64_t Holding(const Men& men, int32_t code);
+// The squares of each code in men by its slot (slot 0: every other code).
+void SortMen(const Men& men, std::array<uint64_t, 14>& bySlot);
+
 // A square list: at most 28 squares (a queen in the middle of an empty board reaches 27).
 struct Squares {
     int32_t n = 0;
@@ -90,6 +109,30 @@ bool Attacks(const Men& men, int32_t from, int32_t target);
 // side: onlyKing when it is that side's only king.
 bool Attacked(const Men& men, int32_t target, int32_t enemy, bool onlyKing);
 
+// What one side may attack with, bit n - 1 for square n, and the squares held by anyone.
+struct Attackers {
+    int32_t color = 0; // the side, 1 or 2
+    uint64_t occupied = 0;
+    uint64_t knights = 0, pawns = 0, kings = 0;
+    uint64_t straight = 0; // queens and rooks
+    uint64_t diagonal = 0; // queens and bishops
+    // The men as they stand once a man of the other side moves from from onto to, taking
+    // what stood there.
+    void Move(int32_t from, int32_t to) {
+        const uint64_t f = uint64_t{1} << (from - 1), t = uint64_t{1} << (to - 1);
+        occupied = (occupied & ~f) | t;
+        knights &= ~t;
+        pawns &= ~t;
+        kings &= ~t;
+        straight &= ~t;
+        diagonal &= ~t;
+    }
+};
+
+// Attacked(men, target, a.color, true) for the men a stands for, target holding the only king
+// of the other side.
+bool AttackedBy(const Attackers& a, int32_t target);
+
 // Whether a queen, or a rook along a file or rank, or a bishop along a diagonal, of colour
 // `enemy` stands at the end of one of the eight rays from `target` (the king's radial check).
 bool RadialCheck(const Men& men, int32_t target, int32_t enemy);
@@ -108,6 +151,8 @@ bool HasFreeTarget(const Men& men, int32_t square);
 // from which Reaches holds for that man, and perhaps a few more. True when there are no
 // more: Reaches holds from each square given.
 bool Origins(const Men& men, int32_t code, int32_t target, Squares& out);
+// The same with held, the squares holding code in men.
+bool Origins(const Men& men, uint64_t held, int32_t code, int32_t target, Squares& out);
 
 // The squares of the other men of the code on from that may reach to by their movement
 // rule, and (testKing) move there without leaving their own king in check.

@@ -138,6 +138,9 @@ TEST_F(CBoardTest, KingSquaresFollowEveryChange) {
             board->Let_IXCodes(to, board->Get_BoardArray()[square], square, 32);
             break;
         }
+        case 4:
+            board->EmptySquare(square, false);
+            break;
         default:
             board->Let_IXCode(square, man == ' ' ? 32 : man);
             break;
@@ -151,6 +154,14 @@ TEST_F(CBoardTest, KingSquaresFollowEveryChange) {
                       first == men.end() ? 0 : first - men.begin())
                 << "step " << step;
             ASSERT_EQ(single, std::count(men.begin() + 1, men.end(), king) == 1) << "step " << step;
+        }
+        // So are the squares of every man.
+        for (int32_t code : {int32_t{'K'}, int32_t{'Q'}, int32_t{'P'}, int32_t{'N'}, int32_t{'k'},
+                             int32_t{'q'}, int32_t{'p'}, int32_t{'n'}, int32_t{32}}) {
+            uint64_t expected = 0;
+            for (int32_t s = 1; s <= 64; ++s)
+                if (men[s] == code) expected |= uint64_t{1} << (s - 1);
+            ASSERT_EQ(board->Holding(code), expected) << "step " << step << " code " << code;
         }
     }
 }

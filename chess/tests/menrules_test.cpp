@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <random>
 
 namespace chess::menrules {
@@ -95,6 +97,12 @@ TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
         for (const char* man = kMen; *man; ++man)
             for (int32_t to = 0; to <= 65; ++to) {
                 const bool reaching = Origins(men, *man, to, origins);
+                // The same squares from the squares known to hold the man.
+                Squares held;
+                ASSERT_EQ(Origins(men, Holding(men, *man), *man, to, held), reaching);
+                ASSERT_EQ(held.n, origins.n) << "board " << board << " man " << *man;
+                for (int32_t n = 0; n < held.n; ++n)
+                    ASSERT_TRUE(origins.has(held.sq[n])) << "board " << board << " man " << *man;
                 for (int32_t from = 1; from <= 64; ++from) {
                     if (men[from] != *man || !Reaches(men, from, to)) continue;
                     ASSERT_TRUE(origins.has(from))
@@ -109,6 +117,77 @@ TEST(MenRules, OriginsHoldEveryManThatReachesTheTarget) {
                 }
             }
     }
+}
+
+// The squares of each code, sorted at once or one by one, codes off the men included.
+TEST(MenRules, SquaresOfEachCodeAgreeWithTheMen) {
+    std::mt19937 rng(20261239);
+    static constexpr int32_t kCodes[] = {'K', 'Q', 'R',    'B', 'N', 'P', 'k',  'q', 'r',    'b',
+                                         'n', 'p', kEmpty, 0,   65,  127, -128, 288, 1 << 20};
+    for (int board = 0; board < 1000; ++board) {
+        Men men = random_men(rng);
+        for (int n = static_cast<int>(rng() % 4); n > 0; --n)
+            men[static_cast<int32_t>(rng() % 64) + 1] = kCodes[rng() % std::size(kCodes)];
+        std::array<uint64_t, 14> bySlot{};
+        SortMen(men, bySlot);
+        for (int32_t code : kCodes) {
+            uint64_t expected = 0, slot = 0;
+            for (int32_t s = 1; s <= 64; ++s) {
+                if (men[s] == code) expected |= uint64_t{1} << (s - 1);
+                if (Slot(men[s]) == Slot(code)) slot |= uint64_t{1} << (s - 1);
+            }
+            ASSERT_EQ(Holding(men, code), expected) << "board " << board << " code " << code;
+            ASSERT_EQ(bySlot[static_cast<size_t>(Slot(code))], slot)
+                << "board " << board << " code " << code;
+        }
+    }
+}
+
+// The attack on a side's only king from the squares of the other side's men agrees with the
+// attack found on the men, before and after a man of the king's side moves.
+TEST(MenRules, AttackersFoundBySquaresAgreeWithTheMen) {
+    std::mt19937 rng(20261240);
+    const auto attackers = [](const Men& men, int32_t enemy) {
+        const bool white = enemy == 1;
+        Attackers a;
+        a.color = enemy;
+        a.occupied = ~Holding(men, kEmpty);
+        a.knights = Holding(men, white ? 'N' : 'n');
+        a.pawns = Holding(men, white ? 'P' : 'p');
+        a.kings = Holding(men, white ? 'K' : 'k');
+        a.straight = Holding(men, white ? 'Q' : 'q') | Holding(men, white ? 'R' : 'r');
+        a.diagonal = Holding(men, white ? 'Q' : 'q') | Holding(men, white ? 'B' : 'b');
+        return a;
+    };
+    int tried = 0;
+    for (int board = 0; board < 3000; ++board) {
+        Men men = random_men(rng);
+        const int32_t color = rng() % 2 ? 1 : 2, enemy = color == 1 ? 2 : 1;
+        for (int32_t s = 1; s <= 64; ++s)
+            if (men[s] == KingCode(color)) men[s] = kEmpty;
+        // A code of no man blocks the lines as any man does.
+        if (rng() % 4 == 0) men[static_cast<int32_t>(rng() % 64) + 1] = 0;
+        const int32_t king = static_cast<int32_t>(rng() % 64) + 1;
+        men[king] = KingCode(color);
+        ASSERT_EQ(AttackedBy(attackers(men, enemy), king), Attacked(men, king, enemy, true))
+            << "board " << board << " king " << king;
+        for (int32_t from = 1; from <= 64; ++from) {
+            // A man of the king's side (or a code of no man) moves.
+            if (men[from] == kEmpty || ColorOf(men[from]) == enemy) continue;
+            const int32_t to = static_cast<int32_t>(rng() % 64) + 1;
+            if (from == to || to == king) continue;
+            const int32_t square = from == king ? to : king;
+            Men after = men;
+            after[to] = after[from];
+            after[from] = kEmpty;
+            Attackers a = attackers(men, enemy);
+            a.Move(from, to);
+            ASSERT_EQ(AttackedBy(a, square), Attacked(after, square, enemy, true))
+                << "board " << board << " king " << king << " from " << from << " to " << to;
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 10000);
 }
 
 // On boards where a side's only king is out of check, every move of a man: one of the king's
