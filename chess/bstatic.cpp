@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace chess::BStatic {
 namespace {
 
@@ -82,8 +86,24 @@ std::string BoardArrayToImage(std::span<const int32_t> manArray) {
 BoardArray ImageToBoardArray(const std::string& image) {
     if (image.size() < 64) invalid_argument("ImageToBoardArray");
     BoardArray men(kBoardArraySize, 0);
-    for (size_t i = 1; i <= 64; ++i)
-        men[i] = static_cast<unsigned char>(image[i - 1]);
+    const char* const in = image.data();
+    int32_t* const out = men.data() + 1;
+#if defined(__SSE2__)
+    // Sixteen characters at a time, widened to codes.
+    const __m128i zero = _mm_setzero_si128();
+    for (size_t i = 0; i < 64; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(at, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(at + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(at + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(at + 3, _mm_unpackhi_epi16(high, zero));
+    }
+#else
+    for (size_t i = 0; i < 64; ++i)
+        out[i] = static_cast<unsigned char>(in[i]);
+#endif
     return men;
 }
 

@@ -660,8 +660,7 @@ bool cgameline::may_show_grid() {
 }
 
 bool cgameline::pgn_loading() {
-    std::shared_ptr<CGame> game = game_.lock();
-    return game && game->Get_PGNLoading();
+    return game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading();
 }
 
 int32_t cgameline::game_mode() {

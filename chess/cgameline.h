@@ -279,9 +279,10 @@ private:
     const std::string& starting_board() const {
         return own_starting_board_ ? starting_board_ : kStartImage;
     }
+    // The start image is not copied: a line holds only an image of its own.
     void set_starting_board(const std::string& image) {
-        starting_board_ = image;
-        own_starting_board_ = true;
+        own_starting_board_ = image != kStartImage;
+        if (own_starting_board_) starting_board_ = image;
     }
     std::string starting_board_;
     std::string starting_flags_;

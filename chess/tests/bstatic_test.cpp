@@ -153,6 +153,17 @@ TEST_F(BStaticTest, BoardImagesAndManArraysRoundTrip) {
     EXPECT_EQ(men[64], 'r');
     EXPECT_EQ(BStatic::BoardArrayToImage(men), start);
     EXPECT_EQ(BStatic::BoardArrayToImage(BStatic::ImageToBoardArray(start + "extra")), start);
+    // Every character is its unsigned code, the high ones included.
+    for (int32_t first = 0; first < 256; first += 64) {
+        std::string image;
+        for (int32_t c = first; c < first + 64; ++c)
+            image += static_cast<char>(c);
+        const BoardArray codes = BStatic::ImageToBoardArray(image);
+        EXPECT_EQ(codes[0], 0);
+        for (int32_t i = 1; i <= 64; ++i)
+            EXPECT_EQ(codes[i], first + i - 1) << i;
+        EXPECT_EQ(BStatic::BoardArrayToImage(codes), image);
+    }
 
     try {
         BStatic::ImageToBoardArray(start.substr(0, 63));

@@ -62,6 +62,37 @@ TEST_F(LinesTest, KeysCountOnFromTheLinesInUseAndStopAfter9999) {
     EXPECT_EQ(game->Get_GameLines(), 2);
 }
 
+TEST_F(LinesTest, KeysAreFourDigitsAndLinesTakeThemTrimmedInCapitals) {
+    const struct {
+        int32_t n;
+        const char* key;
+    } numbers[] = {{1, "0001"},    {9, "0009"},    {10, "0010"}, {100, "0100"},
+                   {1000, "1000"}, {9999, "9999"}, {0, ""},      {-5, ""}};
+    for (const auto& c : numbers)
+        EXPECT_EQ(LineKey(c.n), c.key) << c.n;
+
+    const struct {
+        const char* given;
+        const char* key; // empty: no line is made
+        bool main;
+    } keys[] = {{" main ", "MAIN", true}, {"Main", "MAIN", true}, {"  0012", "0012", false},
+                {"ab7 ", "AB7", false},   {"x-y", "X-Y", false},  {"   ", "", false},
+                {" 10000 ", "", false},   {"", "", false}};
+    for (const auto& c : keys) {
+        game->ClearGame();
+        std::shared_ptr<cgameline> line = game->CreateGameLine(c.given);
+        if (!*c.key) {
+            EXPECT_EQ(line, nullptr) << '"' << c.given << '"';
+            EXPECT_EQ(game->Get_GameLines(), 0) << '"' << c.given << '"';
+            continue;
+        }
+        ASSERT_NE(line, nullptr) << '"' << c.given << '"';
+        EXPECT_EQ(line->Get_GamelineKey(), c.key);
+        EXPECT_EQ(line->Get_IsMain(), c.main) << '"' << c.given << '"';
+        EXPECT_EQ(game->GamelineKeyToObject(c.key), line) << '"' << c.given << '"';
+    }
+}
+
 TEST_F(LinesTest, KeysFindTheirFirstLineAfterEveryChangeOfTheLines) {
     for (const char* key : {"MAIN", "0002", "0003"})
         game->CreateGameLine(key);

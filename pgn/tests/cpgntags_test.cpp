@@ -149,6 +149,42 @@ TEST(Tags, ValuesByName) {
     EXPECT_EQ(listing(t), kRoster);
 }
 
+// Whatever the list holds, a reset gives the roster without values, in its order.
+TEST(Tags, ResetGivesTheEmptyRosterFromAnyList) {
+    using Change = void (*)(cpgntags&);
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"unchanged", [](cpgntags&) {}},
+        {"reset already", [](cpgntags& t) { t.Reset(); }},
+        {"a value", [](cpgntags& t) { t.Let_TagValue("White", "Anna"); }},
+        {"a tag added", [](cpgntags& t) { t.AddTag("ECO", 7); }},
+        {"a tag deleted", [](cpgntags& t) { t.DeleteTag(TagKey(std::string("Round"))); }},
+        {"a tag moved",
+         [](cpgntags& t) {
+             t.DeleteTag(TagKey(std::string("Event")));
+             t.AddTag("Event", 6);
+         }},
+        {"a name in capitals",
+         [](cpgntags& t) {
+             t.DeleteTag(TagKey(std::string("Event")));
+             t.AddTag("EVENT", 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        cpgntags t;
+        c.change(t);
+        t.Reset();
+        EXPECT_EQ(listing(t), kRoster) << c.name;
+        EXPECT_EQ(t.Get_TagIndex("result"), 6) << c.name;
+        t.Let_TagValue("Black", "Ben");
+        EXPECT_EQ(t.Get_TagValue("BLACK"), "Ben") << c.name;
+        t.Reset();
+        EXPECT_EQ(listing(t), kRoster) << c.name;
+    }
+}
+
 TEST(Tags, DialogsGoThroughTheControl) {
     cpgntags t;
     std::vector<bool> asked;
