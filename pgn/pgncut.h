@@ -88,6 +88,19 @@ inline size_t word_end(std::string_view s, bool& marked) {
     return i;
 }
 
+// A table of characters: at[c] is what c stands for (0 for most).
+struct char_table {
+    constexpr char_table(std::string_view chars, bool self) {
+        for (char c : chars)
+            at[static_cast<unsigned char>(c)] = self ? c : '\1';
+    }
+    char at[256] = {};
+};
+// The characters the blanks and detached marks before a piece begin with.
+inline constexpr char_table kMarkStart(" +#!?=eE", false);
+// The characters that open a piece other than a word, as themselves.
+inline constexpr char_table kOpener("[${*", true);
+
 // Whether a run of digits stands for a number beyond the 32-bit range.
 inline bool beyond_int32(std::string_view digits) {
     int64_t v = 0;
@@ -127,15 +140,12 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
     trim();
     while (end > rest && text[end - 1] == ' ')
         --end;
-    // Detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
+    // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
     const auto skip_marks = [&] {
-        while (true) {
-            trim();
-            if (rest >= end) break;
+        while (rest < end) {
             const char c = text[rest];
-            if (c == '+' || c == '#' || c == '!' || c == '?' || c == '=') {
-                rest += 1;
-            } else if ((c | 0x20) == 'e') {
+            if (!kMarkStart.at[static_cast<unsigned char>(c)]) break;
+            if ((c | 0x20) == 'e') {
                 // "EP" or "E.P.", in any case; an "e" that begins a move stays.
                 const size_t left = end - rest;
                 if (left >= 2 && (text[rest + 1] | 0x20) == 'p')
@@ -146,7 +156,7 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                 else
                     break;
             } else {
-                break;
+                rest += 1;
             }
         }
     };
@@ -156,14 +166,17 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
         if (!p.empty()) emit(k, p);
     };
     bool tags_done = false;
+    const char* error = nullptr;
+    int32_t move_count = 0;
     do {
         skip_marks();
         std::string_view s(text.data() + rest, end - rest);
-        char first = s.empty() ? '\0' : s[0];
-        if (first == '[') {
+        const char first = s.empty() ? '\0' : s[0];
+        switch (kOpener.at[static_cast<unsigned char>(first)]) {
+        case '[': {
             size_t p = matching_tag_bracket(s);
             if (p == 0) {
-                out.error = kOpenTag;
+                error = kOpenTag;
             } else {
                 const std::string_view tag = s.substr(0, p);
                 rest += p;
@@ -176,7 +189,9 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                         emit(TagPair, tag);
                 }
             }
-        } else if (first == '$') {
+            break;
+        }
+        case '$': {
             size_t p = starts_with(s, "$[pgnline:") ? s.find("]$") : std::string_view::npos;
             if (p != std::string_view::npos) {
                 const std::string_view head = s.substr(0, p + 2);
@@ -190,23 +205,28 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                 rest += i;
             }
             tags_done = true;
-        } else if (first == '{') {
+            break;
+        }
+        case '{': {
             size_t p = s.find('}');
             if (p == std::string_view::npos) {
-                out.error = kOpenVariation;
+                error = kOpenVariation;
             } else {
                 add(Comment, s.substr(1, p - 1));
                 rest += p + 1;
                 tags_done = true;
             }
-        } else if (first == '*') {
+            break;
+        }
+        case '*':
             // A threat mark only right after the parent reference that heads a variation.
             if (!main_line && count == 1 && first_kind == LineId)
                 out.is_threat = true;
             else if (main_line)
                 add(Result, "*");
             rest += 1;
-        } else {
+            break;
+        default:
             tags_done = true;
             if ((first == '1' || first == '0') && s.size() >= 3 && (s[1] == '-' || s[1] == '/') &&
                 (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2"))) {
@@ -257,14 +277,14 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                         const std::string_view m = marked ? strip_suffix(word, scratch) : word;
                         if (!m.empty()) {
                             emit(m == "nul" ? NullMove : Move, m);
-                            ++out.move_count;
+                            ++move_count;
                         }
                     }
                 }
                 if (number) {
                     // The word is all digits.
                     if (beyond_int32(word))
-                        out.error = kBadMoveNumber;
+                        error = kBadMoveNumber;
                     else
                         emit(MoveNumber, word);
                 }
@@ -275,8 +295,11 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
             sink(kind, piece);
             kind = Ignore;
         }
-        trim();
-    } while (!(rest >= end || out.error || first_cycle_only));
+    } while (!(rest >= end || error || first_cycle_only));
+    // What is left begins at no blank.
+    trim();
+    out.error = error;
+    out.move_count = move_count;
     out.rest = rest;
     out.end = end;
 }

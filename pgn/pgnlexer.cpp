@@ -5,7 +5,13 @@
 #include "common/blanks.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pgn::pass1 {
 
@@ -75,6 +81,27 @@ std::string strip_crap(std::string_view text) {
     return std::string(trim_view(s));
 }
 
+namespace {
+// The first position from i on, before n, that holds a quote or a backslash; n when none does.
+// Sixteen characters at a time where the text has them.
+size_t next_quote_or_escape(const char* p, size_t i, size_t n) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), escape = _mm_set1_epi8('\\');
+    for (; i + 16 <= n; i += 16) {
+        __m128i block;
+        std::memcpy(&block, p + i, sizeof block);
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, escape));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (i < n && p[i] != '"' && p[i] != '\\')
+        ++i;
+    return i;
+}
+} // namespace
+
 size_t matching_tag_bracket(std::string_view text) {
     // An escaped quote (\") inside a value does not end the tag pair. From quote to quote,
     // unless a backslash before the next one escapes the character after it.
@@ -82,11 +109,11 @@ size_t matching_tag_bracket(std::string_view text) {
     const size_t n = text.size();
     size_t i = 0;
     while (i + 1 < n) {
-        const void* quote = std::memchr(p + i, '"', n - 1 - i);
-        if (!quote) return 0;
-        const size_t k = static_cast<size_t>(static_cast<const char*>(quote) - p);
-        if (const void* escape = std::memchr(p + i, '\\', k - i)) {
-            i = static_cast<size_t>(static_cast<const char*>(escape) - p) + 2;
+        // A quote or a backslash that a character follows.
+        const size_t k = next_quote_or_escape(p, i, n - 1);
+        if (k >= n - 1) return 0;
+        if (p[k] == '\\') {
+            i = k + 2;
             continue;
         }
         if (p[k + 1] == ']') return k + 2;

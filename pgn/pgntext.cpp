@@ -302,17 +302,27 @@ bool mend_damaged_tag_pairs(std::string& text) {
             continue;
         }
         // The value: up to its closing quote, or its line end.
-        const size_t line_end = line_end_from(s, quote);
         size_t close = quote + 1;
         bool lone_backslash = false;
-        while (close < line_end && s[close] != '"') {
-            if (s[close] == '\\') {
-                if (close + 1 == line_end) lone_backslash = true;
+        bool closed = false;
+        while (close < s.size()) {
+            const char c = s[close];
+            if (c == '"') {
+                closed = true;
+                break;
+            }
+            if (c == '\r' || c == '\n') break;
+            if (c == '\\') {
+                if (close + 1 == s.size() || s[close + 1] == '\r' || s[close + 1] == '\n') {
+                    lone_backslash = true;
+                    break;
+                }
                 ++close;
             }
             ++close;
         }
-        if (close >= line_end) {
+        if (!closed) {
+            const size_t line_end = line_end_from(s, quote);
             // A lone backslash would escape the closing quote: it is doubled.
             const char* mend = lone_backslash ? "\\\"]" : "\"]";
             text.insert(line_end, mend);
@@ -327,6 +337,7 @@ bool mend_damaged_tag_pairs(std::string& text) {
         } else {
             // The pair is closed after its value; what follows, up to the next "[" on its
             // line or the line end, is dropped.
+            const size_t line_end = line_end_from(s, close);
             const size_t next = s.find('[', close + 1);
             text.replace(close + 1, std::min(next, line_end) - close - 1, "]");
             damaged = true;

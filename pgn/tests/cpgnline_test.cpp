@@ -209,4 +209,33 @@ TEST(Pass1Helpers, AsTheRulesSay) {
     EXPECT_EQ(cpgnline::p3_strip_opinion("e4+"), "e4+");
 }
 
+// Tag pairs in a long text, with the quotes and backslashes that end or escape at the edges of
+// the sixteen-character steps and beyond them: the pair ends at its first unescaped
+// quote-bracket pair, whatever follows it.
+TEST(Pass1Helpers, TagBracketsInLongTexts) {
+    const std::string a10(10, 'a'), a15(15, 'a'), a23(23, 'a'), a30(30, 'a');
+    const std::string plain = "[Event \"" + a30 + "\"]";
+    // The backslash is the sixteenth character, the quote it escapes the seventeenth.
+    const std::string escaped_quote = "[Ev \"" + a10 + "\\\"]bb\"]";
+    // The backslash that escapes another is the thirty-second character.
+    const std::string escaped_backslash = "[Event \"" + a23 + "\\\\\"]";
+    const std::string two_values = "[Event \"" + a15 + "\" \"" + a15 + "\"]";
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t want;
+    };
+    const Case cases[] = {
+        {"plain", plain + " 1. e4 e5 [Site \"x\"]", plain.size()},
+        {"escaped quote", escaped_quote + " e4", escaped_quote.size()},
+        {"escaped backslash", escaped_backslash + " \"] e4", escaped_backslash.size()},
+        {"quote not before a bracket", two_values, two_values.size()},
+        {"escaped quotes only", "[Event \"" + a15 + "\\\"" + a15 + "\\\"]", 0},
+        {"open value", "[Event \"" + a30 + " 1. e4 e5", 0},
+        {"bracket last", plain, plain.size()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cpgnline::p1_matching_tag_bracket(c.text), c.want) << c.name;
+}
+
 } // namespace

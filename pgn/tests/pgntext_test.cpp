@@ -194,6 +194,8 @@ TEST(MendDamagedTagPairs, EachPairReadsAsOnePiece) {
          "[Event \"x\"] [Site \"y\"]\n1. e4"},
         {"escaped_quote", true, "[Event \"a \\\"b\n1. e4", "[Event \"a \\\"b\"]\n1. e4"},
         {"lone_backslash", true, "[Event \"a\\\n1. e4", "[Event \"a\\\\\"]\n1. e4"},
+        {"lone_backslash_before_cr", true, "[Event \"a\\\r\n1. e4", "[Event \"a\\\\\"]\r\n1. e4"},
+        {"lone_backslash_at_the_end", true, "[Event \"a\\", "[Event \"a\\\\\"]"},
         {"bracket_only_missing", true, "[Event \"x\"\n[Site \"y\"]\n1. e4",
          "[Event \"x\"]\n[Site \"y\"]\n1. e4"},
         {"bracket_missing_at_the_end", true, "[Event \"x\"", "[Event \"x\"]"},
