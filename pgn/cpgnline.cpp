@@ -279,11 +279,9 @@ int32_t cpgnline::DoPass2() {
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
             // The records of the line's moves and references, made in one block.
-            auto block = std::make_shared<std::vector<chess::CMoveDetail>>(record_count_);
+            records_ = std::make_shared<RecordBlock>(record_count_);
             size_t next = 0;
-            const auto new_record = [&] {
-                return std::shared_ptr<chess::CMoveDetail>(block, &(*block)[next++]);
-            };
+            const auto new_record = [&] { return RecordRef(records_, &(*records_)[next++]); };
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;
@@ -834,6 +832,7 @@ void cpgnline::ReleasePieces() {
     settle_error_move();
     std::vector<Chunk>().swap(chunks_);
     chunk_count_ = 0;
+    records_.reset();
     own_texts_.clear();
     first_move_chunk_ = first_null_chunk_ = 0;
     chess::BoardArray().swap(board_before_);
@@ -904,6 +903,7 @@ void cpgnline::FreeObjects() {
             move_parser_.reset();
             chunks_.clear();
             chunk_count_ = 0;
+            records_.reset();
             own_texts_.clear();
             first_move_chunk_ = first_null_chunk_ = 0;
             error_move_chunk_ = 0;

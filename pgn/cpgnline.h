@@ -35,6 +35,29 @@ class cpgnload;
 // The list that holds a line's move records: the viewer's raw list, else the move list.
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
+// The move records of a line, made in one block.
+using RecordBlock = std::vector<chess::CMoveDetail>;
+
+// A chunk's move record: a record of its line's block, read in place and handed on as a
+// shared pointer that keeps the block.
+class RecordRef {
+public:
+    RecordRef() = default;
+    RecordRef(const std::shared_ptr<RecordBlock>& block, chess::CMoveDetail* record)
+        : block_(&block), record_(record) {}
+    operator std::shared_ptr<chess::CMoveDetail>() const { // NOLINT: the shared form on demand
+        return record_ ? std::shared_ptr<chess::CMoveDetail>(*block_, record_) : nullptr;
+    }
+    chess::CMoveDetail& operator*() const { return *record_; }
+    chess::CMoveDetail* operator->() const { return record_; }
+    chess::CMoveDetail* get() const { return record_; }
+    explicit operator bool() const { return record_ != nullptr; }
+
+private:
+    const std::shared_ptr<RecordBlock>* block_ = nullptr;
+    chess::CMoveDetail* record_ = nullptr;
+};
+
 struct Chunk {
     Chunk() = default;
     Chunk(int32_t k, std::string_view t) : kind(k), text(t) {}
@@ -42,7 +65,7 @@ struct Chunk {
     // A part of the line's buffer, or of the line's copy of a move whose marks were taken
     // out: valid while the line keeps its pieces.
     std::string_view text;
-    std::shared_ptr<chess::CMoveDetail> detail;
+    RecordRef detail;
 };
 
 class cpgnline {
@@ -147,6 +170,8 @@ private:
     bool cancel_requested_ = false;
     std::vector<Chunk> chunks_{1}; // slot 0 unused
     int32_t chunk_count_ = 0;
+    // The block the chunks' records are made in (pass 2).
+    std::shared_ptr<RecordBlock> records_;
     // The texts of the pieces that are no part of buffer_ (moves whose marks were taken out).
     std::forward_list<std::string> own_texts_;
     // The first move and the first null move of the table (0 none), and their texts as asked.
