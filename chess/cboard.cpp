@@ -676,15 +676,6 @@ void CBoard::take_bits() const {
     bits_at_ = facts_.Version();
 }
 
-uint64_t CBoard::MenOf(int32_t color) const {
-    if (bits_at_ != facts_.Version()) take_bits();
-    // Codes of no man may stand among a colour's.
-    if ((color != 1 && color != 2) || bits_[0]) return menrules::MenOf(men_, color);
-    const size_t first = color == 1 ? 1 : 7;
-    return bits_[first] | bits_[first + 1] | bits_[first + 2] | bits_[first + 3] |
-           bits_[first + 4] | bits_[first + 5];
-}
-
 menrules::Attackers CBoard::AttackersOf(int32_t color) const {
     menrules::Attackers a;
     a.color = color;
@@ -699,13 +690,17 @@ menrules::Attackers CBoard::AttackersOf(int32_t color) const {
     return a;
 }
 
-int32_t CBoard::KingSquare(int32_t color, bool& single) const {
-    const uint64_t kings = Holding(menrules::KingCode(color));
-    single = kings && !(kings & (kings - 1));
-    return kings ? std::countr_zero(kings) + 1 : 0;
+// The square object's part of set_code.
+[[gnu::noinline]] void CBoard::update_square(csquare& sq, int32_t code, bool show, bool traced) {
+    // A square that holds the man already and is not shown has nothing to update, unless
+    // the update is traced.
+    if (!traced && (!show || !sq.Shows()))
+        sq.TakeCode(code);
+    else if (show || sq.Get_AscMan() != code || traced)
+        sq.UpdateMan(code, show);
 }
 
-void CBoard::set_code(int32_t square, int32_t code, bool show) {
+inline void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     const bool traced = Tracer().Tracing();
     // Shown squares are made to paint their labels.
@@ -718,13 +713,7 @@ void CBoard::set_code(int32_t square, int32_t code, bool show) {
     men_[square] = code;
     men_changed();
     if (known) bits_at_ = facts_.Version();
-    // A square that holds the man already and is not shown has nothing to update, unless
-    // the update is traced.
-    if (!sq) return;
-    if (!traced && (!show || !sq->Shows()))
-        sq->TakeCode(code);
-    else if (show || sq->Get_AscMan() != code || traced)
-        sq->UpdateMan(code, show);
+    if (sq) update_square(*sq, code, show, traced);
 }
 
 void CBoard::Let_IXMan(int32_t square, const std::string& man) {

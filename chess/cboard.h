@@ -18,6 +18,7 @@
 #include "chess/menrules.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -145,9 +146,20 @@ public:
     const MenFacts& Facts() const { return facts_; }
     // The first square holding the side's king (1 White, else Black), 0 for none; single
     // tells whether it is the side's only king.
-    int32_t KingSquare(int32_t color, bool& single) const;
+    int32_t KingSquare(int32_t color, bool& single) const {
+        const uint64_t kings = Holding(menrules::KingCode(color));
+        single = kings && !(kings & (kings - 1));
+        return kings ? std::countr_zero(kings) + 1 : 0;
+    }
     // menrules::MenOf the men as they stand.
-    uint64_t MenOf(int32_t color) const;
+    uint64_t MenOf(int32_t color) const {
+        if (bits_at_ != facts_.Version()) take_bits();
+        // Codes of no man may stand among a colour's.
+        if ((color != 1 && color != 2) || bits_[0]) return menrules::MenOf(men_, color);
+        const size_t first = color == 1 ? 1 : 7;
+        return bits_[first] | bits_[first + 1] | bits_[first + 2] | bits_[first + 3] |
+               bits_[first + 4] | bits_[first + 5];
+    }
     // What the side of color (1 or 2) may attack with as the men stand.
     menrules::Attackers AttackersOf(int32_t color) const;
     // The squares holding code as the men stand, bit n - 1 for square n.
@@ -237,6 +249,7 @@ private:
     bool may_show();
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
+    void update_square(csquare& sq, int32_t code, bool show, bool traced);
     void bind_hidden(itblboard& tb);
     // bind_hidden's step for a square not made: true when done, false when the square is to
     // be made and bound (its label stands at another index).

@@ -64,6 +64,10 @@ int32_t CBoard::king_status(int32_t eKingColor, int32_t eMoverColor, const std::
     // Untraced, the position object answers for itself: it catches its own errors.
     if (check && position_ && !Tracer().Tracing()) {
         if (fast_load_) return ksSafe;
+        if (!*check) {
+            const int32_t quiet = position_->QuietKingStatus(*this, eKingColor, eMoverColor);
+            if (quiet >= 0) return quiet;
+        }
         TrialPosition trial(*this);
         return position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare, *check);
     }

@@ -244,7 +244,7 @@ int32_t cpgnmove::find_movers(int32_t code, int32_t target, std::string_view qua
         if (!reaching && !menrules::Reaches(men, i, target)) continue;
         if (!qualifier.empty() && BStatic::SquareNames[i].find(qualifier) == std::string::npos)
             continue;
-        if (!test_indices(i, target, code, 0)) continue;
+        if (!moves_safely(i, target, code)) continue;
         candidate = i;
         if (++count == 2) break;
     }
@@ -366,6 +366,26 @@ bool cpgnmove::test_move(const std::string& from, const std::string& to, const s
     return test_indices(BStatic::ANSquareIndex(from), BStatic::ANSquareIndex(to),
                         t.empty() ? menrules::kEmpty : static_cast<unsigned char>(t[0]),
                         takenSquare.empty() ? 0 : BStatic::ANSquareIndex(takenSquare));
+}
+
+// test_indices for the man of code on from, which reaches to and takes nothing else; the
+// usual cases in place.
+inline bool cpgnmove::moves_safely(int32_t from, int32_t to, int32_t code) {
+    if (board_->Get_FastLoad()) return true;
+    const menrules::Men& men = board_->ManCodes();
+    if (from < 1 || from > 64 || to < 1 || to > 64 || men[from] != code)
+        return test_indices(from, to, code, 0);
+    const MenFacts::KingSight* sight = board_->Facts().KingSightOf(move_color_);
+    if (code != menrules::KingCode(move_color_) && sight && sight->single && !sight->check &&
+        sight->square != to)
+        return !menrules::ExposesKing(men, sight->square, from, to);
+    bool single = false;
+    int32_t king = board_->KingSquare(move_color_, single);
+    if (!single || king == to) return test_indices(from, to, code, 0);
+    if (king == from) king = to;
+    menrules::Attackers enemy = board_->AttackersOf(BStatic::OtherColor(move_color_));
+    enemy.Move(from, to);
+    return !menrules::AttackedBy(enemy, king);
 }
 
 // Squares below 1 are left alone, as the square names they come from name no square.

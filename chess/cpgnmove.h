@@ -100,6 +100,7 @@ private:
     bool test_move(const std::string& from, const std::string& to, const std::string& man,
                    const std::string& takenSquare);
     bool test_indices(int32_t from, int32_t to, int32_t code, int32_t taken);
+    bool moves_safely(int32_t from, int32_t to, int32_t code);
     std::string find_pawn(const std::string& pawn, char file, const std::string& takenSquare);
     bool is_apc(const std::string& s) const;
     // Sets a man on the board when the move is played.

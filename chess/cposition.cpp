@@ -87,7 +87,7 @@ int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t l
     for (uint64_t own = men_of & ~lines; own;) {
         const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
         own &= ~(uint64_t{1} << (i - 1));
-        if (menrules::HasFreeTarget(men, i)) return i;
+        if (menrules::HasFreeTarget(men, i, men_of)) return i;
     }
     return 0;
 }
@@ -110,6 +110,20 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
     const int32_t found = first_unpinned_mover(men, color, lines, board);
     if (found && freeMover) *freeMover = found;
     return found != 0;
+}
+
+// Whether the side's only king on ks may step to a square where no man of the other side
+// attacks it, as the search's can_move_king finds.
+bool king_steps_out(const CBoard& board, int32_t color, int32_t ks) {
+    const menrules::Attackers enemy = board.AttackersOf(BStatic::OtherColor(color));
+    for (uint64_t steps = menrules::KingSteps(ks) & ~board.MenOf(color); steps;
+         steps &= steps - 1) {
+        const int32_t t = std::countr_zero(steps) + 1;
+        menrules::Attackers after = enemy;
+        after.Move(ks, t);
+        if (!menrules::AttackedBy(after, t)) return true;
+    }
+    return false;
 }
 
 // The search over one position: every trial is made on a copy of the men, so the board
@@ -327,6 +341,24 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
     return king_status(board, kingColor, lastMoverColor, epSquare, &check);
 }
 
+inline int32_t cposition::quiet_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                                       int32_t ks) {
+    board.Facts().Let_KingSight({kingColor, ks, true, false});
+    if (kingColor == lastMoverColor ||
+        has_unpinned_mover(board.ManCodes(), kingColor, ks, &free_movers_[kingColor == 1 ? 0 : 1],
+                           &board))
+        return ksSafe;
+    return -1;
+}
+
+int32_t cposition::QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor) {
+    if ((kingColor != 1 && kingColor != 2) || !board.HasSquares() || board.Tracer().Tracing())
+        return -1;
+    bool single = false;
+    const int32_t ks = board.KingSquare(kingColor, single);
+    return ks && single ? quiet_status(board, kingColor, lastMoverColor, ks) : -1;
+}
+
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                const std::string& epSquare, const bool* knownCheck) {
     // Untraced, the check of a side's only king is found from the squares of the other
@@ -341,12 +373,13 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
                 found = menrules::AttackedBy(board.AttackersOf(BStatic::OtherColor(kingColor)), ks);
                 knownCheck = &found;
             }
-            if (!*knownCheck) {
-                board.Facts().Let_KingSight({kingColor, ks, true, false});
-                if (kingColor == lastMoverColor ||
-                    has_unpinned_mover(board.ManCodes(), kingColor, ks,
-                                       &free_movers_[kingColor == 1 ? 0 : 1], &board))
-                    return ksSafe;
+            if (!*knownCheck && quiet_status(board, kingColor, lastMoverColor, ks) == ksSafe)
+                return ksSafe;
+            // A king in check with a square to step to that no man of the other side attacks
+            // is not mated.
+            if (*knownCheck && king_steps_out(board, kingColor, ks)) {
+                board.Facts().Let_KingSight({kingColor, ks, true, true});
+                return ksCheck;
             }
         }
     }

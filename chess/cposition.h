@@ -58,6 +58,11 @@ public:
     int32_t Get_KingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                            const std::string& epSquare, bool check);
 
+    // The status of the king of kingColor known not to be attacked, found without a search
+    // when the board is untraced and its side's only king has a man free to move without
+    // uncovering it (or its side moved last): ksSafe; -1 when only the search can tell.
+    int32_t QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor);
+
     // Whether the side of color may castle now (king-side when kingSide): its letter is in
     // castlingFlags ("KQkq" subset, case counts), king and own rook stand on their home
     // squares, the squares between them are empty, and the king is not attacked on its home
@@ -73,6 +78,8 @@ private:
     std::array<int32_t, 2> free_movers_{}; // White's and Black's, 0 for none
     int32_t king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                         const std::string& epSquare, const bool* knownCheck);
+    // QuietKingStatus with the side's only king on ks.
+    int32_t quiet_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks);
 };
 
 } // namespace chess

@@ -337,6 +337,29 @@ bool HasFreeTarget(const Men& men, int32_t square) {
     }
 }
 
+bool HasFreeTarget(const Men& men, int32_t square, uint64_t own) {
+    // As above, the first squares of the rays are the king's steps.
+    const uint64_t around = kTable.aroundBits[square] & ~own;
+    switch (men[square]) {
+    case 'K':
+    case 'k':
+    case 'Q':
+    case 'q':
+        return around != 0;
+    case 'N':
+    case 'n':
+        return (kTable.jumpBits[square] & ~own) != 0;
+    case 'R':
+    case 'r':
+        return (around & kTable.lines[square][0]) != 0;
+    case 'B':
+    case 'b':
+        return (around & kTable.lines[square][1]) != 0;
+    default:
+        return HasFreeTarget(men, square);
+    }
+}
+
 bool Origins(const Men& men, uint64_t held, int32_t code, int32_t target, Squares& out) {
     out.n = 0;
     if (target < 1 || target > 64) return true;
@@ -531,6 +554,10 @@ bool RadialCheck(const Men& men, int32_t target, int32_t enemy) {
         if (code == queen || code == (w % 2 ? bishop : rook)) return true;
     }
     return false;
+}
+
+uint64_t KingSteps(int32_t square) {
+    return square >= 1 && square <= 64 ? kTable.aroundBits[square] : 0;
 }
 
 bool AttackedBy(const Attackers& a, int32_t target) {

@@ -129,6 +129,9 @@ struct Attackers {
     }
 };
 
+// The squares a king on square steps to, bit n - 1 for square n.
+uint64_t KingSteps(int32_t square);
+
 // Attacked(men, target, a.color, true) for the men a stands for, target holding the only king
 // of the other side.
 bool AttackedBy(const Attackers& a, int32_t target);
@@ -146,6 +149,8 @@ uint64_t MenOf(const Men& men, int32_t color);
 
 // Whether Eligible gives the man on square a target not held by a man of its own colour.
 bool HasFreeTarget(const Men& men, int32_t square);
+// The same with own, the squares of the men of the man's colour (MenOf).
+bool HasFreeTarget(const Men& men, int32_t square, uint64_t own);
 
 // The squares holding a man of code that may reach target, in no set order: every square
 // from which Reaches holds for that man, and perhaps a few more. True when there are no

@@ -37,6 +37,8 @@ TEST(MenRules, ReachesAndFreeTargetsAgreeWithEligible) {
             for (int32_t n = 0; n < reach.n; ++n)
                 free = free || ColorOf(men[reach.sq[n]]) != ColorOf(men[from]);
             ASSERT_EQ(HasFreeTarget(men, from), free) << "board " << board << " from " << from;
+            ASSERT_EQ(HasFreeTarget(men, from, MenOf(men, ColorOf(men[from]))), free)
+                << "board " << board << " from " << from;
         }
     }
 }
