@@ -137,8 +137,8 @@ chess::CBoard& cpgnline::scratch_board() {
 
 void cpgnline::Let_LineBuffer(std::string text) {
     // The pieces refer to the buffer they were cut from.
-    if (chunk_count_ > 0 || chunks_.size() != 1) {
-        chunks_.assign(1, Chunk());
+    if (!chunks_.empty()) {
+        chunks_.clear();
         chunk_count_ = 0;
         own_texts_.clear();
         first_move_chunk_ = first_null_chunk_ = 0;
