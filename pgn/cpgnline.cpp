@@ -93,10 +93,10 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
     return raw ? raw : line.Get_MoveList();
 }
 
-cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
+inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
-cpgnline::guard_step::~guard_step() {
+inline cpgnline::guard_step::~guard_step() {
     if (std::uncaught_exceptions() > exceptions)
         line.mark_failure();
     else if (answer)
@@ -236,13 +236,14 @@ int32_t cpgnline::DoPass1() {
             pass1::Pieces pieces;
             const char* const begin = buffer_.data();
             const char* const stop = begin + buffer_.size();
+            int32_t at = 0; // the slot of the last piece
             auto keep = [&](int32_t kind, std::string_view text) {
                 // A piece that is no part of the buffer is kept by the line.
                 if (std::less<const char*>()(text.data(), begin) ||
                     std::less<const char*>()(stop, text.data() + text.size()))
                     text = own_texts_.emplace_front(text);
-                const auto at = static_cast<int32_t>(chunks_.size());
                 chunks_.emplace_back(kind, text);
+                ++at;
                 if (!takes_record(kind)) return;
                 ++record_count_;
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
