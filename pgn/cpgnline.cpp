@@ -81,8 +81,12 @@ ipgnprogress* progress_display(const std::shared_ptr<chess::iprogress>& progress
 }
 
 // Whether neither the loader nor the board traces: plain moves are then played on the men.
+[[gnu::always_inline]] inline bool untraced(const common::cdebug& loader,
+                                            const chess::CBoard& board) {
+    return !loader.Tracing() && !board.Tracer().Tracing();
+}
 [[gnu::always_inline]] inline bool untraced(const chess::CBoard& board) {
-    return !PGNTracer().Tracing() && !board.Tracer().Tracing();
+    return untraced(PGNTracer(), board);
 }
 
 } // namespace
@@ -529,8 +533,9 @@ void cpgnline::p3_not_recorded(int32_t chunk) {
 }
 
 void cpgnline::p3_add_move(int32_t color, int32_t i) {
+    common::cdebug& tracer = PGNTracer();
     common::Guarded(
-        PGNTracer(), kModule, "p3_add_move",
+        tracer, kModule, "p3_add_move",
         [&] {
             move_step([&] {
                 CPGNError* error = loader_->Get_PGNError();
@@ -555,7 +560,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
-                if (game_->GameMode() == chess::pqxgmPlay && untraced(*board) &&
+                if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
                     move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to,
                                                 sole)) {
                     line_current_ = false;
