@@ -64,9 +64,29 @@ void append_comment(std::string& to, std::string_view comment) {
     to += comment;
 }
 
+// The progress display of a game's progress object: the lines of a load ask for the same one,
+// which is looked up once while it lives.
+ipgnprogress* progress_display(const std::shared_ptr<chess::iprogress>& progress) {
+    // While the object that was looked up lives, its owner is shared by no other object.
+    thread_local std::weak_ptr<chess::iprogress> owner;
+    thread_local const chess::iprogress* last = nullptr;
+    thread_local ipgnprogress* display = nullptr;
+    if (!progress) return nullptr;
+    if (progress.get() != last || owner.owner_before(progress) || progress.owner_before(owner)) {
+        display = dynamic_cast<ipgnprogress*>(progress.get());
+        owner = progress;
+        last = progress.get();
+    }
+    return display;
+}
+
 // Whether neither the loader nor the board traces: plain moves are then played on the men.
+[[gnu::always_inline]] inline bool untraced(const common::cdebug& loader,
+                                            const chess::CBoard& board) {
+    return !loader.Tracing() && !board.Tracer().Tracing();
+}
 [[gnu::always_inline]] inline bool untraced(const chess::CBoard& board) {
-    return !PGNTracer().Tracing() && !board.Tracer().Tracing();
+    return untraced(PGNTracer(), board);
 }
 
 } // namespace
@@ -77,10 +97,10 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
     return raw ? raw : line.Get_MoveList();
 }
 
-cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
+inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
-cpgnline::guard_step::~guard_step() {
+inline cpgnline::guard_step::~guard_step() {
     if (std::uncaught_exceptions() > exceptions)
         line.mark_failure();
     else if (answer)
@@ -220,13 +240,14 @@ int32_t cpgnline::DoPass1() {
             pass1::Pieces pieces;
             const char* const begin = buffer_.data();
             const char* const stop = begin + buffer_.size();
+            int32_t at = 0; // the slot of the last piece
             auto keep = [&](int32_t kind, std::string_view text) {
                 // A piece that is no part of the buffer is kept by the line.
                 if (std::less<const char*>()(text.data(), begin) ||
                     std::less<const char*>()(stop, text.data() + text.size()))
                     text = own_texts_.emplace_front(text);
-                const auto at = static_cast<int32_t>(chunks_.size());
                 chunks_.emplace_back(kind, text);
+                ++at;
                 if (!takes_record(kind)) return;
                 ++record_count_;
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
@@ -405,7 +426,7 @@ int32_t cpgnline::DoPass3() {
             } settle{*this};
             std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
             // The progress display, looked up once for the pass.
-            auto* shown = dynamic_cast<ipgnprogress*>(progress.get());
+            ipgnprogress* shown = progress_display(progress);
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;
@@ -512,8 +533,9 @@ void cpgnline::p3_not_recorded(int32_t chunk) {
 }
 
 void cpgnline::p3_add_move(int32_t color, int32_t i) {
+    common::cdebug& tracer = PGNTracer();
     common::Guarded(
-        PGNTracer(), kModule, "p3_add_move",
+        tracer, kModule, "p3_add_move",
         [&] {
             move_step([&] {
                 CPGNError* error = loader_->Get_PGNError();
@@ -538,7 +560,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
-                if (game_->GameMode() == chess::pqxgmPlay && untraced(*board) &&
+                if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
                     move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to,
                                                 sole)) {
                     line_current_ = false;
