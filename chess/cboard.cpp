@@ -700,7 +700,7 @@ menrules::Attackers CBoard::AttackersOf(int32_t color) const {
         sq.UpdateMan(code, show);
 }
 
-inline void CBoard::set_code(int32_t square, int32_t code, bool show) {
+[[gnu::always_inline]] inline void CBoard::set_code(int32_t square, int32_t code, bool show) {
     if (!on_board(square)) return;
     const bool traced = Tracer().Tracing();
     // Shown squares are made to paint their labels.
