@@ -92,7 +92,10 @@ public:
     bool Get_Locked();
     void Let_Locked(bool locked);
     bool Get_Changed();
-    int32_t Get_GameLines();
+    // Untraced, the count is read in place.
+    int32_t Get_GameLines() {
+        return Tracer().Tracing() ? traced_game_lines() : static_cast<int32_t>(lines_.size()) - 1;
+    }
     void SelectGameLine(int32_t lIndex);
     int32_t Get_CurrentLineIndex();
     int32_t Get_GameMode();
@@ -205,8 +208,9 @@ public:
     common::cdebug& Tracer() { return *resolved_tracer_; }
 
 private:
-    // Get_PGNLoading as a traced game answers it.
+    // Get_PGNLoading and Get_GameLines as a traced game answers them.
     bool traced_pgn_loading();
+    int32_t traced_game_lines();
     CGame(common::cdebug* tracer, std::unique_ptr<igametables> tables,
           std::shared_ptr<isoftgrid> softGrid);
     void renumber();

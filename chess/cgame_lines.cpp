@@ -45,7 +45,7 @@ std::string LineKey(int32_t n) {
     return s;
 }
 
-int32_t CGame::Get_GameLines() {
+int32_t CGame::traced_game_lines() {
     return common::Guarded(Tracer(), kModule, "Get_GameLines", int32_t{0},
                            [&] { return static_cast<int32_t>(lines_.size()) - 1; });
 }

@@ -70,7 +70,7 @@ void cgameline::Let_GamelineKey(const std::string& key) {
         key);
 }
 
-bool cgameline::Get_IsMain() {
+bool cgameline::traced_is_main() {
     return common::Guarded(Tracer(), kModule, "Get_IsMain", false, [&] { return is_main_; });
 }
 bool cgameline::Get_IsThreat() {
@@ -115,11 +115,11 @@ igamecontrol* cgameline::Get_quillpad() {
     return common::Guarded(Tracer(), kModule, "Get_quillpad", static_cast<igamecontrol*>(nullptr),
                            [&] { return control_; });
 }
-std::shared_ptr<CBoard> cgameline::Get_Board() {
+std::shared_ptr<CBoard> cgameline::traced_board() {
     return common::Guarded(Tracer(), kModule, "Get_Board", std::shared_ptr<CBoard>(),
                            [&] { return board_; });
 }
-std::shared_ptr<imovelist> cgameline::Get_RawMoveList() {
+std::shared_ptr<imovelist> cgameline::traced_raw_move_list() {
     return common::Guarded(Tracer(), kModule, "Get_RawMoveList", std::shared_ptr<imovelist>(),
                            [&] { return raw_move_list_; });
 }
@@ -129,7 +129,7 @@ int32_t cgameline::Get_Index() {
 void cgameline::Let_Index(int32_t index) {
     index_ = index;
 }
-std::shared_ptr<imovelist> cgameline::Get_MoveList() {
+std::shared_ptr<imovelist> cgameline::traced_move_list() {
     return common::Guarded(Tracer(), kModule, "Get_MoveList", std::shared_ptr<imovelist>(),
                            [&] { return move_list_; });
 }

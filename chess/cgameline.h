@@ -13,6 +13,7 @@
 #include "chess/bstatic.h"
 #include "chess/igameline.h"
 #include "chess/shorttext.h"
+#include "common/cdebug.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +58,8 @@ public:
     const std::string& GamelineKey() const { return gameline_key_; }
     // Trimmed and upper-cased; "MAIN" makes the line the main line.
     void Let_GamelineKey(const std::string& key);
-    bool Get_IsMain();
+    // These four read the line in place when untraced.
+    bool Get_IsMain() { return Tracer().Tracing() ? traced_is_main() : is_main_; }
     bool Get_IsThreat();
     void Let_IsThreat(bool threat);
     bool Get_IsCurrent() override;
@@ -69,7 +71,9 @@ public:
     std::shared_ptr<igame> Get_Game() override;
     std::shared_ptr<CGame> Get_CGame();
     igamecontrol* Get_quillpad();
-    std::shared_ptr<CBoard> Get_Board() override;
+    std::shared_ptr<CBoard> Get_Board() final {
+        return Tracer().Tracing() ? traced_board() : board_;
+    }
     // The board in place, read without the tracer.
     CBoard* Board() const { return board_.get(); }
     // The list that holds the line's records, untraced: the raw list in the viewer, else the
@@ -79,10 +83,14 @@ public:
     // line's list: until the list has placed it, the board holds the position after it.
     bool HandsOver(const CMoveDetail& record) const { return handing_over_ == &record; }
     // The line's move list; in the viewer the list shown, a selection of the raw list.
-    std::shared_ptr<imovelist> Get_MoveList();
+    std::shared_ptr<imovelist> Get_MoveList() {
+        return Tracer().Tracing() ? traced_move_list() : move_list_;
+    }
     // Viewer only: the raw move list, which holds every cell (nullptr in the editor), and the
     // line's position in the game, which the game keeps up to date.
-    std::shared_ptr<imovelist> Get_RawMoveList();
+    std::shared_ptr<imovelist> Get_RawMoveList() {
+        return Tracer().Tracing() ? traced_raw_move_list() : raw_move_list_;
+    }
     int32_t Get_Index();
     void Let_Index(int32_t index);
     bool Get_IsViewer() const { return viewer_; }
@@ -201,6 +209,10 @@ public:
     common::cdebug& Tracer() { return tracer_ ? *tracer_ : fallback_tracer(); }
 
 private:
+    bool traced_is_main();
+    std::shared_ptr<CBoard> traced_board();
+    std::shared_ptr<imovelist> traced_move_list();
+    std::shared_ptr<imovelist> traced_raw_move_list();
     static common::cdebug& fallback_tracer();
     std::string castling_string();
     // The list the line's records go to: the raw list in the viewer, else the move list.

@@ -36,6 +36,8 @@ namespace pgn {
 namespace {
 
 constexpr const char* kModule = "cpgnline";
+// The empty text the record setters take, made once.
+const std::string kNoText;
 constexpr int32_t kChunkStep = 100;
 const char* const kInternalError = "PGN load failed (internal error)";
 
@@ -620,14 +622,14 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 chess::CMoveDetail& r = *chunks_[i].detail;
                 r.CopyAllFrom(&p);
                 // That record is the move list's: what the move left is not the start's.
-                r.Let_EPSquare(chess::mdbaAfter, "");
-                r.Let_CastlingFlags(chess::mdbaAfter, "");
+                r.Let_EPSquare(chess::mdbaAfter, kNoText);
+                r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
                 r.Let_KingStatus(chess::ksSafe);
                 if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
                 v->Let_StartDetail(r);
                 v->Let_Linked(true);
 
-                r.Let_Opinion("");
+                r.Let_Opinion(kNoText);
                 r.Let_Comment(v->Get_Gameline()->Get_Comment());
                 if (error->Get_Error()) return;
                 r.Let_Game(game_);
@@ -666,7 +668,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 bool found = false;
                 if (!nulls_only) {
                     if (nulls > 0)
-                        move_parser_->Let_EPSquare("");
+                        move_parser_->Let_EPSquare(kNoText);
                     else
                         move_parser_->Let_EPSquare(r.Traced() ? r.Get_EPSquare(chess::mdbaBefore)
                                                               : r.EPSquare(chess::mdbaBefore));
@@ -688,11 +690,11 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 }
                 if (nulls_only) {
                     // The null move leaves the board as it stood.
-                    r.Let_MoveSquare(chess::mdbaBefore, "");
-                    r.Let_MoveSquare(chess::mdbaAfter, "");
+                    r.Let_MoveSquare(chess::mdbaBefore, kNoText);
+                    r.Let_MoveSquare(chess::mdbaAfter, kNoText);
                     r.Let_AfterBoard(r.Get_BeforeBoard());
-                    r.Let_PromoteTo("");
-                    r.Let_Opinion("");
+                    r.Let_PromoteTo(kNoText);
+                    r.Let_Opinion(kNoText);
                 } else if (found) {
                     r.Let_MoveSquare(chess::mdbaBefore, chess::BStatic::SquareNames[from]);
                     r.Let_MoveSquare(chess::mdbaAfter, chess::BStatic::SquareNames[to]);
@@ -700,9 +702,9 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     after[to] = after[from];
                     after[from] = chess::menrules::kEmpty;
                     r.Let_AfterBoard(after);
-                    r.Let_PromoteTo("");
+                    r.Let_PromoteTo(kNoText);
                     r.Let_PGNMove(p3_strip_opinion(first));
-                    r.Let_Opinion("");
+                    r.Let_Opinion(kNoText);
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());

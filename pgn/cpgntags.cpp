@@ -214,12 +214,19 @@ void cpgntags::Reset() {
                 roster.push_back({name, kernel::vb::UCase(name), {}});
             return roster;
         }();
-        // Tags reset already (the game is cleared before it loads) are left as they stand.
-        const auto same = [](const Entry& a, const Entry& b) {
-            return a.value.empty() && a.name == b.name && a.key == b.key;
+        // A list that starts with the roster keeps its entries: the others go, the values are
+        // emptied (the game is cleared before it loads, so they mostly are already).
+        const auto same = [](const Entry& roster, const Entry& e) {
+            return e.name == roster.name && e.key == roster.key;
         };
-        if (!std::equal(list_.begin(), list_.end(), kEmptyRoster.begin(), kEmptyRoster.end(), same))
+        if (list_.size() < kEmptyRoster.size() ||
+            !std::equal(kEmptyRoster.begin(), kEmptyRoster.end(), list_.begin(), same)) {
             list_ = kEmptyRoster;
+            return;
+        }
+        list_.resize(kEmptyRoster.size());
+        for (Entry& e : list_)
+            e.value.clear();
     });
 }
 
