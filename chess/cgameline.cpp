@@ -371,17 +371,35 @@ void cgameline::StrikeCastlingFlag(const std::string& flag) {
     common::Guarded(
         Tracer(), kModule, "StrikeCastlingFlag",
         [&] {
-            if (flag == "K")
+            switch (flag.size() == 1 ? flag[0] : '\0') {
+            case 'K':
                 white_king_side_ = false;
-            else if (flag == "Q")
+                break;
+            case 'Q':
                 white_queen_side_ = false;
-            else if (flag == "k")
+                break;
+            case 'k':
                 black_king_side_ = false;
-            else if (flag == "q")
+                break;
+            case 'q':
                 black_queen_side_ = false;
+                break;
+            default:
+                break;
+            }
             keep_castling();
-            castling_flags_ = castling_string();
-            rights_text_ok_ = false;
+            // The text castling_string gives, written only where it changes.
+            char text[4];
+            size_t n = 0;
+            if (white_king_side_) text[n++] = 'K';
+            if (white_queen_side_) text[n++] = 'Q';
+            if (black_king_side_) text[n++] = 'k';
+            if (black_queen_side_) text[n++] = 'q';
+            if (n == 0) text[n++] = '-';
+            if (castling_flags_.size() != n || castling_flags_.compare(0, n, text, n) != 0) {
+                castling_flags_.assign(text, n);
+                rights_text_ok_ = false;
+            }
         },
         flag);
 }

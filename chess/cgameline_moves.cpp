@@ -45,20 +45,31 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
     if (comment) record.Let_Comment(*comment);
 }
 
+// What the getters of the start do, without them while the line does not trace.
+void cgameline::fix_start() {
+    if (Tracer().Tracing()) {
+        Get_StartingFlags();
+        Get_StartingEP();
+        return;
+    }
+    if (starting_flags_.empty()) starting_flags_ = castling_flags_;
+    if (starting_ep_.empty()) starting_ep_ = ep_square_;
+}
+
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
 int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
-    if (!records()) return 1;
+    imovelist* list = records();
+    if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
-    if (records()->Get_LastMoveColor() == 0) {
-        Get_StartingFlags();
-        Get_StartingEP();
+    if (list->Get_LastMoveColor() == 0) {
+        fix_start();
     }
     std::optional<std::string> flags;
     common::ScopedValue<std::optional<std::string>*> keeping(castling_kept_, &flags);
     common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
-    int32_t result = records()->TakeRecord(std::move(record));
+    int32_t result = list->TakeRecord(std::move(record));
     if (flags && !common::SameText(castling_flags_, *flags)) {
         castling_flags_ = *flags;
         rights_text_ok_ = false;
@@ -89,8 +100,7 @@ template <class Play>
 int32_t cgameline::record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play) {
     // The rights and e.p. square of the start, before the executor changes them.
     if (records() && records()->Get_LastMoveColor() == 0) {
-        Get_StartingFlags();
-        Get_StartingEP();
+        fix_start();
     }
     play();
     const std::string& san = game_move_->Get_PGNMove();
@@ -167,8 +177,7 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
                             ep_text(), rights_text());
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
     if (records() && records()->Get_LastMoveColor() == 0) {
-        Get_StartingFlags();
-        Get_StartingEP();
+        fix_start();
     }
     game_move_->MoveFound(from, to, sole);
     const std::string& san = game_move_->Get_PGNMove();

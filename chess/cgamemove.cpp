@@ -53,6 +53,9 @@ constexpr const char* rights_struck(int32_t square) {
     }
 }
 
+// No square's name.
+const std::string kNoSquare;
+
 // The squares rights_struck names: square n as bit n - 1.
 constexpr uint64_t kRightSquares = [] {
     uint64_t bits = 0;
@@ -348,8 +351,7 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
 
 // The square a pawn's double step passes over (a square name), else an empty text.
 const std::string& cgamemove::set_ep_square(int32_t from, int32_t to) {
-    static const std::string none;
-    const std::string* ep = &none;
+    const std::string* ep = &kNoSquare;
     const int32_t man = board_->ManCodes()[to];
     if ((man == 'P' || man == 'p') && menrules::FileOf(from) == menrules::FileOf(to)) {
         if (man == 'P' && menrules::RankOf(from) == 2 && menrules::RankOf(to) == 4)

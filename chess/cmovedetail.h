@@ -132,24 +132,24 @@ public:
         game_tracer_ = gameTracer;
         move_square_[mdbaBefore].assign_square(from);
         move_square_[mdbaAfter].assign_square(to);
-        promote_to_ = ShortText();
+        promote_to_.clear();
         if (same)
             before_board_ = *same;
         else
             before_board_.assign(board);
-        ep_square_[mdbaBefore] = epSquare;
-        castling_flags_[mdbaBefore] = castlingFlags;
-        opinion_ = ShortText();
+        ep_square_[mdbaBefore].take(epSquare);
+        castling_flags_[mdbaBefore].take(castlingFlags);
+        opinion_.clear();
     }
     void TakeFoundAfter(int32_t color, const std::string& pgnMove, const ShortText& epSquare,
                         int32_t kingStatus, std::span<const int32_t> board,
                         const ShortText& castlingFlags) {
         move_color_ = color;
         pgn_move_ = pgnMove;
-        ep_square_[mdbaAfter] = epSquare;
+        ep_square_[mdbaAfter].take(epSquare);
         king_status_ = kingStatus;
         after_board_.assign_new(board);
-        castling_flags_[mdbaAfter] = castlingFlags;
+        castling_flags_[mdbaAfter].take(castlingFlags);
     }
     // The board after, as stored.
     const BoardStore& AfterStore() const { return after_board_; }

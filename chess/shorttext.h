@@ -45,6 +45,17 @@ public:
             free_own();
     }
 
+    // The same as operator=, in fewer steps where neither text is one of its own.
+    void take(const ShortText& other) {
+        if (((text_ | other.text_) & kOwned) == 0) {
+            text_ = other.text_;
+            return;
+        }
+        *this = other;
+    }
+    // No text.
+    void clear() { release(); }
+
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
     void assign(const std::string& text) {

@@ -418,7 +418,7 @@ int32_t cpgnline::DoPass3() {
                     cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
                     if (v && !v->IsNullLine()) {
                         settle_error_move();
-                        line_synced_ = false;
+                        unsync_line_state();
                         p3_add_variation(colour_to_move_, i);
                     }
                     break;
@@ -435,7 +435,7 @@ int32_t cpgnline::DoPass3() {
                     break;
                 case Result:
                     // Only the main line carries the game's result.
-                    line_synced_ = false;
+                    unsync_line_state();
                     if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
                     break;
                 default:
@@ -481,7 +481,9 @@ void cpgnline::settle_error_move() {
 // The line takes the rights and e.p. square the loader keeps before a move is played.
 void cpgnline::take_line_state() {
     // Untraced, a line that holds them since the last move was recorded is left as it is.
-    if (line_synced_ && !ep_square_.empty() && !gameline_->Tracer().Tracing()) return;
+    if (line_synced_ && !gameline_->EPSquareText().empty() && !gameline_->Tracer().Tracing())
+        return;
+    unsync_line_state();
     // Untraced, rights the line holds already are not set again.
     if (gameline_->Tracer().Tracing() || gameline_->CastlingText() != castling_flags_)
         gameline_->Let_CastlingFlags(castling_flags_);
@@ -529,7 +531,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     before_kept_ = false;
                     return;
                 }
-                line_synced_ = false;
+                unsync_line_state();
                 move_parser_->Let_PlayMove(false);
                 move_parser_->Let_PGNMove(color, std::string(text));
                 move_parser_->Let_PlayMove(true);
@@ -571,6 +573,7 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
                 chess::CMoveDetail& r = *chunks_[i].detail;
                 // An error already recorded (a format error of pass 1) keeps its own text.
                 if (!prepare_error(*error, color, i)) return;
+                unsync_line_state();
                 r.Let_Game(game_);
                 r.Let_ChunkIndex(i);
                 r.Let_MoveColor(color);
@@ -754,13 +757,20 @@ bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
         if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
         return false;
     }
+    // The line's rights and e.p. square are those before the next move: they are taken
+    // only once anything but the next move's own steps is to run.
+    line_synced_ = true;
+    return true;
+}
+
+void cpgnline::unsync_line_state() {
+    if (!line_synced_) return;
+    line_synced_ = false;
     // Most moves leave the rights as they found them.
     if (!common::SameText(castling_flags_, gameline_->CastlingText()))
         castling_flags_ = gameline_->CastlingText();
     if (!common::SameText(ep_square_, gameline_->EPSquareText()))
         ep_square_ = gameline_->EPSquareText();
-    line_synced_ = true;
-    return true;
 }
 
 void cpgnline::p3_set_error_info(int32_t chunk) {

@@ -201,9 +201,11 @@ private:
     // board_before_ is that position only once kept (keep_board_before).
     bool line_current_ = false;
     bool before_kept_ = true;
-    // Whether the line's rights and e.p. square are castling_flags_ and ep_square_: set once a
-    // move is recorded, until anything but the next move's own steps runs.
+    // Whether the line's rights and e.p. square stand for castling_flags_ and ep_square_, which
+    // are not kept meanwhile: set once a move is recorded, until anything but the next move's
+    // own steps is to run (unsync_line_state).
     bool line_synced_ = false;
+    void unsync_line_state();
     void keep_board_before();
 };
 

@@ -260,6 +260,52 @@ TEST(LoadVariations, EveryMoveStartsWhereTheLastEnded) {
     }
 }
 
+// The rights and e.p. square each record of each line starts from and leaves are those the
+// moves before it left, across null moves and the variations between them.
+TEST(LoadVariations, EachMoveStartsFromTheRightsTheLastLeft) {
+    struct Case {
+        const char* text;
+        const char* states; // before/after of each record: rights and e.p. square
+    };
+    const Case cases[] = {
+        {"1. Nf3 Nf6 2. Rg1 nul 3. Rh1 *",
+         "KQkq/->KQkq/- KQkq/->KQkq/- KQkq/->Qkq/- Qkq/->Qkq/- Qkq/->Qkq/-"},
+        {"1. Nf3 Nf6 2. Rg1 (2. Nc3 d5) Rg8 3. Rh1 *",
+         "KQkq/->KQkq/- KQkq/->KQkq/- KQkq/->Qkq/- Qkq/->Qq/- Qq/->Qq/- |"
+         " KQkq/->KQkq/- KQkq/->KQkq/d6"},
+        {"1. e4 nul 2. d4 (2. d3 e5) e5 3. dxe5 *",
+         "KQkq/->KQkq/e3 KQkq/->KQkq/- KQkq/->KQkq/d3 KQkq/d3>KQkq/e6 KQkq/e6>KQkq/- |"
+         " KQkq/->KQkq/- KQkq/->KQkq/e6"},
+        {"1. Nf3 Nf6 2. Rg1 nul (2... Rg8 3. Rh1) 3. Rh1 *",
+         "KQkq/->KQkq/- KQkq/->KQkq/- KQkq/->Qkq/- Qkq/->Qkq/- Qkq/->Qkq/- |"
+         " Qkq/->Qq/- Qq/->Qq/-"},
+        {"1. e4 (1. d4 d5) d5 2. exd5 Nf6 3. c4 c5 (3... e6) 4. dxc6 *",
+         "KQkq/->KQkq/e3 KQkq/e3>KQkq/d6 KQkq/d6>KQkq/- KQkq/->KQkq/- KQkq/->KQkq/c3 "
+         "KQkq/c3>KQkq/c6 KQkq/c6>KQkq/- | KQkq/->KQkq/d3 KQkq/d3>KQkq/d6 | KQkq/c3>KQkq/-"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        ASSERT_EQ(f.Load(c.text).result, 0) << c.text;
+        std::string states;
+        for (int32_t n = 1; n <= f.game->Get_GameLines(); ++n) {
+            auto& list = f.List(n);
+            if (n > 1) states += " |";
+            for (int32_t row = 1; row <= list.LastGridRow(); ++row)
+                for (int32_t col = 1; col <= 2; ++col) {
+                    chess::imovecell* cell = list.MoveCell(row, col);
+                    auto md = cell ? cell->MoveDetail() : nullptr;
+                    if (!md || !md->Get_VaryLineKey().empty()) continue;
+                    if (!states.empty()) states += ' ';
+                    states += md->Get_CastlingFlags(chess::mdbaBefore) + "/" +
+                              md->Get_EPSquare(chess::mdbaBefore) + ">" +
+                              md->Get_CastlingFlags(chess::mdbaAfter) + "/" +
+                              md->Get_EPSquare(chess::mdbaAfter);
+                }
+        }
+        EXPECT_EQ(states, c.states) << c.text;
+    }
+}
+
 // Nested lines keep no square objects of their own once they have played: each board makes
 // them again when asked, holding its men and its squares' last moves.
 TEST(LoadVariations, DeepLinesLetGoOfTheirSquaresAndMakeThemAgain) {
