@@ -65,7 +65,7 @@ void append_comment(std::string& to, std::string_view comment) {
 }
 
 // Whether neither the loader nor the board traces: plain moves are then played on the men.
-bool untraced(const chess::CBoard& board) {
+[[gnu::always_inline]] inline bool untraced(const chess::CBoard& board) {
     return !PGNTracer().Tracing() && !board.Tracer().Tracing();
 }
 
@@ -456,7 +456,8 @@ int32_t cpgnline::DoPass3() {
 
 // The error record takes the move being tried; false when it holds an error already. Its
 // text is copied only once the record is read or the pass ends (settle_error_move).
-bool cpgnline::prepare_error(CPGNError& error, int32_t color, int32_t i) {
+[[gnu::always_inline]] inline bool cpgnline::prepare_error(CPGNError& error, int32_t color,
+                                                           int32_t i) {
     if (error.Get_Error()) return false;
     error.Let_Error(false);
     error.Let_MoveColor(color);
@@ -478,8 +479,26 @@ void cpgnline::settle_error_move() {
     }
 }
 
+// The shared ending of the two move steps: a move the line did not record is an error;
+// otherwise the line's rights and e.p. square are those before the next move, taken only once
+// anything but the next move's own steps is to run.
+[[gnu::always_inline]] inline bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
+    if (added != 0) {
+        p3_not_recorded(chunk);
+        return false;
+    }
+    line_synced_ = true;
+    return true;
+}
+
+void cpgnline::p3_not_recorded(int32_t chunk) {
+    p3_set_error_info(chunk);
+    CPGNError* error = loader_->Get_PGNError();
+    if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+}
+
 // The line takes the rights and e.p. square the loader keeps before a move is played.
-void cpgnline::take_line_state() {
+[[gnu::always_inline]] inline void cpgnline::take_line_state() {
     // Untraced, a line that holds them since the last move was recorded is left as it is.
     if (line_synced_ && !gameline_->EPSquareText().empty() && !gameline_->Tracer().Tracing())
         return;
@@ -746,21 +765,6 @@ void cpgnline::p3_fill_null_record(chess::CMoveDetail& r) {
     keep_board_before();
     r.Let_Before("", "", "", board_before_, ep_square_, castling_flags_, "");
     r.Let_AfterBoard(board_before_);
-}
-
-// The shared ending of the two move steps: a move the line did not record is an error;
-// otherwise the line's rights and e.p. square are those before the next move.
-bool cpgnline::p3_recorded(int32_t added, int32_t chunk) {
-    if (added != 0) {
-        p3_set_error_info(chunk);
-        CPGNError* error = loader_->Get_PGNError();
-        if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
-        return false;
-    }
-    // The line's rights and e.p. square are those before the next move: they are taken
-    // only once anything but the next move's own steps is to run.
-    line_synced_ = true;
-    return true;
 }
 
 void cpgnline::unsync_line_state() {

@@ -150,6 +150,7 @@ private:
     void p3_add_variation(int32_t color, int32_t i);
     void p3_fill_null_record(chess::CMoveDetail& r);
     bool p3_recorded(int32_t added, int32_t chunk);
+    void p3_not_recorded(int32_t chunk);
     void p3_set_error_info(int32_t chunk);
     // The error record takes the text of the move prepare_error left it waiting for.
     void settle_error_move();
