@@ -64,6 +64,22 @@ void append_comment(std::string& to, std::string_view comment) {
     to += comment;
 }
 
+// The progress display of a game's progress object: the lines of a load ask for the same one,
+// which is looked up once while it lives.
+ipgnprogress* progress_display(const std::shared_ptr<chess::iprogress>& progress) {
+    // While the object that was looked up lives, its owner is shared by no other object.
+    thread_local std::weak_ptr<chess::iprogress> owner;
+    thread_local const chess::iprogress* last = nullptr;
+    thread_local ipgnprogress* display = nullptr;
+    if (!progress) return nullptr;
+    if (progress.get() != last || owner.owner_before(progress) || progress.owner_before(owner)) {
+        display = dynamic_cast<ipgnprogress*>(progress.get());
+        owner = progress;
+        last = progress.get();
+    }
+    return display;
+}
+
 // Whether neither the loader nor the board traces: plain moves are then played on the men.
 [[gnu::always_inline]] inline bool untraced(const chess::CBoard& board) {
     return !PGNTracer().Tracing() && !board.Tracer().Tracing();
@@ -137,8 +153,8 @@ chess::CBoard& cpgnline::scratch_board() {
 
 void cpgnline::Let_LineBuffer(std::string text) {
     // The pieces refer to the buffer they were cut from.
-    if (chunk_count_ > 0 || chunks_.size() != 1) {
-        chunks_.assign(1, Chunk());
+    if (!chunks_.empty()) {
+        chunks_.clear();
         chunk_count_ = 0;
         own_texts_.clear();
         first_move_chunk_ = first_null_chunk_ = 0;
@@ -405,7 +421,7 @@ int32_t cpgnline::DoPass3() {
             } settle{*this};
             std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
             // The progress display, looked up once for the pass.
-            auto* shown = dynamic_cast<ipgnprogress*>(progress.get());
+            ipgnprogress* shown = progress_display(progress);
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;

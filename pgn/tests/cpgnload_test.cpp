@@ -408,6 +408,18 @@ TEST(LoadProgress, ShownPerChunkAndHidden) {
     EXPECT_EQ(f.control.progress->last_steps, 3);
 }
 
+// Loads of two games, one after the other, show their steps on their own games' displays.
+TEST(LoadProgress, EachGameShowsOnItsOwnDisplay) {
+    Fixture a, b;
+    ASSERT_EQ(a.Load("1. e4 e5 *").result, 0);
+    ASSERT_EQ(b.Load("1. d4 (1. c4) d5 *").result, 0);
+    ASSERT_EQ(a.Load("1. e4 *").result, 0);
+    // "1" e4 e5 *, then "1" e4 *; "1" d4 ref d5 * and ref "1" c4.
+    EXPECT_EQ(a.control.progress->shows, 7);
+    EXPECT_EQ(b.control.progress->shows, 8);
+    EXPECT_EQ(b.control.progress->hides, 2);
+}
+
 TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
     Fixture f;
     // The loader yields once per line and pass: passes 1 and 2 of lines 1 and 2, then pass 3
