@@ -209,20 +209,24 @@ void blank_breaks(std::string& text, bool tabs) {
         std::memcpy(&block, p + i, sizeof block);
         const __m128i braces =
             _mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close));
-        bool whole = _mm_movemask_epi8(braces) == 0;
+        const unsigned brace_mask = static_cast<unsigned>(_mm_movemask_epi8(braces));
         const __m128i crs = _mm_cmpeq_epi8(block, cr), lfs = _mm_cmpeq_epi8(block, lf);
-        if (whole && comment) {
-            const unsigned crm = static_cast<unsigned>(_mm_movemask_epi8(crs));
+        const unsigned crm = static_cast<unsigned>(_mm_movemask_epi8(crs));
+        bool cr_lf = false;
+        if (crm != 0) {
             const unsigned lfm = static_cast<unsigned>(_mm_movemask_epi8(lfs));
             // A CR LF inside the block, or a CR at its end that an LF follows.
-            whole = (crm & (lfm >> 1)) == 0 &&
-                    !((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n');
+            cr_lf = (crm & (lfm >> 1)) != 0 ||
+                    ((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n');
         }
-        if (!whole) {
+        // Without a CR LF the braces only switch the comment: the block's last one tells how.
+        if (cr_lf && (comment || brace_mask != 0)) {
             for (const size_t block_end = i + 16; i < block_end;)
                 one();
             continue;
         }
+        if (brace_mask != 0)
+            comment = p[i + static_cast<size_t>(31 - std::countl_zero(brace_mask))] == '{';
         const __m128i hit =
             _mm_or_si128(_mm_or_si128(crs, lfs),
                          _mm_or_si128(_mm_cmpeq_epi8(block, nul), _mm_cmpeq_epi8(block, tab)));
