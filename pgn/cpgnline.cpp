@@ -81,8 +81,12 @@ ipgnprogress* progress_display(const std::shared_ptr<chess::iprogress>& progress
 }
 
 // Whether neither the loader nor the board traces: plain moves are then played on the men.
+[[gnu::always_inline]] inline bool untraced(const common::cdebug& loader,
+                                            const chess::CBoard& board) {
+    return !loader.Tracing() && !board.Tracer().Tracing();
+}
 [[gnu::always_inline]] inline bool untraced(const chess::CBoard& board) {
-    return !PGNTracer().Tracing() && !board.Tracer().Tracing();
+    return untraced(PGNTracer(), board);
 }
 
 } // namespace
@@ -93,10 +97,10 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
     return raw ? raw : line.Get_MoveList();
 }
 
-cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
+inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
-cpgnline::guard_step::~guard_step() {
+inline cpgnline::guard_step::~guard_step() {
     if (std::uncaught_exceptions() > exceptions)
         line.mark_failure();
     else if (answer)
@@ -236,13 +240,14 @@ int32_t cpgnline::DoPass1() {
             pass1::Pieces pieces;
             const char* const begin = buffer_.data();
             const char* const stop = begin + buffer_.size();
+            int32_t at = 0; // the slot of the last piece
             auto keep = [&](int32_t kind, std::string_view text) {
                 // A piece that is no part of the buffer is kept by the line.
                 if (std::less<const char*>()(text.data(), begin) ||
                     std::less<const char*>()(stop, text.data() + text.size()))
                     text = own_texts_.emplace_front(text);
-                const auto at = static_cast<int32_t>(chunks_.size());
                 chunks_.emplace_back(kind, text);
+                ++at;
                 if (!takes_record(kind)) return;
                 ++record_count_;
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
@@ -528,8 +533,9 @@ void cpgnline::p3_not_recorded(int32_t chunk) {
 }
 
 void cpgnline::p3_add_move(int32_t color, int32_t i) {
+    common::cdebug& tracer = PGNTracer();
     common::Guarded(
-        PGNTracer(), kModule, "p3_add_move",
+        tracer, kModule, "p3_add_move",
         [&] {
             move_step([&] {
                 CPGNError* error = loader_->Get_PGNError();
@@ -554,7 +560,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
-                if (game_->GameMode() == chess::pqxgmPlay && untraced(*board) &&
+                if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
                     move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to,
                                                 sole)) {
                     line_current_ = false;
