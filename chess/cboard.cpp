@@ -700,19 +700,23 @@ menrules::Attackers CBoard::AttackersOf(int32_t color) const {
         sq.UpdateMan(code, show);
 }
 
-inline void CBoard::set_code(int32_t square, int32_t code, bool show) {
-    if (!on_board(square)) return;
-    const bool traced = Tracer().Tracing();
-    // Shown squares are made to paint their labels.
-    if ((traced || show) && !square_at(1) && !freed_) wake();
-    csquare* sq = square_at(square);
-    if (!sq) take_resting(square, code);
+[[gnu::always_inline]] inline void CBoard::take_code(int32_t square, int32_t code) {
     // The squares of the men stay known, with this one's man changed.
     const bool known = bits_at_ == facts_.Version();
     if (known) put_bits(square, men_[square], code);
     men_[square] = code;
     men_changed();
     if (known) bits_at_ = facts_.Version();
+}
+
+[[gnu::always_inline]] inline void CBoard::set_code(int32_t square, int32_t code, bool show) {
+    if (!on_board(square)) return;
+    const bool traced = Tracer().Tracing();
+    // Shown squares are made to paint their labels.
+    if ((traced || show) && !square_at(1) && !freed_) wake();
+    csquare* sq = square_at(square);
+    if (!sq) take_resting(square, code);
+    take_code(square, code);
     if (sq) update_square(*sq, code, show, traced);
 }
 
@@ -821,6 +825,14 @@ void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32
         return;
     }
     const bool show = may_show();
+    // Nothing shown and no squares made: the codes alone change, as set_code changes them.
+    if (!show && !square_block_ && on_board(first) && on_board(second)) {
+        take_resting(first, firstCode);
+        take_code(first, firstCode);
+        take_resting(second, secondCode);
+        take_code(second, secondCode);
+        return;
+    }
     set_code(first, firstCode, show);
     set_code(second, secondCode, show);
 }

@@ -250,6 +250,8 @@ private:
     void set_man(int32_t square, const std::string& man, bool show);
     void set_code(int32_t square, int32_t code, bool show);
     void update_square(csquare& sq, int32_t code, bool show, bool traced);
+    // set_code's change of the men themselves.
+    void take_code(int32_t square, int32_t code);
     void bind_hidden(itblboard& tb);
     // bind_hidden's step for a square not made: true when done, false when the square is to
     // be made and bound (its label stands at another index).

@@ -56,6 +56,11 @@ int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor,
 
 int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                                bool check) {
+    // Untraced, a quiet king's status is mostly found without the search.
+    if (!check && position_ && !fast_load_ && !Tracer().Tracing()) {
+        const int32_t quiet = position_->QuietKingStatus(*this, eKingColor, eMoverColor);
+        if (quiet >= 0) return quiet;
+    }
     return king_status(eKingColor, eMoverColor, epSquare, &check);
 }
 
@@ -64,10 +69,6 @@ int32_t CBoard::king_status(int32_t eKingColor, int32_t eMoverColor, const std::
     // Untraced, the position object answers for itself: it catches its own errors.
     if (check && position_ && !Tracer().Tracing()) {
         if (fast_load_) return ksSafe;
-        if (!*check) {
-            const int32_t quiet = position_->QuietKingStatus(*this, eKingColor, eMoverColor);
-            if (quiet >= 0) return quiet;
-        }
         TrialPosition trial(*this);
         return position_->Get_KingStatus(*this, eKingColor, eMoverColor, epSquare, *check);
     }

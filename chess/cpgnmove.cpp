@@ -149,7 +149,7 @@ struct PlainParts {
     bool capture = false; // an "x" stands just before the target
 };
 
-bool parse_plain(std::string_view s, PlainParts& parts) {
+[[gnu::always_inline]] inline bool parse_plain(std::string_view s, PlainParts& parts) {
     size_t n = s.size();
     parts.status = 0;
     if (n > 0 && (s[n - 1] == '+' || s[n - 1] == '#')) {
@@ -230,8 +230,9 @@ bool cpgnmove::FindPlainMove(int32_t color, std::string_view text, std::string_v
 
 // The men of code that may make a move to target, passing over those whose square does
 // not hold qualifier: 0, 1 (candidate) or 2 (there are more).
-int32_t cpgnmove::find_movers(int32_t code, int32_t target, std::string_view qualifier,
-                              int32_t& candidate) {
+[[gnu::always_inline]] inline int32_t cpgnmove::find_movers(int32_t code, int32_t target,
+                                                            std::string_view qualifier,
+                                                            int32_t& candidate) {
     // Without square objects no man is found.
     if (!board_->HasSquares()) return 0;
     const menrules::Men& men = board_->ManCodes();
@@ -370,7 +371,7 @@ bool cpgnmove::test_move(const std::string& from, const std::string& to, const s
 
 // test_indices for the man of code on from, which reaches to and takes nothing else; the
 // usual cases in place.
-inline bool cpgnmove::moves_safely(int32_t from, int32_t to, int32_t code) {
+[[gnu::always_inline]] inline bool cpgnmove::moves_safely(int32_t from, int32_t to, int32_t code) {
     if (board_->Get_FastLoad()) return true;
     const menrules::Men& men = board_->ManCodes();
     if (from < 1 || from > 64 || to < 1 || to > 64 || men[from] != code)

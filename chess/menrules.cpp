@@ -383,6 +383,24 @@ bool Origins(const Men& men, uint64_t held, int32_t code, int32_t target, Square
         }
         return true;
     }
+    case 'P': {
+        // As the other form finds them: straight onto an empty square (two steps from the
+        // start over an empty one), or aslant onto a man of the other side.
+        const int32_t color = ColorOf(code) == 1 ? 1 : 2, back = color == 1 ? -8 : 8;
+        const int32_t taken = men[target];
+        const auto holds = [&](int32_t s) { return s >= 1 && s <= 64 && ((held >> (s - 1)) & 1); };
+        if (taken == kEmpty) {
+            if (holds(target + back)) out.add(target + back);
+            if (RankOf(target) == (color == 1 ? 4 : 5) && men[target + back] == kEmpty &&
+                holds(target + 2 * back))
+                out.add(target + 2 * back);
+        } else if (ColorOf(taken) == (color == 1 ? 2 : 1)) {
+            for (uint64_t from = held & kTable.pawnHitBits[color == 1 ? 1 : 0][target]; from;
+                 from &= from - 1)
+                out.add(std::countr_zero(from) + 1);
+        }
+        return true;
+    }
     default:
         return Origins(men, code, target, out);
     }
