@@ -270,7 +270,7 @@ void cscanrun::scan_the_gdb(library::covb1& book) {
 
 bool cscanrun::check_game(const std::string& text, const GameRef& ref, bool reformat,
                           std::string* reformatted) {
-    game_.ClearGame();
+    // The load clears the game first; each check leaves it cleared.
     const int32_t loaded = game_.LoadPGNFromBuffer(text);
     if (loaded != 0) {
         if (Options.SaveSpecial) save_failure(text, ref);
