@@ -141,7 +141,7 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
                 lineEnd_ = common::LineEndOf(buffer_);
                 encoding_ = kernel::EncodingOf(buffer_);
                 TrimForSave(buffer_, lineEnd_);
-                load_member_array(true);
+                load_member_array(readTags_);
                 if (members_.empty()) {
                     buffer_.clear();
                     result = kNoGame;
@@ -166,7 +166,7 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
         lineEnd_ = common::LineEndOf(buffer_);
         if (buffer_.empty()) return kLoaded;
         encoding_ = kernel::EncodingOf(buffer_);
-        load_member_array(true);
+        load_member_array(readTags_);
         if (members_.empty()) {
             buffer_.clear();
             loaded_ = false;

@@ -2,7 +2,8 @@
 // games. The text is divided into games ("members", numbered from 1) at every tag named
 // Event ("[EVENT" in the upper-cased text followed by a character that cannot continue a
 // tag name, so "[EventDate" starts no game); member 1 also holds any text before the first
-// such tag. Every member keeps its tag pairs, read from the tag lines before its movetext.
+// such tag. Every member keeps its tag pairs, read from the tag lines before its movetext
+// (unless the object is told to read none).
 //
 // Texts are the file's bytes as they are, in the file's encoding: UTF-8 when the file is
 // valid UTF-8, else Windows-1252; a new text is UTF-8. Every text an edit brings in is put
@@ -62,6 +63,10 @@ public:
     bool Get_StrictLoad() const { return strictLoad_; }
     // True: the next split finds no game in a text without an Event tag.
     void Let_StrictLoad(bool strict) { strictLoad_ = strict; }
+    // False: the splits of loads and edits read no tags (Get_TagSet nullptr, Get_TagValue
+    // empty), for a reader that wants the games' texts alone. Kept by Clear and by loads.
+    bool Get_ReadTags() const { return readTags_; }
+    void Let_ReadTags(bool read) { readTags_ = read; }
     // The last-modified time of the file when it was loaded or saved (a date value), else 0.
     double Get_FileDate() const { return fileDate_; }
     bool Get_Changed() const { return changed_; }
@@ -165,6 +170,7 @@ private:
     double fileDate_ = 0;
     int64_t fileTimeNs_ = 0;
     bool strictLoad_ = false;
+    bool readTags_ = true;
     int32_t fileAttribute_ = 0;
     bool canEdit_ = false;
     bool changed_ = false;

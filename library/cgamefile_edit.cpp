@@ -29,7 +29,7 @@ std::string cgamefile::text_from(int32_t game) const {
 }
 
 void cgamefile::resplit() {
-    load_member_array(true);
+    load_member_array(readTags_);
     changed_ = true;
 }
 

@@ -284,6 +284,26 @@ size_t next_on_or_after_line(std::string_view text, size_t i, char want) {
 
 } // namespace
 
+namespace {
+// The end of a whole pair at i ("[", its name, blanks, its quoted value without a backslash or
+// a line end, and "]" at once), which needs no mending; 0 when the pair is not of that form.
+size_t whole_pair_end(std::string_view s, size_t i) {
+    size_t k = i + 1;
+    while (k < s.size() && !is_edge(s[k]) && s[k] != '\t' && s[k] != '"' && s[k] != '[' &&
+           s[k] != ']')
+        ++k;
+    if (k == i + 1) return 0;
+    while (k < s.size() && is_blank(s[k]))
+        ++k;
+    if (k >= s.size() || s[k] != '"') return 0;
+    static constexpr stops kValueStops("\"\\\r\n");
+    const stop_scan<4> scan(kValueStops);
+    const size_t close = scan.next(s.data(), k + 1, s.size());
+    if (close + 1 >= s.size() || s[close] != '"' || s[close + 1] != ']') return 0;
+    return close + 2;
+}
+} // namespace
+
 bool mend_damaged_tag_pairs(std::string& text) {
     bool damaged = false;
     size_t i = 0;
@@ -291,6 +311,10 @@ bool mend_damaged_tag_pairs(std::string& text) {
         i = skip_blanks(text, i, true);
         if (i >= text.size() || text[i] != '[') break;
         const std::string_view s(text);
+        if (const size_t end = whole_pair_end(s, i)) {
+            i = end;
+            continue;
+        }
         // The name: up to a blank, a quote or a bracket.
         size_t k = skip_blanks(s, i + 1, false);
         while (k < s.size() && !is_edge(s[k]) && s[k] != '\t' && s[k] != '"' && s[k] != '[' &&

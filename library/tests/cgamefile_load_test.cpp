@@ -73,6 +73,19 @@ TEST(GameFileLoad, FixtureFiles) {
         EXPECT_EQ(joined, f.Get_GamefileBuffer());
         for (const TagCheck& t : c.tags)
             EXPECT_EQ(f.Get_TagValue(t.game, t.name), t.value) << t.game << " " << t.name;
+        // Without tags the split is the same, and no member claims tags.
+        cgamefile bare;
+        bare.Let_ReadTags(false);
+        bare.Let_StrictLoad(c.strict);
+        EXPECT_EQ(bare.LoadGDB(Fixture(c.file)), c.result);
+        ASSERT_EQ(bare.Get_Games(), f.Get_Games());
+        EXPECT_EQ(bare.Get_GamefileBuffer(), f.Get_GamefileBuffer());
+        for (int32_t g = 1; g <= f.Get_Games(); ++g) {
+            EXPECT_EQ(bare.Get_MemberStart(g), f.Get_MemberStart(g)) << g;
+            EXPECT_EQ(bare.Get_MemberLength(g), f.Get_MemberLength(g)) << g;
+            EXPECT_EQ(bare.Get_TagSet(g), nullptr) << g;
+        }
+        EXPECT_FALSE(bare.Get_ReadTags());
         EXPECT_EQ(f.Get_Loaded(), c.result == 0);
         EXPECT_EQ(f.Get_FullName(), c.result == 0 ? Fixture(c.file) : "");
         EXPECT_EQ(f.Get_FileName(), c.result == 0 ? c.file : "");

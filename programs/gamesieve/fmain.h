@@ -118,10 +118,12 @@ private:
     std::unique_ptr<foptions> options_;
     std::unique_ptr<cscanrun> run_;
     cprogress bar1_, bar2_;
-    // The count, the bar and the estimate show at most once per interval; held: a count not
-    // shown yet.
+    // The count, the bars and the estimate show at most once per interval; held: a count
+    // (or the file bar's place) not shown yet.
     common::Pace progress_pace_;
     bool count_held_ = false;
+    bool file_held_ = false;
+    float file_done_ = 0, file_total_ = 0;
     std::vector<ScanResult> records_;
     std::string folder_;
     std::string last_save_path_;

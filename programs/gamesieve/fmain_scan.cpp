@@ -109,12 +109,16 @@ std::string fMain::SearchImage() {
 }
 
 void fMain::ShowFileBar(bool visible) {
+    file_held_ = false;
     if (visible) bar2_.ShowProgress();
     kProgress2.SetVisible(visible);
 }
 
 void fMain::FileProgress(float done, float total) {
-    bar2_.ShowProgress(done, total);
+    // Drawn with the count, when that shows.
+    file_done_ = done;
+    file_total_ = total;
+    file_held_ = true;
 }
 
 namespace {
@@ -140,6 +144,10 @@ void fMain::show_count() {
     kCountLabel.SetCaption("Scanned game " + std::to_string(done) + " of " + std::to_string(total) +
                            " [" + std::to_string(p) + "%]");
     bar1_.ShowProgress(float(done), float(total));
+    if (file_held_) {
+        file_held_ = false;
+        bar2_.ShowProgress(file_done_, file_total_);
+    }
     calc_etc();
     if (WindowState() == ui::vbMinimized) SetCaption("Scan " + std::to_string(p) + "%");
 }

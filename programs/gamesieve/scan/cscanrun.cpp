@@ -111,6 +111,7 @@ void cscanrun::count_game() {
 void cscanrun::count_the_files() {
     TotalGames = 0;
     library::cgamefile file;
+    file.Let_ReadTags(false);
     for (const std::string& entry : Files) {
         std::string path = BGenUtil::PathJoin(Folder, entry);
         if (is_cgl_file(path)) {
@@ -131,7 +132,9 @@ void cscanrun::scan_the_files() {
     start_ = std::chrono::steady_clock::now();
     start_wall_ = std::time(nullptr);
     host_.ClearRunBar();
+    // The scan reads the games' texts alone, never their tags.
     auto file = std::make_unique<library::cgamefile>();
+    file->Let_ReadTags(false);
     // A new selection made during the run replaces the host's list, not this copy.
     const std::vector<std::string> files = Files;
     for (size_t m = 0; m < files.size(); ++m) {
@@ -237,6 +240,7 @@ void cscanrun::scan_the_gdb(library::covb1& book) {
     host_.ShowFileBar(true);
     const int32_t chapters = book.Get_Chapters();
     library::cgamefile chapter;
+    chapter.Let_ReadTags(false);
     int32_t total = 0, k = 0;
     for (int32_t c = 1; c <= chapters; ++c)
         if (chapter.LoadFromBuffer(book.Get_ChapterGamesBuffer(c)) == 0)
@@ -244,6 +248,7 @@ void cscanrun::scan_the_gdb(library::covb1& book) {
     bool cancelled = false;
     for (int32_t c = 1; c <= chapters && !cancelled; ++c) {
         library::cgamefile games;
+        games.Let_ReadTags(false);
         if (games.LoadFromBuffer(book.Get_ChapterGamesBuffer(c)) != 0 || games.Get_Games() == 0)
             continue;
         for (int32_t g = 1; g <= games.Get_Games(); ++g) {
