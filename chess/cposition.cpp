@@ -83,6 +83,14 @@ const std::array<uint64_t, 65> kKingLines = [] {
 // the first with a move, 0 for none.
 int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines,
                              const CBoard* board) {
+    if (board) {
+        // A pawn off the lines with the square ahead empty, found among all of them at once.
+        const uint64_t pawns = board->Holding(color == 1 ? 'P' : 'p') & ~lines;
+        const uint64_t empty = board->Holding(menrules::kEmpty);
+        const uint64_t pushes = color == 1 ? pawns & (empty >> 8) : pawns & (empty << 8);
+        if (pushes)
+            return color == 1 ? std::countr_zero(pushes) + 1 : 64 - std::countl_zero(pushes);
+    }
     const uint64_t men_of = board ? board->MenOf(color) : menrules::MenOf(men, color);
     for (uint64_t own = men_of & ~lines; own;) {
         const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
