@@ -19,7 +19,8 @@ if [ -z "$file" ]; then
 fi
 games=$(grep -c '^\[Event ' "$file")
 
-# The best of three runs of each, so that a busy machine disturbs the ratio less.
+# The best of RUNS runs (3) of each, the two taken in turn, so that a busy machine or a change
+# of its speed disturbs both sides alike.
 runs=${RUNS:-3}
 best=
 for _ in $(seq "$runs"); do
@@ -28,10 +29,10 @@ for _ in $(seq "$runs"); do
   end=$(date +%s.%N)
   best=$(awk -v b="$best" -v t="$(awk -v a="$start" -v z="$end" 'BEGIN { print z - a }')" \
     'BEGIN { print (b == "" || t < b) ? t : b }')
+  "$bench" "$file" | tee -a "$tmp/bench.txt"
 done
 checker_rate=$(awk -v g="$games" -v t="$best" 'BEGIN { print g / t }')
 
-for _ in $(seq "$runs"); do "$bench" "$file"; done | tee "$tmp/bench.txt"
 rate() { sed -n "s/^$1: .* games\/s \([0-9.]*\) .*/\1/p" "$tmp/bench.txt" | sort -n | tail -1; }
 core=$(rate "core load")
 full=$(rate "full load")
