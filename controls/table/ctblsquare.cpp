@@ -26,7 +26,7 @@ int32_t csquarelabel::Get_BackColor() {
 void csquarelabel::Let_BackColor(int32_t color) {
     if (held_)
         back_ = color;
-    else
+    else if (label_.BackColor() != color) // the same colour has nothing to repaint
         label_.SetBackColor(color);
 }
 void csquarelabel::Let_Held(bool held) {
