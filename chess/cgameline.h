@@ -226,9 +226,11 @@ private:
     bool may_show_grid();
     int32_t game_mode();
     int32_t hand_over(std::shared_ptr<CMoveDetail> record);
-    // The start's rights and e.p. square taken from the line's where none are kept yet, as
-    // Get_StartingFlags and Get_StartingEP take them.
-    void fix_start();
+    // Before the first move of list: the start's rights and e.p. square taken from the line's
+    // where none are kept yet, as Get_StartingFlags and Get_StartingEP take them (take_start).
+    // Inline where the moves are played, its only callers.
+    void fix_start(imovelist* list);
+    void take_start();
     // Before the castling text changes: a hand over keeps the text it is to put back.
     void keep_castling() {
         if (castling_kept_ && !*castling_kept_) *castling_kept_ = castling_flags_;

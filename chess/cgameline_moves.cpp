@@ -46,7 +46,7 @@ void cgameline::fill_before(CMoveDetail& record, const std::string& from, const 
 }
 
 // What the getters of the start do, without them while the line does not trace.
-void cgameline::fix_start() {
+void cgameline::take_start() {
     if (Tracer().Tracing()) {
         Get_StartingFlags();
         Get_StartingEP();
@@ -56,6 +56,12 @@ void cgameline::fix_start() {
     if (starting_ep_.empty()) starting_ep_ = ep_square_;
 }
 
+// Every move asks; only the line's first one (list holds none yet) takes the start.
+inline void cgameline::fix_start(imovelist* list) {
+    if (list && list->Get_LastMoveColor() == 0) [[unlikely]]
+        take_start();
+}
+
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
@@ -63,9 +69,7 @@ int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
     imovelist* list = records();
     if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
-    if (list->Get_LastMoveColor() == 0) {
-        fix_start();
-    }
+    fix_start(list);
     std::optional<std::string> flags;
     common::ScopedValue<std::optional<std::string>*> keeping(castling_kept_, &flags);
     common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
@@ -99,9 +103,7 @@ inline const std::string& trimmed(const std::string& name, std::string& scratch)
 template <class Play>
 int32_t cgameline::record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play) {
     // The rights and e.p. square of the start, before the executor changes them.
-    if (records() && records()->Get_LastMoveColor() == 0) {
-        fix_start();
-    }
+    fix_start(records());
     play();
     const std::string& san = game_move_->Get_PGNMove();
     if (san.empty()) return 1;
@@ -176,9 +178,7 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
                             static_cast<uint32_t>(to), same ? &last_after_ : nullptr, before,
                             ep_text(), rights_text());
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
-    if (records() && records()->Get_LastMoveColor() == 0) {
-        fix_start();
-    }
+    fix_start(records());
     game_move_->MoveFound(from, to, sole);
     const std::string& san = game_move_->Get_PGNMove();
     if (san.empty()) return;
