@@ -19,6 +19,10 @@ class PictureBox;
 
 namespace boarddisplay {
 
+// The largest man size (points) a board or a captured-men row takes: a board of bigger
+// men would not fit any screen.
+inline constexpr int32_t kMostManSize = 72;
+
 class csquare;
 class ctable;
 
@@ -68,7 +72,8 @@ public:
     int32_t Get_LabelColor() const { return label_color_; }
     void Let_LabelColor(int32_t color);
     int32_t Get_ManSize() const { return man_size_; }
-    // A size of 0 or less is refused: the stored size stays and nothing is resized.
+    // A size of 0 or less, or above kMostManSize, is refused: the stored size stays and
+    // nothing is resized.
     void Let_ManSize(int32_t size);
     int32_t Get_Orientation() const;
     void Let_Orientation(int32_t orientation);

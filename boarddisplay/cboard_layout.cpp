@@ -85,7 +85,7 @@ void cboard::Let_LabelColor(int32_t color) {
 
 void cboard::Let_ManSize(int32_t size) {
     Run(trace_, kObject, "Let_ManSize", [&] {
-        if (size <= 0) return;
+        if (size <= 0 || size > kMostManSize) return;
         man_size_ = size;
         size_board_squares();
         size_board_labels();

@@ -58,7 +58,7 @@ void ccaptured::Let_Visible(bool visible) {
 
 void ccaptured::Let_ManSize(int32_t size) {
     Run(false, kObject, "Let_ManSize", [&] {
-        if (size <= 0) return;
+        if (size <= 0 || size > kMostManSize) return;
         man_size_ = size;
         for (ui::Label* label : labels_) {
             ui::Label& l = Need(label, kObject);

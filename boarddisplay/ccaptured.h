@@ -31,8 +31,8 @@ public:
     bool Get_Visible() const;
     void Let_Visible(bool visible);
     int32_t Get_ManSize() const { return man_size_; }
-    // Sizes both labels for two lines of men and lays the table out; a size of 0 or less
-    // is refused.
+    // Sizes both labels for two lines of men and lays the table out; a size of 0 or less,
+    // or above kMostManSize, is refused.
     void Let_ManSize(int32_t size);
     void DrawCapturedMen(const cboard& board);
     void Highlight(int32_t) {}

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/settingnumbers.h"
 #include "frame/appversion.h"
 #include "frame/commandline.h"
 #include "frame/crashlog.h"
@@ -23,28 +24,6 @@ namespace BMain {
 namespace {
 
 constexpr const char* kObject = "BMain";
-
-// A Boolean setting: True, False or a number; anything else gives the default.
-bool read_bool(const std::string& text, bool def) {
-    if (kernel::vb::StrCompText(text, "True") == 0) return true;
-    if (kernel::vb::StrCompText(text, "False") == 0) return false;
-    double v = 0;
-    char* end = nullptr;
-    std::string t = BGenUtil::Trim(text);
-    v = std::strtod(t.c_str(), &end);
-    if (t.empty() || !end || *end != '\0') return def;
-    return v != 0;
-}
-
-// A whole-number setting; anything that is no number (or too large) gives the default.
-int32_t read_long(const std::string& text, int32_t def) {
-    std::string t = BGenUtil::Trim(text);
-    char* end = nullptr;
-    double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || !end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 2147483647.0)
-        return def;
-    return kernel::vb::CLng(v);
-}
 
 // Where users find the current version (a setting of "global.ini").
 std::string download_address() {
@@ -89,7 +68,7 @@ void InitTrace(const std::string& traceName, bool readSetting) {
     tracer.Let_TraceFiles(4);
     tracer.Let_TraceSizeKB(4096);
     if (!readSetting) return;
-    if (read_long(BGenUtil::IniRead("Debug", "Trace", int32_t(0)), 0) != 0) {
+    if (BGenUtil::IniReadLong("Debug", "Trace", 0) != 0) {
         Globals::TraceLevel = 1;
         Globals::TraceOn = true;
         tracer.Start();
@@ -121,8 +100,8 @@ std::string VersionNoticeText() {
 }
 
 void ShowVersionNotice() {
-    if (read_bool(BGenUtil::IniReadFile("License", "NoShowVersionWarning", false, "global.ini"),
-                  false))
+    if (BGenUtil::SettingBool(
+            BGenUtil::IniReadFile("License", "NoShowVersionWarning", false, "global.ini"), false))
         return;
     kernel::MsgBox(VersionNoticeText(), kernel::vbInformation + kernel::vbOKOnly,
                    "Check Your Version!");
@@ -144,7 +123,7 @@ std::string TemporaryGameTitle() {
     std::string title;
     if (Globals::TraceOn) frame::Tracer().TraceEnter(kObject, "TemporaryGameTitle");
     frame::Guarded(kObject, "TemporaryGameTitle", [&] {
-        int32_t n = read_long(BGenUtil::IniRead("App", "LastTempNum", int32_t(0)), 0);
+        int32_t n = BGenUtil::IniReadLong("App", "LastTempNum", 0);
         if (n >= 10000 || n < 0) n = 0;
         ++n;
         title = "Temporary game title " + std::to_string(n);

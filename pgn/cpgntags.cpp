@@ -207,11 +207,12 @@ void cpgntags::Reset() {
                 Let_TagValue(TagKey(std::string(name)), "");
             return;
         }
-        // The seven roster tags without values, made once (each load resets the tags).
-        static const std::vector<Entry> kEmptyRoster = [] {
-            std::vector<Entry> roster;
+        // The seven roster tags without values, made once (each load resets the tags) and
+        // never destroyed: a game that outlives the statics still resets its tags at exit.
+        static const std::vector<Entry>& kEmptyRoster = *[] {
+            auto* roster = new std::vector<Entry>;
             for (const char* name : kRoster)
-                roster.push_back({name, kernel::vb::UCase(name), {}});
+                roster->push_back({name, kernel::vb::UCase(name), {}});
             return roster;
         }();
         // A list that starts with the roster keeps its entries: the others go, the values are

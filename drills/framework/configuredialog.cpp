@@ -147,7 +147,7 @@ void ConfigureDialog::read_shared(const SharedSettings& shared, const std::strin
                                   DrillDescriptor* drill) {
     shared.DrillCaption = BGenUtil::IniRead(section, "DrillCaption", shared.DrillCaption);
     if (shared.DrillCaption.empty() && drill) shared.DrillCaption = drill->MenuCaption();
-    shared.InstantReview = ReadLong(section, "InstantReview", 0);
+    shared.InstantReview = ReadLong(section, "InstantReview", 0, 0, 2);
     shared.RecordScore = ReadBool(section, "RecordScore", false);
     shared.ShowAtStart = ReadBool(section, "ShowAtStart", true);
 }

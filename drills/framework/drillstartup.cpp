@@ -15,8 +15,10 @@
 namespace drills {
 namespace {
 
+// Never destroyed at exit: the frame ends with the program (ui::End), not after the statics
+// its drills use are gone.
 std::unique_ptr<DrillFrame>& frame_holder() {
-    static std::unique_ptr<DrillFrame> frame;
+    static auto& frame = *new std::unique_ptr<DrillFrame>;
     return frame;
 }
 

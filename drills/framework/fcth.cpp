@@ -9,6 +9,7 @@
 #include "frame/program.h"
 #include "kernel/prompt.h"
 #include "kernel/vbruntime.h"
+#include "ui/app.h"
 
 namespace drills {
 namespace {
@@ -130,6 +131,11 @@ void fcth::load_controls(float points, float items) {
 
 void fcth::ShowResults(float points, float items, bool record) {
     frame::Traced(kObject, "ShowResults", [&] {
+        // The system ends the program: the score is kept, nobody waits for the summary.
+        if (ui::SystemEnding()) {
+            if (record) history_.Record(kernel::vb::CLng(items), kernel::vb::CLng(points));
+            return;
+        }
         Load();
         if (record) {
             bool saved = history_.Record(kernel::vb::CLng(items), kernel::vb::CLng(points));

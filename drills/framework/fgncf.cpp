@@ -125,11 +125,10 @@ void fgncf::Configure(DrillDescriptor& drill, bool starting) {
 
 void fgncf::ini_to_mvars() {
     frame::Traced(kObject, "ini_to_mvars", [&] {
-        s_.Orientation = ReadLong(drill_id_, "Orientation", 1);
+        s_.Orientation = ReadLong(drill_id_, "Orientation", 1, 1, 2);
         s_.ShowLabels = ReadBool(drill_id_, "ShowLabels", true);
-        s_.ItemOrder = ReadLong(drill_id_, "ItemOrder", 0);
-        s_.MoveNotation = ReadLong(drill_id_, "MoveNotation", 0);
-        // Last: a setting that is no number stops the reading before ShowAtStart.
+        s_.ItemOrder = ReadLong(drill_id_, "ItemOrder", 0, 0, 1);
+        s_.MoveNotation = ReadLong(drill_id_, "MoveNotation", 0, 0, 1);
         read_shared(shared(), drill_id_, drill_);
     });
 }

@@ -68,11 +68,10 @@ void fprcf::Configure(drills::DrillDescriptor& drill, bool atStart) {
 
 void fprcf::ini_to_mvars() {
     frame::Traced(kObject, "ini_to_mvars", [&] {
-        s_.ArraySize = drills::ReadLong(drill_id_, "ArraySize", 3);
+        s_.ArraySize = drills::ReadLong(drill_id_, "ArraySize", 3, 2, 4);
         s_.Rotate = drills::ReadBool(drill_id_, "Rotate", true);
-        s_.QTime = drills::ReadLong(drill_id_, "QTime", 2);
-        s_.ATime = drills::ReadLong(drill_id_, "ATime", 4);
-        // Last: a setting that is no number stops the reading before ShowAtStart.
+        s_.QTime = drills::ReadLong(drill_id_, "QTime", 2, 1, 4);
+        s_.ATime = drills::ReadLong(drill_id_, "ATime", 4, 1, 9);
         read_shared(shared(), drill_id_, drill_);
     });
 }

@@ -15,6 +15,11 @@
 #include <algorithm>
 
 namespace patternquiz {
+namespace {
+
+constexpr int32_t kDefaultSquareSize = 1200;
+
+} // namespace
 
 ShapeWindow::ShapeWindow(std::string name) : DrillWindow(std::move(name)) {
     xtime_.Let_DrillForm(this);
@@ -49,8 +54,10 @@ int32_t ShapeWindow::WithRemainder(int32_t size) {
 
 int32_t ShapeWindow::ReadSquareSize() {
     std::string size = BGenUtil::IniRead("App", "SquareSize", "");
-    if (size.empty()) size = BGenUtil::IniRead("Squares", "Size", "1200");
-    return WithRemainder(drills::LongFromText(size));
+    if (size.empty()) size = BGenUtil::IniRead("Squares", "Size", kDefaultSquareSize);
+    // Eight squares of a side beyond the screen's height would not show.
+    const int32_t most = std::max(kDefaultSquareSize, int32_t(ui::Screen().Height() / 8));
+    return WithRemainder(drills::LongFromText(size, kDefaultSquareSize, 1, most));
 }
 
 void ShapeWindow::prompt(const std::string& text) {

@@ -16,8 +16,10 @@
 namespace squarequiz {
 namespace {
 
+// Never destroyed at exit: the frame ends with the program (ui::End), not after the statics
+// its drills use are gone.
 std::unique_ptr<fMDI>& frame_holder() {
-    static std::unique_ptr<fMDI> frame;
+    static auto& frame = *new std::unique_ptr<fMDI>;
     return frame;
 }
 

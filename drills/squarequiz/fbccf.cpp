@@ -81,10 +81,9 @@ void fbccf::update_points() {
 void fbccf::ini_to_mvars() {
     frame::Traced(kObject, "ini_to_mvars", [&] {
         drill_id_ = drill_ ? drill_->DrillId() : drill_id_;
-        s_.Orientation = drills::ReadLong(drill_id_, "Orientation", 1);
+        s_.Orientation = drills::ReadLong(drill_id_, "Orientation", 1, 1, 2);
         s_.ShowLabels = drills::ReadBool(drill_id_, "ShowLabels", true);
-        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2);
-        // Last: a setting that is no number stops the reading before ShowAtStart.
+        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2, 1, 6);
         read_shared(shared(), drill_id_, drill_);
     });
 }

@@ -37,6 +37,7 @@ char* g_argvStore[] = {g_arg0, nullptr};
 char** g_argv = g_argvStore;
 QEventLoop* g_runLoop = nullptr;
 bool g_ending = false;
+bool g_systemEnding = false;
 int g_depth = 0;
 float g_tppX = 15, g_tppY = 15;
 
@@ -79,13 +80,22 @@ void onTerm(int) {
     [[maybe_unused]] ssize_t n = write(g_termPipe[1], &c, 1);
 }
 
+// Asks every form to unload in the mode of the system's request; false when one refused.
+bool unloadAll(int16_t mode) {
+    g_systemEnding = true;
+    bool agreed = true;
+    std::vector<Form*> forms = Forms();
+    for (Form* f : forms)
+        if (!(agreed = f->Unload(mode))) break;
+    g_systemEnding = false;
+    return agreed;
+}
+
 void askFormsToEnd() {
     char c;
     while (read(g_termPipe[0], &c, 1) > 0) {
     }
-    std::vector<Form*> forms = Forms();
-    for (Form* f : forms)
-        if (!f->Unload(vbAppTaskManager)) return;
+    if (!unloadAll(vbAppTaskManager)) return;
     // Every form agreed; a step of the start-up or a box still waiting would go on.
     if (!g_runLoop || QApplication::activeModalWidget()) End();
 }
@@ -129,12 +139,7 @@ void StartApp(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The session ends: each form is asked (QueryUnload mode vbAppWindows) and may refuse.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [](QSessionManager& manager) {
-        std::vector<Form*> forms = Forms();
-        for (Form* f : forms)
-            if (!f->Unload(vbAppWindows)) {
-                manager.cancel();
-                return;
-            }
+        if (!unloadAll(vbAppWindows)) manager.cancel();
     });
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         g_tppX = float(1440.0 / s->logicalDotsPerInchX());
@@ -153,6 +158,10 @@ int Run() {
     g_runLoop = nullptr;
     if (listening) stop_listening_for_term();
     return 0;
+}
+
+bool SystemEnding() {
+    return g_systemEnding;
 }
 
 void DoEvents() {

@@ -18,6 +18,9 @@ void StartApp(int argc = 0, char** argv = nullptr);
 // Runs the event loop until no form is loaded (or End). Meanwhile SIGTERM asks every form
 // to unload (QueryUnload mode vbAppTaskManager), as a task manager does.
 int Run();
+// Whether the system is ending the program (SIGTERM or the session's end) and the forms
+// are being asked: a window that only informs the user is not shown then.
+bool SystemEnding();
 // Runs the pending window events; cheap when there are none.
 void DoEvents();
 // Quits at once: no further events (no QueryUnload, Unload ...).

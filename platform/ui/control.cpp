@@ -26,8 +26,9 @@ void RouteMove(Control& c, QWidget* main, QMouseEvent* me);
 
 namespace {
 
+// Never destroyed: a control that a static object still owns at exit unbinds itself later.
 QHash<const QObject*, Control*>& bound() {
-    static QHash<const QObject*, Control*> map;
+    static auto& map = *new QHash<const QObject*, Control*>;
     return map;
 }
 

@@ -4,9 +4,11 @@
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
 #include "programs/editor/settings.h"
+#include "ui/app.h"
 #include "ui/form.h"
 #include "ui/label.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace editor {
@@ -39,8 +41,11 @@ void MainLayout::ReadPlaces(const std::vector<float>& defaults) {
     divider_.SetMousePointer(ui::vbSizeWE);
     divider_.Move(0, 0, 5 * Globals::TwipsPerPixelX, window_.ScaleHeight());
     const float fifth = 0.2f * window_.ScaleWidth();
+    // A place off the screen gives the default: the panels left of it would be sized to it.
+    const float most = std::max(ui::Screen().Width(), window_.ScaleWidth());
     for (size_t i = 0; i < keys_.size(); ++i)
-        places_[i] = ReadSingle("Dividers", keys_[i], i < defaults.size() ? defaults[i] : fifth);
+        places_[i] =
+            ReadSingle("Dividers", keys_[i], i < defaults.size() ? defaults[i] : fifth, 0, most);
 }
 
 void MainLayout::PlaceWindow() {

@@ -1,15 +1,20 @@
-// Settings of the editor's INI file read as numbers and Booleans, as the program writes
-// them: a number as decimal text (its leading number counts), a Boolean as True, False or
-// a number. Anything else gives the default.
+// Settings of the editor's INI file read as numbers and Booleans by the suite's one rule
+// (common/settingnumbers.h): a word, an empty value or a number outside the range gives
+// the default.
 #pragma once
+
+#include "common/settingnumbers.h"
 
 #include <cstdint>
 #include <string>
 
 namespace editor {
 
-int32_t ReadLong(const std::string& section, const std::string& key, int32_t def);
-float ReadSingle(const std::string& section, const std::string& key, float def);
+int32_t ReadLong(const std::string& section, const std::string& key, int32_t def,
+                 int32_t low = std::numeric_limits<int32_t>::min(),
+                 int32_t high = std::numeric_limits<int32_t>::max());
+float ReadSingle(const std::string& section, const std::string& key, float def,
+                 float low = -3.0e38f, float high = 3.0e38f);
 bool ReadBool(const std::string& section, const std::string& key, bool def);
 
 } // namespace editor

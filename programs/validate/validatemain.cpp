@@ -16,8 +16,10 @@
 namespace validate {
 namespace {
 
+// Never destroyed at exit: the window and its hosted controls end with the program, not
+// after the statics they use are gone (the program ends by ui::End from its own window).
 std::unique_ptr<fMain>& main_window() {
-    static std::unique_ptr<fMain> window;
+    static auto& window = *new std::unique_ptr<fMain>;
     return window;
 }
 
@@ -61,7 +63,9 @@ int Start(int argc, char** argv) {
     dialogs::InstallScreenPrompts();
     ui::App().SetTitle("Orvanta Validation Program");
     Main();
-    return ui::Run();
+    const int result = ui::Run();
+    CloseMain();
+    return result;
 }
 
 void Main() {

@@ -1,5 +1,7 @@
 #include "suite/ending/xdisplay.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -105,6 +107,77 @@ void XDisplay::Close(xcb_window_t window) {
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection_);
+}
+
+void XDisplay::Focus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+}
+
+std::pair<xcb_keycode_t, bool> XDisplay::code(uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const xcb_keycode_t first = setup->min_keycode;
+    const uint8_t count = uint8_t(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* r = xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr);
+    std::pair<xcb_keycode_t, bool> found{0, false};
+    if (!r) return found;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+    const int per = r->keysyms_per_keycode;
+    for (int k = 0; k < count && !found.first; ++k)
+        for (int level = 0; level < std::min(per, 2) && !found.first; ++level)
+            if (syms[k * per + level] == keysym) found = {xcb_keycode_t(first + k), level == 1};
+    std::free(r);
+    return found;
+}
+
+void XDisplay::send(xcb_window_t window, xcb_keycode_t keycode, uint16_t state) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = keycode;
+        event.time = XCB_CURRENT_TIME;
+        event.root = root;
+        event.event = window;
+        event.child = XCB_NONE;
+        event.same_screen = 1;
+        event.state = state;
+        xcb_send_event(connection_, 0, window,
+                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
+                                             : XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(connection_);
+}
+
+void XDisplay::Key(xcb_window_t window, const std::string& key) {
+    static const std::pair<const char*, uint32_t> kNames[] = {
+        {"Return", 0xff0d}, {"Escape", 0xff1b}, {"Tab", 0xff09},  {"BackSpace", 0xff08},
+        {"Up", 0xff52},     {"Down", 0xff54},   {"Left", 0xff51}, {"Right", 0xff53},
+        {"space", 0x20},    {"Home", 0xff50},   {"End", 0xff57},  {"Delete", 0xffff}};
+    uint16_t state = 0;
+    std::string rest = key;
+    for (auto [prefix, mask] : {std::pair<const char*, uint16_t>{"alt+", XCB_MOD_MASK_1},
+                                {"ctrl+", XCB_MOD_MASK_CONTROL},
+                                {"shift+", XCB_MOD_MASK_SHIFT}})
+        if (rest.rfind(prefix, 0) == 0) {
+            state |= mask;
+            rest = rest.substr(std::strlen(prefix));
+        }
+    uint32_t keysym = rest.size() == 1 ? uint32_t(static_cast<unsigned char>(rest[0])) : 0;
+    for (auto [name, sym] : kNames)
+        if (rest == name) keysym = sym;
+    if (rest.size() >= 2 && rest[0] == 'F' && std::isdigit(static_cast<unsigned char>(rest[1])))
+        keysym = 0xffbe + uint32_t(std::atoi(rest.c_str() + 1) - 1);
+    auto [keycode, shifted] = code(keysym);
+    if (!keycode) return;
+    send(window, keycode, uint16_t(state | (shifted ? XCB_MOD_MASK_SHIFT : 0)));
+}
+
+void XDisplay::Type(xcb_window_t window, const std::string& text) {
+    for (char c : text)
+        Key(window, std::string(1, c));
 }
 
 } // namespace endingtest

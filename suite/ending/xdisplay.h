@@ -1,12 +1,13 @@
 // A private X display for tests that run the real programs: an Xvfb server of its own,
-// the top-level windows on it and the close box of a window (what a window manager sends
-// when the user clicks it).
+// the top-level windows on it, the close box of a window (what a window manager sends
+// when the user clicks it) and the keys a user presses in a window.
 #pragma once
 
 #include <xcb/xcb.h>
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 
 namespace endingtest {
 
@@ -23,10 +24,20 @@ public:
     xcb_window_t FindWindow(const std::string& prefix, const std::string& text);
     // Asks the window to close, as its close box does.
     void Close(xcb_window_t window);
+    // Gives the window the keyboard, as a click on its title bar does.
+    void Focus(xcb_window_t window);
+    // Presses and releases a key in the focused window: a character or a key name ("Return",
+    // "Escape", "Tab", "Down", "F1" ...), after "alt+", "ctrl+" or "shift+" for a modifier.
+    void Key(xcb_window_t window, const std::string& key);
+    // Types the text, one character after the other.
+    void Type(xcb_window_t window, const std::string& text);
 
 private:
     std::string title(xcb_window_t window);
     xcb_atom_t atom(const char* name);
+    // The key code and the shift it needs for a key symbol; 0 when no key gives it.
+    std::pair<xcb_keycode_t, bool> code(uint32_t keysym);
+    void send(xcb_window_t window, xcb_keycode_t code, uint16_t state);
 
     pid_t server_ = -1;
     std::string name_;

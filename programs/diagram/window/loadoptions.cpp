@@ -6,42 +6,24 @@
 #include "boarddisplay/ccaptured.h"
 #include "boarddisplay/ctable.h"
 #include "common/bgenutil.h"
+#include "common/settingnumbers.h"
 #include "frame/program.h"
-#include "kernel/vbruntime.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace diagram {
 
 namespace {
 
-// A number of the settings file, rounded to a whole number; text that is no number (or
-// does not fit) gives the default.
 int32_t read_number(const std::string& section, const std::string& key, int32_t def) {
-    std::string text = BGenUtil::IniRead(section, key, "");
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 2147483647.0)
-        return def;
-    return kernel::vb::CLng(v);
+    return BGenUtil::IniReadLong(section, key, def);
 }
 
 // A man size: a whole number above 0, else the default.
 int32_t read_size(const std::string& key, int32_t def) {
-    int32_t size = read_number("Sizes", key, def);
-    return size > 0 ? size : def;
+    return BGenUtil::IniReadLong("Sizes", key, def, 1, boarddisplay::kMostManSize);
 }
 
-// True or False, or a number (0 false, any other true); anything else gives the default.
 bool read_flag(const std::string& section, const std::string& key, bool def) {
-    std::string text = BGenUtil::IniRead(section, key, "");
-    if (kernel::vb::EqualsText(text, "True")) return true;
-    if (kernel::vb::EqualsText(text, "False")) return false;
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') return def;
-    return v != 0;
+    return BGenUtil::IniReadBool(section, key, def);
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+#include "suite/ending/programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace endingtest {
+
+namespace fs = std::filesystem;
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.program;
+}
+
+const std::vector<Case>& Programs() {
+    static const std::vector<Case> cases = {
+        {"gamescribe", "Game and Book Editor", {}},
+        {"hoardex",
+         "Personal Game Library",
+         {{"hoardex.ini", "[ShowTutorial]\nLibraryWindow=False\nGameWindow=False\n"}}},
+        {"gamelens", "PGN Viewer", {}, false},
+        {"gamesieve", "PGN Scan Utility", {}},
+        {"diagram", "Diagram Utility", {}},
+        {"validate", "Validation Program", {{"validate.ini", "[Intro]\nShowIntro=False\n"}}},
+        {"squarequiz",
+         "Zivir Avizividir Edarur",
+         {{"squarequiz.ini", "[bcapp]\nShowIntro=False\n"}}},
+        {"patternquiz",
+         "Pattern Recognition Drills",
+         {{"patternquiz.ini", "[prapp]\nShowIntro=False\n"}}},
+        {"notequiz", "Game Notation Drills", {{"notequiz.ini", "[gnapp]\nShowIntro=False\n"}}},
+        {"annotrim", "CM10 Post-Analysis Program", {}},
+    };
+    return cases;
+}
+
+const Case& Program(const std::string& name) {
+    for (const Case& c : Programs())
+        if (c.program == name) return c;
+    static const Case none;
+    return none;
+}
+
+const char* HowItEnds(Ending ending) {
+    return ending == Ending::CloseBox ? "close box" : "SIGTERM";
+}
+
+ProgramFolder::ProgramFolder(const Case& c, const std::string& run, bool noticeSeen) {
+    fs::path bin = std::getenv("ORVANTA_BIN") ? std::getenv("ORVANTA_BIN") : "";
+    dir_ =
+        bin.parent_path() / ("ending-" + c.program + "-" + run + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const fs::directory_entry& e : fs::directory_iterator(bin)) {
+        std::string name = e.path().filename().string(), ext = e.path().extension().string();
+        if (ext == ".ini" || ext == ".trc" || ext == ".rpt" || ext == ".png" ||
+            name == "crashlog.txt")
+            continue;
+        if (name == c.program) {
+            std::error_code ec;
+            fs::create_hard_link(e.path(), dir_ / name, ec);
+            if (ec) fs::copy_file(e.path(), dir_ / name);
+        } else {
+            fs::create_symlink(e.path(), dir_ / name);
+        }
+    }
+    Write("global.ini", std::string(noticeSeen ? "[License]\nNoShowVersionWarning=True\n" : "") +
+                            "[ChessFont]\nSeeTheQueen=1\n");
+    for (const auto& [file, text] : c.settings)
+        Write(file, text);
+    exe_ = dir_ / c.program;
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+}
+
+std::string ProgramFolder::Setting(const std::string& file, const std::string& key) const {
+    std::ifstream in(dir_ / file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return {};
+}
+
+void ProgramFolder::Write(const std::string& file, const std::string& text) const {
+    std::ofstream(dir_ / file, std::ios::app) << text;
+}
+
+std::string ProgramFolder::Output() const {
+    std::ifstream in(Log());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Describe(int status) {
+    if (WIFEXITED(status)) return "status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
+}
+
+ProgramRun::ProgramRun(XDisplay& x, const ProgramFolder& folder,
+                       const std::vector<std::string>& args)
+    : x_(x), folder_(folder) {
+    std::vector<std::string> env{"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb"};
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("DISPLAY=", 0) != 0 && v.rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> words{folder.Exe().string()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::string log = folder.Log().string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, words[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+ProgramRun::~ProgramRun() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+std::optional<int> ProgramRun::WaitForEnd(std::chrono::steady_clock::duration limit) {
+    if (pid_ <= 0) return std::nullopt;
+    auto until = std::chrono::steady_clock::now() + limit;
+    do {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return status;
+        }
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return std::nullopt;
+}
+
+xcb_window_t ProgramRun::Find(const std::string& prefix, const std::string& text,
+                              std::chrono::steady_clock::duration limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (pid_ > 0) {
+        if (xcb_window_t w = x_.FindWindow(prefix, text)) {
+            // Shown is not yet drawn and listening: give it the moment a user's eye takes.
+            std::this_thread::sleep_for(300ms);
+            x_.Focus(w);
+            std::this_thread::sleep_for(100ms);
+            return w;
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    return 0;
+}
+
+xcb_window_t ProgramRun::Await(const std::string& prefix, const std::string& text,
+                               std::chrono::steady_clock::duration limit) {
+    xcb_window_t w = 0;
+    auto until = std::chrono::steady_clock::now() + limit;
+    std::optional<int> early;
+    while (!w && !early && std::chrono::steady_clock::now() < until) {
+        w = Find(prefix, text, 0s);
+        if (!w) early = WaitForEnd(100ms);
+    }
+    if (early)
+        ADD_FAILURE() << "ended before '" << text << "' showed, " << Describe(*early) << "\n"
+                      << folder_.Output();
+    else if (!w)
+        ADD_FAILURE() << "no window '" << text << "'\n" << folder_.Output();
+    return w;
+}
+
+void ProgramRun::Keys(xcb_window_t window, const std::vector<std::string>& keys) {
+    for (const std::string& k : keys) {
+        x_.Key(window, k);
+        std::this_thread::sleep_for(150ms);
+    }
+}
+
+void ProgramRun::Type(xcb_window_t window, const std::string& text) {
+    x_.Type(window, text);
+    std::this_thread::sleep_for(150ms);
+}
+
+void ProgramRun::Terminate() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
+void ProgramRun::ExpectEnd(const std::string& how) {
+    std::optional<int> status = WaitForEnd(kEndLimit);
+    ASSERT_TRUE(status) << "still running after its " << how << "\n" << folder_.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << Describe(*status) << "\n"
+                                                                 << folder_.Output();
+}
+
+} // namespace endingtest
