@@ -4,6 +4,7 @@
 // and the layout of the controls inside kBoard (man size, labels, orientation, colours).
 #pragma once
 
+#include "common/settingnumbers.h"
 #include "boarddisplay/bstatic.h"
 #include "ui/picture.h"
 
@@ -19,9 +20,8 @@ class PictureBox;
 
 namespace boarddisplay {
 
-// The largest man size (points) a board or a captured-men row takes: a board of bigger
-// men would not fit any screen.
-inline constexpr int32_t kMostManSize = 72;
+// The largest man size (points) a board or a captured-men row takes.
+inline constexpr int32_t kMostManSize = BGenUtil::kMostPointSize;
 
 class csquare;
 class ctable;

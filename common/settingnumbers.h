@@ -12,6 +12,10 @@
 
 namespace BGenUtil {
 
+// The largest point size a setting gives a font or the chess men: a board of bigger men
+// fits no screen.
+inline constexpr int32_t kMostPointSize = 72;
+
 // The finite number the text begins with; nullopt when it begins with none.
 std::optional<double> SettingNumber(const std::string& text);
 int32_t SettingLong(const std::string& text, int32_t def,

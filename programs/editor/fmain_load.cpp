@@ -77,8 +77,8 @@ void fMain::Form_Load() {
         layout_.PlaceWindow();
         kPgn.SetAbendNotify(this);
         LoadControlLayout(kPgn);
-        kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
-        kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
+        kPgn.Get_Chessbox()->Let_ManSize(ReadPointSize("ManSizes", "Box", 18));
+        kPgn.Get_MoveList()->Let_FontSize(ReadPointSize("PGNMoveList", "FontSize", 10));
 
         recent_.Load();
         ShowFirst(wmFiles);
@@ -87,7 +87,7 @@ void fMain::Form_Load() {
 
 void fMain::load_options() {
     LoadControlOptions(kPgn);
-    kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
+    kPgn.Get_Chessbox()->Let_ManSize(ReadPointSize("ManSizes", "Box", 18));
     kPgn.Let_NewArrowKeys(ReadBool("Options", "NewArrowKeys", true));
 }
 

@@ -101,22 +101,22 @@ void LoadControlOptions(controls::pgncontrol& control) {
     table::CTblBoard* board = control.Get_Board();
     board->Let_ShowLabels(ReadBool("Board", "Labels", true));
     board->Let_HighlightMoves(ReadBool("Board", "Highlight", true));
-    board->Let_ManSize(ReadLong("ManSizes", "Board", 18));
-    control.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
+    board->Let_ManSize(ReadPointSize("ManSizes", "Board", 18));
+    control.Get_Captured()->Let_ManSize(ReadPointSize("ManSizes", "Captured", 18));
     control.Let_BackColor(ReadLong("Colors", "Table", control.Get_BackColor()));
     control.Let_BoardColor(ReadLong("Colors", "Board", control.Get_BoardColor()));
     control.Let_LabelColor(ReadLong("Colors", "Labels", control.Get_LabelColor()));
     control.Let_HighlightColor(ReadLong("Colors", "Highlight", control.Get_HighlightColor()));
     control.Get_Captured()->Let_Visible(ReadBool("Options", "ShowCaptured", true));
-    control.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+    control.Get_Comments()->Let_FontSize(ReadPointSize("Comments", "FontSize", 8));
     control.Get_Comments()->Let_Style(ReadLong("Options", "CommentStyle", 1));
 }
 
 void LoadControlLayout(controls::pgncontrol& control) {
-    control.Get_Board()->Let_ManSize(ReadLong("ManSizes", "Board", 18));
+    control.Get_Board()->Let_ManSize(ReadPointSize("ManSizes", "Board", 18));
     control.Get_Board()->Let_Orientation(ReadLong("Board", "Orientation", 1) == 2 ? 2 : 1);
-    control.Get_Captured()->Let_ManSize(ReadLong("ManSizes", "Captured", 18));
-    control.Get_Comments()->Let_FontSize(ReadLong("Comments", "FontSize", 8));
+    control.Get_Captured()->Let_ManSize(ReadPointSize("ManSizes", "Captured", 18));
+    control.Get_Comments()->Let_FontSize(ReadPointSize("Comments", "FontSize", 8));
     control.Get_Game()->Let_AppName("GAMESCRIBE");
 }
 
@@ -129,9 +129,9 @@ void LoadViewerLayout(controls::pgncontrol& control, common::IPGNControlAbend* n
     control.SetAbendNotify(notify);
     LoadControlLayout(control);
     table::CTblGrid* grid = control.Get_MoveList();
-    grid->Let_FontSize(ReadLong("Grid", "FontSize", 10));
+    grid->Let_FontSize(ReadPointSize("Grid", "FontSize", 10));
     for (int32_t c = 0; c < 3; ++c)
-        grid->Let_ColWidth(c, ReadLong("Grid", "ColWidth" + std::to_string(c), 1140));
+        grid->Let_ColWidth(c, ReadTwips("Grid", "ColWidth" + std::to_string(c), 1140));
 }
 
 void SaveGridLayout(controls::pgncontrol& control) {

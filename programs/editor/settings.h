@@ -16,5 +16,9 @@ int32_t ReadLong(const std::string& section, const std::string& key, int32_t def
 float ReadSingle(const std::string& section, const std::string& key, float def,
                  float low = -3.0e38f, float high = 3.0e38f);
 bool ReadBool(const std::string& section, const std::string& key, bool def);
+// A man or font size in points, from 1 to BGenUtil::kMostPointSize.
+int32_t ReadPointSize(const std::string& section, const std::string& key, int32_t def);
+// A width or a place in twips, from 0 to the screen's width.
+int32_t ReadTwips(const std::string& section, const std::string& key, int32_t def);
 
 } // namespace editor

@@ -83,10 +83,10 @@ void fMain::Form_Load() {
         layout_.ReadPlaces({clear_of(kLoadButton[0]), clear_of(kCloseButton[1])});
 
         kBookTree.SetFontName(BGenUtil::IniRead("BookTree", "FontName", "Arial"));
-        kBookTree.SetFontSize(ReadSingle("BookTree", "FontSize", 10));
+        kBookTree.SetFontSize(ReadSingle("BookTree", "FontSize", 10, 1, BGenUtil::kMostPointSize));
         kBookTree.SetFontBold(ReadBool("BookTree", "FontBold", false));
         kGameList.SetFontName(BGenUtil::IniRead("GameList", "FontName", "Arial"));
-        kGameList.SetFontSize(ReadSingle("GameList", "FontSize", 10));
+        kGameList.SetFontSize(ReadSingle("GameList", "FontSize", 10, 1, BGenUtil::kMostPointSize));
         kGameList.SetFontBold(ReadBool("GameList", "FontBold", false));
         WindowTitle("");
         load_options();

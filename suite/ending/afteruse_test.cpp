@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -47,7 +48,98 @@ xcb_window_t validate_font_test(Session& s) {
     return s.run.Await("", "Chess Font Test", 20s);
 }
 
+void shot(Session& s, const std::string& name) {
+    if (!std::getenv("ENDING_SHOTS")) return;
+    std::string cmd = "DISPLAY=" + s.x.Name() + " import -window root " + std::getenv("ENDING_SHOTS") + "/" + name + ".png";
+    [[maybe_unused]] int r = std::system(cmd.c_str());
+}
+
+// The drill window of a drill just chosen from the Drill menu: its Configure Drill box
+// (shown at the start) applied, the focus on its first button.
+void configure_at_start(Session& s) {
+    xcb_window_t dialog = s.run.Await("", "Configure Drill", 20s);
+    s.run.Keys(dialog, {"Return"});
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+}
+
+// A timed drill's run from the focus its window starts with: its score history shown (when
+// `toScores` presses of Tab reach its Scores button), the run begun (`toBegin` more),
+// paused once an item has gone by, quit (`toQuit` from the paused focus), and its summary
+// shown.
+void timed_run(Session& s, int toScores, int toBegin, int toQuit, bool items = true,
+               std::chrono::seconds pauseTaken = 6s) {
+    auto tabs = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            s.run.Keys(s.main, {"Tab"});
+    };
+    if (toScores > 0) {
+        tabs(toScores);
+        s.run.Keys(s.main, {"space"});
+        std::this_thread::sleep_for(1s);
+        shot(s, "history");
+        xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
+        s.x.Close(history);
+        std::this_thread::sleep_for(500ms);
+        s.x.Focus(s.main);
+    }
+    tabs(toBegin);
+    s.run.Keys(s.main, {"space"});
+    std::this_thread::sleep_for(3s);
+    shot(s, "begun");
+    s.run.Keys(s.main, {"Tab", "space"});
+    std::this_thread::sleep_for(pauseTaken);
+    shot(s, "paused");
+    tabs(toQuit);
+    s.run.Keys(s.main, {"space"});
+    // A run quit before its first item ended has no summary.
+    xcb_window_t summary = items ? s.run.Await("", "Drill Summary", 20s)
+                                 : s.run.Find("", "Drill Summary", 3s);
+    if (summary) s.x.Close(summary);
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+}
+
+void pattern_drill(Session& s) {
+    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
+    configure_at_start(s);
+    timed_run(s, 1, 1, 2);
+}
+
+void square_drill(Session& s) {
+    s.run.Keys(s.main, {"alt+d", "c", "Down", "Return"});
+    configure_at_start(s);
+    timed_run(s, 0, 2, 1);
+}
+
+void notation_drill(Session& s) {
+    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
+    configure_at_start(s);
+    timed_run(s, 2, 1, 1, false, 15s);
+}
+
+xcb_window_t about_box(Session& s) {
+    s.run.Keys(s.main, {"alt+h", "a"});
+    return s.run.Await("", "About", 20s);
+}
+
+// The frame's close box in a run's answer step: the drill must be quit first.
+xcb_window_t pattern_quit_first(Session& s) {
+    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
+    configure_at_start(s);
+    s.run.Keys(s.main, {"Tab", "Tab", "space"});
+    std::this_thread::sleep_for(3s);
+    s.x.Close(s.main);
+    xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
+    // The run goes on under the box: its item's answer time runs out.
+    std::this_thread::sleep_for(5s);
+    return box;
+}
+
 const Job kJobs[] = {
+    {"squarequiz", square_drill, about_box, {}, {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
+    {"notequiz", notation_drill, about_box, {}, {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
+    {"patternquiz", pattern_drill, pattern_quit_first, {}, {{"patternquiz.ini", "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\n"}}},
     {"validate", validate_checks, validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");

@@ -101,9 +101,10 @@ void ProgramFolder::Write(const std::string& file, const std::string& text) cons
 }
 
 std::string ProgramFolder::Output() const {
-    std::ifstream in(Log());
     std::stringstream s;
-    s << in.rdbuf();
+    s << std::ifstream(Log()).rdbuf();
+    if (fs::exists(dir_ / "crashlog.txt"))
+        s << "\ncrashlog.txt:\n" << std::ifstream(dir_ / "crashlog.txt").rdbuf();
     return s.str();
 }
 

@@ -24,11 +24,11 @@ void cwfgame::Let_Visible(bool show) {
     if (show) {
         if (!shown_once_) {
             // The stored layout is given to the move list on the first showing.
-            divider_position_ = ReadLong("PGNMoveList", "DividerLeft", 5300);
+            divider_position_ = ReadTwips("PGNMoveList", "DividerLeft", 5300);
             if (divider_position_ < 1) divider_position_ = 5300;
             for (int32_t c = 0; c < 3; ++c)
                 grid->Let_ColWidth(c,
-                                   ReadLong("PGNMoveList", "ColWidth" + std::to_string(c), 1140));
+                                   ReadTwips("PGNMoveList", "ColWidth" + std::to_string(c), 1140));
             kpgn_loaded_ = true;
         }
         shown_once_ = true;

@@ -191,8 +191,7 @@ void cwfgame::Let_Visible(bool visible) {
             // The first showing takes the stored position, even when the frame was hidden
             // before it was ever shown.
             if (divider_left_ <= 0) {
-                divider_left_ =
-                    int32_t(std::lround(editor::ReadSingle("Grid", "DividerLeft", 5300)));
+                divider_left_ = editor::ReadTwips("Grid", "DividerLeft", 5300);
                 kpgn_loaded_ = true;
             }
             grid->Let_DividerLeft(divider_left_);

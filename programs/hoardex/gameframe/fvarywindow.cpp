@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kObject = "fVaryWindow";
 
 int32_t read_whole(const char* key, float def) {
-    return int32_t(std::lround(editor::ReadSingle("VaryGrid", key, def)));
+    return editor::ReadTwips("VaryGrid", key, int32_t(std::lround(def)));
 }
 
 } // namespace
