@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 namespace endingtest {
@@ -29,7 +32,17 @@ struct Job {
     // What the work left behind, checked once the program has ended by its close box.
     std::function<void(const ProgramFolder&)> check;
     std::vector<std::pair<std::string, std::string>> settings;
+    // The command line, "@" standing for the program folder.
+    std::vector<std::string> args;
+    // What the main window's title holds when the command line gave a game: its title.
+    std::string title;
 };
+
+// A game with variations within variations.
+const char* const kGames =
+    "[Event \"First\"]\n[Site \"Bern\"]\n[Date \"2026.01.05\"]\n[Round \"1\"]\n"
+    "[White \"Anna\"]\n[Black \"Boris\"]\n[Result \"*\"]\n\n"
+    "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6) 2. Nf3 Nc6 {A comment} 3. Bb5 a6 *\n";
 
 void PrintTo(const Job& j, std::ostream* os) {
     *os << j.program;
@@ -43,15 +56,53 @@ void validate_checks(Session& s) {
     std::this_thread::sleep_for(1s);
 }
 
+xcb_window_t about_box(Session& s) {
+    s.run.Keys(s.main, {"alt+h", "a"});
+    return s.run.Await("", "About", 20s);
+}
+
+// A file chosen in the Open or Save box of the program: its path typed as its name.
+void choose_file(Session& s, const std::string& title, const std::string& path) {
+    xcb_window_t box = s.run.Await("", title, 20s);
+    if (!box) return;
+    s.run.Type(box, path);
+    s.run.Keys(box, {"Return"});
+    std::this_thread::sleep_for(2s);
+}
+
+// annotrim: an analysed file loaded (and so turned into variations), then saved.
+void annotrim_file(Session& s) {
+    std::filesystem::copy_file(std::filesystem::path(ENDING_SOURCE_DIR) /
+                                   "programs/annotrim/tests/fixtures/analysed.pgn",
+                               s.folder.Dir() / "analysed.pgn");
+    s.run.Keys(s.main, {"alt+f", "l"});
+    choose_file(s, "Load PGN File", (s.folder.Dir() / "analysed.pgn").string());
+    s.x.Focus(s.main);
+    s.run.Keys(s.main, {"alt+f", "s"});
+    std::this_thread::sleep_for(1s);
+}
+
+// diagram: the board flipped and the diagram saved as a picture.
+void diagram_save(Session& s) {
+    s.run.Keys(s.main, {"alt+b", "f"});
+    s.run.Keys(s.main, {"alt+f", "s"});
+    choose_file(s, "Save Chess Diagram File", (s.folder.Dir() / "saved.bmp").string());
+    // "Diagram saved." in a box that has the keyboard.
+    s.run.Keys(s.main, {"Return"});
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+}
+
+// The viewer and the editor: the game given on the command line read, the board flipped.
+void games_read(Session& s) {
+    std::this_thread::sleep_for(1s);
+    s.run.Keys(s.main, {"alt+b", "f"});
+    std::this_thread::sleep_for(500ms);
+}
+
 xcb_window_t validate_font_test(Session& s) {
     s.run.Keys(s.main, {"alt+c", "f"});
     return s.run.Await("", "Chess Font Test", 20s);
-}
-
-void shot(Session& s, const std::string& name) {
-    if (!std::getenv("ENDING_SHOTS")) return;
-    std::string cmd = "DISPLAY=" + s.x.Name() + " import -window root " + std::getenv("ENDING_SHOTS") + "/" + name + ".png";
-    [[maybe_unused]] int r = std::system(cmd.c_str());
 }
 
 // The drill window of a drill just chosen from the Drill menu: its Configure Drill box
@@ -76,8 +127,6 @@ void timed_run(Session& s, int toScores, int toBegin, int toQuit, bool items = t
     if (toScores > 0) {
         tabs(toScores);
         s.run.Keys(s.main, {"space"});
-        std::this_thread::sleep_for(1s);
-        shot(s, "history");
         xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
         s.x.Close(history);
         std::this_thread::sleep_for(500ms);
@@ -86,15 +135,13 @@ void timed_run(Session& s, int toScores, int toBegin, int toQuit, bool items = t
     tabs(toBegin);
     s.run.Keys(s.main, {"space"});
     std::this_thread::sleep_for(3s);
-    shot(s, "begun");
     s.run.Keys(s.main, {"Tab", "space"});
     std::this_thread::sleep_for(pauseTaken);
-    shot(s, "paused");
     tabs(toQuit);
     s.run.Keys(s.main, {"space"});
     // A run quit before its first item ended has no summary.
-    xcb_window_t summary = items ? s.run.Await("", "Drill Summary", 20s)
-                                 : s.run.Find("", "Drill Summary", 3s);
+    xcb_window_t summary =
+        items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
     if (summary) s.x.Close(summary);
     std::this_thread::sleep_for(500ms);
     s.x.Focus(s.main);
@@ -118,11 +165,6 @@ void notation_drill(Session& s) {
     timed_run(s, 2, 1, 1, false, 15s);
 }
 
-xcb_window_t about_box(Session& s) {
-    s.run.Keys(s.main, {"alt+h", "a"});
-    return s.run.Await("", "About", 20s);
-}
-
 // The frame's close box in a run's answer step: the drill must be quit first.
 xcb_window_t pattern_quit_first(Session& s) {
     s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
@@ -137,9 +179,43 @@ xcb_window_t pattern_quit_first(Session& s) {
 }
 
 const Job kJobs[] = {
-    {"squarequiz", square_drill, about_box, {}, {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
-    {"notequiz", notation_drill, about_box, {}, {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
-    {"patternquiz", pattern_drill, pattern_quit_first, {}, {{"patternquiz.ini", "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\n"}}},
+    {"annotrim", annotrim_file, about_box,
+     [](const ProgramFolder& f) {
+         std::ifstream in(f.Dir() / "analysed.pgn");
+         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         EXPECT_NE(text.find("[CM10PGN \"1\"]"), std::string::npos) << text;
+     }},
+    {"diagram", diagram_save, about_box,
+     [](const ProgramFolder& f) { EXPECT_TRUE(std::filesystem::exists(f.Dir() / "saved.bmp")); }},
+    {"gamelens",
+     games_read,
+     about_box,
+     [](const ProgramFolder& f) { EXPECT_NE(f.Setting("gamelens.ini", "File01"), ""); },
+     {},
+     {"@/game.pgn"},
+     "game.pgn"},
+    {"gamescribe",
+     games_read,
+     about_box,
+     [](const ProgramFolder& f) { EXPECT_NE(f.Setting("editor.ini", "File01"), ""); },
+     {},
+     {"@/game.pgn"},
+     "game.pgn"},
+    {"squarequiz",
+     square_drill,
+     about_box,
+     {},
+     {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
+    {"notequiz",
+     notation_drill,
+     about_box,
+     {},
+     {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
+    {"patternquiz",
+     pattern_drill,
+     pattern_quit_first,
+     {},
+     {{"patternquiz.ini", "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\n"}}},
     {"validate", validate_checks, validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");
@@ -164,9 +240,14 @@ TEST_P(ProgramEndsAfterUse, WithStatusZeroByItsCloseBoxAndOnSigtermAlsoUnderABox
         ProgramFolder folder(c, std::string("used-") + std::to_string(int(end)));
         for (const auto& [file, text] : job.settings)
             folder.Write(file, text);
-        ProgramRun run(x, folder);
+        folder.Write("game.pgn", kGames);
+        std::vector<std::string> args;
+        for (std::string a : job.args)
+            args.push_back(a[0] == '@' ? folder.Dir().string() + a.substr(1) : a);
+        ProgramRun run(x, folder, args);
         ASSERT_TRUE(run.Started());
-        xcb_window_t main = run.Await("Orvanta", c.caption);
+        xcb_window_t main =
+            job.title.empty() ? run.Await("Orvanta", c.caption) : run.Await("", job.title);
         ASSERT_NE(main, 0u);
         std::this_thread::sleep_for(1500ms);
         Session s{x, run, folder, main};

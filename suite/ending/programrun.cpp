@@ -192,7 +192,8 @@ xcb_window_t ProgramRun::Await(const std::string& prefix, const std::string& tex
         ADD_FAILURE() << "ended before '" << text << "' showed, " << Describe(*early) << "\n"
                       << folder_.Output();
     else if (!w)
-        ADD_FAILURE() << "no window '" << text << "'\n" << folder_.Output();
+        ADD_FAILURE() << "no window '" << text << "' among " << x_.Titles() << "\n"
+                      << folder_.Output();
     return w;
 }
 

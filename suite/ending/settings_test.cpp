@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -32,41 +32,51 @@ void PrintTo(const Start& s, std::ostream* os) {
 const std::string kWindowAt = "[WindowStates]\nScreenWidth=19200\nfMain=0,V,V,V,V\n";
 
 const Start kStarts[] = {
-    {"gamescribe", "editor.ini",
+    {"gamescribe",
+     "editor.ini",
      kWindowAt + "[Dividers]\nLoad=V\nNew=V\nGame=V\nDatabase=V\nBook=V\n"
                  "[ManSizes]\nBoard=V\nCaptured=V\nBox=V\n[Comments]\nFontSize=V\n"
                  "[PGNMoveList]\nFontSize=V\nDividerLeft=V\nColWidth0=V\n[Grid]\nFontSize=V\n"
                  "[Options]\nCommentStyle=V\nFilesPattern=V\n[Files]\nFiles=V\n[App]\n"
                  "LastTempNum=V\n",
      {}},
-    {"gamelens", "gamelens.ini",
+    {"gamelens",
+     "gamelens.ini",
      kWindowAt + "[Dividers]\nLoad=V\nGame=V\nDatabase=V\n[ManSizes]\nBoard=V\nCaptured=V\n"
                  "Box=V\n[PGNMoveList]\nFontSize=V\n[Files]\nFiles=V\n",
      {}},
-    {"hoardex", "hoardex.ini",
+    {"hoardex",
+     "hoardex.ini",
      kWindowAt + "[BookTree]\nFontSize=V\n[GameList]\nFontSize=V\n[Grid]\nDividerLeft=V\n"
                  "[VaryGrid]\nColWidth0=V\nColWidth1=V\n[Restart]\nLastGameRow=V\nFileDate=V\n",
      {}},
-    {"gamesieve", "gamesieve.ini",
+    {"gamesieve",
+     "gamesieve.ini",
      kWindowAt + "[MainWindow]\nDividerPercent=V\n[Options]\nSaveFormat=V\n[Filter]\nWhite=V\n",
      {}},
-    {"diagram", "diagram.ini",
+    {"diagram",
+     "diagram.ini",
      kWindowAt + "[Sizes]\nBoard=V\nCaptured=V\nBox=V\n[Colors]\nTable=V\nBoard=V\nLabels=V\n",
      {}},
-    {"validate", "validate.ini", kWindowAt + "[Check]\nVersions=V\nComponents=V\nChessFont=V\n",
+    {"validate",
+     "validate.ini",
+     kWindowAt + "[Check]\nVersions=V\nComponents=V\nChessFont=V\n",
      {}},
     {"annotrim", "annotrim.ini", kWindowAt, {}},
-    {"squarequiz", "squarequiz.ini",
+    {"squarequiz",
+     "squarequiz.ini",
      kWindowAt + "[App]\nConfigurableClickDrills=V\nConfigurableTypeDrills=V\n"
                  "ControlFontSize=V\n[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\n"
                  "ShowIntro=False\nQTime=V\nOrientation=V\nInstantReview=V\n",
      {"alt+d", "c", "Down", "Return"}},
-    {"patternquiz", "patternquiz.ini",
+    {"patternquiz",
+     "patternquiz.ini",
      kWindowAt + "[App]\nConfigurableDrills=V\nSquareSize=V\nArraySize=V\n[prs01]\n"
                  "Checked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nArraySize=V\n"
                  "QTime=V\nATime=V\nInstantReview=V\n",
      {"alt+d", "Down", "Down", "Return"}},
-    {"notequiz", "notequiz.ini",
+    {"notequiz",
+     "notequiz.ini",
      kWindowAt + "[App]\nConfigurableDrills=V\nControlFontSize=V\nTextHeight=V\nTextWidth=V\n"
                  "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"
                  "Orientation=V\nItemOrder=V\nMoveNotation=V\nInstantReview=V\n",

@@ -96,6 +96,24 @@ xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& 
     return found;
 }
 
+std::string XDisplay::Titles() {
+    std::string all;
+    if (!connection_) return all;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
+    if (!tree) return all;
+    xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) all += "'" + title(children[i]) + "' ";
+        std::free(a);
+    }
+    std::free(tree);
+    return all;
+}
+
 void XDisplay::Close(xcb_window_t window) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;

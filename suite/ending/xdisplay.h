@@ -22,6 +22,8 @@ public:
     const std::string& Name() const { return name_; }
     // A shown top-level window whose title begins with `prefix` and holds `text`; 0 if none.
     xcb_window_t FindWindow(const std::string& prefix, const std::string& text);
+    // The titles of the shown top-level windows (for a failure's message).
+    std::string Titles();
     // Asks the window to close, as its close box does.
     void Close(xcb_window_t window);
     // Gives the window the keyboard, as a click on its title bar does.
