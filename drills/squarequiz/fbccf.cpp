@@ -83,7 +83,8 @@ void fbccf::ini_to_mvars() {
         drill_id_ = drill_ ? drill_->DrillId() : drill_id_;
         s_.Orientation = drills::ReadLong(drill_id_, "Orientation", 1, 1, 2);
         s_.ShowLabels = drills::ReadBool(drill_id_, "ShowLabels", true);
-        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2, 1, 6);
+        // A time off the list keeps its value, up to a minute an item.
+        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2, 1, 60);
         read_shared(shared(), drill_id_, drill_);
     });
 }

@@ -58,12 +58,20 @@ TEST_F(Configure, StartingWithoutShowAtStartLoadsTheSettingsWithoutTheWindow) {
     EXPECT_TRUE(opened);
 }
 
-TEST_F(Configure, AValueThatIsNoNumberTakesTheErrorPath) {
+// A word, an empty value, a negative or a huge number is read as the setting's default.
+TEST_F(Configure, ASettingThatIsNoFitNumberGivesItsDefault) {
     drills::fMDI& f = open_frame();
-    BGenUtil::IniWrite("tsgx1", "Orientation", "white");
-    drills::fgncf d;
-    d.Configure(*f.Drill(4), true);
-    EXPECT_EQ(crashes, 1);
+    BGenUtil::IniWrite("tsgx1", "ShowAtStart", false);
+    for (const char* value : {"white", "", "-7", "999999999"}) {
+        for (const char* key : {"Orientation", "ItemOrder", "MoveNotation", "InstantReview"})
+            BGenUtil::IniWrite("tsgx1", key, value);
+        drills::fgncf d;
+        d.Configure(*f.Drill(4), true);
+        EXPECT_EQ(crashes, 0) << value;
+        EXPECT_EQ(d.Get_Orientation(), 1) << value;
+        EXPECT_EQ(d.Get_InstantReview(), 0) << value;
+        EXPECT_EQ(d.Get_RightPoints(), 50) << value;
+    }
 }
 
 } // namespace
