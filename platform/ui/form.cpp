@@ -363,6 +363,10 @@ void Form::Show(int16_t style, Form* owner) {
             w->sub = area->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                Qt::WindowTitleHint);
             w->sub->setOption(QMdiSubWindow::RubberBandResize, false);
+            // The child's frame passes the focus it is given to the child, whose window
+            // takes the keys when no control of it has them (the frame's own widget would
+            // hand them to the program's frame instead).
+            w->sub->setFocusProxy(w);
         }
         w->show();
         w->sub->showMaximized();

@@ -35,6 +35,11 @@
 #include <cmath>
 #include <optional>
 
+// The window system's key path (QtGui's, the one its own test library uses).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false,
+                                    ushort count = 1);
+
 namespace ui::test {
 
 namespace {
@@ -242,6 +247,36 @@ void KeyboardKey(Form& form, int16_t keyCode) {
         QKeyEvent e(type, detail::QtKeyOf(keyCode), Qt::NoModifier, text);
         if (to) QApplication::sendEvent(to, &e);
     }
+}
+
+void TypedKey(int16_t keyCode, int16_t shift) {
+    QApplication::processEvents();
+    const int key = detail::QtKeyOf(keyCode);
+    const Qt::KeyboardModifiers mods = modsOf(shift);
+    if (detail::TypeOnServer(key, mods)) {
+        // The server has sent the events; the window system hands them to Qt in its time.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 60)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return;
+    }
+    QWindow* to = QGuiApplication::focusWindow();
+    if (!to) return;
+    QString text = keyCode == vbKeyReturn   ? QString("\r")
+                   : keyCode == vbKeyEscape ? QString(QChar(27))
+                   : keyCode == vbKeyTab    ? QString("\t")
+                   : keyCode == vbKeySpace  ? QString(" ")
+                                            : QString();
+    if ((keyCode >= vbKeyA && keyCode <= vbKeyZ) || (keyCode >= vbKey0 && keyCode <= vbKey9))
+        text = QString(QChar(keyCode));
+    if (keyCode >= vbKeyA && keyCode <= vbKeyZ && !(mods & Qt::ShiftModifier))
+        text = text.toLower();
+    if (mods & (Qt::ControlModifier | Qt::AltModifier)) text.clear();
+    QPointer<QWindow> alive = to;
+    qt_handleKeyEvent(to, QEvent::KeyPress, key, mods, text);
+    if (alive) qt_handleKeyEvent(to, QEvent::KeyRelease, key, mods, text);
+    QApplication::processEvents();
 }
 
 void ChooseItem(ComboBox& combo, int32_t index) {

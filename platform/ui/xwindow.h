@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QtCore/qnamespace.h>
 #include <QSize>
 
 #include <optional>
@@ -29,5 +30,9 @@ void SetBorderOnly(QWidget* window);
 void SetSkipTaskbar(QWidget* window, bool skip);
 // Asks for a window without minimise and maximise buttons (or with them again).
 void SetWithoutMinimise(QWidget* window, bool without);
+// Types a key (a Qt key, with Shift, Ctrl and Alt as the modifiers say) through the X
+// server, as the keyboard would, to the window that has the input focus; returns once the
+// server has taken it. False off X or where the server cannot take made-up input.
+bool TypeOnServer(int qtKey, Qt::KeyboardModifiers modifiers);
 
 } // namespace ui::detail

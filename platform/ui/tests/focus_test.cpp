@@ -100,3 +100,50 @@ TEST(Focus, KeysReachTheFormAfterTheFocusedControlGoes) {
             << c.what << ": " << active->Name();
     }
 }
+
+// The drill window as a child of a program's frame: a typed key reaches the child's preview
+// whichever widget of the frame took the focus when Begin went.
+TEST(Focus, TypedKeysReachAFrameChildsPreviewAfterBeginGoes) {
+    struct Case {
+        const char* what;
+        bool byMouse;
+        std::function<void(fDrill&)> begin;
+    };
+    const Case cases[] = {
+        {"clicked; its frame hides, another shows", true,
+         [](fDrill& d) {
+             d.kPause.SetEnabled(true);
+             d.kCfgFrame.SetVisible(false);
+             d.kRunFrame.SetVisible(true);
+         }},
+        {"by Enter; it hides, nothing else takes the focus", false,
+         [](fDrill& d) {
+             d.kBegin.SetVisible(false);
+             d.kCfgFrame.SetVisible(false);
+         }},
+        {"clicked; it is disabled", true, [](fDrill& d) { d.kBegin.SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        StartApp();
+        MDIForm frame;
+        frame.Move(0, 0, 9000, 7000);
+        fDrill d;
+        d.SetMDIParent(&frame);
+        d.SetControlBox(false);
+        d.begin = [&] { c.begin(d); };
+        frame.Show();
+        d.Show();
+        DoEvents();
+        d.kBegin.SetFocus();
+        if (c.byMouse)
+            test::WindowClick(d.kBegin);
+        else
+            test::TypedKey(vbKeyReturn);
+        ASSERT_FALSE(d.kCfgFrame.Visible() && d.kBegin.Visible() && d.kBegin.Enabled()) << c.what;
+        test::TypedKey(vbKeyEscape);
+        test::TypedKey(vbKeyA);
+        EXPECT_EQ(d.keys, (std::vector<int>{27, 'a'})) << c.what;
+        d.Unload();
+        frame.Unload();
+    }
+}
