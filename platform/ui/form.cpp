@@ -180,7 +180,12 @@ public:
         if (Ending() || !form) return;
         if (!form->ControlBox() && !sub) {
             // A window without a control box has no close box of its own; one the window
-            // manager draws anyway does what Esc does.
+            // manager draws anyway does what its cancel button does (shown or not), else
+            // what Esc does.
+            if (Control* cancel = form->CancelButton(); cancel && cancel->EffectivelyEnabled()) {
+                FireClick(*cancel);
+                return;
+            }
             QWidget* focus = QApplication::focusWidget();
             QWidget* to = focus && focus->window() == this ? focus : client;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
@@ -356,6 +361,7 @@ void Form::Show(int16_t style, Form* owner) {
     Load();
     if (!loaded_) return;
     owner_ = owner;
+    if (!Visible()) applyTabOrder();
     if (mdiParent_) {
         if (!mdiParent_->Loaded() || !mdiParent_->Visible()) mdiParent_->Show();
         auto* area = static_cast<QMdiArea*>(detail::ClientOf(*mdiParent_));

@@ -1,10 +1,12 @@
 // Where the focus goes when the control that holds it hides or is disabled: keys still
 // reach the form (its preview, Esc and Enter).
 #include "ui/app.h"
+#include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/frame.h"
 #include "ui/testing.h"
+#include "ui/textbox.h"
 #include "ui/ui_private.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -145,5 +148,83 @@ TEST(Focus, TypedKeysReachAFrameChildsPreviewAfterBeginGoes) {
         EXPECT_EQ(d.keys, (std::vector<int>{27, 'a'})) << c.what;
         d.Unload();
         frame.Unload();
+    }
+}
+
+namespace {
+
+// Controls made in another order than the window reads them, two of them in a group of
+// options inside a frame, and one given a place in the tab order by its design.
+class fJumbled : public Form {
+public:
+    fJumbled() : Form("fJumbled") {
+        Move(0, 0, 6000, 4500);
+        kApply.Move(120, 3000, 1200, 375);
+        kTitle.Move(120, 120, 3000, 285);
+        kSide.Move(120, 600, 2400, 1200);
+        kBlack.Move(120, 600, 1800, 255);
+        kWhite.Move(120, 240, 1800, 255);
+        kLabels.Move(120, 2040, 1800, 255);
+        kCancel.Move(1440, 3000, 1200, 375);
+        kHelp.Move(2760, 3000, 1200, 375);
+        kWhite.SetValue(true);
+    }
+    CommandButton kApply{*this, "kApply"};
+    CommandButton kCancel{*this, "kCancel"};
+    Frame kSide{*this, "kSide"};
+    OptionButton kBlack{kSide, "kBlack"};
+    CheckBox kLabels{*this, "kLabels"};
+    OptionButton kWhite{kSide, "kWhite"};
+    TextBox kTitle{*this, "kTitle"};
+    CommandButton kHelp{*this, "kHelp"};
+};
+
+std::string focusName(Form& f) {
+    Control* c = f.ActiveControl();
+    return c ? c->Name() : "-";
+}
+
+} // namespace
+
+TEST(Focus, TabGoesInReadingOrderAndEntersAGroupAtItsChoice) {
+    StartApp();
+    {
+        fJumbled f;
+        f.Show();
+        f.kTitle.SetFocus();
+        std::vector<std::string> order;
+        for (int i = 0; i < 6; ++i) {
+            test::TypedKey(vbKeyTab);
+            order.push_back(focusName(f));
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"kWhite", "kLabels", "kApply", "kCancel",
+                                                   "kHelp", "kTitle"}));
+        // An arrow key in the group chooses as it moves; Tab then leaves the group.
+        f.kWhite.SetFocus();
+        test::TypedKey(vbKeyDown);
+        EXPECT_EQ(focusName(f), "kBlack");
+        EXPECT_TRUE(f.kBlack.Value());
+        EXPECT_FALSE(f.kWhite.Value());
+        test::TypedKey(vbKeyTab);
+        EXPECT_EQ(focusName(f), "kLabels");
+        test::TypedKey(vbKeyTab, vbShiftMask);
+        EXPECT_EQ(focusName(f), "kBlack");
+        f.Unload();
+    }
+    {
+        // A design's tab order holds over the reading order.
+        fJumbled f;
+        int16_t tab = 0;
+        for (Control* c : std::initializer_list<Control*>{&f.kHelp, &f.kTitle, &f.kApply})
+            c->SetTabIndex(tab++);
+        f.Show();
+        f.kHelp.SetFocus();
+        std::vector<std::string> order;
+        for (int i = 0; i < 3; ++i) {
+            test::TypedKey(vbKeyTab);
+            order.push_back(focusName(f));
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"kTitle", "kApply", "kWhite"}));
+        f.Unload();
     }
 }
