@@ -14,6 +14,7 @@
 #include "ui/menu.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace squarequiz {
@@ -134,11 +135,21 @@ void CoordinateDrill::Form_Load() {
             kRunFrame.SetCaption(Drill()->FrameCaption());
         }
         margin_ = 5 * BStatic::Get().TwipsPerPixelX;
-        control_font_size_ = ReadSquareSize();
-        table_->Get_TblBoard()->Let_ManSize(control_font_size_);
-        table_->DrawControl();
-        resize_an_controls();
-        resize_board();
+        control_font_size_ = fit_board_size(
+            ReadSquareSize(),
+            [this](int32_t size) {
+                control_font_size_ = size;
+                table_->Get_TblBoard()->Let_ManSize(control_font_size_);
+                table_->DrawControl();
+                resize_an_controls();
+                resize_board();
+            },
+            [this] {
+                // The board beside the answer, above the message line.
+                return std::pair{std::max(kCfgFrame.Width(), kANLabel.Width()) +
+                                     kTable.Width() + 3 * margin_,
+                                 kTable.Height() + kPromptLabel.Height() + 3 * margin_};
+            });
         // The configurable drill shows its board once its settings are applied.
         if (configurable()) table_->Let_Visible(false);
         kPauseButton.SetEnabled(false);

@@ -9,6 +9,7 @@
 #include "ui/app.h"
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 
 namespace squarequiz {
@@ -85,8 +86,7 @@ void fbcs01::Form_Load() {
         table_->Let_Enabled(true);
         table_->Let_Visible(true);
         ui::DoEvents();
-        resize_an_controls();
-        resize_board();
+        fit_board();
         kANLabel.SetVisible(true);
         kANText.SetVisible(false);
         kSquareLabel_Click(0);
@@ -123,9 +123,24 @@ void fbcs01::prompt(const std::string& text) {
 void fbcs01::change_size(int32_t step) {
     // The board cannot take every size: a press at a bound keeps the size.
     size_ = BoundSquareSize(size_ + step);
-    resize_board();
-    resize_an_controls();
+    fit_board();
     Form_Resize();
+}
+
+void fbcs01::fit_board() {
+    size_ = fit_board_size(
+        size_,
+        [this](int32_t size) {
+            size_ = size;
+            resize_board();
+            resize_an_controls();
+        },
+        [this] {
+            // The board beside the answer box, above the message line.
+            return std::pair{std::max(kDrillFrame.Width(), kANLabel.Width()) + kTable.Width() +
+                                 3 * margin_,
+                             kTable.Height() + kPromptLabel.Height() + 3 * margin_};
+        });
 }
 
 void fbcs01::resize_board() {
