@@ -1,5 +1,7 @@
 #include "file_replace.h"
 
+#include "file_stamp.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -155,6 +157,7 @@ std::string RefusedLinkReason(const std::string& path) {
 std::string WhyNotSaved(const std::string& path, int code) {
     std::string refused = RefusedLinkReason(path);
     if (!refused.empty()) return refused;
+    if (code == ESTALE) return ChangedOnDiskReason(path);
     return code ? std::string(std::strerror(code)) + "." : std::string();
 }
 
@@ -250,7 +253,14 @@ bool FileReplacement::Begin(const std::string& target, mode_t mode) {
         }
         if (fd_ < 0) return false;
     }
-    // The umask does not apply: the new version keeps the bits asked for.
+    // The new version keeps the owner and group of the old one where this process may give
+    // them (root, or a group this user is in); a change of owner drops the set-id bits, so
+    // the bits are set after it. The umask does not apply: they are the bits asked for.
+    struct stat old {}, made{};
+    if (::stat(target.c_str(), &old) == 0 && ::fstat(fd_, &made) == 0 &&
+        (old.st_uid != made.st_uid || old.st_gid != made.st_gid) &&
+        ::fchown(fd_, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd_, uid_t(-1), old.st_gid);
     (void)::fchmod(fd_, mode & 07777);
     return true;
 }

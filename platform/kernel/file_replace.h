@@ -20,8 +20,8 @@ std::string FolderOf(const std::string& path);
 std::string ResolvedPath(const std::string& path);
 // Why a save to path is refused when ResolvedPath refuses it; empty when it does not.
 std::string RefusedLinkReason(const std::string& path);
-// Why a save to path failed with errno code, as a sentence: the refused link, or the
-// system's text for code; empty when neither is known.
+// Why a save to path failed with errno code, as a sentence: the refused link, another
+// program's newer version (ESTALE), or the system's text for code; empty when none is known.
 std::string WhyNotSaved(const std::string& path, int code);
 // Makes the list of names of a folder durable (after a rename into it).
 bool SyncFolder(const std::string& folder);
@@ -47,7 +47,8 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Starts a new, empty version of target (an already resolved path) with the permission
-    // bits. False when no file can be made in its folder.
+    // bits, and the owner and group of the old version where this process may set them.
+    // False when no file can be made in its folder.
     bool Begin(const std::string& target, mode_t mode);
     int Fd() const { return fd_; }
     // Syncs the contents, puts them in the target's place and syncs the folder. The
