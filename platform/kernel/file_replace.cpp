@@ -253,14 +253,9 @@ bool FileReplacement::Begin(const std::string& target, mode_t mode) {
         }
         if (fd_ < 0) return false;
     }
-    // The new version keeps the owner and group of the old one where this process may give
-    // them (root, or a group this user is in); a change of owner drops the set-id bits, so
-    // the bits are set after it. The umask does not apply: they are the bits asked for.
-    struct stat old {}, made{};
-    if (::stat(target.c_str(), &old) == 0 && ::fstat(fd_, &made) == 0 &&
-        (old.st_uid != made.st_uid || old.st_gid != made.st_gid) &&
-        ::fchown(fd_, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd_, uid_t(-1), old.st_gid);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) KeepOwner(fd_, old);
+    // The umask does not apply: the new version keeps the bits asked for.
     (void)::fchmod(fd_, mode & 07777);
     return true;
 }
@@ -323,6 +318,13 @@ void FileReplacement::Discard() {
     fd_ = -1;
     if (!named_.empty()) ::unlink(named_.c_str());
     named_.clear();
+}
+
+void KeepOwner(int fd, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || (old.st_uid == made.st_uid && old.st_gid == made.st_gid)) return;
+    // Root may give the file to its owner; anyone may give it a group they are in.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
 }
 
 bool IsWriteProtected(const std::string& path) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace kernel {
@@ -77,6 +78,11 @@ private:
 // existing file that is no plain file or that this process may not write, and for a link
 // that may not be followed.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Gives the new version of a file, open on fd, the owner and group of the old one (old)
+// where this process may set them. A change of owner drops the set-id bits: set the mode
+// bits after it.
+void KeepOwner(int fd, const struct stat& old);
 
 // Whether path names an existing file this process may not write (the save must be refused).
 bool IsWriteProtected(const std::string& path);

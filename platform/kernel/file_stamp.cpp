@@ -21,13 +21,7 @@ FileStamp stamp_from(const struct stat& st) {
 
 FileStamp StampOf(const std::string& path) {
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
-    return stamp_from(st);
-}
-
-FileStamp StampOfOpen(int fd) {
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return stamp_from(st);
 }
 

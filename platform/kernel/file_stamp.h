@@ -17,10 +17,9 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the file path names now (links followed); Exists false when there is none.
+// The stamp of the plain file that path names now (links followed); Exists false when
+// there is none (a folder, say, holds no one's version of the file).
 FileStamp StampOf(const std::string& path);
-// The stamp of an open file.
-FileStamp StampOfOpen(int fd);
 
 // A file that a program read and may save again: where it was read from and as what.
 class ReadFile {

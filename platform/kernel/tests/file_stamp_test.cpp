@@ -42,12 +42,10 @@ TEST(FileStamp, ASaveNoticesWhatAnotherProgramDidToTheFileItRead) {
         {"replaced, same size", [](const TestFolder& d) { d.write("games.pgn", "ours!"); },
          "games.pgn", true},
         {"appended in place",
-         [](const TestFolder& d) {
-             std::ofstream(d.file("games.pgn"), std::ios::app) << "more";
-         },
+         [](const TestFolder& d) { std::ofstream(d.file("games.pgn"), std::ios::app) << "more"; },
          "games.pgn", true},
-        {"removed", [](const TestFolder& d) { unlink(d.file("games.pgn").c_str()); },
-         "games.pgn", false},
+        {"removed", [](const TestFolder& d) { unlink(d.file("games.pgn").c_str()); }, "games.pgn",
+         false},
         {"replaced, saved through a link",
          [](const TestFolder& d) { kernel::ReplaceFileContents(d.file("games.pgn"), "theirs"); },
          "link.pgn", true},
