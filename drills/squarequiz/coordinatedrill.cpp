@@ -14,8 +14,8 @@
 #include "ui/menu.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace squarequiz {
 namespace {
@@ -146,8 +146,8 @@ void CoordinateDrill::Form_Load() {
             },
             [this] {
                 // The board beside the answer, above the message line.
-                return std::pair{std::max(kCfgFrame.Width(), kANLabel.Width()) +
-                                     kTable.Width() + 3 * margin_,
+                return std::pair{std::max(kCfgFrame.Width(), kANLabel.Width()) + kTable.Width() +
+                                     3 * margin_,
                                  kTable.Height() + kPromptLabel.Height() + 3 * margin_};
             });
         // The configurable drill shows its board once its settings are applied.

@@ -9,8 +9,8 @@
 #include "ui/app.h"
 
 #include <algorithm>
-#include <utility>
 #include <cctype>
+#include <utility>
 
 namespace squarequiz {
 namespace {

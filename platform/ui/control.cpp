@@ -406,8 +406,7 @@ void passFocusOn(Form* held_by) {
     }
     Control* held = focus ? detail::ControlOf(focus) : nullptr;
     // Where the window system put it, unless that is outside the form (a frame's widget).
-    if (!focus ||
-        (canHoldFocus(focus) && (!held_by || (held && held->Parent() == held_by))))
+    if (!focus || (canHoldFocus(focus) && (!held_by || (held && held->Parent() == held_by))))
         return;
     Form* form = held_by ? held_by : held ? held->Parent() : nullptr;
     for (QWidget* n = focus->nextInFocusChain(); n && n != focus; n = n->nextInFocusChain()) {

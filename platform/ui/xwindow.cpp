@@ -198,7 +198,6 @@ void SetSkipTaskbar(QWidget* window, bool skip) {
     xcb_flush(c);
 }
 
-
 #ifdef ORVANTA_XTEST
 namespace {
 
@@ -208,12 +207,12 @@ uint32_t keysymOf(int qtKey) {
     if (qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde) return uint32_t(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0xffbeu + uint32_t(qtKey - Qt::Key_F1);
     static const std::pair<int, uint32_t> keys[] = {
-        {Qt::Key_Escape, 0xff1b}, {Qt::Key_Return, 0xff0d}, {Qt::Key_Enter, 0xff8d},
+        {Qt::Key_Escape, 0xff1b}, {Qt::Key_Return, 0xff0d},  {Qt::Key_Enter, 0xff8d},
         {Qt::Key_Tab, 0xff09},    {Qt::Key_Backtab, 0xff09}, {Qt::Key_Backspace, 0xff08},
-        {Qt::Key_Left, 0xff51},   {Qt::Key_Up, 0xff52},     {Qt::Key_Right, 0xff53},
-        {Qt::Key_Down, 0xff54},   {Qt::Key_PageUp, 0xff55}, {Qt::Key_PageDown, 0xff56},
-        {Qt::Key_Home, 0xff50},   {Qt::Key_End, 0xff57},    {Qt::Key_Delete, 0xffff},
-        {Qt::Key_Insert, 0xff63}, {Qt::Key_Shift, 0xffe1},  {Qt::Key_Control, 0xffe3},
+        {Qt::Key_Left, 0xff51},   {Qt::Key_Up, 0xff52},      {Qt::Key_Right, 0xff53},
+        {Qt::Key_Down, 0xff54},   {Qt::Key_PageUp, 0xff55},  {Qt::Key_PageDown, 0xff56},
+        {Qt::Key_Home, 0xff50},   {Qt::Key_End, 0xff57},     {Qt::Key_Delete, 0xffff},
+        {Qt::Key_Insert, 0xff63}, {Qt::Key_Shift, 0xffe1},   {Qt::Key_Control, 0xffe3},
         {Qt::Key_Alt, 0xffe9},
     };
     for (const auto& [qt, sym] : keys)
@@ -225,8 +224,8 @@ uint32_t keysymOf(int qtKey) {
 xcb_keycode_t keycodeOf(xcb_connection_t* c, uint32_t keysym) {
     const xcb_setup_t* setup = xcb_get_setup(c);
     const uint8_t first = setup->min_keycode, count = uint8_t(setup->max_keycode - first + 1);
-    xcb_get_keyboard_mapping_reply_t* r = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+    xcb_get_keyboard_mapping_reply_t* r =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
     xcb_keycode_t code = 0;
     if (r) {
         const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
@@ -244,14 +243,13 @@ bool TypeOnServer(int qtKey, Qt::KeyboardModifiers modifiers) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c) return false;
     std::vector<xcb_keycode_t> held;
-    for (auto [mod, key] : {std::pair{Qt::ShiftModifier, Qt::Key_Shift},
-                            std::pair{Qt::ControlModifier, Qt::Key_Control},
-                            std::pair{Qt::AltModifier, Qt::Key_Alt}})
+    for (auto [mod, key] :
+         {std::pair{Qt::ShiftModifier, Qt::Key_Shift},
+          std::pair{Qt::ControlModifier, Qt::Key_Control}, std::pair{Qt::AltModifier, Qt::Key_Alt}})
         if (modifiers & mod) held.push_back(keycodeOf(c, keysymOf(key)));
     if (qtKey == Qt::Key_Backtab) held.push_back(keycodeOf(c, keysymOf(Qt::Key_Shift)));
     const xcb_keycode_t code = keycodeOf(c, keysymOf(qtKey));
-    if (!code || std::find(held.begin(), held.end(), xcb_keycode_t(0)) != held.end())
-        return false;
+    if (!code || std::find(held.begin(), held.end(), xcb_keycode_t(0)) != held.end()) return false;
     auto fake = [c](uint8_t type, xcb_keycode_t k) {
         xcb_test_fake_input(c, type, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     };

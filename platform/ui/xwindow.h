@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QMargins>
-#include <QtCore/qnamespace.h>
 #include <QSize>
+#include <QtCore/qnamespace.h>
 
 #include <optional>
 

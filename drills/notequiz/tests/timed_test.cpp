@@ -217,8 +217,8 @@ TEST_F(NotequizTimed, TypedEscPausesRightAfterBeginAndMidDrill) {
             ASSERT_TRUE(w.Paused());
             // A timed drill shows its results.
             when_shown("fcth", [](ui::Form& r) {
-                    ui::test::Click(static_cast<drills::fcth&>(r).kOKButton);
-                });
+                ui::test::Click(static_cast<drills::fcth&>(r).kOKButton);
+            });
             ui::test::Click(w.kRunQuitButton);
             ui::DoEvents();
         }

@@ -1,10 +1,10 @@
 #include "patternfixture.h"
 
 #include "common/bgenutil.h"
-#include "drills/framework/fcth.h"
 #include "common/globals.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/drillstartup.h"
+#include "drills/framework/fcth.h"
 #include "drills/framework/standardframe.h"
 #include "drills/patternquiz/bmain.h"
 #include "drills/patternquiz/cprdrill.h"

@@ -1,6 +1,6 @@
 #include "common/bgenutil.h"
-#include "drills/framework/fcth.h"
 #include "drills/framework/cbasicdrill.h"
+#include "drills/framework/fcth.h"
 #include "drills/squarequiz/bmain.h"
 #include "drills/squarequiz/clickdrill.h"
 #include "squarefixture.h"

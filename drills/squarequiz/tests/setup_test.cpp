@@ -103,9 +103,8 @@ TEST_F(Setup, TheLargestBoardShowsWhole) {
     ui::DoEvents();
     // A drill opened at that size shows its board whole too.
     BGenUtil::IniWrite("App", "ControlFontSize", 48);
-    squarequiz::CoordinateDrill& d = open_drill([](squarequiz::fMDI& f) -> ui::Menu& {
-        return f.mnuDCBN[3];
-    });
+    squarequiz::CoordinateDrill& d =
+        open_drill([](squarequiz::fMDI& f) -> ui::Menu& { return f.mnuDCBN[3]; });
     if (!ui::test::OnRealDisplay()) EXPECT_EQ(ui::test::ViewFaults(d), std::vector<std::string>{});
     EXPECT_LE(d.kTable.Top() + d.kTable.Height(), d.ScaleHeight());
 }

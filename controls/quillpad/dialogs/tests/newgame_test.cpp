@@ -351,8 +351,8 @@ TEST_F(NewGame, TabFollowsTheDesignsOrder) {
     });
     EXPECT_EQ(order, (std::vector<std::string>{"kColorToMove1", "kEPSquare", "kWhiteCanOO",
                                                "kWhiteCanOOO", "kBlackCanOO", "kBlackCanOOO",
-                                               "kFirstMoveNumber", "kFiftyMoveClock",
-                                               "kDoneButton", "kBoardSetup1", "kColorToMove1"}));
+                                               "kFirstMoveNumber", "kFiftyMoveClock", "kDoneButton",
+                                               "kBoardSetup1", "kColorToMove1"}));
 }
 
 TEST_F(NewGame, CancelLeavesTheRecordUntouched) {
