@@ -392,6 +392,32 @@ bool canHoldFocus(QWidget* w) {
     return w->isVisible() && w->isEnabled() && c && c->EffectivelyEnabled();
 }
 
+// A control disabled while it had the focus, and where the focus went then: enabled again
+// while the focus is still there, it takes the focus back (a button that disables itself
+// while it works leaves the focus on the next control, Quit say, only for that time).
+struct FocusReturn {
+    QPointer<QWidget> from, to;
+};
+FocusReturn& focusReturn() {
+    static FocusReturn r;
+    return r;
+}
+
+void passFocusOn(Form* held_by);
+
+void passFocusAway(Form* held_by, QWidget* from) {
+    passFocusOn(held_by);
+    if (held_by) focusReturn() = {from, QApplication::focusWidget()};
+}
+
+void takeFocusBack(QWidget* w) {
+    FocusReturn& r = focusReturn();
+    if (!w || r.from != w) return;
+    const bool still = r.to && QApplication::focusWidget() == r.to;
+    r = {};
+    if (still && canHoldFocus(w)) w->setFocus(Qt::OtherFocusReason);
+}
+
 // After a control hid or was disabled: a focus left on a control that can no longer hold
 // it goes on to the next one in the tab order that can, else to the form, whose keys
 // then keep working.
@@ -439,7 +465,10 @@ void Control::SetEnabled(bool v) {
     // A container blocks its children's input without greying them (see EventHub).
     if (QWidget* w = peer_->widget)
         if (!dynamic_cast<Container*>(this)) w->setEnabled(v);
-    if (!v) passFocusOn(had ? form_ : nullptr);
+    if (!v)
+        passFocusAway(had ? form_ : nullptr, peer_->widget);
+    else if (EffectivelyEnabled())
+        takeFocusBack(peer_->widget);
 }
 
 bool Control::EffectivelyEnabled() const {

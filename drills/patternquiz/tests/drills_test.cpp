@@ -61,6 +61,20 @@ TEST_F(Pattern, TheDrillMenuListsTheSetupAndBasicDrills) {
     EXPECT_EQ(f->mnuHD.Caption(), "This &Drill");
 }
 
+// After Begin and each Advance the focus is on the button, not on Quit: the next Space
+// advances again.
+TEST_F(Pattern, MatchingShapesKeepsTheFocusOnAdvance) {
+    auto& w = open<fprb1>(2);
+    w.kAdvanceButton.SetFocus();
+    ui::test::TypedKey(ui::vbKeySpace); // Begin
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.ActiveControl(), &w.kAdvanceButton) << i;
+        ui::test::TypedKey(ui::vbKeySpace);
+    }
+    EXPECT_EQ(child(), &w);
+    EXPECT_NE(w.counts.kItem.Caption(), "1");
+}
+
 TEST_F(Pattern, MatchingShapesCountsRightWrongAndSkipped) {
     auto& w = open<fprb1>(2);
     EXPECT_EQ(w.Caption(), "Matching Shapes");

@@ -228,3 +228,36 @@ TEST(Focus, TabGoesInReadingOrderAndEntersAGroupAtItsChoice) {
         f.Unload();
     }
 }
+
+// A button that disables itself while it works keeps the focus for the next key: Space
+// advances again instead of pressing the button the focus passed to meanwhile.
+TEST(Focus, AButtonEnabledAgainTakesBackTheFocus) {
+    StartApp();
+    Form f("fAdvance");
+    f.Move(0, 0, 4000, 3000);
+    CommandButton kAdvance{f, "kAdvance"}, kQuit{f, "kQuit"}, kHelp{f, "kHelp"};
+    kAdvance.Move(120, 120, 1200, 375);
+    kQuit.Move(120, 600, 1200, 375);
+    kHelp.Move(120, 1080, 1200, 375);
+    int advanced = 0, quit = 0;
+    kAdvance.OnClick = [&] {
+        kAdvance.SetEnabled(false);
+        ++advanced;
+        DoEvents();
+        kAdvance.SetEnabled(true);
+    };
+    kQuit.OnClick = [&] { ++quit; };
+    f.Show();
+    kAdvance.SetFocus();
+    test::TypedKey(vbKeySpace);
+    test::TypedKey(vbKeySpace);
+    EXPECT_EQ(advanced, 2);
+    EXPECT_EQ(quit, 0);
+    EXPECT_EQ(f.ActiveControl(), &kAdvance);
+    // A focus the user moved meanwhile stays where the user put it.
+    kAdvance.SetEnabled(false);
+    kHelp.SetFocus();
+    kAdvance.SetEnabled(true);
+    EXPECT_EQ(f.ActiveControl(), &kHelp);
+    f.Unload();
+}
