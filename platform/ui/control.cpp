@@ -463,8 +463,12 @@ void Control::SetEnabled(bool v) {
     const bool had = !v && HasFocus();
     enabled_ = v;
     // A container blocks its children's input without greying them (see EventHub).
-    if (QWidget* w = peer_->widget)
-        if (!dynamic_cast<Container*>(this)) w->setEnabled(v);
+    if (QWidget* w = peer_->widget) {
+        if (!dynamic_cast<Container*>(this))
+            w->setEnabled(v);
+        else
+            w->update(); // a frame's caption greys or not
+    }
     if (!v)
         passFocusAway(had ? form_ : nullptr, peer_->widget);
     else if (EffectivelyEnabled())

@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -423,4 +426,30 @@ TEST(Mdi, AChildOutlivingItsFrameBecomesAWindowOfItsOwn) {
     child.Show();
     EXPECT_TRUE(child.Visible());
     EXPECT_TRUE(detail::WidgetOf(child)->isWindow());
+}
+
+// A frame enabled again draws its caption in the text colour at once, not greyed as it was
+// while disabled (what the screen shows, on a real display).
+TEST(FrameCaption, EnabledAgainItIsDrawnInTheTextColour) {
+    StartApp();
+    if (!test::OnRealDisplay()) GTEST_SKIP() << "the screen's pixels need a real display";
+    Form f("fFrames");
+    f.Move(600, 600, 4000, 2500);
+    Frame kOpts{f, "kOpts"};
+    kOpts.Move(120, 120, 3000, 1200);
+    kOpts.SetCaption("File Names");
+    kOpts.SetEnabled(false);
+    f.Show();
+    test::Wait(100);
+    kOpts.SetEnabled(true);
+    test::Wait(100);
+    QWidget* w = detail::WidgetOf(kOpts);
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    const QImage shot = w->screen()->grabWindow(0, at.x(), at.y(), w->width(), 16).toImage();
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 0x40);
+    f.Unload();
 }
