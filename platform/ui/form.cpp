@@ -710,7 +710,10 @@ void Form::applyXHints() {
     detail::FormWindow* w = detail::WindowOf(*this);
     if (w->sub) return;
     if (caption_.empty()) detail::SetEmptyTitle(w);
-    if (borderStyle_ != vbBSNone && !titled(*this)) detail::SetBorderOnly(w);
+    if (borderStyle_ == vbBSNone) return;
+    const bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+    detail::SetDecor(w, {titled(*this), controlBox_, controlBox_ && minButton_ && plain,
+                         controlBox_ && maxButton_ && plain, sizable(*this)});
 }
 
 void Form::SetBorderStyle(int16_t style) {

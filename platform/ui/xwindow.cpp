@@ -170,11 +170,28 @@ void SetEmptyTitle(QWidget* window) {
     xcb_flush(c);
 }
 
-void SetBorderOnly(QWidget* window) {
+void SetDecor(QWidget* window, const WindowDecor& d) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
-    // Motif hints: decorations given, only the border (Qt can ask for a title or nothing).
-    const uint32_t hints[5] = {2, 0, 2, 0, 0};
+    // Motif hints: functions and decorations given (Qt asks for all functions of a window
+    // without buttons, the close among them).
+    enum : uint32_t { kFunctions = 1, kDecorations = 2 };
+    enum : uint32_t { kFResize = 2, kFMove = 4, kFMinimise = 8, kFMaximise = 16, kFClose = 32 };
+    enum : uint32_t {
+        kDBorder = 2,
+        kDResizeH = 4,
+        kDTitle = 8,
+        kDMenu = 16,
+        kDMinimise = 32,
+        kDMaximise = 64
+    };
+    uint32_t functions = kFMove, decorations = kDBorder;
+    if (d.resize) functions |= kFResize, decorations |= kDResizeH;
+    if (d.minimise) functions |= kFMinimise, decorations |= kDMinimise;
+    if (d.maximise) functions |= kFMaximise, decorations |= kDMaximise;
+    if (d.close) functions |= kFClose;
+    if (d.title) decorations |= kDTitle | (d.close ? kDMenu : 0);
+    const uint32_t hints[5] = {kFunctions | kDecorations, functions, decorations, 0, 0};
     xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->windowHandle()->winId()),
                         motif, motif, 32, 5, hints);
@@ -275,7 +292,7 @@ bool TypeOnServer(int, Qt::KeyboardModifiers) {
     return false;
 }
 void SetSkipTaskbar(QWidget*, bool) {}
-void SetBorderOnly(QWidget*) {}
+void SetDecor(QWidget*, const WindowDecor&) {}
 std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }
