@@ -179,10 +179,15 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
 
 void cgamefile::load_member_array(bool withTags) {
     members_.clear();
-    std::vector<size_t> starts = GameStarts(buffer_);
-    for (size_t k = 0; k < starts.size(); ++k)
-        pgn::DoEvents();
-    if (starts.empty() && !strictLoad_ && !buffer_.empty()) starts.push_back(0);
+    const GameSplit split = SplitGames(buffer_);
+    std::vector<size_t> starts;
+    if (split.Marked) {
+        starts = split.Starts;
+        for (size_t k = 0; k < starts.size(); ++k)
+            pgn::DoEvents();
+    } else if (!strictLoad_ && !buffer_.empty()) {
+        starts.push_back(0);
+    }
     strictLoad_ = false;
     members_.resize(starts.size());
     const size_t total = buffer_.size();

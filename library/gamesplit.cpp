@@ -39,8 +39,9 @@ bool is_result(std::string_view token) {
 
 } // namespace
 
-std::vector<size_t> GameStarts(std::string_view t) {
-    std::vector<size_t> starts;
+GameSplit SplitGames(std::string_view t) {
+    GameSplit split;
+    std::vector<size_t>& starts = split.Starts;
     const size_t n = t.size();
     bool comment = false;     // inside a brace comment
     bool moves = false;       // the game has movetext
@@ -48,8 +49,10 @@ std::vector<size_t> GameStarts(std::string_view t) {
     bool blank_since = false; // a blank line followed its last movetext
     // The game was begun at a tag line and has reached neither movetext nor its Event tag.
     bool in_first_tags = false;
-    const auto start_at = [&](size_t p) {
+    // The first game begins at 0, whatever stands before its first tag.
+    const auto start_at = [&](size_t p, bool marked) {
         starts.push_back(starts.empty() ? 0 : p);
+        split.Marked = split.Marked || marked;
         moves = result_last = blank_since = false;
     };
     size_t i = 0;
@@ -64,9 +67,9 @@ std::vector<size_t> GameStarts(std::string_view t) {
                     ++k;
             } else if (k == n || is_line_end(t[k])) {
                 if (moves) blank_since = true;
-            } else if (t[k] == '[' && k + 1 < n && is_letter(t[k + 1]) && moves &&
-                       (result_last || blank_since)) {
-                start_at(k);
+            } else if (t[k] == '[' && k + 1 < n && is_letter(t[k + 1]) &&
+                       (starts.empty() || (moves && (result_last || blank_since)))) {
+                start_at(k, !starts.empty());
                 in_first_tags = true;
             }
         }
@@ -76,7 +79,8 @@ std::vector<size_t> GameStarts(std::string_view t) {
             const char c = t[k];
             if (c == '[' && is_event_tag(t, k)) {
                 // The tag section of a game begun at another tag holds its Event tag.
-                if (!in_first_tags) start_at(k);
+                if (!in_first_tags) start_at(k, true);
+                split.Marked = true;
                 in_first_tags = false;
             }
             if (comment) {
@@ -119,7 +123,7 @@ std::vector<size_t> GameStarts(std::string_view t) {
         if (k < n && t[k] == '\n') ++k;
         i = k;
     }
-    return starts;
+    return split;
 }
 
 } // namespace library

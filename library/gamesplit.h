@@ -10,9 +10,15 @@
 
 namespace library {
 
-// The 0-based positions of the games' first characters, in text order; the first game, when
-// there is one, begins at 0, whatever stands before its first tag. None for a text that
-// holds no tag of either kind.
-std::vector<size_t> GameStarts(std::string_view text);
+struct GameSplit {
+    // The 0-based positions of the games' first characters, in text order; the first game
+    // begins at 0, whatever stands before its first tag.
+    std::vector<size_t> Starts;
+    // Whether the text holds an Event tag or a tag line after movetext: a text without either
+    // holds at most one game, whose start is no game start marker.
+    bool Marked = false;
+};
+
+GameSplit SplitGames(std::string_view text);
 
 } // namespace library
