@@ -1,4 +1,5 @@
 #include "common/tests/many_tags.h"
+#include "common/tests/utf16_text.h"
 #include "gamefile_fixture.h"
 #include "library/cgamefile.h"
 #include "pgn/pgnevents.h"
@@ -218,16 +219,11 @@ TEST(GameFileLoad, AnUnreadableFileFailsWithAMessage) {
 
 TEST(GameFileLoad, AUtf16FileIsRefusedWithWhatItIs) {
     TestFolder dir;
-    for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
-        std::string bytes = mark;
-        for (char c : std::string("[Event \"x\"]\r\n1. e4 *\r\n"))
-            bytes += mark[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
-        Write(dir.File("wide.pgn"), bytes);
+    for (bool little : {true, false}) {
+        Write(dir.File("wide.pgn"), testtext::Utf16Text("[Event \"x\"]\r\n1. e4 *\r\n", little));
         cgamefile f;
         EXPECT_EQ(f.LoadGDB(dir.File("wide.pgn")), cgamefile::kUnreadable);
-        EXPECT_EQ(f.Get_ErrorText(), std::string("The file is in UTF-16 (") +
-                                         (mark[0] == '\xFF' ? "little" : "big") +
-                                         "-endian), which is not read: save it as UTF-8.");
+        EXPECT_EQ(f.Get_ErrorText(), testtext::Utf16Refusal(little));
         EXPECT_EQ(f.Get_Games(), 0);
         EXPECT_FALSE(f.Get_Loaded());
         EXPECT_EQ(f.Get_GamefileBuffer(), "");

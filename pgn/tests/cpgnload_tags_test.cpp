@@ -1,6 +1,7 @@
 // Damaged tag sections: a tag pair that cannot be closed is an open-ended tag error
 // wherever it stands, through the buffer and the file entry points.
 #include "common/tests/many_tags.h"
+#include "common/tests/utf16_text.h"
 #include "load_fixture.h"
 
 #include <gtest/gtest.h>
@@ -219,17 +220,9 @@ TEST_F(DamagedTags, EscapeLinesArePassedOver) {
 
 // A UTF-16 file is refused with what it is: nothing is read from it.
 TEST_F(DamagedTags, Utf16IsRefused) {
-    for (const std::string& mark : {std::string("\xFF\xFE"), std::string("\xFE\xFF")}) {
-        std::string text = mark;
-        for (char c : std::string("[Event \"x\"]\n\n1. e4 *"))
-            text += mark[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
-        const std::string form = mark[0] == '\xFF' ? "little" : "big";
-        check(text,
-              {2,
-               "The file is in UTF-16 (" + form + "-endian), which is not read: save it as UTF-8.",
-               ""},
-              form);
-    }
+    for (bool little : {true, false})
+        check(testtext::Utf16Text("[Event \"x\"]\n\n1. e4 *", little),
+              {2, testtext::Utf16Refusal(little), ""}, little ? "little" : "big");
 }
 
 TEST_F(DamagedTags, StrayBracketInTheMovetext) {

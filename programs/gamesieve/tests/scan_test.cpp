@@ -7,6 +7,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/tests/test_folder.h"
+#include "common/tests/utf16_text.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "frame/tests/startupfixture.h"
@@ -453,9 +454,7 @@ TEST_F(GamesieveScan, ReadsWhatOtherReadersRead) {
         "[ECO \"A01\"]\r\n[Event \"The \"Big\" One\"]\r\n\r\n1. b3 e5 b4 *\r\n"
         "% a note\r\n\r\n[ECO \"A02\"]\r\n[Site \"open]\r\n\r\n1. f4 d5 2. Ke3 *\r\n";
     write(dir.File("eco.pgn"), eco);
-    std::string wide = "\xFF\xFE";
-    for (char c : std::string("[Event \"x\"]\r\n\r\n1. e4 *\r\n"))
-        wide += std::string{c, '\0'};
+    const std::string wide = testtext::Utf16Text("[Event \"x\"]\r\n\r\n1. e4 *\r\n", true);
     write(dir.File("wide.pgn"), wide);
     start();
     set_options([&](gamesieve::foptions& o) {
@@ -466,9 +465,8 @@ TEST_F(GamesieveScan, ReadsWhatOtherReadersRead) {
     scan();
     EXPECT_EQ(findings("Illegal move: "),
               (std::vector<std::string>{"Illegal move: eco.pgn game 3"}));
-    EXPECT_EQ(findings("wide.pgn"),
-              (std::vector<std::string>{"wide.pgn not a game file. The file is in UTF-16 "
-                                        "(little-endian), which is not read: save it as UTF-8."}));
+    EXPECT_EQ(findings("wide.pgn"), (std::vector<std::string>{"wide.pgn not a game file. " +
+                                                              testtext::Utf16Refusal(true)}));
     EXPECT_EQ(read(dir.File("wide.pgn")), wide);
     // The good games reformatted, their tags kept; the failed one as read.
     const std::string after = read(dir.File("eco.pgn"));
