@@ -49,6 +49,16 @@ std::pair<float, float> CoordinateWindow::room_shown() const {
     return {ScaleWidth(), ScaleHeight()};
 }
 
+bool CoordinateWindow::refit_when_shown() {
+    if (!Visible()) {
+        refitted_ = false;
+        return false;
+    }
+    if (refitted_ || fitting_) return false;
+    refitted_ = true;
+    return true;
+}
+
 void CoordinateWindow::fit_frame(float width, float height) {
     drills::DrillFrame* frame = drills::MainFrame();
     if (!frame || frame->WindowState() != ui::vbNormal || MDIParent() != frame) return;
@@ -68,6 +78,9 @@ void CoordinateWindow::fit_frame(float width, float height) {
 
 int32_t CoordinateWindow::fit_board_size(int32_t size, const std::function<void(int32_t)>& apply,
                                          const std::function<std::pair<float, float>()>& room) {
+    // The frame's growing lays the window out again: that layout fits nothing anew.
+    const bool outer = !fitting_;
+    fitting_ = true;
     apply(size);
     auto [width, height] = room();
     fit_frame(width, height);
@@ -80,6 +93,7 @@ int32_t CoordinateWindow::fit_board_size(int32_t size, const std::function<void(
         size -= 2;
         apply(size);
     }
+    if (outer) fitting_ = false;
     return size;
 }
 

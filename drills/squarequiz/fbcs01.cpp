@@ -96,6 +96,7 @@ void fbcs01::Form_Load() {
 void fbcs01::Form_Resize() {
     frame::Traced(kObject, "Form_Resize", [&] {
         if (frame_minimised() || !table_) return;
+        if (refit_when_shown()) fit_board();
         position_controls();
         float h = ScaleHeight();
         kDrillFrame.Move(margin_, h - kDrillFrame.Height() - margin_);

@@ -94,8 +94,7 @@ TEST_F(Setup, TheLargestBoardShowsWhole) {
     std::vector<std::string> faults = ui::test::ViewFaults(*squarequiz::Frame());
     for (const std::string& fault : ui::test::ViewFaults(w))
         faults.push_back(fault);
-    // (On a real display the manager may give the grown frame less than it asked for.)
-    if (!ui::test::OnRealDisplay()) EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_LE(w.kTable.Top() + w.kTable.Height(), w.ScaleHeight());
     EXPECT_LE(w.kBottomSide.Top() + w.kBottomSide.Height(), w.kTable.Height());
     ui::test::SavePng(*squarequiz::Frame(), picture_path("squarequiz_size48.png"));
@@ -105,7 +104,7 @@ TEST_F(Setup, TheLargestBoardShowsWhole) {
     BGenUtil::IniWrite("App", "ControlFontSize", 48);
     squarequiz::CoordinateDrill& d =
         open_drill([](squarequiz::fMDI& f) -> ui::Menu& { return f.mnuDCBN[3]; });
-    if (!ui::test::OnRealDisplay()) EXPECT_EQ(ui::test::ViewFaults(d), std::vector<std::string>{});
+    EXPECT_EQ(ui::test::ViewFaults(d), std::vector<std::string>{});
     EXPECT_LE(d.kTable.Top() + d.kTable.Height(), d.ScaleHeight());
 }
 
