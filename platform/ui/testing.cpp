@@ -279,6 +279,14 @@ void TypedKey(int16_t keyCode, int16_t shift) {
     QApplication::processEvents();
 }
 
+void PressButton(Control& button, bool byKeyboard) {
+    button.SetFocus();
+    if (byKeyboard)
+        TypedKey(vbKeyReturn);
+    else
+        Click(button);
+}
+
 void ChooseItem(ComboBox& combo, int32_t index) {
     auto* w = static_cast<QComboBox*>(detail::WidgetOf(combo));
     if (index < 0 || index >= w->count() || !combo.EffectivelyEnabled()) return;

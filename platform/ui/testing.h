@@ -56,6 +56,10 @@ void KeyboardKey(Form& form, int16_t keyCode);
 // blocked by a modal one does not get it. Events run until it has arrived.
 void TypedKey(int16_t keyCode, int16_t shift = 0);
 
+// A button pressed as a user does: given the focus and clicked, or given the focus and
+// Enter typed (TypedKey).
+void PressButton(Control& button, bool byKeyboard);
+
 // The user picks item i of a combo box's list (Click follows).
 void ChooseItem(ComboBox& combo, int32_t index);
 // A click on item i of a list box (shift: vbShiftMask, vbCtrlMask for multi-select); a

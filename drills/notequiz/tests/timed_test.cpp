@@ -188,11 +188,7 @@ TEST_F(NotequizTimed, TypedEscPausesRightAfterBeginAndMidDrill) {
         for (bool by_enter : {false, true}) {
             auto& w = open<ftimed>(which);
             const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
-            w.kAdvanceButton.SetFocus();
-            if (by_enter)
-                ui::test::TypedKey(ui::vbKeyReturn);
-            else
-                ui::test::Click(w.kAdvanceButton);
+            ui::test::PressButton(w.kAdvanceButton, by_enter);
             ASSERT_TRUE(w.kRunFrame.Visible()) << what;
             ui::test::TypedKey(ui::vbKeyEscape);
             EXPECT_TRUE(w.Paused()) << what;

@@ -227,11 +227,7 @@ TEST_F(Pattern, TypedEscPausesATimedDrillRightAfterBeginAndMidDrill) {
             ASSERT_NE(opened, nullptr);
             TimedWindow& w = *opened;
             const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
-            w.kAdvanceButton.SetFocus();
-            if (by_enter)
-                ui::test::TypedKey(ui::vbKeyReturn);
-            else
-                ui::test::Click(w.kAdvanceButton);
+            ui::test::PressButton(w.kAdvanceButton, by_enter);
             ASSERT_TRUE(w.kRunFrame.Visible()) << what;
             ui::test::TypedKey(ui::vbKeyEscape);
             EXPECT_TRUE(w.Paused()) << what;

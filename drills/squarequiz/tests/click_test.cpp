@@ -67,11 +67,7 @@ TEST_F(ClickDrills, TypedEscPausesRightAfterBeginAndMidDrill) {
         for (bool by_enter : {false, true}) {
             ClickDrill& w = open(entry);
             const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
-            w.kAdvanceButton.SetFocus();
-            if (by_enter)
-                ui::test::TypedKey(ui::vbKeyReturn);
-            else
-                ui::test::Click(w.kAdvanceButton);
+            ui::test::PressButton(w.kAdvanceButton, by_enter);
             ASSERT_EQ(w.Phase(), 3) << what;
             ui::test::TypedKey(ui::vbKeyEscape);
             EXPECT_TRUE(w.Paused()) << what;
@@ -84,20 +80,7 @@ TEST_F(ClickDrills, TypedEscPausesRightAfterBeginAndMidDrill) {
             }
             ui::test::TypedKey(ui::vbKeyEscape);
             EXPECT_TRUE(w.Paused()) << what << ", mid-drill";
-            // The pause asked for comes at the end of the item; Quit then ends the drill.
-            for (int i = 0; i < 8 && !w.Paused(); ++i) {
-                ui::test::FireTimer(w.kTimerQS);
-                ui::test::FireTimer(w.kTimerAD);
-                ui::test::FireTimer(w.kTimerAS);
-                ui::test::FireTimer(w.kTimerQD);
-            }
-            ASSERT_TRUE(w.Paused());
-            if (entry == click_gx1) // a configurable drill shows its results
-                when_shown("fcth", [](ui::Form& r) {
-                    ui::test::Click(static_cast<drills::fcth&>(r).kOKButton);
-                });
-            ui::test::Click(w.kRunQuitButton);
-            ui::DoEvents();
+            quit_when_paused(w, entry == click_gx1);
         }
     }
 }

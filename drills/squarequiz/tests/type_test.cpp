@@ -58,8 +58,7 @@ TEST_F(TypeDrills, TypedEscPausesRightAfterBeginAndMidDrill) {
     BGenUtil::IniWrite("bctypgx1", "RecordScore", false);
     for (auto* entry : {type_b2, type_b3, type_gx1}) {
         TypeDrill& w = open(entry);
-        w.kAdvanceButton.SetFocus();
-        ui::test::TypedKey(ui::vbKeyReturn);
+        ui::test::PressButton(w.kAdvanceButton, true);
         ASSERT_EQ(w.Phase(), 3) << w.Caption();
         ui::test::TypedKey(ui::vbKeyEscape);
         EXPECT_TRUE(w.Paused()) << w.Caption();
@@ -73,20 +72,7 @@ TEST_F(TypeDrills, TypedEscPausesRightAfterBeginAndMidDrill) {
         }
         ui::test::TypedKey(ui::vbKeyEscape);
         EXPECT_TRUE(w.Paused()) << w.Caption() << ", mid-drill";
-        // The pause asked for comes at the end of the item; Quit then ends the drill.
-        for (int i = 0; i < 8 && !w.Paused(); ++i) {
-            ui::test::FireTimer(w.kTimerQS);
-            ui::test::FireTimer(w.kTimerAD);
-            ui::test::FireTimer(w.kTimerAS);
-            ui::test::FireTimer(w.kTimerQD);
-        }
-        ASSERT_TRUE(w.Paused());
-        if (entry == type_gx1) // a configurable drill shows its results
-            when_shown("fcth", [](ui::Form& r) {
-                ui::test::Click(static_cast<drills::fcth&>(r).kOKButton);
-            });
-        ui::test::Click(w.kRunQuitButton);
-        ui::DoEvents();
+        quit_when_paused(w, entry == type_gx1);
     }
 }
 
