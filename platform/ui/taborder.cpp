@@ -41,6 +41,10 @@ void Form::applyTabOrder() {
     for (Control* c : order) {
         QWidget* w = detail::WidgetOf(*c);
         if (!w || w->window() != window) continue;
+        // A container's place is its controls' (Qt would move it with all it holds).
+        if (auto* k = dynamic_cast<const Container*>(c); k && !k->Children().empty()) continue;
+        // Qt leaves what never takes the focus out of the order (a label).
+        if (w->focusPolicy() == Qt::NoFocus && !w->focusProxy()) continue;
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }

@@ -5,6 +5,7 @@
 #include "ui/commandbutton.h"
 #include "ui/form.h"
 #include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/testing.h"
 #include "ui/textbox.h"
 #include "ui/ui_private.h"
@@ -167,6 +168,8 @@ public:
         kLabels.Move(120, 2040, 1800, 255);
         kCancel.Move(1440, 3000, 1200, 375);
         kHelp.Move(2760, 3000, 1200, 375);
+        kSideLabel.Move(120, 240, 1800, 255);
+        kTitleLabel.Move(3240, 120, 1200, 255);
         kWhite.SetValue(true);
     }
     CommandButton kApply{*this, "kApply"};
@@ -177,6 +180,9 @@ public:
     OptionButton kWhite{kSide, "kWhite"};
     TextBox kTitle{*this, "kTitle"};
     CommandButton kHelp{*this, "kHelp"};
+    // Labels take no focus: the order passes over them.
+    Label kSideLabel{kSide, "kSideLabel"};
+    Label kTitleLabel{*this, "kTitleLabel"};
 };
 
 std::string focusName(Form& f) {
