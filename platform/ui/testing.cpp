@@ -253,14 +253,31 @@ void TypedKey(int16_t keyCode, int16_t shift) {
     QApplication::processEvents();
     const int key = detail::QtKeyOf(keyCode);
     const Qt::KeyboardModifiers mods = modsOf(shift);
+    // The key's release, once Qt has handed it on (the window system's events come in their
+    // own time).
+    struct ReleaseSeen : QObject {
+        explicit ReleaseSeen(int k) : key(k) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() != QEvent::KeyRelease || !e->spontaneous()) return false;
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            // Shift and Tab come as Backtab.
+            if (k == key || (key == Qt::Key_Tab && k == Qt::Key_Backtab)) seen = true;
+            return false;
+        }
+        int key;
+        bool seen = false;
+    } release(key);
+    qApp->installEventFilter(&release);
     if (detail::TypeOnServer(key, mods)) {
-        // The server has sent the events; the window system hands them to Qt in its time.
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 60)
+        while (!release.seen && t.elapsed() < 2000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
+        qApp->removeEventFilter(&release);
+        QApplication::processEvents();
         return;
     }
+    qApp->removeEventFilter(&release);
     QWindow* to = QGuiApplication::focusWindow();
     if (!to) return;
     QString text = keyCode == vbKeyReturn   ? QString("\r")

@@ -3,6 +3,7 @@
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
 #include "ui/checkbox.h"
+#include "ui/commandbutton.h"
 #include "ui/controlarray.h"
 #include "ui/filelistbox.h"
 #include "ui/form.h"
@@ -451,5 +452,28 @@ TEST(FrameCaption, EnabledAgainItIsDrawnInTheTextColour) {
         for (int x = 0; x < shot.width(); ++x)
             darkest = std::min(darkest, qGray(shot.pixel(x, y)));
     EXPECT_LT(darkest, 0x40);
+    f.Unload();
+}
+
+// A list box that takes the focus (Tab, or first in the window) chooses no item: no Click,
+// no list index, as on Windows.
+TEST(ListBoxFocus, TakingTheFocusChoosesNoItem) {
+    StartApp();
+    Form f("fList");
+    f.Move(600, 600, 4000, 3000);
+    CommandButton kFirst{f, "kFirst"};
+    kFirst.Move(120, 120, 1200, 375);
+    ListBox kList{f, "kList"};
+    kList.Move(120, 600, 2400, 1200);
+    kList.AddItem("Openings");
+    kList.AddItem("Endings");
+    int clicks = 0;
+    kList.OnClick = [&] { ++clicks; };
+    f.Show();
+    kFirst.SetFocus();
+    test::TypedKey(vbKeyTab);
+    EXPECT_EQ(f.ActiveControl(), &kList);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(kList.ListIndex(), -1);
     f.Unload();
 }
