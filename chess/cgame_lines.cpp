@@ -238,8 +238,8 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
 }
 
 namespace {
-// Spare boards a game keeps at most.
-constexpr size_t kSpareBoards = 64;
+// Spare boards a game keeps at most: enough for the lines of a long annotated game.
+constexpr size_t kSpareBoards = 1024;
 } // namespace
 
 // A traced game makes and frees every board, so that its trace shows each step.
