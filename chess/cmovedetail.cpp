@@ -37,7 +37,7 @@ using Block = BoardStore::Block;
 // A block's room when it holds a board (a header and 65 entries): spare blocks are of this
 // size, and at most so many stay spare in a thread.
 constexpr size_t kBlockBytes = 272;
-constexpr uint32_t kSpareKept = 1024;
+constexpr uint32_t kSpareKept = 4096;
 constexpr size_t kRecent = 2;
 
 // What a thread keeps of position blocks: the blocks made last, newest first and each held,
