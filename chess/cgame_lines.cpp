@@ -71,6 +71,10 @@ std::string CGame::Get_UniqueKey() {
 namespace {
 // Lines a key is looked for among without an index.
 constexpr size_t kScannedLines = 8;
+// Look-ups made by looking through the lines before more lines are indexed: an index costs
+// as much as some dozens of looks through them, and a game often asks once or twice only
+// (the main line after a load, the current line after a delete).
+constexpr int32_t kScansBeforeIndex = 16;
 } // namespace
 
 // The index of the line of that key, 0 for none; the keys read in place unless traced.
@@ -81,12 +85,14 @@ int32_t CGame::find_line(const std::string& key) {
         return 0;
     }
     if (key_index_.empty()) {
-        // A few lines are looked through; more are indexed once.
-        if (lines_.size() <= kScannedLines + 1) {
+        // A few lines, or the first few look-ups, are looked through; then the lines are
+        // indexed once.
+        if (lines_.size() <= kScannedLines + 1 || ++unindexed_finds_ <= kScansBeforeIndex) {
             for (size_t i = 1; i < lines_.size(); ++i)
                 if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
             return 0;
         }
+        unindexed_finds_ = 0;
         for (size_t i = lines_.size() - 1; i >= 1; --i)
             key_index_[lines_[i]->GamelineKey()] = static_cast<int32_t>(i);
     }
