@@ -304,7 +304,7 @@ int32_t cpgnline::DoPass2() {
             // The records of the line's moves and references, made in one block.
             records_ = std::make_shared<RecordBlock>(record_count_);
             size_t next = 0;
-            const auto new_record = [&] { return RecordRef(records_, &(*records_)[next++]); };
+            const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;

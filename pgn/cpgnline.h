@@ -35,8 +35,8 @@ class cpgnload;
 // The list that holds a line's move records: the viewer's raw list, else the move list.
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
-// The move records of a line, made in one block.
-using RecordBlock = std::vector<chess::CMoveDetail>;
+// The move records of a line, made in one block with its count of holders.
+using RecordBlock = chess::CMoveDetail[];
 
 // A chunk's move record: a record of its line's block, read in place and handed on as a
 // shared pointer that keeps the block.
