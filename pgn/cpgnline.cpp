@@ -400,7 +400,7 @@ int32_t cpgnline::DoPass3() {
             colour_to_move_ = start_move_color_;
             gameline_->Let_Comment(line_comment_);
 
-            board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
+            chess::BStatic::ImageToMen(start_board_, board_before_);
             before_kept_ = true;
             castling_flags_ = start_castling_flags_;
             ep_square_ = start_ep_square_;
@@ -778,7 +778,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 void cpgnline::keep_board_before() {
     if (before_kept_ || !line_current_ || !gameline_ || !gameline_->Get_Board()) return;
     const auto& men = gameline_->Get_Board()->ManCodes();
-    board_before_.assign(men.begin(), men.end());
+    board_before_ = men;
     before_kept_ = true;
 }
 
@@ -873,7 +873,6 @@ void cpgnline::ReleasePieces() {
     records_.reset();
     own_texts_.clear();
     first_move_chunk_ = first_null_chunk_ = 0;
-    chess::BoardArray().swap(board_before_);
 }
 
 const std::string& cpgnline::Get_FirstPGNMove() const {

@@ -11,6 +11,7 @@
 #include "chess/boardarray.h"
 #include "pgn/pgnlexer.h"
 
+#include <array>
 #include <cstdint>
 #include <forward_list>
 #include <memory>
@@ -195,7 +196,8 @@ private:
     int32_t last_move_chunk_ = 0;
     int32_t colour_to_move_ = 1;
     int32_t move_number_ = 0;
-    chess::BoardArray board_before_;
+    // The position before the next move (made at the start of pass 3).
+    std::array<int32_t, chess::kBoardArraySize> board_before_{};
     std::string castling_flags_;
     std::string ep_square_;
     // Whether the game line's board holds the position before the next move; then
