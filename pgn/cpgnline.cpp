@@ -39,6 +39,8 @@ constexpr const char* kModule = "cpgnline";
 // The empty text the record setters take, made once.
 const std::string kNoText;
 constexpr int32_t kChunkStep = 100;
+// Chunk tables of more room than this give back what their pieces leave unused.
+constexpr size_t kShrunkChunks = 1024;
 const char* const kInternalError = "PGN load failed (internal error)";
 
 using pass1::leading_number;
@@ -266,8 +268,9 @@ int32_t cpgnline::DoPass1() {
                 cancel_requested_ ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep : n;
             chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
             // A table far larger than its pieces (a line of little more than references to
-            // its variations) keeps only their room until pass 3.
-            if (chunks_.capacity() > 2 * chunks_.size()) chunks_.shrink_to_fit();
+            // its variations) keeps only their room until pass 3; a small one stays as made.
+            if (chunks_.capacity() > kShrunkChunks && chunks_.capacity() > 2 * chunks_.size())
+                chunks_.shrink_to_fit();
             if (cancel_requested_) result = 4;
         },
         index_);
