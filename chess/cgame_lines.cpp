@@ -6,6 +6,7 @@
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
+#include "chess/spareblocks.h"
 #include "common/cdebug.h"
 #include "common/scopedvalue.h"
 #include "kernel/prompt.h"
@@ -226,7 +227,8 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
             // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
             if (k.empty() || (k.size() > 4 && all_digits(k)))
                 kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
-            auto line = std::make_shared<cgameline>();
+            // The game's lines are made in spare blocks: a load makes and drops hundreds.
+            auto line = std::allocate_shared<cgameline>(SpareAllocator<cgameline>());
             lines_.push_back(line);
             line->Let_Index(Get_GameLines());
             if (Get_GameLines() == 1) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "chess/boardarray.h"
+#include "chess/spareblocks.h"
 #include "pgn/pgnlexer.h"
 
 #include <array>
@@ -69,7 +70,7 @@ struct Chunk {
     RecordRef detail;
 };
 
-class cpgnline {
+class cpgnline : public chess::MadeFromSpares<cpgnline> {
 public:
     cpgnline();
     ~cpgnline();
