@@ -142,6 +142,14 @@ void cgameline::Let_StartingBoard(const std::string& image) {
     common::Guarded(
         Tracer(), kModule, "Let_StartingBoard", [&] { set_starting_board(image); }, image);
 }
+void cgameline::TakeStartingMen(const BoardStore& men) {
+    const std::span<const int32_t> codes = men.view();
+    bool standard = true;
+    for (size_t i = 0; i < 64 && standard; ++i)
+        standard = codes[i + 1] == static_cast<unsigned char>(kStartImage[i]);
+    own_starting_board_ = !standard;
+    starting_men_ = standard ? BoardStore() : men;
+}
 
 std::string cgameline::Get_StartingFlags() {
     return common::Guarded(Tracer(), kModule, "Get_StartingFlags", std::string(),

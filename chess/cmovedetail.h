@@ -151,7 +151,8 @@ public:
         after_board_.assign_new(board);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
-    // The board after, as stored.
+    // The boards before and after, as stored.
+    const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }
 
     void CopyAllFrom(const CMoveDetail* source);

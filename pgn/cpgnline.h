@@ -107,7 +107,6 @@ public:
     void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
     int32_t Get_StartMoveColor() const { return start_move_color_; }
     void Let_StartDetail(chess::CMoveDetail& detail);
-    const std::string& Get_StartBoard() const { return start_board_; }
     bool Get_Linked() const { return linked_; }
     void Let_Linked(bool v) { linked_ = v; }
     std::string Get_Module() const { return "cpgnline"; }
@@ -189,6 +188,9 @@ private:
     bool is_threat_ = false;
     bool linked_ = false;
     std::string start_board_;
+    // A variation's start while untraced: the men of the record of the move it replaces,
+    // shared, in place of start_board_ (empty for none).
+    chess::BoardStore start_men_;
     int32_t start_move_number_ = 0;
     int32_t start_move_color_ = 0;
     std::string start_castling_flags_;
