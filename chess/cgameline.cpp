@@ -528,7 +528,8 @@ std::string cgameline::Get_Comment() {
 }
 void cgameline::Let_Comment(const std::string& comment) {
     common::Guarded(
-        Tracer(), kModule, "Let_Comment", [&] { comment_ = movetext::Trim(comment); }, comment);
+        Tracer(), kModule, "Let_Comment", [&] { comment_.assign(movetext::TrimView(comment)); },
+        comment);
 }
 
 void cgameline::ShowGameLine(bool keepCell) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace common {
 class cdebug;
@@ -100,6 +101,9 @@ public:
     std::string Get_AfterImage();
     void Let_PGNMove(const std::string& move);
     void Let_Comment(const std::string& comment);
+    // Let_Comment(Get_Comment() followed by text, a blank between them when the comment is not
+    // empty) while the record does not trace, without a copy of the comment.
+    void AddComment(std::string_view text) { comment_.append(text, ' '); }
     std::string Get_Module() const { return "CMoveDetail"; }
     // The trace writer of the record's game (its control's); without one the chess model's.
     common::cdebug* Tracer() const {

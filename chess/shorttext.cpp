@@ -92,6 +92,34 @@ void ShortText::assign_slow(const std::string& text, const std::string* k) {
     }
 }
 
+void ShortText::append(std::string_view more, char sep) {
+    if (owned()) {
+        // A text of its own is never empty.
+        std::string& own = *const_cast<std::string*>(pointer());
+        own += sep;
+        own += more;
+        if (const std::string* k = known(own)) {
+            release();
+            text_ = reinterpret_cast<uintptr_t>(k);
+        }
+        return;
+    }
+    std::string whole;
+    whole.reserve(str().size() + 1 + more.size());
+    if (!empty()) {
+        whole = str();
+        whole += sep;
+    }
+    whole += more;
+    if (whole.empty()) {
+        release();
+    } else if (const std::string* k = known(whole)) {
+        text_ = reinterpret_cast<uintptr_t>(k);
+    } else {
+        text_ = reinterpret_cast<uintptr_t>(new std::string(std::move(whole))) | kOwned;
+    }
+}
+
 void ShortText::assign_or_dash_slow(const std::string& text) {
     if (text.empty()) {
         release();

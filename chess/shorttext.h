@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace chess {
 
@@ -55,6 +56,9 @@ public:
     }
     // No text.
     void clear() { release(); }
+    // The text followed by more, sep between them when the text is not empty, as assign would
+    // hold the whole; a text of its own grows in place.
+    void append(std::string_view more, char sep);
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }

@@ -333,6 +333,10 @@ int32_t cpgnline::DoPass2() {
                 case Comment:
                     if (last_move_chunk_ > 0) {
                         auto& d = chunks_[last_move_chunk_].detail;
+                        if (!d->Traced()) {
+                            d->AddComment(c.text);
+                            break;
+                        }
                         std::string comment = d->Get_Comment();
                         append_comment(comment, c.text);
                         d->Let_Comment(comment);

@@ -53,5 +53,29 @@ TEST(ShortText, ReadsBackWhatItWasGiven) {
         }
 }
 
+// Appending holds what assigning the whole would, whether the text was a shared known value
+// or one of its own, and again on what it holds then.
+TEST(ShortText, AppendingHoldsTheWholeText) {
+    for (const std::string& first : texts())
+        for (const std::string& second : texts()) {
+            std::string whole = first;
+            if (!whole.empty()) whole += ' ';
+            whole += second;
+            ShortText t;
+            t.assign(first);
+            t.append(second, ' ');
+            EXPECT_EQ(t.str(), whole) << first << " then " << second;
+            EXPECT_EQ(t.empty(), whole.empty());
+            const ShortText copy(t);
+            EXPECT_EQ(copy.str(), whole);
+            t.append(first, ' ');
+            if (!whole.empty()) whole += ' ';
+            EXPECT_EQ(t.str(), whole + first) << first << " then " << second << " then " << first;
+        }
+    ShortText joined;
+    joined.append("Kq", ' ');
+    EXPECT_EQ(joined.str(), "Kq");
+}
+
 } // namespace
 } // namespace chess
