@@ -387,6 +387,7 @@ int32_t cpgnline::DoPass3() {
         [&](int32_t& answer) {
             int32_t result = 0;
             guard_step g(*this, answer, result);
+            spawn_list_ = nullptr;
             if (!gameline_ || !game_) return;
             if (!gameline_->Get_IsMain() && IsNullLine()) return;
             // A variation that no move of its parent links to has no position to start from.
@@ -781,7 +782,13 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 play_mode();
                 std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
                 // The record is the list's from here on.
-                if (!list || !hooks::OpenVariation(list.get(), t, chunks_[i].detail)) {
+                // The list's spawn side, found once for the line's variations.
+                if (list.get() != spawn_list_) {
+                    spawn_list_ = list.get();
+                    spawn_side_ = hooks::SpawnSide(spawn_list_);
+                }
+                if (!list || !spawn_side_ ||
+                    !hooks::OpenVariation(*list, *spawn_side_, t, chunks_[i].detail)) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);

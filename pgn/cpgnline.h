@@ -33,6 +33,7 @@ namespace pgn {
 
 class CPGNError;
 class cpgnload;
+class ipgnmovelist;
 
 // The list that holds a line's move records: the viewer's raw list, else the move list.
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
@@ -197,6 +198,9 @@ private:
     std::string start_ep_square_;
     std::string line_comment_;
     int32_t last_move_chunk_ = 0;
+    // The record list whose spawn side was looked up last (pass 3), and that side.
+    chess::imovelist* spawn_list_ = nullptr;
+    ipgnmovelist* spawn_side_ = nullptr;
     int32_t colour_to_move_ = 1;
     int32_t move_number_ = 0;
     // The position before the next move (made at the start of pass 3).
