@@ -382,24 +382,29 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
 
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
     guarded(this, "CopyAllFrom", [&] {
-        if (!source) return;
-        game_ = source->game_;
-        game_ptr_ = source->game_ptr_;
-        game_tracer_ = source->game_tracer_;
-        move_color_ = source->move_color_;
-        pgn_move_ = source->pgn_move_;
-        move_square_ = source->move_square_;
-        before_board_ = source->before_board_;
-        after_board_ = source->after_board_;
-        castling_flags_ = source->castling_flags_;
-        ep_square_ = source->ep_square_;
-        king_status_ = source->king_status_;
-        promote_to_ = source->promote_to_;
-        comment_ = source->comment_;
-        opinion_ = source->opinion_;
-        chunk_index_ = source->chunk_index_;
-        vary_line_key_ = source->vary_line_key_;
+        if (source) copy_all(*source, true);
     });
+}
+
+void CMoveDetail::copy_all(const CMoveDetail& source, bool notes) {
+    game_ = source.game_;
+    game_ptr_ = source.game_ptr_;
+    game_tracer_ = source.game_tracer_;
+    move_color_ = source.move_color_;
+    pgn_move_ = source.pgn_move_;
+    move_square_ = source.move_square_;
+    before_board_ = source.before_board_;
+    after_board_ = source.after_board_;
+    castling_flags_ = source.castling_flags_;
+    ep_square_ = source.ep_square_;
+    king_status_ = source.king_status_;
+    promote_to_ = source.promote_to_;
+    if (notes) {
+        comment_ = source.comment_;
+        opinion_ = source.opinion_;
+    }
+    chunk_index_ = source.chunk_index_;
+    vary_line_key_ = source.vary_line_key_;
 }
 
 void CMoveDetail::CopyFrom(const CMoveDetail* source) {

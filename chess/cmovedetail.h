@@ -160,6 +160,9 @@ public:
     const BoardStore& AfterStore() const { return after_board_; }
 
     void CopyAllFrom(const CMoveDetail* source);
+    // CopyAllFrom while the record does not trace, but for the comment and the opinion, which
+    // stay as they are: for a record given notes of its own at once.
+    void CopyAllButNotesFrom(const CMoveDetail& source) { copy_all(source, false); }
     // A partial copy: boards, squares, SAN text, colour, comment, opinion, variation key;
     // game, rights, en passant squares, king status, promotion and chunk stay.
     void CopyFrom(const CMoveDetail* source);
@@ -170,6 +173,8 @@ private:
     // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
     std::string image_of(const BoardStore& board);
+    // The fields CopyAllFrom copies; the comment and the opinion only with notes.
+    void copy_all(const CMoveDetail& source, bool notes);
 
     std::string pgn_move_;
     ShortText comment_;

@@ -682,7 +682,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 // starts from the position after it): the variation's start.
                 chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
                 chess::CMoveDetail& r = *chunks_[i].detail;
-                r.CopyAllFrom(&p);
+                // Untraced, the move's comment and opinion are not copied: the reference takes
+                // its own below.
+                if (r.Traced())
+                    r.CopyAllFrom(&p);
+                else
+                    r.CopyAllButNotesFrom(p);
                 // That record is the move list's: what the move left is not the start's.
                 r.Let_EPSquare(chess::mdbaAfter, kNoText);
                 r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
