@@ -88,6 +88,9 @@ inline size_t word_end(std::string_view s, bool& marked) {
     return i;
 }
 
+// The text of every null move the cut hands on.
+inline constexpr std::string_view kNullMoveText = "nul";
+
 // A table of characters: at[c] is what c stands for (0 for most).
 struct char_table {
     constexpr char_table(std::string_view chars, bool self) {
@@ -276,7 +279,11 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                     } else if (!word.empty() && word[0] != '.') {
                         const std::string_view m = marked ? strip_suffix(word, scratch) : word;
                         if (!m.empty()) {
-                            emit(m == "nul" ? NullMove : Move, m);
+                            // Other programs write a null move as "--": read as "nul" is.
+                            if (m == "nul" || m == "--")
+                                emit(NullMove, kNullMoveText);
+                            else
+                                emit(Move, m);
                             ++move_count;
                         }
                     }

@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pass1Case{"marks_in_any_case_files_e_are_no_marks", "exd6Ep Nf3e.P. Qe2 Be3+ e8=Q#", 1,
                   "Move:exd6 | Move:Nf3 | Move:Qe2 | Move:Be3 | Move:e8=Q", 5, false, ""},
         Pass1Case{"null_moves", "nul NUL", 1, "Null:nul | Move:NUL", 2, false, ""},
+        Pass1Case{"dashes_are_a_null_move", "-- e5 --+ -", 1,
+                  "Null:nul | Move:e5 | Null:nul | Move:-", 4, false, ""},
         Pass1Case{"results_and_castling", "0-0 1/2 0-1", 1, "Move:0-0 | Move:1/2 | Result:0-1", 2,
                   false, ""},
         Pass1Case{"draw_result", "e4 1/2-1/2", 1, "Move:e4 | Result:1/2-1/2", 1, false, ""},
