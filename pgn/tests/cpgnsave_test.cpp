@@ -212,7 +212,8 @@ TEST_F(SaveFile, ReplacesTheFileAndRecordsTheForm) {
     write("game.pgn", std::string(5000, 'x'), 0640);
     f.control.changed = true;
     EXPECT_EQ(f.game->SavePGNFile(path("game.pgn"), 200), 0);
-    EXPECT_EQ(read(path("game.pgn")), f.Save(200));
+    // The export form's file ends with its line end, as the import form's does.
+    EXPECT_EQ(read(path("game.pgn")), f.Save(200) + "\r\n");
     EXPECT_EQ(f.File().Get_FileType(), 200);
     EXPECT_EQ(f.File().Get_FileName(), path("game.pgn"));
     EXPECT_FALSE(f.control.changed);
@@ -245,8 +246,8 @@ TEST_F(SaveFile, AGameIsWrittenWithTheLineEndsItWasReadWith) {
         for (int32_t format : {100, 200}) {
             ASSERT_EQ(f.game->SavePGNFile(path("g.pgn"), format), 0);
             const std::string written = read(path("g.pgn"));
-            const std::string expected =
-                r.lf ? common::WithLineEnds(f.Save(format), "\n") : f.Save(format);
+            const std::string buffer = format == 200 ? f.Save(format) + "\r\n" : f.Save(format);
+            const std::string expected = r.lf ? common::WithLineEnds(buffer, "\n") : buffer;
             EXPECT_EQ(written, expected) << r.text << " form " << format;
             EXPECT_EQ(written.find('\r') == std::string::npos, r.lf) << r.text;
         }
