@@ -201,10 +201,11 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                 rest += p + 2;
                 if (head.size() >= 15) add(LineId, head.substr(head.size() - 6, 4));
             } else {
-                // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
+                // A numeric annotation glyph ("$1"); a stray "$" is consumed, not kept.
                 size_t i = 1;
                 while (i < s.size() && is_digit(s[i]))
                     ++i;
+                if (i > 1) emit(Glyph, s.substr(0, i));
                 rest += i;
             }
             tags_done = true;

@@ -54,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  "{king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
                                  "2.Nf3 1-0\r\n",
                  kRosterExport + " [Result \"1-0\"]\r\n{start} e4 {king} e5 (c5 {sharp}) Nf3 1-0"},
+        SaveCase{"glyphs_where_they_stood", "1. e4 $1 e5 $2 2. Nf3! $14 $32 {good} Nc6 *",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 $1 e5 $2\r\n2.Nf3! $14 $32 "
+                                 "{good}\r\n2...Nc6 *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\ne4 $1 e5 $2 Nf3! $14 $32 {good} Nc6 *"},
+        SaveCase{"glyphs_in_lines_and_after_null_moves",
+                 "{start} $10 1. e4 e5 (1... c5 $5 2. Nf3 nul $6) 2. Nf3 -- $7 *",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n{start} $10\r\n1.e4 "
+                                 "e5\r\n(\r\n1...c5 $5\r\n2.Nf3 nul $6\r\n)\r\n"
+                                 "2.Nf3 nul $7 *\r\n",
+                 kRosterExport +
+                     " [Result \"*\"]\r\n{start} $10 e4 e5 (c5 $5 Nf3 nul $6) Nf3 nul $7 *"},
         SaveCase{"threat_line", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *",
                  kRosterImport +
                      "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
