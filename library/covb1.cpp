@@ -43,6 +43,7 @@ void covb1::Let_BookTitle(const std::string& title) {
 void covb1::Clear() {
     Traced(kObject, "Clear", [&] {
         bookFile_.clear();
+        read_.Forget();
         table_.assign(1, ChapterEntry{});
     });
 }
