@@ -78,9 +78,11 @@ int main(int argc, char** argv) {
     for (const Shape& shape : kShapes) {
         if (!only.empty() && only != shape.name) continue;
         ran = true;
+        // Each figure as soon as it is known.
         const double once = seconds_of(shape.make(shape.size));
-        const double four = seconds_of(shape.make(4 * shape.size));
         std::printf("%s %zu bytes: seconds %.3f\n", shape.name, shape.size, once);
+        std::fflush(stdout);
+        const double four = seconds_of(shape.make(4 * shape.size));
         std::printf("%s %zu bytes: seconds %.3f\n", shape.name, 4 * shape.size, four);
         std::printf("%s ratio: %.2f\n", shape.name, once > 0 ? four / once : 0.0);
         std::fflush(stdout);
