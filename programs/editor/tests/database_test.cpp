@@ -586,6 +586,10 @@ namespace {
 TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     Start();
     LoadThroughMenu(path);
+    // Widths set before the change stay with their columns.
+    grid().SetColWidth(0, 700);
+    grid().SetColWidth(2, 2900);
+    const std::string second = grid().TextMatrix(0, 2);
     ClickCell(grid(), 2, 1);
     quillpad::testing::WhenShown("ccoltags", [](ui::Form& f) {
         auto& left = dynamic_cast<ui::ListBox&>(*f.FindControl("kLeftList"));
@@ -601,6 +605,9 @@ TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     EXPECT_EQ(grid().TextMatrix(0, 5), "Event");
     EXPECT_EQ(column(5), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(grid().ColWidth(5), 2000);
+    EXPECT_EQ(grid().ColWidth(0), 700);
+    EXPECT_EQ(grid().TextMatrix(0, 2), second);
+    EXPECT_EQ(grid().ColWidth(2), 2900);
     EXPECT_EQ(grid().Row(), 0) << "no game row current after the rebuild";
 }
 
