@@ -112,31 +112,16 @@ void ShortText::free_own() {
     StringBlocks::Give(own);
 }
 
-void ShortText::append(std::string_view more, char sep) {
-    if (owned()) {
-        // A text of its own is never empty.
-        std::string& own = *const_cast<std::string*>(pointer());
-        own += sep;
-        own += more;
-        if (const std::string* k = known(own)) {
-            release();
-            text_ = reinterpret_cast<uintptr_t>(k);
-        }
-        return;
-    }
-    std::string whole;
-    whole.reserve(str().size() + 1 + more.size());
-    if (!empty()) {
-        whole = str();
-        whole += sep;
-    }
-    whole += more;
-    if (whole.empty()) {
+void ShortText::take_string(std::string&& text) {
+    if (text.empty()) {
         release();
-    } else if (const std::string* k = known(whole)) {
+    } else if (const std::string* k = known(text)) {
+        release();
         text_ = reinterpret_cast<uintptr_t>(k);
+    } else if (owned()) {
+        *const_cast<std::string*>(pointer()) = std::move(text);
     } else {
-        text_ = own_string(std::move(whole));
+        text_ = own_string(std::move(text));
     }
 }
 

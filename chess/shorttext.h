@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace chess {
 
@@ -56,9 +55,8 @@ public:
     }
     // No text.
     void clear() { release(); }
-    // The text followed by more, sep between them when the text is not empty, as assign would
-    // hold the whole; a text of its own grows in place.
-    void append(std::string_view more, char sep);
+    // assign(text), a text of its own taking text's characters rather than a copy of them.
+    void take_string(std::string&& text);
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }

@@ -38,6 +38,8 @@ void covb1::Let_FileRemarks(const std::string& text) {
 
 void covb1::Let_BookTitle(const std::string& title) {
     enter(bookTitle_, title);
+    // The book's information shows the title it will be saved under.
+    book_->Let_Title(bookTitle_);
 }
 
 void covb1::Clear() {

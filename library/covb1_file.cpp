@@ -115,6 +115,7 @@ void covb1::NewBook() {
         fileRemarks_.clear();
         encoding_ = kernel::Encoding::Utf8;
         fresh_holders();
+        book_->Let_Title(bookTitle_);
         table_.assign(1, ChapterEntry{"[New Book]", kBookKey, {}});
     });
 }

@@ -197,6 +197,7 @@ private:
     std::string start_castling_flags_;
     std::string start_ep_square_;
     std::string line_comment_;
+    std::string line_glyphs_;
     int32_t last_move_chunk_ = 0;
     // The record list whose spawn side was looked up last (pass 3), and that side.
     chess::imovelist* spawn_list_ = nullptr;

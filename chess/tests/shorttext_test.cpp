@@ -53,28 +53,22 @@ TEST(ShortText, ReadsBackWhatItWasGiven) {
         }
 }
 
-// Appending holds what assigning the whole would, whether the text was a shared known value
-// or one of its own, and again on what it holds then.
-TEST(ShortText, AppendingHoldsTheWholeText) {
+// A string taken holds what assigning it would, over a shared known value or a text of its
+// own alike.
+TEST(ShortText, ATakenStringHoldsWhatAssigningWould) {
     for (const std::string& first : texts())
         for (const std::string& second : texts()) {
-            std::string whole = first;
-            if (!whole.empty()) whole += ' ';
-            whole += second;
             ShortText t;
             t.assign(first);
-            t.append(second, ' ');
-            EXPECT_EQ(t.str(), whole) << first << " then " << second;
-            EXPECT_EQ(t.empty(), whole.empty());
+            std::string given = second;
+            t.take_string(std::move(given));
+            EXPECT_EQ(t.str(), second) << first << " then " << second;
+            EXPECT_EQ(t.empty(), second.empty());
             const ShortText copy(t);
-            EXPECT_EQ(copy.str(), whole);
-            t.append(first, ' ');
-            if (!whole.empty()) whole += ' ';
-            EXPECT_EQ(t.str(), whole + first) << first << " then " << second << " then " << first;
+            EXPECT_EQ(copy.str(), second);
+            t.take_string(std::string(first));
+            EXPECT_EQ(t.str(), first) << first << " then " << second << " then " << first;
         }
-    ShortText joined;
-    joined.append("Kq", ' ');
-    EXPECT_EQ(joined.str(), "Kq");
 }
 
 } // namespace

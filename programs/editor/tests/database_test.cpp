@@ -31,7 +31,7 @@ const char* const kThreeGames =
     "[Event \"B\"]\r\n[White \"anna\"]\r\n[Black \"Ben\"]\r\n[Result \"0-1\"]\r\n\r\n"
     "1. d4 d5 2. c4 0-1\r\n\r\n"
     "[Event \"C\"]\r\n[White \"Bert\"]\r\n[Black \"Cleo\"]\r\n\r\n"
-    "1. c4 c5 2. Nc3\r\n";
+    "1. c4 $1 c5 $2 2. Nc3 $14\r\n";
 
 class Database : public EditorWindow {
 protected:
@@ -103,6 +103,11 @@ TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
     ASSERT_EQ(back.LoadGDB(path), 0);
     ASSERT_EQ(back.Get_Games(), 3);
     EXPECT_NE(back.Get_GameBuffer(3).find("d6"), std::string::npos) << back.Get_GameBuffer(3);
+    // The game put back keeps its numeric annotation glyphs where they stood.
+    EXPECT_NE(back.Get_GameBuffer(3).find("c4 $1 c5 $2"), std::string::npos)
+        << back.Get_GameBuffer(3);
+    EXPECT_NE(back.Get_GameBuffer(3).find("Nc3 $14 d6"), std::string::npos)
+        << back.Get_GameBuffer(3);
     library::cgamefile before;
     before.LoadFromBuffer(kThreeGames);
     EXPECT_EQ(back.Get_GameBuffer(1), before.Get_GameBuffer(1)) << "the other games as they were";
@@ -581,6 +586,10 @@ namespace {
 TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     Start();
     LoadThroughMenu(path);
+    // Widths set before the change stay with their columns.
+    grid().SetColWidth(0, 700);
+    grid().SetColWidth(2, 2900);
+    const std::string second = grid().TextMatrix(0, 2);
     ClickCell(grid(), 2, 1);
     quillpad::testing::WhenShown("ccoltags", [](ui::Form& f) {
         auto& left = dynamic_cast<ui::ListBox&>(*f.FindControl("kLeftList"));
@@ -596,6 +605,9 @@ TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     EXPECT_EQ(grid().TextMatrix(0, 5), "Event");
     EXPECT_EQ(column(5), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(grid().ColWidth(5), 2000);
+    EXPECT_EQ(grid().ColWidth(0), 700);
+    EXPECT_EQ(grid().TextMatrix(0, 2), second);
+    EXPECT_EQ(grid().ColWidth(2), 2900);
     EXPECT_EQ(grid().Row(), 0) << "no game row current after the rebuild";
 }
 
