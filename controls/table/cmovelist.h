@@ -195,6 +195,8 @@ private:
     // The repaint put off for the grid by whichever list owes it: done (pay) or given up
     // because the grid is written anew.
     void settle_grid(bool pay);
+    // Whether a list owes the grid a repaint.
+    static bool grid_owed(const ui::FlexGridModel& grid);
     // Writes the cell of a place of the repaint owed, once; cell: the one expected there.
     void pay_place(int32_t row, int32_t col, const CMovecell* cell);
     void place_changing(int32_t row, int32_t col) {

@@ -151,6 +151,11 @@ void CMovelist::FinishPaint() {
     });
 }
 
+bool CMovelist::grid_owed(const ui::FlexGridModel& grid) {
+    return std::any_of(owed_paints().begin(), owed_paints().end(),
+                       [&grid](const auto& owed) { return owed.first == &grid; });
+}
+
 void CMovelist::settle_grid(bool pay) {
     std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed = owed_paints();
     if (owed.empty()) return;
