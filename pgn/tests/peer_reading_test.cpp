@@ -3,6 +3,9 @@
 // database of games, a database with LF line ends that has one game replaced, a book
 // chapter exported) is read by pgn-extract game for game without a complaint.
 //
+// Files of other writers (tag values holding quotes, games without Event tags, escape lines)
+// are read as pgn-extract reads them, and what the suite saves of them it reads again.
+//
 // Left out, as they are no PGN: threat lines, written "(*", null moves, written "nul"
 // (pgn-extract knows neither; its own "--" it takes only in a variation), and opinions
 // beyond PGN's six move suffixes, such as "!=" or "==" typed at a move. Numeric annotation
@@ -16,6 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -247,6 +256,84 @@ TEST_F(PeerReading, ABookChapterExported) {
         exported += listed.Get_GameBuffer(g);
     ASSERT_TRUE(pgn::cpgnsave::ReplaceFile(path("chapter.pgn"), exported));
     expect_read(path("chapter.pgn"), texts.size(), "the chapter");
+}
+
+// Files of other writers: what pgn-extract reads of them, the suite reads alike (its split into
+// games, each game loaded), and each game as the suite saves it pgn-extract reads again
+// without a complaint, with the same moves.
+struct ReadForm {
+    const char* name;
+    const char* text;
+};
+
+const ReadForm kReadForms[] = {
+    {"quotes_inside_tag_values", "[Event \"x\"]\n[White \"\"Mephisto\"\"]\n\n1. e4 e5 2. Nf3 *\n\n"
+                                 "[Event \"The \"Big\" One\"]\n\n1. d4 d5 *\n\n"
+                                 "[Event \"open]\n[Site \"s\"]\n\n1. c4 e5 *\n\n"
+                                 "[Event \"trailing\\\"]\n\n1. Nf3 d5 1-0\n\n"
+                                 "[Event \"ok\"]\n[Annotator \"a\\\"]b\"]\n\n1. g3 *\n"},
+    {"no_event_tags",
+     "[ECO \"A00\"]\n[Opening \"Polish\"]\n\n1. b4 *\n\n[ECO \"A01\"]\n\n1. b3 e5 2. Bb2 1-0\n"
+     "[ECO \"A02\"]\n1. f4 d5 1/2-1/2\n"},
+    {"escape_lines", "% header\n[Event \"x\"]\n% between\n[Site \"y\"]\n\n1. e4 e5\n% 2. d4 d5\n2. "
+                     "Nf3 {a\n% kept\n} "
+                     "Nc6 *\n%end\n\n[Event \"z\"]\n\n1. d4 *\n"},
+};
+
+// The moves of a text's games as pgn-extract reads them, one text per game that has moves,
+// without move numbers, checks and results.
+std::vector<std::string> peer_moves(const std::string& file) {
+    const std::string out = file + ".moves";
+    const std::string cmd =
+        pgntest::PeerReader() +
+        " -s --notags -C -N -V --nomovenumbers --noresults --nochecks -w 100000 "
+        "-o '" +
+        out + "' '" + file + "' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::vector<std::string> games;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) games.push_back(line);
+    unlink(out.c_str());
+    return games;
+}
+
+// The main line of a loaded game in the same form.
+std::string main_line_moves(Fixture& f) {
+    std::string line = f.Describe();
+    line = line.substr(0, line.find(" | "));
+    std::istringstream words(line.substr(line.find(':') + 1));
+    std::string moves;
+    for (std::string w; words >> w;) {
+        if (w.back() == '.') continue;
+        w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c == '+' || c == '#'; }),
+                w.end());
+        moves += (moves.empty() ? "" : " ") + w;
+    }
+    return moves;
+}
+
+TEST_F(PeerReading, FilesOfOtherWritersAreReadAlike) {
+    ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+    for (const ReadForm& form : kReadForms) {
+        const std::string file = path(std::string(form.name) + ".pgn");
+        write(std::string(form.name) + ".pgn", form.text);
+        const std::vector<std::string> peer = peer_moves(file);
+        library::cgamefile games;
+        ASSERT_EQ(games.LoadGDB(file), library::cgamefile::kLoaded) << form.name;
+        ASSERT_EQ(size_t(games.Get_Games()), peer.size()) << form.name;
+        for (int32_t g = 1; g <= games.Get_Games(); ++g) {
+            const std::string what = std::string(form.name) + " game " + std::to_string(g);
+            Fixture f;
+            ASSERT_EQ(f.Load(games.Get_GameBuffer(g)).result, 0)
+                << what << ": " << f.game->Get_PGNErrorText();
+            EXPECT_EQ(main_line_moves(f), peer[size_t(g - 1)]) << what;
+            const std::string saved = path(what + ".pgn");
+            ASSERT_EQ(f.game->SavePGNFile(saved, kImport), 0) << what;
+            expect_read(saved, 1, what + " as saved");
+            EXPECT_EQ(peer_moves(saved), std::vector<std::string>{peer[size_t(g - 1)]}) << what;
+        }
+    }
 }
 
 } // namespace
