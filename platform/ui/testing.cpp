@@ -267,6 +267,16 @@ void TypedKey(int16_t keyCode, int16_t shift) {
         int key;
         bool seen = false;
     } release(key);
+    if (detail::OnX11()) {
+        // The keyboard types into the window the manager has given the focus: the one with
+        // the focused widget, once the manager has made it so.
+        QWidget* focus = QApplication::focusWidget();
+        QWindow* want = focus ? focus->window()->windowHandle() : nullptr;
+        QElapsedTimer t;
+        t.start();
+        while (want && QGuiApplication::focusWindow() != want && t.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     qApp->installEventFilter(&release);
     if (detail::TypeOnServer(key, mods)) {
         QElapsedTimer t;
