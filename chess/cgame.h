@@ -109,6 +109,11 @@ public:
     int32_t SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat = pqxpfExport);
     int32_t SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
                          int32_t eSaveFormat = pqxpfExport);
+    // Whether a save to the file would replace a version that another program wrote after
+    // this game was loaded from it or saved to it (the save then writes nothing, errno
+    // ESTALE); AcceptDiskChange lets the next save replace it.
+    bool Get_ChangedOnDisk(const std::string& szPGNFile);
+    void AcceptDiskChange();
     int32_t GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol, bool bResetChanged,
                           int32_t eSaveFormat = pqxpfExport);
     std::string Get_BoardImage();
@@ -234,6 +239,7 @@ private:
     // Each key's first line in the registry, made on demand; empty once the registry or a
     // key changes.
     std::unordered_map<std::string, int32_t> key_index_;
+    int32_t unindexed_finds_ = 0; // look-ups without an index since the last one was made
     std::shared_ptr<cgameline> current_game_line_;
     std::string current_key_;
     int32_t key_counter_ = 0;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace common {
 class cdebug;
@@ -64,6 +65,9 @@ public:
     void Let_KingStatus(int32_t status);
     std::string Get_Opinion();
     void Let_Opinion(const std::string& opinion);
+    // The numeric annotation glyphs that follow the move ("$1 $14"), written after it as read.
+    std::string Get_Glyphs();
+    void Let_Glyphs(const std::string& glyphs);
     void Let_PromoteTo(const std::string& man);
     // Stored unchanged: an empty text means no rights.
     void Let_CastlingFlags(int32_t eBAIndex, const std::string& flags);
@@ -85,6 +89,7 @@ public:
     const std::string& PGNMove() const { return pgn_move_; }
     const std::string& Opinion() const { return opinion_.str(); }
     const std::string& Comment() const { return comment_.str(); }
+    const std::string& Glyphs() const { return glyphs_.str(); }
     const std::string& VaryLineKey() const { return vary_line_key_; }
     int32_t MoveColor() const { return move_color_; }
     int32_t KingStatus() const { return king_status_; }
@@ -100,6 +105,8 @@ public:
     std::string Get_AfterImage();
     void Let_PGNMove(const std::string& move);
     void Let_Comment(const std::string& comment);
+    // Let_Comment(comment) while the record does not trace, the text moved in, not copied.
+    void TakeComment(std::string&& comment) { comment_.take_string(std::move(comment)); }
     std::string Get_Module() const { return "CMoveDetail"; }
     // The trace writer of the record's game (its control's); without one the chess model's.
     common::cdebug* Tracer() const {
@@ -151,11 +158,15 @@ public:
         after_board_.assign_new(board);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
-    // The board after, as stored.
+    // The boards before and after, as stored.
+    const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }
 
     void CopyAllFrom(const CMoveDetail* source);
-    // A partial copy: boards, squares, SAN text, colour, comment, opinion, variation key;
+    // CopyAllFrom while the record does not trace, but for the comment, the opinion and the
+    // glyphs, which stay as they are: for a record given notes of its own at once.
+    void CopyAllButNotesFrom(const CMoveDetail& source) { copy_all(source, false); }
+    // A partial copy: boards, squares, SAN text, colour, comment, opinion, glyphs, variation key;
     // game, rights, en passant squares, king status, promotion and chunk stay.
     void CopyFrom(const CMoveDetail* source);
     // A new record filled through its own setters (so an empty en passant text becomes "-").
@@ -165,10 +176,13 @@ private:
     // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
     std::string image_of(const BoardStore& board);
+    // The fields CopyAllFrom copies; the comment, the opinion and the glyphs only with notes.
+    void copy_all(const CMoveDetail& source, bool notes);
 
     std::string pgn_move_;
     ShortText comment_;
     ShortText opinion_;
+    ShortText glyphs_;
     std::array<ShortText, 2> move_square_;
     ShortText promote_to_;
     BoardStore before_board_;

@@ -17,7 +17,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -25,6 +27,39 @@
 
 namespace dialogs {
 namespace {
+
+// While a dialog of the window system is up, and after: the window it was opened from
+// (the modal form on top, else the active window) gets the focus back when it closes,
+// wherever the window manager would put it.
+class OwnerFocus {
+public:
+    OwnerFocus() : owner_(ui::detail::OwnerWindow()) {}
+    ~OwnerFocus() {
+        if (!owner_ || !owner_->isVisible()) return;
+        owner_->raise();
+        ui::detail::Activate(owner_);
+    }
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+// A file dialog whose name box may hold a pattern ("*.*"): accepted, the pattern lists the
+// folder's matching files and the dialog stays open, as a name does not.
+class PatternFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString text = name ? name->text().trimmed() : QString();
+        if (text.contains(u'*') || text.contains(u'?')) {
+            setNameFilter(text);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 QString qt(const std::string& text) {
     return QString::fromStdString(kernel::ShownText(text));
@@ -124,9 +159,9 @@ public:
         if (!haveWindows()) return fallback().Message(request);
         MessageBoxLayout layout = LayoutOf(request);
         if (layout.Title.empty()) layout.Title = kernel::ShownText(ui::App().Title());
+        OwnerFocus owner;
         QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
-                        QString::fromStdString(layout.Text), QMessageBox::NoButton,
-                        ui::detail::OwnerWindow());
+                        QString::fromStdString(layout.Text), QMessageBox::NoButton, owner.owner());
         // The texts are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
         // A title bar with the close box alone, wide enough for the whole title.
@@ -166,7 +201,8 @@ public:
 
     bool Input(const kernel::InputRequest& request, std::string& answer) override {
         if (!haveWindows()) return fallback().Input(request, answer);
-        QInputDialog dlg(ui::detail::OwnerWindow());
+        OwnerFocus owner;
+        QInputDialog dlg(owner.owner());
         dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
         dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::ShownText(request.Prompt))));
         dlg.setTextValue(qt(request.Default));
@@ -179,7 +215,8 @@ public:
 
     bool File(kernel::FileDialogRequest& r) override {
         if (!haveWindows()) return fallback().File(r);
-        QFileDialog dlg(ui::detail::OwnerWindow());
+        OwnerFocus owner;
+        PatternFileDialog dlg(owner.owner());
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setWindowTitle(r.DialogTitle.empty()
                                ? (r.Save ? QStringLiteral("Save As") : QStringLiteral("Open"))
@@ -210,9 +247,8 @@ public:
             name = name.substr(slash + 1);
         }
         if (!dir.empty()) dlg.setDirectory(QString::fromStdString(dir));
-        // A pattern such as "*.jpg" is no file to select.
-        if (!name.empty() && name.find_first_of("*?") == std::string::npos)
-            dlg.selectFile(QString::fromStdString(name));
+        // A pattern such as "*.*" stands in the name box, as a name does.
+        if (!name.empty()) dlg.selectFile(QString::fromStdString(name));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         r.FileName = WithDefaultExt(bytes(dlg.selectedFiles().front()), r.DefaultExt);
         int index = filters.indexOf(dlg.selectedNameFilter());
@@ -223,8 +259,9 @@ public:
     bool Color(kernel::ColorDialogRequest& r) override {
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
-        QColor c = QColorDialog::getColor(initial, ui::detail::OwnerWindow(),
-                                          dialog_title(r.DialogTitle, "Color"));
+        OwnerFocus owner;
+        QColor c =
+            QColorDialog::getColor(initial, owner.owner(), dialog_title(r.DialogTitle, "Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return true;
@@ -237,8 +274,9 @@ public:
         initial.setBold(r.FontBold);
         initial.setItalic(r.FontItalic);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, ui::detail::OwnerWindow(),
-                                       dialog_title(r.DialogTitle, "Font"));
+        OwnerFocus owner;
+        QFont f =
+            QFontDialog::getFont(&ok, initial, owner.owner(), dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
         r.FontName = bytes(f.family());
         r.FontSize = float(f.pointSizeF());
@@ -297,6 +335,23 @@ const char* ButtonCaption(int32_t answer) {
     }
 }
 
+namespace {
+
+// Patterns separated by ";" or blanks, as one blank-separated list.
+std::string spaced_patterns(const std::string& patterns) {
+    std::string out;
+    for (char c : patterns) {
+        bool gap = c == ';' || c == ' ';
+        if (gap && (out.empty() || out.back() == ' ')) continue;
+        out += gap ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> NameFilters(const std::string& filter) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -308,10 +363,18 @@ std::vector<std::string> NameFilters(const std::string& filter) {
     }
     std::vector<std::string> out;
     for (size_t i = 0; i < parts.size(); i += 2) {
-        std::string patterns = i + 1 < parts.size() ? parts[i + 1] : "*";
-        for (char& c : patterns)
-            if (c == ';') c = ' ';
-        out.push_back(parts[i] + " (" + patterns + ")");
+        std::string patterns = spaced_patterns(i + 1 < parts.size() ? parts[i + 1] : "*");
+        std::string description = parts[i];
+        // A description that ends with its own patterns already shows them; Qt reads them
+        // from there, blank-separated.
+        size_t open = description.rfind('(');
+        if (open != std::string::npos && description.back() == ')' &&
+            spaced_patterns(description.substr(open + 1, description.size() - open - 2)) ==
+                patterns)
+            description.erase(open);
+        else
+            description += ' ';
+        out.push_back(description + "(" + patterns + ")");
     }
     return out;
 }

@@ -1,13 +1,19 @@
 #include "dialogs/screenprompts.h"
 
 #include "ui/app.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/testing.h"
+#include "ui/ui_private.h"
 
 #include "dialogs/commondialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -97,8 +103,15 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
 }
 
 TEST(FileDialogText, FiltersAndDefaultExtension) {
-    EXPECT_EQ(NameFilters("PGN files (*.pgn)|*.pgn|All files|*.*"),
-              (std::vector<std::string>{"PGN files (*.pgn) (*.pgn)", "All files (*.*)"}));
+    EXPECT_EQ(NameFilters("PGN files|*.pgn|All files|*.*"),
+              (std::vector<std::string>{"PGN files (*.pgn)", "All files (*.*)"}));
+    // A description that shows its patterns keeps them once, blank-separated for Qt.
+    EXPECT_EQ(NameFilters("Game files (*.pgn)|*.pgn|All Files (*.*)|*.*"),
+              (std::vector<std::string>{"Game files (*.pgn)", "All Files (*.*)"}));
+    EXPECT_EQ(NameFilters("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb"),
+              (std::vector<std::string>{"Game Files (*.pgn *.ovb)"}));
+    EXPECT_EQ(NameFilters("Chess (classic)|*.pgn"),
+              (std::vector<std::string>{"Chess (classic) (*.pgn)"}));
     EXPECT_EQ(NameFilters("Must be BMP, GIF, JPG or PNG|*.bmp;*.gif;*.jpg;*.png"),
               (std::vector<std::string>{"Must be BMP, GIF, JPG or PNG (*.bmp *.gif *.jpg *.png)"}));
     EXPECT_EQ(NameFilters("Books"), (std::vector<std::string>{"Books (*)"}));
@@ -204,6 +217,36 @@ TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
     EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_game.pgn");
 }
 
+// A pattern given as the file name stands in the name box; Save with it there lists the
+// matching files and leaves the dialog open.
+TEST(ScreenPrompts, APatternStandsInTheNameBoxAndSaveWithItListsItsFiles) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    ui::CommonDialog dlg("kDlg");
+    QString shown, filterAfter;
+    bool openAfter = false;
+    whenShown([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        shown = name->text();
+        QMetaObject::invokeMethod(fd, "accept");
+        openAfter = fd->isVisible();
+        filterAfter = fd->selectedNameFilter();
+        fd->selectFile("/tmp/orvanta_report.rpt");
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+    dlg.SetDialogTitle("Save Report File");
+    dlg.SetFileName("*.*");
+    dlg.SetInitDir("/tmp");
+    dlg.ShowSave();
+    EXPECT_EQ(shown, "*.*");
+    EXPECT_TRUE(openAfter);
+    EXPECT_EQ(filterAfter, "*.*");
+    EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_report.rpt");
+}
+
 TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
     app();
     ScopedPrompts scope(ScreenPrompts());
@@ -226,4 +269,40 @@ TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
         });
         EXPECT_EQ(MsgBox("Question", c.buttons, "T"), c.answer) << c.buttons;
     }
+}
+
+// The colour dialog opened from a modal form gives that form the focus back as it closes:
+// the keys go on to it, not to the program's main window below.
+TEST(ScreenPrompts, AClosedColourDialogGivesTheFocusBackToTheModalFormItCameFrom) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    ui::Form main("fMain");
+    main.Show();
+    ui::Form options("fOptions");
+    options.SetBorderStyle(ui::vbFixedDialog);
+    options.Move(900, 900, 4000, 3000);
+    ui::CommonDialog dlg("kDlg");
+    ui::CommandButton kColour{options, "kColour"};
+    kColour.Move(120, 120, 1200, 375);
+    QWidget* active_after = nullptr;
+    ui::Control* focus_after = nullptr;
+    kColour.OnClick = [&] {
+        whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        dlg.ShowColor();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        active_after = QApplication::activeWindow();
+        focus_after = options.ActiveControl();
+        options.Hide();
+    };
+    ui::test::Post([&] {
+        kColour.SetFocus();
+        ui::test::TypedKey(ui::vbKeySpace);
+    });
+    options.Show(ui::vbModal);
+    EXPECT_EQ(active_after, ui::detail::WidgetOf(options));
+    EXPECT_EQ(focus_after, &kColour);
+    main.Unload();
 }

@@ -10,6 +10,7 @@
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
+#include "ui/commandbutton.h"
 #include "ui/listbox.h"
 #include "ui/testing.h"
 #include "ui/timer.h"
@@ -17,6 +18,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace editor::test {
 namespace {
@@ -29,7 +32,7 @@ const char* const kThreeGames =
     "[Event \"B\"]\r\n[White \"anna\"]\r\n[Black \"Ben\"]\r\n[Result \"0-1\"]\r\n\r\n"
     "1. d4 d5 2. c4 0-1\r\n\r\n"
     "[Event \"C\"]\r\n[White \"Bert\"]\r\n[Black \"Cleo\"]\r\n\r\n"
-    "1. c4 c5 2. Nc3\r\n";
+    "1. c4 $1 c5 $2 2. Nc3 $14\r\n";
 
 class Database : public EditorWindow {
 protected:
@@ -44,6 +47,15 @@ protected:
         for (int32_t r = 1; r < grid().Rows(); ++r)
             v.push_back(grid().TextMatrix(r, col));
         return v;
+    }
+    // The file listed, its first game deleted: a change to be saved.
+    void LoadAndDeleteTheFirstGame() {
+        Start();
+        LoadThroughMenu(path);
+        ClickCell(grid(), 1, 1);
+        prompts.MessageAnswers.push_back(kernel::vbYes);
+        ui::test::Click(main->kDeleteButton[3]);
+        TakeMessages();
     }
     std::string path;
 };
@@ -61,6 +73,33 @@ TEST_F(Database, ASeveralGameFileIsListedByItsTags) {
     EXPECT_FALSE(main->kLoadButton[3].Enabled());
     EXPECT_TRUE(main->kGrid[3].Visible());
     EXPECT_FALSE(main->mnuB.Visible());
+}
+
+// The keyboard in the game list: Down keeps a whole row selected, and Tab goes through the
+// frame's buttons from the top down.
+TEST_F(Database, TheArrowKeysKeepWholeRowsAndTabGoesDownTheButtons) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    grid().SetFocus();
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(grid().Col(), 0);
+    EXPECT_EQ(grid().ColSel(), grid().Cols() - 1);
+    // The buttons below Load Game that take the focus, in their order down the frame.
+    std::vector<std::string> expected;
+    for (ui::CommandButton* b :
+         {&main->kSaveButton[3], &main->kDeleteButton[3], &main->kCloseButton[3]})
+        if (b->Visible() && b->Enabled()) expected.push_back(b->Name());
+    ASSERT_FALSE(expected.empty());
+    main->kLoadButton[3].SetFocus();
+    std::vector<std::string> order;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ui::test::TypedKey(ui::vbKeyTab);
+        ui::Control* c = main->ActiveControl();
+        order.push_back(c ? c->Name() : "-");
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Database, AGameOpenedFromTheCommandLineKeepsTheDatabasesCaption) {
@@ -92,6 +131,11 @@ TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
     ASSERT_EQ(back.LoadGDB(path), 0);
     ASSERT_EQ(back.Get_Games(), 3);
     EXPECT_NE(back.Get_GameBuffer(3).find("d6"), std::string::npos) << back.Get_GameBuffer(3);
+    // The game put back keeps its numeric annotation glyphs where they stood.
+    EXPECT_NE(back.Get_GameBuffer(3).find("c4 $1 c5 $2"), std::string::npos)
+        << back.Get_GameBuffer(3);
+    EXPECT_NE(back.Get_GameBuffer(3).find("Nc3 $14 d6"), std::string::npos)
+        << back.Get_GameBuffer(3);
     library::cgamefile before;
     before.LoadFromBuffer(kThreeGames);
     EXPECT_EQ(back.Get_GameBuffer(1), before.Get_GameBuffer(1)) << "the other games as they were";
@@ -180,12 +224,7 @@ TEST_F(Database, ANewDatabaseTakesANewGameAndIsSavedUnderAName) {
 }
 
 TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
-    Start();
-    LoadThroughMenu(path);
-    ClickCell(grid(), 1, 1);
-    prompts.MessageAnswers.push_back(kernel::vbYes);
-    ui::test::Click(main->kDeleteButton[3]);
-    TakeMessages();
+    LoadAndDeleteTheFirstGame();
     fs::remove(path);
     fs::create_directory(path);
     ui::test::Click(main->kSaveButton[3]);
@@ -193,6 +232,39 @@ TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].rfind("The database could not be saved to " + path + ".", 0), 0u) << m[0];
     EXPECT_TRUE(main->Get_Changed());
+}
+
+TEST_F(Database, AnotherProgramsSaveIsNotReplacedUnasked) {
+    LoadAndDeleteTheFirstGame();
+    // Another editor saves the same file with 64 more games.
+    pid_t other = fork();
+    if (other == 0) {
+        library::cgamefile theirs;
+        theirs.LoadGDB(path);
+        for (int i = 1; i <= 64; ++i)
+            theirs.AddGameBuffer("[Event \"Theirs " + std::to_string(i) + "\"]\r\n\r\n1. d4 *");
+        _exit(theirs.Save() == library::cgamefile::kSaved ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string theirs = Read(path);
+
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    ui::test::PressKey(grid(), ui::vbKeyF4);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].rfind("The file " + path + " was changed by another program", 0), 0u) << m[0];
+    EXPECT_EQ(Read(path), theirs) << "No keeps the other program's 67 games";
+    EXPECT_TRUE(main->Get_Changed());
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::PressKey(grid(), ui::vbKeyF4);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_FALSE(main->Get_Changed());
+    library::cgamefile back;
+    ASSERT_EQ(back.LoadGDB(path), 0);
+    EXPECT_EQ(back.Get_Games(), 2);
 }
 
 } // namespace
@@ -542,6 +614,10 @@ namespace {
 TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     Start();
     LoadThroughMenu(path);
+    // Widths set before the change stay with their columns.
+    grid().SetColWidth(0, 700);
+    grid().SetColWidth(2, 2900);
+    const std::string second = grid().TextMatrix(0, 2);
     ClickCell(grid(), 2, 1);
     quillpad::testing::WhenShown("ccoltags", [](ui::Form& f) {
         auto& left = dynamic_cast<ui::ListBox&>(*f.FindControl("kLeftList"));
@@ -557,6 +633,9 @@ TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     EXPECT_EQ(grid().TextMatrix(0, 5), "Event");
     EXPECT_EQ(column(5), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(grid().ColWidth(5), 2000);
+    EXPECT_EQ(grid().ColWidth(0), 700);
+    EXPECT_EQ(grid().TextMatrix(0, 2), second);
+    EXPECT_EQ(grid().ColWidth(2), 2900);
     EXPECT_EQ(grid().Row(), 0) << "no game row current after the rebuild";
 }
 

@@ -6,6 +6,8 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/tests/many_tags.h"
+#include "common/tests/modes_hold.h"
+#include "common/tests/utf16_text.h"
 #include "controls/table/cmovelist.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
@@ -14,8 +16,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace editor::test {
@@ -187,6 +187,37 @@ TEST_F(EditorWindow, AGameLibraryThatIsNoBookIsRefusedWithItsOwnReason) {
     EXPECT_TRUE(FrameLog.empty() || FrameLog.back() != "Book.LoadFile " + eight);
 }
 
+// A UTF-16 file is refused with what it is and nothing is opened; a file whose games begin
+// with other tags than Event goes to the database frame with each of its games, and a single
+// game whose tag values hold quotes opens whole.
+TEST_F(EditorWindow, FilesOfOtherWritersOpenAsOtherReadersOpenThem) {
+    std::string wide =
+        File("wide.pgn", testtext::Utf16Text("[Event \"x\"]\r\n\r\n1. e4 *\r\n", false));
+    std::string eco = File("eco.pgn", "[ECO \"A00\"]\r\n\r\n1. b4 *\r\n\r\n[ECO \"A01\"]\r\n\r\n"
+                                      "1. b3 *\r\n\r\n[ECO \"A02\"]\r\n\r\n1. f4 *\r\n");
+    std::string quoted = File("quoted.pgn", "% by hand\r\n[Event \"The \"Big\" One\"]\r\n"
+                                            "[White \"\"Mephisto\"\"]\r\n[Site \"open]\r\n\r\n"
+                                            "1. e4 e5 2. Nf3 *\r\n");
+    Start();
+    LoadThroughMenu(wide);
+    std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              testtext::Utf16Refusal(false) + "\r\n\r\n" + wide + " is not a valid PGN file.");
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    LoadThroughMenu(eco);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 3);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(3, "ECO"), "A02");
+    LoadThroughMenu(quoted);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("Event"), "The \"Big\" One");
+    EXPECT_EQ(game().Get_TagValue("White"), "\"Mephisto\"");
+    EXPECT_EQ(game().Get_TagValue("Site"), "open");
+    EXPECT_EQ(game().Get_PGNErrorText(), "");
+}
+
 TEST_F(EditorWindow, SeveralGamesGoToTheDatabaseFrameAndABookToTheBookFrame) {
     std::string db = File("two.pgn", kTwoGames);
     std::string book = File("my.ovb", std::string("QV3CGLA ") + "a book");
@@ -321,29 +352,6 @@ TEST_F(EditorWindow, TheCommandLinesMessagesNameTheFileAsGiven) {
               std::vector<std::string>{"File " + Globals::CommandFile + " is empty."});
 }
 
-// While it stands, the calling thread reads files as their modes allow, root too: the
-// capabilities that pass over the modes leave its effective set.
-class ModesHold {
-public:
-    ModesHold() {
-        if (::syscall(SYS_capget, &header_, data_) != 0) return;
-        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~ModesHold() {
-        if (lowered_) ::syscall(SYS_capset, &header_, data_);
-    }
-    ModesHold(const ModesHold&) = delete;
-    ModesHold& operator=(const ModesHold&) = delete;
-    bool Holds() const { return geteuid() != 0 || lowered_; }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data_[2]{};
-    bool lowered_ = false;
-};
-
 TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
     std::string path = File("locked.pgn", kOneGame);
     std::filesystem::permissions(path, std::filesystem::perms::none);
@@ -356,11 +364,10 @@ TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     std::vector<std::string> m = TakeMessages();
-    ASSERT_FALSE(m.empty());
-    // The load says why; the command line's own notice follows it.
+    // The load says why, and nothing contradicts it.
+    ASSERT_EQ(m.size(), 1u);
     EXPECT_NE(m.front().find("Permission denied"), std::string::npos) << m.front();
-    for (const std::string& text : m)
-        EXPECT_EQ(text.find("does not exist"), std::string::npos) << text;
+    EXPECT_EQ(m.front().find("does not exist"), std::string::npos) << m.front();
 }
 
 } // namespace

@@ -5,8 +5,12 @@
 
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
+#include "common/globals.h"
+#include "common/tests/utf16_text.h"
 #include "controls/common/testing/hostactions.h"
+#include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "controls/table/ctblboard.h"
+#include "frame/fabout.h"
 #include "help/help.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
@@ -185,6 +189,37 @@ TEST_F(Viewer, DamagedFilesGiveTheirOwnMessageAndTheWindowStaysUsable) {
     EXPECT_FALSE(main->kCancelButton[1].Visible());
 }
 
+// A file whose games begin with other tags than Event lists each game, its tag values
+// holding quotes read whole; a UTF-16 file is refused with what it is, nothing shown of it.
+TEST_F(Viewer, FilesOfOtherWritersOpenAsOtherReadersOpenThem) {
+    std::string eco =
+        File("eco.pgn", "[ECO \"A00\"]\r\n[White \"\"Mephisto\"\"]\r\n\r\n1. b4 *\r\n\r\n"
+                        "% a note\r\n[ECO \"A01\"]\r\n[White \"open]\r\n\r\n1. b3 *\r\n");
+    std::string wide =
+        File("wide.pgn", testtext::Utf16Text("[Event \"x\"]\r\n\r\n1. e4 *\r\n", true));
+    Start();
+    LoadThroughMenu(wide);
+    Strings messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              testtext::Utf16Refusal(true) + "\r\n\r\n" + wide + " is not a valid PGN file.");
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 0);
+
+    LoadThroughMenu(eco);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->kGrid[2].Rows(), 3);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(1, "White"), "\"Mephisto\"");
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(2, "White"), "open");
+    int32_t first = main->kGrid[2].TextMatrix(1, 0) == "1" ? 1 : 2;
+    DblClickGameRow(first);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("White"), "\"Mephisto\"");
+    ClickMove(1, 1); // 1. b4
+    EXPECT_EQ(man_on(game().Get_BoardImage(), "b4"), 'P');
+}
+
 TEST_F(Viewer, RecentFilesSurviveARestartAndOpenAgain) {
     std::string one = File("one.pgn", kOneGame);
     std::string two = File("two.pgn", kTwoGames);
@@ -327,6 +362,11 @@ TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
     EXPECT_EQ(options.Caption(), "Game Options and Functions");
     EXPECT_TRUE(options.kManualVariations.Visible());
     EXPECT_FALSE(options.kBoxSize.Visible());
+    EXPECT_FLOAT_EQ(options.kBoardSize.Left(), 480);
+    EXPECT_FLOAT_EQ(options.kCapturedSize.Left(), 1800);
+    EXPECT_FLOAT_EQ(options.kCapturedSizeLabel.Left(), 1800);
+    EXPECT_FLOAT_EQ(options.kManualVariations.Left(), 3600);
+    EXPECT_FLOAT_EQ(options.kManualVariations.Top(), 2640);
     ui::test::Click(options.kManualVariations);
     EXPECT_TRUE(main->kPgn.Get_ManualVariations());
     ui::test::Click(options.kSaveSettingsButton);
@@ -340,6 +380,23 @@ TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
     EXPECT_EQ(help::HelpWindowLocation(), (dir / "help" / "gamelens.html#200100").string());
     help::WinHelp("", help::HELP_QUIT);
     ui::test::Click(options.kDoneButton);
+}
+
+// Help, About: the viewer's box has no Help button and stays out of the topmost band.
+TEST_F(Viewer, TheAboutBoxHasNoHelpButtonAndIsNeverTopmost) {
+    Start();
+    Globals::AlwaysOnTop = true;
+    bool help = true, topmost = true;
+    quillpad::testing::WhenShown("fabout", [&](ui::Form& form) {
+        auto& about = static_cast<frame::fabout&>(form);
+        help = about.kHelpButton.Visible();
+        topmost = about.AlwaysOnTop();
+        ui::test::Click(about.kOKButton);
+    });
+    ui::test::ChooseMenu(main->mnuHA);
+    Globals::AlwaysOnTop = false;
+    EXPECT_FALSE(help);
+    EXPECT_FALSE(topmost);
 }
 
 TEST_F(Viewer, TheDividerFollowsTheMouseWithinItsLimits) {
