@@ -4,8 +4,8 @@
 // and the layout of the controls inside kBoard (man size, labels, orientation, colours).
 #pragma once
 
-#include "common/settingnumbers.h"
 #include "boarddisplay/bstatic.h"
+#include "common/settingnumbers.h"
 #include "ui/picture.h"
 
 #include <array>
