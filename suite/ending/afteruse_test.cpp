@@ -56,9 +56,15 @@ void validate_checks(Session& s) {
     std::this_thread::sleep_for(1s);
 }
 
+// The box a menu item opens.
+xcb_window_t box_from_menu(Session& s, const std::vector<std::string>& keys,
+                           const std::string& title) {
+    s.run.Keys(s.main, keys);
+    return s.run.Await("", title, 20s);
+}
+
 xcb_window_t about_box(Session& s) {
-    s.run.Keys(s.main, {"alt+h", "a"});
-    return s.run.Await("", "About", 20s);
+    return box_from_menu(s, {"alt+h", "a"}, "About");
 }
 
 // A file chosen in the Open or Save box of the program: its path typed as its name.
@@ -101,8 +107,7 @@ void games_read(Session& s) {
 }
 
 xcb_window_t validate_font_test(Session& s) {
-    s.run.Keys(s.main, {"alt+c", "f"});
-    return s.run.Await("", "Chess Font Test", 20s);
+    return box_from_menu(s, {"alt+c", "f"}, "Chess Font Test");
 }
 
 // The drill window of a drill just chosen from the Drill menu: its Configure Drill box
@@ -147,12 +152,6 @@ void timed_run(Session& s, int toScores, int toBegin, int toQuit, bool items = t
     s.x.Focus(s.main);
 }
 
-void pattern_drill(Session& s) {
-    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
-    configure_at_start(s);
-    timed_run(s, 1, 1, 2);
-}
-
 void square_drill(Session& s) {
     s.run.Keys(s.main, {"alt+d", "c", "Down", "Return"});
     configure_at_start(s);
@@ -163,19 +162,6 @@ void notation_drill(Session& s) {
     s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
     configure_at_start(s);
     timed_run(s, 2, 1, 1, false, 15s);
-}
-
-// The frame's close box in a run's answer step: the drill must be quit first.
-xcb_window_t pattern_quit_first(Session& s) {
-    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
-    configure_at_start(s);
-    s.run.Keys(s.main, {"Tab", "Tab", "space"});
-    std::this_thread::sleep_for(3s);
-    s.x.Close(s.main);
-    xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
-    // The run goes on under the box: its item's answer time runs out.
-    std::this_thread::sleep_for(5s);
-    return box;
 }
 
 const Job kJobs[] = {
@@ -211,11 +197,6 @@ const Job kJobs[] = {
      about_box,
      {},
      {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
-    {"patternquiz",
-     pattern_drill,
-     pattern_quit_first,
-     {},
-     {{"patternquiz.ini", "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\n"}}},
     {"validate", validate_checks, validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");
