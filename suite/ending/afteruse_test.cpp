@@ -31,11 +31,11 @@ struct Job {
     std::function<xcb_window_t(Session&)> box;
     // What the work left behind, checked once the program has ended by its close box.
     std::function<void(const ProgramFolder&)> check;
-    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::pair<std::string, std::string>> settings = {};
     // The command line, "@" standing for the program folder.
-    std::vector<std::string> args;
+    std::vector<std::string> args = {};
     // What the main window's title holds when the command line gave a game: its title.
-    std::string title;
+    std::string title = {};
 };
 
 // A game with variations within variations.
