@@ -1,11 +1,11 @@
 #include "suite/tests/views.h"
 
 #include "common/globals.h"
-#include "dialogs/screenprompts.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
 #include "ui/app.h"
 #include "ui/font.h"
+#include "ui/screenprompts.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -131,7 +131,7 @@ void CheckEvery(const std::vector<View>& table) {
 
 std::function<void()> Message(std::string text, int32_t buttons, std::string title) {
     return [=] {
-        kernel::ScopedPrompts screen(dialogs::ScreenPrompts());
+        kernel::ScopedPrompts screen(ui::ScreenPrompts());
         kernel::MsgBox(text, buttons, title);
     };
 }

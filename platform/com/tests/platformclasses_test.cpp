@@ -1,6 +1,5 @@
 #include "com/component.h"
 #include "com/extender.h"
-#include "com/platformclasses.h"
 #include "com/propertybag.h"
 #include "dialogs/commondialog.h"
 #include "grid/flexgrid.h"
@@ -12,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace com;
 
 namespace {
@@ -19,9 +20,11 @@ namespace {
 struct HiddenForm : ::testing::Test {
     void SetUp() override {
         ui::StartApp();
-        RegisterPlatformClasses();
+        // The libraries this test links, where the program folder has them.
+        if (const char* bin = std::getenv("ORVANTA_BIN")) SetLibraryFolder(bin);
         host.Load();
     }
+    void TearDown() override { SetLibraryFolder(""); }
     ui::Form host{"fHost"};
 };
 

@@ -114,14 +114,20 @@ TEST_F(CopiedFolder, EveryProgramFindsItsLibrariesInTheCopy) {
 }
 
 // The native libraries are bound by name at their first call, so no program needs one to
-// start.
+// start; nor does validate need a component that it checks.
 TEST_F(CopiedFolder, NoProgramNeedsANativeLibraryToStart) {
     const std::string native[] = {"libsegstore.so", "libgamestore.so", "libsysaid.so"};
+    const std::string components[] = {"liborvanta_dialogs.so", "liborvanta_grid.so",
+                                      "liborvanta_tree.so",    "liborvanta_picture.so",
+                                      "libquillpad.so",        "libquillview.so"};
     for (const fs::path& program : binaries(true)) {
         const Lines loaded = output_of("LD_TRACE_LOADED_OBJECTS=1 " + quoted(program));
         for (const std::string& line : loaded) {
             for (const std::string& file : native)
                 EXPECT_EQ(line.find(file), std::string::npos) << program.filename() << line;
+            if (program.filename() == "validate")
+                for (const std::string& file : components)
+                    EXPECT_EQ(line.find(file), std::string::npos) << line;
         }
     }
 }
@@ -135,6 +141,12 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
+    {"liborvanta_dialogs.so", {"comdlg32"}},
+    {"liborvanta_picture.so", {"csximage", "quillpad", "quillview"}},
+    {"liborvanta_grid.so", {"msflexgrid", "quillpad", "quillview"}},
+    {"liborvanta_tree.so", {"treeview"}},
+    {"libquillpad.so", {"quillpad"}},
+    {"libquillview.so", {"quillview"}},
     {"libsegstore.so", {}},
     {"libgamestore.so", {}},
 };

@@ -1,4 +1,4 @@
-#include "dialogs/screenprompts.h"
+#include "ui/screenprompts.h"
 
 #include "dialogs/commondialog.h"
 
@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 QString qt(const std::string& text) {
@@ -118,7 +118,7 @@ kernel::PromptService& fallback() {
     return s;
 }
 
-class Screen : public kernel::PromptService {
+class ScreenPromptService : public kernel::PromptService {
 public:
     int32_t Message(const kernel::MessageRequest& request) override {
         if (!haveWindows()) return fallback().Message(request);
@@ -328,7 +328,7 @@ std::string WithDefaultExt(const std::string& path, const std::string& defaultEx
 }
 
 kernel::PromptService& ScreenPrompts() {
-    static Screen s;
+    static ScreenPromptService s;
     return s;
 }
 
@@ -336,4 +336,4 @@ void InstallScreenPrompts() {
     kernel::SetPrompts(&ScreenPrompts());
 }
 
-} // namespace dialogs
+} // namespace ui
