@@ -441,6 +441,14 @@ int32_t CGame::SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat) {
         [&] { return save(szPGNFile, 0, 0, eSaveFormat); }, szPGNFile, eSaveFormat);
 }
 
+bool CGame::Get_ChangedOnDisk(const std::string& szPGNFile) {
+    return pgn_file_ && pgn_file_->Get_ChangedOnDisk(szPGNFile);
+}
+
+void CGame::AcceptDiskChange() {
+    if (pgn_file_) pgn_file_->AcceptDiskChange();
+}
+
 // Without a line there is no main line to write from.
 int32_t CGame::SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
                             int32_t eSaveFormat) {

@@ -109,6 +109,11 @@ public:
     int32_t SavePGNFile(const std::string& szPGNFile, int32_t eSaveFormat = pqxpfExport);
     int32_t SaveFromMove(const std::string& szPGNFile, int32_t lRow, int32_t lCol,
                          int32_t eSaveFormat = pqxpfExport);
+    // Whether a save to the file would replace a version that another program wrote after
+    // this game was loaded from it or saved to it (the save then writes nothing, errno
+    // ESTALE); AcceptDiskChange lets the next save replace it.
+    bool Get_ChangedOnDisk(const std::string& szPGNFile);
+    void AcceptDiskChange();
     int32_t GetSaveBuffer(std::string& szGameBuffer, int32_t lRow, int32_t lCol, bool bResetChanged,
                           int32_t eSaveFormat = pqxpfExport);
     std::string Get_BoardImage();

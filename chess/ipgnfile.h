@@ -81,6 +81,11 @@ public:
     virtual int32_t GetSaveBuffer(std::string& text, int32_t row, int32_t col, int32_t format) = 0;
     // The encoding of the text last loaded, which SaveFile writes.
     virtual kernel::Encoding Get_Encoding() const { return kernel::Encoding::Utf8; }
+    // Whether a save to path would replace a version of the file last loaded or saved that
+    // another program wrote since (SaveFile then writes nothing, errno ESTALE);
+    // AcceptDiskChange lets the next save replace it.
+    virtual bool Get_ChangedOnDisk(const std::string&) { return false; }
+    virtual void AcceptDiskChange() {}
 };
 
 // The load-progress object (cprogress).

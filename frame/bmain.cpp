@@ -74,10 +74,11 @@ void InitGlobals(const std::string& program) {
     BGenUtil::IniWrite("ChessFont", "FontString", "kqrbnplwtvmo");
 }
 
-void ShowSplash(const std::string& appName) {
+void ShowSplash(const std::string& appName, const std::string& title) {
     if (!ui::App().Command().empty()) return;
     frame::fsplash splash;
     splash.Let_AppName(appName);
+    splash.Let_Title(title);
     splash.Load();
     splash.Show(ui::vbModal);
     if (splash.Loaded()) splash.Unload();
@@ -155,7 +156,11 @@ std::string TemporaryGameTitle() {
 }
 
 std::string StartupErrorText(int32_t number, const std::string& description, int32_t location) {
-    return "Startup error " + std::to_string(number) + " " + description + " at location " +
+    // A description that is a sentence of its own goes on without its full stop.
+    std::string said = description;
+    while (!said.empty() && (said.back() == '.' || said.back() == ' '))
+        said.pop_back();
+    return "Startup error " + std::to_string(number) + " " + said + " at location " +
            std::to_string(location) + "." + " Please email '" + frame::SupportAddress() +
            "' regarding" + " this problem. In the subject line of your email," +
            " include the phrase 'Orvanta.'";

@@ -2,6 +2,8 @@
 // line, the version notice and the chess-font check, and the editor's start procedure.
 #pragma once
 
+#include "frame/fsplash.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,8 +14,10 @@ namespace BMain {
 // in the program folder), registers the chess font file of the program folder and writes
 // the default chess font when none is set.
 void InitGlobals(const std::string& program = "editor");
-// Shows the splash window modally for its two seconds, unless a command line was given.
-void ShowSplash(const std::string& appName = "Game and Book Editor");
+// Shows the splash window modally for its two seconds, unless a command line was given;
+// title is the line above the program's name.
+void ShowSplash(const std::string& appName = "Game and Book Editor",
+                const std::string& title = frame::kSplashTitle);
 // Sets up the program's trace writer and switches tracing on when [Debug] Trace is set.
 void InitTrace(const std::string& traceName = "edit", bool readSetting = true);
 // Reads the editor's command line into the program-wide values.

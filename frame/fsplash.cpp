@@ -60,7 +60,7 @@ void fsplash::draw_picture() {
 
 void fsplash::Form_Load() {
     kTitle1Label.SetBorderStyle(0);
-    kTitle1Label.SetCaption("Varnhollow Orvanta\x99");
+    kTitle1Label.SetCaption(title_);
     kAppNameLabel.SetBorderStyle(0);
     kCopyrightLabel.SetBorderStyle(0);
     kAppNameLabel.SetCaption(app_name_);

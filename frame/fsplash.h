@@ -9,10 +9,16 @@
 
 namespace frame {
 
+// The suite's title on the splash window of its programs, the trade mark sign in
+// Windows-1252.
+inline constexpr const char* kSplashTitle = "Varnhollow Orvanta\x99";
+
 class fsplash : public ui::Form {
 public:
     fsplash();
     void Let_AppName(const std::string& name);
+    // The line above the program's name; kSplashTitle unless set.
+    void Let_Title(const std::string& title) { title_ = title; }
 
     ui::Label kTitle1Label{*this, "kTitle1Label"};
     ui::Label kAppNameLabel{*this, "kAppNameLabel"};
@@ -26,6 +32,7 @@ private:
     void draw_picture();
 
     std::string app_name_;
+    std::string title_ = kSplashTitle;
 };
 
 } // namespace frame

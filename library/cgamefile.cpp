@@ -81,6 +81,7 @@ void cgamefile::forget_file() {
     fileDate_ = 0;
     fileTimeNs_ = 0;
     fileAttribute_ = 0;
+    read_.Forget();
 }
 
 void cgamefile::reset(bool keepStrict) {
@@ -112,6 +113,7 @@ void cgamefile::take_file_facts(const std::string& path) {
     fileDate_ = facts.Date;
     fileTimeNs_ = facts.TimeNs;
     fileAttribute_ = facts.ReadOnly ? kReadOnly : 0;
+    read_.Take(path);
 }
 
 int32_t cgamefile::LoadGDB(const std::string& path, bool) {
@@ -278,6 +280,15 @@ const cgametags* cgamefile::Get_TagSet(int32_t game) const {
 bool cgamefile::Get_FileChanged() const {
     return Traced(kObject, "Get_FileChanged",
                   [&] { return loaded_ && StatFile(fullName_).TimeNs != fileTimeNs_; });
+}
+
+bool cgamefile::Get_ChangedOnDisk(const std::string& path) const {
+    std::string p(trim_blanks(path));
+    return read_.ChangedBy(p.empty() ? fullName_ : p);
+}
+
+void cgamefile::AcceptDiskChange() {
+    if (!read_.Path().empty()) read_.Take(read_.Path());
 }
 
 } // namespace library

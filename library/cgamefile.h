@@ -16,6 +16,7 @@
 // (kBusy, or nothing done).
 #pragma once
 
+#include "kernel/file_stamp.h"
 #include "kernel/textcode.h"
 #include "library/cgametags.h"
 
@@ -37,7 +38,9 @@ public:
         kBusy = 4,         // another load or edit of this object is running
     };
     // Results of SaveGameFile, Save, SaveAs and of the writing edits.
-    enum : int32_t { kSaved = 0, kNotSaved = 1 };
+    // kChangedOnDisk: not written, as the file holds a version that another program wrote
+    // after it was read here (AcceptDiskChange lets the next save replace it).
+    enum : int32_t { kSaved = 0, kNotSaved = 1, kChangedOnDisk = 2 };
 
     // ---- loading and reading ----
 
@@ -76,6 +79,11 @@ public:
     void Let_Encoding(kernel::Encoding encoding) { encoding_ = encoding; }
     // True when loaded and the file's last-modified time is no longer the one recorded.
     bool Get_FileChanged() const;
+    // Whether a save to path (empty: the own file) would replace a version of the file read
+    // here that another program wrote after the read.
+    bool Get_ChangedOnDisk(const std::string& path = std::string()) const;
+    // Takes the file as it is now for the one read, so that the next save replaces it.
+    void AcceptDiskChange();
     bool Get_FileReadOnly() const { return loaded_ && (fileAttribute_ & kReadOnly) != 0; }
     std::string Get_Module() const { return "cgamefile"; }
     // Why the last load or save failed; empty after one that succeeded.
@@ -116,7 +124,7 @@ public:
     void AddGameBuffer(const std::string& text);
     // Inserts the text after game i (at the start for i below 1, at the end for i not below
     // Get_Games). With writeThrough the file is also written to Get_FullName: the result
-    // then tells whether that write succeeded.
+    // then tells whether that write succeeded (as SaveGameFile's).
     int32_t InsertAfterGame(int32_t game, const std::string& text, bool writeThrough);
     // Replaces game i (game 1 for i below 2; a number above Get_Games appends).
     int32_t ReplaceGame(int32_t game, const std::string& text, bool writeThrough);
@@ -128,7 +136,8 @@ public:
 
     // Writes the whole text to the file (empty path: Get_FullName) through a temporary file
     // in the same folder renamed over it, and makes it the object's file. kNotSaved (the old
-    // file as it was, Get_ErrorText saying why) when it cannot be written.
+    // file as it was, Get_ErrorText saying why) when it cannot be written, kChangedOnDisk
+    // when another program wrote it after it was read here.
     int32_t SaveGameFile(const std::string& path);
     // SaveGameFile to the own file, or to a new path; Changed is cleared when it succeeded.
     int32_t Save();
@@ -155,7 +164,8 @@ private:
     void load_member_array(bool withTags);
     void load_member_tags(GameMember& member);
     void resplit();
-    bool write_file(const std::string& path);
+    // kSaved, kNotSaved or kChangedOnDisk; a written file is taken as the one read.
+    int32_t write_file(const std::string& path);
     void take_file_facts(const std::string& path);
     std::string text_through(int32_t game) const;
     std::string text_from(int32_t game) const;
@@ -169,6 +179,7 @@ private:
     std::string fullName_, fileName_, folderName_;
     double fileDate_ = 0;
     int64_t fileTimeNs_ = 0;
+    kernel::ReadFile read_; // the file as loaded or last saved
     bool strictLoad_ = false;
     bool readTags_ = true;
     int32_t fileAttribute_ = 0;

@@ -33,9 +33,15 @@ void cgamefile::resplit() {
     changed_ = true;
 }
 
-bool cgamefile::write_file(const std::string& path) {
+int32_t cgamefile::write_file(const std::string& path) {
     errorText_.clear();
-    return WriteWholeFile(path, buffer_, errorText_);
+    if (read_.ChangedBy(path)) {
+        errorText_ = kernel::ChangedOnDiskReason(path);
+        return kChangedOnDisk;
+    }
+    if (!WriteWholeFile(path, buffer_, errorText_)) return kNotSaved;
+    take_file_facts(path);
+    return kSaved;
 }
 
 int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, std::string rest,
@@ -43,8 +49,7 @@ int32_t cgamefile::join_and_resplit(std::string head, const std::string& text, s
     std::string entered = text;
     if (!kernel::EnterText(entered, encoding_)) return kNotSaved;
     buffer_ = std::move(head) + written_game(entered) + rest;
-    int32_t result = kSaved;
-    if (writeThrough && !write_file(fullName_)) result = kNotSaved;
+    int32_t result = writeThrough ? write_file(fullName_) : kSaved;
     resplit();
     return result;
 }
@@ -178,10 +183,10 @@ int32_t cgamefile::SaveGameFile(const std::string& path) {
             errorText_ = "The games have no file to be saved to.";
             return kNotSaved;
         }
-        if (!write_file(p)) return kNotSaved;
+        int32_t written = write_file(p);
+        if (written != kSaved) return written;
         fullName_ = p;
         BGenUtil::SplitFileName(p, folderName_, fileName_);
-        take_file_facts(p);
         return kSaved;
     });
 }

@@ -38,11 +38,14 @@ void covb1::Let_FileRemarks(const std::string& text) {
 
 void covb1::Let_BookTitle(const std::string& title) {
     enter(bookTitle_, title);
+    // The book's information shows the title it will be saved under.
+    book_->Let_Title(bookTitle_);
 }
 
 void covb1::Clear() {
     Traced(kObject, "Clear", [&] {
         bookFile_.clear();
+        read_.Forget();
         table_.assign(1, ChapterEntry{});
     });
 }

@@ -14,6 +14,7 @@
 // The book file is open only while LoadBook or SaveBook runs.
 #pragma once
 
+#include "kernel/file_stamp.h"
 #include "kernel/textcode.h"
 #include "library/fvxx1book.h"
 #include "library/fvxx1file.h"
@@ -40,7 +41,9 @@ public:
     // Results of LoadBook.
     enum : int32_t { kLoaded = 0, kNotFound = 1, kNotABook = 2 };
     // Results of SaveBook beyond the store's statuses.
-    enum : int32_t { kSaved = 0, kNoFileName = 1, kTooManyChapters = 92 };
+    // kChangedOnDisk: not written, as another program wrote the book's file after it was
+    // read here (AcceptDiskChange lets the next save replace it).
+    enum : int32_t { kSaved = 0, kNoFileName = 1, kTooManyChapters = 92, kChangedOnDisk = 93 };
     static constexpr int32_t kMaxChapters = 9999;
 
     covb1();
@@ -107,6 +110,10 @@ public:
     void NewBook();
     const std::string& Get_ErrorText() const { return errorText_; }
     kernel::Encoding Get_Encoding() const { return encoding_; }
+    // Whether a save to path (empty: the book's file) would replace a version of the file
+    // read or saved here that another program wrote since.
+    bool Get_ChangedOnDisk(const std::string& path) const;
+    void AcceptDiskChange() { read_.Take(read_.Path()); }
 
     // The record image of the book row as SaveBook writes it (also put into entry 0).
     void book_row_to_msr();
@@ -120,6 +127,7 @@ private:
     void enter(std::string& field, const std::string& text) const;
 
     std::string bookFile_, fileName_, bookTitle_, copyright_, fileRemarks_, errorText_;
+    kernel::ReadFile read_; // the book's file as read or last saved
     int32_t fileAttribute_ = 0;
     bool readOnly_ = false;
     bool changed_ = false;

@@ -109,11 +109,13 @@ bool covb1::is_ovb1file(const covb1cgl& storage) {
 void covb1::NewBook() {
     Traced(kObject, "NewBook", [&] {
         bookFile_.clear();
+        read_.Forget();
         bookTitle_ = "[New Book]";
         copyright_.clear();
         fileRemarks_.clear();
         encoding_ = kernel::Encoding::Utf8;
         fresh_holders();
+        book_->Let_Title(bookTitle_);
         table_.assign(1, ChapterEntry{"[New Book]", kBookKey, {}});
     });
 }
@@ -134,6 +136,9 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         readOnly_ = (attribute & 1) != 0 || readOnly;
         covb1cgl storage;
         LoadedBook in;
+        // Taken before the read, so that a change while it runs is noticed too.
+        kernel::ReadFile read;
+        read.Take(path);
         // A record that does not read raises an error of the record client: the book is
         // damaged then, which is a result, not an error.
         try {
@@ -144,6 +149,7 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         }
         fileName_ = path;
         bookFile_ = path;
+        read_ = read;
         copyright_ = storage.Get_Copyright();
         bookTitle_ = storage.Get_BookTitle();
         bool utf8 = in.utf8 && kernel::IsUtf8(in.iniText) && kernel::IsUtf8(in.remarks) &&
@@ -201,6 +207,10 @@ int32_t covb1::save(const std::string& path, const std::string& bookRow,
         errorText_ = "The book has no file name to be saved to.";
         return kNoFileName;
     }
+    if (read_.ChangedBy(target)) {
+        errorText_ = kernel::ChangedOnDiskReason(target);
+        return kChangedOnDisk;
+    }
     bookFile_ = target;
     if (Get_Chapters() > kMaxChapters) {
         errorText_ = "A book holds at most 9999 chapters; this one has " +
@@ -250,7 +260,13 @@ int32_t covb1::save(const std::string& path, const std::string& bookRow,
     if (storage.Get_WriteFailed()) return failed(storage.Get_LastStatus());
     storage.CloseCGL();
     if (storage.Get_CloseStatus() != 0) return failed(storage.Get_CloseStatus());
+    read_.Take(target);
     return int32_t{kSaved};
+}
+
+bool covb1::Get_ChangedOnDisk(const std::string& path) const {
+    std::string target = BGenUtil::Trim(path);
+    return read_.ChangedBy(target.empty() ? bookFile_ : target);
 }
 
 } // namespace library

@@ -128,7 +128,14 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
             id_ = 0;
             return status;
         }
-        if (exists) (void)::chmod(temp.c_str(), st.st_mode & 07777);
+        if (exists) {
+            int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0) {
+                kernel::KeepOwner(fd, st);
+                (void)::fchmod(fd, st.st_mode & 07777);
+                ::close(fd);
+            }
+        }
         target_ = resolved;
         temp_ = temp;
         fileName_ = target;

@@ -9,6 +9,8 @@
 #include "pgn/cpgnsave.h"
 #include "pgn/pgntrace.h"
 
+#include <cerrno>
+
 namespace pgn {
 
 namespace {
@@ -42,14 +44,19 @@ int32_t cpgnfile::load(const std::string* path, const std::string* text) {
     loader.Let_AllowRetry(allow_retry_);
     loader.Let_Viewer(Get_Viewer());
     common::ScopedValue<cpgnload*> running(running_loader_, &loader);
+    // Taken before the read, so that a change while it runs is noticed too.
+    kernel::ReadFile read;
+    if (path) read.Take(*path);
     int32_t result = path ? loader.LoadFromFile(*path, *this) : loader.LoadFromText(*text, *this);
     if (result == chess::lrSuccess) {
         file_name_ = path ? *path : std::string();
+        read_ = read;
         encoding_ = loader.Get_Encoding();
         line_ends_lf_ = loader.Get_LineEndsLF();
         error_text_.clear();
     } else {
         file_name_.clear();
+        read_.Forget();
         // The record describes the last move tried, which a cancel does not make wrong.
         error_text_ =
             result == chess::lrLoadCancelled ? std::string(kCancelled) : loader.Get_ErrorText();
@@ -85,11 +92,16 @@ int32_t cpgnfile::SaveFile(const std::string& path, int32_t row, int32_t col, in
         [&](int32_t& result) {
             chess::PGNWork::Scope saving = work().Begin(chess::PGNWork::Kind::Save);
             if (!saving) return;
+            if (read_.ChangedBy(path)) {
+                errno = ESTALE;
+                return;
+            }
             cpgnsave writer;
             writer.Let_Game(game_);
             result = writer.SavePGNFile(path, *this, format, row, col);
             if (result == 0) {
                 file_name_ = path;
+                read_.Take(path);
                 if (game_) game_->Let_Changed(false);
             }
         },

@@ -10,6 +10,7 @@
 
 #include "chess/ipgnfile.h"
 #include "chess/pgnwork.h"
+#include "kernel/file_stamp.h"
 #include "kernel/textcode.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgntags.h"
@@ -62,6 +63,8 @@ public:
     // The encoding of the game's text as loaded (UTF-8 for a game not loaded); a save
     // writes the game in it.
     kernel::Encoding Get_Encoding() const override { return encoding_; }
+    bool Get_ChangedOnDisk(const std::string& path) override { return read_.ChangedBy(path); }
+    void AcceptDiskChange() override { read_.Take(read_.Path()); }
     // Whether the game's text as loaded ended its lines with LF alone; a save writes the
     // game's lines so (CR LF for a game not loaded).
     bool Get_LineEndsLF() const { return line_ends_lf_; }
@@ -77,6 +80,7 @@ private:
     cpgntags tags_;
     std::shared_ptr<CPGNError> error_ = std::make_shared<CPGNError>();
     std::string file_name_;
+    kernel::ReadFile read_; // the file last loaded or saved
     int32_t file_type_ = chess::pqxpfNoFile;
     bool allow_retry_ = false;
     bool viewer_ = false;

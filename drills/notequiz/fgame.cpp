@@ -270,16 +270,17 @@ void fgame::load(const std::string& what, bool fromFile, bool seedWhenCancelled)
     cancel_ = false;
     loading_ = true;
     std::shared_ptr<chess::CGame> game = kGame_->Get_Game();
-    if (game) {
-        if (fromFile)
-            game->LoadPGNFile(what);
-        else
-            game->LoadPGNFromBuffer(what);
-    }
+    int32_t result = chess::lrSuccess;
+    if (game) result = fromFile ? game->LoadPGNFile(what) : game->LoadPGNFromBuffer(what);
     loading_ = false;
     if (!cancel_) {
         load_move_details();
-        if (moves_ < 1) load_error_ = "The drill game has no moves.";
+        // A game that does not load says why, as its loader tells it.
+        std::string why = result != chess::lrSuccess && game ? game->Get_PGNErrorText() : "";
+        if (!why.empty())
+            load_error_ = why;
+        else if (moves_ < 1)
+            load_error_ = "The drill game has no moves.";
     }
     if (!cancel_ || seedWhenCancelled) {
         seed_from_clock();

@@ -2,7 +2,6 @@
 
 #include "common/bgenutil.h"
 #include "drills/framework/drillsettings.h"
-#include "frame/cwinhelp.h"
 #include "frame/program.h"
 #include "kernel/vbruntime.h"
 
@@ -12,7 +11,6 @@ namespace squarequiz {
 namespace {
 
 constexpr const char* kObject = "fbccf";
-constexpr int32_t kHelpContext = 23000;
 
 std::string trimmed(const std::string& s) {
     size_t b = s.find_first_not_of(' ');

@@ -107,6 +107,8 @@ TEST_F(BookSave, SavesSucceedWhileAnotherProcessOpensTheBook) {
     close(stop[0]);
     for (int save = 0; save < 24; ++save) {
         covb1& b = save % 2 ? old_book : new_book;
+        // The two books take turns as the one writer: each lets its save replace the other's.
+        b.AcceptDiskChange();
         ASSERT_EQ(b.SaveBook(book_path()), 0) << "save " << save << ": " << b.Get_ErrorText();
     }
     close(stop[1]);

@@ -34,7 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "PGN file format error (open-ended variation)"},
                       ErrorCase{2, 1, 3, "e4", "", "Move 1W3 'e4' is illegal."},
                       ErrorCase{0, 5, 3, "e4", "", "Move ?3 'e4' is illegal."},
-                      ErrorCase{0, 0, 0, "", "", " is illegal."}));
+                      ErrorCase{0, 0, 0, "", "", " is illegal."},
+                      // A binary file's bytes: controls and bytes no encoding reads escaped,
+                      // letters of either encoding kept.
+                      ErrorCase{1, 1, 1, "PK\x03\x04\x81\xE9\xC3\xA9\xC2\x85\x7F", "",
+                                "Move W1 'PK\\x03\\x04\\x81\xE9\xC3\xA9\\xC2\\x85\\x7F' is "
+                                "illegal."}));
 
 TEST(ErrorRecord, ClearResetsEveryField) {
     pgn::CPGNError e;

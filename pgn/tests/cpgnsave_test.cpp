@@ -4,11 +4,13 @@
 #include "load_fixture.h"
 
 #include "common/lineends.h"
+#include "kernel/file_replace.h"
 #include "pgn/cpgnsave.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -299,3 +301,29 @@ TEST_F(SaveFile, ALinkIsFollowed) {
 }
 
 } // namespace
+
+// Another program writes the game's file after this one read it: the save writes nothing
+// until it is let go.
+TEST_F(SaveFile, ASaveOverAnotherProgramsNewerVersionWaitsForLeave) {
+    Fixture f;
+    write("game.pgn", "1. e4 e5 *\r\n", 0644);
+    ASSERT_EQ(f.game->LoadPGNFile(path("game.pgn")), 0);
+    EXPECT_FALSE(f.game->Get_ChangedOnDisk(path("game.pgn")));
+    const std::string theirs = "[Event \"Theirs\"]\r\n\r\n1. d4 d5 *\r\n";
+    pid_t child = fork();
+    if (child == 0) _exit(kernel::ReplaceFileContents(path("game.pgn"), theirs) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_TRUE(f.game->Get_ChangedOnDisk(path("game.pgn")));
+    EXPECT_FALSE(f.game->Get_ChangedOnDisk(path("other.pgn")));
+    errno = 0;
+    EXPECT_EQ(f.game->SavePGNFile(path("game.pgn"), 100), 1);
+    EXPECT_EQ(errno, ESTALE);
+    EXPECT_EQ(read(path("game.pgn")), theirs);
+    f.game->AcceptDiskChange();
+    EXPECT_EQ(f.game->SavePGNFile(path("game.pgn"), 100), 0);
+    EXPECT_EQ(read(path("game.pgn")), f.Save(100));
+    EXPECT_FALSE(f.game->Get_ChangedOnDisk(path("game.pgn")));
+}

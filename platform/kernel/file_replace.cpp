@@ -1,5 +1,7 @@
 #include "file_replace.h"
 
+#include "file_stamp.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -155,6 +157,7 @@ std::string RefusedLinkReason(const std::string& path) {
 std::string WhyNotSaved(const std::string& path, int code) {
     std::string refused = RefusedLinkReason(path);
     if (!refused.empty()) return refused;
+    if (code == ESTALE) return ChangedOnDiskReason(path);
     return code ? std::string(std::strerror(code)) + "." : std::string();
 }
 
@@ -250,6 +253,8 @@ bool FileReplacement::Begin(const std::string& target, mode_t mode) {
         }
         if (fd_ < 0) return false;
     }
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) KeepOwner(fd_, old);
     // The umask does not apply: the new version keeps the bits asked for.
     (void)::fchmod(fd_, mode & 07777);
     return true;
@@ -313,6 +318,13 @@ void FileReplacement::Discard() {
     fd_ = -1;
     if (!named_.empty()) ::unlink(named_.c_str());
     named_.clear();
+}
+
+void KeepOwner(int fd, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || (old.st_uid == made.st_uid && old.st_gid == made.st_gid)) return;
+    // Root may give the file to its owner; anyone may give it a group they are in.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, uid_t(-1), old.st_gid);
 }
 
 bool IsWriteProtected(const std::string& path) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace kernel {
@@ -20,8 +21,8 @@ std::string FolderOf(const std::string& path);
 std::string ResolvedPath(const std::string& path);
 // Why a save to path is refused when ResolvedPath refuses it; empty when it does not.
 std::string RefusedLinkReason(const std::string& path);
-// Why a save to path failed with errno code, as a sentence: the refused link, or the
-// system's text for code; empty when neither is known.
+// Why a save to path failed with errno code, as a sentence: the refused link, another
+// program's newer version (ESTALE), or the system's text for code; empty when none is known.
 std::string WhyNotSaved(const std::string& path, int code);
 // Makes the list of names of a folder durable (after a rename into it).
 bool SyncFolder(const std::string& folder);
@@ -47,7 +48,8 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Starts a new, empty version of target (an already resolved path) with the permission
-    // bits. False when no file can be made in its folder.
+    // bits, and the owner and group of the old version where this process may set them.
+    // False when no file can be made in its folder.
     bool Begin(const std::string& target, mode_t mode);
     int Fd() const { return fd_; }
     // Syncs the contents, puts them in the target's place and syncs the folder. The
@@ -76,6 +78,11 @@ private:
 // existing file that is no plain file or that this process may not write, and for a link
 // that may not be followed.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+// Gives the new version of a file, open on fd, the owner and group of the old one (old)
+// where this process may set them. A change of owner drops the set-id bits: set the mode
+// bits after it.
+void KeepOwner(int fd, const struct stat& old);
 
 // Whether path names an existing file this process may not write (the save must be refused).
 bool IsWriteProtected(const std::string& path);

@@ -154,16 +154,22 @@ Qt::PenStyle PenStyleOf(int16_t s) {
     }
 }
 
+// The two rings of a sunken edge: shadow and highlight outside, dark shadow and light
+// inside, so that the bottom and right show on a white background too.
 void DrawSunkenBorder(QPainter& p, const QRect& r) {
+    const int right = r.width() - 1, bottom = r.height() - 1;
     p.setPen(QColor(128, 128, 128));
-    p.drawLine(0, 0, r.width() - 1, 0);
-    p.drawLine(0, 0, 0, r.height() - 1);
+    p.drawLine(0, 0, right, 0);
+    p.drawLine(0, 0, 0, bottom);
     p.setPen(Qt::white);
-    p.drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
-    p.drawLine(r.width() - 1, 0, r.width() - 1, r.height() - 1);
+    p.drawLine(0, bottom, right, bottom);
+    p.drawLine(right, 0, right, bottom);
     p.setPen(Qt::black);
-    p.drawLine(1, 1, r.width() - 2, 1);
-    p.drawLine(1, 1, 1, r.height() - 2);
+    p.drawLine(1, 1, right - 1, 1);
+    p.drawLine(1, 1, 1, bottom - 1);
+    p.setPen(QColor(192, 192, 192));
+    p.drawLine(1, bottom - 1, right - 1, bottom - 1);
+    p.drawLine(right - 1, 1, right - 1, bottom - 1);
 }
 
 int16_t ShiftOf(Qt::KeyboardModifiers m) {

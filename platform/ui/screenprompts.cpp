@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,6 +26,22 @@
 
 namespace ui {
 namespace {
+
+// A file dialog whose name box may hold a pattern ("*.*"): accepted, the pattern lists the
+// folder's matching files and the dialog stays open, as a name does not.
+class PatternFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString text = name ? name->text().trimmed() : QString();
+        if (text.contains(u'*') || text.contains(u'?')) {
+            setNameFilter(text);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 QString qt(const std::string& text) {
     return QString::fromStdString(kernel::ShownText(text));
@@ -179,7 +196,7 @@ public:
 
     bool File(kernel::FileDialogRequest& r) override {
         if (!haveWindows()) return fallback().File(r);
-        QFileDialog dlg(ui::detail::OwnerWindow());
+        PatternFileDialog dlg(ui::detail::OwnerWindow());
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setWindowTitle(r.DialogTitle.empty()
                                ? (r.Save ? QStringLiteral("Save As") : QStringLiteral("Open"))
@@ -210,9 +227,8 @@ public:
             name = name.substr(slash + 1);
         }
         if (!dir.empty()) dlg.setDirectory(QString::fromStdString(dir));
-        // A pattern such as "*.jpg" is no file to select.
-        if (!name.empty() && name.find_first_of("*?") == std::string::npos)
-            dlg.selectFile(QString::fromStdString(name));
+        // A pattern such as "*.*" stands in the name box, as a name does.
+        if (!name.empty()) dlg.selectFile(QString::fromStdString(name));
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
         r.FileName = WithDefaultExt(bytes(dlg.selectedFiles().front()), r.DefaultExt);
         int index = filters.indexOf(dlg.selectedNameFilter());
@@ -297,6 +313,23 @@ const char* ButtonCaption(int32_t answer) {
     }
 }
 
+namespace {
+
+// Patterns separated by ";" or blanks, as one blank-separated list.
+std::string spaced_patterns(const std::string& patterns) {
+    std::string out;
+    for (char c : patterns) {
+        bool gap = c == ';' || c == ' ';
+        if (gap && (out.empty() || out.back() == ' ')) continue;
+        out += gap ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
 std::vector<std::string> NameFilters(const std::string& filter) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -308,10 +341,18 @@ std::vector<std::string> NameFilters(const std::string& filter) {
     }
     std::vector<std::string> out;
     for (size_t i = 0; i < parts.size(); i += 2) {
-        std::string patterns = i + 1 < parts.size() ? parts[i + 1] : "*";
-        for (char& c : patterns)
-            if (c == ';') c = ' ';
-        out.push_back(parts[i] + " (" + patterns + ")");
+        std::string patterns = spaced_patterns(i + 1 < parts.size() ? parts[i + 1] : "*");
+        std::string description = parts[i];
+        // A description that ends with its own patterns already shows them; Qt reads them
+        // from there, blank-separated.
+        size_t open = description.rfind('(');
+        if (open != std::string::npos && description.back() == ')' &&
+            spaced_patterns(description.substr(open + 1, description.size() - open - 2)) ==
+                patterns)
+            description.erase(open);
+        else
+            description += ' ';
+        out.push_back(description + "(" + patterns + ")");
     }
     return out;
 }

@@ -31,15 +31,29 @@ struct FileModes {
 
 // A main window (Main) that opens PGN files into its game frame (Get_WfGame) or, for a file
 // of many games, its database frame (Get_WfDatabase). The Cancel Load and Close buttons of
-// the game frame are kCancelButton and kCloseButton at the Game mode.
+// the game frame are kCancelButton and kCloseButton at the Game mode; its File menu's
+// recent files are Main's RecentMenu (RecentFilesMenu).
 template <class Main> class FileWindow : public WindowDesign<Main> {
 public:
     const std::string& Get_LoadFolder() const { return load_folder_; }
 
+    // The recent files: filled from the settings as the window loads, written back as it
+    // closes; a path taken out (the menu shows it at the next RefreshMenuFiles).
+    void load_menu_files() { self().RecentFilesMenu().Load(); }
+    void save_menu_files() { self().RecentFilesMenu().Save(); }
+    void delete_file_from_menu(const std::string& path) { self().RecentFilesMenu().Remove(path); }
+    // An entry of the recent files chosen in the File menu: its file loaded, when the user
+    // may lose the changes.
+    void mnuMF_Click(int16_t index) { LoadRecentFile(self().RecentFilesMenu(), index); }
+    // The [Files] frame's pattern chosen: the window's game files or all files.
+    void kPattern_Click() { PatternChosen(FilesPanelOf(self()), game_files_); }
+
 protected:
-    // component as for WindowDesign; title, that of the window's message boxes.
-    FileWindow(std::string component, std::string title, FileModes modes)
-        : WindowDesign<Main>(std::move(component)), title_(std::move(title)), modes_(modes) {}
+    // component as for WindowDesign; title, that of the window's message boxes; gameFiles,
+    // the [Files] frame's pattern of the files the window opens.
+    FileWindow(std::string component, std::string title, FileModes modes, std::string gameFiles)
+        : WindowDesign<Main>(std::move(component)), title_(std::move(title)), modes_(modes),
+          game_files_(std::move(gameFiles)) {}
 
     // Loads the file (trimmed) with the Cancel Load button shown and every frame emptied
     // first, then ends the load as EndLoad does. The load's result (chess::lr...).
@@ -77,6 +91,7 @@ protected:
         ui::DoEvents();
         int32_t result = m.Get_GameFile().LoadGDB(file, false);
         ui::Screen().SetMousePointer(ui::vbDefault);
+        unreadable_ = result == library::cgamefile::kUnreadable;
         if (result == library::cgamefile::kFileNotFound) {
             reason = "The file does not exist or is empty.";
             return chess::lrFileNotFound;
@@ -103,14 +118,16 @@ protected:
     }
 
     // The command line's file loaded in the Files mode; false when it names none (or the
-    // program ends because it does not exist).
+    // program ends because it does not exist) and when it could not be read, which its
+    // load has told.
     bool LoadCommandLineFile() {
         self().Let_WindowMode(modes_.Files);
         const std::string file = CommandLineFile(title_);
         if (file.empty()) return false;
+        unreadable_ = false;
         LoadFromDisk(file);
         ui::DoEvents();
-        return true;
+        return !unreadable_;
     }
 
     // File > Load's dialog on the load folder, the window out of the topmost band: the file
@@ -164,7 +181,10 @@ private:
 
     std::string title_;
     FileModes modes_;
+    std::string game_files_;
     std::string load_folder_;
+    // The last file read into the game file could not be read.
+    bool unreadable_ = false;
 };
 
 } // namespace editor

@@ -109,8 +109,8 @@ public:
     // Recent files.
     void AddFileToMenu(const std::string& path) { recent_.Add(path); }
     void RefreshMenuFiles() { recent_.Show(); }
-    void DeleteFileFromMenu(const std::string& path) { recent_.Remove(path); }
     const crecentfiles& RecentFiles() const { return recent_.List(); }
+    RecentMenu& RecentFilesMenu() { return recent_; }
 
     // Button handlers (index = the window mode of the button's frame).
     void kLoadButton_Click(int16_t index);

@@ -31,7 +31,7 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
         wf_book_->Terminate();
         if (wf_game_->Get_KPGNLoaded())
             BGenUtil::IniWrite("Board", "Orientation", kPgn.Get_Board()->Get_Orientation());
-        recent_.Save();
+        save_menu_files();
     });
     if (cancel) return;
     frame::EndProgram();

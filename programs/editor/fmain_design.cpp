@@ -213,7 +213,8 @@ void fMain::wire_handlers() {
     kClearButton.OnClick = [this] { kPgn.SetupBoardClear(); };
     kPositionButton.OnClick = [this] { kPgn.SetupBoardStarting(); };
 
-    WireFiles(FilesPanelOf(*this), "*.pgn;*.ovb", [this] { kLoadButton_Click(0); });
+    WireFiles(
+        FilesPanelOf(*this), [this] { kLoadButton_Click(0); }, [this] { kPattern_Click(); });
 
     kPgn.OnGameChanged = [this] { wf_game_->kPgn_GameChanged(); };
     kPgn.OnGameModeChanged = [this](int32_t mode) { kPgn_GameModeChanged(mode); };
@@ -252,7 +253,7 @@ void fMain::wire_menus() {
     mnuFE.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFE_Click(); }); };
     mnuFP.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFP_Click(); }); };
     mnuFF.OnClick = [this] { in_list_modes([](iwfgamelist& f) { f.mnuFF_Click(); }); };
-    mnuMF[1].OnClick = [this](int16_t i) { LoadRecentFile(recent_, i); };
+    mnuMF[1].OnClick = [this](int16_t i) { mnuMF_Click(i); };
     // Unloading asks before unsaved changes are lost.
     mnuFX.OnClick = [this] { Unload(); };
 

@@ -28,7 +28,8 @@
 namespace editor {
 
 fMain::fMain(FrameMakers makers)
-    : ui::Form("fMain"), FileWindow("EDITOR", kProgramTitle, {wmFiles, wmGame, wmDatabase}),
+    : ui::Form("fMain"),
+      FileWindow("EDITOR", kProgramTitle, {wmFiles, wmGame, wmDatabase}, "*.pgn;*.ovb"),
       makers_(std::move(makers)) {
     if (!makers_.Database) makers_.Database = [] { return std::make_unique<cwfdatabase>(); };
     if (!makers_.Book) makers_.Book = [] { return std::make_unique<cwfovb1>(); };
@@ -80,7 +81,7 @@ void fMain::Form_Load() {
         kPgn.Get_Chessbox()->Let_ManSize(ReadLong("ManSizes", "Box", 18));
         kPgn.Get_MoveList()->Let_FontSize(ReadLong("PGNMoveList", "FontSize", 10));
 
-        recent_.Load();
+        load_menu_files();
         ShowFirst(wmFiles);
     });
 }

@@ -42,7 +42,7 @@ void tell_load_result(Window& m, const std::string& title, int32_t result,
     default:
         ProgramMessage(title, reason + "\r\n\r\n" + file + " is not a valid PGN file.",
                        kernel::vbCritical, 0);
-        m.DeleteFileFromMenu(file);
+        m.delete_file_from_menu(file);
         m.Get_WfGame().UnloadPgn();
         m.Let_LoadedType(-1);
         m.RefreshMenuFiles();

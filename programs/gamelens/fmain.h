@@ -78,6 +78,7 @@ public:
     void GameTitle(const std::string& title) override;
     void ResizeTable() override;
     void Redraw() override;
+    float OptionsCapturedLeft() override { return 1800; }
     quillview::quillview& OptionsControl() override { return kPgn; }
 
     // What the shared game frame and the variation windows use of the window.
@@ -88,8 +89,8 @@ public:
     // Recent files.
     void AddFileToMenu(const std::string& path) { recent_.Add(path); }
     void RefreshMenuFiles() { recent_.Show(); }
-    void DeleteFileFromMenu(const std::string& path) { recent_.Remove(path); }
     const editor::crecentfiles& RecentFiles() const { return recent_.List(); }
+    editor::RecentMenu& RecentFilesMenu() { return recent_; }
 
     // Button handlers (index = the window mode of the button's frame).
     void kLoadButton_Click(int16_t index);

@@ -29,7 +29,7 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
         game_file_->Clear();
         wf_database_->Terminate();
         if (wf_game_->Get_KPGNLoaded()) editor::SaveGridLayout(kPgn);
-        recent_.Save();
+        save_menu_files();
         layout_.Keep(window_mode_);
         layout_.Save();
     });

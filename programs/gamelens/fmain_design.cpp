@@ -98,7 +98,9 @@ void fMain::wire_handlers() {
     editor::WireButtons(kCloseButton, [this](int16_t i) { kCloseButton_Click(i); });
     kCancelButton[1].OnClick = [this](int16_t i) { kCancelButton_Click(i); };
 
-    editor::WireFiles(editor::FilesPanelOf(*this), "*.pgn", [this] { kLoadButton_Click(0); });
+    editor::WireFiles(
+        editor::FilesPanelOf(*this), [this] { kLoadButton_Click(0); },
+        [this] { kPattern_Click(); });
 
     kPgn.OnGameChanged = [this] { wf_game_->kPgn_GameChanged(); };
     kPgn.OnGameModeChanged = [this](int32_t mode) { kPgn_GameModeChanged(mode); };
@@ -123,7 +125,7 @@ void fMain::wire_handlers() {
 void fMain::wire_menus() {
     mnuF.OnClick = [this] { mnuF_Click(); };
     mnuFL.OnClick = [this] { mnuFL_Click(); };
-    mnuMF[1].OnClick = [this](int16_t i) { LoadRecentFile(recent_, i); };
+    mnuMF[1].OnClick = [this](int16_t i) { mnuMF_Click(i); };
     // Unloading asks before unsaved changes are lost.
     mnuFX.OnClick = [this] { Unload(); };
     mnuBF.OnClick = [this] { mnuBF_Click(); };

@@ -31,7 +31,8 @@ using editor::ReadSingle;
 const char* const kProgramTitle = "Orvanta PGN Viewer";
 
 fMain::fMain()
-    : ui::Form("fMain"), FileWindow("GAMELENS", kProgramTitle, {wmFiles, wmGame, wmDatabase}) {
+    : ui::Form("fMain"),
+      FileWindow("GAMELENS", kProgramTitle, {wmFiles, wmGame, wmDatabase}, "*.pgn") {
     Design();
 }
 
@@ -77,7 +78,7 @@ void fMain::Form_Load() {
         kPgn.Let_AllowListRClick(true);
         editor::LoadViewerLayout(kPgn, this);
 
-        recent_.Load();
+        load_menu_files();
         ShowFirst(wmFiles);
     });
 }
@@ -117,7 +118,7 @@ void fMain::mnuO_Click() {
 }
 
 void fMain::mnuHA_Click() {
-    frame::fabout about;
+    frame::fabout about(false);
     about.Load();
     about.Show(ui::vbModal);
     if (about.Loaded()) about.Unload();

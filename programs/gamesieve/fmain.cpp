@@ -98,7 +98,7 @@ void fMain::wire() {
     mnuOS.OnClick = traced("mnuOS_Click", [this] { options_->ShowOptionsWindow(); });
     mnuHC.OnClick = traced("mnuHC_Click", [] { frame::HelpObject().ShowAppContents(); });
     mnuHa.OnClick = traced("mnuHa_Click", [] {
-        frame::fabout about(false);
+        frame::fabout about;
         about.Load();
         about.Show(ui::vbModal);
         if (about.Loaded()) about.Unload();

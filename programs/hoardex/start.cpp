@@ -14,7 +14,7 @@ void Main(fMain& window) {
         BMain::InitGlobals("hoardex");
         gameframe::VaryWindows().Initialize("HOARDEX");
         location = 2;
-        BMain::ShowSplash("Personal Game Library");
+        BMain::ShowSplash("Personal Game Library", "Varnhollow Software");
         location = 3;
         // Its own trace name: the programs share the program folder.
         BMain::InitTrace("hoardex");

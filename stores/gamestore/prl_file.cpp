@@ -258,6 +258,15 @@ bool PrlFile::truncate(int64_t len) {
 
 bool PrlFile::publish() {
     if (work_.Fd() < 0) return true;
+    // A file put in its place by a program that ignores the locks holds that program's work:
+    // it is not replaced by a copy of the file it replaced.
+    struct stat held {
+    }, named{};
+    if (fstat(fd_, &held) == 0 && stat(target_.c_str(), &named) == 0 &&
+        (named.st_dev != held.st_dev || named.st_ino != held.st_ino)) {
+        errno = ESTALE;
+        return false;
+    }
     // The new file carries the mode's locks before anyone can open it by name.
     if (!lock_for_mode(work_.Fd(), mode_) || !work_.Commit()) return false;
     ::close(fd_);

@@ -35,7 +35,8 @@ public:
     bool write_at(int64_t offset, const void* buffer, int64_t len);
     bool truncate(int64_t len);
     // Makes the working copy durable and renames it over the file; on failure the file keeps
-    // its last published contents and the working copy stays for a later attempt.
+    // its last published contents and the working copy stays for a later attempt. Fails with
+    // errno ESTALE when another program has put a file of its own at the path since.
     bool publish();
     bool has_pending() const { return work_.Fd() >= 0; }
 

@@ -1,6 +1,7 @@
 #include "testdrill.h"
 
 #include "common/cmsra.h"
+#include "common/tests/modes_hold.h"
 #include "drills/framework/ratiotext.h"
 #include "drills/framework/scorehistory.h"
 #include "kernel/vbruntime.h"
@@ -159,9 +160,14 @@ TEST_F(Scores, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
     }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::owner_exec);
-    bool saved = h.Record(3, 30);
+    bool saved = false, held = false;
+    {
+        ModesHold modes;
+        held = modes.Holds();
+        saved = h.Record(3, 30);
+    }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    if (!held) GTEST_SKIP() << "every folder is writable here";
     EXPECT_FALSE(saved);
     std::ifstream in(folder + "/tsb2.cth", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);

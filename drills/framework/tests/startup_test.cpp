@@ -107,5 +107,17 @@ TEST_F(Startup, AFailureShowsTheStartupErrorBoxWithItsLocationAndEnds) {
     EXPECT_EQ(drills::MainFrame(), nullptr);
 }
 
+TEST_F(Startup, ADescriptionThatEndsASentenceGoesOnWithoutItsFullStop) {
+    drills::DrillProgram p = TestProgram(log, window);
+    p.InitObjects = [] {
+        kernel::Raise(53, "fgame", "The drill book b.fil is damaged: it holds no games.");
+    };
+    drills::Main(p);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0].Prompt.substr(0, 84),
+              "Startup error 53 The drill book b.fil is damaged: it holds no games at location "
+              "103.");
+}
+
 } // namespace
 } // namespace drilltest

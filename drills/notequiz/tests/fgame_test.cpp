@@ -31,7 +31,9 @@ protected:
             {{"gnbx.pgn", Game("1. e4 {King's pawn} e5 2. Nf3 (2. Nc3 Nf6) 2... Nc6 *")},
              {"black.pgn", Game("1... e5 2. Nf3 *",
                                 "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1")},
-             {"empty.pgn", Game("*")}},
+             {"empty.pgn", Game("*")},
+             {"illegal1.pgn", Game("1. Ke3 *")},
+             {"illegal2.pgn", Game("1. e4 e5 2. Ke3 *")}},
             {Game("1. d4 *"), Game("1. c4 *"), Game("1. Nf3 *")});
         source = std::make_unique<fgame>();
         source->Seed(7);
@@ -149,6 +151,18 @@ TEST_F(NotequizGameSource, GamesWithoutMovesAndMissingGamesGiveAnEmptyTable) {
     EXPECT_EQ(source->Get_RandomMove(), 0);
     source->Let_RecycleMoves(true);
     EXPECT_EQ(source->Get_NextSequentialMove(), 0);
+    // A game with an illegal move says so, as its loader does; the moves before it stay.
+    const struct {
+        const char* game;
+        int32_t moves;
+        const char* error;
+    } illegal[] = {{"illegal1", 0, "Move W1 'Ke3' is illegal."},
+                   {"illegal2", 2, "Move W2 'Ke3' is illegal."}};
+    for (const auto& c : illegal) {
+        source->LoadBasicGame(c.game);
+        EXPECT_EQ(source->Get_Moves(), c.moves) << c.game;
+        EXPECT_EQ(source->LastLoadError(), c.error) << c.game;
+    }
     source->LoadBasicGame("nosuch");
     EXPECT_EQ(source->Get_Moves(), 0);
     EXPECT_EQ(source->LastLoadError(), "The drill book holds no basic game \"nosuch\".");

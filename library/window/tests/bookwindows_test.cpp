@@ -333,6 +333,29 @@ TEST_F(AboutTheBook, EditRunsTheHoldersWindows) {
     EXPECT_NE(book.Get_Book(), nullptr);
 }
 
+// A new book not yet saved: its information bears the title it was given.
+TEST_F(AboutTheBook, ANewBooksTitleIsShownBeforeItIsSaved) {
+    covb1 fresh;
+    fresh.NewBook();
+    EXPECT_EQ(fresh.Get_Book()->Get_Title(), "[New Book]");
+    fresh.Let_BookTitle(" Lessons ");
+    frlvprops window;
+    std::string caption, shown;
+    when_shown(window, [&] {
+        caption = window.Caption();
+        when_editing([&](fholderedit& f) {
+            shown = dynamic_cast<fvxx1bookform&>(f).kBookTitle.Caption();
+            ui::test::Click(dynamic_cast<fvxx1bookform&>(f).kDoneButton);
+        });
+        ui::test::Click(window.kBookEditButton);
+        ui::test::Click(window.kBookDoneButton);
+    });
+    window.Edit(fresh);
+    window.FreeObjects();
+    EXPECT_EQ(caption, "About 'Lessons'");
+    EXPECT_EQ(shown, "Lessons");
+}
+
 TEST_F(AboutTheBook, TheHoldersWindowsTakeTheBooksEncoding) {
     const std::string windows = dir.File("windows.ovb");
     library::testing::WriteWindowsBook(windows, "R\xE9ti",

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -97,8 +98,15 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
 }
 
 TEST(FileDialogText, FiltersAndDefaultExtension) {
-    EXPECT_EQ(NameFilters("PGN files (*.pgn)|*.pgn|All files|*.*"),
-              (std::vector<std::string>{"PGN files (*.pgn) (*.pgn)", "All files (*.*)"}));
+    EXPECT_EQ(NameFilters("PGN files|*.pgn|All files|*.*"),
+              (std::vector<std::string>{"PGN files (*.pgn)", "All files (*.*)"}));
+    // A description that shows its patterns keeps them once, blank-separated for Qt.
+    EXPECT_EQ(NameFilters("Game files (*.pgn)|*.pgn|All Files (*.*)|*.*"),
+              (std::vector<std::string>{"Game files (*.pgn)", "All Files (*.*)"}));
+    EXPECT_EQ(NameFilters("Game Files (*.pgn;*.ovb)|*.pgn;*.ovb"),
+              (std::vector<std::string>{"Game Files (*.pgn *.ovb)"}));
+    EXPECT_EQ(NameFilters("Chess (classic)|*.pgn"),
+              (std::vector<std::string>{"Chess (classic) (*.pgn)"}));
     EXPECT_EQ(NameFilters("Must be BMP, GIF, JPG or PNG|*.bmp;*.gif;*.jpg;*.png"),
               (std::vector<std::string>{"Must be BMP, GIF, JPG or PNG (*.bmp *.gif *.jpg *.png)"}));
     EXPECT_EQ(NameFilters("Books"), (std::vector<std::string>{"Books (*)"}));
@@ -202,6 +210,36 @@ TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
     dlg.SetFilter("PGN files|*.pgn");
     dlg.ShowSave();
     EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_game.pgn");
+}
+
+// A pattern given as the file name stands in the name box; Save with it there lists the
+// matching files and leaves the dialog open.
+TEST(ScreenPrompts, APatternStandsInTheNameBoxAndSaveWithItListsItsFiles) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    ui::CommonDialog dlg("kDlg");
+    QString shown, filterAfter;
+    bool openAfter = false;
+    whenShown([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        shown = name->text();
+        QMetaObject::invokeMethod(fd, "accept");
+        openAfter = fd->isVisible();
+        filterAfter = fd->selectedNameFilter();
+        fd->selectFile("/tmp/orvanta_report.rpt");
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+    dlg.SetDialogTitle("Save Report File");
+    dlg.SetFileName("*.*");
+    dlg.SetInitDir("/tmp");
+    dlg.ShowSave();
+    EXPECT_EQ(shown, "*.*");
+    EXPECT_TRUE(openAfter);
+    EXPECT_EQ(filterAfter, "*.*");
+    EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_report.rpt");
 }
 
 TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {

@@ -105,7 +105,7 @@ TEST(Fonts, WindowsFacesAndProbing) {
         EXPECT_EQ(ResolvedFace(c.name), c.resolved) << c.name;
     }
     EXPECT_FALSE(FontExists("No Such Face"));
-    // The probe of the Parts: a missing face reads back as another name.
+    // A face is probed by reading it back: a missing one reads back as another name.
     Form f;
     Label l(f, "kWorkLabel");
     l.SetFontName("  courier new ");

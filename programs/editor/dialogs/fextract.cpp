@@ -29,6 +29,15 @@ struct Place {
 // At most this many names are listed in the report; the rest are counted.
 constexpr size_t kNamesShown = 20;
 
+// A players' name is taken by anything of that name but an empty file, which is replaced.
+bool taken(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::exists(st)) return false;
+    if (!std::filesystem::is_regular_file(st)) return true;
+    return std::filesystem::file_size(path, ec) != 0 || ec;
+}
+
 } // namespace
 
 fextract::fextract() : ui::Form("fextract") {
@@ -134,10 +143,9 @@ void fextract::kExtractButton_Click() {
         return;
     }
     if (kFileList.ListCount() > 0 &&
-        kernel::MsgBox(std::string("WARNING - The output file path you specified is not empty.") +
-                           " No file in it is overwritten: a game whose 'White vs Black' name" +
-                           " is taken gets a number added to it, and a game whose sequential" +
-                           " number is taken is not saved." + "\r\n\r\n" + "Continue anyway?",
+        kernel::MsgBox(std::string("WARNING - The output file path you specified") +
+                           " is not empty, and existing files" + " may be overwritten." +
+                           "\r\n\r\n" + "Continue anyway?",
                        kernel::vbYesNo + kernel::vbCritical, "Extract") != kernel::vbYes)
         return;
     kProgressLabel.SetVisible(true);
@@ -193,9 +201,7 @@ std::string fextract::file_name(int32_t game) {
     // A name of dots alone would name the folder or its parent.
     if (pairing.find_first_not_of('.') == std::string::npos) pairing = "vs";
     std::string name = pairing + ".pgn";
-    // Any file of the name counts, an empty or unreadable one too: none is replaced.
-    std::error_code ec;
-    for (int32_t n = 1; std::filesystem::exists(BGenUtil::PathJoin(output_, name), ec); ++n)
+    for (int32_t n = 1; taken(BGenUtil::PathJoin(output_, name)); ++n)
         name = pairing + "_ " + std::to_string(n) + ".pgn";
     return name;
 }
@@ -213,10 +219,7 @@ void fextract::save_games() {
         int32_t game = std::isfinite(v) && std::fabs(v) < 2e9 ? int32_t(v) : 0;
         std::string name = file_name(game);
         std::string path = BGenUtil::PathJoin(output_, name);
-        std::error_code ec;
-        if (kFileName[0].Value() && std::filesystem::exists(path, ec)) {
-            failed_.push_back(name + " (a file of that name is there already)");
-        } else if (pgn::cpgnsave::ReplaceFile(path, new_file_text(game))) {
+        if (pgn::cpgnsave::ReplaceFile(path, new_file_text(game))) {
             ++written_;
         } else {
             failed_.push_back(name);

@@ -1,7 +1,8 @@
 // "Extract Game Files": each game of a range of rows of a game grid written to a PGN file
-// of its own in a chosen folder, named by its number or by its players. A file that cannot
-// be written is named in the report and the others go on; no existing file is overwritten
-// by a numbered name.
+// of its own in a chosen folder, named by its number or by its players. A numbered name
+// replaces a file of that name; a players' name replaces only an empty file and is
+// otherwise numbered until it is free. A file that cannot be written is named in the report
+// and the others go on.
 #pragma once
 
 #include "common/window/bgenutil_window.h"

@@ -93,20 +93,34 @@ void fOptions::design() {
     for (ui::Label* l : {&kBoardSizeLabel, &kCapturedSizeLabel, &kBoxSizeLabel, &kGridSizeLabel,
                          &kCommentSizeLabel})
         l->SetAlignment(ui::vbCenter);
-    place({{kSizeFrame, 120, 120, 3375, 1095},        {kBoardSizeLabel, 120, 240, 975, 255},
-           {kBoardSize, 120, 480, 975, 315},          {kCapturedSizeLabel, 1200, 240, 975, 255},
-           {kCapturedSize, 1200, 480, 975, 315},      {kBoxSizeLabel, 2280, 240, 975, 255},
-           {kBoxSize, 2280, 480, 975, 315},           {kFontFrame, 120, 1320, 3375, 975},
-           {kGridSizeLabel, 120, 240, 975, 255},      {kGridSize, 120, 480, 975, 315},
-           {kCommentSizeLabel, 1200, 240, 975, 255},  {kCommentSize, 1200, 480, 975, 315},
-           {kCommentsFrame, 120, 2400, 3375, 615},    {kComments[0], 120, 240, 855, 255},
-           {kComments[1], 1200, 240, 855, 255},       {kComments[2], 2280, 240, 855, 255},
-           {kAppearanceFrame, 3600, 120, 2895, 1095}, {kShowBoardLabels, 120, 240, 2055, 195},
-           {kShowCapturedMen, 120, 480, 2055, 195},   {kHighlightMoves, 120, 720, 2055, 195},
-           {kManualVariations, 120, 960, 2715, 195},  {kColorsFrame, 3600, 1320, 2895, 1215},
-           {kTableColorButton, 120, 240, 1215, 375},  {kBoardColorButton, 1440, 240, 1215, 375},
-           {kLabelColorButton, 120, 720, 1215, 375},  {kHighlightColorButton, 1440, 720, 1215, 375},
-           {kDoneButton, 120, 3120, 1215, 375},       {kSaveSettingsButton, 1440, 3120, 1695, 375},
+    place({{kSizeFrame, 120, 120, 3375, 1095},
+           {kBoardSizeLabel, 120, 240, 975, 255},
+           {kBoardSize, 120, 480, 975, 315},
+           {kCapturedSizeLabel, 1200, 240, 975, 255},
+           {kCapturedSize, 1200, 480, 975, 315},
+           {kBoxSizeLabel, 2280, 240, 975, 255},
+           {kBoxSize, 2280, 480, 975, 315},
+           {kFontFrame, 120, 1320, 3375, 975},
+           {kGridSizeLabel, 120, 240, 975, 255},
+           {kGridSize, 120, 480, 975, 315},
+           {kCommentSizeLabel, 1200, 240, 975, 255},
+           {kCommentSize, 1200, 480, 975, 315},
+           {kCommentsFrame, 120, 2400, 3375, 615},
+           {kComments[0], 120, 240, 855, 255},
+           {kComments[1], 1200, 240, 855, 255},
+           {kComments[2], 2280, 240, 855, 255},
+           {kAppearanceFrame, 3600, 120, 2895, 1095},
+           {kShowBoardLabels, 120, 240, 2055, 195},
+           {kShowCapturedMen, 120, 480, 2055, 195},
+           {kHighlightMoves, 120, 720, 2055, 195},
+           {kManualVariations, 3600, 2640, 2655, 195},
+           {kColorsFrame, 3600, 1320, 2895, 1215},
+           {kTableColorButton, 120, 240, 1215, 375},
+           {kBoardColorButton, 1440, 240, 1215, 375},
+           {kLabelColorButton, 120, 720, 1215, 375},
+           {kHighlightColorButton, 1440, 720, 1215, 375},
+           {kDoneButton, 120, 3120, 1215, 375},
+           {kSaveSettingsButton, 1440, 3120, 1695, 375},
            {kHelpButton, 3600, 3120, 1215, 375}});
 }
 
@@ -146,14 +160,15 @@ void fOptions::ShowOptions(ioptionshost& host) {
     kManualVariations.SetVisible(view);
     kBoxSizeLabel.SetVisible(!view);
     kBoxSize.SetVisible(!view);
-    // Four boxes share the frame the editor gives three.
-    float top = view ? 200 : 240, step = view ? 220 : 240;
-    for (ui::CheckBox* box : {&kShowBoardLabels, &kShowCapturedMen, &kHighlightMoves}) {
-        box->Move(box->Left(), top, box->Width(), box->Height());
-        top += step;
+    // Without the box list the other two lists move apart.
+    if (view) {
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&kBoardSizeLabel), static_cast<ui::Control*>(&kBoardSize)})
+            c->Move(480, c->Top(), c->Width(), c->Height());
+        for (ui::Control* c : {static_cast<ui::Control*>(&kCapturedSizeLabel),
+                               static_cast<ui::Control*>(&kCapturedSize)})
+            c->Move(host.OptionsCapturedLeft(), c->Top(), c->Width(), c->Height());
     }
-    kManualVariations.Move(kManualVariations.Left(), top, kManualVariations.Width(),
-                           kManualVariations.Height());
     set_size_combos();
     set_appearance_boxes();
     filling_ = false;
@@ -203,12 +218,12 @@ void fOptions::set_size_combos() {
 
 void fOptions::set_appearance_boxes() {
     controls::pgncontrol& pad = host_->OptionsControl();
-    kManualVariations.SetValue(pad.Get_ManualVariations() ? 1 : 0);
     kShowBoardLabels.SetValue(pad.Get_Board()->Get_ShowLabels() ? 1 : 0);
     kShowCapturedMen.SetValue(pad.Get_Captured()->Get_Visible() ? 1 : 0);
     kHighlightMoves.SetValue(pad.Get_Board()->Get_HighlightMoves() ? 1 : 0);
     int32_t style = pad.Get_Comments()->Get_Style();
     if (style >= 0 && style <= 2) kComments[int16_t(style)].SetValue(true);
+    if (viewer()) kManualVariations.SetValue(pad.Get_ManualVariations() ? 1 : 0);
 }
 
 void fOptions::size_changed(ui::ComboBox& list) {
@@ -251,7 +266,7 @@ void fOptions::kHighlightMoves_Click() {
 }
 
 void fOptions::kManualVariations_Click() {
-    if (!host_ || filling_) return;
+    if (!host_) return;
     host_->OptionsControl().Let_ManualVariations(kManualVariations.Value() != 0);
 }
 

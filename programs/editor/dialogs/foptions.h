@@ -34,6 +34,8 @@ public:
     virtual table::CTblBox* OptionsChessbox() { return nullptr; }
     // The help context the dialog's Help button opens.
     virtual int32_t OptionsHelpContext() { return 200100; }
+    // Where the "Captured" size list stands in a dialog without the box list.
+    virtual float OptionsCapturedLeft() { return 1920; }
     // Places the control at the size its table asks for, then lays the window out again.
     virtual void ResizeTable() = 0;
     virtual void Redraw() = 0;
@@ -64,8 +66,8 @@ public:
     ui::CheckBox kShowBoardLabels{kAppearanceFrame, "kShowBoardLabels"};
     ui::CheckBox kShowCapturedMen{kAppearanceFrame, "kShowCapturedMen"};
     ui::CheckBox kHighlightMoves{kAppearanceFrame, "kHighlightMoves"};
-    // The viewer's alone.
-    ui::CheckBox kManualVariations{kAppearanceFrame, "kManualVariations"};
+    // The viewer's alone, on the dialog below the Appearance frame.
+    ui::CheckBox kManualVariations{*this, "kManualVariations"};
     ui::Frame kColorsFrame{*this, "kColorsFrame"};
     ui::CommandButton kTableColorButton{kColorsFrame, "kTableColorButton"};
     ui::CommandButton kBoardColorButton{kColorsFrame, "kBoardColorButton"};

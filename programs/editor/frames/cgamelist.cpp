@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace editor {
 
@@ -186,7 +187,16 @@ void cgamelist::SortPressedColumn(bool ascending) {
 void cgamelist::EditColumns() {
     chooser_->EditColumns();
     if (!chooser_->Get_IniChanged()) return;
+    // The columns that stay keep their widths, found by their tags.
+    std::map<std::string, int32_t> widths;
+    for (int32_t c = 1; c < grid_.Cols(); ++c)
+        widths.emplace(grid_.TextMatrix(0, c), grid_.ColWidth(c));
+    const int32_t numbers = grid_.ColWidth(0);
     init_grid();
+    grid_.SetColWidth(0, numbers);
+    for (int32_t c = 1; c < grid_.Cols(); ++c)
+        if (auto kept = widths.find(grid_.TextMatrix(0, c)); kept != widths.end())
+            grid_.SetColWidth(c, kept->second);
     Refresh();
 }
 

@@ -11,6 +11,7 @@
 #include "programs/editor/fmain.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/frames/listcommands.h"
+#include "programs/editor/frames/newerversion.h"
 #include "ui/app.h"
 
 namespace editor {
@@ -158,13 +159,7 @@ void cwfdatabase::kSaveButton_Click() {
         save_as();
         return;
     }
-    if (games().SaveGameFile("") != library::cgamefile::kSaved) {
-        Say("The database could not be saved to " + games().Get_FullName() + ". " +
-                games().Get_ErrorText(),
-            kernel::vbCritical);
-        return;
-    }
-    host_->Let_Changed(false);
+    if (save_games("")) host_->Let_Changed(false);
 }
 
 bool cwfdatabase::save_as() {
@@ -176,11 +171,7 @@ bool cwfdatabase::save_as() {
         Say("Save cancelled.");
         return false;
     }
-    if (games().SaveGameFile(name) != library::cgamefile::kSaved) {
-        Say("The database could not be saved to " + name + ". " + games().Get_ErrorText(),
-            kernel::vbCritical);
-        return false;
-    }
+    if (!save_games(name)) return false;
     host_->Let_LoadedFile(name);
     host_->Let_LoadedType(3);
     host_->AddFileToMenu(name);
@@ -193,13 +184,19 @@ bool cwfdatabase::save_as() {
 
 bool cwfdatabase::write_step() {
     if (games().Get_FullName().empty()) return save_as();
-    if (games().SaveGameFile("") != library::cgamefile::kSaved) {
-        Say("The database could not be saved to " + games().Get_FullName() + ". " +
-                games().Get_ErrorText(),
+    if (!save_games("")) return false;
+    host_->Let_Changed(false);
+    return true;
+}
+
+bool cwfdatabase::save_games(const std::string& path) {
+    std::string target = path.empty() ? games().Get_FullName() : path;
+    if (!MaySaveOver(games(), target)) return false;
+    if (games().SaveGameFile(path) != library::cgamefile::kSaved) {
+        Say("The database could not be saved to " + target + ". " + games().Get_ErrorText(),
             kernel::vbCritical);
         return false;
     }
-    host_->Let_Changed(false);
     return true;
 }
 

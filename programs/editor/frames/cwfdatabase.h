@@ -46,6 +46,9 @@ private:
     void set_edits_visible();
     bool write_step() override;
     bool save_as();
+    // Saves the games to path (empty: their own file), asking first where another program
+    // wrote it since; false, with the reason told, when nothing was written.
+    bool save_games(const std::string& path);
     library::cgamefile& games();
 
     bool can_edit_ = false;

@@ -5,10 +5,9 @@
 #include "chess/cgame.h"
 #include "chess/ipgnfile.h"
 #include "common/bgenutil.h"
+#include "kernel/file_replace.h"
 #include "programs/editor/fmain.h"
 #include "programs/editor/settings.h"
-
-#include <unistd.h>
 
 namespace editor {
 
@@ -20,8 +19,9 @@ int32_t cwfgame::LoadFile(const std::string& path) {
     game_loaded_ = false;
     loading_ = true;
     loaded_file_.clear();
-    // Write permission, not a read-only bit, tells whether the file can be saved back.
-    bool readOnly = ::access(path.c_str(), W_OK) != 0;
+    // As a save sees it: a file without a write bit, or one the user may not write, is
+    // not saved back.
+    bool readOnly = kernel::IsWriteProtected(path);
     book_locked_ = false;
     editable_ = !readOnly;
     // The editor plays the games it loads: moves can be made on the board at once.

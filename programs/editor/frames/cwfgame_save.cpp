@@ -9,6 +9,7 @@
 #include "kernel/prompt.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/fmain.h"
+#include "programs/editor/frames/newerversion.h"
 #include "programs/editor/settings.h"
 
 #include <cerrno>
@@ -48,6 +49,7 @@ void cwfgame::kSaveButton_Click() {
         say("The game was not saved: it was not loaded from a game file.", kernel::vbExclamation);
         return;
     }
+    if (!MaySaveOver(*game, loaded_file_)) return;
     errno = 0;
     if (game->SavePGNFile(loaded_file_, game->Get_PGNFileType()) != 0) {
         std::string why = why_not_saved(loaded_file_, errno);
@@ -74,6 +76,7 @@ void cwfgame::save_as() {
         return;
     }
     auto game = m.kPgn.Get_Game();
+    if (!MaySaveOver(*game, name)) return;
     errno = 0;
     if (game->SavePGNFile(name, dialog.Get_SaveFormat()) != 0) {
         std::string why = why_not_saved(name, errno);

@@ -15,6 +15,7 @@
 #include "programs/editor/fmain.h"
 #include "programs/editor/frames/cwfdatabase.h"
 #include "programs/editor/frames/listcommands.h"
+#include "programs/editor/frames/newerversion.h"
 #include "ui/app.h"
 
 namespace editor {
@@ -223,6 +224,7 @@ void cwfovb1::kCloseButton_Click() {
 bool cwfovb1::save_book(const std::string& name) {
     std::string path = BGenUtil::Trim(name);
     if (path.empty()) path = book_->Get_BookFile();
+    if (!MaySaveOver(*book_, path)) return false;
     int32_t status = book_->SaveBook(path);
     if (status != library::covb1::kSaved) {
         std::string why = book_->Get_ErrorText();

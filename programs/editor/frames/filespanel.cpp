@@ -64,10 +64,10 @@ void PatternChosen(const FilesPanel& p, const std::string& gameFiles) {
     BGenUtil::IniWrite("Options", "FilesPattern", i);
 }
 
-void WireFiles(const FilesPanel& p, const std::string& gameFiles, std::function<void()> load) {
+void WireFiles(const FilesPanel& p, std::function<void()> load, std::function<void()> pattern) {
     p.Files.OnClick = [p] { FileClicked(p); };
     p.Files.OnDblClick = [load] { load(); };
-    p.Pattern.OnClick = [p, gameFiles] { PatternChosen(p, gameFiles); };
+    p.Pattern.OnClick = [pattern] { pattern(); };
 }
 
 std::string SelectedFile(const FilesPanel& p, const std::string& folder) {

@@ -55,8 +55,8 @@ void FileClicked(const FilesPanel& panel);
 // is kept.
 void PatternChosen(const FilesPanel& panel, const std::string& gameFiles);
 // The browser's handlers: a click as FileClicked, a double click runs load, the pattern
-// chosen as PatternChosen.
-void WireFiles(const FilesPanel& panel, const std::string& gameFiles, std::function<void()> load);
+// chosen runs pattern.
+void WireFiles(const FilesPanel& panel, std::function<void()> load, std::function<void()> pattern);
 // The selected file of the list in folder; "" when none is selected.
 std::string SelectedFile(const FilesPanel& panel, const std::string& folder);
 

@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace editor::test {
 namespace {
@@ -44,6 +46,15 @@ protected:
         for (int32_t r = 1; r < grid().Rows(); ++r)
             v.push_back(grid().TextMatrix(r, col));
         return v;
+    }
+    // The file listed, its first game deleted: a change to be saved.
+    void LoadAndDeleteTheFirstGame() {
+        Start();
+        LoadThroughMenu(path);
+        ClickCell(grid(), 1, 1);
+        prompts.MessageAnswers.push_back(kernel::vbYes);
+        ui::test::Click(main->kDeleteButton[3]);
+        TakeMessages();
     }
     std::string path;
 };
@@ -180,12 +191,7 @@ TEST_F(Database, ANewDatabaseTakesANewGameAndIsSavedUnderAName) {
 }
 
 TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
-    Start();
-    LoadThroughMenu(path);
-    ClickCell(grid(), 1, 1);
-    prompts.MessageAnswers.push_back(kernel::vbYes);
-    ui::test::Click(main->kDeleteButton[3]);
-    TakeMessages();
+    LoadAndDeleteTheFirstGame();
     fs::remove(path);
     fs::create_directory(path);
     ui::test::Click(main->kSaveButton[3]);
@@ -193,6 +199,39 @@ TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].rfind("The database could not be saved to " + path + ".", 0), 0u) << m[0];
     EXPECT_TRUE(main->Get_Changed());
+}
+
+TEST_F(Database, AnotherProgramsSaveIsNotReplacedUnasked) {
+    LoadAndDeleteTheFirstGame();
+    // Another editor saves the same file with 64 more games.
+    pid_t other = fork();
+    if (other == 0) {
+        library::cgamefile theirs;
+        theirs.LoadGDB(path);
+        for (int i = 1; i <= 64; ++i)
+            theirs.AddGameBuffer("[Event \"Theirs " + std::to_string(i) + "\"]\r\n\r\n1. d4 *");
+        _exit(theirs.Save() == library::cgamefile::kSaved ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string theirs = Read(path);
+
+    prompts.MessageAnswers.push_back(kernel::vbNo);
+    ui::test::PressKey(grid(), ui::vbKeyF4);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].rfind("The file " + path + " was changed by another program", 0), 0u) << m[0];
+    EXPECT_EQ(Read(path), theirs) << "No keeps the other program's 67 games";
+    EXPECT_TRUE(main->Get_Changed());
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::PressKey(grid(), ui::vbKeyF4);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_FALSE(main->Get_Changed());
+    library::cgamefile back;
+    ASSERT_EQ(back.LoadGDB(path), 0);
+    EXPECT_EQ(back.Get_Games(), 2);
 }
 
 } // namespace
@@ -542,6 +581,10 @@ namespace {
 TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     Start();
     LoadThroughMenu(path);
+    // Widths set before the change stay with their columns.
+    grid().SetColWidth(0, 700);
+    grid().SetColWidth(2, 2900);
+    const std::string second = grid().TextMatrix(0, 2);
     ClickCell(grid(), 2, 1);
     quillpad::testing::WhenShown("ccoltags", [](ui::Form& f) {
         auto& left = dynamic_cast<ui::ListBox&>(*f.FindControl("kLeftList"));
@@ -557,6 +600,9 @@ TEST_F(Database, AColumnChosenInTheChooserIsListedAtOnce) {
     EXPECT_EQ(grid().TextMatrix(0, 5), "Event");
     EXPECT_EQ(column(5), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(grid().ColWidth(5), 2000);
+    EXPECT_EQ(grid().ColWidth(0), 700);
+    EXPECT_EQ(grid().TextMatrix(0, 2), second);
+    EXPECT_EQ(grid().ColWidth(2), 2900);
     EXPECT_EQ(grid().Row(), 0) << "no game row current after the rebuild";
 }
 

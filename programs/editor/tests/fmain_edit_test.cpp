@@ -4,6 +4,7 @@
 
 #include "chess/cgame.h"
 #include "common/globals.h"
+#include "common/tests/modes_hold.h"
 #include "controls/table/ctblboard.h"
 #include "help/help.h"
 #include "programs/editor/dialogs/foptions.h"
@@ -125,7 +126,8 @@ TEST_F(EditorWindow, TheGameMenuIsUsableAgainAfterTheBookMode) {
 TEST_F(EditorWindow, AReadOnlyGameIsLockedWithoutSaveOrPaste) {
     std::string path = File("one.pgn", kOneGame);
     fs::permissions(path, fs::perms::owner_read);
-    if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "write permission is not enforced";
+    ModesHold modes;
+    if (!modes.Holds()) GTEST_SKIP() << "write permission is not enforced";
     Start();
     LoadThroughMenu(path);
     EXPECT_TRUE(game().Get_Locked());

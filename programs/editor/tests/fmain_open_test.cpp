@@ -6,6 +6,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/tests/many_tags.h"
+#include "common/tests/modes_hold.h"
 #include "controls/table/cmovelist.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
@@ -14,8 +15,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace editor::test {
@@ -321,29 +320,6 @@ TEST_F(EditorWindow, TheCommandLinesMessagesNameTheFileAsGiven) {
               std::vector<std::string>{"File " + Globals::CommandFile + " is empty."});
 }
 
-// While it stands, the calling thread reads files as their modes allow, root too: the
-// capabilities that pass over the modes leave its effective set.
-class ModesHold {
-public:
-    ModesHold() {
-        if (::syscall(SYS_capget, &header_, data_) != 0) return;
-        __user_cap_data_struct lowered[2] = {data_[0], data_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~ModesHold() {
-        if (lowered_) ::syscall(SYS_capset, &header_, data_);
-    }
-    ModesHold(const ModesHold&) = delete;
-    ModesHold& operator=(const ModesHold&) = delete;
-    bool Holds() const { return geteuid() != 0 || lowered_; }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data_[2]{};
-    bool lowered_ = false;
-};
-
 TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
     std::string path = File("locked.pgn", kOneGame);
     std::filesystem::permissions(path, std::filesystem::perms::none);
@@ -356,11 +332,10 @@ TEST_F(EditorWindow, AnUnreadableFileOnTheCommandLineIsReportedAsUnreadable) {
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     std::vector<std::string> m = TakeMessages();
-    ASSERT_FALSE(m.empty());
-    // The load says why; the command line's own notice follows it.
+    // The load says why, and nothing contradicts it.
+    ASSERT_EQ(m.size(), 1u);
     EXPECT_NE(m.front().find("Permission denied"), std::string::npos) << m.front();
-    for (const std::string& text : m)
-        EXPECT_EQ(text.find("does not exist"), std::string::npos) << text;
+    EXPECT_EQ(m.front().find("does not exist"), std::string::npos) << m.front();
 }
 
 } // namespace

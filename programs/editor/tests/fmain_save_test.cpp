@@ -62,16 +62,18 @@ TEST_F(EditorWindow, AFailedSaveSaysSoAndKeepsTheChanges) {
                         ". The file is unchanged.");
     EXPECT_TRUE(main->Get_Changed());
     EXPECT_TRUE(main->kSaveButton[2].Enabled());
-    // A full disk: the reason is told too, and the old file stays.
+    // A full disk: the reason is told too, and the old file stays. (The file made anew is
+    // a version the editor did not read: it asks before replacing it.)
     fs::remove(path);
     File("one.pgn", kOneGame);
+    prompts.MessageAnswers.push_back(kernel::vbYes);
     {
         FileSizeLimit limit(16);
         ui::test::Click(main->kSaveButton[2]);
     }
     m = TakeMessages();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0], "The game could not be saved to " + path + ". " + std::strerror(EFBIG) +
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1], "The game could not be saved to " + path + ". " + std::strerror(EFBIG) +
                         ". The file is unchanged.");
     EXPECT_EQ(Read(path), kOneGame);
     EXPECT_TRUE(main->Get_Changed());

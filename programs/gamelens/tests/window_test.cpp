@@ -5,8 +5,11 @@
 
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
+#include "common/globals.h"
 #include "controls/common/testing/hostactions.h"
+#include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "controls/table/ctblboard.h"
+#include "frame/fabout.h"
 #include "help/help.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
@@ -327,6 +330,11 @@ TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
     EXPECT_EQ(options.Caption(), "Game Options and Functions");
     EXPECT_TRUE(options.kManualVariations.Visible());
     EXPECT_FALSE(options.kBoxSize.Visible());
+    EXPECT_FLOAT_EQ(options.kBoardSize.Left(), 480);
+    EXPECT_FLOAT_EQ(options.kCapturedSize.Left(), 1800);
+    EXPECT_FLOAT_EQ(options.kCapturedSizeLabel.Left(), 1800);
+    EXPECT_FLOAT_EQ(options.kManualVariations.Left(), 3600);
+    EXPECT_FLOAT_EQ(options.kManualVariations.Top(), 2640);
     ui::test::Click(options.kManualVariations);
     EXPECT_TRUE(main->kPgn.Get_ManualVariations());
     ui::test::Click(options.kSaveSettingsButton);
@@ -340,6 +348,23 @@ TEST_F(Viewer, TheOptionsDialogSetsTheControlAndSavesTheDefaults) {
     EXPECT_EQ(help::HelpWindowLocation(), (dir / "help" / "gamelens.html#200100").string());
     help::WinHelp("", help::HELP_QUIT);
     ui::test::Click(options.kDoneButton);
+}
+
+// Help, About: the viewer's box has no Help button and stays out of the topmost band.
+TEST_F(Viewer, TheAboutBoxHasNoHelpButtonAndIsNeverTopmost) {
+    Start();
+    Globals::AlwaysOnTop = true;
+    bool help = true, topmost = true;
+    quillpad::testing::WhenShown("fabout", [&](ui::Form& form) {
+        auto& about = static_cast<frame::fabout&>(form);
+        help = about.kHelpButton.Visible();
+        topmost = about.AlwaysOnTop();
+        ui::test::Click(about.kOKButton);
+    });
+    ui::test::ChooseMenu(main->mnuHA);
+    Globals::AlwaysOnTop = false;
+    EXPECT_FALSE(help);
+    EXPECT_FALSE(topmost);
 }
 
 TEST_F(Viewer, TheDividerFollowsTheMouseWithinItsLimits) {

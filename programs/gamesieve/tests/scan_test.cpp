@@ -9,6 +9,7 @@
 #include "common/tests/test_folder.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "frame/fabout.h"
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
 #include "kernel/profile.h"
@@ -214,6 +215,21 @@ INSTANTIATE_TEST_SUITE_P(ExitAndCloseBox, GamesieveEnds,
                          [](const ::testing::TestParamInfo<Ending>& info) {
                              return std::string(info.param.name);
                          });
+
+// Help, About: the box's Help button is there and Esc presses it.
+TEST_F(GamesieveScan, TheAboutBoxHasItsHelpButton) {
+    fMain& m = start();
+    bool help = false, cancel = false;
+    WhenShown("fabout", [&](ui::Form& form) {
+        auto& about = static_cast<frame::fabout&>(form);
+        help = about.kHelpButton.Visible();
+        cancel = about.kHelpButton.Cancel();
+        ui::test::Click(about.kOKButton);
+    });
+    ui::test::ChooseMenu(m.mnuHa);
+    EXPECT_TRUE(help);
+    EXPECT_TRUE(cancel);
+}
 
 TEST_F(GamesieveScan, TracesUnderItsOwnName) {
     kernel::WritePrivateProfileString("Debug", "Trace", "1",

@@ -4,6 +4,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "controls/common/testing/hostactions.h"
+#include "frame/fsplash.h"
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
 #include "library/covb1.h"
@@ -21,6 +22,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -48,6 +50,17 @@ protected:
             "Italian game} Bc5 4. c3 Nf6 5. d4 exd4 6. cxd4 Bb4+ 1-0\r\n");
         EXPECT_EQ(book.SaveBook((books / "lessons.ovb").string()), 0);
         book.FreeObjects();
+    }
+    // A start on the books' folder with the command line given and the one-time notices
+    // already seen.
+    void quiet_start(const std::string& command) {
+        ui::App().SetCommand(command);
+        Globals::AppFolder = kernel::ProgramFolder();
+        Globals::IniFile = kernel::ProgramFolder() + "/hoardex.ini";
+        BGenUtil::IniWrite("Paths", "OVBPath", books.string());
+        BGenUtil::IniWrite("ShowTutorial", "LibraryWindow", false);
+        BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
+        BGenUtil::IniWriteFile("License", "NoShowVersionWarning", "True", "global.ini");
     }
     ~HoardexStart() override {
         std::error_code ec;
@@ -113,13 +126,7 @@ TEST_F(HoardexStart, ADamagedBookInTheFolderIsLeftOutWithoutAnErrorBox) {
     const std::string bad = (books / "bad.ovb").string();
     ASSERT_EQ(small.SaveBook(bad), 0);
     ASSERT_NE(booktest::DamageARecord(bad), "") << "no damage of the records themselves";
-    ui::App().SetCommand("nosplash");
-    Globals::AppFolder = kernel::ProgramFolder();
-    Globals::IniFile = kernel::ProgramFolder() + "/hoardex.ini";
-    BGenUtil::IniWrite("Paths", "OVBPath", books.string());
-    BGenUtil::IniWrite("ShowTutorial", "LibraryWindow", false);
-    BGenUtil::IniWriteFile("ChessFont", "SeeTheQueen", "1", "global.ini");
-    BGenUtil::IniWriteFile("License", "NoShowVersionWarning", "True", "global.ini");
+    quiet_start("nosplash");
     hoardex::fMain window;
     hoardex::Main(window);
     EXPECT_EQ(ended, 0);
@@ -128,6 +135,30 @@ TEST_F(HoardexStart, ADamagedBookInTheFolderIsLeftOutWithoutAnErrorBox) {
     ASSERT_EQ(window.kBookTree.Nodes().Count(), 1);
     EXPECT_EQ(window.kBookTree.Nodes().Item(1).Text(), "Lessons");
     EXPECT_FALSE(fs::exists(kernel::ProgramFolder() + "/crashlog.txt"));
+    window.Unload();
+}
+
+// Without a command line the splash window comes first, titled for the library.
+TEST_F(HoardexStart, TheSplashWindowBearsTheLibrarysTitle) {
+    quiet_start("");
+    std::string title, name;
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        for (ui::Form* f : ui::Forms())
+            if (auto* splash = dynamic_cast<frame::fsplash*>(f); splash && splash->Visible()) {
+                title = splash->kTitle1Label.Caption();
+                name = splash->kAppNameLabel.Caption();
+                ui::test::FireTimer(splash->kTimer);
+                return;
+            }
+        if (++tries < 1000) ui::test::Post(answer);
+    };
+    ui::test::Post(answer);
+    hoardex::fMain window;
+    hoardex::Main(window);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(title, "Varnhollow Software");
+    EXPECT_EQ(name, "Personal Game Library");
     window.Unload();
 }
 

@@ -155,6 +155,17 @@ TEST_F(LibraryWindows, TheAppearanceDialogHasTheLibrarysHelpAndSettings) {
     ui::DoEvents();
     editor::fOptions* options = main->Get_OptionsDialog();
     ASSERT_NE(options, nullptr);
+    // No box list: the board and captured lists stand apart, the variations box below the
+    // Appearance frame.
+    EXPECT_FLOAT_EQ(options->kBoardSize.Left(), 480);
+    EXPECT_FLOAT_EQ(options->kBoardSizeLabel.Left(), 480);
+    EXPECT_FLOAT_EQ(options->kCapturedSize.Left(), 1920);
+    EXPECT_FLOAT_EQ(options->kCapturedSizeLabel.Left(), 1920);
+    EXPECT_EQ(options->kManualVariations.GetContainer(), static_cast<ui::Container*>(options));
+    EXPECT_FLOAT_EQ(options->kManualVariations.Left(), 3600);
+    EXPECT_FLOAT_EQ(options->kManualVariations.Top(), 2640);
+    EXPECT_FLOAT_EQ(options->kShowBoardLabels.Top(), 240);
+    EXPECT_FLOAT_EQ(options->kHighlightMoves.Top(), 720);
     for (const char* stored : {"0", "1"}) {
         ui::test::Click(options->kShowCapturedMen);
         ui::test::Click(options->kSaveSettingsButton);

@@ -112,6 +112,26 @@ TEST_F(GamestoreFile, ChangesReachTheFileOnlyWhenPublished) {
     EXPECT_TRUE(other_process_opens(1));
 }
 
+TEST_F(GamestoreFile, AFileThatAnotherProgramPutInPlaceIsNotReplaced) {
+    PrlFile f;
+    ASSERT_TRUE(f.open(path_, 0));
+    ASSERT_TRUE(f.write_at(0, "ours", 4));
+    // Another program saves the file its own way: a new file renamed over the old one.
+    pid_t child = fork();
+    if (child == 0) {
+        std::string theirs = dir_ + "/theirs";
+        std::ofstream(theirs, std::ios::binary) << "theirs, newer";
+        _exit(rename(theirs.c_str(), path_.c_str()) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    errno = 0;
+    EXPECT_FALSE(f.publish());
+    EXPECT_EQ(errno, ESTALE);
+    EXPECT_EQ(contents(), "theirs, newer");
+}
+
 TEST_F(GamestoreFile, UnpublishedChangesAreDroppedAtClose) {
     {
         PrlFile f;

@@ -140,6 +140,19 @@ TEST_F(OnScreen, PicturesOfTheDialogsHaveTheirDesignedSizes) {
                     }
                 EXPECT_GT(ink, 40) << "man " << i << " is not drawn";
             }
+            // Each cell's border closes below and on the right, on the white as well.
+            const ui::test::FramePixels frame = ui::test::WindowFrame(d);
+            for (int16_t i = 0; i < 4; ++i) {
+                const ui::Label& man = d.kBoxSquare[i];
+                const int32_t bottom = frame.top + int32_t((man.Top() + man.Height()) / tpp) - 2;
+                const int32_t right = frame.left + int32_t((man.Left() + man.Width()) / tpp) - 2;
+                const int32_t midX = frame.left + int32_t((man.Left() + man.Width() / 2) / tpp);
+                const int32_t midY = frame.top + int32_t((man.Top() + man.Height() / 2) / tpp);
+                EXPECT_NE(ui::test::PixelColor(shot, midX, bottom) & 0xFFFFFF, 0xFFFFFF)
+                    << "man " << i << " has no bottom border";
+                EXPECT_NE(ui::test::PixelColor(shot, right, midY) & 0xFFFFFF, 0xFFFFFF)
+                    << "man " << i << " has no right border";
+            }
             d.Hide();
         },
         [chessFont](fpromote& d) {

@@ -361,13 +361,17 @@ TEST_F(Extraction, PlayersNamesGiveSafeFileNamesAndClashesANumber) {
     EXPECT_EQ(BGenUtil::IniRead("Extract", "FileName", ""), "1");
 }
 
-TEST_F(Extraction, AnEmptyFileOfAPlayersNameIsNotReplaced) {
+TEST_F(Extraction, AnEmptyFileOfAPlayersNameIsReplacedAndAnotherFileNumbered) {
     file(out / "Tab here vs.pgn", "");
+    file(out / "Anna  the best  vs Bo ris.pgn", "keep me");
     prompts.MessageAnswers = {kernel::vbYes};
     run(1);
     EXPECT_EQ(written, 3);
-    EXPECT_EQ(read(out / "Tab here vs.pgn"), "");
-    EXPECT_EQ(read(out / "Tab here vs_ 1.pgn"), games.Get_GameBuffer(3) + "\r\n");
+    EXPECT_EQ(read(out / "Tab here vs.pgn"), games.Get_GameBuffer(3) + "\r\n");
+    EXPECT_EQ(read(out / "Anna  the best  vs Bo ris.pgn"), "keep me");
+    EXPECT_EQ(names(), (std::vector<std::string>{
+                           "Anna  the best  vs Bo ris.pgn", "Anna  the best  vs Bo ris_ 1.pgn",
+                           "Anna  the best  vs Bo ris_ 2.pgn", "Tab here vs.pgn"}));
 }
 
 // A Windows-1252 file's games go to new files, which are UTF-8: names and contents.
@@ -388,22 +392,28 @@ TEST_F(Extraction, GamesOfAWindows1252FileGiveUtf8FilesAndNames) {
               "1. e4 {\xE2\x84\xA2 \xE2\x80\x93 good} *\r\n\r\n");
 }
 
-TEST_F(Extraction, NumberedNamesNeverOverwriteAFile) {
-    file(out / "000002.pgn", "keep me");
+TEST_F(Extraction, NumberedNamesReplaceTheirFilesOnceTheWarningIsAnsweredYes) {
+    file(out / "000002.pgn", "old game");
     prompts.MessageAnswers = {kernel::vbYes};
     run(0);
     ASSERT_EQ(prompts.Messages.size(), 2u);
     EXPECT_EQ(prompts.Messages[0].Prompt,
-              "WARNING - The output file path you specified is not empty. No file in it is "
-              "overwritten: a game whose 'White vs Black' name is taken gets a number added to "
-              "it, and a game whose sequential number is taken is not saved.\r\n\r\nContinue "
-              "anyway?");
-    EXPECT_EQ(prompts.Messages[1].Prompt,
-              "2 games extracted and saved.\r\n\r\n1 games could not be saved:\r\n"
-              "000002.pgn (a file of that name is there already)");
-    EXPECT_EQ(read(out / "000002.pgn"), "keep me");
+              "WARNING - The output file path you specified is not empty, and existing files "
+              "may be overwritten.\r\n\r\nContinue anyway?");
+    EXPECT_EQ(prompts.Messages[0].Title, "Extract");
+    EXPECT_EQ(prompts.Messages[1].Prompt, "3 games extracted and saved.");
+    EXPECT_EQ(written, 3);
+    for (int32_t g = 1; g <= 3; ++g)
+        EXPECT_EQ(read(out / ("00000" + std::to_string(g) + ".pgn")),
+                  games.Get_GameBuffer(g) + "\r\n");
+    // The same games again into the same folder: each file replaced, none failed.
+    file(out / "000001.pgn", "changed");
+    prompts.MessageAnswers = {kernel::vbYes};
+    run(0);
+    EXPECT_EQ(written, 3);
+    EXPECT_TRUE(failed.empty());
     EXPECT_EQ(read(out / "000001.pgn"), games.Get_GameBuffer(1) + "\r\n");
-    EXPECT_EQ(written, 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"000001.pgn", "000002.pgn", "000003.pgn"}));
 }
 
 TEST_F(Extraction, AFolderThatFillsWithFilesIsAskedAboutAndNoStopsIt) {
