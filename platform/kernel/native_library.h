@@ -35,7 +35,6 @@ public:
     // kFileNotFound, kErrorLoadingLibrary or kEntryPointNotFound. A library that could not
     // be opened is tried again at the next call.
     void* Export(const char* name);
-    const std::string& File() const { return file_; }
 
 private:
     void* handle();
