@@ -571,6 +571,7 @@ void cgameline::clear_line(bool board_empty) {
             if (may_show_grid()) records()->RestoreGrid();
         }
         comment_.clear();
+        glyphs_.clear();
         std::shared_ptr<CGame> game = game_.lock();
         if (game && game->Get_Tables())
             if (itblcomments* c = game->Get_Tables()->Get_TblComments()) c->Let_Comment("");

@@ -154,6 +154,9 @@ public:
     std::string Get_Comment();
     // Stored trimmed.
     void Let_Comment(const std::string& comment);
+    // The numeric annotation glyphs that stand at the line's start, before its first move.
+    const std::string& Get_Glyphs() const { return glyphs_; }
+    void Let_Glyphs(const std::string& glyphs) { glyphs_ = glyphs; }
     // Repaints the grid from this line's list. In the viewer a variation opens at its home
     // cell unless keepCell is true.
     void ShowGameLine(bool keepCell = false);
@@ -180,9 +183,11 @@ public:
     // loads only.
     int32_t MoveFoundPiece(int32_t from, int32_t to, bool sole,
                            std::shared_ptr<CMoveDetail> record);
+    // glyphs: the numeric annotation glyphs that follow the null move.
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
-                     const std::string& opinion, int32_t kingStatus);
+                     const std::string& opinion, int32_t kingStatus,
+                     const std::string& glyphs = std::string());
     void AddNullMove();
     void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                   const std::string& targetSquare, const std::string& targetMan);
@@ -316,6 +321,7 @@ private:
     uint64_t last_after_at_ = 0;
     std::weak_ptr<CBoard> last_after_board_;
     std::string comment_;
+    std::string glyphs_;
     std::shared_ptr<cfen> fen_;
     bool white_king_side_ = true;
     bool white_queen_side_ = true;

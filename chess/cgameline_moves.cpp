@@ -221,7 +221,8 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,
                             const std::string& promote, const std::string& comment,
-                            const std::string& opinion, int32_t kingStatus) {
+                            const std::string& opinion, int32_t kingStatus,
+                            const std::string& glyphs) {
     return common::Guarded(
         Tracer(), kModule, "NullMove", int32_t{1},
         [&](int32_t& result) {
@@ -237,6 +238,7 @@ int32_t cgameline::NullMove(const std::string& from, const std::string& to, int3
                 fill_before(record, "", "", "", nullptr, "");
             else
                 fill_before(record, from, to, promote, &comment, opinion);
+            if (!viewer_ && !glyphs.empty()) record.Let_Glyphs(glyphs);
             if (viewer_) record.Let_EPSquare(mdbaBefore, "");
             record.Let_MoveColor(color);
             record.Let_PGNMove("nul");

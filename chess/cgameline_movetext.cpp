@@ -10,6 +10,9 @@
 #include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace chess {
 
 namespace {
@@ -25,6 +28,12 @@ bool starts_with(const std::string& s, const std::string& head) {
 }
 int32_t number_of(const std::string& text) {
     return static_cast<int32_t>(kernel::vb::Val(text));
+}
+
+// The glyphs that follow a move, each after a blank.
+std::string glyphs_of(CMoveDetail& record) {
+    const std::string glyphs = record.Get_Glyphs();
+    return glyphs.empty() ? glyphs : " " + glyphs;
 }
 
 // The SAN text as written: the executor's " ep" after an en passant capture is left out,
@@ -45,25 +54,29 @@ std::string movetext::CommentText(const std::string& comment) {
 }
 
 std::string movetext::save_import_breakline(const std::string& text) {
-    std::string rest = Trim(text), out;
+    // Each line is measured and cut from what is left, never copying the rest.
+    std::string_view rest = TrimView(text);
+    std::string out;
+    out.reserve(rest.size() + rest.size() / 16);
     while (!rest.empty()) {
         // The width counts characters: a UTF-8 character is one.
-        if (rest.size() <= kWidth || kernel::CharCount(rest) <= kWidth) {
+        if (rest.size() <= kWidth || kernel::LeftChars(rest, kWidth).size() == rest.size()) {
             out += rest;
             break;
         }
         size_t cut = rest.rfind(' ', kernel::LeftChars(rest, kWidth - 1).size());
-        if (cut == std::string::npos) {
+        if (cut == std::string_view::npos) {
             // A word longer than the width stands whole on a line of its own: a break inside
             // it would read back as two words.
             cut = rest.find(' ');
-            if (cut == std::string::npos) {
+            if (cut == std::string_view::npos) {
                 out += rest;
                 break;
             }
         }
-        out += Trim(rest.substr(0, cut + 1)) + kCrLf;
-        rest = Trim(rest.substr(cut));
+        out += TrimView(rest.substr(0, cut + 1));
+        out += kCrLf;
+        rest = TrimView(rest.substr(cut));
     }
     return out;
 }
@@ -71,6 +84,15 @@ std::string movetext::save_import_breakline(const std::string& text) {
 std::string movetext::crlf_right(const std::string& text) {
     if (text.size() < 3 || !ends_with(text, kCrLf)) return Trim(text) + kCrLf;
     return text;
+}
+
+// text = crlf_right(text), without a copy of a text that grows as the line is written.
+static void end_line(std::string& text) {
+    if (text.size() >= 3 && ends_with(text, kCrLf)) return;
+    const size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+    text += kCrLf;
 }
 
 std::string movetext::crlf_left(const std::string& text) {
@@ -108,8 +130,10 @@ static void walk(imovelist& list, int32_t row, int32_t col, bool stopAtGap, Visi
 
 std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
     std::string text;
-    if (row == 0 && col == 0 && !movetext::Trim(comment_).empty())
-        text = "{" + movetext::CommentText(comment_) + "}";
+    if (row == 0 && col == 0) {
+        if (!movetext::Trim(comment_).empty()) text = "{" + movetext::CommentText(comment_) + "}";
+        if (!glyphs_.empty()) text += " " + glyphs_;
+    }
     if (!records()) return movetext::Trim(text);
     walk(*records(), row, col, viewer_, [&](int32_t, int32_t, imovecell& cell) {
         std::string piece;
@@ -118,7 +142,7 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
             piece = move_text(md->Get_PGNMove());
             size_t blank = piece.find(' ');
             if (blank != std::string::npos) piece.resize(blank);
-            piece = movetext::Trim(piece) + md->Get_Opinion();
+            piece = movetext::Trim(piece) + md->Get_Opinion() + glyphs_of(*md);
             std::string comment = movetext::CommentText(md->Get_Comment());
             if (!comment.empty()) piece += " {" + comment + "}";
         } else if (cell.CellType() == ctSpawn && md) {
@@ -141,6 +165,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
         if (!movetext::Trim(comment_).empty())
             text = kCrLf + "{" + movetext::save_import_breakline(movetext::CommentText(comment_)) +
                    "}";
+        if (!glyphs_.empty()) text += " " + glyphs_;
     } else if (records()) {
         imovecell* numberCell = records()->MoveCell(row, 0);
         number = numberCell ? number_of(numberCell->Text()) : 0;
@@ -161,7 +186,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     auto open_number = [&] {
         if (pending) {
             pending = false;
-            text = movetext::crlf_right(text);
+            end_line(text);
             append(numberText);
         }
         if (dots) {
@@ -186,7 +211,8 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
         case ctMove: {
             if (!md) return;
             open_number();
-            std::string piece = movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion();
+            std::string piece =
+                movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion() + glyphs_of(*md);
             std::string comment = movetext::CommentText(md->Get_Comment());
             if (!comment.empty())
                 piece += " {" + movetext::save_import_breakline(comment) + "}" + kCrLf;
@@ -200,7 +226,8 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             std::string v = variation_text(*md, pqxpfImport, threat);
             if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
             if (v.empty()) return;
-            text = movetext::crlf_right(text) + (threat ? "(*" : "(") + kCrLf;
+            end_line(text);
+            text += (threat ? "(*" : "(") + kCrLf;
             // A variation that ends its own line (a comment, an inner variation) gets no
             // empty line before its ")": readers take an empty line for the end of a game.
             append(movetext::crlf_right(v) + ")" + kCrLf);

@@ -274,6 +274,14 @@ void CMoveDetail::Let_Opinion(const std::string& opinion) {
     guarded(this, "Let_Opinion", [&] { opinion_.assign(opinion); });
 }
 
+std::string CMoveDetail::Get_Glyphs() {
+    return guarded(this, "Get_Glyphs", std::string{}, [&] { return glyphs_.str(); });
+}
+
+void CMoveDetail::Let_Glyphs(const std::string& glyphs) {
+    guarded(this, "Let_Glyphs", [&] { glyphs_.assign(glyphs); });
+}
+
 void CMoveDetail::Let_PromoteTo(const std::string& man) {
     guarded(this, "Let_PromoteTo", [&] { promote_to_.assign(man); });
 }
@@ -397,6 +405,7 @@ void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
         promote_to_ = source->promote_to_;
         comment_ = source->comment_;
         opinion_ = source->opinion_;
+        glyphs_ = source->glyphs_;
         chunk_index_ = source->chunk_index_;
         vary_line_key_ = source->vary_line_key_;
     });
@@ -413,6 +422,7 @@ void CMoveDetail::CopyFrom(const CMoveDetail* source) {
         move_color_ = source->move_color_;
         comment_ = source->comment_;
         opinion_ = source->opinion_;
+        glyphs_ = source->glyphs_;
         vary_line_key_ = source->vary_line_key_;
     });
 }
@@ -447,6 +457,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         copy->Let_PromoteTo(promote_to_.str());
         copy->Let_Comment(comment_.str());
         copy->Let_Opinion(opinion_.str());
+        copy->Let_Glyphs(glyphs_.str());
         copy->Let_ChunkIndex(chunk_index_);
         copy->Let_VaryLineKey(vary_line_key_);
         return copy;

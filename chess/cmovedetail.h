@@ -64,6 +64,9 @@ public:
     void Let_KingStatus(int32_t status);
     std::string Get_Opinion();
     void Let_Opinion(const std::string& opinion);
+    // The numeric annotation glyphs that follow the move ("$1 $14"), written after it as read.
+    std::string Get_Glyphs();
+    void Let_Glyphs(const std::string& glyphs);
     void Let_PromoteTo(const std::string& man);
     // Stored unchanged: an empty text means no rights.
     void Let_CastlingFlags(int32_t eBAIndex, const std::string& flags);
@@ -85,6 +88,7 @@ public:
     const std::string& PGNMove() const { return pgn_move_; }
     const std::string& Opinion() const { return opinion_.str(); }
     const std::string& Comment() const { return comment_.str(); }
+    const std::string& Glyphs() const { return glyphs_.str(); }
     const std::string& VaryLineKey() const { return vary_line_key_; }
     int32_t MoveColor() const { return move_color_; }
     int32_t KingStatus() const { return king_status_; }
@@ -155,7 +159,7 @@ public:
     const BoardStore& AfterStore() const { return after_board_; }
 
     void CopyAllFrom(const CMoveDetail* source);
-    // A partial copy: boards, squares, SAN text, colour, comment, opinion, variation key;
+    // A partial copy: boards, squares, SAN text, colour, comment, opinion, glyphs, variation key;
     // game, rights, en passant squares, king status, promotion and chunk stay.
     void CopyFrom(const CMoveDetail* source);
     // A new record filled through its own setters (so an empty en passant text becomes "-").
@@ -169,6 +173,7 @@ private:
     std::string pgn_move_;
     ShortText comment_;
     ShortText opinion_;
+    ShortText glyphs_;
     std::array<ShortText, 2> move_square_;
     ShortText promote_to_;
     BoardStore before_board_;

@@ -5,8 +5,11 @@
 #include "common/scopedvalue.h"
 #include "kernel/vbruntime.h"
 #include "library/gamefile_disk.h"
+#include "library/gamesplit.h"
 #include "library/librarytrace.h"
 #include "pgn/pgnevents.h"
+#include "pgn/pgntext.h"
+#include "pgn/tagpair.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -20,25 +23,19 @@ bool is_gap_char(char c) {
     return c == ' ' || c == '\r' || c == '\n' || c == '\0';
 }
 
-bool is_gap(const char* from, const char* to) {
-    for (; from < to; ++from)
-        if (!is_gap_char(*from)) return false;
-    return true;
-}
-
-bool continues_tag_name(char c) {
-    auto b = static_cast<unsigned char>(c);
-    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '_' ||
-           c == '+' || c == '#' || c == '=' || c == ':' || c == '-';
-}
-
-// Whether "[" at p begins a tag named Event (ASCII letters compared in upper case).
-bool is_game_start(const char* p, const char* end) {
-    static constexpr char kEvent[] = "EVENT";
-    if (end - p < 6) return false;
-    for (int i = 0; i < 5; ++i)
-        if ((p[1 + i] & ~0x20) != kEvent[i]) return false;
-    return end - p == 6 || !continues_tag_name(p[6]);
+// The "[" that follows from on, with only blanks, line ends, NULs and whole "%" lines (PGN's
+// escape lines) before it; npos when another character comes first.
+size_t next_tag_open(std::string_view s, size_t from) {
+    for (size_t i = from; i < s.size(); ++i) {
+        if (s[i] == '%' && (i == 0 || s[i - 1] == '\r' || s[i - 1] == '\n')) {
+            while (i + 1 < s.size() && s[i + 1] != '\r' && s[i + 1] != '\n')
+                ++i;
+            continue;
+        }
+        if (s[i] == '[') return i;
+        if (!is_gap_char(s[i])) break;
+    }
+    return std::string_view::npos;
 }
 
 std::string_view trim_blanks(std::string_view s) {
@@ -139,6 +136,9 @@ int32_t cgamefile::LoadGDB(const std::string& path, bool) {
             if (!ReadWholeFile(path, buffer_, errorText_)) {
                 buffer_.clear();
                 result = kUnreadable;
+            } else if (errorText_ = pgn::pgntext::unread_encoding(buffer_); !errorText_.empty()) {
+                buffer_.clear();
+                result = kUnreadable;
             } else {
                 lineEnd_ = common::LineEndOf(buffer_);
                 encoding_ = kernel::EncodingOf(buffer_);
@@ -181,26 +181,23 @@ int32_t cgamefile::LoadFromBuffer(const std::string& text) {
 
 void cgamefile::load_member_array(bool withTags) {
     members_.clear();
-    const char* text = buffer_.data();
-    const char* end = text + buffer_.size();
-    std::vector<int32_t> starts;
-    for (const char* p = text; p < end;) {
-        p = static_cast<const char*>(std::memchr(p, '[', size_t(end - p)));
-        if (!p) break;
-        if (is_game_start(p, end)) {
-            starts.push_back(starts.empty() ? 1 : static_cast<int32_t>(p - text) + 1);
+    const GameSplit split = SplitGames(buffer_);
+    std::vector<size_t> starts;
+    if (split.Marked) {
+        starts = split.Starts;
+        for (size_t k = 0; k < starts.size(); ++k)
             pgn::DoEvents();
-        }
-        ++p;
+    } else if (!strictLoad_ && !buffer_.empty()) {
+        starts.push_back(0);
     }
-    if (starts.empty() && !strictLoad_ && !buffer_.empty()) starts.push_back(1);
     strictLoad_ = false;
     members_.resize(starts.size());
-    const auto total = static_cast<int32_t>(buffer_.size());
+    const size_t total = buffer_.size();
     for (size_t k = 0; k < starts.size(); ++k) {
         GameMember& m = members_[k];
-        m.Start = starts[k];
-        m.Length = (k + 1 < starts.size() ? starts[k + 1] : total + 1) - m.Start;
+        m.Start = static_cast<int32_t>(starts[k]) + 1;
+        m.Length =
+            static_cast<int32_t>((k + 1 < starts.size() ? starts[k + 1] : total) - starts[k]);
         if (withTags) load_member_tags(m);
     }
 }
@@ -209,33 +206,24 @@ void cgamefile::load_member_array(bool withTags) {
 void cgamefile::load_member_tags(GameMember& m) {
     m.HasTags = true;
     m.TagEnd = 0;
-    const char* s = buffer_.data() + (m.Start - 1);
-    const char* end = s + m.Length;
-    auto find = [end](const char* from, char c) {
-        return from < end ? static_cast<const char*>(std::memchr(from, c, size_t(end - from)))
-                          : nullptr;
-    };
-    const char* open = find(s, '[');
-    if (!open || !is_gap(s, open)) return;
-    const char* searchFrom = s;
+    const std::string_view s(buffer_.data() + (m.Start - 1), size_t(m.Length));
+    size_t open = next_tag_open(s, 0);
+    if (open == std::string_view::npos) return;
+    pgn::tagpair::Reader reader(s);
     for (;;) {
-        // The closing mark: a double quote directly followed by "]".
-        const char* close = nullptr;
-        for (const char* q = find(searchFrom, '"'); q; q = find(q + 1, '"'))
-            if (q + 1 < end && q[1] == ']') {
-                close = q + 1;
-                break;
-            }
-        if (!close) break;
-        std::string_view line(open + 1, size_t(close - open) - 1);
-        size_t blank = line.find(' ');
-        if (blank == std::string_view::npos) blank = line.find('"');
-        if (blank != std::string_view::npos)
-            m.TagSet.Let_TagValue(trim_blanks(line.substr(0, blank)), line.substr(blank));
-        m.TagEnd = static_cast<int32_t>(close - s) + 1;
-        searchFrom = close + 1;
-        open = find(searchFrom, '[');
-        if (!open || !is_gap(searchFrom, open)) break;
+        const pgn::tagpair::Pair pair = reader.At(open);
+        // A pair that is not closed on its line is passed over.
+        if (pair.form == pgn::tagpair::Form::Closed && pair.name_end > pair.name_begin) {
+            // The value as written, in its quotes, which the tag set takes off.
+            std::string value = "\"";
+            value.append(s, pair.value_begin, pair.value_end - pair.value_begin);
+            value += '"';
+            m.TagSet.Let_TagValue(s.substr(pair.name_begin, pair.name_end - pair.name_begin),
+                                  value);
+            m.TagEnd = static_cast<int32_t>(pair.end);
+        }
+        open = next_tag_open(s, pair.end);
+        if (open == std::string_view::npos) break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "library/tagsection.h"
 
+#include "pgn/tagpair.h"
+
 namespace library {
 namespace {
 
@@ -11,19 +13,19 @@ bool begins_movetext(char c) {
     return (c >= '0' && c <= '9') || c == '{' || c == '(' || c == ';' || c == '*' || c == '%';
 }
 
-// The records of one line from "[" at p; false when p begins none.
-bool read_records(std::string_view text, size_t p, size_t lineEnd, std::vector<TagRecord>& out) {
+// The records of one line from "[" at p, each a pair closed on the line as the loads read it;
+// false when p begins none.
+bool read_records(pgn::tagpair::Reader& reader, std::string_view text, size_t p, size_t lineEnd,
+                  std::vector<TagRecord>& out) {
     bool any = false;
     while (p < lineEnd && text[p] == '[') {
-        size_t nameEnd = p + 1;
-        while (nameEnd < lineEnd && !is_space(text[nameEnd]) && text[nameEnd] != '"' &&
-               text[nameEnd] != ']')
-            ++nameEnd;
-        size_t close = text.substr(0, lineEnd).find("\"]", nameEnd);
-        if (nameEnd == p + 1 || close == std::string_view::npos) break;
-        out.push_back({p, close + 2, std::string(text.substr(p + 1, nameEnd - p - 1))});
+        const pgn::tagpair::Pair pair = reader.At(p);
+        if (pair.name_begin != p + 1 || pair.name_end == pair.name_begin ||
+            pair.form != pgn::tagpair::Form::Closed || pair.end > lineEnd)
+            break;
+        out.push_back({p, pair.end, std::string(text.substr(p + 1, pair.name_end - p - 1))});
         any = true;
-        p = close + 2;
+        p = pair.end;
         while (p < lineEnd && is_space(text[p]))
             ++p;
     }
@@ -34,6 +36,7 @@ bool read_records(std::string_view text, size_t p, size_t lineEnd, std::vector<T
 
 std::vector<TagRecord> FindTagRecords(std::string_view text) {
     std::vector<TagRecord> records;
+    pgn::tagpair::Reader reader(text);
     size_t pos = 0;
     while (pos < text.size()) {
         size_t lineEnd = text.find_first_of("\r\n", pos);
@@ -50,7 +53,7 @@ std::vector<TagRecord> FindTagRecords(std::string_view text) {
             bool clean = prefix.find_first_of("{\";") == std::string_view::npos;
             size_t before = records.size();
             if (bracket < lineEnd && clean && !(prefix.size() && begins_movetext(prefix[0])))
-                read_records(text, bracket, lineEnd, records);
+                read_records(reader, text, bracket, lineEnd, records);
             if (records.size() == before) {
                 if (!records.empty() || begins_movetext(text[first])) break;
             } else if (records.back().End < lineEnd) {

@@ -305,6 +305,18 @@ int32_t cpgnline::DoPass2() {
             records_ = std::make_shared<RecordBlock>(record_count_);
             size_t next = 0;
             const auto new_record = [&] { return RecordRef(records_, &(*records_)[next++]); };
+            // The comments and glyphs of the last move, gathered until the next move takes
+            // over: its record is given them once, however many there are.
+            std::string comment, glyphs;
+            const auto note_last_move = [&] {
+                if (last_move_chunk_ == 0) return;
+                auto& d = chunks_[last_move_chunk_].detail;
+                if (!comment.empty()) d->Let_Comment(comment);
+                if (!glyphs.empty()) d->Let_Glyphs(glyphs);
+                comment.clear();
+                glyphs.clear();
+            };
+            line_glyphs_.clear();
             for (int32_t i = 1; i <= chunk_count_; ++i) {
                 if (cancel_requested_) {
                     result = 4;
@@ -327,25 +339,26 @@ int32_t cpgnline::DoPass2() {
                     break;
                 case Move:
                 case NullMove:
+                    note_last_move();
                     // Pass 3 gives the record its move text as it tries the move.
                     c.detail = new_record();
                     last_move_chunk_ = i;
                     break;
                 case Comment:
-                    if (last_move_chunk_ > 0) {
-                        auto& d = chunks_[last_move_chunk_].detail;
-                        std::string comment = d->Get_Comment();
-                        append_comment(comment, c.text);
-                        d->Let_Comment(comment);
-                    } else {
-                        append_comment(line_comment_, c.text);
-                    }
+                    append_comment(last_move_chunk_ > 0 ? comment : line_comment_, c.text);
+                    break;
+                case Glyph:
+                    append_comment(last_move_chunk_ > 0 ? glyphs : line_glyphs_, c.text);
                     break;
                 default:
                     break;
                 }
             }
-            if (gameline_) gameline_->Let_Comment(line_comment_);
+            note_last_move();
+            if (gameline_) {
+                gameline_->Let_Comment(line_comment_);
+                gameline_->Let_Glyphs(line_glyphs_);
+            }
         },
         index_);
 }
@@ -399,6 +412,7 @@ int32_t cpgnline::DoPass3() {
             gameline_->Let_FirstMoveColor(start_move_color_);
             colour_to_move_ = start_move_color_;
             gameline_->Let_Comment(line_comment_);
+            gameline_->Let_Glyphs(line_glyphs_);
 
             board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
             before_kept_ = true;
@@ -631,8 +645,8 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
                     line_current_ = true;
                 }
                 gameline_->Let_EPSquare("");
-                int32_t added =
-                    gameline_->NullMove("", "", color, "", r.Get_Comment(), "", r.Get_KingStatus());
+                int32_t added = gameline_->NullMove("", "", color, "", r.Get_Comment(), "",
+                                                    r.Get_KingStatus(), r.Get_Glyphs());
                 p3_recorded(added, i);
             });
         },
@@ -674,6 +688,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 v->Let_Linked(true);
 
                 r.Let_Opinion(kNoText);
+                r.Let_Glyphs(kNoText);
                 r.Let_Comment(v->Get_Gameline()->Get_Comment());
                 if (error->Get_Error()) return;
                 r.Let_Game(game_);

@@ -192,6 +192,7 @@ private:
     std::string start_castling_flags_;
     std::string start_ep_square_;
     std::string line_comment_;
+    std::string line_glyphs_;
     int32_t last_move_chunk_ = 0;
     int32_t colour_to_move_ = 1;
     int32_t move_number_ = 0;

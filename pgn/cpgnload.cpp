@@ -128,6 +128,12 @@ int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
 int32_t cpgnload::load_from_buffer(std::string_view text) {
     int32_t result = chess::lrNotPGNFile;
     try {
+        if (const std::string refused = pgntext::unread_encoding(text); !refused.empty()) {
+            // Nothing is read from it: the game stays empty.
+            if (error_) error_->Let_ErrorText(refused);
+            end_loading();
+            return result;
+        }
         encoding_ = kernel::EncodingOf(text);
         line_ends_lf_ = text.find('\n') != std::string_view::npos &&
                         text.find("\r\n") == std::string_view::npos;
@@ -176,6 +182,7 @@ int32_t cpgnload::complete_the_load(std::string text) {
 
 int32_t cpgnload::create_pgnlines(std::string text) {
     int32_t fileType = pgn_file_ ? pgn_file_->Get_FileType() : 0;
+    pgntext::drop_escape_lines(text);
     damaged_tags_ = pgntext::mend_damaged_tag_pairs(text);
     int32_t result = pgntext::prepare_pgn_buffer(text, fileType, viewer_);
     if (pgn_file_) pgn_file_->Let_FileType(fileType);

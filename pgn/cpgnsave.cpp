@@ -66,6 +66,8 @@ int32_t cpgnsave::SavePGNFile(const std::string& path, cpgnfile& file, int32_t f
         PGNTracer(), kModule, "SavePGNFile", int32_t{1},
         [&](int32_t& result) {
             std::string text = assemble(file, format, row, col);
+            // A file ends with its line end in either form.
+            if (!text.ends_with(kCrLf)) text += kCrLf;
             // Typed text joins the game's own in the encoding the game came in.
             if (!kernel::EnterText(text, file.Get_Encoding())) return;
             // A file read with LF line ends keeps them.

@@ -1,7 +1,8 @@
 // The writer of one save: a game as PGN text in the import form (100, and any value but
 // 200) or the export form (200): the tag pairs, the Setup and FEN tags of a set-up start,
 // the main line's movetext from a cell of its grid on (row 0, column 0: the whole line), a
-// blank and the result ("*" when it is not known); CR LF line ends. Writes the text to a
+// blank and the result ("*" when it is not known); CR LF line ends, and a file ends with
+// one in either form. Writes the text to a
 // file through a temporary file in the same folder, renamed over the target, so that a
 // failed save keeps the old file.
 #pragma once

@@ -88,6 +88,9 @@ inline size_t word_end(std::string_view s, bool& marked) {
     return i;
 }
 
+// The text of every null move the cut hands on.
+inline constexpr std::string_view kNullMoveText = "nul";
+
 // A table of characters: at[c] is what c stands for (0 for most).
 struct char_table {
     constexpr char_table(std::string_view chars, bool self) {
@@ -198,10 +201,11 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                 rest += p + 2;
                 if (head.size() >= 15) add(LineId, head.substr(head.size() - 6, 4));
             } else {
-                // A numeric annotation glyph ("$1") or a stray "$": consumed, not kept.
+                // A numeric annotation glyph ("$1"); a stray "$" is consumed, not kept.
                 size_t i = 1;
                 while (i < s.size() && is_digit(s[i]))
                     ++i;
+                if (i > 1) emit(Glyph, s.substr(0, i));
                 rest += i;
             }
             tags_done = true;
@@ -276,7 +280,11 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                     } else if (!word.empty() && word[0] != '.') {
                         const std::string_view m = marked ? strip_suffix(word, scratch) : word;
                         if (!m.empty()) {
-                            emit(m == "nul" ? NullMove : Move, m);
+                            // Other programs write a null move as "--": read as "nul" is.
+                            if (m == "nul" || m == "--")
+                                emit(NullMove, kNullMoveText);
+                            else
+                                emit(Move, m);
                             ++move_count;
                         }
                     }

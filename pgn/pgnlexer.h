@@ -1,6 +1,6 @@
 // Pass 1 of the PGN line parser as a pure function: one flattened line buffer cut into
 // typed chunks (tag pairs, FEN tags, line references, move numbers, moves, null moves,
-// comments, results), with the helpers it is made of.
+// comments, results, numeric annotation glyphs), with the helpers it is made of.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ enum enumChunkType : int32_t {
     NullMove = 6,
     Comment = 7,
     Result = 8,
+    Glyph = 9, // a numeric annotation glyph ("$14")
 };
 
 // Format errors that pass 1 records.

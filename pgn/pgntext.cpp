@@ -3,6 +3,7 @@
 #include "common/bgenutil.h"
 #include "common/blanks.h"
 #include "pgn/pgnlexer.h"
+#include "pgn/tagpair.h"
 
 #include <bit>
 #include <cstring>
@@ -254,37 +255,6 @@ void tabs_to_blanks(std::string& text) {
 }
 
 namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The first character from i on that is no blank (line ends are passed only when
-// over_lines), or the end of the text.
-size_t skip_blanks(std::string_view text, size_t i, bool over_lines) {
-    while (i < text.size() && (is_blank(text[i]) || (over_lines && is_line_end(text[i]))))
-        ++i;
-    return i;
-}
-
-size_t line_end_from(std::string_view text, size_t i) {
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n')
-        ++i;
-    return i;
-}
-
-// The character from i on that the blanks lead to: on this line, or on a later one when
-// only blanks and line ends stand between and it is want. npos when there is none.
-size_t next_on_or_after_line(std::string_view text, size_t i, char want) {
-    const size_t k = skip_blanks(text, i, false);
-    if (k < text.size() && !is_line_end(text[k])) return k;
-    const size_t m = skip_blanks(text, k, true);
-    return m < text.size() && text[m] == want ? m : std::string_view::npos;
-}
-
-} // namespace
-
-namespace {
 // The end of a whole pair at i ("[", its name, blanks, its quoted value without a backslash or
 // a line end, and "]" at once), which needs no mending; 0 when the pair is not of that form.
 size_t whole_pair_end(std::string_view s, size_t i) {
@@ -293,7 +263,7 @@ size_t whole_pair_end(std::string_view s, size_t i) {
            s[k] != ']')
         ++k;
     if (k == i + 1) return 0;
-    while (k < s.size() && is_blank(s[k]))
+    while (k < s.size() && (s[k] == ' ' || s[k] == '\t'))
         ++k;
     if (k >= s.size() || s[k] != '"') return 0;
     static constexpr stops kValueStops("\"\\\r\n");
@@ -306,73 +276,95 @@ size_t whole_pair_end(std::string_view s, size_t i) {
 
 bool mend_damaged_tag_pairs(std::string& text) {
     bool damaged = false;
+    const std::string_view s(text);
+    tagpair::Reader reader(s);
+    // The mended text, made only once a pair needs mending: s up to copied, then what was
+    // written for the pairs mended.
+    std::string out;
+    size_t copied = 0;
     size_t i = 0;
     while (true) {
-        i = skip_blanks(text, i, true);
-        if (i >= text.size() || text[i] != '[') break;
-        const std::string_view s(text);
+        while (i < s.size() && (is_edge(s[i]) || s[i] == '\t'))
+            ++i;
+        if (i >= s.size() || s[i] != '[') break;
         if (const size_t end = whole_pair_end(s, i)) {
             i = end;
             continue;
         }
-        // The name: up to a blank, a quote or a bracket.
-        size_t k = skip_blanks(s, i + 1, false);
-        while (k < s.size() && !is_edge(s[k]) && s[k] != '\t' && s[k] != '"' && s[k] != '[' &&
-               s[k] != ']')
-            ++k;
-        const size_t quote = next_on_or_after_line(s, k, '"');
-        if (quote == std::string_view::npos || s[quote] != '"') {
-            // No value: the pair is dropped up to the next "[" on its line or the line end.
-            const size_t line_end = line_end_from(s, i);
-            const size_t next = s.find('[', i + 1);
-            text.erase(i, std::min(next, line_end) - i);
-            damaged = true;
+        const tagpair::Pair pair = reader.At(i);
+        if (pair.form != tagpair::Form::Closed) damaged = true;
+        if (pair.form == tagpair::Form::Closed && pair.as_written) {
+            i = pair.end;
             continue;
         }
-        // The value: up to its closing quote, or its line end.
-        size_t close = quote + 1;
-        bool lone_backslash = false;
-        bool closed = false;
-        while (close < s.size()) {
-            const char c = s[close];
-            if (c == '"') {
-                closed = true;
-                break;
-            }
-            if (c == '\r' || c == '\n') break;
-            if (c == '\\') {
-                if (close + 1 == s.size() || s[close + 1] == '\r' || s[close + 1] == '\n') {
-                    lone_backslash = true;
-                    break;
-                }
-                ++close;
-            }
-            ++close;
+        if (out.empty()) out.reserve(s.size() + 16);
+        out.append(s, copied, i - copied);
+        if (pair.form != tagpair::Form::NoValue) {
+            // The pair up to its opening quote as it stands, then its value as PGN writes it.
+            out.append(s, i, pair.quote + 1 - i);
+            out += tagpair::Escaped(s.substr(pair.value_begin, pair.value_end - pair.value_begin));
+            out += "\"]";
         }
-        if (!closed) {
-            const size_t line_end = line_end_from(s, quote);
-            // A lone backslash would escape the closing quote: it is doubled.
-            const char* mend = lone_backslash ? "\\\"]" : "\"]";
-            text.insert(line_end, mend);
-            i = line_end + std::char_traits<char>::length(mend);
-            damaged = true;
-            continue;
-        }
-        const size_t bracket = next_on_or_after_line(s, close + 1, ']');
-        if (bracket != std::string_view::npos && s[bracket] == ']') {
-            // Blanks before the bracket are dropped, so the pair reads as one piece.
-            text.erase(close + 1, bracket - close - 1);
-        } else {
-            // The pair is closed after its value; what follows, up to the next "[" on its
-            // line or the line end, is dropped.
-            const size_t line_end = line_end_from(s, close);
-            const size_t next = s.find('[', close + 1);
-            text.replace(close + 1, std::min(next, line_end) - close - 1, "]");
-            damaged = true;
-        }
-        i = close + 2;
+        copied = i = pair.end;
+    }
+    if (copied > 0) {
+        out.append(s, copied);
+        text = std::move(out);
     }
     return damaged;
+}
+
+std::string unread_encoding(std::string_view text) {
+    if (text.size() >= 2 && text[0] == '\xFF' && text[1] == '\xFE')
+        return "The file is in UTF-16 (little-endian), which is not read: save it as UTF-8.";
+    if (text.size() >= 2 && text[0] == '\xFE' && text[1] == '\xFF')
+        return "The file is in UTF-16 (big-endian), which is not read: save it as UTF-8.";
+    return {};
+}
+
+void drop_escape_lines(std::string& text) {
+    // Most texts have none: nothing is changed then.
+    if (text.empty() || (text[0] != '%' && text.find("\n%") == std::string::npos &&
+                         text.find("\r%") == std::string::npos))
+        return;
+    std::string out;
+    out.reserve(text.size());
+    bool comment = false; // inside a brace comment, where a "%" line is comment text
+    bool quoted = false;  // inside a quoted text, which ends with its line
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+        if (!comment && text[i] == '%') {
+            // The line goes, its line end stays.
+            while (i < n && text[i] != '\r' && text[i] != '\n')
+                ++i;
+        }
+        // The rest of the line.
+        while (i < n) {
+            const char c = text[i];
+            out += c;
+            ++i;
+            if (c == '\r' || c == '\n') {
+                quoted = false;
+                if (c == '\r' && i < n && text[i] == '\n') out += text[i++];
+                break;
+            }
+            if (comment) {
+                if (c == '}') comment = false;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (quoted) {
+                if (c == '\\' && i < n && text[i] != '\r' && text[i] != '\n') out += text[i++];
+            } else if (c == '{') {
+                comment = true;
+            } else if (c == ';') {
+                // A line comment: the rest of its line.
+                while (i < n && text[i] != '\r' && text[i] != '\n')
+                    out += text[i++];
+            }
+        }
+    }
+    text = std::move(out);
 }
 
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {

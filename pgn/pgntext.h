@@ -35,6 +35,12 @@ void tabs_to_blanks(std::string& text);
 // "[" or the line end dropped; a pair without a value is dropped up to there. True when a
 // pair was damaged; the line ends still stand.
 bool mend_damaged_tag_pairs(std::string& text);
+// Why a text is not read, for a text in UTF-16 (told by its byte-order mark); empty for any
+// other text.
+std::string unread_encoding(std::string_view text);
+// Every line that begins with "%" outside a brace comment (PGN's escape mechanism) taken
+// out; its line end stays.
+void drop_escape_lines(std::string& text);
 // The whole preparation: 2 (not PGN) for an empty text or one that is empty once cleaned,
 // else 0. fileType is set to the form of the text unless the text is empty.
 int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer = false);

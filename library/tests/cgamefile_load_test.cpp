@@ -1,4 +1,5 @@
 #include "common/tests/many_tags.h"
+#include "common/tests/utf16_text.h"
 #include "gamefile_fixture.h"
 #include "library/cgamefile.h"
 #include "pgn/pgnevents.h"
@@ -214,6 +215,88 @@ TEST(GameFileLoad, AnUnreadableFileFailsWithAMessage) {
     EXPECT_EQ(f.Get_Games(), 0);
     EXPECT_EQ(f.Get_FullName(), "");
     EXPECT_FALSE(f.Get_Loaded());
+}
+
+TEST(GameFileLoad, AUtf16FileIsRefusedWithWhatItIs) {
+    TestFolder dir;
+    for (bool little : {true, false}) {
+        Write(dir.File("wide.pgn"), testtext::Utf16Text("[Event \"x\"]\r\n1. e4 *\r\n", little));
+        cgamefile f;
+        EXPECT_EQ(f.LoadGDB(dir.File("wide.pgn")), cgamefile::kUnreadable);
+        EXPECT_EQ(f.Get_ErrorText(), testtext::Utf16Refusal(little));
+        EXPECT_EQ(f.Get_Games(), 0);
+        EXPECT_FALSE(f.Get_Loaded());
+        EXPECT_EQ(f.Get_GamefileBuffer(), "");
+    }
+}
+
+// The games begin at every Event tag as they always have, and also at a tag line that follows
+// a game's movetext after its result or a blank line, whatever the tag.
+TEST(GameFileLoad, GamesBeginAtATagLineAfterMovetext) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<int32_t> starts; // 1-based
+    } cases[] = {
+        {"eco_after_results",
+         "[ECO \"A00\"]\n1. b4 *\n[ECO \"A01\"]\n1. b3 1-0\n[ECO \"A02\"]\n1. f4 *",
+         {1, 21, 43}},
+        {"eco_after_blank_lines",
+         "[ECO \"A00\"]\n\n1. b4 e5\n\n[ECO \"A01\"]\n[Opening \"x\"]\n\n1. b3",
+         {1, 24}},
+        {"no_blank_no_result", "[ECO \"A00\"]\n1. b4 e5\n[ECO \"A01\"]\n1. b3", {1}},
+        {"events_as_ever", "[Event \"a\"]\n1. e4 *\n[Event \"b\"]\n[Site \"s\"]\n1. d4 *", {1, 21}},
+        {"event_after_moves_without_a_break",
+         "[Event \"a\"]\n1. e4\n[Event \"b\"]\n1. d4 *",
+         {1, 19}},
+        {"event_in_a_comment", "[Event \"a\"]\n1. e4 {see [Event x]} *", {1, 24}},
+        {"tags_before_the_event_tag",
+         "[Site \"s\"]\n[Event \"a\"]\n1. e4 *\n\n[Site \"t\"]\n[Event \"b\"]\n*",
+         {1, 33}},
+        {"two_event_tags", "[Event \"a\"]\n[Event \"b\"]\n1. e4 *", {1, 13}},
+        {"title_first", "My games\n\n[ECO \"A00\"]\n1. b4 *\n\n[ECO \"A01\"]\n1. b3 *", {1, 32}},
+        {"escape_line_between", "[ECO \"A00\"]\n1. b4 *\n% x\n[ECO \"A01\"]\n1. b3 *", {1, 25}},
+        {"tag_line_in_a_comment", "[ECO \"A00\"]\n1. b4 *\n{\n[ECO \"A01\"]}\n1. b3 *", {1}},
+        {"semicolon_comment_ends_the_line",
+         "[ECO \"A00\"]\n1. b4 * ; {\n[ECO \"A01\"]\n1. b3 *",
+         {1, 25}},
+        {"result_inside_a_tag_value", "[ECO \"1-0\"]\n[Site \"s\"]\n1. b4 *", {1}},
+        {"bracket_in_the_moves", "[ECO \"A00\"]\n1. b4 *\n\n[%clk 1:00] b5", {1}},
+        {"no_tags", "1. e4 *\n\n1. d4 *", {1}},
+    };
+    for (const Case& c : cases) {
+        cgamefile f;
+        ASSERT_EQ(f.LoadFromBuffer(c.text), 0) << c.name;
+        std::vector<int32_t> starts;
+        for (int32_t g = 1; g <= f.Get_Games(); ++g)
+            starts.push_back(f.Get_MemberStart(g));
+        EXPECT_EQ(starts, c.starts) << c.name;
+    }
+    // A file of such games, loaded strictly as an import does.
+    cgamefile f;
+    f.Let_StrictLoad(true);
+    ASSERT_EQ(f.LoadFromBuffer(cases[0].text), 0);
+    EXPECT_EQ(f.Get_Games(), 3);
+    EXPECT_EQ(f.Get_TagValue(2, "ECO"), "A01");
+}
+
+// Quotes inside a value are part of it; a value that lacks its closing quote reads up to its
+// line's "]"; a pair left open on its line is passed over, and takes no tag of the next line.
+TEST(GameFileLoad, TagValuesHoldingQuotes) {
+    const std::string text =
+        "% by hand\r\n[White \"\"Mephisto\"\"]\r\n[Black \"The \"Big\" One\"]\r\n"
+        "[Site \"open]\r\n[Round \"trailing\\\"]\r\n[Date \"x\r\n"
+        "[Event \"e\"]\r\n\r\n1. e4 *";
+    cgamefile f;
+    ASSERT_EQ(f.LoadFromBuffer(text), 0);
+    ASSERT_EQ(f.Get_Games(), 1);
+    EXPECT_EQ(f.Get_TagValue(1, "White"), "\"Mephisto\"");
+    EXPECT_EQ(f.Get_TagValue(1, "Black"), "The \"Big\" One");
+    EXPECT_EQ(f.Get_TagValue(1, "Site"), "open");
+    EXPECT_EQ(f.Get_TagValue(1, "Round"), "trailing\\");
+    EXPECT_EQ(f.Get_TagValue(1, "Date"), "");
+    EXPECT_EQ(f.Get_TagValue(1, "Event"), "e");
+    EXPECT_EQ(f.Get_MemberTagEnd(1), int32_t(text.find("\r\n\r\n")));
 }
 
 TEST(GameFileLoad, ALaterChangeOfTheFileIsSeen) {

@@ -13,9 +13,9 @@ using pgn::cpgnline;
 namespace {
 
 const char* kind_name(int32_t k) {
-    static const char* names[] = {"Ignore", "LineId", "Tag",     "FEN",   "No",
-                                  "Move",   "Null",   "Comment", "Result"};
-    return k >= 0 && k <= 8 ? names[k] : "?";
+    static const char* names[] = {"Ignore", "LineId", "Tag",     "FEN",    "No",
+                                  "Move",   "Null",   "Comment", "Result", "Glyph"};
+    return k >= 0 && k <= 9 ? names[k] : "?";
 }
 
 struct Chunked {
@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pass1Case{"marks_in_any_case_files_e_are_no_marks", "exd6Ep Nf3e.P. Qe2 Be3+ e8=Q#", 1,
                   "Move:exd6 | Move:Nf3 | Move:Qe2 | Move:Be3 | Move:e8=Q", 5, false, ""},
         Pass1Case{"null_moves", "nul NUL", 1, "Null:nul | Move:NUL", 2, false, ""},
+        Pass1Case{"dashes_are_a_null_move", "-- e5 --+ -", 1,
+                  "Null:nul | Move:e5 | Null:nul | Move:-", 4, false, ""},
         Pass1Case{"results_and_castling", "0-0 1/2 0-1", 1, "Move:0-0 | Move:1/2 | Result:0-1", 2,
                   false, ""},
         Pass1Case{"draw_result", "e4 1/2-1/2", 1, "Move:e4 | Result:1/2-1/2", 1, false, ""},
@@ -129,10 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         Pass1Case{"open_tag", "e4 [Event \"x", 1, "Move:e4", 1, false, kOpenTag},
         Pass1Case{"open_comment", "e4 {x e5", 1, "Move:e4", 1, false, kOpenVar},
         Pass1Case{"empty_comment", "{} [Event \"x\"] e4", 1, "Move:e4", 1, false, ""},
-        Pass1Case{"nag_consumed", "e4 $1 e5 $14 $ Nf3", 1, "Move:e4 | Move:e5 | Move:Nf3", 3, false,
-                  ""},
+        Pass1Case{"nags_kept", "$3 e4 $1 e5 $14 $ Nf3 $2$4", 1,
+                  "Glyph:$3 | Move:e4 | Glyph:$1 | Move:e5 | Glyph:$14 | Move:Nf3 | Glyph:$2 | "
+                  "Glyph:$4",
+                  3, false, ""},
         Pass1Case{"nag_before_reference", "e4 $2 $[pgnline:0002]$ e5", 1,
-                  "Move:e4 | LineId:0002 | Move:e5", 2, false, ""},
+                  "Move:e4 | Glyph:$2 | LineId:0002 | Move:e5", 2, false, ""},
         Pass1Case{"long_number_is_split", "123456789012.e4", 1, "", 0, false,
                   "PGN file format error (move number out of range)"},
         Pass1Case{"largest_number", "2147483647. e4", 1, "No:2147483647 | Move:e4", 1, false, ""},

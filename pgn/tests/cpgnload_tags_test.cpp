@@ -1,6 +1,7 @@
 // Damaged tag sections: a tag pair that cannot be closed is an open-ended tag error
 // wherever it stands, through the buffer and the file entry points.
 #include "common/tests/many_tags.h"
+#include "common/tests/utf16_text.h"
 #include "load_fixture.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST_F(DamagedTags, AValueOpenAtItsLineEndLosesNoTag) {
     const std::vector<std::pair<const char*, const char*>> tags = {
         {"Event", "e"}, {"Site", "s"}, {"Date", "d"}};
     // What is left of the end of the damaged pair.
-    for (const char* end : {"", "]"})
+    for (const char* end : {"", " "})
         for (const char* line_end : {"\n", "\r\n"})
             for (size_t open = 0; open < tags.size(); ++open) {
                 std::string text;
@@ -153,15 +154,75 @@ TEST_F(DamagedTags, AValueOpenAtItsLineEndLosesNoTag) {
             }
 }
 
-// The moves' variations are found whatever a tag pair before them holds; a value closed
-// with something other than "]" after it is damaged, and the pairs after it stand.
+// The moves' variations are found whatever a tag pair before them holds; a value without
+// its closing quote runs to the first quote that a "]" follows, and the pairs after it stand.
 TEST_F(DamagedTags, ATagWithoutItsClosingQuoteHidesNoVariation) {
     const std::string text = "[Event \"x] [Site \"y\"] [Date \"d\"]\n"
                              "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *";
-    check(text, {3, kOpenTag, "MAIN:  | 0002: "}, "variation");
+    check(text, {0, "", "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: 1. ... c5 2. Nf3"},
+          "variation");
     Fixture f;
     f.game->LoadPGNFromBuffer(text);
+    EXPECT_EQ(f.game->Get_TagValue("Event"), "x] [Site \"y");
     EXPECT_EQ(f.game->Get_TagValue("Date"), "d");
+}
+
+struct QuotedValue {
+    const char* name;
+    const char* tag;   // the White tag as a file holds it
+    const char* value; // as read
+};
+
+// Quotes inside a value are part of it, and a value that lacks only its closing quote reads
+// up to the "]" of its line: the game loads whole, and what is saved reads back the same.
+TEST_F(DamagedTags, QuotesInsideAValueAreRead) {
+    const QuotedValue cases[] = {
+        {"quoted_name", "[White \"\"Mephisto\"\"]", "\"Mephisto\""},
+        {"quoted_word", "[White \"The \"Big\" One\"]", "The \"Big\" One"},
+        {"escaped_quotes", "[White \"The \\\"Big\\\" One\"]", "The \"Big\" One"},
+        {"closing_quote_missing", "[White \"open]", "open"},
+        {"closing_quote_escaped", "[White \"trailing\\\"]", "trailing\\"},
+        {"quote_then_bracket_in_the_value", "[White \"a\\\"]b\"]", "a\"]b"},
+        {"backslashes", "[White \"C:\\\\x\\y\"]", "C:\\x\\y"},
+    };
+    for (const QuotedValue& c : cases)
+        for (const char* line_end : {"\n", "\r\n"}) {
+            const std::string le = line_end;
+            const std::string text = "[Event \"e\"]" + le + c.tag + le + "[Black \"b\"]" + le + le +
+                                     "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *";
+            check(text, {0, "", "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: 1. ... c5 2. Nf3"},
+                  c.name);
+            Fixture f;
+            ASSERT_EQ(f.game->LoadPGNFromBuffer(text), 0) << c.name;
+            EXPECT_EQ(f.game->Get_TagValue("White"), c.value) << c.name;
+            EXPECT_EQ(f.game->Get_TagValue("Black"), "b") << c.name;
+            for (int32_t format : {100, 200}) {
+                Fixture again;
+                ASSERT_EQ(again.game->LoadPGNFromBuffer(f.Save(format)), 0) << c.name;
+                EXPECT_EQ(again.game->Get_TagValue("White"), c.value) << c.name << " saved";
+                EXPECT_EQ(again.Describe(), f.Describe()) << c.name << " saved";
+            }
+        }
+}
+
+// A line that begins with "%" is passed over wherever it stands, and the game saved from
+// what was read holds none of it.
+TEST_F(DamagedTags, EscapeLinesArePassedOver) {
+    const std::string text = "% made by hand\n[Event \"e\"]\n%x\n[Site \"s\"]\n\n"
+                             "1. e4 e5\n% 2. d4\n2. Nf3 Nc6 *\n%end";
+    check(text, {0, "", kAllMoves}, "escape lines");
+    Fixture f;
+    ASSERT_EQ(f.game->LoadPGNFromBuffer(text), 0);
+    EXPECT_EQ(f.game->Get_TagValue("Site"), "s");
+    for (int32_t format : {100, 200})
+        EXPECT_EQ(f.Save(format).find('%'), std::string::npos) << f.Save(format);
+}
+
+// A UTF-16 file is refused with what it is: nothing is read from it.
+TEST_F(DamagedTags, Utf16IsRefused) {
+    for (bool little : {true, false})
+        check(testtext::Utf16Text("[Event \"x\"]\n\n1. e4 *", little),
+              {2, testtext::Utf16Refusal(little), ""}, little ? "little" : "big");
 }
 
 TEST_F(DamagedTags, StrayBracketInTheMovetext) {

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"nags_and_glyphs", "1. e4 $1 e5 $2 2. Nf3! Nc6?! *", 0, "",
                  "MAIN: 1. e4 e5 2. Nf3 Nc6", "*"},
         LoadCase{"null_move", "1. e4 nul 2. d4 *", 0, "", "MAIN: 1. e4 nul 2. d4", "*"},
+        LoadCase{"dashes_null_move", "1. e4 -- 2. d4 (2. c4 -- 3. Nf3) *", 0, "",
+                 "MAIN: 1. e4 nul 2. d4 --- (c4) | 0002: 2. c4 nul 3. Nf3", "*"},
         LoadCase{"illegal_move", "1. e4 e5 2. Ke3 Nc6 *", 3, "Move W2 'Ke3' is illegal.",
                  "MAIN: 1. e4 e5", ""},
         LoadCase{"illegal_black_move", "1. e4 e5 2. Nf3 Nf3 *", 3, "Move B2 'Nf3' is illegal.",

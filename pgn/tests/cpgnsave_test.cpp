@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  "{king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
                                  "2.Nf3 1-0\r\n",
                  kRosterExport + " [Result \"1-0\"]\r\n{start} e4 {king} e5 (c5 {sharp}) Nf3 1-0"},
+        SaveCase{"glyphs_where_they_stood", "1. e4 $1 e5 $2 2. Nf3! $14 $32 {good} Nc6 *",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 $1 e5 $2\r\n2.Nf3! $14 $32 "
+                                 "{good}\r\n2...Nc6 *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\ne4 $1 e5 $2 Nf3! $14 $32 {good} Nc6 *"},
+        SaveCase{"glyphs_in_lines_and_after_null_moves",
+                 "{start} $10 1. e4 e5 (1... c5 $5 2. Nf3 nul $6) 2. Nf3 -- $7 *",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n{start} $10\r\n1.e4 "
+                                 "e5\r\n(\r\n1...c5 $5\r\n2.Nf3 nul $6\r\n)\r\n"
+                                 "2.Nf3 nul $7 *\r\n",
+                 kRosterExport +
+                     " [Result \"*\"]\r\n{start} $10 e4 e5 (c5 $5 Nf3 nul $6) Nf3 nul $7 *"},
         SaveCase{"threat_line", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *",
                  kRosterImport +
                      "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
@@ -214,7 +225,8 @@ TEST_F(SaveFile, ReplacesTheFileAndRecordsTheForm) {
     write("game.pgn", std::string(5000, 'x'), 0640);
     f.control.changed = true;
     EXPECT_EQ(f.game->SavePGNFile(path("game.pgn"), 200), 0);
-    EXPECT_EQ(read(path("game.pgn")), f.Save(200));
+    // The export form's file ends with its line end, as the import form's does.
+    EXPECT_EQ(read(path("game.pgn")), f.Save(200) + "\r\n");
     EXPECT_EQ(f.File().Get_FileType(), 200);
     EXPECT_EQ(f.File().Get_FileName(), path("game.pgn"));
     EXPECT_FALSE(f.control.changed);
@@ -247,8 +259,8 @@ TEST_F(SaveFile, AGameIsWrittenWithTheLineEndsItWasReadWith) {
         for (int32_t format : {100, 200}) {
             ASSERT_EQ(f.game->SavePGNFile(path("g.pgn"), format), 0);
             const std::string written = read(path("g.pgn"));
-            const std::string expected =
-                r.lf ? common::WithLineEnds(f.Save(format), "\n") : f.Save(format);
+            const std::string buffer = format == 200 ? f.Save(format) + "\r\n" : f.Save(format);
+            const std::string expected = r.lf ? common::WithLineEnds(buffer, "\n") : buffer;
             EXPECT_EQ(written, expected) << r.text << " form " << format;
             EXPECT_EQ(written.find('\r') == std::string::npos, r.lf) << r.text;
         }

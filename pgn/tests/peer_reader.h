@@ -16,6 +16,7 @@ struct PeerRead {
     bool ran = false;       // the reader was found and ended normally
     std::string complaints; // what it wrote to its error stream; empty: none
     size_t games = 0;       // the games it wrote back
+    std::string written;    // the text it wrote them back in
 };
 
 inline std::string PeerReader() {
@@ -44,6 +45,7 @@ inline PeerRead ReadByPeer(const std::string& file) {
     };
     r.complaints = slurp(err);
     const std::string text = slurp(out);
+    r.written = text;
     for (size_t at = text.find("[Event "); at != std::string::npos;
          at = text.find("[Event ", at + 1))
         if (at == 0 || text[at - 1] == '\n') ++r.games;

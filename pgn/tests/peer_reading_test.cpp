@@ -1,12 +1,18 @@
 // What the suite writes, another PGN program reads: a table of games saved through the
 // suite's own save paths (a game file in both forms, a game saved from one of its moves, a
 // database of games, a database with LF line ends that has one game replaced, a book
-// chapter exported) is read by pgn-extract game for game without a complaint.
+// chapter exported) is read by pgn-extract game for game without a complaint, and the games
+// pgn-extract writes back read in the suite as the same moves with the same annotations.
+//
+// Files of other writers (tag values holding quotes, games without Event tags, escape lines)
+// are read as pgn-extract reads them, and what the suite saves of them it reads again.
 //
 // Left out, as they are no PGN: threat lines, written "(*", null moves, written "nul"
-// (pgn-extract knows neither; its own "--" it takes only in a variation), and opinions
-// beyond PGN's six move suffixes, such as "!=" or "==" typed at a move. Numeric annotation
-// glyphs are read and not written: the "!" and "?" marks stand for them.
+// (pgn-extract knows no "nul"; its own "--", which the suite reads as a null move, it takes
+// only in a variation), and opinions beyond PGN's six move suffixes, such as "!=" or "=="
+// typed at a move.
+#include "chess/igametables.h"
+#include "chess/imovelist.h"
 #include "chess/inewgamedialog.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
@@ -16,6 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +65,9 @@ const Game kGames[] = {
      "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5 {inner}) d6) (1... e6 {second}) 2. Nf3 Nc6 *"},
     {"variation_of_the_first_move", "1. e4 ({first} 1. d4 d5) e5 (1... c5) *"},
     {"marks_and_nags", "1. e4! e5?! 2. Nf3!! $1 Nc6?? $4 3. Bb5!? a6 $14 *"},
+    {"nags_in_every_line",
+     "{start} 1. e4 $1 e5 $2 {after} (1... c5 $5 2. Nf3 $14 $32) 2. Nf3 $146 Nc6 (2... d6 $6 "
+     "(2... f5 $4 {risky} 3. exf5 $18)) 3. Bb5 $36 $40 a6 $255 *"},
     {"promotions", "[FEN \"8/P6k/8/8/8/8/p6K/8 w - - 0 0\"] 1. a8=Q a1=N 2. Qb7+ Kg6 *"},
     {"promotion_with_capture_and_check",
      "[FEN \"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1\"] 1. axb8=Q+ Kd7 2. Qb5+ 1-0"},
@@ -136,6 +152,13 @@ void take(Fixture& f, const SetUpGame& g) {
     ASSERT_EQ(f.Describe(), g.line) << g.name;
 }
 
+bool is_new_game(const Game& g) {
+    return g.made == Made::NewGame;
+}
+bool is_new_game(const SetUpGame&) {
+    return false;
+}
+
 const Game& named(const std::string& name) {
     for (const Game& g : kGames)
         if (name == g.name) return g;
@@ -158,15 +181,56 @@ const FromMove kFromMoves[] = {
     {"promotions", 1, 2},         // in a set-up game
 };
 
+// The annotations of every move of every line as numeric glyphs, as pgn-extract writes them:
+// a move suffix ("!", "?!") as the glyph it stands for, then the glyphs that follow the move.
+std::string annotations(Fixture& f) {
+    static const std::map<std::string, std::string> kSuffixes = {
+        {"!", "$1"}, {"?", "$2"}, {"!!", "$3"}, {"??", "$4"}, {"!?", "$5"}, {"?!", "$6"}};
+    std::string s;
+    for (int32_t i = 1; i <= f.game->Get_GameLines(); ++i) {
+        std::shared_ptr<chess::cgameline> line = f.game->Get_GameLine(i);
+        s += (i > 1 ? " | " : "") + line->Get_GamelineKey() + ":" + line->Get_Glyphs();
+        chess::imovelist& list = f.List(i);
+        for (int32_t r = 1; r <= list.LastGridRow(); ++r)
+            for (int32_t c = 1; c <= 2; ++c) {
+                chess::imovecell* cell = list.MoveCell(r, c);
+                if (!cell || cell->CellType() != chess::ctMove || !cell->MoveDetail()) continue;
+                chess::CMoveDetail& md = *cell->MoveDetail();
+                const auto suffix = kSuffixes.find(md.Get_Opinion());
+                std::string a = suffix == kSuffixes.end() ? md.Get_Opinion() : suffix->second;
+                if (!md.Get_Glyphs().empty()) a += (a.empty() ? "" : " ") + md.Get_Glyphs();
+                s += " " + cell->Text() + (a.empty() ? "" : " " + a);
+            }
+    }
+    return s;
+}
+
+// The games of a multi-game text, each as the suite reads it: its lines, then its
+// annotations.
+std::vector<std::string> games_read(const std::string& text) {
+    library::cgamefile file;
+    file.LoadFromBuffer(text);
+    std::vector<std::string> games;
+    for (int32_t g = 1; g <= file.Get_Games(); ++g) {
+        Fixture f;
+        const pgntest::Loaded l = f.Load(file.Get_GameBuffer(g));
+        games.push_back(std::to_string(l.result) + " " + l.lines + " // " + annotations(f));
+    }
+    return games;
+}
+
 class PeerReading : public pgntest::TempDir {
 protected:
-    // pgn-extract reads the file without a complaint, and as many games as were written.
+    // pgn-extract reads the file without a complaint, and as many games as were written; the
+    // games it writes back hold the same moves and annotations as the file, as the suite
+    // reads both.
     void expect_read(const std::string& file, size_t games, const std::string& what) {
         ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
         const pgntest::PeerRead r = pgntest::ReadByPeer(file);
         ASSERT_TRUE(r.ran) << what;
         EXPECT_EQ(r.complaints, "") << what << " as written:\n" << read(file);
         EXPECT_EQ(r.games, games) << what;
+        EXPECT_EQ(games_read(r.written), games_read(read(file))) << what;
     }
     // Writes the game in both forms through the game's own save; adds the texts.
     template <typename Case>
@@ -183,6 +247,12 @@ protected:
                       0)
                 << what;
             texts.push_back(read(name));
+            // The file reads as the game that was saved, annotations and all (a new game's
+            // empty first row is no move).
+            if (row == 0 && !is_new_game(c))
+                EXPECT_EQ(games_read(texts.back()),
+                          std::vector{"0 " + f.Describe() + " // " + annotations(f)})
+                    << what;
             expect_read(name, 1, what);
         }
     }
@@ -206,6 +276,23 @@ TEST_F(PeerReading, EveryFormOfEveryGameAndTheDatabaseOfThemAll) {
         games.AddGameBuffer(t);
     ASSERT_EQ(games.SaveGameFile(path("all.pgn")), library::cgamefile::kSaved);
     expect_read(path("all.pgn"), texts.size(), "the database");
+}
+
+// A file as another program writes it, its null moves "--" (in variations, where pgn-extract
+// takes them), its glyphs after moves: both programs read the same games and moves.
+TEST_F(PeerReading, AFileOfAnotherProgramWithNullMovesAndGlyphs) {
+    write("peer.pgn",
+          "[Event \"a\"]\n[Result \"*\"]\n\n1. e4 $1 e5 (1... -- 2. d4 $2 d5) 2. Nf3 $14 "
+          "*\n\n[Event \"b\"]\n[Result \"1-0\"]\n\n1. d4 d5 2. c4 (2. -- $6 Nf6 3. c4) "
+          "e6 $10 1-0\n");
+    expect_read(path("peer.pgn"), 2, "the other program's file");
+    const std::vector<std::string> games = games_read(read(path("peer.pgn")));
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0],
+              "0 MAIN: 1. e4 e5 --- (d4) 2. Nf3 | 0002: 1. ... nul 2. d4 d5 // MAIN: e4 $1 "
+              "e5 Nf3 $14 | 0002: nul d4 $2 d5");
+    EXPECT_EQ(games[1], "0 MAIN: 1. d4 d5 2. c4 --- (Nf6) 2. ... e6 | 0002: 2. nul Nf6 3. c4 // "
+                        "MAIN: d4 d5 c4 e6 $10 | 0002: nul $6 Nf6 c4");
 }
 
 TEST_F(PeerReading, AGameReplacedInADatabaseWithLFLineEnds) {
@@ -247,6 +334,84 @@ TEST_F(PeerReading, ABookChapterExported) {
         exported += listed.Get_GameBuffer(g);
     ASSERT_TRUE(pgn::cpgnsave::ReplaceFile(path("chapter.pgn"), exported));
     expect_read(path("chapter.pgn"), texts.size(), "the chapter");
+}
+
+// Files of other writers: what pgn-extract reads of them, the suite reads alike (its split into
+// games, each game loaded), and each game as the suite saves it pgn-extract reads again
+// without a complaint, with the same moves.
+struct ReadForm {
+    const char* name;
+    const char* text;
+};
+
+const ReadForm kReadForms[] = {
+    {"quotes_inside_tag_values", "[Event \"x\"]\n[White \"\"Mephisto\"\"]\n\n1. e4 e5 2. Nf3 *\n\n"
+                                 "[Event \"The \"Big\" One\"]\n\n1. d4 d5 *\n\n"
+                                 "[Event \"open]\n[Site \"s\"]\n\n1. c4 e5 *\n\n"
+                                 "[Event \"trailing\\\"]\n\n1. Nf3 d5 1-0\n\n"
+                                 "[Event \"ok\"]\n[Annotator \"a\\\"]b\"]\n\n1. g3 *\n"},
+    {"no_event_tags",
+     "[ECO \"A00\"]\n[Opening \"Polish\"]\n\n1. b4 *\n\n[ECO \"A01\"]\n\n1. b3 e5 2. Bb2 1-0\n"
+     "[ECO \"A02\"]\n1. f4 d5 1/2-1/2\n"},
+    {"escape_lines", "% header\n[Event \"x\"]\n% between\n[Site \"y\"]\n\n1. e4 e5\n% 2. d4 d5\n2. "
+                     "Nf3 {a\n% kept\n} "
+                     "Nc6 *\n%end\n\n[Event \"z\"]\n\n1. d4 *\n"},
+};
+
+// The moves of a text's games as pgn-extract reads them, one text per game that has moves,
+// without move numbers, checks and results.
+std::vector<std::string> peer_moves(const std::string& file) {
+    const std::string out = file + ".moves";
+    const std::string cmd =
+        pgntest::PeerReader() +
+        " -s --notags -C -N -V --nomovenumbers --noresults --nochecks -w 100000 "
+        "-o '" +
+        out + "' '" + file + "' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::vector<std::string> games;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) games.push_back(line);
+    unlink(out.c_str());
+    return games;
+}
+
+// The main line of a loaded game in the same form.
+std::string main_line_moves(Fixture& f) {
+    std::string line = f.Describe();
+    line = line.substr(0, line.find(" | "));
+    std::istringstream words(line.substr(line.find(':') + 1));
+    std::string moves;
+    for (std::string w; words >> w;) {
+        if (w.back() == '.') continue;
+        w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c == '+' || c == '#'; }),
+                w.end());
+        moves += (moves.empty() ? "" : " ") + w;
+    }
+    return moves;
+}
+
+TEST_F(PeerReading, FilesOfOtherWritersAreReadAlike) {
+    ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+    for (const ReadForm& form : kReadForms) {
+        const std::string file = path(std::string(form.name) + ".pgn");
+        write(std::string(form.name) + ".pgn", form.text);
+        const std::vector<std::string> peer = peer_moves(file);
+        library::cgamefile games;
+        ASSERT_EQ(games.LoadGDB(file), library::cgamefile::kLoaded) << form.name;
+        ASSERT_EQ(size_t(games.Get_Games()), peer.size()) << form.name;
+        for (int32_t g = 1; g <= games.Get_Games(); ++g) {
+            const std::string what = std::string(form.name) + " game " + std::to_string(g);
+            Fixture f;
+            ASSERT_EQ(f.Load(games.Get_GameBuffer(g)).result, 0)
+                << what << ": " << f.game->Get_PGNErrorText();
+            EXPECT_EQ(main_line_moves(f), peer[size_t(g - 1)]) << what;
+            const std::string saved = path(what + ".pgn");
+            ASSERT_EQ(f.game->SavePGNFile(saved, kImport), 0) << what;
+            expect_read(saved, 1, what + " as saved");
+            EXPECT_EQ(peer_moves(saved), std::vector<std::string>{peer[size_t(g - 1)]}) << what;
+        }
+    }
 }
 
 } // namespace

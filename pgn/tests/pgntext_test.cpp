@@ -205,8 +205,23 @@ TEST(MendDamagedTagPairs, EachPairReadsAsOnePiece) {
          "[Event \"x\"][Site \"y\"]\n1. e4"},
         {"words_after_the_value", true, "[Event \"x\" and more\n[Site \"y\"]",
          "[Event \"x\"]\n[Site \"y\"]"},
-        {"closed_inside_the_value", true, "[Event \"x] [Site \"y\"] [Date \"d\"]\n1. e4",
-         "[Event \"x] [Site \"][Date \"d\"]\n1. e4"},
+        {"closed_inside_the_value", false, "[Event \"x] [Site \"y\"] [Date \"d\"]\n1. e4",
+         "[Event \"x] [Site \\\"y\"] [Date \"d\"]\n1. e4"},
+        {"quotes_around_the_value", false, "[White \"\"Mephisto\"\"]\n[Site \"y\"]",
+         "[White \"\\\"Mephisto\\\"\"]\n[Site \"y\"]"},
+        {"quotes_inside_the_value", false, "[Event \"The \"Big\" One\"]\r\n1. e4",
+         "[Event \"The \\\"Big\\\" One\"]\r\n1. e4"},
+        {"closing_quote_missing", false, "[Event \"open]\n[Site \"y\"]",
+         "[Event \"open\"]\n[Site \"y\"]"},
+        {"closing_quote_missing_before_blanks", false, "[Event \"open ] \n[Site \"y\"]",
+         "[Event \"open\"] \n[Site \"y\"]"},
+        {"closing_quote_escaped", false, "[Event \"trailing\\\"]\n[Site \"y\"]",
+         "[Event \"trailing\\\\\"]\n[Site \"y\"]"},
+        {"closing_quote_missing_before_the_moves", false, "[Event \"open] 1. e4 {[x]}",
+         "[Event \"open\"] 1. e4 {[x]}"},
+        {"open_value_then_words", true, "[Event \"x y [Event \"x y\n[Site \"y\"]",
+         "[Event \"x y [Event \"]\n[Site \"y\"]"},
+        {"brackets_alone", true, "[[[[\n[Site \"y\"]", "\n[Site \"y\"]"},
         {"name_only", true, "[Event\n[Site \"y\"]\n1. e4", "\n[Site \"y\"]\n1. e4"},
         {"name_only_at_the_end", true, "[Site \"y\"]\n[Event", "[Site \"y\"]\n"},
         {"unquoted_value", true, "[Event x]\n[Site \"y\"]", "\n[Site \"y\"]"},
@@ -228,6 +243,36 @@ TEST(MendDamagedTagPairs, EachPairReadsAsOnePiece) {
         EXPECT_EQ(mend_damaged_tag_pairs(text), c.damaged) << c.name;
         EXPECT_EQ(text, c.out.empty() ? c.in : c.out) << c.name;
     }
+}
+
+// A line that begins with "%" goes, its line end stays; a "%" inside a line, inside a brace
+// comment that runs over lines or after a ";" comment's line stays.
+TEST(DropEscapeLines, OnlyWholeLinesOutsideComments) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"% note\n[Event \"x\"]\n\n1. e4 *", "\n[Event \"x\"]\n\n1. e4 *"},
+        {"[Event \"x\"]\r\n%a\r\n%b\r\n1. e4\r\n%2. d4\r\ne5 *",
+         "[Event \"x\"]\r\n\r\n\r\n1. e4\r\n\r\ne5 *"},
+        {"1. e4 {a\n% kept\n} e5\n%x", "1. e4 {a\n% kept\n} e5\n"},
+        {"1. e4 ; {\n%x\ne5", "1. e4 ; {\n\ne5"},
+        {"[Event \"{\"]\n%x\n1. e4", "[Event \"{\"]\n\n1. e4"},
+        {"1. e4 %5 e5\n %x", "1. e4 %5 e5\n %x"},
+        {"%only", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        std::string text = in;
+        drop_escape_lines(text);
+        EXPECT_EQ(text, out) << in;
+    }
+}
+
+TEST(UnreadEncoding, NamesUtf16ByItsByteOrderMark) {
+    EXPECT_EQ(unread_encoding("\xFF\xFE[\0E\0"s),
+              "The file is in UTF-16 (little-endian), which is not read: save it as UTF-8.");
+    EXPECT_EQ(unread_encoding("\xFE\xFF\0[\0E"s),
+              "The file is in UTF-16 (big-endian), which is not read: save it as UTF-8.");
+    EXPECT_EQ(unread_encoding("\xEF\xBB\xBF[Event \"x\"]"), "");
+    EXPECT_EQ(unread_encoding("\xFF"), "");
+    EXPECT_EQ(unread_encoding(""), "");
 }
 
 // The first "(" outside comments and tag pairs is found wherever it falls in the text, its

@@ -71,21 +71,16 @@ std::string ccm10pgn::normalise(const std::string& comment, kernel::Encoding enc
     std::string s;
     s.reserve(comment.size());
     for (size_t i = 0; i < comment.size();) {
-        size_t len = encoding == kernel::Encoding::Utf8
-                         ? std::max<size_t>(1, kernel::Utf8CharLength(comment, i))
-                         : 1;
-        std::string_view ch(comment.data() + i, len);
-        std::string code;
-        if (len > 1 && !kernel::Recode(ch, kernel::Encoding::Utf8, kernel::Encoding::Ansi, code))
-            code.clear();
-        else if (len == 1)
-            code = ch;
-        bool blank = code.size() == 1 && (is_diagram_char(static_cast<unsigned char>(code[0])) ||
-                                          code[0] == '\r' || code[0] == '\n');
-        if (blank)
+        // In a UTF-8 file a well-formed character of several bytes is never a diagram
+        // character: only a byte that stands alone is tested.
+        const size_t len = encoding == kernel::Encoding::Utf8
+                               ? std::max<size_t>(1, kernel::Utf8CharLength(comment, i))
+                               : 1;
+        const unsigned char c = static_cast<unsigned char>(comment[i]);
+        if (len == 1 && (is_diagram_char(c) || c == '\r' || c == '\n'))
             s += ' ';
         else
-            s += ch;
+            s.append(comment, i, len);
         i += len;
     }
     s = s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string();

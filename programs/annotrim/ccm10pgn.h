@@ -40,8 +40,9 @@ public:
     static bool is_eco(const std::string& word);
     // The code of the last comment that begins with one; empty when none does.
     static std::string find_eco(const std::string& moves);
-    // A diagram character is one of the chess-font codes of Windows-1252; in a UTF-8 file
-    // it is the character of that code, blanked whole.
+    // A diagram character is one of the chess-font byte values of Windows-1252; in a UTF-8
+    // file only a byte that is no part of a well-formed character can be one, and every
+    // well-formed character stays.
     static std::string normalise(const std::string& comment,
                                  kernel::Encoding encoding = kernel::Encoding::Ansi);
     static std::string previous_move(const std::string& moves, size_t brace);

@@ -60,6 +60,8 @@ private:
     common::cdebug* tracer_;
     chess::CGame* game_ = nullptr;
     ui::PictureBox* ocx_ = nullptr;
+    // The pixel the last bar drawn on each box since it was cleared ends in; -1 for none.
+    int64_t ocx_drawn_ = -1, usr_drawn_ = -1;
     bool hide_owed_ = false; // a Hide put off until the load ends
     float strip_width_ = 0, strip_height_ = 0;
     ui::PictureBox* usr_ = nullptr;

@@ -208,8 +208,10 @@ TEST_F(KeyGame, SavedInBothFormats) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
+        // The export form's file ends with a line end, as the import form's text does.
         EXPECT_EQ(bytes.str(),
-                  common::WithLineEnds(format == chess::pqxpfExport ? exported : imported, "\n"));
+                  common::WithLineEnds(format == chess::pqxpfExport ? exported + "\r\n" : imported,
+                                       "\n"));
         std::filesystem::remove(path);
     }
     EXPECT_FALSE(pad->Get_GameChanged());

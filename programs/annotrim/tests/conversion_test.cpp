@@ -47,19 +47,27 @@ TEST(Conversion, CommentSteps) {
     EXPECT_EQ(ccm10pgn::normalise("{ Black is\r\nlost  here }"), "{Black is lost here}");
     EXPECT_EQ(ccm10pgn::normalise("{\x85\x86 \xfd\xff}"), "{}");
     EXPECT_EQ(ccm10pgn::normalise("{\x84\xa9\xfe}"), "{\x84\xa9\xfe}");
-    // A UTF-8 file: diagram characters are blanked whole, other characters kept intact.
+    // A UTF-8 file: every well-formed character stays, also one whose Windows-1252 code is a
+    // diagram code; a byte that stands alone with such a value is blanked.
     struct Utf8Comment {
         const char *comment, *normalised;
     } utf8[] = {
-        {"{R\xC3\xA9ti \xC6\x92\xE2\x80\xA6 Ljubojevi\xC4\x87}", "{R\xC3\xA9ti Ljubojevi\xC4\x87}"},
+        {"{R\xC3\xA9ti \xC6\x92\xE2\x80\xA6 Ljubojevi\xC4\x87}",
+         "{R\xC3\xA9ti \xC6\x92\xE2\x80\xA6 Ljubojevi\xC4\x87}"},
         {"{\xC3\xA9\xC3\xBE \xE2\x99\x94}", "{\xC3\xA9\xC3\xBE \xE2\x99\x94}"},
-        {"{\xC3\xBDx\xC3\xBF}", "{x}"}, // the characters of codes 253 and 255
-        {"{\xC2\xA4\xC2\xB0}", "{}"},
+        {"{\xC3\xBDx\xC3\xBF}", "{\xC3\xBDx\xC3\xBF}"}, // the characters of codes 253 and 255
+        {"{\xC2\xA4\xC2\xB0}", "{\xC2\xA4\xC2\xB0}"},
+        {"{Hrub\xC3\xBD and Ko\xC5\xBEul agree\xE2\x80\xA6 2\xC2\xB0 line}",
+         "{Hrub\xC3\xBD and Ko\xC5\xBEul agree\xE2\x80\xA6 2\xC2\xB0 line}"},
+        {"{a\x85\x86 b \xFD\xC3\xA9}", "{a b \xC3\xA9}"},
+        {"{\x85 \xFF}", "{}"},
     };
     for (const Utf8Comment& c : utf8) {
         std::string out = ccm10pgn::normalise(c.comment, kernel::Encoding::Utf8);
         EXPECT_EQ(out, c.normalised) << c.comment;
-        EXPECT_TRUE(kernel::IsUtf8(out));
+        if (kernel::IsUtf8(c.comment)) {
+            EXPECT_TRUE(kernel::IsUtf8(out));
+        }
     }
     struct Previous {
         const char* moves;
@@ -276,6 +284,9 @@ TEST_F(ConversionFile, AStudyKeepsItsEncodingAndEveryCharacter) {
         {"UTF-8", "R\xC3\xA9ti, Richard",
          "{ Ljubojevi\xC4\x87 \xE2\x99\x94\r\n  \xE2\x86\x92 \xC3\xA9t\xC3\xA9 }",
          "{Ljubojevi\xC4\x87 \xE2\x99\x94 \xE2\x86\x92 \xC3\xA9t\xC3\xA9}"},
+        {"UTF-8 letters of diagram codes", "Hrub\xC3\xBD, Vlastimil",
+         "{Hrub\xC3\xBD and Ko\xC5\xBEul agree\xE2\x80\xA6 2\xC2\xB0 line}",
+         "{Hrub\xC3\xBD and Ko\xC5\xBEul agree\xE2\x80\xA6 2\xC2\xB0 line}"},
         {"Windows-1252", "R\xE9ti, Richard", "{ Caf\xE9 \x99\r\n  \xA4 \xE9t\xE9 }",
          "{Caf\xE9 \x99 \xE9t\xE9}"},
     };

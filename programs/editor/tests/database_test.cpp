@@ -31,7 +31,7 @@ const char* const kThreeGames =
     "[Event \"B\"]\r\n[White \"anna\"]\r\n[Black \"Ben\"]\r\n[Result \"0-1\"]\r\n\r\n"
     "1. d4 d5 2. c4 0-1\r\n\r\n"
     "[Event \"C\"]\r\n[White \"Bert\"]\r\n[Black \"Cleo\"]\r\n\r\n"
-    "1. c4 c5 2. Nc3\r\n";
+    "1. c4 $1 c5 $2 2. Nc3 $14\r\n";
 
 class Database : public EditorWindow {
 protected:
@@ -103,6 +103,11 @@ TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
     ASSERT_EQ(back.LoadGDB(path), 0);
     ASSERT_EQ(back.Get_Games(), 3);
     EXPECT_NE(back.Get_GameBuffer(3).find("d6"), std::string::npos) << back.Get_GameBuffer(3);
+    // The game put back keeps its numeric annotation glyphs where they stood.
+    EXPECT_NE(back.Get_GameBuffer(3).find("c4 $1 c5 $2"), std::string::npos)
+        << back.Get_GameBuffer(3);
+    EXPECT_NE(back.Get_GameBuffer(3).find("Nc3 $14 d6"), std::string::npos)
+        << back.Get_GameBuffer(3);
     library::cgamefile before;
     before.LoadFromBuffer(kThreeGames);
     EXPECT_EQ(back.Get_GameBuffer(1), before.Get_GameBuffer(1)) << "the other games as they were";

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/tests/many_tags.h"
 #include "common/tests/modes_hold.h"
+#include "common/tests/utf16_text.h"
 #include "controls/table/cmovelist.h"
 #include "library/cgamefile.h"
 #include "programs/editor/frames/cwfgame.h"
@@ -184,6 +185,37 @@ TEST_F(EditorWindow, AGameLibraryThatIsNoBookIsRefusedWithItsOwnReason) {
     LoadThroughMenu(eight);
     EXPECT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_TRUE(FrameLog.empty() || FrameLog.back() != "Book.LoadFile " + eight);
+}
+
+// A UTF-16 file is refused with what it is and nothing is opened; a file whose games begin
+// with other tags than Event goes to the database frame with each of its games, and a single
+// game whose tag values hold quotes opens whole.
+TEST_F(EditorWindow, FilesOfOtherWritersOpenAsOtherReadersOpenThem) {
+    std::string wide =
+        File("wide.pgn", testtext::Utf16Text("[Event \"x\"]\r\n\r\n1. e4 *\r\n", false));
+    std::string eco = File("eco.pgn", "[ECO \"A00\"]\r\n\r\n1. b4 *\r\n\r\n[ECO \"A01\"]\r\n\r\n"
+                                      "1. b3 *\r\n\r\n[ECO \"A02\"]\r\n\r\n1. f4 *\r\n");
+    std::string quoted = File("quoted.pgn", "% by hand\r\n[Event \"The \"Big\" One\"]\r\n"
+                                            "[White \"\"Mephisto\"\"]\r\n[Site \"open]\r\n\r\n"
+                                            "1. e4 e5 2. Nf3 *\r\n");
+    Start();
+    LoadThroughMenu(wide);
+    std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              testtext::Utf16Refusal(false) + "\r\n\r\n" + wide + " is not a valid PGN file.");
+    EXPECT_EQ(main->Get_WindowMode(), wmFiles);
+    LoadThroughMenu(eco);
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 3);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(3, "ECO"), "A02");
+    LoadThroughMenu(quoted);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("Event"), "The \"Big\" One");
+    EXPECT_EQ(game().Get_TagValue("White"), "\"Mephisto\"");
+    EXPECT_EQ(game().Get_TagValue("Site"), "open");
+    EXPECT_EQ(game().Get_PGNErrorText(), "");
 }
 
 TEST_F(EditorWindow, SeveralGamesGoToTheDatabaseFrameAndABookToTheBookFrame) {

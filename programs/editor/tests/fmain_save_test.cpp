@@ -47,6 +47,30 @@ TEST_F(EditorWindow, AMovePlayedMarksTheGameChangedAndF4SavesItBack) {
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+TEST_F(EditorWindow, F4KeepsTheNumericAnnotationGlyphsInEitherForm) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } files[] = {
+        {"[Event \"x\"]\r\n[Result \"*\"]\r\n\r\n1. e4 $1 e5 $2 (1... c5 $5) 2. Nf3 $14 *\r\n",
+         "1.e4 $1 e5 $2\r\n(\r\n1...c5 $5\r\n)\r\n2.Nf3 $14 Nc6 *"},
+        {"[Event \"x\"] [Result \"*\"]\r\ne4 $1 e5 $2 (c5 $5) Nf3 $14 *",
+         "e4 $1 e5 $2 (c5 $5) Nf3 $14 Nc6 *"},
+    };
+    Start();
+    int32_t n = 0;
+    for (const auto& f : files) {
+        std::string path = File("glyphs" + std::to_string(++n) + ".pgn", f.text);
+        LoadThroughMenu(path);
+        PlayAtTheEnd("b8", "c6");
+        ui::test::PressKey(main->kPgn, ui::vbKeyF4);
+        ui::DoEvents();
+        EXPECT_FALSE(main->Get_Changed());
+        EXPECT_NE(Read(path).find(f.kept), std::string::npos) << Read(path);
+        TakeMessages();
+    }
+}
+
 TEST_F(EditorWindow, AFailedSaveSaysSoAndKeepsTheChanges) {
     std::string path = File("one.pgn", kOneGame);
     Start();

@@ -6,6 +6,7 @@
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "common/globals.h"
+#include "common/tests/utf16_text.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "controls/table/ctblboard.h"
@@ -186,6 +187,37 @@ TEST_F(Viewer, DamagedFilesGiveTheirOwnMessageAndTheWindowStaysUsable) {
     EXPECT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_TRUE(main->kCloseButton[1].Enabled());
     EXPECT_FALSE(main->kCancelButton[1].Visible());
+}
+
+// A file whose games begin with other tags than Event lists each game, its tag values
+// holding quotes read whole; a UTF-16 file is refused with what it is, nothing shown of it.
+TEST_F(Viewer, FilesOfOtherWritersOpenAsOtherReadersOpenThem) {
+    std::string eco =
+        File("eco.pgn", "[ECO \"A00\"]\r\n[White \"\"Mephisto\"\"]\r\n\r\n1. b4 *\r\n\r\n"
+                        "% a note\r\n[ECO \"A01\"]\r\n[White \"open]\r\n\r\n1. b3 *\r\n");
+    std::string wide =
+        File("wide.pgn", testtext::Utf16Text("[Event \"x\"]\r\n\r\n1. e4 *\r\n", true));
+    Start();
+    LoadThroughMenu(wide);
+    Strings messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              testtext::Utf16Refusal(true) + "\r\n\r\n" + wide + " is not a valid PGN file.");
+    EXPECT_EQ(main->Get_GameFile().Get_Games(), 0);
+
+    LoadThroughMenu(eco);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
+    EXPECT_EQ(main->kGrid[2].Rows(), 3);
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(1, "White"), "\"Mephisto\"");
+    EXPECT_EQ(main->Get_GameFile().Get_TagValue(2, "White"), "open");
+    int32_t first = main->kGrid[2].TextMatrix(1, 0) == "1" ? 1 : 2;
+    DblClickGameRow(first);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("White"), "\"Mephisto\"");
+    ClickMove(1, 1); // 1. b4
+    EXPECT_EQ(man_on(game().Get_BoardImage(), "b4"), 'P');
 }
 
 TEST_F(Viewer, RecentFilesSurviveARestartAndOpenAgain) {

@@ -154,7 +154,9 @@ void cscanrun::scan_the_files() {
             int32_t games =
                 file->LoadGDB(path) == library::cgamefile::kLoaded ? file->Get_Games() : 0;
             if (games == 0)
-                add(entry + kNotAGameFile);
+                // Why, where the load says so (a file in UTF-16, one that cannot be read).
+                add(entry + kNotAGameFile +
+                    (file->Get_ErrorText().empty() ? "" : " " + file->Get_ErrorText()));
             else if (games == 1)
                 scan_the_pgn(*file);
             else

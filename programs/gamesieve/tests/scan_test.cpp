@@ -7,6 +7,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/tests/test_folder.h"
+#include "common/tests/utf16_text.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
 #include "frame/fabout.h"
@@ -14,6 +15,7 @@
 #include "kernel/module.h"
 #include "kernel/profile.h"
 #include "kernel/textcode.h"
+#include "library/cgamefile.h"
 #include "library/covb1.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
@@ -457,6 +459,40 @@ TEST_F(GamesieveScan, ReformattingKeepsEachFilesEncoding) {
     EXPECT_EQ(kernel::EncodingOf(windows), kernel::Encoding::Ansi);
     EXPECT_NE(windows.find("{\x99 \x96 good}"), std::string::npos);
     EXPECT_NE(windows.find("[White \"R\xE9ti\"]"), std::string::npos);
+}
+
+// A file whose games begin with other tags than Event is scanned game by game, tag values
+// holding quotes and escape lines are read, and a UTF-16 file is named as such and left as
+// it was, also when the scan reformats in place.
+TEST_F(GamesieveScan, ReadsWhatOtherReadersRead) {
+    const std::string eco =
+        "[ECO \"A00\"]\r\n[White \"\"Mephisto\"\"]\r\n\r\n1. b4 *\r\n\r\n"
+        "[ECO \"A01\"]\r\n[Event \"The \"Big\" One\"]\r\n\r\n1. b3 e5 b4 *\r\n"
+        "% a note\r\n\r\n[ECO \"A02\"]\r\n[Site \"open]\r\n\r\n1. f4 d5 2. Ke3 *\r\n";
+    write(dir.File("eco.pgn"), eco);
+    const std::string wide = testtext::Utf16Text("[Event \"x\"]\r\n\r\n1. e4 *\r\n", true);
+    write(dir.File("wide.pgn"), wide);
+    start();
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveFiles[1]);
+        ui::test::Click(o.kSaveFormat[100]);
+    });
+    select({"eco.pgn", "wide.pgn"});
+    scan();
+    EXPECT_EQ(findings("Illegal move: "),
+              (std::vector<std::string>{"Illegal move: eco.pgn game 3"}));
+    EXPECT_EQ(findings("wide.pgn"), (std::vector<std::string>{"wide.pgn not a game file. " +
+                                                              testtext::Utf16Refusal(true)}));
+    EXPECT_EQ(read(dir.File("wide.pgn")), wide);
+    // The good games reformatted, their tags kept; the failed one as read.
+    const std::string after = read(dir.File("eco.pgn"));
+    EXPECT_NE(after, eco);
+    for (const char* kept : {"[White \"\\\"Mephisto\\\"\"]", "[Event \"The \\\"Big\\\" One\"]",
+                             "[ECO \"A02\"]\r\n[Site \"open]\r\n\r\n1. f4 d5 2. Ke3 *"})
+        EXPECT_NE(after.find(kept), std::string::npos) << kept << " in\n" << after;
+    library::cgamefile games;
+    ASSERT_EQ(games.LoadGDB(dir.File("eco.pgn")), 0);
+    EXPECT_EQ(games.Get_Games(), 3);
 }
 
 TEST_F(GamesieveScan, ReformatsInPlaceAndNeverSavesOverASource) {
