@@ -108,6 +108,8 @@ DispatchPtr CreateObject(const std::string& progId, ui::Control* container,
             const std::string folder = r.Folder.empty() ? kernel::ProgramFolder() : r.Folder;
             const std::string library = it->second.Library;
             void*& handle = r.Libraries[folder + "/" + library];
+            // Without a folder set, a library the process holds already is taken as it is.
+            if (!handle && r.Folder.empty()) handle = kernel::HeldLibrary(library);
             if (!handle) {
                 try {
                     handle = kernel::OpenLibrary(folder, library);

@@ -6,6 +6,8 @@
 //                                                        const char* name);
 // which answers a new object (the caller owns it) or nullptr for a name it does not serve
 // (componententry.h declares it). A library that is missing or damaged fails the creation.
+// Unless a library folder is set, a library that the process holds already (one that a
+// program built outside the folder links: a test) is taken as it is.
 #pragma once
 
 #include "com/dispatch.h"

@@ -14,10 +14,6 @@ namespace kernel {
 
 namespace {
 
-void* held(const std::string& file) {
-    return ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-}
-
 bool present(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -36,13 +32,18 @@ void check_whole(const std::string& folder, const std::string& file, std::set<st
     });
     if (!whole) Raise(kErrorLoadingLibrary, file, "Error in loading DLL " + file);
     for (const std::string& name : needed) {
-        if (name.find('/') != std::string::npos || held(name) || !present(folder + "/" + name))
+        if (name.find('/') != std::string::npos || HeldLibrary(name) ||
+            !present(folder + "/" + name))
             continue;
         check_whole(folder, name, seen);
     }
 }
 
 } // namespace
+
+void* HeldLibrary(const std::string& file) {
+    return ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+}
 
 void* OpenLibrary(const std::string& folder, const std::string& file) {
     const std::string path = folder + "/" + file;
@@ -62,7 +63,7 @@ void* NativeLibrary::handle() {
     std::lock_guard g(lock_);
     if (!handle_) {
         if (needs_) needs_->handle();
-        handle_ = held(file_);
+        handle_ = HeldLibrary(file_);
         if (!handle_) handle_ = OpenLibrary(ProgramFolder(), file_);
     }
     return handle_;

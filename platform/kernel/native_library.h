@@ -16,6 +16,11 @@ inline constexpr int32_t kErrorLoadingLibrary = 48; // damaged, or cannot be loa
 inline constexpr int32_t kFileNotFound = 53;        // not in the program folder
 inline constexpr int32_t kEntryPointNotFound = 453; // the library lacks the export
 
+// The library that the process holds already under that file name (one that a library of
+// the folder linked, or that a program built outside the folder links: a test); nullptr
+// for none.
+void* HeldLibrary(const std::string& file);
+
 // Opens the library folder/file, which must be there and whole, as must every library of
 // the folder that loading it loads. Raises kFileNotFound or kErrorLoadingLibrary.
 void* OpenLibrary(const std::string& folder, const std::string& file);
@@ -29,9 +34,8 @@ public:
     NativeLibrary(const NativeLibrary&) = delete;
     NativeLibrary& operator=(const NativeLibrary&) = delete;
 
-    // The address of the export; opens the library at the first need: one that the process
-    // holds already under its file name (linked by a program built outside the folder, a
-    // test) is taken as it is, else the program folder's. Raises
+    // The address of the export; opens the library at the first need: the one the process
+    // holds already (HeldLibrary), else the program folder's. Raises
     // kFileNotFound, kErrorLoadingLibrary or kEntryPointNotFound. A library that could not
     // be opened is tried again at the next call.
     void* Export(const char* name);
