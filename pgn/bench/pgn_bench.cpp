@@ -48,6 +48,8 @@ public:
     }
     int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> record) override {
         const int32_t color = record->Get_MoveColor();
+        // Most lines are variations of a few moves: room for those at once, then growth.
+        if (records_.capacity() == 0) records_.reserve(kFirstRoom);
         records_.push_back(std::move(record));
         if (spawn_)
             spawn_ = false;
@@ -70,6 +72,7 @@ public:
     std::string Get_LastMoveColorAndNumber() override { return {}; }
 
 private:
+    static constexpr size_t kFirstRoom = 16;
     chess::cgameline* line_ = nullptr;
     std::vector<std::shared_ptr<chess::CMoveDetail>> records_;
     int32_t last_color_ = 0;
