@@ -110,6 +110,8 @@ private:
     friend class CommandButton;
 
     void applyFlags();
+    // Tab goes through the controls in their tab order (see Control::TabIndex).
+    void applyTabOrder();
     // The window system minimised, maximised or restored the window.
     void stateChanged(int16_t state);
     void keepNormalPlace();
