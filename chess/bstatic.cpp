@@ -83,11 +83,9 @@ std::string BoardArrayToImage(std::span<const int32_t> manArray) {
     return image;
 }
 
-BoardArray ImageToBoardArray(const std::string& image) {
-    if (image.size() < 64) invalid_argument("ImageToBoardArray");
-    BoardArray men(kBoardArraySize, 0);
-    const char* const in = image.data();
-    int32_t* const out = men.data() + 1;
+namespace {
+// The codes of the 64 characters of in, into out[0..63].
+void widen_image(const char* in, int32_t* out) {
 #if defined(__SSE2__)
     // Sixteen characters at a time, widened to codes.
     const __m128i zero = _mm_setzero_si128();
@@ -104,7 +102,20 @@ BoardArray ImageToBoardArray(const std::string& image) {
     for (size_t i = 0; i < 64; ++i)
         out[i] = static_cast<unsigned char>(in[i]);
 #endif
+}
+} // namespace
+
+BoardArray ImageToBoardArray(const std::string& image) {
+    if (image.size() < 64) invalid_argument("ImageToBoardArray");
+    BoardArray men(kBoardArraySize, 0);
+    widen_image(image.data(), men.data() + 1);
     return men;
+}
+
+void ImageToMen(const std::string& image, std::array<int32_t, kBoardArraySize>& men) {
+    if (image.size() < 64) invalid_argument("ImageToBoardArray");
+    men[0] = 0;
+    widen_image(image.data(), men.data() + 1);
 }
 
 int32_t FileRankIndex(int32_t file, int32_t rank) {

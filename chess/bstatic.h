@@ -73,6 +73,8 @@ inline void AssignOrDash(std::string& to, const std::string& text) {
 std::string BoardArrayToImage(std::span<const int32_t> manArray);
 // The codes of characters 1 to 64; a shorter image raises error 5.
 BoardArray ImageToBoardArray(const std::string& image);
+// The same written over men, without making an array.
+void ImageToMen(const std::string& image, std::array<int32_t, kBoardArraySize>& men);
 
 // file + 8 * (rank - 1) when that lies in 1..64, else 0 (FileRankAN: two blanks).
 int32_t FileRankIndex(int32_t file, int32_t rank);

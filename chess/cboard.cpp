@@ -513,8 +513,7 @@ void CBoard::InitControls() {
 
 // Each square's BindControl(label, false), in one pass: the label taken, the square emptied.
 void CBoard::bind_hidden(itblboard& tb) {
-    for (int32_t i = 1; i <= 64; ++i) {
-        if (!square_at(i) && !freed_ && bind_resting(tb, i)) continue;
+    for (int32_t i = freed_ ? 1 : bind_resting_squares(tb); i <= 64; ++i) {
         csquare* sq = square_at(i);
         if (!sq) continue;
         isquarelabel* label = nullptr;
@@ -552,34 +551,38 @@ bool CBoard::resting_lights_out() {
     return true;
 }
 
-bool CBoard::bind_resting(itblboard& tb, int32_t square) {
-    const uint64_t bit = uint64_t{1} << (square - 1);
-    isquarelabel* label = nullptr;
-    try {
-        label = tb.Get_BoardSquare(square);
-    } catch (...) {
-        return true;
-    }
-    try {
-        resting_labels_ &= ~bit;
-        if (!label) return true;
-        resting_labels_ |= bit;
-        const int32_t index = label->Get_Index();
-        if (index >= 1 && index <= 64 && index != square) {
-            wake();
-            return false;
+int32_t CBoard::bind_resting_squares(itblboard& tb) {
+    for (int32_t square = 1; square <= 64; ++square) {
+        if (square_block_) return square;
+        const uint64_t bit = uint64_t{1} << (square - 1);
+        isquarelabel* label = nullptr;
+        try {
+            label = tb.Get_BoardSquare(square);
+        } catch (...) {
+            continue;
         }
-        // Not lit: the square's own colour.
-        label->Let_BackColor(square_color(square));
-        if (holds_empty(square))
-            men_changed();
-        else
-            EmptySquare(square, false);
-    } catch (...) {
-        common::detail::ReportCaught(Tracer(), csquare::table_texts(square)->module,
-                                     "Let_SquareControl");
+        try {
+            resting_labels_ &= ~bit;
+            if (!label) continue;
+            resting_labels_ |= bit;
+            const int32_t index = label->Get_Index();
+            if (index >= 1 && index <= 64 && index != square) {
+                wake();
+                return square;
+            }
+            // Not lit: the square's own colour.
+            label->Let_BackColor(square_color(square));
+            // A square not made holds the board's man.
+            if (men_[square] == BStatic::EmptySquareCode)
+                men_changed();
+            else
+                EmptySquare(square, false);
+        } catch (...) {
+            common::detail::ReportCaught(Tracer(), csquare::table_texts(square)->module,
+                                         "Let_SquareControl");
+        }
     }
-    return true;
+    return 65;
 }
 
 std::string CBoard::Get_Piece(const BStatic::SquareValue& square) {

@@ -253,9 +253,10 @@ private:
     // set_code's change of the men themselves.
     void take_code(int32_t square, int32_t code);
     void bind_hidden(itblboard& tb);
-    // bind_hidden's step for a square not made: true when done, false when the square is to
-    // be made and bound (its label stands at another index).
-    bool bind_resting(itblboard& tb, int32_t square);
+    // bind_hidden's pass over the squares while none is made: each label taken and given its
+    // square's colour, the square emptied. Returns the first square left to the general steps
+    // (65 for none): the squares are made where a label stands at another index.
+    int32_t bind_resting_squares(itblboard& tb);
     // The squares not made, each bound to its label and none lit, repaint their labels'
     // colours (counted as a pass); false when they are to be made for it.
     bool resting_lights_out();

@@ -239,6 +239,7 @@ private:
     // Each key's first line in the registry, made on demand; empty once the registry or a
     // key changes.
     std::unordered_map<std::string, int32_t> key_index_;
+    int32_t unindexed_finds_ = 0; // look-ups without an index since the last one was made
     std::shared_ptr<cgameline> current_game_line_;
     std::string current_key_;
     int32_t key_counter_ = 0;

@@ -6,6 +6,7 @@
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
+#include "chess/spareblocks.h"
 #include "common/cdebug.h"
 #include "common/scopedvalue.h"
 #include "kernel/prompt.h"
@@ -71,6 +72,10 @@ std::string CGame::Get_UniqueKey() {
 namespace {
 // Lines a key is looked for among without an index.
 constexpr size_t kScannedLines = 8;
+// Look-ups made by looking through the lines before more lines are indexed: an index costs
+// as much as some dozens of looks through them, and a game often asks once or twice only
+// (the main line after a load, the current line after a delete).
+constexpr int32_t kScansBeforeIndex = 16;
 } // namespace
 
 // The index of the line of that key, 0 for none; the keys read in place unless traced.
@@ -81,12 +86,14 @@ int32_t CGame::find_line(const std::string& key) {
         return 0;
     }
     if (key_index_.empty()) {
-        // A few lines are looked through; more are indexed once.
-        if (lines_.size() <= kScannedLines + 1) {
+        // A few lines, or the first few look-ups, are looked through; then the lines are
+        // indexed once.
+        if (lines_.size() <= kScannedLines + 1 || ++unindexed_finds_ <= kScansBeforeIndex) {
             for (size_t i = 1; i < lines_.size(); ++i)
                 if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
             return 0;
         }
+        unindexed_finds_ = 0;
         for (size_t i = lines_.size() - 1; i >= 1; --i)
             key_index_[lines_[i]->GamelineKey()] = static_cast<int32_t>(i);
     }
@@ -220,7 +227,8 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
             // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
             if (k.empty() || (k.size() > 4 && all_digits(k)))
                 kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
-            auto line = std::make_shared<cgameline>();
+            // The game's lines are made in spare blocks: a load makes and drops hundreds.
+            auto line = std::allocate_shared<cgameline>(SpareAllocator<cgameline>());
             lines_.push_back(line);
             line->Let_Index(Get_GameLines());
             if (Get_GameLines() == 1) {
@@ -238,8 +246,8 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
 }
 
 namespace {
-// Spare boards a game keeps at most.
-constexpr size_t kSpareBoards = 64;
+// Spare boards a game keeps at most: enough for the lines of a long annotated game.
+constexpr size_t kSpareBoards = 1024;
 } // namespace
 
 // A traced game makes and frees every board, so that its trace shows each step.

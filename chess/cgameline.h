@@ -99,6 +99,10 @@ public:
     // Start position.
     std::string Get_StartingBoard();
     void Let_StartingBoard(const std::string& image);
+    // Let_StartingBoard for an untraced load, the start given as the men of a stored board
+    // (complete, each code a character's): the line shares them and writes their image only
+    // when it is asked for.
+    void TakeStartingMen(const BoardStore& men);
     // The first read that finds them empty takes the current castling text / e.p. square.
     std::string Get_StartingFlags();
     std::string Get_StartingEP();
@@ -297,16 +301,25 @@ private:
     std::string gameline_key_;
     std::string back_line_key_;
     std::string pgn_buffer_;
-    // The start image: the standard one until a line is given its own.
+    // The start image: the standard one until a line is given its own. One given as men
+    // (TakeStartingMen) is written out when first asked for.
     const std::string& starting_board() const {
-        return own_starting_board_ ? starting_board_ : kStartImage;
+        if (!own_starting_board_) return kStartImage;
+        if (!starting_men_.view().empty()) {
+            starting_board_ = BStatic::BoardArrayToImage(starting_men_.view());
+            starting_men_ = BoardStore();
+        }
+        return starting_board_;
     }
     // The start image is not copied: a line holds only an image of its own.
     void set_starting_board(const std::string& image) {
+        starting_men_ = BoardStore();
         own_starting_board_ = image != kStartImage;
         if (own_starting_board_) starting_board_ = image;
     }
-    std::string starting_board_;
+    mutable std::string starting_board_;
+    // The men of a start given as men, shared with the board store it came from.
+    mutable BoardStore starting_men_;
     std::string starting_flags_;
     std::string starting_ep_;
     std::string ep_square_;

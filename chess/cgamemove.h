@@ -8,6 +8,8 @@
 // gives an empty text.
 #pragma once
 
+#include "chess/spareblocks.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@ class CBoard;
 class csquare;
 class igameline;
 
-class cgamemove {
+class cgamemove : public MadeFromSpares<cgamemove> {
 public:
     // viewer: the viewer control's executor, which has no promotion picker and promotes to
     // a queen when no man is named.

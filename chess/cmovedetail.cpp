@@ -37,7 +37,7 @@ using Block = BoardStore::Block;
 // A block's room when it holds a board (a header and 65 entries): spare blocks are of this
 // size, and at most so many stay spare in a thread.
 constexpr size_t kBlockBytes = 272;
-constexpr uint32_t kSpareKept = 1024;
+constexpr uint32_t kSpareKept = 4096;
 constexpr size_t kRecent = 2;
 
 // What a thread keeps of position blocks: the blocks made last, newest first and each held,
@@ -390,25 +390,30 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
 
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
     guarded(this, "CopyAllFrom", [&] {
-        if (!source) return;
-        game_ = source->game_;
-        game_ptr_ = source->game_ptr_;
-        game_tracer_ = source->game_tracer_;
-        move_color_ = source->move_color_;
-        pgn_move_ = source->pgn_move_;
-        move_square_ = source->move_square_;
-        before_board_ = source->before_board_;
-        after_board_ = source->after_board_;
-        castling_flags_ = source->castling_flags_;
-        ep_square_ = source->ep_square_;
-        king_status_ = source->king_status_;
-        promote_to_ = source->promote_to_;
-        comment_ = source->comment_;
-        opinion_ = source->opinion_;
-        glyphs_ = source->glyphs_;
-        chunk_index_ = source->chunk_index_;
-        vary_line_key_ = source->vary_line_key_;
+        if (source) copy_all(*source, true);
     });
+}
+
+void CMoveDetail::copy_all(const CMoveDetail& source, bool notes) {
+    game_ = source.game_;
+    game_ptr_ = source.game_ptr_;
+    game_tracer_ = source.game_tracer_;
+    move_color_ = source.move_color_;
+    pgn_move_ = source.pgn_move_;
+    move_square_ = source.move_square_;
+    before_board_ = source.before_board_;
+    after_board_ = source.after_board_;
+    castling_flags_ = source.castling_flags_;
+    ep_square_ = source.ep_square_;
+    king_status_ = source.king_status_;
+    promote_to_ = source.promote_to_;
+    if (notes) {
+        comment_ = source.comment_;
+        opinion_ = source.opinion_;
+        glyphs_ = source.glyphs_;
+    }
+    chunk_index_ = source.chunk_index_;
+    vary_line_key_ = source.vary_line_key_;
 }
 
 void CMoveDetail::CopyFrom(const CMoveDetail* source) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace common {
 class cdebug;
@@ -104,6 +105,8 @@ public:
     std::string Get_AfterImage();
     void Let_PGNMove(const std::string& move);
     void Let_Comment(const std::string& comment);
+    // Let_Comment(comment) while the record does not trace, the text moved in, not copied.
+    void TakeComment(std::string&& comment) { comment_.take_string(std::move(comment)); }
     std::string Get_Module() const { return "CMoveDetail"; }
     // The trace writer of the record's game (its control's); without one the chess model's.
     common::cdebug* Tracer() const {
@@ -155,10 +158,14 @@ public:
         after_board_.assign_new(board);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
-    // The board after, as stored.
+    // The boards before and after, as stored.
+    const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }
 
     void CopyAllFrom(const CMoveDetail* source);
+    // CopyAllFrom while the record does not trace, but for the comment, the opinion and the
+    // glyphs, which stay as they are: for a record given notes of its own at once.
+    void CopyAllButNotesFrom(const CMoveDetail& source) { copy_all(source, false); }
     // A partial copy: boards, squares, SAN text, colour, comment, opinion, glyphs, variation key;
     // game, rights, en passant squares, king status, promotion and chunk stay.
     void CopyFrom(const CMoveDetail* source);
@@ -169,6 +176,8 @@ private:
     // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
     std::string image_of(const BoardStore& board);
+    // The fields CopyAllFrom copies; the comment, the opinion and the glyphs only with notes.
+    void copy_all(const CMoveDetail& source, bool notes);
 
     std::string pgn_move_;
     ShortText comment_;

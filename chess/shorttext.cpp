@@ -1,7 +1,11 @@
 #include "chess/shorttext.h"
 
+#include "chess/spareblocks.h"
+
 #include <array>
 #include <atomic>
+#include <new>
+#include <string>
 
 namespace chess {
 namespace {
@@ -88,7 +92,36 @@ void ShortText::assign_slow(const std::string& text, const std::string* k) {
     } else if (owned()) {
         *const_cast<std::string*>(pointer()) = text;
     } else {
-        text_ = reinterpret_cast<uintptr_t>(new std::string(text)) | kOwned;
+        text_ = own_string(std::string(text));
+    }
+}
+
+namespace {
+// The strings of texts' own are made in the thread's spare blocks of their size.
+using StringBlocks = SpareBlocks<sizeof(std::string), 4096>;
+} // namespace
+
+uintptr_t ShortText::own_string(std::string&& text) {
+    void* room = StringBlocks::Take();
+    return reinterpret_cast<uintptr_t>(::new (room) std::string(std::move(text))) | kOwned;
+}
+
+void ShortText::free_own() {
+    std::string* own = const_cast<std::string*>(pointer());
+    own->~basic_string();
+    StringBlocks::Give(own);
+}
+
+void ShortText::take_string(std::string&& text) {
+    if (text.empty()) {
+        release();
+    } else if (const std::string* k = known(text)) {
+        release();
+        text_ = reinterpret_cast<uintptr_t>(k);
+    } else if (owned()) {
+        *const_cast<std::string*>(pointer()) = std::move(text);
+    } else {
+        text_ = own_string(std::move(text));
     }
 }
 

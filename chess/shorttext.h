@@ -55,6 +55,8 @@ public:
     }
     // No text.
     void clear() { release(); }
+    // assign(text), a text of its own taking text's characters rather than a copy of them.
+    void take_string(std::string&& text);
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
@@ -187,7 +189,10 @@ private:
         text_ = 0;
     }
     // Deletes the string of the text's own.
-    [[gnu::noinline, gnu::cold]] void free_own() { delete pointer(); }
+    [[gnu::noinline, gnu::cold]] void free_own();
+    // A string of the text's own holding text (a record holds many, made and dropped with
+    // its game).
+    static uintptr_t own_string(std::string&& text);
 
     // 0 for nothing, else the link (with kOwned when the string is the text's own).
     uintptr_t text_ = 0;

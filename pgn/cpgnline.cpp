@@ -27,10 +27,6 @@
 #include <span>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace pgn {
 
 namespace {
@@ -39,6 +35,8 @@ constexpr const char* kModule = "cpgnline";
 // The empty text the record setters take, made once.
 const std::string kNoText;
 constexpr int32_t kChunkStep = 100;
+// Chunk tables of more room than this give back what their pieces leave unused.
+constexpr size_t kShrunkChunks = 1024;
 const char* const kInternalError = "PGN load failed (internal error)";
 
 using pass1::leading_number;
@@ -266,8 +264,9 @@ int32_t cpgnline::DoPass1() {
                 cancel_requested_ ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep : n;
             chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
             // A table far larger than its pieces (a line of little more than references to
-            // its variations) keeps only their room until pass 3.
-            if (chunks_.capacity() > 2 * chunks_.size()) chunks_.shrink_to_fit();
+            // its variations) keeps only their room until pass 3; a small one stays as made.
+            if (chunks_.capacity() > kShrunkChunks && chunks_.capacity() > 2 * chunks_.size())
+                chunks_.shrink_to_fit();
             if (cancel_requested_) result = 4;
         },
         index_);
@@ -304,14 +303,20 @@ int32_t cpgnline::DoPass2() {
             // The records of the line's moves and references, made in one block.
             records_ = std::make_shared<RecordBlock>(record_count_);
             size_t next = 0;
-            const auto new_record = [&] { return RecordRef(records_, &(*records_)[next++]); };
+            const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
             // The comments and glyphs of the last move, gathered until the next move takes
-            // over: its record is given them once, however many there are.
+            // over: its record is given them once, however many there are (the comments moved
+            // in while it does not trace).
             std::string comment, glyphs;
             const auto note_last_move = [&] {
                 if (last_move_chunk_ == 0) return;
                 auto& d = chunks_[last_move_chunk_].detail;
-                if (!comment.empty()) d->Let_Comment(comment);
+                if (!comment.empty()) {
+                    if (d->Traced())
+                        d->Let_Comment(comment);
+                    else
+                        d->TakeComment(std::move(comment));
+                }
                 if (!glyphs.empty()) d->Let_Glyphs(glyphs);
                 comment.clear();
                 glyphs.clear();
@@ -397,24 +402,39 @@ int32_t cpgnline::DoPass3() {
         [&](int32_t& answer) {
             int32_t result = 0;
             guard_step g(*this, answer, result);
+            spawn_list_ = nullptr;
             if (!gameline_ || !game_) return;
             if (!gameline_->Get_IsMain() && IsNullLine()) return;
             // A variation that no move of its parent links to has no position to start from.
             if (index_ > 1 && !linked_) return;
             CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-            if (start_board_.size() != 64) {
+            // A start kept as men is written out where the game line traces its start.
+            if (!start_men_.view().empty() && gameline_->Tracer().Tracing()) {
+                start_board_ = chess::BStatic::BoardArrayToImage(start_men_.view());
+                start_men_ = chess::BoardStore();
+            }
+            const std::span<const int32_t> start_men = start_men_.view();
+            if (start_men.empty() && start_board_.size() != 64) {
                 if (error && !error->Get_Error()) format_error(kBadFEN);
                 result = 3;
                 return;
             }
-            gameline_->Let_StartingBoard(start_board_);
+            if (start_men.empty())
+                gameline_->Let_StartingBoard(start_board_);
+            else
+                gameline_->TakeStartingMen(start_men_);
             if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
             gameline_->Let_FirstMoveColor(start_move_color_);
             colour_to_move_ = start_move_color_;
             gameline_->Let_Comment(line_comment_);
             gameline_->Let_Glyphs(line_glyphs_);
 
-            board_before_ = chess::BStatic::ImageToBoardArray(start_board_);
+            if (start_men.empty()) {
+                chess::BStatic::ImageToMen(start_board_, board_before_);
+            } else {
+                board_before_[0] = 0;
+                std::copy_n(start_men.begin() + 1, 64, board_before_.begin() + 1);
+            }
             before_kept_ = true;
             castling_flags_ = start_castling_flags_;
             ep_square_ = start_ep_square_;
@@ -678,7 +698,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 // starts from the position after it): the variation's start.
                 chess::CMoveDetail& p = *chunks_[last_move_chunk_].detail;
                 chess::CMoveDetail& r = *chunks_[i].detail;
-                r.CopyAllFrom(&p);
+                // Untraced, the move's comment and opinion are not copied: the reference takes
+                // its own below.
+                if (r.Traced())
+                    r.CopyAllFrom(&p);
+                else
+                    r.CopyAllButNotesFrom(p);
                 // That record is the move list's: what the move left is not the start's.
                 r.Let_EPSquare(chess::mdbaAfter, kNoText);
                 r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
@@ -779,7 +804,13 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 play_mode();
                 std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
                 // The record is the list's from here on.
-                if (!list || !hooks::OpenVariation(list.get(), t, chunks_[i].detail)) {
+                // The list's spawn side, found once for the line's variations.
+                if (list.get() != spawn_list_) {
+                    spawn_list_ = list.get();
+                    spawn_side_ = hooks::SpawnSide(spawn_list_);
+                }
+                if (!list || !spawn_side_ ||
+                    !hooks::OpenVariation(*list, *spawn_side_, t, chunks_[i].detail)) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
@@ -793,7 +824,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
 void cpgnline::keep_board_before() {
     if (before_kept_ || !line_current_ || !gameline_ || !gameline_->Get_Board()) return;
     const auto& men = gameline_->Get_Board()->ManCodes();
-    board_before_.assign(men.begin(), men.end());
+    board_before_ = men;
     before_kept_ = true;
 }
 
@@ -834,48 +865,28 @@ void cpgnline::p3_set_error_info(int32_t chunk) {
 }
 
 namespace {
-// The image of the men (64 characters, one per square) written over image, as a board's
-// image is made; false for men it cannot show (too few, a code out of a character's range).
-bool write_image(std::span<const int32_t> men, std::string& image) {
+// Whether the men show as an image, as a board's image is made: complete, and each code a
+// character's (a negative one has bits above the lowest eight).
+bool shows_as_image(std::span<const int32_t> men) {
     if (men.size() < 65) return false;
-    const int32_t* const m = men.data() + 1;
-    // A code is out of range when it has a bit above the lowest eight (a negative one has).
-    char out[64];
-#if defined(__SSE2__)
-    // Sixteen squares at a time; codes in range pack unchanged.
-    __m128i any = _mm_setzero_si128();
-    for (size_t i = 0; i < 64; i += 16) {
-        const auto* at = reinterpret_cast<const __m128i*>(m + i);
-        const __m128i a = _mm_loadu_si128(at), b = _mm_loadu_si128(at + 1);
-        const __m128i c = _mm_loadu_si128(at + 2), d = _mm_loadu_si128(at + 3);
-        any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
-        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(any, 8), _mm_setzero_si128())) != 0xFFFF)
-        return false;
-#else
     uint32_t bits = 0;
-    for (size_t i = 0; i < 64; ++i) {
-        bits |= static_cast<uint32_t>(m[i]);
-        out[i] = static_cast<char>(m[i]);
-    }
-    if (bits > 255) return false;
-#endif
-    image.assign(out, 64);
-    return true;
+    for (size_t i = 1; i <= 64; ++i)
+        bits |= static_cast<uint32_t>(men[i]);
+    return bits <= 255;
 }
 } // namespace
 
 void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
-    // The record's fields read in place unless traced.
-    if (detail.Traced() || !write_image(detail.BeforeBoard(), start_board_)) {
+    // The record's fields read in place unless traced; its board is shared, not written out.
+    start_men_ = chess::BoardStore();
+    if (detail.Traced() || !shows_as_image(detail.BeforeBoard())) {
         start_board_ = detail.Get_BoardImage(chess::mdbaBefore);
         start_castling_flags_ = detail.Get_CastlingFlags(chess::mdbaBefore);
         start_ep_square_ = detail.Get_EPSquare(chess::mdbaBefore);
         colour_to_move_ = detail.Get_MoveColor();
         return;
     }
+    start_men_ = detail.BeforeStore();
     start_castling_flags_ = detail.CastlingFlags(chess::mdbaBefore);
     start_ep_square_ = detail.EPSquare(chess::mdbaBefore);
     colour_to_move_ = detail.MoveColor();
@@ -888,7 +899,7 @@ void cpgnline::ReleasePieces() {
     records_.reset();
     own_texts_.clear();
     first_move_chunk_ = first_null_chunk_ = 0;
-    chess::BoardArray().swap(board_before_);
+    start_men_ = chess::BoardStore();
 }
 
 const std::string& cpgnline::Get_FirstPGNMove() const {

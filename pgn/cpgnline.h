@@ -9,8 +9,10 @@
 #pragma once
 
 #include "chess/boardarray.h"
+#include "chess/spareblocks.h"
 #include "pgn/pgnlexer.h"
 
+#include <array>
 #include <cstdint>
 #include <forward_list>
 #include <memory>
@@ -31,12 +33,13 @@ namespace pgn {
 
 class CPGNError;
 class cpgnload;
+class ipgnmovelist;
 
 // The list that holds a line's move records: the viewer's raw list, else the move list.
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 
-// The move records of a line, made in one block.
-using RecordBlock = std::vector<chess::CMoveDetail>;
+// The move records of a line, made in one block with its count of holders.
+using RecordBlock = chess::CMoveDetail[];
 
 // A chunk's move record: a record of its line's block, read in place and handed on as a
 // shared pointer that keeps the block.
@@ -68,7 +71,7 @@ struct Chunk {
     RecordRef detail;
 };
 
-class cpgnline {
+class cpgnline : public chess::MadeFromSpares<cpgnline> {
 public:
     cpgnline();
     ~cpgnline();
@@ -105,7 +108,6 @@ public:
     void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
     int32_t Get_StartMoveColor() const { return start_move_color_; }
     void Let_StartDetail(chess::CMoveDetail& detail);
-    const std::string& Get_StartBoard() const { return start_board_; }
     bool Get_Linked() const { return linked_; }
     void Let_Linked(bool v) { linked_ = v; }
     std::string Get_Module() const { return "cpgnline"; }
@@ -187,6 +189,9 @@ private:
     bool is_threat_ = false;
     bool linked_ = false;
     std::string start_board_;
+    // A variation's start while untraced: the men of the record of the move it replaces,
+    // shared, in place of start_board_ (empty for none).
+    chess::BoardStore start_men_;
     int32_t start_move_number_ = 0;
     int32_t start_move_color_ = 0;
     std::string start_castling_flags_;
@@ -194,9 +199,13 @@ private:
     std::string line_comment_;
     std::string line_glyphs_;
     int32_t last_move_chunk_ = 0;
+    // The record list whose spawn side was looked up last (pass 3), and that side.
+    chess::imovelist* spawn_list_ = nullptr;
+    ipgnmovelist* spawn_side_ = nullptr;
     int32_t colour_to_move_ = 1;
     int32_t move_number_ = 0;
-    chess::BoardArray board_before_;
+    // The position before the next move (made at the start of pass 3).
+    std::array<int32_t, chess::kBoardArraySize> board_before_{};
     std::string castling_flags_;
     std::string ep_square_;
     // Whether the game line's board holds the position before the next move; then

@@ -23,12 +23,20 @@ bool InsertSpawn(chess::imovelist* list, bool threat) {
 
 bool OpenVariation(chess::imovelist* list, bool threat,
                    const std::shared_ptr<chess::CMoveDetail>& first) {
-    auto* l = dynamic_cast<ipgnmovelist*>(list);
-    if (!l) return false;
-    if (int32_t added = 1; l->OpenVariationAtOnce(threat, first, added)) return added == 0;
+    ipgnmovelist* l = SpawnSide(list);
+    return l && OpenVariation(*list, *l, threat, first);
+}
+
+ipgnmovelist* SpawnSide(chess::imovelist* list) {
+    return dynamic_cast<ipgnmovelist*>(list);
+}
+
+bool OpenVariation(chess::imovelist& list, ipgnmovelist& spawns, bool threat,
+                   const std::shared_ptr<chess::CMoveDetail>& first) {
+    if (int32_t added = 1; spawns.OpenVariationAtOnce(threat, first, added)) return added == 0;
     // The list is known to take the spawn already.
-    insert_spawn(*l, threat);
-    return list->TakeRecord(first) == 0;
+    insert_spawn(spawns, threat);
+    return list.TakeRecord(first) == 0;
 }
 
 std::string LastMoveColorAndNumber(chess::imovelist* list) {

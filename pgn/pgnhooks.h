@@ -63,6 +63,11 @@ bool InsertSpawn(chess::imovelist* list, bool threat);
 // open a spawn or does not take the move.
 bool OpenVariation(chess::imovelist* list, bool threat,
                    const std::shared_ptr<chess::CMoveDetail>& first);
+// The list's side that opens spawns, nullptr for a list that cannot.
+ipgnmovelist* SpawnSide(chess::imovelist* list);
+// OpenVariation on a list whose spawn side is known (SpawnSide(&list)).
+bool OpenVariation(chess::imovelist& list, ipgnmovelist& spawns, bool threat,
+                   const std::shared_ptr<chess::CMoveDetail>& first);
 // Empty when the list cannot tell.
 std::string LastMoveColorAndNumber(chess::imovelist* list);
 void SetCellType(chess::imovecell* cell, int32_t type);

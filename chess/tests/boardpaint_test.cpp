@@ -252,6 +252,25 @@ TEST(BoardShortcuts, HeldLabelsEndAsLabelsPaintedAtEveryStep) {
     kernel::SetPrompts(nullptr);
 }
 
+// A board whose squares are not made, bound to a table where one label tells another square's
+// index, makes its squares at that label and binds the rest as a traced board binds them all.
+TEST(BoardShortcuts, ALabelAtAnotherIndexMakesTheSquaresWhereItStands) {
+    for (int32_t square : {1, 2, 37, 64}) {
+        World slow(true), fast(false);
+        for (World* w : {&slow, &fast}) {
+            w->game->PGNLoading = true;
+            w->board->Recycle(&w->line);
+            w->board->Let_BoardImage(std::string(8, 'R') + std::string(56, ' '));
+            w->tbl.Board.Labels[size_t(square)].Index = square == 64 ? 1 : square + 1;
+        }
+        ASSERT_FALSE(fast.board->SquaresMade()) << square;
+        slow.board->InitControls();
+        fast.board->InitControls();
+        EXPECT_TRUE(fast.board->SquaresMade()) << square;
+        EXPECT_EQ(slow.State(), fast.State()) << square;
+    }
+}
+
 // A board outliving its game shows nothing more and reports what needs the game's tables.
 TEST_F(BoundBoardTest, ABoardWhoseGameIsGoneShowsNothing) {
     board->Let_ANMan("e4", "P");

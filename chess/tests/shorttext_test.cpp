@@ -53,5 +53,23 @@ TEST(ShortText, ReadsBackWhatItWasGiven) {
         }
 }
 
+// A string taken holds what assigning it would, over a shared known value or a text of its
+// own alike.
+TEST(ShortText, ATakenStringHoldsWhatAssigningWould) {
+    for (const std::string& first : texts())
+        for (const std::string& second : texts()) {
+            ShortText t;
+            t.assign(first);
+            std::string given = second;
+            t.take_string(std::move(given));
+            EXPECT_EQ(t.str(), second) << first << " then " << second;
+            EXPECT_EQ(t.empty(), second.empty());
+            const ShortText copy(t);
+            EXPECT_EQ(copy.str(), second);
+            t.take_string(std::string(first));
+            EXPECT_EQ(t.str(), first) << first << " then " << second << " then " << first;
+        }
+}
+
 } // namespace
 } // namespace chess

@@ -55,6 +55,11 @@ inline void CMovecell::changing() {
     if (list_) list_->CellChanging(*this);
 }
 
+void CMovecell::Let_Changed(bool changed) {
+    changed_ = changed;
+    if (changed && list_) list_->CellMarked(*this);
+}
+
 void CMovecell::Let_Row(int32_t row) {
     if (row == row_) return;
     changing();
@@ -193,7 +198,8 @@ std::shared_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, i
     cell->Let_Row(list ? row : 0);
     cell->Let_Col(list ? col : 0);
     cell->Let_CellType(cell_type_);
-    cell->Let_Changed(changed_);
+    // The copy is in no place yet: the list marks the one it is put in.
+    cell->changed_ = changed_;
     cell->Let_Text(text_);
     cell->Let_Bold(bold_);
     cell->Let_MoveDetail(move_ ? move_->CopyObject() : nullptr);

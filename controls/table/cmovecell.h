@@ -68,7 +68,8 @@ public:
     int32_t Get_Col() const { return col_; }
     void Let_Col(int32_t col);
     bool Get_Changed() const { return changed_; }
-    void Let_Changed(bool changed) { changed_ = changed; }
+    // Marking a cell changed tells its list.
+    void Let_Changed(bool changed);
     // A new cell put at its place: Let_Row, Let_Col and Let_MoveList in one step.
     void Place(int32_t row, int32_t col, CMovelist* list) {
         row_ = row;

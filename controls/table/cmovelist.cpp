@@ -89,6 +89,7 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     }
     fill_place(place);
     place->Place(row, col, viewer_ ? nullptr : this);
+    may_mark(size_t(row) * 3 + size_t(col));
 }
 
 void CMovelist::cell_destroy(int32_t row, int32_t col) {
@@ -131,6 +132,7 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
     // The viewer's cells keep no list, but they too stand at their new place.
     target->Let_Row(tr);
     target->Let_Col(tc);
+    may_mark(size_t(tr) * 3 + size_t(tc));
 }
 
 void CMovelist::Let_GridRows(int32_t rows) {
@@ -176,6 +178,7 @@ void CMovelist::add_table_row() {
         fill_place(place, spare);
         place->Place(row, c, list);
     }
+    may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
 }
 

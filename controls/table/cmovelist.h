@@ -14,6 +14,7 @@
 #include "controls/table/ctblgame.h"
 #include "pgn/pgnhooks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,8 +82,14 @@ public:
     void CellChanging(const CMovecell& cell) {
         // A cell at its place past the repaint owed has nothing to pay.
         const int32_t row = cell.Get_Row(), col = cell.Get_Col();
-        if (paint_owed_ && (row <= owed_last_row_ || at(row, col) != &cell))
-            pay_place(row, col, &cell);
+        const bool placed = at(row, col) == &cell;
+        if (paint_owed_ && (row <= owed_last_row_ || !placed)) pay_place(row, col, &cell);
+        // The cell is marked changed after this.
+        cell_marked(row, col, placed);
+    }
+    // A cell of the list marked changed from outside its setters.
+    void CellMarked(const CMovecell& cell) {
+        cell_marked(cell.Get_Row(), cell.Get_Col(), at(cell.Get_Row(), cell.Get_Col()) == &cell);
     }
     void UpdateGrid() {
         // A move entered quietly has nothing to update.
@@ -188,6 +195,8 @@ private:
     // The repaint put off for the grid by whichever list owes it: done (pay) or given up
     // because the grid is written anew.
     void settle_grid(bool pay);
+    // Whether a list owes the grid a repaint.
+    static bool grid_owed(const ui::FlexGridModel& grid);
     // Writes the cell of a place of the repaint owed, once; cell: the one expected there.
     void pay_place(int32_t row, int32_t col, const CMovecell* cell);
     void place_changing(int32_t row, int32_t col) {
@@ -196,6 +205,19 @@ private:
     void forget_paint();
     // What owing a repaint and dropping it untouched leaves: the cells it covers unmarked.
     void clear_changes();
+    // The change marks of the places before `places` cleared, but for those `written` tells
+    // (none: all), from the first place that may be marked.
+    void clear_marks(size_t places, const std::vector<uint8_t>* written);
+    // The place may hold a cell marked changed from now on.
+    void may_mark(size_t place) { clean_below_ = std::min(clean_below_, place); }
+    // A cell of the list marked changed: its place, where it stands at it; a cell not placed
+    // yet (no row or column) is in no place; one away from its place may be in any.
+    void cell_marked(int32_t row, int32_t col, bool placed) {
+        if (placed)
+            may_mark(size_t(row) * 3 + size_t(col));
+        else if (row >= 0 && col >= 0)
+            may_mark(0);
+    }
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
     // Each cell of the repaint owed that is not written yet.
@@ -320,6 +342,9 @@ private:
     uint64_t cleared_at_ = UINT64_MAX;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
+    // No cell of the editor's list before this place is marked changed (the viewer's cells
+    // tell the list nothing: 0 for it).
+    size_t clean_below_ = 0;
     // The repaint owed: its grid, last cell, the grid's cursor after it, the places written
     // (with paint_owed_).
     ui::FlexGridModel* owed_grid_ = nullptr;

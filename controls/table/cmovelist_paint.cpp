@@ -100,8 +100,21 @@ template <class Visit> void CMovelist::for_owed_unwritten(Visit&& visit) {
 void CMovelist::clear_changes() {
     const size_t places = std::min(size_t(LastGridRow()) * 3 + size_t(LastGridCol()) + 1,
                                    table_rows_ < 0 ? size_t(0) : size_t(table_rows_) * 3);
-    for (size_t i = 0; i < places; ++i)
-        if (CMovecell* cell = cells_[i].get()) cell->Let_Changed(false);
+    clear_marks(places, nullptr);
+}
+
+void CMovelist::clear_marks(size_t places, const std::vector<uint8_t>* written) {
+    // The viewer's cells may be marked anywhere.
+    size_t i = viewer_ ? 0 : std::min(clean_below_, places);
+    size_t still_marked = places;
+    for (; i < places; ++i)
+        if (CMovecell* cell = cells_[i].get()) {
+            if (!written || !(*written)[i])
+                cell->Let_Changed(false);
+            else if (cell->Get_Changed() && still_marked == places)
+                still_marked = i;
+        }
+    if (!viewer_ && clean_below_ <= places) clean_below_ = still_marked;
 }
 
 void CMovelist::pay_place(int32_t row, int32_t col, const CMovecell* cell) {
@@ -138,6 +151,11 @@ void CMovelist::FinishPaint() {
     });
 }
 
+bool CMovelist::grid_owed(const ui::FlexGridModel& grid) {
+    return std::any_of(owed_paints().begin(), owed_paints().end(),
+                       [&grid](const auto& owed) { return owed.first == &grid; });
+}
+
 void CMovelist::settle_grid(bool pay) {
     std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed = owed_paints();
     if (owed.empty()) return;
@@ -151,7 +169,10 @@ void CMovelist::settle_grid(bool pay) {
     }
     // What the repaint would have left of the cells: their change flags cleared.
     owner.forget_paint();
-    owner.for_owed_unwritten([](CMovecell& cell) { cell.Let_Changed(false); });
+    const size_t covered = size_t(owner.owed_last_row_) * 3 + size_t(owner.owed_last_col_) + 1;
+    owner.clear_marks(
+        std::min(covered, owner.table_rows_ < 0 ? size_t(0) : size_t(owner.table_rows_) * 3),
+        &owner.owed_written_);
 }
 
 } // namespace table

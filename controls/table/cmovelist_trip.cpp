@@ -26,7 +26,11 @@ CMovelist* CMovelist::quiet_trip_list(imlline* line) {
         game_->Get_CurrentGameLine() == line || line->Get_IsMain())
         return nullptr;
     ui::FlexGridModel* g = grid();
-    if (!g || display_off() || g->FixedRows() != 1 || game_->Get_CommentChanged()) return nullptr;
+    // With display updates off the grid is left as it is: a repaint owed it from before would
+    // be paid on the way.
+    if (!g || (display_off() && grid_owed(*g)) || g->FixedRows() != 1 ||
+        game_->Get_CommentChanged())
+        return nullptr;
     CMovelist* vary = line->Get_MoveList();
     if (!vary || vary == this || vary->viewer_ || vary->gameline_ != line ||
         vary->link_.get() != line || !vary->game_ || vary->in_select_cell_ || vary->grid() != g)
@@ -43,9 +47,12 @@ CMovelist* CMovelist::quiet_trip_list(imlline* line) {
 void CMovelist::visit_and_return(CMovelist& vary) {
     // The variation's repaint drops the one owed and owes its own, which the way back drops
     // untouched: its cells are left unmarked, but for those its home cell's selection changes
-    // as it lays out the first row.
-    vary.settle_grid(false);
-    vary.clear_changes();
+    // as it lays out the first row. With display updates off nothing is painted or owed, and
+    // the cells keep their marks.
+    if (!display_off()) {
+        vary.settle_grid(false);
+        vary.clear_changes();
+    }
     vary.lay_out_first_row(false);
     if (game_->Get_CurrentGameLine() != gameline_) {
         // The way back makes this line current, as it would from the variation.

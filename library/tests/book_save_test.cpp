@@ -59,8 +59,12 @@ TEST_F(BookSave, AKilledSaveLeavesTheOldOrTheNewBookAndNothingElse) {
     for (; kills < 120 && std::chrono::steady_clock::now() < until; ++kills) {
         pid_t pid = fork();
         if (pid == 0) {
-            for (int i = 0;; ++i)
-                (i % 2 ? old_book : new_book).SaveBook(book_path());
+            for (int i = 0;; ++i) {
+                // The two books take turns as the one writer.
+                covb1& b = i % 2 ? old_book : new_book;
+                b.AcceptDiskChange();
+                b.SaveBook(book_path());
+            }
         }
         usleep(useconds_t(random() % 40000));
         kill(pid, SIGKILL);

@@ -60,12 +60,17 @@ void FlexGridModel::SetRows(int32_t rows) {
     if (rows < fixedRows_ || rows < 0) kernel::Raise(30009, kSource, "Invalid Row value");
     if (rows == Rows()) return;
     // Rows taken off stay where they are, emptied, for the rows added later: a table cut back
-    // and filled again makes no new cells and moves no rows.
-    for (int32_t r = rows; r < live_rows_; ++r)
+    // and filled again makes no new cells and moves no rows. Only the rows written since they
+    // were last emptied need emptying.
+    for (int32_t r = rows; r < std::min(live_rows_, written_rows_); ++r)
         empty_row(rows_[size_t(r)]);
-    if (size_t(rows) > rows_.size()) rows_.resize(size_t(rows));
-    for (int32_t r = live_rows_; r < rows; ++r)
-        rows_[size_t(r)].Cells.resize(cols_);
+    written_rows_ = std::min(written_rows_, rows);
+    if (size_t(rows) > rows_.size()) {
+        size_t made = rows_.size();
+        rows_.resize(size_t(rows));
+        for (; made < rows_.size(); ++made)
+            rows_[made].Cells.resize(cols_);
+    }
     live_rows_ = rows;
     clampCurrent();
     notify(Change::Structure);
@@ -169,6 +174,7 @@ FlexGridModel::Cell& FlexGridModel::currentCell() {
 
 FlexGridModel::CellFormat& FlexGridModel::currentFormat() {
     Cell& c = currentCell();
+    wrote(row_);
     if (!c.Format) c.Format = std::make_unique<CellFormat>();
     return *c.Format;
 }
@@ -189,6 +195,7 @@ const std::string& FlexGridModel::Text() const {
 
 void FlexGridModel::SetText(const std::string& text) {
     currentCell().Text = text;
+    wrote(row_);
     notify(Change::Cells);
 }
 
@@ -196,6 +203,7 @@ void FlexGridModel::WriteCell(int32_t row, int32_t col, int32_t alignment, bool 
                               const std::string& text) {
     SetRow(row);
     SetCol(col);
+    wrote(row_);
     // The current cell found again after each change, as each setter finds it (the current
     // place always lies inside the table).
     auto current = [this]() -> Cell& { return rows_[size_t(row_)].Cells[size_t(col_)]; };
@@ -268,6 +276,7 @@ void FlexGridModel::SetTextMatrix(int32_t row, int32_t col, const std::string& t
     checkRow(row);
     checkCol(col);
     rows_[row].Cells[col].Text = text;
+    wrote(row);
     notify(Change::Cells);
 }
 
@@ -300,6 +309,7 @@ int32_t FlexGridModel::RowHeight(int32_t row) const {
 void FlexGridModel::SetRowHeight(int32_t row, int32_t twips) {
     checkRow(row);
     rows_[row].Height = twips < 0 ? -1 : twips;
+    wrote(row);
     notify(Change::Layout);
 }
 
@@ -346,6 +356,8 @@ void FlexGridModel::AddItem(const std::string& item, int32_t index) {
         if (rowSel_ >= index) ++rowSel_;
     }
     ++live_rows_;
+    // Rows at or after the new one may have moved down by one.
+    written_rows_ = std::max(written_rows_ + 1, index < 0 ? live_rows_ : index + 1);
     clampCurrent();
     notify(Change::Structure);
 }
@@ -394,6 +406,7 @@ void FlexGridModel::Sort(int32_t order) {
     for (size_t i : idx)
         sorted.push_back(std::move(rows_[first + i]));
     std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
+    written_rows_ = std::max(written_rows_, last + 1);
     notify(Change::Structure);
 }
 

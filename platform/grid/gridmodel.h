@@ -4,6 +4,7 @@
 // the model alone. Rows and columns count from 0 and include the fixed ones.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -162,6 +163,9 @@ protected:
     // format left in them holds only defaults).
     std::vector<RowData> rows_;
     int32_t live_rows_ = 0;
+    // Every row from this one on holds nothing: no text, default formats and height.
+    int32_t written_rows_ = 0;
+    void wrote(int32_t row) { written_rows_ = std::max(written_rows_, row + 1); }
     std::vector<int32_t> colWidth_;
     std::vector<int32_t> colAlignment_;
 

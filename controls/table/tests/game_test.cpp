@@ -39,6 +39,7 @@ struct Face : Tables, imlface, imlopinion {
     }
     ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
     bool Get_HighlightMoves() override { return true; }
+    bool Get_DisplayOff() override { return displayOff; }
     std::string Get_CommentBoxText() override { return box; }
     void Let_CommentBoxText(const std::string& text) override { box = text; }
     bool Get_CommentChanged() override { return boxChanged; }
@@ -50,6 +51,8 @@ struct Face : Tables, imlface, imlopinion {
     ui::FlexGridModel grid;
     std::string box, answer;
     bool boxChanged = false, askedOnTop = false;
+    // The control's display updates off (the grid left as it is).
+    bool displayOff = false;
 };
 
 // A progress display that cancels the load at its given step.
@@ -328,7 +331,8 @@ TEST_F(GameLines, ACancelledLoadLeavesWhatItHadShown) {
 }
 
 // The shortcuts a load takes in the move list leave the lines, grid, boards, comment box and
-// the host's selections as the general steps leave them, for loads run whole or cancelled.
+// the host's selections as the general steps leave them, for loads run whole or cancelled,
+// with the control's display updates on and off.
 TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
     ASSERT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
@@ -341,23 +345,27 @@ TEST_F(GameLines, LoadShortcutsLeaveWhatTheGeneralStepsLeave) {
     };
     // The same loads one after another both ways, each on what the load before left.
     const int32_t steps[] = {0, 2, 13, 60, 125};
-    std::vector<std::string> general;
-    game->ClearGame();
-    for (const std::string& text : games)
-        for (int32_t step : steps)
-            general.push_back(load(text, step, false));
-    size_t i = 0;
-    game->ClearGame();
-    for (size_t g = 0; g < games.size(); ++g)
-        for (int32_t step : steps)
-            EXPECT_EQ(load(games[g], step, true), general[i++]) << "game " << g << " step " << step;
+    for (bool off : {false, true}) {
+        face->displayOff = off;
+        std::vector<std::string> general;
+        game->ClearGame();
+        for (const std::string& text : games)
+            for (int32_t step : steps)
+                general.push_back(load(text, step, false));
+        size_t i = 0;
+        game->ClearGame();
+        for (size_t g = 0; g < games.size(); ++g)
+            for (int32_t step : steps)
+                EXPECT_EQ(load(games[g], step, true), general[i++])
+                    << "display off " << off << " game " << g << " step " << step;
+    }
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
 // Games the generated ones do not hold: a set-up start with Black to move at a later move,
 // variations on the first moves of either side, nested ones, several on one move, one at
 // the end, with comments and opinions. Their loads number, fill and show the rows the
-// same with the shortcuts as with the general steps.
+// same with the shortcuts as with the general steps, display updates on or off.
 TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
     const char* head = "[Event \"Odd\"]\r\n[Result \"*\"]\r\n";
     const char* setUp = "[SetUp \"1\"]\r\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b "
@@ -374,13 +382,16 @@ TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
                             "2... Nc6 (2... d6 3. d4 (3. Bc4)) 3. Bb5 *\r\n",
     };
     UseCancellingLoader(*game, control);
-    for (const std::string& text : games) {
-        game->ClearGame();
-        const std::string general = CutLoad(*game, *face, control, text, 0, false);
-        EXPECT_EQ(general.rfind("0 ''", 0), 0u) << general;
-        game->ClearGame();
-        EXPECT_EQ(CutLoad(*game, *face, control, text, 0, true), general) << text;
-    }
+    for (bool off : {false, true})
+        for (const std::string& text : games) {
+            face->displayOff = off;
+            game->ClearGame();
+            const std::string general = CutLoad(*game, *face, control, text, 0, false);
+            EXPECT_EQ(general.rfind("0 ''", 0), 0u) << general;
+            game->ClearGame();
+            EXPECT_EQ(CutLoad(*game, *face, control, text, 0, true), general)
+                << "display off " << off << ' ' << text;
+        }
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
@@ -396,7 +407,8 @@ void ExpectSameSteps(const std::vector<std::string>& shortcuts,
 // A variation's start under a load takes its shortcut (the spawn opened and filled, the
 // line visited, in fewer steps); loads cut off at every step leave what the general steps
 // leave: variations at White and Black moves, several at one move, nested ones, threats,
-// comments, a line starting with Black, a variation at the last move and errors.
+// comments, a line starting with Black, a variation at the last move and errors; with the
+// display updates on and off.
 TEST_F(GameLines, VariationStartsLeaveWhatTheGeneralStepsLeave) {
     const char* texts[] = {
         "1. e4 (1. d4 d5 2. c4) (1. c4) e5 2. Nf3 (2. f4 exf4 3. Nf3) Nc6 3. Bb5 *",
@@ -428,8 +440,11 @@ TEST_F(GameLines, VariationStartsLeaveWhatTheGeneralStepsLeave) {
         }
         return seen;
     };
-    const std::vector<std::string> general = run(false);
-    ExpectSameSteps(run(true), general);
+    for (bool off : {false, true}) {
+        face->displayOff = off;
+        const std::vector<std::string> general = run(false);
+        ExpectSameSteps(run(true), general);
+    }
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 

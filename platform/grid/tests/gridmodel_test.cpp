@@ -112,7 +112,7 @@ TEST(FlexGridModel, RowChangesLeaveWhatAPlainTableLeaves) {
         };
         for (int32_t step = 0; step < 80; ++step) {
             const int32_t rows = int32_t(plain.size());
-            switch (pick(8)) {
+            switch (pick(10)) {
             case 0: { // cut back or grow
                 const int32_t n = 1 + pick(12);
                 g.SetRows(n);
@@ -157,6 +157,24 @@ TEST(FlexGridModel, RowChangesLeaveWhatAPlainTableLeaves) {
                 const bool bold = pick(2) == 1;
                 g.SetCellFontBold(bold);
                 plain[size_t(r)].bold[size_t(c)] = bold ? 1 : 0;
+                break;
+            }
+            case 6: { // a cell written whole
+                const int32_t r = pick(rows), c = pick(cols);
+                const bool bold = pick(2) == 1;
+                const std::string text = "w" + std::to_string(step);
+                g.WriteCell(r, c, flexAlignLeftCenter, bold, text);
+                plain[size_t(r)].texts[size_t(c)] = text;
+                plain[size_t(r)].bold[size_t(c)] = bold ? 1 : 0;
+                break;
+            }
+            case 7: { // the current cell's text
+                const int32_t r = pick(rows), c = pick(cols);
+                const std::string text = "c" + std::to_string(step);
+                g.SetRow(r);
+                g.SetCol(c);
+                g.SetText(text);
+                plain[size_t(r)].texts[size_t(c)] = text;
                 break;
             }
             default: {
