@@ -12,6 +12,7 @@ packages=(
   binutils # readelf, for the test of a copied program folder
   pgn-extract # reads what the suite writes, in the tests and pgn/bench/compare.sh
   libxcb1-dev xvfb openbox # the window tests' second run in a real X window
+  libxcb-xtest0-dev # keys typed through the X server in those tests
 )
 
 missing=()

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace squarequiz {
 namespace {
@@ -135,10 +136,7 @@ void CoordinateDrill::Form_Load() {
         }
         margin_ = 5 * BStatic::Get().TwipsPerPixelX;
         control_font_size_ = ReadSquareSize();
-        table_->Get_TblBoard()->Let_ManSize(control_font_size_);
-        table_->DrawControl();
-        resize_an_controls();
-        resize_board();
+        fit_board();
         // The configurable drill shows its board once its settings are applied.
         if (configurable()) table_->Let_Visible(false);
         kPauseButton.SetEnabled(false);
@@ -159,9 +157,28 @@ void CoordinateDrill::Form_Load() {
     });
 }
 
+void CoordinateDrill::fit_board() {
+    control_font_size_ = fit_board_size(
+        control_font_size_,
+        [this](int32_t size) {
+            control_font_size_ = size;
+            table_->Get_TblBoard()->Let_ManSize(control_font_size_);
+            table_->DrawControl();
+            resize_an_controls();
+            resize_board();
+        },
+        [this] {
+            // The board beside the answer, above the message line.
+            return std::pair{std::max(kCfgFrame.Width(), kANLabel.Width()) + kTable.Width() +
+                                 3 * margin_,
+                             kTable.Height() + kPromptLabel.Height() + 3 * margin_};
+        });
+}
+
 void CoordinateDrill::Form_Resize() {
     frame::Traced(object(), "Form_Resize", [&] {
         if (frame_minimised() || !table_) return;
+        if (refit_when_shown()) fit_board();
         position_controls();
         float h = ScaleHeight();
         // Only places: which panel shows follows the run.

@@ -162,6 +162,7 @@ private:
     std::unique_ptr<drills::fcth> score_history_;
     int32_t last_square_ = -1;
     int32_t control_font_size_ = 18;
+    void fit_board();
     int32_t orientation_ = 1;
     bool show_labels_ = true;
     int32_t review_mode_ = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace squarequiz {
 namespace {
@@ -85,8 +86,7 @@ void fbcs01::Form_Load() {
         table_->Let_Enabled(true);
         table_->Let_Visible(true);
         ui::DoEvents();
-        resize_an_controls();
-        resize_board();
+        fit_board();
         kANLabel.SetVisible(true);
         kANText.SetVisible(false);
         kSquareLabel_Click(0);
@@ -96,6 +96,7 @@ void fbcs01::Form_Load() {
 void fbcs01::Form_Resize() {
     frame::Traced(kObject, "Form_Resize", [&] {
         if (frame_minimised() || !table_) return;
+        if (refit_when_shown()) fit_board();
         position_controls();
         float h = ScaleHeight();
         kDrillFrame.Move(margin_, h - kDrillFrame.Height() - margin_);
@@ -123,9 +124,24 @@ void fbcs01::prompt(const std::string& text) {
 void fbcs01::change_size(int32_t step) {
     // The board cannot take every size: a press at a bound keeps the size.
     size_ = BoundSquareSize(size_ + step);
-    resize_board();
-    resize_an_controls();
+    fit_board();
     Form_Resize();
+}
+
+void fbcs01::fit_board() {
+    size_ = fit_board_size(
+        size_,
+        [this](int32_t size) {
+            size_ = size;
+            resize_board();
+            resize_an_controls();
+        },
+        [this] {
+            // The board beside the answer box, above the message line.
+            return std::pair{std::max(kDrillFrame.Width(), kANLabel.Width()) + kTable.Width() +
+                                 3 * margin_,
+                             kTable.Height() + kPromptLabel.Height() + 3 * margin_};
+        });
 }
 
 void fbcs01::resize_board() {

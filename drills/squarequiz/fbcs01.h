@@ -41,6 +41,7 @@ private:
     void kANText_KeyPress(int16_t& key);
     void kANText_Change();
     void change_size(int32_t step);
+    void fit_board();
     void position_controls();
     void prompt(const std::string& text);
     void resize_board();

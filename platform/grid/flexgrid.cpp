@@ -307,7 +307,12 @@ public:
         if (g->Rows() <= g->FixedRows() || g->Cols() <= g->FixedCols()) return;
         r = std::clamp(r, g->FixedRows(), g->Rows() - 1);
         c = std::clamp(c, g->FixedCols(), g->Cols() - 1);
-        g->userSelect(r, c, extend);
+        const bool vertical = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down ||
+                              e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
+        if (vertical && g->wholeRowsSelected())
+            g->userSelectRows(r, extend);
+        else
+            g->userSelect(r, c, extend);
     }
 
     void focusInEvent(QFocusEvent* e) override {
@@ -427,6 +432,25 @@ void FlexGrid::userSelect(int32_t row, int32_t col, bool extend) {
         SetCol(col);
         SetRedraw(redraw);
     }
+    keepCurrentInView();
+    fireEnterCell();
+}
+
+bool FlexGrid::wholeRowsSelected() const {
+    return Cols() > 1 && std::min(Col(), ColSel()) == 0 && std::max(Col(), ColSel()) == Cols() - 1;
+}
+
+void FlexGrid::userSelectRows(int32_t row, bool extend) {
+    bool redraw = Redraw();
+    SetRedraw(false);
+    if (extend) {
+        SetRowSel(row);
+    } else {
+        SetRow(row);
+        SetCol(0);
+        SetColSel(Cols() - 1);
+    }
+    SetRedraw(redraw);
     keepCurrentInView();
     fireEnterCell();
 }

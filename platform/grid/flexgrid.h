@@ -74,6 +74,11 @@ private:
     friend class FlexGridWidget;
     void cellAt(int px, int py, int32_t& row, int32_t& col) const;
     void userSelect(int32_t row, int32_t col, bool extend);
+    // Whether the selection spans whole rows (every column), as a list of rows selects.
+    bool wholeRowsSelected() const;
+    // The user moves a selection of whole rows to row (or stretches it there): it stays
+    // whole rows.
+    void userSelectRows(int32_t row, bool extend);
     void keepCurrentInView();
     void fireEnterCell();
     void measureFont();

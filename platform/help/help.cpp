@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace help {
 namespace {
@@ -26,6 +27,17 @@ QTextBrowser* browser() {
         });
     }
     return g_browser;
+}
+
+// The window that asks for help: the modal window on top, else the active one. The help
+// window belongs to it, so that it stacks above it and, above a modal window, takes input
+// while that window keeps the rest of the program waiting.
+QWindow* askingWindow() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) w = QApplication::activeWindow();
+    if (!w || w == g_browser || !w->isVisible()) return nullptr;
+    w = w->window();
+    return w->windowHandle();
 }
 
 void report(const std::string& text) {
@@ -63,6 +75,14 @@ bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
     QTextBrowser* b = browser();
     b->setSource(url);
     if (command == HELP_CONTENTS) b->verticalScrollBar()->setValue(0);
+    b->winId();
+    QWindow* over = askingWindow();
+    if (QWindow* own = b->windowHandle(); own && own->transientParent() != over) {
+        // A shown window takes its new owner (and with it what a modal window lets
+        // through) when it is mapped again.
+        if (b->isVisible()) b->hide();
+        own->setTransientParent(over);
+    }
     b->show();
     b->raise();
     b->activateWindow();

@@ -28,6 +28,14 @@ public:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// As on Windows, Tab enters a group of options at its chosen one (any of them while none
+// is chosen), and the arrow keys choose within the group.
+void keepTabStop(QButtonGroup* group) {
+    QAbstractButton* chosen = group->checkedButton();
+    for (QAbstractButton* b : group->buttons())
+        b->setFocusPolicy(chosen && b != chosen ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 } // namespace
 
 CheckBox::CheckBox(Container& parent, std::string name) : Control(&parent, std::move(name)) {
@@ -78,8 +86,13 @@ OptionButton::OptionButton(Container& parent, std::string name)
     auto* w = new OptionWidget(client);
     // One group per container (Qt's own grouping would reach into inner containers).
     auto* group = client->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!group) group = new QButtonGroup(client);
+    if (!group) {
+        group = new QButtonGroup(client);
+        QObject::connect(group, &QButtonGroup::buttonToggled, group,
+                         [group](QAbstractButton*, bool) { keepTabStop(group); });
+    }
     group->addButton(w);
+    keepTabStop(group);
     QObject::connect(w, &QRadioButton::clicked, [this] { detail::FireClick(*this); });
     detail::SetWidget(*this, w);
 }

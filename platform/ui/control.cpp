@@ -392,14 +392,49 @@ bool canHoldFocus(QWidget* w) {
     return w->isVisible() && w->isEnabled() && c && c->EffectivelyEnabled();
 }
 
+// A control disabled while it had the focus, and where the focus went then: enabled again
+// while the focus is still there, it takes the focus back (a button that disables itself
+// while it works leaves the focus on the next control, Quit say, only for that time).
+struct FocusReturn {
+    QPointer<QWidget> from, to;
+};
+FocusReturn& focusReturn() {
+    static FocusReturn r;
+    return r;
+}
+
+void passFocusOn(Form* held_by);
+
+void passFocusAway(Form* held_by, QWidget* from) {
+    passFocusOn(held_by);
+    if (held_by) focusReturn() = {from, QApplication::focusWidget()};
+}
+
+void takeFocusBack(QWidget* w) {
+    FocusReturn& r = focusReturn();
+    if (!w || r.from != w) return;
+    const bool still = r.to && QApplication::focusWidget() == r.to;
+    r = {};
+    if (still && canHoldFocus(w)) w->setFocus(Qt::OtherFocusReason);
+}
+
 // After a control hid or was disabled: a focus left on a control that can no longer hold
 // it goes on to the next one in the tab order that can, else to the form, whose keys
 // then keep working.
-void passFocusOn() {
+void passFocusOn(Form* held_by) {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || canHoldFocus(focus)) return;
-    Control* held = detail::ControlOf(focus);
-    Form* form = held ? held->Parent() : nullptr;
+    if (!focus && held_by) {
+        // The window system dropped the focus with the control: the form takes the keys.
+        QWidget* main = detail::WidgetOf(*held_by);
+        if (main && main->isVisible() && main->window() == QApplication::activeWindow())
+            main->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Control* held = focus ? detail::ControlOf(focus) : nullptr;
+    // Where the window system put it, unless that is outside the form (a frame's widget).
+    if (!focus || (canHoldFocus(focus) && (!held_by || (held && held->Parent() == held_by))))
+        return;
+    Form* form = held_by ? held_by : held ? held->Parent() : nullptr;
     for (QWidget* n = focus->nextInFocusChain(); n && n != focus; n = n->nextInFocusChain()) {
         Control* next = detail::ControlOf(n);
         if (n->window() == focus->window() && !n->isWindow() && (n->focusPolicy() & Qt::TabFocus) &&
@@ -418,17 +453,26 @@ void passFocusOn() {
 } // namespace
 
 void Control::SetVisible(bool v) {
+    const bool had = !v && HasFocus();
     visible_ = v;
     if (QWidget* w = peer_->widget) w->setVisible(v);
-    if (!v) passFocusOn();
+    if (!v) passFocusOn(had ? form_ : nullptr);
 }
 
 void Control::SetEnabled(bool v) {
+    const bool had = !v && HasFocus();
     enabled_ = v;
     // A container blocks its children's input without greying them (see EventHub).
-    if (QWidget* w = peer_->widget)
-        if (!dynamic_cast<Container*>(this)) w->setEnabled(v);
-    if (!v) passFocusOn();
+    if (QWidget* w = peer_->widget) {
+        if (!dynamic_cast<Container*>(this))
+            w->setEnabled(v);
+        else
+            w->update(); // a frame's caption greys or not
+    }
+    if (!v)
+        passFocusAway(had ? form_ : nullptr, peer_->widget);
+    else if (EffectivelyEnabled())
+        takeFocusBack(peer_->widget);
 }
 
 bool Control::EffectivelyEnabled() const {

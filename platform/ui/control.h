@@ -70,6 +70,11 @@ public:
     // The help topic of the control (0: none).
     int32_t HelpContextID() const { return helpContext_; }
     void SetHelpContextID(int32_t id) { helpContext_ = id; }
+    // The place in the form's tab order where a design gives one (-1: none given). The
+    // controls given one come first, by it; the others follow in the design's reading
+    // order (top to bottom, then left to right, a container's controls at its place).
+    int16_t TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int16_t index) { tabIndex_ = index; }
 
     const std::string& ToolTipText() const { return tooltip_; }
     void SetToolTipText(const std::string& text);
@@ -137,6 +142,7 @@ private:
     int16_t pointer_ = vbDefault;
     int16_t dragMode_ = vbManual;
     int32_t helpContext_ = 0;
+    int16_t tabIndex_ = -1;
     int32_t backColor_ = vbButtonFace;
     int32_t foreColor_ = vbButtonText;
     FontRef font_;

@@ -180,7 +180,12 @@ public:
         if (Ending() || !form) return;
         if (!form->ControlBox() && !sub) {
             // A window without a control box has no close box of its own; one the window
-            // manager draws anyway does what Esc does.
+            // manager draws anyway does what its cancel button does (shown or not), else
+            // what Esc does.
+            if (Control* cancel = form->CancelButton(); cancel && cancel->EffectivelyEnabled()) {
+                FireClick(*cancel);
+                return;
+            }
             QWidget* focus = QApplication::focusWidget();
             QWidget* to = focus && focus->window() == this ? focus : client;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
@@ -345,6 +350,15 @@ void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
     loadedForms().push_back(this);
+    try {
+        for (const auto& step : loadSteps_)
+            step();
+    } catch (...) {
+        loaded_ = false;
+        auto& forms = loadedForms();
+        forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+        throw;
+    }
     detail::DispatchScope scope(this);
     OnLoad.Fire(Index());
 }
@@ -356,6 +370,7 @@ void Form::Show(int16_t style, Form* owner) {
     Load();
     if (!loaded_) return;
     owner_ = owner;
+    if (!Visible()) applyTabOrder();
     if (mdiParent_) {
         if (!mdiParent_->Loaded() || !mdiParent_->Visible()) mdiParent_->Show();
         auto* area = static_cast<QMdiArea*>(detail::ClientOf(*mdiParent_));
@@ -363,6 +378,10 @@ void Form::Show(int16_t style, Form* owner) {
             w->sub = area->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint |
                                                Qt::WindowTitleHint);
             w->sub->setOption(QMdiSubWindow::RubberBandResize, false);
+            // The child's frame passes the focus it is given to the child, whose window
+            // takes the keys when no control of it has them (the frame's own widget would
+            // hand them to the program's frame instead).
+            w->sub->setFocusProxy(w);
         }
         w->show();
         w->sub->showMaximized();
@@ -700,7 +719,10 @@ void Form::applyXHints() {
     detail::FormWindow* w = detail::WindowOf(*this);
     if (w->sub) return;
     if (caption_.empty()) detail::SetEmptyTitle(w);
-    if (borderStyle_ != vbBSNone && !titled(*this)) detail::SetBorderOnly(w);
+    if (borderStyle_ == vbBSNone) return;
+    const bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+    detail::SetDecor(w, {titled(*this), controlBox_, controlBox_ && minButton_ && plain,
+                         controlBox_ && maxButton_ && plain, sizable(*this)});
 }
 
 void Form::SetBorderStyle(int16_t style) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -56,6 +57,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override {
         QListWidget::focusOutEvent(e);
         batch_(false);
+    }
+    // As on Windows, a list taking the focus chooses no item (Qt makes its first one the
+    // current one, which would read as the user's choice).
+    void focusInEvent(QFocusEvent* e) override {
+        const bool none = currentRow() < 0;
+        QSignalBlocker quiet(this);
+        QListWidget::focusInEvent(e);
+        if (none) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     void keyPressEvent(QKeyEvent* e) override {
         step([&] { QListWidget::keyPressEvent(e); });

@@ -35,6 +35,11 @@
 #include <cmath>
 #include <optional>
 
+// The window system's key path (QtGui's, the one its own test library uses).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false,
+                                    ushort count = 1);
+
 namespace ui::test {
 
 namespace {
@@ -242,6 +247,71 @@ void KeyboardKey(Form& form, int16_t keyCode) {
         QKeyEvent e(type, detail::QtKeyOf(keyCode), Qt::NoModifier, text);
         if (to) QApplication::sendEvent(to, &e);
     }
+}
+
+void TypedKey(int16_t keyCode, int16_t shift) {
+    QApplication::processEvents();
+    const int key = detail::QtKeyOf(keyCode);
+    const Qt::KeyboardModifiers mods = modsOf(shift);
+    // The key's release, once Qt has handed it on (the window system's events come in their
+    // own time).
+    struct ReleaseSeen : QObject {
+        explicit ReleaseSeen(int k) : key(k) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() != QEvent::KeyRelease || !e->spontaneous()) return false;
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            // Shift and Tab come as Backtab.
+            if (k == key || (key == Qt::Key_Tab && k == Qt::Key_Backtab)) seen = true;
+            return false;
+        }
+        int key;
+        bool seen = false;
+    } release(key);
+    if (detail::OnX11()) {
+        // The keyboard types into the window the manager has given the focus: the one with
+        // the focused widget, once the manager has made it so.
+        QWidget* focus = QApplication::focusWidget();
+        QWindow* want = focus ? focus->window()->windowHandle() : nullptr;
+        QElapsedTimer t;
+        t.start();
+        while (want && QGuiApplication::focusWindow() != want && t.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    qApp->installEventFilter(&release);
+    if (detail::TypeOnServer(key, mods)) {
+        QElapsedTimer t;
+        t.start();
+        while (!release.seen && t.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        qApp->removeEventFilter(&release);
+        QApplication::processEvents();
+        return;
+    }
+    qApp->removeEventFilter(&release);
+    QWindow* to = QGuiApplication::focusWindow();
+    if (!to) return;
+    QString text = keyCode == vbKeyReturn   ? QString("\r")
+                   : keyCode == vbKeyEscape ? QString(QChar(27))
+                   : keyCode == vbKeyTab    ? QString("\t")
+                   : keyCode == vbKeySpace  ? QString(" ")
+                                            : QString();
+    if ((keyCode >= vbKeyA && keyCode <= vbKeyZ) || (keyCode >= vbKey0 && keyCode <= vbKey9))
+        text = QString(QChar(keyCode));
+    if (keyCode >= vbKeyA && keyCode <= vbKeyZ && !(mods & Qt::ShiftModifier))
+        text = text.toLower();
+    if (mods & (Qt::ControlModifier | Qt::AltModifier)) text.clear();
+    QPointer<QWindow> alive = to;
+    qt_handleKeyEvent(to, QEvent::KeyPress, key, mods, text);
+    if (alive) qt_handleKeyEvent(to, QEvent::KeyRelease, key, mods, text);
+    QApplication::processEvents();
+}
+
+void PressButton(Control& button, bool byKeyboard) {
+    button.SetFocus();
+    if (byKeyboard)
+        TypedKey(vbKeyReturn);
+    else
+        Click(button);
 }
 
 void ChooseItem(ComboBox& combo, int32_t index) {

@@ -49,6 +49,17 @@ void PressKey(Control& c, int16_t keyCode, int16_t shift = 0);
 // active window (the form's window when none is active).
 void KeyboardKey(Form& form, int16_t keyCode);
 
+// A key typed on the keyboard, delivered as the window system delivers one: on a real
+// display through the X server to the window that has the input focus (the window
+// manager's idea of it), elsewhere through the window system's input path to the focus
+// window. Qt then finds the widget with the focus, as it does for a user's key; a window
+// blocked by a modal one does not get it. Events run until it has arrived.
+void TypedKey(int16_t keyCode, int16_t shift = 0);
+
+// A button pressed as a user does: given the focus and clicked, or given the focus and
+// Enter typed (TypedKey).
+void PressButton(Control& button, bool byKeyboard);
+
 // The user picks item i of a combo box's list (Click follows).
 void ChooseItem(ComboBox& combo, int32_t index);
 // A click on item i of a list box (shift: vbShiftMask, vbCtrlMask for multi-select); a

@@ -11,10 +11,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #ifdef ORVANTA_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#ifdef ORVANTA_XTEST
+#include <xcb/xtest.h>
+#endif
 #endif
 
 namespace ui::detail {
@@ -165,11 +170,28 @@ void SetEmptyTitle(QWidget* window) {
     xcb_flush(c);
 }
 
-void SetBorderOnly(QWidget* window) {
+void SetDecor(QWidget* window, const WindowDecor& d) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
-    // Motif hints: decorations given, only the border (Qt can ask for a title or nothing).
-    const uint32_t hints[5] = {2, 0, 2, 0, 0};
+    // Motif hints: functions and decorations given (Qt asks for all functions of a window
+    // without buttons, the close among them).
+    enum : uint32_t { kFunctions = 1, kDecorations = 2 };
+    enum : uint32_t { kFResize = 2, kFMove = 4, kFMinimise = 8, kFMaximise = 16, kFClose = 32 };
+    enum : uint32_t {
+        kDBorder = 2,
+        kDResizeH = 4,
+        kDTitle = 8,
+        kDMenu = 16,
+        kDMinimise = 32,
+        kDMaximise = 64
+    };
+    uint32_t functions = kFMove, decorations = kDBorder;
+    if (d.resize) functions |= kFResize, decorations |= kDResizeH;
+    if (d.minimise) functions |= kFMinimise, decorations |= kDMinimise;
+    if (d.maximise) functions |= kFMaximise, decorations |= kDMaximise;
+    if (d.close) functions |= kFClose;
+    if (d.title) decorations |= kDTitle | (d.close ? kDMenu : 0);
+    const uint32_t hints[5] = {kFunctions | kDecorations, functions, decorations, 0, 0};
     xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->windowHandle()->winId()),
                         motif, motif, 32, 5, hints);
@@ -193,10 +215,84 @@ void SetSkipTaskbar(QWidget* window, bool skip) {
     xcb_flush(c);
 }
 
+#ifdef ORVANTA_XTEST
+namespace {
+
+// The X key symbol of a Qt key; 0 for keys not listed.
+uint32_t keysymOf(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return uint32_t('a' + (qtKey - Qt::Key_A));
+    if (qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde) return uint32_t(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 0xffbeu + uint32_t(qtKey - Qt::Key_F1);
+    static const std::pair<int, uint32_t> keys[] = {
+        {Qt::Key_Escape, 0xff1b}, {Qt::Key_Return, 0xff0d},  {Qt::Key_Enter, 0xff8d},
+        {Qt::Key_Tab, 0xff09},    {Qt::Key_Backtab, 0xff09}, {Qt::Key_Backspace, 0xff08},
+        {Qt::Key_Left, 0xff51},   {Qt::Key_Up, 0xff52},      {Qt::Key_Right, 0xff53},
+        {Qt::Key_Down, 0xff54},   {Qt::Key_PageUp, 0xff55},  {Qt::Key_PageDown, 0xff56},
+        {Qt::Key_Home, 0xff50},   {Qt::Key_End, 0xff57},     {Qt::Key_Delete, 0xffff},
+        {Qt::Key_Insert, 0xff63}, {Qt::Key_Shift, 0xffe1},   {Qt::Key_Control, 0xffe3},
+        {Qt::Key_Alt, 0xffe9},
+    };
+    for (const auto& [qt, sym] : keys)
+        if (qt == qtKey) return sym;
+    return 0;
+}
+
+// The key code that gives the symbol without a modifier; 0 when the keyboard has none.
+xcb_keycode_t keycodeOf(xcb_connection_t* c, uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const uint8_t first = setup->min_keycode, count = uint8_t(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* r =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+    xcb_keycode_t code = 0;
+    if (r) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+        const int per = r->keysyms_per_keycode;
+        for (int k = 0; k < count && !code; ++k)
+            if (per > 0 && syms[k * per] == keysym) code = xcb_keycode_t(first + k);
+    }
+    std::free(r);
+    return code;
+}
+
+} // namespace
+
+bool TypeOnServer(int qtKey, Qt::KeyboardModifiers modifiers) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c) return false;
+    std::vector<xcb_keycode_t> held;
+    for (auto [mod, key] :
+         {std::pair{Qt::ShiftModifier, Qt::Key_Shift},
+          std::pair{Qt::ControlModifier, Qt::Key_Control}, std::pair{Qt::AltModifier, Qt::Key_Alt}})
+        if (modifiers & mod) held.push_back(keycodeOf(c, keysymOf(key)));
+    if (qtKey == Qt::Key_Backtab) held.push_back(keycodeOf(c, keysymOf(Qt::Key_Shift)));
+    const xcb_keycode_t code = keycodeOf(c, keysymOf(qtKey));
+    if (!code || std::find(held.begin(), held.end(), xcb_keycode_t(0)) != held.end()) return false;
+    auto fake = [c](uint8_t type, xcb_keycode_t k) {
+        xcb_test_fake_input(c, type, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    };
+    for (xcb_keycode_t k : held)
+        fake(XCB_KEY_PRESS, k);
+    fake(XCB_KEY_PRESS, code);
+    fake(XCB_KEY_RELEASE, code);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        fake(XCB_KEY_RELEASE, *it);
+    // A round trip: the server has handled the keys when it answers.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return true;
+}
+#else
+bool TypeOnServer(int, Qt::KeyboardModifiers) {
+    return false;
+}
+#endif
+
 #else
 
+bool TypeOnServer(int, Qt::KeyboardModifiers) {
+    return false;
+}
 void SetSkipTaskbar(QWidget*, bool) {}
-void SetBorderOnly(QWidget*) {}
+void SetDecor(QWidget*, const WindowDecor&) {}
 std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }

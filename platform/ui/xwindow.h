@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QSize>
+#include <QtCore/qnamespace.h>
 
 #include <optional>
 
@@ -23,11 +24,20 @@ std::optional<QMargins> ShownFrame(QWidget* window);
 std::optional<QSize> ShownSize(QWidget* window);
 // Leaves the window's title empty (Qt would name it after the program).
 void SetEmptyTitle(QWidget* window);
-// Gives a window without a title bar the manager's border (before it is shown).
-void SetBorderOnly(QWidget* window);
+// What the window manager is asked to draw and allow (Motif hints): a title bar or the
+// border alone, and the close, minimise, maximise and resize a window has (before it is
+// shown). A manager that draws a close box anyway leaves closing to the window.
+struct WindowDecor {
+    bool title = true, close = true, minimise = true, maximise = true, resize = true;
+};
+void SetDecor(QWidget* window, const WindowDecor& decor);
 // Keeps a shown window out of the task bar (or puts it back).
 void SetSkipTaskbar(QWidget* window, bool skip);
 // Asks for a window without minimise and maximise buttons (or with them again).
 void SetWithoutMinimise(QWidget* window, bool without);
+// Types a key (a Qt key, with Shift, Ctrl and Alt as the modifiers say) through the X
+// server, as the keyboard would, to the window that has the input focus; returns once the
+// server has taken it. False off X or where the server cannot take made-up input.
+bool TypeOnServer(int qtKey, Qt::KeyboardModifiers modifiers);
 
 } // namespace ui::detail

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 namespace quillpad {
 namespace {
@@ -84,6 +85,12 @@ fnewgame::fnewgame(common::cdebug* tracer) : ui::Form("fnewgame"), tracer_(trace
     dialog::Button(kDoneButton, "Continue", 120, 2880, 1215, 375, true);
     dialog::Button(kCancelButton, "Cancel", 1440, 2880, 1215, 375, false, true);
     kCancelButton.SetVisible(false);
+    int16_t tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &kBoardSetup[0], &kBoardSetup[1], &kColorToMove[1], &kColorToMove[2], &kEPSquare,
+             &kWhiteCanOO, &kWhiteCanOOO, &kBlackCanOO, &kBlackCanOOO, &kFirstMoveNumber,
+             &kFiftyMoveClock, &kDoneButton, &kCancelButton})
+        c->SetTabIndex(tab++);
 
     OnLoad = [this] { Form_Load(); };
     kBoardSetup.ForEach(

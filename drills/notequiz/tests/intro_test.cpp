@@ -16,6 +16,21 @@ namespace {
 
 using NotequizIntro = DrillFixture;
 
+// Begin and Advance given by the keyboard keep the focus on the button: the next Space
+// advances again and never quits the drill.
+TEST_F(NotequizIntro, SpaceAfterBeginByKeyboardAdvances) {
+    auto& w = open<fgnb1>(1);
+    w.kAdvanceButton.SetFocus();
+    ui::test::TypedKey(ui::vbKeySpace); // Begin
+    ASSERT_EQ(w.kAdvanceButton.Caption(), "Advance");
+    EXPECT_EQ(w.counts.kItem.Caption(), "1");
+    ui::test::TypedKey(ui::vbKeySpace);
+    ui::test::TypedKey(ui::vbKeySpace);
+    EXPECT_EQ(w.counts.kItem.Caption(), "3");
+    EXPECT_EQ(w.ActiveControl(), &w.kAdvanceButton);
+    EXPECT_EQ(child(), &w);
+}
+
 TEST_F(NotequizIntro, MoveRepresentationStepsThroughTheSevenBasicMoves) {
     auto& w = open<fgnb1>(1);
     EXPECT_EQ(w.Caption(), "Move Representation");

@@ -10,6 +10,7 @@
 #include "ui/menu.h"
 #include "ui/testing.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -176,6 +177,48 @@ TEST_F(NotequizTimed, InstantReviewStopsOnAMissAndResumes) {
     ui::test::KeyPress(w.kANText, 13);
     EXPECT_EQ(w.counts.kSkipped.Caption(), "1");
     EXPECT_TRUE(w.Paused());
+}
+
+// Esc typed on the keyboard pauses every timed drill right after Begin (clicked or given by
+// Enter) and after typed answers (or asks for the pause in the answer time).
+TEST_F(NotequizTimed, TypedEscPausesRightAfterBeginAndMidDrill) {
+    BGenUtil::IniWrite("gngx1", "ShowAtStart", false);
+    BGenUtil::IniWrite("gngx1", "RecordScore", false);
+    for (int16_t which : {3, 4, 5, 7}) {
+        for (bool by_enter : {false, true}) {
+            auto& w = open<ftimed>(which);
+            const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
+            ui::test::PressButton(w.kAdvanceButton, by_enter);
+            ASSERT_TRUE(w.kRunFrame.Visible()) << what;
+            ui::test::TypedKey(ui::vbKeyEscape);
+            EXPECT_TRUE(w.Paused()) << what;
+            ui::test::Click(w.kPauseButton);
+            ASSERT_FALSE(w.Paused()) << what;
+            for (int i = 0; i < 2 && !w.Paused(); ++i) {
+                ui::test::FireTimer(w.kTimerQS);
+                for (char ch : w.PGNMove())
+                    ui::test::TypedKey(int16_t(std::toupper(static_cast<unsigned char>(ch))));
+                ui::test::TypedKey(ui::vbKeyReturn);
+                ui::test::FireTimer(w.kTimerQD);
+            }
+            if (w.Paused()) ui::test::Click(w.kPauseButton);
+            ui::test::TypedKey(ui::vbKeyEscape);
+            EXPECT_TRUE(w.Paused() || w.PausePending()) << what << ", mid-drill";
+            // The pause asked for comes at the end of the item; Quit then ends the drill.
+            for (int i = 0; i < 8 && !w.Paused(); ++i) {
+                ui::test::FireTimer(w.kTimerQS);
+                ui::test::FireTimer(w.kTimerAS);
+                ui::test::FireTimer(w.kTimerQD);
+            }
+            ASSERT_TRUE(w.Paused());
+            // A timed drill shows its results.
+            when_shown("fcth", [](ui::Form& r) {
+                ui::test::Click(static_cast<drills::fcth&>(r).kOKButton);
+            });
+            ui::test::Click(w.kRunQuitButton);
+            ui::DoEvents();
+        }
+    }
 }
 
 TEST_F(NotequizTimed, PauseAndResumeAndQuittingWithAScore) {

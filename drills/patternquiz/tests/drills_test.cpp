@@ -4,12 +4,14 @@
 #include "common/globals.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/drillstartup.h"
+#include "drills/framework/fcth.h"
 #include "drills/framework/standardframe.h"
 #include "drills/patternquiz/bmain.h"
 #include "drills/patternquiz/cprdrill.h"
 #include "drills/patternquiz/fprb1.h"
 #include "drills/patternquiz/fprbtimed.h"
 #include "drills/patternquiz/fprs01.h"
+#include "drills/patternquiz/timedwindow.h"
 #include "frame/cdebug.h"
 #include "frame/crashlog.h"
 #include "frame/endprogram.h"
@@ -57,6 +59,20 @@ TEST_F(Pattern, TheDrillMenuListsTheSetupAndBasicDrills) {
     EXPECT_FALSE(f->mnuDN2[7].Enabled());
     EXPECT_FALSE(f->mnuHF.Visible());
     EXPECT_EQ(f->mnuHD.Caption(), "This &Drill");
+}
+
+// After Begin and each Advance the focus is on the button, not on Quit: the next Space
+// advances again.
+TEST_F(Pattern, MatchingShapesKeepsTheFocusOnAdvance) {
+    auto& w = open<fprb1>(2);
+    w.kAdvanceButton.SetFocus();
+    ui::test::TypedKey(ui::vbKeySpace); // Begin
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.ActiveControl(), &w.kAdvanceButton) << i;
+        ui::test::TypedKey(ui::vbKeySpace);
+    }
+    EXPECT_EQ(child(), &w);
+    EXPECT_NE(w.counts.kItem.Caption(), "1");
 }
 
 TEST_F(Pattern, MatchingShapesCountsRightWrongAndSkipped) {
@@ -192,15 +208,58 @@ TEST_F(Pattern, TimedDrillRunsOnItsTimersAndReviewsMisses) {
     EXPECT_EQ(w.Get_XTime(), 5);
 }
 
-// Begin hides the frame that holds it: Esc from the keyboard still reaches the window.
-TEST_F(Pattern, EscFromTheKeyboardPausesATimedDrillRightAfterBegin) {
-    for (int16_t slot : {3, 4}) {
-        auto& w = open<fprbtimed>(slot);
-        ui::test::Click(w.kAdvanceButton);
-        ui::test::KeyboardKey(w, ui::vbKeyEscape);
-        EXPECT_TRUE(w.Paused()) << w.Caption();
-        ui::test::Click(w.kRunQuitButton);
-        ui::DoEvents();
+// Begin hides the frame that holds it: Esc typed on the keyboard still pauses (or asks for
+// the pause in the answer time) right after Begin and after answers, in every timed drill.
+TEST_F(Pattern, TypedEscPausesATimedDrillRightAfterBeginAndMidDrill) {
+    BGenUtil::IniWrite("prgx1", "ShowAtStart", false);
+    BGenUtil::IniWrite("prgx1", "RecordScore", false);
+    for (int16_t slot : {3, 4, 6}) {
+        for (bool by_enter : {false, true}) {
+            TimedWindow* opened = nullptr;
+            if (slot == 6) {
+                BGenUtil::IniWrite("prs01", "Checked", true);
+                f->Show();
+                ui::test::ChooseMenu(f->mnuDN2[6]);
+                opened = dynamic_cast<TimedWindow*>(child());
+            } else {
+                opened = &open<fprbtimed>(slot);
+            }
+            ASSERT_NE(opened, nullptr);
+            TimedWindow& w = *opened;
+            const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
+            ui::test::PressButton(w.kAdvanceButton, by_enter);
+            ASSERT_TRUE(w.kRunFrame.Visible()) << what;
+            ui::test::TypedKey(ui::vbKeyEscape);
+            EXPECT_TRUE(w.Paused()) << what;
+            ui::test::Click(w.kPauseButton);
+            ASSERT_FALSE(w.Paused()) << what;
+            for (int i = 0; i < 2; ++i) {
+                ui::test::FireTimer(w.kTimerQS);
+                ui::test::FireTimer(w.kTimerAD);
+                ui::test::Click(w.kSquare[int16_t(w.TargetSquare())]);
+                ui::test::FireTimer(w.kTimerQD);
+            }
+            ui::test::TypedKey(ui::vbKeyEscape);
+            EXPECT_TRUE(w.Paused() || w.PauseRequested()) << what << ", mid-drill";
+            // The pause asked for comes at the end of the item; Quit then ends the drill.
+            for (int i = 0; i < 8 && !(w.Paused() && w.kRunQuitButton.Enabled()); ++i) {
+                if (w.Paused()) { // a review: resume, then pause at once
+                    ui::test::Click(w.kPauseButton);
+                    ui::test::TypedKey(ui::vbKeyEscape);
+                }
+                ui::test::FireTimer(w.kTimerQS);
+                ui::test::FireTimer(w.kTimerAD);
+                ui::test::FireTimer(w.kTimerAS);
+                ui::test::FireTimer(w.kTimerQD);
+            }
+            ASSERT_TRUE(w.Paused());
+            if (slot == 6) // a configurable drill shows its results
+                when_shown("fcth", [](ui::Form& r) {
+                    ui::test::Click(static_cast<drills::fcth&>(r).kOKButton);
+                });
+            ui::test::Click(w.kRunQuitButton);
+            ui::DoEvents();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/bgenutil.h"
 #include "drills/framework/cbasicdrill.h"
+#include "drills/framework/fcth.h"
 #include "drills/squarequiz/bmain.h"
 #include "drills/squarequiz/clickdrill.h"
 #include "squarefixture.h"
@@ -57,18 +58,30 @@ protected:
     }
 };
 
-// Begin hides the frame that holds it: Esc from the keyboard still reaches the window.
-TEST_F(ClickDrills, EscFromTheKeyboardPausesRightAfterBegin) {
-    for (auto* entry : {click_b2, click_b3}) {
-        ClickDrill& w = open(entry);
-        ui::test::Click(w.kAdvanceButton);
-        ASSERT_EQ(w.Phase(), 3) << w.Caption();
-        ui::test::KeyboardKey(w, ui::vbKeyEscape);
-        EXPECT_TRUE(w.Paused()) << w.Caption();
-        ui::test::Click(w.kPauseButton);
-        ui::test::KeyboardKey(w, ui::vbKeyEscape);
-        ui::test::Click(w.kRunQuitButton);
-        ui::DoEvents();
+// Begin hides the frame that holds it: Esc typed on the keyboard still pauses, right after
+// Begin and after answers, in every timed click drill (Begin clicked or given by Enter).
+TEST_F(ClickDrills, TypedEscPausesRightAfterBeginAndMidDrill) {
+    BGenUtil::IniWrite("bcclkgx1", "ShowAtStart", false);
+    BGenUtil::IniWrite("bcclkgx1", "RecordScore", false);
+    for (auto* entry : {click_b2, click_b3, click_gx1}) {
+        for (bool by_enter : {false, true}) {
+            ClickDrill& w = open(entry);
+            const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
+            ui::test::PressButton(w.kAdvanceButton, by_enter);
+            ASSERT_EQ(w.Phase(), 3) << what;
+            ui::test::TypedKey(ui::vbKeyEscape);
+            EXPECT_TRUE(w.Paused()) << what;
+            ui::test::Click(w.kPauseButton);
+            ASSERT_FALSE(w.Paused()) << what;
+            for (int i = 0; i < 2; ++i) {
+                ui::test::Click(w.kSquareLabel[int16_t(w.QuestionSquare())]);
+                ui::test::FireTimer(w.kTimerQD);
+                ui::test::FireTimer(w.kTimerAD);
+            }
+            ui::test::TypedKey(ui::vbKeyEscape);
+            EXPECT_TRUE(w.Paused()) << what << ", mid-drill";
+            quit_when_paused(w, entry == click_gx1);
+        }
     }
 }
 

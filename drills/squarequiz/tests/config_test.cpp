@@ -126,5 +126,25 @@ TEST_F(Configure, NoDialogAtStartWhenItIsSwitchedOff) {
     });
 }
 
+// Tab goes through the dialog as it reads, top to bottom and left to right, each group of
+// options entered at its choice.
+TEST_F(Configure, TabGoesThroughTheDialogAsItReads) {
+    std::vector<std::string> order;
+    configure(true, [&](squarequiz::fbccf& d) {
+        d.kDrillCaption.SetFocus();
+        for (int i = 0; i < 10; ++i) {
+            ui::test::TypedKey(ui::vbKeyTab);
+            ui::Control* c = d.ActiveControl();
+            order.push_back(c ? c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : "")
+                              : "-");
+        }
+        ui::test::Click(d.kCancelButton);
+    });
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"kOrientation1", "kQTime", "kShowLabels", "kInstantReview0",
+                                        "kRecordScore", "kApplyButton", "kCancelButton",
+                                        "kHelpButton", "kShowAtStart", "kDrillCaption"}));
+}
+
 } // namespace
 } // namespace squaretest

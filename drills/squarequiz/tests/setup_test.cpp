@@ -75,9 +75,37 @@ TEST_F(Setup, SizesStayWithinTheBoardsBounds) {
     for (int i = 0; i < 40; ++i)
         ui::test::Click(w.kLargerButton);
     EXPECT_LE(w.SquareSize(), 48);
-    // Closing the program while the drill runs keeps the size, as Quit does.
+    // Closing the program while the drill runs keeps the size, as Quit does (the largest,
+    // or the largest the screen can show).
+    const int32_t largest = w.SquareSize();
+    EXPECT_GE(largest, 30);
     squarequiz::Frame()->Unload();
-    EXPECT_EQ(ini("App", "ControlFontSize"), "48");
+    EXPECT_EQ(ini("App", "ControlFontSize"), std::to_string(largest));
+}
+
+// At the largest size the board, its side captions among them, shows whole in the window
+// as the program's frame first opens it, in the setup drill and in a drill.
+TEST_F(Setup, TheLargestBoardShowsWhole) {
+    BGenUtil::IniWrite("App", "ControlFontSize", 48);
+    squarequiz::fbcs01& w = open_setup();
+    // The frame grows for it; a screen too small for that gets the largest board it shows.
+    if (ui::test::OnRealDisplay()) EXPECT_EQ(w.SquareSize(), 48);
+    EXPECT_GE(w.SquareSize(), 30);
+    std::vector<std::string> faults = ui::test::ViewFaults(*squarequiz::Frame());
+    for (const std::string& fault : ui::test::ViewFaults(w))
+        faults.push_back(fault);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_LE(w.kTable.Top() + w.kTable.Height(), w.ScaleHeight());
+    EXPECT_LE(w.kBottomSide.Top() + w.kBottomSide.Height(), w.kTable.Height());
+    ui::test::SavePng(*squarequiz::Frame(), picture_path("squarequiz_size48.png"));
+    ui::test::Click(w.kQuitButton);
+    ui::DoEvents();
+    // A drill opened at that size shows its board whole too.
+    BGenUtil::IniWrite("App", "ControlFontSize", 48);
+    squarequiz::CoordinateDrill& d =
+        open_drill([](squarequiz::fMDI& f) -> ui::Menu& { return f.mnuDCBN[3]; });
+    EXPECT_EQ(ui::test::ViewFaults(d), std::vector<std::string>{});
+    EXPECT_LE(d.kTable.Top() + d.kTable.Height(), d.ScaleHeight());
 }
 
 TEST_F(Setup, SquaresArePickedByClickOrByTyping) {

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "drills/framework/cbasicdrill.h"
 #include "drills/framework/drillprogram.h"
+#include "drills/framework/fcth.h"
 #include "drills/squarequiz/bmain.h"
 #include "drills/squarequiz/bstatic.h"
 #include "frame/cdebug.h"
@@ -11,6 +12,7 @@
 #include "frame/endprogram.h"
 #include "ui/app.h"
 #include "ui/testing.h"
+#include "ui/timer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +78,18 @@ squarequiz::CoordinateDrill& SquareFixture::open_drill(ui::Menu& (*entry)(square
     auto* w = d ? dynamic_cast<squarequiz::CoordinateDrill*>(d->Window()) : nullptr;
     if (!w) throw std::runtime_error("the drill did not open");
     return *w;
+}
+
+void SquareFixture::quit_when_paused(squarequiz::CoordinateDrill& w, bool shows_results) {
+    for (int i = 0; i < 8 && !w.Paused(); ++i)
+        for (ui::Timer* t : {&w.kTimerQS, &w.kTimerAD, &w.kTimerAS, &w.kTimerQD})
+            ui::test::FireTimer(*t);
+    ASSERT_TRUE(w.Paused()) << w.Caption();
+    if (shows_results)
+        when_shown("fcth",
+                   [](ui::Form& r) { ui::test::Click(static_cast<drills::fcth&>(r).kOKButton); });
+    ui::test::Click(w.kRunQuitButton);
+    ui::DoEvents();
 }
 
 std::string SquareFixture::picture_path(const std::string& file) {

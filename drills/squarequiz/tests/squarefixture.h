@@ -24,6 +24,9 @@ protected:
     void when_shown(const std::string& name, std::function<void(ui::Form&)> step);
     // Opens the frame when it is not open, chooses the drill's entry and gives its window.
     squarequiz::CoordinateDrill& open_drill(ui::Menu& (*entry)(squarequiz::fMDI&));
+    // Runs the drill's timers until the pause asked for comes at the end of an item, then
+    // quits it (answering the results a configurable drill shows).
+    void quit_when_paused(squarequiz::CoordinateDrill& w, bool shows_results);
     // The picture goes beside the programs (or to the test folder).
     static std::string picture_path(const std::string& file);
 

@@ -1,4 +1,5 @@
 #include "common/bgenutil.h"
+#include "drills/framework/fcth.h"
 #include "drills/squarequiz/bmain.h"
 #include "drills/squarequiz/clickdrill.h"
 #include "drills/squarequiz/typedrill.h"
@@ -6,6 +7,8 @@
 #include "ui/app.h"
 #include "ui/menu.h"
 #include "ui/testing.h"
+
+#include <cctype>
 
 namespace squaretest {
 namespace {
@@ -47,6 +50,31 @@ protected:
         return w.kSquareLabel[int16_t(w.QuestionSquare())].BackColor() == CoordinateDrill::kGreen;
     }
 };
+
+// Esc typed on the keyboard pauses every timed type drill right after Begin and after
+// typed answers.
+TEST_F(TypeDrills, TypedEscPausesRightAfterBeginAndMidDrill) {
+    BGenUtil::IniWrite("bctypgx1", "ShowAtStart", false);
+    BGenUtil::IniWrite("bctypgx1", "RecordScore", false);
+    for (auto* entry : {type_b2, type_b3, type_gx1}) {
+        TypeDrill& w = open(entry);
+        ui::test::PressButton(w.kAdvanceButton, true);
+        ASSERT_EQ(w.Phase(), 3) << w.Caption();
+        ui::test::TypedKey(ui::vbKeyEscape);
+        EXPECT_TRUE(w.Paused()) << w.Caption();
+        ui::test::Click(w.kPauseButton);
+        ASSERT_FALSE(w.Paused()) << w.Caption();
+        for (int i = 0; i < 2; ++i) {
+            for (char ch : name(w))
+                ui::test::TypedKey(int16_t(std::toupper(static_cast<unsigned char>(ch))));
+            ui::test::FireTimer(w.kTimerQD);
+            ui::test::FireTimer(w.kTimerAD);
+        }
+        ui::test::TypedKey(ui::vbKeyEscape);
+        EXPECT_TRUE(w.Paused()) << w.Caption() << ", mid-drill";
+        quit_when_paused(w, entry == type_gx1);
+    }
+}
 
 TEST_F(TypeDrills, InstantReviewTakesTypedNames) {
     TypeDrill& w = open(type_b3);

@@ -1,10 +1,15 @@
-#include "dialogs/screenprompts.h"
+#include "ui/screenprompts.h"
 
 #include "ui/app.h"
+#include "ui/commandbutton.h"
+#include "ui/form.h"
+#include "ui/testing.h"
+#include "ui/ui_private.h"
 
 #include "dialogs/commondialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -17,7 +22,7 @@
 
 #include <functional>
 
-using namespace dialogs;
+using namespace ui;
 using namespace kernel;
 
 namespace {
@@ -264,4 +269,40 @@ TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
         });
         EXPECT_EQ(MsgBox("Question", c.buttons, "T"), c.answer) << c.buttons;
     }
+}
+
+// The colour dialog opened from a modal form gives that form the focus back as it closes:
+// the keys go on to it, not to the program's main window below.
+TEST(ScreenPrompts, AClosedColourDialogGivesTheFocusBackToTheModalFormItCameFrom) {
+    app();
+    ScopedPrompts scope(ScreenPrompts());
+    ui::Form main("fMain");
+    main.Show();
+    ui::Form options("fOptions");
+    options.SetBorderStyle(ui::vbFixedDialog);
+    options.Move(900, 900, 4000, 3000);
+    ui::CommonDialog dlg("kDlg");
+    ui::CommandButton kColour{options, "kColour"};
+    kColour.Move(120, 120, 1200, 375);
+    QWidget* active_after = nullptr;
+    ui::Control* focus_after = nullptr;
+    kColour.OnClick = [&] {
+        whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        dlg.ShowColor();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        active_after = QApplication::activeWindow();
+        focus_after = options.ActiveControl();
+        options.Hide();
+    };
+    ui::test::Post([&] {
+        kColour.SetFocus();
+        ui::test::TypedKey(ui::vbKeySpace);
+    });
+    options.Show(ui::vbModal);
+    EXPECT_EQ(active_after, ui::detail::WidgetOf(options));
+    EXPECT_EQ(focus_after, &kColour);
+    main.Unload();
 }

@@ -143,6 +143,32 @@ TEST_F(GridForm, KeysMoveTheCurrentCellAndScroll) {
     EXPECT_EQ(f.kGrid.RowSel(), 39);
 }
 
+// A list's selection of whole rows stays whole rows as the arrow keys move it, and
+// stretches by whole rows with Shift; a single cell moves as a cell.
+TEST_F(GridForm, ArrowKeysMoveASelectionOfWholeRowsAsRows) {
+    f.kGrid.SetRow(3);
+    f.kGrid.SetCol(0);
+    f.kGrid.SetColSel(2);
+    f.kGrid.SetFocus();
+    test::TypedKey(vbKeyDown);
+    EXPECT_EQ(f.kGrid.Row(), 4);
+    EXPECT_EQ(f.kGrid.RowSel(), 4);
+    EXPECT_EQ(f.kGrid.Col(), 0);
+    EXPECT_EQ(f.kGrid.ColSel(), 2);
+    test::TypedKey(vbKeyDown, vbShiftMask);
+    EXPECT_EQ(f.kGrid.Row(), 4);
+    EXPECT_EQ(f.kGrid.RowSel(), 5);
+    EXPECT_EQ(f.kGrid.ColSel(), 2);
+    test::TypedKey(vbKeyUp);
+    EXPECT_EQ(f.kGrid.Row(), 3);
+    EXPECT_EQ(f.kGrid.RowSel(), 3);
+    EXPECT_EQ(f.kGrid.ColSel(), 2);
+    f.kGrid.SetCol(1);
+    test::TypedKey(vbKeyDown);
+    EXPECT_EQ(f.kGrid.Row(), 4);
+    EXPECT_EQ(f.kGrid.ColSel(), 1);
+}
+
 TEST_F(GridForm, DisabledGridTakesNoClicks) {
     f.kGrid.SetRow(1);
     f.kGrid.SetEnabled(false);

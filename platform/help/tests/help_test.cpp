@@ -2,8 +2,12 @@
 #include "kernel/prompt.h"
 
 #include "ui/app.h"
+#include "ui/form.h"
+#include "ui/testing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,10 @@ namespace {
 
 void app() {
     ui::StartApp();
+}
+
+bool helpActive() {
+    return qobject_cast<QTextBrowser*>(QApplication::activeWindow()) != nullptr;
 }
 
 struct HelpFolder : ::testing::Test {
@@ -97,4 +105,36 @@ TEST_F(HelpFolder, AContextScrollsToItsAnchor) {
         ASSERT_TRUE(help::WinHelp(file, help::HELP_CONTEXT, 600100)) << c.Anchor;
         EXPECT_EQ(help::HelpWindowScroll() > 0, c.Scrolls) << c.Anchor;
     }
+}
+
+// Help asked for from a modal window opens above it and takes the keyboard while the
+// window stays modal; asked for again after it closed, from the program's window, too.
+TEST_F(HelpFolder, HelpFromAModalWindowTakesTheKeyboard) {
+    std::string filler;
+    for (int i = 0; i < 300; ++i)
+        filler += "<p>filler</p>\n";
+    std::ofstream(folder / "help" / "long.html")
+        << "<html><body><h1>Contents</h1>" << filler << "</body></html>";
+    ui::Form main("fMain");
+    main.Show();
+    ui::Form dialog("fAsk");
+    dialog.SetBorderStyle(ui::vbFixedDialog);
+    dialog.Move(600, 600, 4000, 3000);
+    int scrolled = -1;
+    bool modal = false;
+    ui::test::Post([&] {
+        ASSERT_TRUE(help::WinHelp(hlp("long.hlp"), help::HELP_CONTENTS, 0));
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 2000 && !helpActive())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ui::test::TypedKey(ui::vbKeyPageDown);
+        scrolled = help::HelpWindowScroll();
+        modal = dialog.IsModal();
+        dialog.Hide();
+    });
+    dialog.Show(ui::vbModal);
+    EXPECT_GT(scrolled, 0);
+    EXPECT_TRUE(modal);
+    main.Unload();
 }

@@ -3,6 +3,7 @@
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
 #include "ui/checkbox.h"
+#include "ui/commandbutton.h"
 #include "ui/controlarray.h"
 #include "ui/filelistbox.h"
 #include "ui/form.h"
@@ -18,7 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -423,4 +427,53 @@ TEST(Mdi, AChildOutlivingItsFrameBecomesAWindowOfItsOwn) {
     child.Show();
     EXPECT_TRUE(child.Visible());
     EXPECT_TRUE(detail::WidgetOf(child)->isWindow());
+}
+
+// A frame enabled again draws its caption in the text colour at once, not greyed as it was
+// while disabled (what the screen shows, on a real display).
+TEST(FrameCaption, EnabledAgainItIsDrawnInTheTextColour) {
+    StartApp();
+    if (!test::OnRealDisplay()) GTEST_SKIP() << "the screen's pixels need a real display";
+    Form f("fFrames");
+    f.Move(600, 600, 4000, 2500);
+    Frame kOpts{f, "kOpts"};
+    kOpts.Move(120, 120, 3000, 1200);
+    kOpts.SetCaption("File Names");
+    kOpts.SetEnabled(false);
+    f.Show();
+    test::Wait(100);
+    kOpts.SetEnabled(true);
+    test::Wait(100);
+    QWidget* w = detail::WidgetOf(kOpts);
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    const QImage shot = w->screen()->grabWindow(0, at.x(), at.y(), w->width(), 16).toImage();
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(darkest, 0x40);
+    f.Unload();
+}
+
+// A list box that takes the focus (Tab, or first in the window) chooses no item: no Click,
+// no list index, as on Windows.
+TEST(ListBoxFocus, TakingTheFocusChoosesNoItem) {
+    StartApp();
+    Form f("fList");
+    f.Move(600, 600, 4000, 3000);
+    CommandButton kFirst{f, "kFirst"};
+    kFirst.Move(120, 120, 1200, 375);
+    ListBox kList{f, "kList"};
+    kList.Move(120, 600, 2400, 1200);
+    kList.AddItem("Openings");
+    kList.AddItem("Endings");
+    int clicks = 0;
+    kList.OnClick = [&] { ++clicks; };
+    f.Show();
+    kFirst.SetFocus();
+    test::TypedKey(vbKeyTab);
+    EXPECT_EQ(f.ActiveControl(), &kList);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(kList.ListIndex(), -1);
+    f.Unload();
 }

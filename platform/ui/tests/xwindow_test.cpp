@@ -167,6 +167,13 @@ TEST_F(XWindow, BorderStylesGiveTheWindowsTitleBarsAndButtons) {
             EXPECT_EQ(Has(x.allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maximise) << c.what;
         }
         EXPECT_EQ(Has(x.state, "_NET_WM_STATE_SKIP_TASKBAR"), !c.inTaskbar) << c.what;
+        // The manager is asked for no close box where the form has no control box.
+        if (c.style != vbBSNone) {
+            auto w = xcb_window_t(detail::WidgetOf(f)->windowHandle()->winId());
+            std::vector<uint32_t> motif = words(w, atom("_MOTIF_WM_HINTS"));
+            ASSERT_EQ(motif.size(), 5u) << c.what;
+            EXPECT_EQ((motif[0] & 1) != 0 && (motif[1] & 32) == 0, !c.controlBox) << c.what;
+        }
         EXPECT_EQ(x.netName, c.caption) << c.what;
         EXPECT_EQ(x.name, c.caption) << c.what;
         f.Unload();

@@ -10,6 +10,7 @@
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
+#include "ui/commandbutton.h"
 #include "ui/listbox.h"
 #include "ui/testing.h"
 #include "ui/timer.h"
@@ -72,6 +73,33 @@ TEST_F(Database, ASeveralGameFileIsListedByItsTags) {
     EXPECT_FALSE(main->kLoadButton[3].Enabled());
     EXPECT_TRUE(main->kGrid[3].Visible());
     EXPECT_FALSE(main->mnuB.Visible());
+}
+
+// The keyboard in the game list: Down keeps a whole row selected, and Tab goes through the
+// frame's buttons from the top down.
+TEST_F(Database, TheArrowKeysKeepWholeRowsAndTabGoesDownTheButtons) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 1, 1);
+    grid().SetFocus();
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(grid().Col(), 0);
+    EXPECT_EQ(grid().ColSel(), grid().Cols() - 1);
+    // The buttons below Load Game that take the focus, in their order down the frame.
+    std::vector<std::string> expected;
+    for (ui::CommandButton* b :
+         {&main->kSaveButton[3], &main->kDeleteButton[3], &main->kCloseButton[3]})
+        if (b->Visible() && b->Enabled()) expected.push_back(b->Name());
+    ASSERT_FALSE(expected.empty());
+    main->kLoadButton[3].SetFocus();
+    std::vector<std::string> order;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ui::test::TypedKey(ui::vbKeyTab);
+        ui::Control* c = main->ActiveControl();
+        order.push_back(c ? c->Name() : "-");
+    }
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Database, AGameOpenedFromTheCommandLineKeepsTheDatabasesCaption) {

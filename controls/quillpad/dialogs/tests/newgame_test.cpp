@@ -7,6 +7,7 @@
 #include "chess/igame.h"
 #include "chess/igameline.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "ui/testing.h"
 
 #include <climits>
 #include <functional>
@@ -333,6 +334,27 @@ struct Line : chess::igameline,
     }
 };
 
+// Tab goes through the dialog in the order of its design, entering each group of options
+// at the chosen one.
+TEST_F(NewGame, TabFollowsTheDesignsOrder) {
+    chess::cfen fen = MakeFen({1, 1, "", "KQkq", 0, 0});
+    std::vector<std::string> order;
+    Run(fen, [&](fnewgame& d) {
+        Focus(d.kBoardSetup[1]);
+        for (int i = 0; i < 11; ++i) {
+            ui::test::TypedKey(ui::vbKeyTab);
+            ui::Control* c = d.ActiveControl();
+            order.push_back(c ? c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : "")
+                              : "-");
+        }
+        Click(d.kDoneButton);
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"kColorToMove1", "kEPSquare", "kWhiteCanOO",
+                                               "kWhiteCanOOO", "kBlackCanOO", "kBlackCanOOO",
+                                               "kFirstMoveNumber", "kFiftyMoveClock", "kDoneButton",
+                                               "kBoardSetup1", "kColorToMove1"}));
+}
+
 TEST_F(NewGame, CancelLeavesTheRecordUntouched) {
     auto line = std::make_shared<Line>();
     line->setup = 1;
@@ -364,6 +386,20 @@ TEST_F(NewGame, CancelLeavesTheRecordUntouched) {
     EXPECT_EQ(fen.Get_CastlingFlags(), "-");
     EXPECT_EQ(fen.Get_EPSquare(), "e3");
     EXPECT_EQ(fen.Get_FullMoves(), 0);
+    EXPECT_EQ(fen.Get_FiftyMoveClock(), 0);
+
+    // A close box the window manager draws on the dialog anyway leaves it as Cancel does,
+    // the values staying as they were given.
+    line->steps = [](fnewgame& d) {
+        Click(d.kBoardSetup[0]);
+        ui::test::CloseWindow(d);
+    };
+    fen.Edit(*line);
+    EXPECT_EQ(fen.Get_BoardSetup(), 1);
+    EXPECT_EQ(fen.Get_ColorToMove(), 2);
+    EXPECT_EQ(fen.Get_CastlingFlags(), "");
+    EXPECT_EQ(fen.Get_EPSquare(), " e3 ");
+    EXPECT_EQ(fen.Get_FullMoves(), -1);
     EXPECT_EQ(fen.Get_FiftyMoveClock(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "dialogs/screenprompts.h"
+#include "ui/screenprompts.h"
 
 #include "dialogs/commondialog.h"
 
@@ -19,13 +19,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace dialogs {
+namespace ui {
 namespace {
+
+// While a dialog of the window system is up, and after: the window it was opened from
+// (the modal form on top, else the active window) gets the focus back when it closes,
+// wherever the window manager would put it.
+class OwnerFocus {
+public:
+    OwnerFocus() : owner_(ui::detail::OwnerWindow()) {}
+    ~OwnerFocus() {
+        if (!owner_ || !owner_->isVisible()) return;
+        owner_->raise();
+        ui::detail::Activate(owner_);
+    }
+    QWidget* owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
 
 // A file dialog whose name box may hold a pattern ("*.*"): accepted, the pattern lists the
 // folder's matching files and the dialog stays open, as a name does not.
@@ -135,15 +153,15 @@ kernel::PromptService& fallback() {
     return s;
 }
 
-class Screen : public kernel::PromptService {
+class ScreenPromptService : public kernel::PromptService {
 public:
     int32_t Message(const kernel::MessageRequest& request) override {
         if (!haveWindows()) return fallback().Message(request);
         MessageBoxLayout layout = LayoutOf(request);
         if (layout.Title.empty()) layout.Title = kernel::ShownText(ui::App().Title());
+        OwnerFocus owner;
         QMessageBox box(qtIcon(layout.Icon), QString::fromStdString(layout.Title),
-                        QString::fromStdString(layout.Text), QMessageBox::NoButton,
-                        ui::detail::OwnerWindow());
+                        QString::fromStdString(layout.Text), QMessageBox::NoButton, owner.owner());
         // The texts are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
         // A title bar with the close box alone, wide enough for the whole title.
@@ -183,7 +201,8 @@ public:
 
     bool Input(const kernel::InputRequest& request, std::string& answer) override {
         if (!haveWindows()) return fallback().Input(request, answer);
-        QInputDialog dlg(ui::detail::OwnerWindow());
+        OwnerFocus owner;
+        QInputDialog dlg(owner.owner());
         dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
         dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::ShownText(request.Prompt))));
         dlg.setTextValue(qt(request.Default));
@@ -196,7 +215,8 @@ public:
 
     bool File(kernel::FileDialogRequest& r) override {
         if (!haveWindows()) return fallback().File(r);
-        PatternFileDialog dlg(ui::detail::OwnerWindow());
+        OwnerFocus owner;
+        PatternFileDialog dlg(owner.owner());
         dlg.setOption(QFileDialog::DontUseNativeDialog);
         dlg.setWindowTitle(r.DialogTitle.empty()
                                ? (r.Save ? QStringLiteral("Save As") : QStringLiteral("Open"))
@@ -239,8 +259,9 @@ public:
     bool Color(kernel::ColorDialogRequest& r) override {
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
-        QColor c = QColorDialog::getColor(initial, ui::detail::OwnerWindow(),
-                                          dialog_title(r.DialogTitle, "Color"));
+        OwnerFocus owner;
+        QColor c =
+            QColorDialog::getColor(initial, owner.owner(), dialog_title(r.DialogTitle, "Color"));
         if (!c.isValid()) return false;
         r.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return true;
@@ -253,8 +274,9 @@ public:
         initial.setBold(r.FontBold);
         initial.setItalic(r.FontItalic);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, ui::detail::OwnerWindow(),
-                                       dialog_title(r.DialogTitle, "Font"));
+        OwnerFocus owner;
+        QFont f =
+            QFontDialog::getFont(&ok, initial, owner.owner(), dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
         r.FontName = bytes(f.family());
         r.FontSize = float(f.pointSizeF());
@@ -369,7 +391,7 @@ std::string WithDefaultExt(const std::string& path, const std::string& defaultEx
 }
 
 kernel::PromptService& ScreenPrompts() {
-    static Screen s;
+    static ScreenPromptService s;
     return s;
 }
 
@@ -377,4 +399,4 @@ void InstallScreenPrompts() {
     kernel::SetPrompts(&ScreenPrompts());
 }
 
-} // namespace dialogs
+} // namespace ui
