@@ -532,6 +532,18 @@ void cgameline::Let_Comment(const std::string& comment) {
         comment);
 }
 
+void cgameline::TakeComment(std::string&& comment) {
+    const std::string_view kept = movetext::TrimView(comment);
+    if (kept.empty()) {
+        comment_.clear();
+        return;
+    }
+    const size_t front = static_cast<size_t>(kept.data() - comment.data());
+    comment.erase(front + kept.size());
+    comment.erase(0, front);
+    comment_ = std::move(comment);
+}
+
 void cgameline::ShowGameLine(bool keepCell) {
     common::Guarded(
         Tracer(), kModule, "ShowGameLine",

@@ -158,6 +158,9 @@ public:
     std::string Get_Comment();
     // Stored trimmed.
     void Let_Comment(const std::string& comment);
+    // Let_Comment for a line that does not trace, keeping the text it is given (trimmed in
+    // place) instead of a copy.
+    void TakeComment(std::string&& comment);
     // The numeric annotation glyphs that stand at the line's start, before its first move.
     const std::string& Get_Glyphs() const { return glyphs_; }
     void Let_Glyphs(const std::string& glyphs) { glyphs_ = glyphs; }

@@ -40,6 +40,19 @@ function(orvanta_outside_folder)
   set_target_properties(${ARGN} PROPERTIES BUILD_WITH_INSTALL_RPATH OFF)
 endfunction()
 
+# orvanta_link_bound(target): a program built outside the program folder (a test, a
+# benchmark, a fuzzer) links the libraries that the programs bind by name from their own
+# folder (the native libraries, the common dialog); the binding takes the libraries the
+# process holds.
+function(orvanta_link_bound target)
+  set(libs "")
+  foreach(lib segstore gamestore sysaid dialogs)
+    list(APPEND libs $<$<TARGET_EXISTS:${lib}>:${lib}>)
+  endforeach()
+  target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed ${libs}
+    -Wl,--pop-state)
+endfunction()
+
 # orvanta_tests(): the folder's tests/ (its tests, their helpers and its fuzzers), unless the
 # build makes the program folder only (-DORVANTA_TESTS=OFF).
 macro(orvanta_tests)
@@ -74,6 +87,7 @@ function(orvanta_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  orvanta_link_bound(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   orvanta_outside_folder(${T_NAME})
   if(T_WINDOW)
@@ -102,6 +116,7 @@ function(orvanta_fuzzer)
   endif()
   add_executable(${F_NAME} ${F_SOURCES})
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  orvanta_link_bound(${F_NAME})
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   orvanta_outside_folder(${F_NAME})
@@ -126,6 +141,7 @@ function(orvanta_bench)
   endif()
   add_executable(${B_NAME} ${B_SOURCES})
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
+  orvanta_link_bound(${B_NAME})
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   orvanta_outside_folder(${B_NAME})
 endfunction()

@@ -3,7 +3,7 @@
 #include "common/blanks.h"
 #include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
-#include "stores/segstore/segstore.h"
+#include "stores/bound.h"
 
 #include <algorithm>
 #include <bit>
@@ -29,10 +29,10 @@ double day_number(int y, int m, int d, int hh, int mm, int ss) {
 
 cmsra::cmsra() {
     char version[256] = {};
-    msr_GetDllVersion(version);
+    SEGSTORE(msr_GetDllVersion)(version);
     version[sizeof version - 1] = '\0';
     dll_version_ = TrimBlanks(version);
-    local_hours_ = static_cast<int16_t>(-msr_ZuluDif());
+    local_hours_ = static_cast<int16_t>(-SEGSTORE(msr_ZuluDif)());
 }
 
 std::string cmsra::ErrorString(int32_t errnum) {
@@ -137,12 +137,12 @@ void cmsra::refresh() {
         return;
     }
     PfxInfo info{};
-    if (msr_VBGetPfxInfo(msr_, password_number_, &info) != 0) {
+    if (SEGSTORE(msr_VBGetPfxInfo)(msr_, password_number_, &info) != 0) {
         stale_ = false; // keep what was known
         return;
     }
     int32_t size = 0;
-    if (msr_MsrPtrAndSize(msr_, password_number_, nullptr, &size) != 0) size = 0;
+    if (SEGSTORE(msr_MsrPtrAndSize)(msr_, password_number_, nullptr, &size) != 0) size = 0;
     msr_size_ = size;
     seg_count_ = info.SegCount;
     msr_type_ = codec_.BytesToStr(std::span<const uint8_t>(
@@ -152,7 +152,7 @@ void cmsra::refresh() {
                      local_hours_ / 24.0;
     SegInfo seg{};
     if (segment_ >= 0 && segment_ < seg_count_ &&
-        msr_VBGetSegInfo(msr_, password_number_, segment_, &seg) == 0) {
+        SEGSTORE(msr_VBGetSegInfo)(msr_, password_number_, segment_, &seg) == 0) {
         data_size_ = seg.DataLength;
         segment_size_ = seg.StoredSize;
         record_size_ = seg.RecordSize;
@@ -166,13 +166,13 @@ void cmsra::refresh() {
 
 int16_t cmsra::adopt(const void* bytes, int32_t size) {
     if (size <= 0) return MSR_E_INVALID;
-    msr_memvar block = vmuAllocMemVar(size, 1);
+    msr_memvar block = SEGSTORE(vmuAllocMemVar)(size, 1);
     if (block == 0) return MSR_E_NO_MEMORY;
-    std::memcpy(vmuMemVarPtr(block), bytes, static_cast<size_t>(size));
+    std::memcpy(SEGSTORE(vmuMemVarPtr)(block), bytes, static_cast<size_t>(size));
     int32_t handle = 0;
-    int32_t status = msr_HMSRToMsr(block, password_number_, MSR_LOAD_ALL, &handle);
+    int32_t status = SEGSTORE(msr_HMSRToMsr)(block, password_number_, MSR_LOAD_ALL, &handle);
     if (status != 0) {
-        vmuFreeMemVar(block); // a failed adoption leaves the block ours
+        SEGSTORE(vmuFreeMemVar)(block); // a failed adoption leaves the block ours
         return static_cast<int16_t>(status);
     }
     msr_ = handle;
@@ -186,7 +186,8 @@ std::string cmsra::Get_MsrString() {
     if (msr_ == 0) return {};
     const void* address = nullptr;
     int32_t size = 0;
-    if (msr_MsrPtrAndSize(msr_, password_number_, &address, &size) != 0 || !address || size <= 0)
+    if (SEGSTORE(msr_MsrPtrAndSize)(msr_, password_number_, &address, &size) != 0 || !address ||
+        size <= 0)
         return {};
     return std::string(static_cast<const char*>(address), static_cast<size_t>(size));
 }
@@ -221,7 +222,9 @@ void cmsra::CreateMsr(const std::string& MsrType, int16_t SegCount) {
         return;
     }
     int32_t handle = 0;
-    if (!check(msr_CreateMsr(type.c_str(), password_number_, reserved_, SegCount, &handle))) return;
+    if (!check(
+            SEGSTORE(msr_CreateMsr)(type.c_str(), password_number_, reserved_, SegCount, &handle)))
+        return;
     msr_ = handle;
     segment_ = 0;
     stale_ = true;
@@ -229,7 +232,7 @@ void cmsra::CreateMsr(const std::string& MsrType, int16_t SegCount) {
 
 void cmsra::FreeMsr(int32_t) {
     if (msr_ == 0) return;
-    int32_t status = msr_ReleaseMsr(msr_);
+    int32_t status = SEGSTORE(msr_ReleaseMsr)(msr_);
     msr_ = 0;
     stale_ = true;
     check(status);
@@ -285,8 +288,8 @@ void cmsra::SaveDataFile(const std::string& filname, int32_t srcoffset, int32_t 
 void cmsra::GetDataString(std::string& out) {
     refresh();
     std::string text(static_cast<size_t>(std::max(data_size_, 0)), '\0');
-    if (!text.empty() &&
-        !check(msr_ReadData(msr_, password_number_, segment_, 0, data_size_, text.data(), 0)))
+    if (!text.empty() && !check(SEGSTORE(msr_ReadData)(msr_, password_number_, segment_, 0,
+                                                       data_size_, text.data(), 0)))
         return;
     out = std::move(text);
 }
@@ -297,19 +300,19 @@ void cmsra::GetData(std::string& target) {
 
 void cmsra::GetData(void* target) {
     refresh();
-    check(msr_ReadData(msr_, password_number_, segment_, 0, data_size_, target, 0));
+    check(SEGSTORE(msr_ReadData)(msr_, password_number_, segment_, 0, data_size_, target, 0));
 }
 
 int16_t cmsra::ReadData(int32_t srcoffset, int32_t bytes, void* target, int32_t tgtoffset) {
-    return static_cast<int16_t>(
-        msr_ReadData(msr_, password_number_, segment_, srcoffset, bytes, target, tgtoffset));
+    return static_cast<int16_t>(SEGSTORE(msr_ReadData)(msr_, password_number_, segment_, srcoffset,
+                                                       bytes, target, tgtoffset));
 }
 
 int16_t cmsra::ReadData(int32_t srcoffset, int32_t bytes, std::string& target, int32_t tgtoffset) {
     if (tgtoffset != 0 || bytes < 0) return MSR_E_BUFFER;
     std::string text(static_cast<size_t>(bytes), '\0');
     int32_t status =
-        msr_ReadData(msr_, password_number_, segment_, srcoffset, bytes, text.data(), 0);
+        SEGSTORE(msr_ReadData)(msr_, password_number_, segment_, srcoffset, bytes, text.data(), 0);
     if (status == 0) target = std::move(text);
     return static_cast<int16_t>(status);
 }
@@ -320,26 +323,28 @@ std::string cmsra::ReadDataString(int32_t srcoffset, int32_t bytes) {
 
 std::string cmsra::ReadSegBStr(int32_t srcoffset, int32_t bytes) {
     void* none = nullptr;
-    check(msr_ReadSegBStr(msr_, password_number_, segment_, srcoffset, bytes, &none));
+    check(SEGSTORE(msr_ReadSegBStr)(msr_, password_number_, segment_, srcoffset, bytes, &none));
     return {};
 }
 
 int32_t cmsra::ReadDataHandle(int32_t srcoffset, int32_t bytes) {
     msr_memvar block = 0;
-    if (msr_ReadDataHandle(msr_, password_number_, segment_, srcoffset, bytes, &block) != 0)
+    if (SEGSTORE(msr_ReadDataHandle)(msr_, password_number_, segment_, srcoffset, bytes, &block) !=
+        0)
         return 0;
     return block;
 }
 
 void cmsra::write_from(const void* src, int32_t bytes, int32_t tgtoffset) {
-    int32_t status = msr_WriteData(msr_, password_number_, segment_, src, 0, bytes, tgtoffset);
+    int32_t status =
+        SEGSTORE(msr_WriteData)(msr_, password_number_, segment_, src, 0, bytes, tgtoffset);
     stale_ = true;
     check(status);
 }
 
 void cmsra::WriteData(const void* src, int32_t srcoffset, int32_t bytes, int32_t tgtoffset) {
     int32_t status =
-        msr_WriteData(msr_, password_number_, segment_, src, srcoffset, bytes, tgtoffset);
+        SEGSTORE(msr_WriteData)(msr_, password_number_, segment_, src, srcoffset, bytes, tgtoffset);
     stale_ = true;
     check(status);
 }
@@ -363,18 +368,18 @@ void cmsra::WriteBytes(std::span<const uint8_t> bytes_in, int32_t srcoffset, int
 }
 
 void cmsra::WriteDataHandle(int32_t hdta, int32_t, int32_t bytes) {
-    const void* address = vmuMemVarPtr(hdta);
+    const void* address = SEGSTORE(vmuMemVarPtr)(hdta);
     if (!address) {
         fail(MSR_E_BUFFER);
         return;
     }
-    int32_t size = vmuMemVarSize(hdta);
+    int32_t size = SEGSTORE(vmuMemVarSize)(hdta);
     write_from(address, bytes > 0 && bytes <= size ? bytes : size, 0);
 }
 
 void cmsra::InsertData(const void* src, int32_t srcoffset, int32_t bytes, int32_t tgtoffset) {
-    int32_t status =
-        msr_InsertData(msr_, password_number_, src, srcoffset, bytes, segment_, tgtoffset);
+    int32_t status = SEGSTORE(msr_InsertData)(msr_, password_number_, src, srcoffset, bytes,
+                                              segment_, tgtoffset);
     stale_ = true;
     check(status);
 }
@@ -390,7 +395,7 @@ void cmsra::InsertData(const std::string& src, int32_t srcoffset, int32_t bytes,
 }
 
 void cmsra::DeleteData(int32_t tgtoffset, int32_t bytes) {
-    int32_t status = msr_DeleteData(msr_, password_number_, segment_, tgtoffset, bytes);
+    int32_t status = SEGSTORE(msr_DeleteData)(msr_, password_number_, segment_, tgtoffset, bytes);
     stale_ = true;
     check(status);
 }
@@ -402,9 +407,10 @@ void cmsra::put_data(const void* src, int32_t bytes, bool second) {
         return;
     }
     stale_ = true;
-    if (!check(msr_ReplaceData(msr_, password_number_, src, bytes, segment_, compress_))) return;
-    check(second ? msr_SetDataCprs2(msr_, password_number_, segment_, compress_)
-                 : msr_SetDataCprs(msr_, password_number_, segment_, compress_));
+    if (!check(SEGSTORE(msr_ReplaceData)(msr_, password_number_, src, bytes, segment_, compress_)))
+        return;
+    check(second ? SEGSTORE(msr_SetDataCprs2)(msr_, password_number_, segment_, compress_)
+                 : SEGSTORE(msr_SetDataCprs)(msr_, password_number_, segment_, compress_));
 }
 
 void cmsra::PutData(const std::string& src) {
@@ -441,7 +447,7 @@ std::string cmsra::Get_MsrType() {
 void cmsra::Let_Compress(int32_t vNewValue) {
     compress_ = static_cast<int16_t>(std::clamp<int32_t>(vNewValue, -32768, 32767));
     if (msr_ < 1) return;
-    int32_t status = msr_SetDataCprs(msr_, password_number_, segment_, compress_);
+    int32_t status = SEGSTORE(msr_SetDataCprs)(msr_, password_number_, segment_, compress_);
     stale_ = true;
     check(status);
 }
@@ -465,7 +471,7 @@ int32_t cmsra::Get_DataSize() {
 }
 
 void cmsra::Let_DataSize(int32_t vNewValue) {
-    int32_t status = msr_SetDataSize(msr_, password_number_, segment_, vNewValue);
+    int32_t status = SEGSTORE(msr_SetDataSize)(msr_, password_number_, segment_, vNewValue);
     stale_ = true;
     check(status);
 }

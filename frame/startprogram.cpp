@@ -1,14 +1,14 @@
 #include "frame/startprogram.h"
 
-#include "dialogs/screenprompts.h"
 #include "kernel/prompt.h"
 #include "ui/app.h"
+#include "ui/screenprompts.h"
 
 namespace BMain {
 
 void StartWindowLayer(int argc, char** argv, const std::string& title) {
     ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
+    ui::InstallScreenPrompts();
     kernel::SetDefaultTitle(title);
 }
 

@@ -7,6 +7,7 @@
 #include "library/gamefile_disk.h"
 #include "library/gamesplit.h"
 #include "library/librarytrace.h"
+#include "pgn/cpgntags.h"
 #include "pgn/pgnevents.h"
 #include "pgn/pgntext.h"
 #include "pgn/tagpair.h"
@@ -241,7 +242,9 @@ std::string cgamefile::Get_GameBuffer(int32_t game) const {
 std::string cgamefile::Get_TagValue(int32_t game, const std::string& tagName) const {
     return Traced(kObject, "Get_TagValue", [&] {
         const GameMember* m = member(game);
-        return m && m->HasTags ? m->TagSet.Get_TagValue(tagName) : std::string();
+        // The tag set holds values as written: the answer is the value PGN reads.
+        return m && m->HasTags ? pgn::cpgntags::UnescapeValue(m->TagSet.Get_TagValue(tagName))
+                               : std::string();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "library/gamefile_disk.h"
 #include "library/librarytrace.h"
 #include "library/tagsection.h"
+#include "pgn/cpgntags.h"
 
 namespace library {
 namespace {
@@ -158,7 +159,10 @@ void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std
         if (!kernel::EnterText(entered, encoding_)) return;
         GameMember& m = members_[size_t(game - 1)];
         if (!m.HasTags) load_member_tags(m);
-        m.TagSet.Let_TagValue(tagName, entered);
+        // Without its own enclosing quotes, then as PGN writes it, in quotes the tag set takes
+        // off.
+        m.TagSet.Let_TagValue(
+            tagName, "\"" + pgn::cpgntags::EscapeValue(cgametags::trim_quotes(entered)) + "\"");
         std::string_view text(buffer_.data() + (m.Start - 1), size_t(m.Length));
         std::vector<TagRecord> records = FindTagRecords(text);
         // The scan read the whole tag section when it ended where the lenient walk ends.

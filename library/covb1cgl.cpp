@@ -6,7 +6,7 @@
 #include "kernel/vbruntime.h"
 #include "library/librarytrace.h"
 #include "library/msrimage.h"
-#include "stores/gamestore/gamestore.h"
+#include "stores/bound.h"
 
 #include <bit>
 #include <cerrno>
@@ -85,7 +85,7 @@ void covb1cgl::Let_Col(const std::string& szCol) {
 int32_t covb1cgl::AddColumn(const std::string& szColumnName) {
     return TracedOr(kObject, "AddColumn", int32_t{CGLA_BAD_ID}, [&]() -> int32_t {
         int16_t column = 0;
-        return cgla_AddColumn(id_, BGenUtil::Trim(szColumnName).c_str(), &column);
+        return GAMESTORE(cgla_AddColumn)(id_, BGenUtil::Trim(szColumnName).c_str(), &column);
     });
 }
 
@@ -114,10 +114,11 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         for (int attempt = 0; attempt < 100; ++attempt) {
             temp = kernel::TemporaryName(resolved);
             errno = 0;
-            status = cgla_CreatePrl(temp.c_str(), password.c_str());
+            status = GAMESTORE(cgla_CreatePrl)(temp.c_str(), password.c_str());
             if (status == CGLA_FILE_EXISTS) continue;
             if (status != 0) break;
-            status = cgla_OpenPrl(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
+            status =
+                GAMESTORE(cgla_OpenPrl)(temp.c_str(), password.c_str(), CGLA_MODE_EXCLUSIVE, &id_);
             if (status == 0) break;
             ::unlink(temp.c_str());
             if (status != CGLA_NO_FILE && status != CGLA_CANNOT_OPEN) break;
@@ -139,7 +140,7 @@ int32_t covb1cgl::CreateCGL(const std::string& szCGLName, const std::string& szP
         temp_ = temp;
         fileName_ = target;
         int32_t info = write_info_block();
-        if (info == 0) info = cgla_SetCompressIndex(id_, 1);
+        if (info == 0) info = GAMESTORE(cgla_SetCompressIndex)(id_, 1);
         if (info != 0) {
             AbandonCGL();
             return info;
@@ -155,14 +156,14 @@ int32_t covb1cgl::OpenCGL(const std::string& szCGLName, const std::string& szPas
         CloseCGL();
         fileName_ = BGenUtil::Trim(szCGLName);
         int16_t mode = bReadOnly ? CGLA_MODE_READ_ONLY : CGLA_MODE_EXCLUSIVE;
-        int32_t status =
-            cgla_OpenPrl(fileName_.c_str(), BGenUtil::Trim(szPassword).c_str(), mode, &id_);
+        int32_t status = GAMESTORE(cgla_OpenPrl)(fileName_.c_str(),
+                                                 BGenUtil::Trim(szPassword).c_str(), mode, &id_);
         if (status != 0) {
             id_ = 0;
             return status;
         }
         if (!read_info_block()) {
-            cgla_ClosePrl(id_);
+            GAMESTORE(cgla_ClosePrl)(id_);
             id_ = 0;
             return kDamagedInfoBlock;
         }
@@ -174,7 +175,7 @@ void covb1cgl::CloseCGL() {
     Traced(kObject, "CloseCGL", [&] {
         closeStatus_ = 0;
         if (temp_.empty()) {
-            if (id_ != 0) closeStatus_ = cgla_ClosePrl(id_);
+            if (id_ != 0) closeStatus_ = GAMESTORE(cgla_ClosePrl)(id_);
             id_ = 0;
             return;
         }
@@ -182,12 +183,12 @@ void covb1cgl::CloseCGL() {
         // from its close until its rename, so that no sweep takes it in between.
         int16_t mode = CGLA_MODE_EXCLUSIVE;
         errno = 0;
-        if (id_ != 0) closeStatus_ = cgla_ReopenFenlo(id_, &mode);
+        if (id_ != 0) closeStatus_ = GAMESTORE(cgla_ReopenFenlo)(id_, &mode);
         if (closeStatus_ != 0) note_errno(errno);
         int held = ::open(temp_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (held >= 0) kernel::HoldTemporary(held);
         if (id_ != 0) {
-            int32_t closed = cgla_ClosePrl(id_);
+            int32_t closed = GAMESTORE(cgla_ClosePrl)(id_);
             if (closeStatus_ == 0) closeStatus_ = closed;
         }
         id_ = 0;
@@ -206,7 +207,7 @@ void covb1cgl::CloseCGL() {
 
 void covb1cgl::AbandonCGL() {
     if (temp_.empty()) return;
-    if (id_ != 0) cgla_ClosePrl(id_);
+    if (id_ != 0) GAMESTORE(cgla_ClosePrl)(id_);
     id_ = 0;
     ::unlink(temp_.c_str());
     temp_.clear();
@@ -227,13 +228,13 @@ int32_t covb1cgl::write_info_block() {
     std::string image = InfoBlockImage(title_, copyright_, format_, cpyHash_, created_now());
     // The store would keep an empty record for a larger one, and the book would not open.
     if (image.size() >= CGLA_BUILDER_AREA) return kInfoBlockTooLarge;
-    return cgla_SetBuilderMsr(id_, image.data(), static_cast<int32_t>(image.size()));
+    return GAMESTORE(cgla_SetBuilderMsr)(id_, image.data(), static_cast<int32_t>(image.size()));
 }
 
 bool covb1cgl::read_info_block() {
     std::string buffer(5000, '\0');
     int32_t length = 0;
-    if (cgla_GetBuilderMsr(id_, buffer.data(), &length) != 0 || length < 1) return true;
+    if (GAMESTORE(cgla_GetBuilderMsr)(id_, buffer.data(), &length) != 0 || length < 1) return true;
     buffer.resize(size_t(std::min<int32_t>(length, 5000)));
     std::string copyright, ini;
     try {
@@ -252,7 +253,7 @@ bool covb1cgl::read_info_block() {
 
 std::string covb1cgl::fetch() {
     int32_t msr = 0;
-    lastStatus_ = cgla_PrlToPccr(id_, row_.c_str(), col_.c_str(), 0, &msr);
+    lastStatus_ = GAMESTORE(cgla_PrlToPccr)(id_, row_.c_str(), col_.c_str(), 0, &msr);
     if (lastStatus_ != 0 || msr == 0) return {};
     common::cmsra client;
     client.Let_Msr(msr);
@@ -265,7 +266,7 @@ int32_t covb1cgl::store(const std::string& image) {
     common::cmsra client;
     client.Let_MsrString(image);
     errno = 0;
-    lastStatus_ = cgla_PccrToPrl(id_, row_.c_str(), col_.c_str(), client.Get_Msr());
+    lastStatus_ = GAMESTORE(cgla_PccrToPrl)(id_, row_.c_str(), col_.c_str(), client.Get_Msr());
     int code = errno;
     client.FreeMsr();
     if (lastStatus_ != 0) {
@@ -292,7 +293,7 @@ void covb1cgl::Let_MsrString(const std::string& szMsrString) {
         if (!szMsrString.empty()) {
             store(szMsrString);
         } else {
-            lastStatus_ = cgla_PccrToPrl(id_, row_.c_str(), col_.c_str(), 0);
+            lastStatus_ = GAMESTORE(cgla_PccrToPrl)(id_, row_.c_str(), col_.c_str(), 0);
             if (lastStatus_ != 0 && lastStatus_ != CGLA_NO_CELL) writeFailed_ = true;
         }
     });

@@ -37,6 +37,9 @@ const std::string kNoText;
 constexpr int32_t kChunkStep = 100;
 // Chunk tables of more room than this give back what their pieces leave unused.
 constexpr size_t kShrunkChunks = 1024;
+// The most room a chunk table is given before its pieces are cut: a longer text (a giant
+// comment is one piece) grows it as its pieces need.
+constexpr size_t kMostReservedChunks = size_t{1} << 16;
 const char* const kInternalError = "PGN load failed (internal error)";
 
 using pass1::leading_number;
@@ -229,7 +232,7 @@ int32_t cpgnline::DoPass1() {
             // straight into the chunk table (slot 0 unused).
             chunks_.clear();
             // Numbered movetext has about one piece in three characters.
-            chunks_.reserve((end_ - rest_) / 3 + 2);
+            chunks_.reserve(std::min((end_ - rest_) / 3 + 2, kMostReservedChunks));
             chunks_.emplace_back();
             record_count_ = 0;
             own_texts_.clear();
@@ -361,7 +364,15 @@ int32_t cpgnline::DoPass2() {
             }
             note_last_move();
             if (gameline_) {
-                gameline_->Let_Comment(line_comment_);
+                // A line that does not trace is given its comment, not a copy of it: pass 3
+                // finds it there.
+                line_comment_given_ = !gameline_->Tracer().Tracing();
+                if (line_comment_given_) {
+                    gameline_->TakeComment(std::move(line_comment_));
+                    line_comment_.clear();
+                } else {
+                    gameline_->Let_Comment(line_comment_);
+                }
                 gameline_->Let_Glyphs(line_glyphs_);
             }
         },
@@ -426,7 +437,7 @@ int32_t cpgnline::DoPass3() {
             if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
             gameline_->Let_FirstMoveColor(start_move_color_);
             colour_to_move_ = start_move_color_;
-            gameline_->Let_Comment(line_comment_);
+            if (!line_comment_given_) gameline_->Let_Comment(line_comment_);
             gameline_->Let_Glyphs(line_glyphs_);
 
             if (start_men.empty()) {

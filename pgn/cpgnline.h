@@ -116,7 +116,6 @@ public:
     int32_t Get_ChunkCount() const { return chunk_count_; }
     const Chunk& Get_Chunk(int32_t i) const { return chunks_[i]; }
     int32_t Get_MoveCount() const { return move_count_; }
-    const std::string& Get_LineComment() const { return line_comment_; }
 
     // The helpers of pass 1, on a text.
     static std::string p1_strip_crap(const std::string& text);
@@ -197,6 +196,8 @@ private:
     std::string start_castling_flags_;
     std::string start_ep_square_;
     std::string line_comment_;
+    // Whether pass 2 gave the game line the line's comment itself (the line does not trace).
+    bool line_comment_given_ = false;
     std::string line_glyphs_;
     int32_t last_move_chunk_ = 0;
     // The record list whose spawn side was looked up last (pass 3), and that side.

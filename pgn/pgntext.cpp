@@ -314,10 +314,24 @@ bool mend_damaged_tag_pairs(std::string& text) {
     return damaged;
 }
 
+namespace {
+// Two ASCII characters in UTF-16 of that byte order: each a character byte and a zero byte.
+bool ascii_utf16_start(std::string_view text, bool littleEndian) {
+    if (text.size() < 4) return false;
+    const auto ascii = [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 0x80; };
+    const size_t low = littleEndian ? 0 : 1;
+    return ascii(text[low]) && text[1 - low] == '\0' && ascii(text[low + 2]) &&
+           text[3 - low] == '\0';
+}
+} // namespace
+
 std::string unread_encoding(std::string_view text) {
-    if (text.size() >= 2 && text[0] == '\xFF' && text[1] == '\xFE')
+    // A PGN text holds no zero byte: a file without its mark is told by its first characters.
+    if ((text.size() >= 2 && text[0] == '\xFF' && text[1] == '\xFE') ||
+        ascii_utf16_start(text, true))
         return "The file is in UTF-16 (little-endian), which is not read: save it as UTF-8.";
-    if (text.size() >= 2 && text[0] == '\xFE' && text[1] == '\xFF')
+    if ((text.size() >= 2 && text[0] == '\xFE' && text[1] == '\xFF') ||
+        ascii_utf16_start(text, false))
         return "The file is in UTF-16 (big-endian), which is not read: save it as UTF-8.";
     return {};
 }

@@ -70,6 +70,17 @@ TEST_F(LineTest, StartCapturesTheFirstReadAndKeepsIt) {
     EXPECT_EQ(line->Get_PGNBuffer(), "text");
 }
 
+TEST_F(LineTest, ATakenCommentIsStoredAsAGivenOne) {
+    auto given = game->CreateGameLine("0001");
+    auto taken = game->CreateGameLine("0002");
+    for (const std::string text : {"  word  ", "", "   ", "a  b", "\r\n{x}\t", "x"}) {
+        given->Let_Comment(text);
+        taken->Let_Comment("old");
+        taken->TakeComment(std::string(text));
+        EXPECT_EQ(taken->Get_Comment(), given->Get_Comment()) << '"' << text << '"';
+    }
+}
+
 TEST_F(LineTest, TheFirstRowIsRelabelledOnTheMainLineOnly) {
     Main()->Let_FirstMoveNumber(12);
     EXPECT_EQ(List(Main()).Rows[1][0].Txt, "12.");

@@ -133,6 +133,7 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
     target->Let_Row(tr);
     target->Let_Col(tc);
     may_mark(size_t(tr) * 3 + size_t(tc));
+    note_line_start(tr, tc);
 }
 
 void CMovelist::Let_GridRows(int32_t rows) {
@@ -228,6 +229,7 @@ void CMovelist::set_header_row() {
 
 void CMovelist::Initialize(imlline& line) {
     guarded("Initialize", [&] {
+        forget_line_starts();
         gameline_ = &line;
         game_ = line.Get_Game();
         // A variation of the editor starts small: deep nesting makes a list for every move.
@@ -261,6 +263,7 @@ void CMovelist::clear_rows() {
 }
 
 void CMovelist::ClearMovelist() {
+    forget_line_starts();
     guarded("ClearMovelist", [&] {
         clear_variations();
         clear_rows();
@@ -273,6 +276,7 @@ void CMovelist::ClearMovelist() {
 // home cell it ends with is made again only when someone hears it or it could show
 // something new.
 void CMovelist::ClearMovelistAgain() {
+    forget_line_starts();
     if (!home_selected_unheard(true)) {
         ClearMovelist();
         return;
@@ -402,6 +406,7 @@ void CMovelist::make_row_visible() {
 
 void CMovelist::FreeObjects() {
     guarded("FreeObjects", [&] {
+        forget_line_starts();
         FinishPaint();
         game_ = nullptr;
         gameline_ = nullptr;

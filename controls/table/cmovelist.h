@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace chess {
@@ -248,6 +249,23 @@ private:
     // A move that mates or draws ends the main line's game: its result, mate's as given.
     void end_of_game(int32_t status, const char* mate);
     void set_back_cell_text(imlline* parent, const std::string& text);
+    // The first move or spawn cell, row by row, whose record starts the line of that key (a
+    // line of the game): its place in row and col; nullptr where none does
+    // (cmovelist_starts.cpp).
+    CMovecell* first_cell_starting(const std::string& key, int32_t& row, int32_t& col);
+    // The cell at that place was given a record, or its record a key: known to name a line
+    // where it does.
+    void note_line_start(int32_t row, int32_t col) {
+        if (starts_known_) note_known_line_start(row, col);
+    }
+    void note_known_line_start(int32_t row, int32_t col);
+    // A record of the list named a line it did not name before: the places known may miss it.
+    void named_line(int32_t row, int32_t col);
+    void forget_line_starts() {
+        if (!starts_known_) return;
+        starts_known_ = false;
+        line_starts_.clear();
+    }
     void do_std_move_number();
     void write_move_number();
     void let_row_move_number(int32_t row, int32_t n);
@@ -342,6 +360,12 @@ private:
     uint64_t cleared_at_ = UINT64_MAX;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
+    // Under a quiet load, with starts_known_: by key, the places, in order, whose cells may
+    // hold a record that names that line (no other does), known as of named_lines_ ==
+    // starts_named_.
+    std::unordered_map<std::string, std::vector<uint32_t>> line_starts_;
+    static inline uint64_t named_lines_ = 0;
+    uint64_t starts_named_ = 0;
     // No cell of the editor's list before this place is marked changed (the viewer's cells
     // tell the list nothing: 0 for it).
     size_t clean_below_ = 0;
@@ -382,6 +406,7 @@ private:
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
     bool first_row_ready_ = false;
     bool first_move_added_ = false;
+    bool starts_known_ = false;
     bool in_select_cell_ = false;
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool record_traced_ = false;    // the entered record's getters are traced

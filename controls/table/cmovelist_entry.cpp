@@ -198,6 +198,7 @@ void CMovelist::add_move_white() {
     if (!at(current_row_, 1)) cell_create(current_row_, 1);
     CMovecell& cell = *at(current_row_, 1);
     write_move_cell(cell);
+    note_line_start(current_row_, 1);
     last_move_row_ = current_row_;
     if (current_row_ == 1)
         if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
@@ -239,6 +240,7 @@ void CMovelist::add_move_black() {
     if (!at(current_row_, 2)) cell_create(current_row_, 2);
     CMovecell& cell = *at(current_row_, 2);
     write_move_cell(cell);
+    note_line_start(current_row_, 2);
     last_move_row_ = current_row_;
     if (current_row_ == 1 && kind_at(1, 1) == ctDots)
         if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
@@ -278,6 +280,9 @@ void CMovelist::add_move_variation() {
     if (key.empty()) {
         key = game_->Get_UniqueKey();
         first->Let_VaryLineKey(key);
+        named_line(s, c);
+    } else {
+        note_line_start(s, c);
     }
     imlline* line = trip_list_ ? trip_list_->Get_Gameline() : game_->GamelineKeyToObject(key);
     if (!line) line = game_->CreateGameLine(key);
@@ -308,18 +313,9 @@ void CMovelist::add_move_variation() {
 void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
     CMovelist* p = viewer_ ? raw_list_of(parent) : parent->Get_MoveList();
     if (!p || p->grid_rows_ <= 1) return;
-    std::string key = gameline_->Get_GamelineKey();
-    for (int32_t r = 1; r < p->grid_rows_; ++r)
-        for (int32_t c = 1; c <= 2; ++c) {
-            CMovecell* cell = p->at(r, c);
-            if (!cell || !cell->Get_MoveDetail()) continue;
-            chess::CMoveDetail* move = cell->Get_MoveDetail().get();
-            // The key first: the line is looked up only for the cell that names it.
-            if (StartsLine(*move, key) && p->vary_line(move)) {
-                cell->Let_Text(text);
-                return;
-            }
-        }
+    int32_t r, c;
+    if (CMovecell* cell = p->first_cell_starting(gameline_->Get_GamelineKey(), r, c))
+        cell->Let_Text(text);
 }
 
 void CMovelist::do_std_move_number() {

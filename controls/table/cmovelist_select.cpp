@@ -256,17 +256,9 @@ void CMovelist::select_backline(imlline* back) {
                         : viewer_ ? raw_list_of(current)
                                   : current->Get_MoveList();
     if (!parent || parent->grid_rows_ <= 1) return;
-    for (int32_t r = 1; r < parent->grid_rows_; ++r)
-        for (int32_t c = 1; c <= 2; ++c) {
-            CMovecell* cell = parent->at(r, c);
-            if (!cell || !cell->Get_MoveDetail()) continue;
-            chess::CMoveDetail* move = cell->Get_MoveDetail().get();
-            // The key first: the line is looked up only for the cell that names it.
-            if (StartsLine(*move, key) && parent->vary_line(move)) {
-                if (!parent->selected_quietly(r, c, since)) parent->SelectCell(r, c);
-                return;
-            }
-        }
+    int32_t r, c;
+    if (parent->first_cell_starting(key, r, c) && !parent->selected_quietly(r, c, since))
+        parent->SelectCell(r, c);
 }
 
 bool CMovelist::selected_quietly(int32_t row, int32_t col, uint64_t since) {

@@ -1,6 +1,5 @@
 #include "drills/framework/drillstartup.h"
 
-#include "dialogs/screenprompts.h"
 #include "drills/framework/fintro.h"
 #include "drills/framework/fmdi.h"
 #include "frame/bmain.h"
@@ -9,6 +8,7 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
+#include "ui/screenprompts.h"
 
 #include <memory>
 
@@ -97,7 +97,7 @@ void Main(const DrillProgram& program) {
 
 int Run(int argc, char** argv, const DrillProgram& program) {
     ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
+    ui::InstallScreenPrompts();
     Main(program);
     const int result = ui::Run();
     CloseMainFrame();

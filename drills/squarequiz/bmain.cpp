@@ -1,6 +1,5 @@
 #include "drills/squarequiz/bmain.h"
 
-#include "dialogs/screenprompts.h"
 #include "drills/framework/drillstartup.h"
 #include "drills/framework/fintro.h"
 #include "drills/squarequiz/bstatic.h"
@@ -10,6 +9,7 @@
 #include "frame/bmain.h"
 #include "kernel/prompt.h"
 #include "ui/app.h"
+#include "ui/screenprompts.h"
 
 #include <memory>
 
@@ -91,7 +91,7 @@ void Main() {
 
 int Run(int argc, char** argv) {
     ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
+    ui::InstallScreenPrompts();
     Main();
     int result = ui::Run();
     CloseFrame();

@@ -208,6 +208,27 @@ TEST(GameFileEdit, LetGamefileBufferReadsNoTags) {
     EXPECT_EQ(f.Get_TagValue(1, "White"), "W");
 }
 
+// A value is answered as PGN reads it, without the backslashes of its escapes, and a value
+// set is written with them, whether the whole tag section or one tag line is written anew.
+TEST(GameFileEdit, TagValuesAreReadAndWrittenWithTheirEscapes) {
+    cgamefile f;
+    f.LoadFromBuffer("[Event \"The \\\"Big\\\" One\"]\r\n[White \"back\\\\slash\"]\r\n"
+                     "[Black \"\"Mephisto\"\"]\r\n\r\n1. e4 *\r\n\r\n"
+                     "[Event \"E\"]\r\n\t[White \"W\"]\r\n\r\n1. d4 *\r\n\r\n");
+    EXPECT_EQ(f.Get_TagValue(1, "Event"), "The \"Big\" One");
+    EXPECT_EQ(f.Get_TagValue(1, "White"), "back\\slash");
+    EXPECT_EQ(f.Get_TagValue(1, "Black"), "\"Mephisto\"");
+    f.Let_TagValue(1, "Title", "Q \"R\" and \\");
+    EXPECT_EQ(f.Get_TagValue(1, "Title"), "Q \"R\" and \\");
+    f.Let_TagValue(2, "Black", "say \"hi\" now");
+    EXPECT_EQ(f.Get_GamefileBuffer(),
+              "[Event \"The \\\"Big\\\" One\"]\r\n[Site \"\"]\r\n[Date \"\"]\r\n[Round \"\"]\r\n"
+              "[White \"back\\\\slash\"]\r\n[Black \"\"Mephisto\"\"]\r\n[Result \"\"]\r\n"
+              "[Title \"Q \\\"R\\\" and \\\\\"]\r\n\r\n\r\n1. e4 *\r\n\r\n"
+              "[Event \"E\"]\r\n\t[White \"W\"]\r\n[Black \"say \\\"hi\\\" now\"]\r\n\r\n1. d4 "
+              "*\r\n\r\n");
+}
+
 class GameFileSave : public ::testing::Test {
 protected:
     TestFolder dir;

@@ -22,8 +22,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,11 +33,7 @@ namespace {
 // without any display list.
 class RecordList : public chess::imovelist, public pgn::ipgnmovelist {
 public:
-    void Initialize(chess::cgameline& line) override {
-        line_ = &line;
-        // Room for a game's moves at once.
-        records_.reserve(128);
-    }
+    void Initialize(chess::cgameline& line) override { line_ = &line; }
     void FreeObjects() override { ClearMovelist(); }
     void ClearMovelist() override {
         records_.clear();
@@ -52,6 +48,8 @@ public:
     }
     int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> record) override {
         const int32_t color = record->Get_MoveColor();
+        // Most lines are variations of a few moves: room for those at once, then growth.
+        if (records_.capacity() == 0) records_.reserve(kFirstRoom);
         records_.push_back(std::move(record));
         if (spawn_)
             spawn_ = false;
@@ -74,6 +72,7 @@ public:
     std::string Get_LastMoveColorAndNumber() override { return {}; }
 
 private:
+    static constexpr size_t kFirstRoom = 16;
     chess::cgameline* line_ = nullptr;
     std::vector<std::shared_ptr<chess::CMoveDetail>> records_;
     int32_t last_color_ = 0;
@@ -109,10 +108,28 @@ Run load_all(pgn::testing::TestControl& control, const std::vector<std::string>&
     return run;
 }
 
-void report(const char* name, const Run& run, double mb) {
+// The process's peak resident memory in KB since it was last reset, and its resident memory now.
+long status_kb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
+    return 0;
+}
+
+// Starts a new peak of the resident memory at what is resident now.
+void reset_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void report(const char* name, const Run& run, double mb, long before_kb) {
     std::printf("%s: games %zu failed %zu seconds %.3f games/s %.0f MB/s %.2f\n", name, run.games,
                 run.failed, run.seconds, static_cast<double>(run.games) / run.seconds,
                 mb / run.seconds);
+    const long peak = status_kb("VmHWM:");
+    std::printf("%s peak memory KB %ld, %ld over the %ld KB before it\n", name, peak,
+                peak - before_kb, before_kb);
 }
 
 } // namespace
@@ -122,10 +139,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pgn_bench FILE [ROUNDS]\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::ifstream in(argv[1], std::ios::binary | std::ios::ate);
+    std::string text(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     std::vector<std::string> games = pgn::testing::SplitGames(text);
     if (games.empty()) {
@@ -133,18 +150,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double mb = static_cast<double>(text.size()) * rounds / (1024.0 * 1024.0);
+    // Only the games stay, so that the memory a load takes is seen beside one copy of its text.
+    std::string().swap(text);
 
     const std::string only = argc > 3 ? argv[3] : "";
     Run coreRun, fullRun;
     if (only != "full") {
         CoreControl core;
+        reset_peak();
+        const long before = status_kb("VmRSS:");
         coreRun = load_all(core, games, rounds, false);
-        report("core load", coreRun, mb);
+        report("core load", coreRun, mb, before);
     }
     if (only != "core") {
         std::unique_ptr<pgn::testing::TestControl> full = pgn::bench::NewEditorControl();
+        reset_peak();
+        const long before = status_kb("VmRSS:");
         fullRun = load_all(*full, games, rounds, true);
-        report("full load", fullRun, mb);
+        report("full load", fullRun, mb, before);
     }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);

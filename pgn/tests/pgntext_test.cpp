@@ -275,6 +275,18 @@ TEST(UnreadEncoding, NamesUtf16ByItsByteOrderMark) {
     EXPECT_EQ(unread_encoding(""), "");
 }
 
+// A UTF-16 file written without its mark still begins with an ASCII character and a zero byte.
+TEST(UnreadEncoding, NamesUtf16WithoutAByteOrderMarkByItsZeroBytes) {
+    EXPECT_EQ(unread_encoding("[\0E\0v\0"s),
+              "The file is in UTF-16 (little-endian), which is not read: save it as UTF-8.");
+    EXPECT_EQ(unread_encoding("\0[\0E\0v"s),
+              "The file is in UTF-16 (big-endian), which is not read: save it as UTF-8.");
+    EXPECT_EQ(unread_encoding("\n\0"s), "");
+    EXPECT_EQ(unread_encoding("[E\0\0"s), "");
+    EXPECT_EQ(unread_encoding("\0\0\0\0"s), "");
+    EXPECT_EQ(unread_encoding("\xC3\0\xA9\0"s), "");
+}
+
 // The first "(" outside comments and tag pairs is found wherever it falls in the text, its
 // position + 1; 0 for none.
 TEST(FindLeftParen, FindsTheFirstOpenParenWhereverItStands) {

@@ -1,6 +1,7 @@
 #include "com/component.h"
 
 #include "kernel/module.h"
+#include "kernel/native_library.h"
 
 #include <dlfcn.h>
 
@@ -23,6 +24,10 @@ struct Registry {
     Registry() {
         Classes[key(kQuillViewProgId)].Library = "libquillview.so";
         Classes[key(kQuillPadProgId)].Library = "libquillpad.so";
+        Classes[key(kCommonDialogProgId)].Library = "liborvanta_dialogs.so";
+        Classes[key(kFlexGridProgId)].Library = "liborvanta_grid.so";
+        Classes[key(kTreeViewProgId)].Library = "liborvanta_tree.so";
+        Classes[key(kImageBoxProgId)].Library = "liborvanta_picture.so";
     }
     static std::string key(const std::string& progId) {
         std::string k = progId;
@@ -100,21 +105,25 @@ DispatchPtr CreateObject(const std::string& progId, ui::Control* container,
         if (it->second.InProcess) {
             factory = it->second.InProcess;
         } else {
-            std::string path =
-                (r.Folder.empty() ? kernel::ProgramFolder() : r.Folder) + "/" + it->second.Library;
-            void*& handle = r.Libraries[path];
-            if (!handle) handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            const std::string folder = r.Folder.empty() ? kernel::ProgramFolder() : r.Folder;
+            const std::string library = it->second.Library;
+            void*& handle = r.Libraries[folder + "/" + library];
+            // Without a folder set, a library the process holds already is taken as it is.
+            if (!handle && r.Folder.empty()) handle = kernel::HeldLibrary(library);
             if (!handle) {
-                const char* why = dlerror();
-                r.Libraries.erase(path);
-                g.unlock();
-                cannotCreate(progId,
-                             "cannot load " + path + (why ? std::string(" (") + why + ")" : ""));
+                try {
+                    handle = kernel::OpenLibrary(folder, library);
+                } catch (const kernel::RuntimeError& e) {
+                    r.Libraries.erase(folder + "/" + library);
+                    g.unlock();
+                    cannotCreate(progId, "cannot load " + folder + "/" + library + " (" +
+                                             e.Description + ")");
+                }
             }
             entry = reinterpret_cast<EntryPoint>(dlsym(handle, "orvanta_create_component"));
             if (!entry) {
                 g.unlock();
-                cannotCreate(progId, path + " has no component entry point");
+                cannotCreate(progId, library + " has no component entry point");
             }
         }
     }

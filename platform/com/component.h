@@ -4,7 +4,10 @@
 //     extern "C" com::Dispatch* orvanta_create_component(const char* progId,
 //                                                        ui::Control* container,
 //                                                        const char* name);
-// which answers a new object (the caller owns it) or nullptr for a name it does not serve.
+// which answers a new object (the caller owns it) or nullptr for a name it does not serve
+// (componententry.h declares it). A library that is missing or damaged fails the creation.
+// Unless a library folder is set, a library that the process holds already (one that a
+// program built outside the folder links: a test) is taken as it is.
 #pragma once
 
 #include "com/dispatch.h"
@@ -34,7 +37,8 @@ inline constexpr const char* kImageBoxProgId = "csXImage.ImageBox";
 // Registers (or replaces) an in-process class.
 void RegisterClass(const std::string& progId, Factory factory);
 // Registers a class served by a library file of the program folder ("libquillview.so").
-// The two controls of the suite are registered this way from the start.
+// The two controls of the suite and the platform's components are registered this way from
+// the start.
 void RegisterLibraryClass(const std::string& progId, const std::string& libraryFile);
 // Removes a class (both kinds).
 void UnregisterClass(const std::string& progId);

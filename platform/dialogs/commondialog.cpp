@@ -1,6 +1,5 @@
 #include "dialogs/commondialog.h"
 
-#include "dialogs/screenprompts.h"
 #include "kernel/prompt.h"
 
 namespace ui {

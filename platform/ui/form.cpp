@@ -350,6 +350,15 @@ void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
     loadedForms().push_back(this);
+    try {
+        for (const auto& step : loadSteps_)
+            step();
+    } catch (...) {
+        loaded_ = false;
+        auto& forms = loadedForms();
+        forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+        throw;
+    }
     detail::DispatchScope scope(this);
     OnLoad.Fire(Index());
 }

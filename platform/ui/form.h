@@ -8,6 +8,7 @@
 #include "ui/control.h"
 #include "ui/picture.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
 
     // Runs Load once until the form is unloaded.
     void Load();
+    // A step of each load, run before OnLoad: a control that the form creates by name. An
+    // error it raises leaves the form unloaded and is raised by Load (or Show).
+    void AddLoadStep(std::function<void()> step) { loadSteps_.push_back(std::move(step)); }
     bool Loaded() const { return loaded_; }
     // vbModal: returns once the form is hidden or unloaded. The owner stays below the form.
     void Show(int16_t style = vbModeless, Form* owner = nullptr);
@@ -125,6 +129,7 @@ private:
 
     std::string caption_;
     Picture icon_;
+    std::vector<std::function<void()>> loadSteps_;
     bool loaded_ = false, shownSinceLoad_ = false;
     int modalDepth_ = 0;
     Form* owner_ = nullptr;

@@ -128,19 +128,19 @@ std::string fMain::choose_file(bool save) {
     const char* key = save ? "PGNSave" : "PGNLoad";
     std::string folder = BGenUtil::IniRead("Paths", key, Globals::AppFolder + "/");
     try {
-        kDlg.SetDialogTitle(save ? "Save PGN File" : "Load PGN File");
-        kDlg.SetInitDir(folder);
-        kDlg.SetDefaultExt("pgn");
-        kDlg.SetFilter(kFilter);
-        kDlg.SetCancelError(true);
+        kDlg->SetDialogTitle(save ? "Save PGN File" : "Load PGN File");
+        kDlg->SetInitDir(folder);
+        kDlg->SetDefaultExt("pgn");
+        kDlg->SetFilter(kFilter);
+        kDlg->SetCancelError(true);
         if (save)
-            kDlg.ShowSave();
+            kDlg->ShowSave();
         else
-            kDlg.ShowOpen();
+            kDlg->ShowOpen();
     } catch (const kernel::RuntimeError&) {
         return {};
     }
-    std::string path = kDlg.FileName();
+    std::string path = kDlg->FileName();
     if (path.empty()) return {};
     std::string chosenFolder, name;
     BGenUtil::SplitFileName(path, chosenFolder, name);

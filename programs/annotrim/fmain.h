@@ -2,7 +2,8 @@
 // an analysed file (the conversion runs at once), saves it and saves it under another name.
 #pragma once
 
-#include "dialogs/commondialog.h"
+#include "com/formcomponent.h"
+#include "dialogs/icommondialog.h"
 #include "programs/annotrim/ccm10pgn.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
@@ -28,7 +29,7 @@ public:
     std::string Get_Module() const { return "fMain"; }
 
     ui::ListBox kLog{*this, "kLog"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
     ui::Menu mnuF{*this, "mnuF"};
     ui::Menu mnuFL{mnuF, "mnuFL"};
     ui::Menu mnuFS{mnuF, "mnuFS"};

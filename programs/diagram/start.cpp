@@ -1,10 +1,10 @@
 #include "programs/diagram/start.h"
 
-#include "dialogs/screenprompts.h"
 #include "frame/bmain.h"
 #include "kernel/prompt.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "ui/app.h"
+#include "ui/screenprompts.h"
 
 namespace diagram {
 
@@ -32,7 +32,7 @@ void Main(fDiagram& window) {
 
 int Start(int argc, char** argv) {
     ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
+    ui::InstallScreenPrompts();
     kernel::SetDefaultTitle(ui::App().Title());
     fDiagram window(Variant::Diagram);
     Main(window);

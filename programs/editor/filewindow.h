@@ -134,7 +134,7 @@ protected:
     // chosen, "" when cancelled.
     std::string ChooseLoadFile(const std::string& filter) {
         frame::SetAlwaysOnTop(self(), 0);
-        return AskLoadFile(self().kDlg, load_folder_, filter);
+        return AskLoadFile(*self().kDlg, load_folder_, filter);
     }
     // The file chosen in the dialog loaded, its folder kept and shown as the load folder.
     void LoadChosenFile(const std::string& file) {

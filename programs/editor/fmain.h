@@ -4,9 +4,10 @@
 // mode, to the frame controller of that mode.
 #pragma once
 
+#include "com/formcomponent.h"
 #include "controls/common/reportabend.h"
 #include "controls/quillpad/quillpad.h"
-#include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "frame/bmain.h"
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
@@ -143,7 +144,7 @@ public:
     ui::Label kBookTitle{kBookFrame, "kBookTitle"};
     ui::ControlArray<ui::FlexGrid> kGrid{*this, "kGrid", {3, 4}};
     quillpad::quillpad kPgn{*this, "kPgn"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
 
     // Menus.
     ui::Menu mnuF{*this, "mnuF"};

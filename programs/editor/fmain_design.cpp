@@ -132,7 +132,7 @@ void fMain::design_menus() {
     caption(mnuEL, "Clear clipboard");
     caption(mnuEL01, "-");
     caption(mnuET, "Cut");
-    caption(mnuEC, "Copy");
+    caption(mnuEC, "&Copy");
     caption(mnuEP, "Paste");
     caption(mnuEL02, "-");
     caption(mnuETAppend, "Cut/Append");

@@ -4,9 +4,10 @@
 // shows: games are read-only.
 #pragma once
 
+#include "com/formcomponent.h"
 #include "controls/common/reportabend.h"
 #include "controls/quillview/quillview.h"
-#include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "frame/bmain.h"
 #include "grid/flexgrid.h"
 #include "programs/editor/crecentfiles.h"
@@ -113,7 +114,7 @@ public:
     ui::Label kGameTitle{*this, "kGameTitle"};
     ui::ControlArray<ui::FlexGrid> kGrid{*this, "kGrid", {2}};
     quillview::quillview kPgn{*this, "kPgn"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
 
     // Menus.
     ui::Menu mnuF{*this, "mnuF"};

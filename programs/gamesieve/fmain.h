@@ -5,8 +5,9 @@
 // starts the editor on a double click.
 #pragma once
 
+#include "com/formcomponent.h"
 #include "common/pace.h"
-#include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "programs/gamesieve/cprogress.h"
 #include "programs/gamesieve/foptions.h"
 #include "programs/gamesieve/scan/cscanrun.h"
@@ -73,7 +74,7 @@ public:
     ui::PictureBox kProgress2{*this, "kProgress2"};
     ui::Label kCountLabel{*this, "kCountLabel"};
     ui::Label kETCLabel{*this, "kETCLabel"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
 
     ui::Menu mnuF{*this, "mnuF"};
     ui::Menu mnuFS{mnuF, "mnuFS"};

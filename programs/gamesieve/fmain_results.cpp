@@ -69,16 +69,16 @@ std::string fMain::select_report_file() {
     std::string name = BGenUtil::IniReadPath("Report", "LastFile", "");
     if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
     try {
-        kDlg.SetDialogTitle("Save Report File");
-        kDlg.SetFileName(name.empty() ? "*.*" : name);
-        kDlg.SetCancelError(true);
-        kDlg.SetInitDir(folder);
-        kDlg.ShowSave();
+        kDlg->SetDialogTitle("Save Report File");
+        kDlg->SetFileName(name.empty() ? "*.*" : name);
+        kDlg->SetCancelError(true);
+        kDlg->SetInitDir(folder);
+        kDlg->ShowSave();
     } catch (const kernel::RuntimeError&) {
         kernel::MsgBox("Save cancelled", kernel::vbInformation, "PGN Scan Utility");
         return {};
     }
-    std::string chosen = kDlg.FileName();
+    std::string chosen = kDlg->FileName();
     if (chosen.empty()) return {};
     std::string chosenFolder, chosenName;
     BGenUtil::SplitFileName(chosen, chosenFolder, chosenName);

@@ -4,9 +4,10 @@
 // divider separates the sides; each mode keeps its own divider position.
 #pragma once
 
+#include "com/formcomponent.h"
 #include "controls/common/reportabend.h"
 #include "controls/quillview/quillview.h"
-#include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "grid/flexgrid.h"
 #include "programs/editor/dialogs/foptions.h"
 #include "programs/editor/mainlayout.h"
@@ -99,7 +100,7 @@ public:
     ui::Label kCPLabel{kLoadFrame, "kCPLabel"};
     ui::Label kGameTitle{*this, "kGameTitle"};
     ui::Label kDivider{*this, "kDivider"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
     // The game list's delete button: the library deletes nothing, so it is never shown.
     ui::CommandButton kNoDeleteButton{kBookFrame, "kNoDeleteButton"};
 

@@ -108,23 +108,23 @@ void fMain::mnuOG_Click() {
 
 void fMain::ChangeFont(ui::Control& control, const std::string& section) {
     frame::SetAlwaysOnTop(*this, 0);
-    kDlg.SetFontName(control.FontName());
-    kDlg.SetFontSize(control.FontSize());
-    kDlg.SetFontBold(control.FontBold());
-    kDlg.SetFlags(1);
+    kDlg->SetFontName(control.FontName());
+    kDlg->SetFontSize(control.FontSize());
+    kDlg->SetFontBold(control.FontBold());
+    kDlg->SetFlags(1);
     bool chosen = true;
     try {
-        kDlg.ShowFont();
+        kDlg->ShowFont();
     } catch (...) {
         chosen = false;
     }
     if (chosen) {
-        control.SetFontName(kDlg.FontName());
-        control.SetFontSize(kDlg.FontSize());
-        control.SetFontBold(kDlg.FontBold());
-        BGenUtil::IniWrite(section, "FontName", kDlg.FontName());
-        BGenUtil::IniWrite(section, "FontSize", double(kDlg.FontSize()));
-        BGenUtil::IniWrite(section, "FontBold", kDlg.FontBold());
+        control.SetFontName(kDlg->FontName());
+        control.SetFontSize(kDlg->FontSize());
+        control.SetFontBold(kDlg->FontBold());
+        BGenUtil::IniWrite(section, "FontName", kDlg->FontName());
+        BGenUtil::IniWrite(section, "FontSize", double(kDlg->FontSize()));
+        BGenUtil::IniWrite(section, "FontBold", kDlg->FontBold());
     }
     frame::SetAlwaysOnTop(*this, on_top_ ? 1 : 0);
 }

@@ -3,7 +3,6 @@
 #include "programs/validate/versions.h"
 
 #include "com/component.h"
-#include "com/platformclasses.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
@@ -81,7 +80,6 @@ void fMain::Form_Load() {
     frame::Traced(kObject, "Form_Load", [&] {
         SetCaption(std::string("Orvanta") + char(153) + " Validation Program");
         // The components come from the folder under check: the program folder.
-        com::RegisterPlatformClasses();
         com::SetLibraryFolder(Globals::AppFolder);
         margin_ = 5 * Globals::TwipsPerPixelX;
         int16_t state = ui::vbNormal;

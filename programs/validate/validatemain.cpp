@@ -2,7 +2,6 @@
 
 #include "programs/validate/fmain.h"
 
-#include "dialogs/screenprompts.h"
 #include "drills/framework/drilldescriptor.h"
 #include "drills/framework/fintro.h"
 #include "frame/bmain.h"
@@ -10,6 +9,7 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
+#include "ui/screenprompts.h"
 
 #include <memory>
 
@@ -60,7 +60,7 @@ void ShowIntroduction() {
 
 int Start(int argc, char** argv) {
     ui::StartApp(argc, argv);
-    dialogs::InstallScreenPrompts();
+    ui::InstallScreenPrompts();
     ui::App().SetTitle("Orvanta Validation Program");
     Main();
     const int result = ui::Run();

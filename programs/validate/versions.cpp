@@ -2,7 +2,7 @@
 
 #include "com/component.h"
 #include "common/bgenutil.h"
-#include "stores/sysaid/sysaid.h"
+#include "stores/bound.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ std::string trim_at_nul(const std::string& text) {
 
 std::string file_version(const std::string& path) {
     std::string buffer(202, ' ');
-    utla_GetFileVersion(path.c_str(), buffer.data());
+    SYSAID(utla_GetFileVersion)(path.c_str(), buffer.data());
     return trim_at_nul(buffer);
 }
 

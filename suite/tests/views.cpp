@@ -1,11 +1,11 @@
 #include "suite/tests/views.h"
 
 #include "common/globals.h"
-#include "dialogs/screenprompts.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
 #include "ui/app.h"
 #include "ui/font.h"
+#include "ui/screenprompts.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -131,7 +131,7 @@ void CheckEvery(const std::vector<View>& table) {
 
 std::function<void()> Message(std::string text, int32_t buttons, std::string title) {
     return [=] {
-        kernel::ScopedPrompts screen(dialogs::ScreenPrompts());
+        kernel::ScopedPrompts screen(ui::ScreenPrompts());
         kernel::MsgBox(text, buttons, title);
     };
 }
@@ -143,6 +143,14 @@ void EveryWindow::SetUp() {
     alarm(240); // a window left open would hold the test for ever
     dir = fs::path(::testing::TempDir()) / ("views_" + std::to_string(getpid()));
     fs::create_directories(dir);
+    // The libraries of the program folder, which a window may create its components from
+    // (validate's take them from the folder it checks, the program folder).
+    if (const char* bin = std::getenv("ORVANTA_BIN"))
+        for (const fs::directory_entry& e : fs::directory_iterator(bin))
+            if (e.path().extension() == ".so") {
+                std::error_code ec;
+                fs::create_symlink(e.path(), dir / e.path().filename(), ec);
+            }
     savedIni_ = Globals::IniFile;
     savedFolder_ = Globals::AppFolder;
     Globals::IniFile = (dir / "settings.ini").string();

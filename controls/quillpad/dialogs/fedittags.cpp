@@ -174,8 +174,9 @@ void fedittags::load_grid() {
 void fedittags::keep_grid_values() {
     common::Guarded(tracer_, kObject, "keep_grid_values", [&] {
         if (!tags_) return;
+        // In quotes, which the tags take off: a value's own quotes at its ends stay.
         for (int32_t r = 1; r < kTagGrid.Rows(); ++r)
-            tags_->Let_TagValue(kTagGrid.TextMatrix(r, 0), kTagGrid.TextMatrix(r, 1));
+            tags_->Let_TagValue(kTagGrid.TextMatrix(r, 0), "\"" + kTagGrid.TextMatrix(r, 1) + "\"");
     });
 }
 

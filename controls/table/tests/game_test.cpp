@@ -395,6 +395,43 @@ TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// A long main line (the knights out and back, a hundred rows) with variations at most moves
+// of either side, nested ones and several at one move, most of them opening on a move with
+// an opinion: the cells each variation starts from are found and named as the general steps
+// find them, display updates on or off.
+TEST_F(GameLines, LoadShortcutsFindTheStartsOfManyVariationsInALongLine) {
+    std::string text = "[Event \"Long\"]\r\n[Result \"*\"]\r\n\r\n";
+    for (int32_t n = 1; n <= 100; ++n) {
+        const std::string white = std::to_string(n) + ". ", black = std::to_string(n) + "... ";
+        if (n % 2) {
+            text += white + "Nf3 ";
+            if (n % 3)
+                text += "(" + white + "Nc3! Nc6 (" + black + "Nh6?!) " + std::to_string(n + 1) +
+                        ". Nb1) ";
+            if (n % 5 == 0) text += "(" + white + "Nh3?) ";
+            text += black + "Nf6 ";
+            if (n % 4 == 1) text += "(" + black + "Nc6!? " + std::to_string(n + 1) + ". Ng1) ";
+        } else {
+            text += white + "Ng1 ";
+            if (n % 3 == 0) text += "(" + white + "Nd4 {centre} Nd5) ";
+            text += black + "Ng8 ";
+            if (n % 4 == 2) text += "(" + black + "Nh5) (" + black + "Ne4!!) ";
+        }
+    }
+    text += "*\r\n";
+    UseCancellingLoader(*game, control);
+    for (bool off : {false, true}) {
+        face->displayOff = off;
+        game->ClearGame();
+        const std::string general = CutLoad(*game, *face, control, text, 0, false);
+        EXPECT_EQ(general.rfind("0 ''", 0), 0u) << general.substr(0, 200);
+        EXPECT_GT(game->Get_GameLines(), 100);
+        game->ClearGame();
+        EXPECT_EQ(CutLoad(*game, *face, control, text, 0, true), general) << "display off " << off;
+    }
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // Each step of a run that takes the shortcuts leaves what the same step of the general run
 // leaves.
 void ExpectSameSteps(const std::vector<std::string>& shortcuts,

@@ -1,9 +1,11 @@
 #include "com/component.h"
 #include "com/extender.h"
-#include "com/platformclasses.h"
+#include "com/formcomponent.h"
 #include "com/propertybag.h"
 #include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "grid/flexgrid.h"
+#include "kernel/tests/raised.h"
 #include "picture/picture.h"
 #include "tree/treeview.h"
 #include "ui/app.h"
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace com;
 
 namespace {
@@ -19,9 +23,11 @@ namespace {
 struct HiddenForm : ::testing::Test {
     void SetUp() override {
         ui::StartApp();
-        RegisterPlatformClasses();
+        // The libraries this test links, where the program folder has them.
+        if (const char* bin = std::getenv("ORVANTA_BIN")) SetLibraryFolder(bin);
         host.Load();
     }
+    void TearDown() override { SetLibraryFolder(""); }
     ui::Form host{"fHost"};
 };
 
@@ -95,4 +101,26 @@ TEST(Persistable, NewInstancesGetDefaultsAndStoredOnesTheirBag) {
     LoadProperties(c, &stored);
     EXPECT_EQ(c.back, 0) << "a colour the bag lacks reads as 0";
     EXPECT_FALSE(c.enabled);
+}
+
+// A form's component is created by name when the form first loads, and kept across its
+// unloads; one that cannot be created fails the load and leaves the form unloaded.
+TEST_F(HiddenForm, AFormsComponentIsCreatedWhenTheFormLoads) {
+    ui::Form form{"fDialogs"};
+    FormComponent<ui::ICommonDialog> kDlg{form, kCommonDialogProgId, "kDlg"};
+    EXPECT_EQ(kernel::test::ErrorOf([&] { kDlg->SetCancelError(true); }), kObjectNotSet);
+    form.Load();
+    kDlg->SetFileName("kept.pgn");
+    form.Unload();
+    form.Load();
+    EXPECT_EQ(kDlg->FileName(), "kept.pgn");
+
+    RegisterLibraryClass("Test.Absent", "libnot_there.so");
+    ui::Form other{"fOther"};
+    FormComponent<ui::ICommonDialog> kMissing{other, "Test.Absent", "kMissing"};
+    std::string description;
+    EXPECT_EQ(kernel::test::ErrorOf([&] { other.Load(); }, &description), kCannotCreateObject);
+    EXPECT_NE(description.find("libnot_there.so"), std::string::npos) << description;
+    EXPECT_FALSE(other.Loaded());
+    UnregisterClass("Test.Absent");
 }

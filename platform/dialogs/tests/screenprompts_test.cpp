@@ -1,4 +1,4 @@
-#include "dialogs/screenprompts.h"
+#include "ui/screenprompts.h"
 
 #include "ui/app.h"
 #include "ui/commandbutton.h"
@@ -22,7 +22,7 @@
 
 #include <functional>
 
-using namespace dialogs;
+using namespace ui;
 using namespace kernel;
 
 namespace {

@@ -89,13 +89,6 @@ std::string tiny_elf(bool wide, bool big, bool sections) {
     return out;
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 } // namespace
 
 TEST(FileVersion, ReadBackFromABuiltLibrary) {
@@ -150,7 +143,7 @@ TEST(FileVersion, NoneForOtherFiles) {
 }
 
 TEST(FileVersion, DamagedImagesNeverCrash) {
-    std::string image = slurp(SAMPLE_VERSIONED);
+    std::string image = TestFolder::ReadBytes(SAMPLE_VERSIONED);
     ASSERT_TRUE(ParseFileVersion(image).has_value());
     // Every cut of the file, and bytes of the headers and the tables overwritten.
     for (size_t n = 0; n < image.size(); n += 1 + n / 16)

@@ -249,15 +249,15 @@ void fDiagram::popSH_Click() {
             square.ResetHighlight();
             return;
         }
-        kDlg.SetDialogTitle("Square Highlight Color");
-        kDlg.SetCancelError(true);
+        kDlg->SetDialogTitle("Square Highlight Color");
+        kDlg->SetCancelError(true);
         try {
-            kDlg.ShowColor();
+            kDlg->ShowColor();
         } catch (const kernel::RuntimeError& e) {
             if (e.Number == ui::cdlCancel) return;
             throw;
         }
-        square.Highlight(kDlg.Color());
+        square.Highlight(kDlg->Color());
     });
 }
 

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "boarddisplay/tablecontrols.h"
-#include "dialogs/commondialog.h"
+#include "com/formcomponent.h"
+#include "dialogs/icommondialog.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
 #include "ui/form.h"
@@ -85,7 +86,7 @@ public:
     ui::PictureBox kBox{*this, "kBox"};
     ui::Label kBoxClearLabel{kBox, "kBoxClearLabel"};
     ui::ControlArray<ui::Label> kBoxLabel{kBox, "kBoxLabel"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
 
     // Menus of the variant (nullptr where the variant has none).
     std::unique_ptr<ui::Menu> mnuF, mnuFS, mnuFX, mnuB, mnuBC, mnuBS, mnuBF, mnuO, mnuH, mnuHC,

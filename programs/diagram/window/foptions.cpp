@@ -232,16 +232,16 @@ void fOptions::kShowCapturedMen_Click() {
 bool fOptions::choose_color(const char* title, int32_t& color) {
     bool ok = false;
     frame::Traced(Name().c_str(), title, [&] {
-        kDlg.SetDialogTitle(title);
-        kDlg.SetCancelError(true);
-        kDlg.SetFlags(0);
+        kDlg->SetDialogTitle(title);
+        kDlg->SetCancelError(true);
+        kDlg->SetFlags(0);
         try {
-            kDlg.ShowColor();
+            kDlg->ShowColor();
         } catch (const kernel::RuntimeError& e) {
             if (e.Number == ui::cdlCancel) return;
             throw;
         }
-        color = kDlg.Color();
+        color = kDlg->Color();
         ok = true;
     });
     return ok;

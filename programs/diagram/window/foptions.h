@@ -4,7 +4,8 @@
 // settings file. The scan utility's copy is fDiagOpts, with its own size lists.
 #pragma once
 
-#include "dialogs/commondialog.h"
+#include "com/formcomponent.h"
+#include "dialogs/icommondialog.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/form.h"
@@ -46,7 +47,7 @@ public:
     ui::CommandButton kLabelColorButton{kColorsFrame, "kLabelColorButton"};
     ui::CommandButton kDoneButton{*this, "kDoneButton"};
     ui::CommandButton kSaveSettingsButton{*this, "kSaveSettingsButton"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
 
     // The entries of the three lists.
     const std::vector<int>& BoardSizes() const { return board_sizes_; }

@@ -31,15 +31,15 @@ void fDiagram::mnuFS_Click() {
         std::string path;
         bool failed = false;
         try {
-            kDlg.SetDialogTitle("Save Chess Diagram File");
+            kDlg->SetDialogTitle("Save Chess Diagram File");
             std::string folder = BGenUtil::IniRead("Paths", "LastSavePath", Globals::AppFolder);
             if (!BGenUtil::FolderExists(folder)) folder = Globals::AppFolder;
-            kDlg.SetInitDir(folder);
-            kDlg.SetFileName("*.jpg");
-            kDlg.SetFilter("Must be BMP, GIF, JPG or PNG|*.bmp;*.gif;*.jpg;*.png");
-            kDlg.SetCancelError(true);
-            kDlg.ShowSave();
-            path = kDlg.FileName();
+            kDlg->SetInitDir(folder);
+            kDlg->SetFileName("*.jpg");
+            kDlg->SetFilter("Must be BMP, GIF, JPG or PNG|*.bmp;*.gif;*.jpg;*.png");
+            kDlg->SetCancelError(true);
+            kDlg->ShowSave();
+            path = kDlg->FileName();
         } catch (const kernel::RuntimeError&) {
             failed = true;
         }

@@ -272,15 +272,15 @@ void fOptions::kManualVariations_Click() {
 
 void fOptions::choose_color(const char* title, int which) {
     if (!host_) return;
-    kDlg.SetDialogTitle(title);
-    kDlg.SetCancelError(true);
+    kDlg->SetDialogTitle(title);
+    kDlg->SetCancelError(true);
     try {
-        kDlg.ShowColor();
+        kDlg->ShowColor();
     } catch (const kernel::RuntimeError&) {
         return;
     }
     controls::pgncontrol& pad = host_->OptionsControl();
-    int32_t color = kDlg.Color();
+    int32_t color = kDlg->Color();
     switch (which) {
     case 0:
         pad.Let_BackColor(color);

@@ -4,8 +4,9 @@
 // applied at once; "Save as Defaults" alone writes them to the settings.
 #pragma once
 
+#include "com/formcomponent.h"
 #include "common/window/bgenutil_window.h"
-#include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "ui/checkbox.h"
 #include "ui/commandbutton.h"
 #include "ui/controlarray.h"
@@ -76,7 +77,7 @@ public:
     ui::CommandButton kDoneButton{*this, "kDoneButton"};
     ui::CommandButton kSaveSettingsButton{*this, "kSaveSettingsButton"};
     ui::CommandButton kHelpButton{*this, "kHelpButton"};
-    ui::CommonDialog kDlg{"kDlg"};
+    com::FormComponent<ui::ICommonDialog> kDlg{*this, com::kCommonDialogProgId, "kDlg"};
 
 private:
     void design();

@@ -3,7 +3,7 @@
 #include "common/bgenutil.h"
 #include "common/globals.h"
 #include "common/window/bgenutil_window.h"
-#include "dialogs/commondialog.h"
+#include "dialogs/icommondialog.h"
 #include "kernel/runtime_error.h"
 #include "programs/editor/settings.h"
 #include "ui/app.h"
@@ -75,7 +75,7 @@ std::string SelectedFile(const FilesPanel& p, const std::string& folder) {
     return BGenUtil::PathJoin(folder, p.Files.List(p.Files.ListIndex()));
 }
 
-std::string AskLoadFile(ui::CommonDialog& dialog, const std::string& folder,
+std::string AskLoadFile(ui::ICommonDialog& dialog, const std::string& folder,
                         const std::string& filter) {
     dialog.SetDialogTitle("Load File");
     dialog.SetInitDir(folder);

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace ui {
-class CommonDialog;
+class ICommonDialog;
 class CommandButton;
 class ComboBox;
 class FileListBox;
@@ -61,7 +61,7 @@ void WireFiles(const FilesPanel& panel, std::function<void()> load, std::functio
 std::string SelectedFile(const FilesPanel& panel, const std::string& folder);
 
 // File > Load File's dialog on folder with the filter: the file chosen, "" when cancelled.
-std::string AskLoadFile(ui::CommonDialog& dialog, const std::string& folder,
+std::string AskLoadFile(ui::ICommonDialog& dialog, const std::string& folder,
                         const std::string& filter);
 // The folder of the file chosen in the dialog, kept as the next load folder.
 std::string KeepLoadFolder(const std::string& file);

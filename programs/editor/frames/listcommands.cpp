@@ -72,7 +72,7 @@ void ExportSelected(const cgamelist& list) {
 
 void AppendSelected(fMain& host, cgamelist& list) {
     frame::SetAlwaysOnTop(host, 0);
-    ui::CommonDialog& dlg = host.kDlg;
+    ui::ICommonDialog& dlg = *host.kDlg;
     dlg.SetDialogTitle("Load PGN File");
     dlg.SetInitDir(BGenUtil::IniReadPath("Paths", "LastExport", Globals::AppFolder));
     dlg.SetDefaultExt("pgn");

@@ -213,6 +213,18 @@ TEST_F(Book, GamesAreDeletedFromTheChapterAndPastedIntoIt) {
     EXPECT_EQ(chapter.Get_Games(), 1);
 }
 
+// The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.
+TEST_F(Book, AltEThenCCopiesTheSelectedGames) {
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000001");
+    ClickCell(main->kGrid[4], 1, 1);
+    ui::Clipboard::Clear();
+    ui::test::TypedKey(ui::vbKeyE, ui::vbAltMask);
+    ui::test::TypedKey(ui::vbKeyC);
+    EXPECT_NE(ui::Clipboard::GetText().find("Spanish"), std::string::npos);
+}
+
 TEST_F(Book, ANewBookIsTitledAndSavedUnderAName) {
     Start();
     AnswerPrompt("My Repertoire");

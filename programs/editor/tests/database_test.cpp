@@ -102,6 +102,18 @@ TEST_F(Database, TheArrowKeysKeepWholeRowsAndTabGoesDownTheButtons) {
     EXPECT_EQ(order, expected);
 }
 
+// The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.
+TEST_F(Database, AltEThenCCopiesTheSelectedGames) {
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 2, 1);
+    grid().SetFocus();
+    ui::Clipboard::Clear();
+    ui::test::TypedKey(ui::vbKeyE, ui::vbAltMask);
+    ui::test::TypedKey(ui::vbKeyC);
+    EXPECT_NE(ui::Clipboard::GetText().find("[White \"anna\"]"), std::string::npos);
+}
+
 TEST_F(Database, AGameOpenedFromTheCommandLineKeepsTheDatabasesCaption) {
     Start();
     Globals::CommandFile = path;

@@ -32,6 +32,17 @@ TEST_F(EditorWindow, CopyPutsTheGameOnTheClipboardAndLeavesTheChangedFlag) {
     EXPECT_TRUE(main->Get_Changed());
 }
 
+// The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.
+TEST_F(EditorWindow, AltEThenCCopiesTheGame) {
+    std::string path = File("one.pgn", kOneGame);
+    Start();
+    LoadThroughMenu(path);
+    ui::Clipboard::Clear();
+    ui::test::TypedKey(ui::vbKeyE, ui::vbAltMask);
+    ui::test::TypedKey(ui::vbKeyC);
+    EXPECT_NE(ui::Clipboard::GetText().find("[White \"Anna\"]"), std::string::npos);
+}
+
 TEST_F(EditorWindow, PasteLoadsTheClipboardsGame) {
     std::string path = File("one.pgn", kOneGame);
     Start();

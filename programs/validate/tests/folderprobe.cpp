@@ -1,9 +1,12 @@
 // Run from a copy of the program folder by standalone_test: validate's Components and
-// Versions checks as its window lists them, then "loaded:" and the file of every library
-// the process loaded, one a line.
+// Versions checks as its window lists them, an error report as a line "crash: NUMBER TEXT"
+// in place of the crash box, then "loaded:" and the file of every library the process
+// loaded, one a line.
 #include "programs/validate/fmain.h"
 
 #include "frame/bmain.h"
+#include "frame/cdebug.h"
+#include "frame/crashlog.h"
 #include "ui/app.h"
 #include "ui/testing.h"
 
@@ -28,6 +31,9 @@ int print_library(dl_phdr_info* info, size_t, void*) {
 int main(int argc, char** argv) {
     ui::StartApp(argc, argv);
     BMain::InitGlobals("validate");
+    frame::cdebug::ShowCrash = [](const frame::CrashReport& report) {
+        std::printf("crash: %d %s\n", report.ErrorNumber, report.ErrorText.c_str());
+    };
     validate::fMain window;
     window.Show();
     ui::test::ChooseMenu(window.mnuCC);

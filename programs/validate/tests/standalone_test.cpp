@@ -111,31 +111,134 @@ TEST_F(CopiedFolder, EveryProgramFindsItsLibrariesInTheCopy) {
             EXPECT_FALSE(from_build_tree(line)) << program.filename() << line;
         }
     }
-    // The library program loads the book store from the folder it runs in.
-    const Lines loaded = output_of("LD_TRACE_LOADED_OBJECTS=1 " + quoted(copy / "hoardex"));
-    EXPECT_TRUE(std::any_of(loaded.begin(), loaded.end(), [&](const std::string& line) {
-        return line.find("libgamestore.so => " + (copy / "libgamestore.so").string()) !=
-               std::string::npos;
-    }));
 }
 
-TEST_F(CopiedFolder, ALibraryRemovedFromTheCopyIsMissingForValidateAndThePrograms) {
-    // The probe itself links the record store in some builds: the game store it does not.
-    fs::remove(copy / "libgamestore.so");
+// The native libraries are bound by name at their first call, so no program needs one to
+// start; nor do validate and annotrim need a component (they create theirs by name).
+TEST_F(CopiedFolder, NoProgramNeedsANativeLibraryToStart) {
+    const std::string native[] = {"libsegstore.so", "libgamestore.so", "libsysaid.so"};
+    const std::string components[] = {"liborvanta_dialogs.so", "liborvanta_grid.so",
+                                      "liborvanta_tree.so",    "liborvanta_picture.so",
+                                      "libquillpad.so",        "libquillview.so"};
+    for (const fs::path& program : binaries(true)) {
+        const Lines loaded = output_of("LD_TRACE_LOADED_OBJECTS=1 " + quoted(program));
+        for (const std::string& line : loaded) {
+            for (const std::string& file : native)
+                EXPECT_EQ(line.find(file), std::string::npos) << program.filename() << line;
+            if (program.filename() == "validate" || program.filename() == "annotrim")
+                for (const std::string& file : components)
+                    EXPECT_EQ(line.find(file), std::string::npos) << line;
+        }
+    }
+}
+
+// A library of the copy removed, or cut short: validate still runs both checks, its
+// Components lines say "failed" for each component that the file serves or needs, and its
+// Versions line for the file gives no version; every other line is as in a whole folder.
+struct Damage {
+    const char* File;
+    std::vector<std::string> Failed; // the components that cannot be created without it
+};
+
+const Damage kDamages[] = {
+    {"liborvanta_dialogs.so", {"comdlg32"}},
+    {"liborvanta_picture.so", {"csximage", "quillpad", "quillview"}},
+    {"liborvanta_grid.so", {"msflexgrid", "quillpad", "quillview"}},
+    {"liborvanta_tree.so", {"treeview"}},
+    {"libquillpad.so", {"quillpad"}},
+    {"libquillview.so", {"quillview"}},
+    {"libsegstore.so", {}},
+    {"libgamestore.so", {}},
+};
+
+const char* const kComponents[] = {"comdlg32", "csximage", "msflexgrid",
+                                   "treeview", "quillpad", "quillview"};
+const char* const kVersioned[] = {
+    "liborvanta_dialogs.so", "liborvanta_picture.so", "liborvanta_tree.so", "liborvanta_grid.so",
+    "liborvanta_kernel.so",  "libgamestore.so",       "libsegstore.so",     "libsysaid.so"};
+
+// The list line of a file of the Versions check ("file version"); "" when it is not listed.
+std::string version_line(const Lines& report, const std::string& file) {
+    for (const std::string& line : report)
+        if (line.rfind(file + " ", 0) == 0) return line;
+    return "";
+}
+
+void expect_truthful(const Lines& report, const Damage& damage) {
+    SCOPED_TRACE(::testing::PrintToString(report));
+    ASSERT_TRUE(contains(report, "[end of list]"));
+    ASSERT_TRUE(contains(report, "----- END OF LIST ----------------"));
+    for (const char* name : kComponents) {
+        const bool failed =
+            std::find(damage.Failed.begin(), damage.Failed.end(), name) != damage.Failed.end();
+        EXPECT_TRUE(contains(report, std::string(name) + (failed ? " - failed" : " - ok"))) << name;
+    }
+    for (const char* file : kVersioned) {
+        const std::string line = version_line(report, file);
+        if (file == std::string(damage.File))
+            EXPECT_EQ(line, std::string(file) + " ") << "a version for a damaged file";
+        else
+            EXPECT_GT(line.size(), std::string(file).size() + 1) << file << " has no version";
+    }
+    for (const char* control : {"quillpad", "quillview"}) {
+        const bool failed =
+            std::find(damage.Failed.begin(), damage.Failed.end(), control) != damage.Failed.end();
+        const std::string line = version_line(report, std::string("lib") + control + ".so");
+        EXPECT_EQ(line.rfind(std::string("lib") + control + ".so Error 429 ", 0) == 0, failed)
+            << line;
+    }
+    EXPECT_FALSE(std::any_of(report.begin(), report.end(),
+                             [](const std::string& l) { return l.rfind("crash:", 0) == 0; }));
+}
+
+TEST_F(CopiedFolder, ValidateTellsWhichLibraryIsMissingOrDamaged) {
     fs::copy_file(FOLDER_PROBE, copy / "folderprobe");
+    const fs::path whole = copy.string() + "_whole";
+    for (const Damage& damage : kDamages) {
+        for (bool removed : {true, false}) {
+            SCOPED_TRACE(std::string(damage.File) + (removed ? " removed" : " cut short"));
+            const fs::path file = copy / damage.File;
+            fs::rename(file, whole);
+            if (!removed) {
+                fs::copy_file(whole, file);
+                fs::resize_file(file, 1000);
+            }
+            expect_truthful(output_of(quoted(copy / "folderprobe")), damage);
+            fs::remove(file);
+            fs::rename(whole, file);
+        }
+    }
+}
 
-    const Lines loaded = output_of("LD_TRACE_LOADED_OBJECTS=1 " + quoted(copy / "hoardex"));
-    EXPECT_TRUE(contains(loaded, "\tlibgamestore.so => not found"))
-        << ::testing::PrintToString(loaded);
+// Without sysaid the Versions check cannot read a version: the error report says which
+// library is missing (the crash box of the program), after the Components check has run.
+TEST_F(CopiedFolder, ValidateReportsAMissingSysaid) {
+    fs::copy_file(FOLDER_PROBE, copy / "folderprobe");
+    for (bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "removed" : "cut short");
+        if (removed)
+            fs::remove(copy / "libsysaid.so");
+        else
+            fs::resize_file(copy / "libsysaid.so", 1000);
+        const Lines report = output_of(quoted(copy / "folderprobe"));
+        EXPECT_TRUE(contains(report, "quillview - ok")) << ::testing::PrintToString(report);
+        EXPECT_TRUE(contains(report, removed ? "crash: 53 File not found: libsysaid.so"
+                                             : "crash: 48 Error in loading DLL libsysaid.so"))
+            << ::testing::PrintToString(report);
+        if (removed) fs::copy_file(bin / "libsysaid.so", copy / "libsysaid.so");
+    }
+}
 
+TEST_F(CopiedFolder, ValidateLoadsItsLibrariesFromTheCopy) {
+    fs::copy_file(FOLDER_PROBE, copy / "folderprobe");
     const Lines report = output_of(quoted(copy / "folderprobe"));
     const auto libraries = std::find(report.begin(), report.end(), "loaded:");
     ASSERT_NE(libraries, report.end()) << ::testing::PrintToString(report);
-    EXPECT_TRUE(contains(report, "quillpad - ok"));
-    EXPECT_TRUE(contains(report, "quillview - ok"));
-    EXPECT_TRUE(contains(report, "libgamestore.so ")) << ::testing::PrintToString(report);
-    // Every library of the suite, the controls too, comes from the copy.
-    EXPECT_TRUE(contains(Lines(libraries, report.end()), (copy / "libquillpad.so").string()));
+    expect_truthful(report, Damage{"", {}});
+    // Every library of the suite, the controls and the native libraries too, comes from
+    // the copy.
+    for (const char* file : {"libquillpad.so", "libsysaid.so", "liborvanta_grid.so"})
+        EXPECT_TRUE(contains(Lines(libraries, report.end()), (copy / file).string())) << file;
     for (auto line = libraries; line != report.end(); ++line)
         EXPECT_FALSE(from_build_tree(*line)) << *line;
 }

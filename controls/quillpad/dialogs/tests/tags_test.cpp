@@ -183,6 +183,26 @@ TEST_F(Tags, AnEditedValueReachesTheTagsWhenTheDialogCloses) {
     EXPECT_EQ(tags().Get_TagValue("PlyCount"), "41");
 }
 
+// Quotes a value holds at its ends, as read from a file or as typed, stay when the dialog
+// writes its values back.
+TEST_F(Tags, QuotesAtAValuesEndsStayWhenTheDialogCloses) {
+    tags().StoreTagPair("[White \"\"Mephisto\"\"]");
+    tags().StoreTagPair("[Black \"\"Deep\" Blue\"]");
+    ASSERT_EQ(tags().Get_TagValue("White"), "\"Mephisto\"");
+    EditTags([](fedittags& d) {
+        WhenShown("fedittag", EditValue("Site", false, "Praha \"CZ\""));
+        ClickRow(d.kTagGrid, 2);
+        WhenShown("fedittag", EditValue("Annotator", true, "\"Bo\""));
+        ClickRow(d.kTagGrid, 8);
+        Click(d.kDoneButton);
+    });
+    EXPECT_EQ(tags().Get_TagValue("Site"), "Praha \"CZ\"");
+    EXPECT_EQ(tags().Get_TagValue("White"), "\"Mephisto\"");
+    EXPECT_EQ(tags().Get_TagValue("Black"), "\"Deep\" Blue");
+    EXPECT_EQ(tags().Get_TagValue("Annotator"), "\"Bo\"");
+    EXPECT_EQ(tags().Get_TagValue("Event"), "Club");
+}
+
 TEST_F(Tags, DeletingAsksFirstAndKeepsPendingValues) {
     prompts.MessageAnswers = {kernel::vbNo, kernel::vbYes};
     EditTags([this](fedittags& d) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace dialogs {
+namespace ui {
 
 // Installs the on-screen service for the rest of the process.
 void InstallScreenPrompts();
@@ -36,4 +36,4 @@ std::vector<std::string> NameFilters(const std::string& filter);
 // The chosen name with the default extension added when it has none.
 std::string WithDefaultExt(const std::string& path, const std::string& defaultExt);
 
-} // namespace dialogs
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "dialogs/screenprompts.h"
+#include "ui/screenprompts.h"
 
 #include "dialogs/commondialog.h"
 
@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 // While a dialog of the window system is up, and after: the window it was opened from
@@ -153,7 +153,7 @@ kernel::PromptService& fallback() {
     return s;
 }
 
-class Screen : public kernel::PromptService {
+class ScreenPromptService : public kernel::PromptService {
 public:
     int32_t Message(const kernel::MessageRequest& request) override {
         if (!haveWindows()) return fallback().Message(request);
@@ -391,7 +391,7 @@ std::string WithDefaultExt(const std::string& path, const std::string& defaultEx
 }
 
 kernel::PromptService& ScreenPrompts() {
-    static Screen s;
+    static ScreenPromptService s;
     return s;
 }
 
@@ -399,4 +399,4 @@ void InstallScreenPrompts() {
     kernel::SetPrompts(&ScreenPrompts());
 }
 
-} // namespace dialogs
+} // namespace ui
