@@ -50,6 +50,12 @@ const Shape kShapes[] = {
     {"brace_comments", 1 << 20,
      [](size_t n) { return kHead + "1. e4 " + repeated("{ab} ", n) + "e5 *\r\n"; }},
     {"unclosed_tag_line", 200 << 10, [](size_t n) { return std::string(n, '[') + "\r\n"; }},
+    // Variations nested that many deep (the size is the depth), each one move in place of
+    // the one before it.
+    {"nested_variations", 2400,
+     [](size_t n) {
+         return kHead + "1. e4 e5" + repeated(" (1... c5", 9 * n) + std::string(n, ')') + " *\r\n";
+     }},
 };
 
 // The seconds a text takes: loaded by the core and by the editor's list, saved in both forms.
