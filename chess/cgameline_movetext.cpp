@@ -54,10 +54,15 @@ std::string movetext::CommentText(const std::string& comment) {
 }
 
 std::string movetext::save_import_breakline(const std::string& text) {
+    std::string out;
+    append_import_breakline(out, text);
+    return out;
+}
+
+void movetext::append_import_breakline(std::string& out, std::string_view text) {
     // Each line is measured and cut from what is left, never copying the rest.
     std::string_view rest = TrimView(text);
-    std::string out;
-    out.reserve(rest.size() + rest.size() / 16);
+    out.reserve(out.size() + rest.size() + rest.size() / 16);
     while (!rest.empty()) {
         // The width counts characters: a UTF-8 character is one.
         if (rest.size() <= kWidth || kernel::LeftChars(rest, kWidth).size() == rest.size()) {
@@ -78,7 +83,6 @@ std::string movetext::save_import_breakline(const std::string& text) {
         out += kCrLf;
         rest = TrimView(rest.substr(cut));
     }
-    return out;
 }
 
 std::string movetext::crlf_right(const std::string& text) {
@@ -86,12 +90,52 @@ std::string movetext::crlf_right(const std::string& text) {
     return text;
 }
 
-// text = crlf_right(text), without a copy of a text that grows as the line is written.
-static void end_line(std::string& text) {
-    if (text.size() >= 3 && ends_with(text, kCrLf)) return;
+// Blanks removed from both ends of text, in place.
+static void trim_in_place(std::string& text) {
     const size_t last = text.find_last_not_of(' ');
     text.erase(last == std::string::npos ? 0 : last + 1);
     text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+}
+
+// A record's comment as it stands: read through its getter while the record traces (held
+// keeps the copy then), else in place.
+static const std::string& comment_of(CMoveDetail& record, std::string& held) {
+    if (!record.Traced()) return record.Comment();
+    held = record.Get_Comment();
+    return held;
+}
+
+// Appends CommentText(comment) between braces, the comment broken into lines in the import
+// form: without a copy of the comment on the way.
+static void append_braced(std::string& text, std::string_view comment, bool import) {
+    text += '{';
+    const size_t from = text.size();
+    if (import) {
+        movetext::append_import_breakline(text, comment);
+    } else {
+        // Room for what follows it too, as the import form's line ends leave.
+        text.reserve(text.size() + comment.size() + comment.size() / 16 + 1);
+        text += movetext::TrimView(comment);
+    }
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '}', ')');
+    text += '}';
+}
+
+// text += piece, in the piece's own storage when the piece is the longer: a long variation is
+// not copied into the text of each line it is nested in.
+static void append_taking(std::string& text, std::string&& piece) {
+    if (piece.size() <= text.size()) {
+        text += piece;
+        return;
+    }
+    piece.insert(0, text);
+    text.swap(piece);
+}
+
+// text = crlf_right(text), without a copy of a text that grows as the line is written.
+static void end_line(std::string& text) {
+    if (text.size() >= 3 && ends_with(text, kCrLf)) return;
+    trim_in_place(text);
     text += kCrLf;
 }
 
@@ -135,26 +179,38 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
         if (!glyphs_.empty()) text += " " + glyphs_;
     }
     if (!records()) return movetext::Trim(text);
+    // The pieces are written into the text as they come: a long comment or variation is
+    // not copied on its way.
     walk(*records(), row, col, viewer_, [&](int32_t, int32_t, imovecell& cell) {
-        std::string piece;
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
         if (holds_move(cell) && md) {
-            piece = move_text(md->Get_PGNMove());
+            std::string piece = move_text(md->Get_PGNMove());
             size_t blank = piece.find(' ');
             if (blank != std::string::npos) piece.resize(blank);
             piece = movetext::Trim(piece) + md->Get_Opinion() + glyphs_of(*md);
-            std::string comment = movetext::CommentText(md->Get_Comment());
-            if (!comment.empty()) piece += " {" + comment + "}";
+            std::string held;
+            const std::string_view comment = movetext::TrimView(comment_of(*md, held));
+            if (comment.empty()) {
+                if (!movetext::TrimView(piece).empty()) text += " " + piece;
+                return;
+            }
+            text += ' ';
+            text += piece;
+            text += ' ';
+            append_braced(text, comment, false);
         } else if (cell.CellType() == ctSpawn && md) {
             bool threat = false;
             // A variation still waiting for its first move is not written: "()" reads as
             // no variation at best.
             std::string v = variation_text(*md, pqxpfExport, threat);
-            if (!v.empty()) piece = (threat ? "(*" : "(") + v + ")";
+            if (v.empty()) return;
+            v.insert(0, threat ? " (*" : " (");
+            v += ')';
+            append_taking(text, std::move(v));
         }
-        if (!movetext::Trim(piece).empty()) text += " " + piece;
     });
-    return movetext::Trim(text);
+    trim_in_place(text);
+    return text;
 }
 
 std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
@@ -173,12 +229,16 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
         text = kCrLf + numberText + (col == 2 ? ".." : "");
     }
     if (!records()) return movetext::Trim(text);
-    auto append = [&](const std::string& raw) {
-        std::string piece = movetext::Trim(raw);
+    // Whether a piece follows the text without a blank.
+    auto tight = [&] {
+        return ends_with(text, kCrLf) || ends_with(text, "..") || ends_with(text, ".") ||
+               ends_with(text, "(") || ends_with(text, "(*");
+    };
+    auto append = [&](std::string_view raw) {
+        const std::string_view piece = movetext::TrimView(raw);
         if (piece.empty()) return;
-        bool tight = ends_with(text, kCrLf) || ends_with(text, "..") || ends_with(text, ".") ||
-                     ends_with(text, "(") || ends_with(text, "(*");
-        text += tight ? piece : " " + piece;
+        if (!tight()) text += ' ';
+        text += piece;
     };
     // A new move number, and the dots of a first move by Black, open their text line only
     // when a move follows.
@@ -213,31 +273,54 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             open_number();
             std::string piece =
                 movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion() + glyphs_of(*md);
-            std::string comment = movetext::CommentText(md->Get_Comment());
-            if (!comment.empty())
-                piece += " {" + movetext::save_import_breakline(comment) + "}" + kCrLf;
+            std::string held;
+            const std::string_view comment = movetext::TrimView(comment_of(*md, held));
             if (c == 2 && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
-            append(piece);
+            if (comment.empty()) {
+                append(piece);
+                return;
+            }
+            // The move, its comment between braces and a line end, as one piece: written into
+            // the text as it is made.
+            if (!tight()) text += ' ';
+            const size_t first = piece.find_first_not_of(' ');
+            if (first != std::string::npos) {
+                text.append(piece, first);
+                text += ' ';
+            }
+            append_braced(text, comment, true);
+            text += kCrLf;
             return;
         }
         case ctSpawn: {
             if (!md || !md->Get_VaryLine()) return;
             bool threat = false;
             std::string v = variation_text(*md, pqxpfImport, threat);
-            if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
+            if (v.size() > 2 && starts_with(v, kCrLf)) {
+                v.erase(0, 2);
+                trim_in_place(v);
+            }
             if (v.empty()) return;
             end_line(text);
             text += (threat ? "(*" : "(") + kCrLf;
             // A variation that ends its own line (a comment, an inner variation) gets no
             // empty line before its ")": readers take an empty line for the end of a game.
-            append(movetext::crlf_right(v) + ")" + kCrLf);
+            if (v.size() < 3 || !ends_with(v, kCrLf)) {
+                trim_in_place(v);
+                v += kCrLf;
+            }
+            v += ")" + kCrLf;
+            trim_in_place(v);
+            if (!tight()) text += ' ';
+            append_taking(text, std::move(v));
             return;
         }
         default:
             return;
         }
     });
-    return movetext::Trim(text);
+    trim_in_place(text);
+    return text;
 }
 
 std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
