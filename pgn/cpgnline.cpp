@@ -40,6 +40,8 @@ constexpr size_t kShrunkChunks = 1024;
 // The most room a chunk table is given before its pieces are cut: a longer text (a giant
 // comment is one piece) grows it as its pieces need.
 constexpr size_t kMostReservedChunks = size_t{1} << 16;
+// The longest line whose blanks are counted for the room of its chunk table.
+constexpr size_t kCountedLine = 256;
 // A comment of at least this size that is at least seven eighths of its line's buffer takes
 // over the buffer's storage rather than being copied out of it.
 constexpr size_t kLongComment = size_t{1} << 18;
@@ -235,8 +237,17 @@ int32_t cpgnline::DoPass1() {
             // A load that failed or was cancelled already cuts one piece only. The pieces go
             // straight into the chunk table (slot 0 unused).
             chunks_.clear();
-            // Numbered movetext has about one piece in three characters.
-            chunks_.reserve(std::min((end_ - rest_) / 3 + 2, kMostReservedChunks));
+            // Numbered movetext has about one piece in three characters; a short line (a
+            // variation of a move or two) is given the room of its blanks, one piece after
+            // each.
+            const size_t length = end_ - rest_;
+            size_t room = std::min(length / 3 + 2, kMostReservedChunks);
+            if (length < kCountedLine)
+                room = std::min<size_t>(
+                    room, std::count(buffer_.begin() + static_cast<std::ptrdiff_t>(rest_),
+                                     buffer_.begin() + static_cast<std::ptrdiff_t>(end_), ' ') +
+                              2);
+            chunks_.reserve(room);
             chunks_.emplace_back();
             record_count_ = 0;
             own_texts_.clear();
