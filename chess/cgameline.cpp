@@ -604,7 +604,7 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
         game_ptr_ = game.get();
-        game_link_ = game;
+        game_link_ = game ? game->RecordLink() : GameLink();
         control_ = game ? game->Get_quillpad() : nullptr;
         // A board the game kept for its next line comes back empty.
         bool recycled = false;
@@ -654,7 +654,7 @@ void cgameline::FreeObjects() {
         control_ = nullptr;
         game_.reset();
         game_ptr_ = nullptr;
-        game_link_.reset();
+        game_link_.Reset();
     });
 }
 

@@ -11,6 +11,7 @@
 
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
+#include "chess/gamelink.h"
 #include "chess/igameline.h"
 #include "chess/shorttext.h"
 #include "common/cdebug.h"
@@ -287,8 +288,8 @@ private:
 
     igamecontrol* control_ = nullptr;
     std::weak_ptr<CGame> game_;
-    CGame* game_ptr_ = nullptr;      // what game_ points to, read only while it lives
-    std::weak_ptr<igame> game_link_; // game_ as the records link to it
+    CGame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
+    GameLink game_link_;        // game_ as the records link to it
     std::shared_ptr<CBoard> board_;
     std::shared_ptr<imovelist> move_list_;
     std::shared_ptr<imovelist> raw_move_list_;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -227,18 +226,19 @@ std::string CMoveDetail::Get_Comment() {
 }
 
 std::shared_ptr<igame> CMoveDetail::Get_Game() {
-    return guarded(this, "Get_Game", std::shared_ptr<igame>{}, [&] { return game_.lock(); });
+    return guarded(this, "Get_Game", std::shared_ptr<igame>{}, [&] { return game_.Lock(); });
 }
 
 void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
     guarded(this, "Let_Game", [&] {
-        game_ = game;
+        // A record that links to that game already keeps its link.
+        if (!game || !game_.Live() || game_.Raw() != game.get()) game_ = GameLink(game);
         game_ptr_ = game.get();
         game_tracer_ = game ? game->Get_Tracer() : nullptr;
     });
 }
 
-void CMoveDetail::Let_Game(const std::weak_ptr<igame>& game, igame& raw) {
+void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
     guarded(this, "Let_Game", [&] {
         game_ = game;
         game_ptr_ = &raw;
@@ -248,7 +248,7 @@ void CMoveDetail::Let_Game(const std::weak_ptr<igame>& game, igame& raw) {
 
 void CMoveDetail::FreeObjects() {
     guarded(this, "FreeObjects", [&] {
-        game_.reset();
+        game_.Reset();
         game_ptr_ = nullptr;
         game_tracer_ = nullptr;
     });
@@ -311,7 +311,7 @@ void CMoveDetail::Let_VaryLineKey(const std::string& key) {
 std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
     return guarded(this, "Get_VaryLine", std::shared_ptr<igameline>{},
                    [&]() -> std::shared_ptr<igameline> {
-                       std::shared_ptr<igame> game = game_.lock();
+                       std::shared_ptr<igame> game = game_.Lock();
                        if (!game) return nullptr;
                        return game->GamelineKeyToObject(vary_line_key_);
                    });
@@ -437,8 +437,8 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         if (!common::TracerRef(Tracer()).get().Tracing()) {
             // What the traced copy below does, field by field, in one step.
             auto copy = std::make_shared<CMoveDetail>(*this);
-            if (game_.expired()) {
-                copy->game_.reset();
+            if (!game_.Live()) {
+                copy->game_.Reset();
                 copy->game_ptr_ = nullptr;
                 copy->game_tracer_ = nullptr;
             }
@@ -447,7 +447,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
             return copy;
         }
         auto copy = std::make_shared<CMoveDetail>();
-        copy->Let_Game(game_.lock());
+        copy->Let_Game(game_.Lock());
         copy->Let_MoveColor(move_color_);
         copy->Let_PGNMove(pgn_move_);
         copy->Let_MoveSquare(mdbaBefore, move_square_[mdbaBefore].str());

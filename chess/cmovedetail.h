@@ -12,6 +12,7 @@
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
 #include "chess/cposition.h"
+#include "chess/gamelink.h"
 #include "chess/shorttext.h"
 
 #include <array>
@@ -56,7 +57,7 @@ public:
     void Let_Game(const std::shared_ptr<igame>& game);
     // The same from a link to a live game (raw is what it points to), without taking a
     // reference to the game.
-    void Let_Game(const std::weak_ptr<igame>& game, igame& raw);
+    void Let_Game(const GameLink& game, igame& raw);
     // Drops the link to the game; every other field stays.
     void FreeObjects();
 
@@ -112,7 +113,7 @@ public:
     common::cdebug* Tracer() const {
         // The game's writer is looked up once, when the record is given its game; the game
         // is looked at without taking a reference to it.
-        common::cdebug* tracer = game_ptr_ && !game_.expired() ? game_tracer_ : nullptr;
+        common::cdebug* tracer = game_ptr_ && game_.Live() ? game_tracer_ : nullptr;
         return tracer ? tracer : BStatic::Tracer;
     }
 
@@ -130,7 +131,7 @@ public:
     // Let_Game and Let_Before (no promotion, no opinion, the comment kept) with the squares as
     // numbers 1 to 64, then Let_After. Texts come as the setters store them; the board before
     // is same's block when given (a store of the same entries), else board's.
-    void TakeFoundBefore(const std::weak_ptr<igame>& game, igame& raw, common::cdebug* gameTracer,
+    void TakeFoundBefore(const GameLink& game, igame& raw, common::cdebug* gameTracer,
                          uint32_t from, uint32_t to, const BoardStore* same,
                          std::span<const int32_t> board, const ShortText& epSquare,
                          const ShortText& castlingFlags) {
@@ -193,7 +194,7 @@ private:
     int32_t king_status_ = ksSafe;
     int32_t chunk_index_ = 0;
     std::string vary_line_key_;
-    std::weak_ptr<igame> game_;
+    GameLink game_;
     igame* game_ptr_ = nullptr;             // what game_ points to, read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };
