@@ -92,6 +92,20 @@ Block* make_block(ThreadBlocks& b, size_t n) {
     return block;
 }
 
+struct BoardPiece {
+    unsigned char bytes[64];
+};
+static_assert(kBoardArraySize * sizeof(int32_t) == 4 * sizeof(BoardPiece) + sizeof(int32_t));
+
+[[gnu::always_inline]] inline void copy_board(int32_t* to, const int32_t* from) {
+    for (size_t k = 0; k < 4; ++k) {
+        BoardPiece piece;
+        __builtin_memcpy(&piece, from + 16 * k, sizeof piece);
+        __builtin_memcpy(to + 16 * k, &piece, sizeof piece);
+    }
+    to[64] = from[64];
+}
+
 } // namespace
 
 void BoardStore::Block::free() {
@@ -142,9 +156,10 @@ void BoardStore::take_new(std::span<const int32_t> a) {
     const size_t bytes = a.size() * sizeof(int32_t);
     if (!b.armed) arm(b);
     Block* made = make_block(b, a.size());
-    // A board's entries are copied without a call.
+    // A board's entries are copied without a call, in pieces of 64 bytes (one string move
+    // of the whole board costs more than the copy).
     if (a.size() == kBoardArraySize)
-        std::memcpy(made->entries(), a.data(), kBoardArraySize * sizeof(int32_t));
+        copy_board(made->entries(), a.data());
     else
         std::memcpy(made->entries(), a.data(), bytes);
     drop();
