@@ -89,6 +89,86 @@ private:
     using Blocks = SpareBlocks<(sizeof(T) < sizeof(void*) ? sizeof(void*) : sizeof(T)), Kept>;
 };
 
+// Blocks for arrays of up to 8 KB, in six sizes from 256 bytes, each size keeping at most
+// 256 KB spare; larger arrays come from operator new.
+namespace spare_sizes {
+template <size_t Bytes> using Sized = SpareBlocks<Bytes, uint32_t{256 * 1024 / Bytes}>;
+inline constexpr size_t kLargest = 8192;
+
+// The size of the blocks that hold bytes: a power of two from 256 on.
+constexpr size_t SizeFor(size_t bytes) {
+    size_t size = 256;
+    while (size < bytes)
+        size *= 2;
+    return size;
+}
+
+inline void* Take(size_t bytes) {
+    switch (bytes <= kLargest ? SizeFor(bytes) : 0) {
+    case 256:
+        return Sized<256>::Take();
+    case 512:
+        return Sized<512>::Take();
+    case 1024:
+        return Sized<1024>::Take();
+    case 2048:
+        return Sized<2048>::Take();
+    case 4096:
+        return Sized<4096>::Take();
+    case 8192:
+        return Sized<8192>::Take();
+    default:
+        return ::operator new(bytes);
+    }
+}
+
+inline void Give(void* block, size_t bytes) noexcept {
+    switch (bytes <= kLargest ? SizeFor(bytes) : 0) {
+    case 256:
+        Sized<256>::Give(block);
+        return;
+    case 512:
+        Sized<512>::Give(block);
+        return;
+    case 1024:
+        Sized<1024>::Give(block);
+        return;
+    case 2048:
+        Sized<2048>::Give(block);
+        return;
+    case 4096:
+        Sized<4096>::Give(block);
+        return;
+    case 8192:
+        Sized<8192>::Give(block);
+        return;
+    default:
+        ::operator delete(block);
+        return;
+    }
+}
+} // namespace spare_sizes
+
+// An allocator whose arrays (and single objects) come from the thread's spare blocks of the
+// size that holds them: for the arrays a load makes for every line, a few hundred bytes each.
+template <class T> struct SpareArrayAllocator {
+    using value_type = T;
+    SpareArrayAllocator() = default;
+    template <class U> SpareArrayAllocator(const SpareArrayAllocator<U>&) noexcept {}
+    template <class U> struct rebind { using other = SpareArrayAllocator<U>; };
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(spare_sizes::Take(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { spare_sizes::Give(p, n * sizeof(T)); }
+    template <class U> bool operator==(const SpareArrayAllocator<U>&) const noexcept {
+        return true;
+    }
+
+private:
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+};
+
 // A base that has a class's objects made in the thread's spare blocks of their size (those of
 // a larger derived class come from operator new).
 template <class T, uint32_t Kept = 1024> struct MadeFromSpares {

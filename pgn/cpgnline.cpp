@@ -304,7 +304,8 @@ int32_t cpgnline::DoPass2() {
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
             // The records of the line's moves and references, made in one block.
-            records_ = std::make_shared<RecordBlock>(record_count_);
+            records_ = std::allocate_shared<RecordBlock>(
+                chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
             size_t next = 0;
             const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
             // The comments and glyphs of the last move, gathered until the next move takes
@@ -905,7 +906,7 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
 
 void cpgnline::ReleasePieces() {
     settle_error_move();
-    std::vector<Chunk>().swap(chunks_);
+    decltype(chunks_)().swap(chunks_);
     chunk_count_ = 0;
     records_.reset();
     own_texts_.clear();
