@@ -157,6 +157,8 @@ public:
 
     // Display and life cycle.
     std::string Get_Comment();
+    // The comment in place, read without the tracer.
+    const std::string& Comment() const { return comment_; }
     // Stored trimmed.
     void Let_Comment(const std::string& comment);
     // Let_Comment for a line that does not trace, keeping the text it is given (trimmed in

@@ -245,12 +245,13 @@ std::shared_ptr<igame> CMoveDetail::Get_Game() {
 }
 
 void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
-    guarded(this, "Let_Game", [&] {
-        // A record that links to that game already keeps its link.
-        if (!game || !game_.Live() || game_.Raw() != game.get()) game_ = GameLink(game);
-        game_ptr_ = game.get();
-        game_tracer_ = game ? game->Get_Tracer() : nullptr;
-    });
+    guarded(this, "Let_Game", [&] { link_game(game); });
+}
+
+void CMoveDetail::link_game(const std::shared_ptr<igame>& game) {
+    if (!game || !game_.Live() || game_.Raw() != game.get()) game_ = GameLink(game);
+    game_ptr_ = game.get();
+    game_tracer_ = game ? game->Get_Tracer() : nullptr;
 }
 
 void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
@@ -401,6 +402,36 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
         after_board_.assign_new(board);
         castling_flags_[mdbaAfter].assign_rights(castlingFlags);
     });
+}
+
+void CMoveDetail::TakeReferenceStart(bool threat, const std::string& comment) {
+    ep_square_[mdbaAfter].assign_or_dash(std::string());
+    castling_flags_[mdbaAfter].clear();
+    king_status_ = ksSafe;
+    if (threat) before_board_ = after_board_;
+    opinion_.clear();
+    glyphs_.clear();
+    comment_.assign(comment);
+}
+
+void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
+                                    const std::string& pgnMove, const std::string& epBefore,
+                                    std::string_view lineKey) {
+    link_game(game);
+    chunk_index_ = chunk;
+    pgn_move_ = pgnMove;
+    ep_square_[mdbaBefore].assign_or_dash(epBefore);
+    vary_line_key_.assign(lineKey);
+}
+
+void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> after,
+                                     std::string&& pgnMove) {
+    move_square_[mdbaBefore].assign_square(from);
+    move_square_[mdbaAfter].assign_square(to);
+    after_board_.assign(after);
+    promote_to_.clear();
+    pgn_move_ = std::move(pgnMove);
+    opinion_.clear();
 }
 
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace common {
@@ -159,6 +160,20 @@ public:
         after_board_.assign_new(board);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
+    // The steps of a variation's reference record while neither it nor its game traces, each
+    // as the setters named set the fields. First, once it holds all but the notes of the move
+    // the variation replaces: no e.p. square and no rights after it, a safe king, for a threat
+    // the board after the move as the board before, no opinion, no glyphs, comment (the
+    // line's). Then Let_Game, Let_ChunkIndex, Let_PGNMove, Let_EPSquare before and
+    // Let_VaryLineKey. Last, for a plain first move found on the men: its squares (1 to 64),
+    // the board after it, no promotion, its text, no opinion.
+    void TakeReferenceStart(bool threat, const std::string& comment);
+    void TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
+                           const std::string& pgnMove, const std::string& epBefore,
+                           std::string_view lineKey);
+    void TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> after,
+                            std::string&& pgnMove);
+
     // The boards before and after, as stored.
     const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }
@@ -177,6 +192,8 @@ private:
     // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
     std::string image_of(const BoardStore& board);
+    // Let_Game's fields: a record that links to that game already keeps its link.
+    void link_game(const std::shared_ptr<igame>& game);
     // The fields CopyAllFrom copies; the comment, the opinion and the glyphs only with notes.
     void copy_all(const CMoveDetail& source, bool notes);
 

@@ -716,26 +716,36 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.CopyAllFrom(&p);
                 else
                     r.CopyAllButNotesFrom(p);
+                // Untraced, the record's fields are set in a few steps, not setter by setter.
+                const bool quiet = !r.Traced() && !p.Traced();
                 // That record is the move list's: what the move left is not the start's.
-                r.Let_EPSquare(chess::mdbaAfter, kNoText);
-                r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
-                r.Let_KingStatus(chess::ksSafe);
-                if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
-                v->Let_StartDetail(r);
-                v->Let_Linked(true);
+                if (quiet) {
+                    r.TakeReferenceStart(t, v->Get_Gameline()->Comment());
+                    v->Let_StartDetail(r);
+                    v->Let_Linked(true);
+                } else {
+                    r.Let_EPSquare(chess::mdbaAfter, kNoText);
+                    r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
+                    r.Let_KingStatus(chess::ksSafe);
+                    if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
+                    v->Let_StartDetail(r);
+                    v->Let_Linked(true);
 
-                r.Let_Opinion(kNoText);
-                r.Let_Glyphs(kNoText);
-                r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                    r.Let_Opinion(kNoText);
+                    r.Let_Glyphs(kNoText);
+                    r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                }
                 if (error->Get_Error()) return;
-                r.Let_Game(game_);
-                r.Let_ChunkIndex(i);
-                r.Let_PGNMove(first);
-                // The records' fields read in place unless traced.
-                const std::string ep =
-                    p.Traced() ? p.Get_EPSquare(chess::mdbaBefore) : p.EPSquare(chess::mdbaBefore);
-                r.Let_EPSquare(chess::mdbaBefore, ep);
-                r.Let_VaryLineKey(std::string(chunks_[i].text));
+                if (quiet) {
+                    r.TakeReferenceMove(game_, i, first, p.EPSquare(chess::mdbaBefore),
+                                        chunks_[i].text);
+                } else {
+                    r.Let_Game(game_);
+                    r.Let_ChunkIndex(i);
+                    r.Let_PGNMove(first);
+                    r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
+                    r.Let_VaryLineKey(std::string(chunks_[i].text));
+                }
                 error->Let_Error(false);
                 error->Let_MoveColor(r.Get_MoveColor());
                 error->Let_ChunkIndex(i);
@@ -792,15 +802,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.Let_PromoteTo(kNoText);
                     r.Let_Opinion(kNoText);
                 } else if (found) {
-                    r.Let_MoveSquare(chess::mdbaBefore, chess::BStatic::SquareNames[from]);
-                    r.Let_MoveSquare(chess::mdbaAfter, chess::BStatic::SquareNames[to]);
+                    // Found only while the record does not trace.
                     chess::menrules::Men after = board_->ManCodes();
                     after[to] = after[from];
                     after[from] = chess::menrules::kEmpty;
-                    r.Let_AfterBoard(after);
-                    r.Let_PromoteTo(kNoText);
-                    r.Let_PGNMove(p3_strip_opinion(first));
-                    r.Let_Opinion(kNoText);
+                    r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
+                                         after, p3_strip_opinion(first));
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
