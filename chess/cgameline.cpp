@@ -593,7 +593,7 @@ void cgameline::clear_line(bool board_empty) {
         }
         comment_.clear();
         glyphs_.clear();
-        std::shared_ptr<CGame> game = game_.lock();
+        CGame* game = live_game();
         if (game && game->Get_Tables())
             if (itblcomments* c = game->Get_Tables()->Get_TblComments()) c->Let_Comment("");
     });
@@ -643,7 +643,7 @@ void cgameline::FreeObjects() {
         }
         if (board_) {
             // The game keeps a board nothing else holds for its next line.
-            std::shared_ptr<CGame> game = game_.lock();
+            CGame* game = live_game();
             if (game && board_.use_count() == 1)
                 game->KeepBoard(std::move(board_));
             else
@@ -668,7 +668,7 @@ void cgameline::Let_PGNBuffer(const std::string& text) {
 }
 
 void cgameline::draw_captured_men() {
-    std::shared_ptr<CGame> game = game_.lock();
+    CGame* game = live_game();
     if (!game || !board_ || !game->Get_Tables()) return;
     if (itblcaptured* taken = game->Get_Tables()->Get_TblTaken()) taken->DrawCapturedMen(*board_);
 }

@@ -230,6 +230,8 @@ private:
     std::shared_ptr<imovelist> traced_raw_move_list();
     static common::cdebug& fallback_tracer();
     std::string castling_string();
+    // The game while it lives, looked at without taking a reference to it.
+    CGame* live_game() const { return game_ptr_ && !game_.expired() ? game_ptr_ : nullptr; }
     // The list the line's records go to: the raw list in the viewer, else the move list.
     imovelist* records() const { return viewer_ ? raw_move_list_.get() : move_list_.get(); }
     // A cell that holds one of the line's moves: the viewer shows its null moves as dots.
