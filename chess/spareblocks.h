@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <new>
 
 namespace chess {
@@ -95,57 +96,33 @@ namespace spare_sizes {
 template <size_t Bytes> using Sized = SpareBlocks<Bytes, uint32_t{256 * 1024 / Bytes}>;
 inline constexpr size_t kLargest = 8192;
 
-// The size of the blocks that hold bytes: a power of two from 256 on.
-constexpr size_t SizeFor(size_t bytes) {
-    size_t size = 256;
-    while (size < bytes)
-        size *= 2;
-    return size;
+// The place of the blocks that hold bytes (at most kLargest) among the six sizes: 0 for
+// 256 bytes, 1 for 512, and so on.
+constexpr size_t PlaceFor(size_t bytes) {
+    size_t place = 0;
+    for (size_t size = 256; size < bytes; size *= 2)
+        ++place;
+    return place;
 }
 
+struct Size {
+    void* (*take)();
+    void (*give)(void*);
+};
+template <size_t Bytes> constexpr Size kSize{&Sized<Bytes>::Take, &Sized<Bytes>::Give};
+inline constexpr Size kSizes[] = {kSize<256>,  kSize<512>,  kSize<1024>,
+                                  kSize<2048>, kSize<4096>, kSize<8192>};
+static_assert(PlaceFor(kLargest) + 1 == std::size(kSizes));
+
 inline void* Take(size_t bytes) {
-    switch (bytes <= kLargest ? SizeFor(bytes) : 0) {
-    case 256:
-        return Sized<256>::Take();
-    case 512:
-        return Sized<512>::Take();
-    case 1024:
-        return Sized<1024>::Take();
-    case 2048:
-        return Sized<2048>::Take();
-    case 4096:
-        return Sized<4096>::Take();
-    case 8192:
-        return Sized<8192>::Take();
-    default:
-        return ::operator new(bytes);
-    }
+    return bytes <= kLargest ? kSizes[PlaceFor(bytes)].take() : ::operator new(bytes);
 }
 
 inline void Give(void* block, size_t bytes) noexcept {
-    switch (bytes <= kLargest ? SizeFor(bytes) : 0) {
-    case 256:
-        Sized<256>::Give(block);
-        return;
-    case 512:
-        Sized<512>::Give(block);
-        return;
-    case 1024:
-        Sized<1024>::Give(block);
-        return;
-    case 2048:
-        Sized<2048>::Give(block);
-        return;
-    case 4096:
-        Sized<4096>::Give(block);
-        return;
-    case 8192:
-        Sized<8192>::Give(block);
-        return;
-    default:
+    if (bytes <= kLargest)
+        kSizes[PlaceFor(bytes)].give(block);
+    else
         ::operator delete(block);
-        return;
-    }
 }
 } // namespace spare_sizes
 
