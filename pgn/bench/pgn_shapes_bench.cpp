@@ -1,12 +1,13 @@
 // Times the texts whose cost once grew with the square of their size, each at one size and at
 // four times that size: one long comment saved in the import form, comment lines ("; ...")
-// between two moves, brace comments between two moves, and one line of unclosed "[". Each
-// run loads the text into a list that keeps only the records (the core load) and into the
-// editor's move list on its grid model, then saves it in both forms. Prints one figure a
-// line: the seconds at each size, then their ratio (about 4 for a cost in proportion to the
-// size). Then, for one comment of 30 MB in the main line and inside a variation, the memory
-// each step takes beyond what was resident before it: the load, the save in the import form
-// and the save in the export form, with each of the two lists.
+// between two moves, brace comments between two moves, one line of unclosed "[", and
+// variations nested in one another (the size is their depth). Each run loads the text into
+// the plain test list and into the editor's move list on its grid model, then saves it in
+// both forms. Prints one figure a line: the seconds at each size, then their ratio (about 4
+// for a cost in proportion to the size). First, for one comment of 30 MB in the main line and
+// inside a variation, the memory each step takes beyond what was resident before it: the load
+// into a list that keeps only the records (the core load) and into the editor's list, and the
+// editor's game saved in the import and in the export form.
 //
 // Usage: pgn_shapes_bench [SHAPE|comment_memory]   (one shape by its name, or the memory
 // figures alone; everything without)
@@ -113,17 +114,22 @@ void comment_memory() {
                 nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
             game->Initialize(control);
             const double load = megabytes_of([&] { game->LoadPGNFromBuffer(text); });
-            const double import = megabytes_of([&] {
-                std::string saved;
-                game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
-            });
-            const double exported = megabytes_of([&] {
-                std::string saved;
-                game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
-            });
-            std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export save "
-                        "MB %.1f\n",
-                        place, list, load, import, exported);
+            // The core list keeps no cells, so that only the editor's game writes its moves.
+            if (control == &core) {
+                std::printf("comment_memory %s %s: load MB %.1f\n", place, list, load);
+            } else {
+                const double import = megabytes_of([&] {
+                    std::string saved;
+                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
+                });
+                const double exported = megabytes_of([&] {
+                    std::string saved;
+                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
+                });
+                std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export "
+                            "save MB %.1f\n",
+                            place, list, load, import, exported);
+            }
             std::fflush(stdout);
             game->ClearGame();
         }
