@@ -90,11 +90,19 @@ std::string_view edges_trimmed(std::string_view text) {
 
 } // namespace
 
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+} // namespace
+
 std::string trimmed_pgn_buffer(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return std::string(edges_trimmed(text));
+}
+
+std::string trimmed_pgn_buffer(std::string&& text) {
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    trim_front_and_back(text);
+    return std::move(text);
 }
 
 void trim_front_and_back(std::string& text) {

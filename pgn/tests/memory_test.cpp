@@ -1,5 +1,6 @@
 // The memory a load and a save take for a game with one long comment: the load holds the
-// comment once beside the game's record of it, and a save makes the one text it hands on.
+// comment once beside the game's record of it (from a file too: the text read is the
+// load's), and a save makes the one text it hands on.
 // The program counts what its operator new gives out, so it is a program of its own.
 #include "load_fixture.h"
 
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -95,6 +97,25 @@ TEST(LongComment, LoadHoldsItOnceAndASaveCopiesItOnce) {
         ASSERT_EQ(again.game->LoadPGNFromBuffer(import), 0) << place.name;
         EXPECT_EQ(again.Save(chess::pqxpfExport), exported) << place.name;
     }
+}
+
+class LongCommentFile : public pgntest::TempDir {};
+
+TEST_F(LongCommentFile, ALoadTakesTheTextItRead) {
+    std::string comment;
+    while (comment.size() < (size_t{4} << 20))
+        comment += "a word or two of the analysis ";
+    const std::string path = dir + "/long.pgn";
+    std::ofstream(path, std::ios::binary)
+        << "[Event \"long\"]\r\n[Result \"*\"]\r\n\r\n1. e4 {" << comment << "} e5 *\r\n";
+    pgntest::Fixture f;
+    int32_t result = -1;
+    // The game's record and the test list's copy of it, as from a text.
+    const size_t load = peak_of([&] { result = f.game->LoadPGNFile(path); });
+    ASSERT_EQ(result, 0);
+    EXPECT_LT(static_cast<double>(load), 2.25 * static_cast<double>(comment.size()));
+    EXPECT_NE(f.Save(chess::pqxpfExport).find(comment.substr(0, comment.size() - 1) + "}"),
+              std::string::npos);
 }
 
 } // namespace
