@@ -6,21 +6,23 @@
 #include "controls/table/tblcommon.h"
 #include "ui/label.h"
 
+#include <atomic>
+
 namespace table {
 
 namespace {
-uint64_t& label_stamp() {
-    static uint64_t stamp = 1;
+std::atomic<uint64_t>& label_stamp() {
+    static std::atomic<uint64_t> stamp{1};
     return stamp;
 }
 } // namespace
 
 uint64_t SquareLabelStamp() {
-    return label_stamp();
+    return label_stamp().load(std::memory_order_relaxed);
 }
 
 void SquareLabelsChanged() {
-    ++label_stamp();
+    label_stamp().fetch_add(1, std::memory_order_relaxed);
 }
 
 int32_t csquarelabel::Get_Index() {
