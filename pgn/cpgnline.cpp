@@ -304,7 +304,8 @@ int32_t cpgnline::DoPass2() {
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
             // The records of the line's moves and references, made in one block.
-            records_ = std::make_shared<RecordBlock>(record_count_);
+            records_ = std::allocate_shared<RecordBlock>(
+                chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
             size_t next = 0;
             const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
             // The comments and glyphs of the last move, gathered until the next move takes
@@ -715,26 +716,36 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.CopyAllFrom(&p);
                 else
                     r.CopyAllButNotesFrom(p);
+                // Untraced, the record's fields are set in a few steps, not setter by setter.
+                const bool quiet = !r.Traced() && !p.Traced();
                 // That record is the move list's: what the move left is not the start's.
-                r.Let_EPSquare(chess::mdbaAfter, kNoText);
-                r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
-                r.Let_KingStatus(chess::ksSafe);
-                if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
-                v->Let_StartDetail(r);
-                v->Let_Linked(true);
+                if (quiet) {
+                    r.TakeReferenceStart(t, v->Get_Gameline()->Comment());
+                    v->Let_StartDetail(r);
+                    v->Let_Linked(true);
+                } else {
+                    r.Let_EPSquare(chess::mdbaAfter, kNoText);
+                    r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
+                    r.Let_KingStatus(chess::ksSafe);
+                    if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
+                    v->Let_StartDetail(r);
+                    v->Let_Linked(true);
 
-                r.Let_Opinion(kNoText);
-                r.Let_Glyphs(kNoText);
-                r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                    r.Let_Opinion(kNoText);
+                    r.Let_Glyphs(kNoText);
+                    r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                }
                 if (error->Get_Error()) return;
-                r.Let_Game(game_);
-                r.Let_ChunkIndex(i);
-                r.Let_PGNMove(first);
-                // The records' fields read in place unless traced.
-                const std::string ep =
-                    p.Traced() ? p.Get_EPSquare(chess::mdbaBefore) : p.EPSquare(chess::mdbaBefore);
-                r.Let_EPSquare(chess::mdbaBefore, ep);
-                r.Let_VaryLineKey(std::string(chunks_[i].text));
+                if (quiet) {
+                    r.TakeReferenceMove(game_, i, first, p.EPSquare(chess::mdbaBefore),
+                                        chunks_[i].text);
+                } else {
+                    r.Let_Game(game_);
+                    r.Let_ChunkIndex(i);
+                    r.Let_PGNMove(first);
+                    r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
+                    r.Let_VaryLineKey(std::string(chunks_[i].text));
+                }
                 error->Let_Error(false);
                 error->Let_MoveColor(r.Get_MoveColor());
                 error->Let_ChunkIndex(i);
@@ -791,15 +802,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.Let_PromoteTo(kNoText);
                     r.Let_Opinion(kNoText);
                 } else if (found) {
-                    r.Let_MoveSquare(chess::mdbaBefore, chess::BStatic::SquareNames[from]);
-                    r.Let_MoveSquare(chess::mdbaAfter, chess::BStatic::SquareNames[to]);
+                    // Found only while the record does not trace.
                     chess::menrules::Men after = board_->ManCodes();
                     after[to] = after[from];
                     after[from] = chess::menrules::kEmpty;
-                    r.Let_AfterBoard(after);
-                    r.Let_PromoteTo(kNoText);
-                    r.Let_PGNMove(p3_strip_opinion(first));
-                    r.Let_Opinion(kNoText);
+                    r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
+                                         after, p3_strip_opinion(first));
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
@@ -905,7 +913,7 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
 
 void cpgnline::ReleasePieces() {
     settle_error_move();
-    std::vector<Chunk>().swap(chunks_);
+    decltype(chunks_)().swap(chunks_);
     chunk_count_ = 0;
     records_.reset();
     own_texts_.clear();

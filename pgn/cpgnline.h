@@ -170,7 +170,8 @@ private:
     std::shared_ptr<chess::CBoard> board_;
     std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancel_requested_ = false;
-    std::vector<Chunk> chunks_; // slot 0 unused; empty before pass 1 and once released
+    // Slot 0 unused; empty before pass 1 and once released.
+    std::vector<Chunk, chess::SpareArrayAllocator<Chunk>> chunks_;
     int32_t chunk_count_ = 0;
     // The block the chunks' records are made in (pass 2).
     std::shared_ptr<RecordBlock> records_;
