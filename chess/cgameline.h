@@ -362,6 +362,8 @@ namespace movetext {
 // Lines of at most 80 characters, broken at the last blank; a word of more than 80
 // characters stands whole on a line of its own.
 std::string save_import_breakline(const std::string& text);
+// The same appended to out.
+void append_import_breakline(std::string& out, std::string_view text);
 // The text ending with CR LF / beginning with CR LF.
 std::string crlf_right(const std::string& text);
 std::string crlf_left(const std::string& text);
