@@ -31,6 +31,7 @@ struct Job {
     std::function<xcb_window_t(Session&)> box;
     // What the work left behind, checked once the program has ended by its close box.
     std::function<void(const ProgramFolder&)> check;
+    // Settings files, "@" standing for the program folder in their text.
     std::vector<std::pair<std::string, std::string>> settings = {};
     // The command line, "@" standing for the program folder.
     std::vector<std::string> args = {};
@@ -43,6 +44,14 @@ const char* const kGames =
     "[Event \"First\"]\n[Site \"Bern\"]\n[Date \"2026.01.05\"]\n[Round \"1\"]\n"
     "[White \"Anna\"]\n[Black \"Boris\"]\n[Result \"*\"]\n\n"
     "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6) 2. Nf3 Nc6 {A comment} 3. Bb5 a6 *\n";
+
+// The text with the program folder for each "@".
+std::string in_folder(const std::string& text, const ProgramFolder& folder) {
+    std::string out;
+    for (char c : text)
+        out += c == '@' ? folder.Dir().string() : std::string(1, c);
+    return out;
+}
 
 void PrintTo(const Job& j, std::ostream* os) {
     *os << j.program;
@@ -76,11 +85,16 @@ void choose_file(Session& s, const std::string& title, const std::string& path) 
     std::this_thread::sleep_for(2s);
 }
 
+// A fixture of the repository copied into the program folder (or a folder in it).
+void fixture(Session& s, const std::string& source, const std::string& target) {
+    std::filesystem::path to = s.folder.Dir() / target;
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(ENDING_SOURCE_DIR) / source, to);
+}
+
 // annotrim: an analysed file loaded (and so turned into variations), then saved.
 void annotrim_file(Session& s) {
-    std::filesystem::copy_file(std::filesystem::path(ENDING_SOURCE_DIR) /
-                                   "programs/annotrim/tests/fixtures/analysed.pgn",
-                               s.folder.Dir() / "analysed.pgn");
+    fixture(s, "programs/annotrim/tests/fixtures/analysed.pgn", "analysed.pgn");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load PGN File", (s.folder.Dir() / "analysed.pgn").string());
     s.x.Focus(s.main);
@@ -95,6 +109,26 @@ void diagram_save(Session& s) {
     choose_file(s, "Save Chess Diagram File", (s.folder.Dir() / "saved.bmp").string());
     // "Diagram saved." in a box that has the keyboard.
     s.run.Keys(s.main, {"Return"});
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+}
+
+// gamesieve: every file of its folder chosen and scanned to the end, "Scan complete." closed.
+void gamesieve_scan(Session& s) {
+    fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "scan/three.pgn");
+    fixture(s, "programs/gamesieve/tests/fixtures/illegal.pgn", "scan/illegal.pgn");
+    s.run.Keys(s.main, {"alt+f", "s"});
+    xcb_window_t select = s.run.Await("", "Select Files to Scan", 20s);
+    if (!select) return;
+    // Select All, then Continue two buttons on.
+    s.run.Keys(select, {"Tab", "Tab", "Tab", "Tab", "space", "Tab", "Tab", "space"});
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+    // Begin Scan.
+    s.run.Keys(s.main, {"Tab", "Tab", "space"});
+    // "Scan complete." in a box titled as the main window.
+    xcb_window_t done = s.run.Await("", "PGN Scan Utility", 20s, s.main);
+    s.run.Keys(done, {"Return"});
     std::this_thread::sleep_for(500ms);
     s.x.Focus(s.main);
 }
@@ -119,49 +153,73 @@ void configure_at_start(Session& s) {
     s.x.Focus(s.main);
 }
 
-// A timed drill's run from the focus its window starts with: its score history shown (when
-// `toScores` presses of Tab reach its Scores button), the run begun (`toBegin` more),
-// paused once an item has gone by, quit (`toQuit` from the paused focus), and its summary
-// shown.
-void timed_run(Session& s, int toScores, int toBegin, int toQuit, bool items = true,
-               std::chrono::seconds pauseTaken = 6s) {
-    auto tabs = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            s.run.Keys(s.main, {"Tab"});
-    };
-    if (toScores > 0) {
-        tabs(toScores);
-        s.run.Keys(s.main, {"space"});
-        xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
-        s.x.Close(history);
-        std::this_thread::sleep_for(500ms);
-        s.x.Focus(s.main);
-    }
-    tabs(toBegin);
-    s.run.Keys(s.main, {"space"});
-    std::this_thread::sleep_for(3s);
-    s.run.Keys(s.main, {"Tab", "space"});
-    std::this_thread::sleep_for(pauseTaken);
-    tabs(toQuit);
-    s.run.Keys(s.main, {"space"});
+// A timed drill's run from the focus its window starts with.
+struct DrillRun {
+    // The keys that choose the drill in the main window.
+    std::vector<std::string> choose;
+    // Presses of Tab to the Scores button (its score history is shown when there are any),
+    // then on to Begin, and from the paused focus to Quit.
+    int toScores, toBegin, toQuit;
     // A run quit before its first item ended has no summary.
-    xcb_window_t summary =
-        items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
-    if (summary) s.x.Close(summary);
-    std::this_thread::sleep_for(500ms);
-    s.x.Focus(s.main);
+    bool items = true;
+    std::chrono::seconds pauseTaken = 6s;
+    // The summary is closed by its OK button rather than its close box.
+    bool summaryByOK = false;
+};
+
+// The drill chosen and configured at its start, its score history shown, the run begun,
+// paused once an item has gone by, quit, and its summary shown.
+std::function<void(Session&)> drill(DrillRun r) {
+    return [r](Session& s) {
+        s.run.Keys(s.main, r.choose);
+        configure_at_start(s);
+        auto tabs = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                s.run.Keys(s.main, {"Tab"});
+        };
+        if (r.toScores > 0) {
+            tabs(r.toScores);
+            s.run.Keys(s.main, {"space"});
+            xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
+            s.x.Close(history);
+            std::this_thread::sleep_for(500ms);
+            s.x.Focus(s.main);
+        }
+        tabs(r.toBegin);
+        s.run.Keys(s.main, {"space"});
+        std::this_thread::sleep_for(3s);
+        s.run.Keys(s.main, {"Tab", "space"});
+        std::this_thread::sleep_for(r.pauseTaken);
+        tabs(r.toQuit);
+        s.run.Keys(s.main, {"space"});
+        xcb_window_t summary =
+            r.items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
+        if (summary && r.summaryByOK)
+            // From its grid to OK.
+            s.run.Keys(summary, {"Tab", "space"});
+        else if (summary)
+            s.x.Close(summary);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(s.x.FindWindow("", "Drill Summary"), 0u);
+        s.x.Focus(s.main);
+    };
 }
 
-void square_drill(Session& s) {
-    s.run.Keys(s.main, {"alt+d", "c", "Down", "Return"});
-    configure_at_start(s);
-    timed_run(s, 0, 2, 1);
-}
+const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 1, 1, 1, true, 6s, true};
 
-void notation_drill(Session& s) {
-    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
+// The frame's close box in the answer step of a run of the drill anew (quitting the first
+// run closed its window): the drill must be quit first.
+xcb_window_t pattern_quit_first(Session& s) {
+    s.run.Keys(s.main, kPatternDrill.choose);
     configure_at_start(s);
-    timed_run(s, 2, 1, 1, false, 15s);
+    s.run.Keys(s.main, {"Tab", "Tab", "space"});
+    std::this_thread::sleep_for(3s);
+    s.x.Close(s.main);
+    xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
+    // The run goes on under the box: its item's answer time runs out, so that the end has a
+    // score to keep (and no summary to show).
+    std::this_thread::sleep_for(4s);
+    return box;
 }
 
 const Job kJobs[] = {
@@ -173,6 +231,14 @@ const Job kJobs[] = {
      }},
     {"diagram", diagram_save, about_box,
      [](const ProgramFolder& f) { EXPECT_TRUE(std::filesystem::exists(f.Dir() / "saved.bmp")); }},
+    {"gamesieve",
+     gamesieve_scan,
+     about_box,
+     [](const ProgramFolder& f) {
+         // The report of a scan that found something is saved as it ends.
+         EXPECT_TRUE(std::filesystem::exists(f.Dir() / "gamesieve.rpt"));
+     },
+     {{"gamesieve.ini", "[Paths]\nPGNPath=@/scan\n"}}},
     {"gamelens",
      games_read,
      about_box,
@@ -188,15 +254,20 @@ const Job kJobs[] = {
      {"@/game.pgn"},
      "game.pgn"},
     {"squarequiz",
-     square_drill,
+     drill({{"alt+d", "c", "Down", "Return"}, 0, 2, 1}),
      about_box,
      {},
      {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
     {"notequiz",
-     notation_drill,
+     drill({{"alt+d", "Down", "Down", "Return"}, 2, 1, 1, false, 15s}),
      about_box,
      {},
      {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
+    {"patternquiz",
+     drill(kPatternDrill),
+     pattern_quit_first,
+     {},
+     {{"patternquiz.ini", "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\n"}}},
     {"validate", validate_checks, validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");
@@ -220,11 +291,11 @@ TEST_P(ProgramEndsAfterUse, WithStatusZeroByItsCloseBoxAndOnSigtermAlsoUnderABox
         SCOPED_TRACE(how);
         ProgramFolder folder(c, std::string("used-") + std::to_string(int(end)));
         for (const auto& [file, text] : job.settings)
-            folder.Write(file, text);
+            folder.Write(file, in_folder(text, folder));
         folder.Write("game.pgn", kGames);
         std::vector<std::string> args;
-        for (std::string a : job.args)
-            args.push_back(a[0] == '@' ? folder.Dir().string() + a.substr(1) : a);
+        for (const std::string& a : job.args)
+            args.push_back(in_folder(a, folder));
         ProgramRun run(x, folder, args);
         ASSERT_TRUE(run.Started());
         xcb_window_t main =

@@ -75,7 +75,8 @@ std::string XDisplay::title(xcb_window_t window) {
     return text;
 }
 
-xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text) {
+xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text,
+                                  xcb_window_t other) {
     if (!connection_) return 0;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     xcb_query_tree_reply_t* tree =
@@ -86,7 +87,7 @@ xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& 
     for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
         xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE && children[i] != other;
         std::free(a);
         std::string t = shown ? title(children[i]) : std::string();
         if (shown && t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos)

@@ -20,8 +20,10 @@ public:
     XDisplay& operator=(const XDisplay&) = delete;
 
     const std::string& Name() const { return name_; }
-    // A shown top-level window whose title begins with `prefix` and holds `text`; 0 if none.
-    xcb_window_t FindWindow(const std::string& prefix, const std::string& text);
+    // A shown top-level window whose title begins with `prefix` and holds `text`, other than
+    // `other` (a box titled as its main window); 0 if none.
+    xcb_window_t FindWindow(const std::string& prefix, const std::string& text,
+                            xcb_window_t other = 0);
     // The titles of the shown top-level windows (for a failure's message).
     std::string Titles();
     // Asks the window to close, as its close box does.
