@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sys/stat.h>
 #include <thread>
 
 namespace endingtest {
@@ -35,8 +37,10 @@ struct Job {
     std::vector<std::pair<std::string, std::string>> settings = {};
     // The command line, "@" standing for the program folder.
     std::vector<std::string> args = {};
-    // What the main window's title holds when the command line gave a game: its title.
+    // What the main window's title holds when the program starts on a game: its title.
     std::string title = {};
+    // Files or settings made in the program folder before the start.
+    std::function<void(const ProgramFolder&)> prepare = {};
 };
 
 // A game with variations within variations.
@@ -130,6 +134,37 @@ void gamesieve_scan(Session& s) {
     xcb_window_t done = s.run.Await("", "PGN Scan Utility", 20s, s.main);
     s.run.Keys(done, {"Return"});
     std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+}
+
+// hoardex: the sample book beside the program, its game with a variation on show as the last
+// run left it (restored from the settings, as the file has not changed since).
+void hoardex_restart(const ProgramFolder& f) {
+    std::filesystem::path book = f.Dir() / "sample-games.ovb";
+    struct stat info {};
+    ::stat(book.c_str(), &info);
+    std::tm tm{};
+    localtime_r(&info.st_mtime, &tm);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &tm);
+    f.Write("hoardex.ini", "[Options]\nManualVariations=True\n[Restart]\nLastFile=" +
+                               book.string() + "\nFileDate=" + date +
+                               "\nLastChapterKey=C0000001\nLastGameRow=2\nLastGameMove=B2\n");
+}
+
+// hoardex: the game's variation opened in a window of its own, and from that window's board
+// a work board on its position.
+void hoardex_windows(Session& s) {
+    // The move list, then the variation's first move.
+    s.run.Keys(s.main, {"Tab", "Down", "Return", "Down", "Return"});
+    xcb_window_t variation = s.run.Await("", "Level 1 variation", 20s);
+    if (!variation) return;
+    // A right click on a square of its board, then the menu's second item: a work board on
+    // the position its list shows (none of its moves chosen yet).
+    s.x.Click(variation, 110, 150, 3);
+    std::this_thread::sleep_for(500ms);
+    s.run.Keys(variation, {"Down", "Down", "Return"});
+    s.run.Await("", "Starting position", 20s);
     s.x.Focus(s.main);
 }
 
@@ -239,6 +274,17 @@ const Job kJobs[] = {
          EXPECT_TRUE(std::filesystem::exists(f.Dir() / "gamesieve.rpt"));
      },
      {{"gamesieve.ini", "[Paths]\nPGNPath=@/scan\n"}}},
+    {"hoardex",
+     hoardex_windows,
+     about_box,
+     [](const ProgramFolder& f) {
+         EXPECT_EQ(f.Setting("hoardex.ini", "LastChapterKey"), "C0000001");
+         EXPECT_EQ(f.Setting("hoardex.ini", "LastGameRow"), "2");
+     },
+     {},
+     {},
+     "Sample games",
+     hoardex_restart},
     {"gamelens",
      games_read,
      about_box,
@@ -293,6 +339,7 @@ TEST_P(ProgramEndsAfterUse, WithStatusZeroByItsCloseBoxAndOnSigtermAlsoUnderABox
         for (const auto& [file, text] : job.settings)
             folder.Write(file, in_folder(text, folder));
         folder.Write("game.pgn", kGames);
+        if (job.prepare) job.prepare(folder);
         std::vector<std::string> args;
         for (const std::string& a : job.args)
             args.push_back(in_folder(a, folder));

@@ -199,4 +199,33 @@ void XDisplay::Type(xcb_window_t window, const std::string& text) {
         Key(window, std::string(1, c));
 }
 
+void XDisplay::Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root, x, y), nullptr);
+    int16_t rootX = r ? r->dst_x : x, rootY = r ? r->dst_y : y;
+    std::free(r);
+    const uint16_t held = uint16_t(XCB_BUTTON_MASK_1 << (button - 1));
+    for (uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
+        xcb_button_press_event_t event{};
+        event.response_type = type;
+        event.detail = button;
+        event.time = XCB_CURRENT_TIME;
+        event.root = root;
+        event.event = window;
+        event.child = XCB_NONE;
+        event.root_x = rootX;
+        event.root_y = rootY;
+        event.event_x = x;
+        event.event_y = y;
+        event.same_screen = 1;
+        event.state = type == XCB_BUTTON_RELEASE ? held : 0;
+        xcb_send_event(connection_, 0, window,
+                       type == XCB_BUTTON_PRESS ? XCB_EVENT_MASK_BUTTON_PRESS
+                                                : XCB_EVENT_MASK_BUTTON_RELEASE,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(connection_);
+}
+
 } // namespace endingtest

@@ -35,6 +35,9 @@ public:
     void Key(xcb_window_t window, const std::string& key);
     // Types the text, one character after the other.
     void Type(xcb_window_t window, const std::string& text);
+    // Presses and releases a mouse button (1 left, 3 right) at a point of the window (pixels
+    // from its top left corner).
+    void Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button);
 
 private:
     std::string title(xcb_window_t window);
