@@ -57,6 +57,18 @@ std::string in_folder(const std::string& text, const ProgramFolder& folder) {
     return out;
 }
 
+std::string text_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 void PrintTo(const Job& j, std::ostream* os) {
     *os << j.program;
 }
@@ -175,6 +187,55 @@ void games_read(Session& s) {
     std::this_thread::sleep_for(500ms);
 }
 
+// The editor's list (a database's games, a chapter's) with its first game chosen and deleted,
+// "Delete these games?" answered Yes and the file saved (F4).
+void delete_first_game(Session& s, int16_t firstRowTop) {
+    // Pixels of the editor's window as it first opens: the list right of the divider, the
+    // frame's Delete Game[s] button on the left.
+    s.x.Click(s.main, 311, firstRowTop, 1);
+    std::this_thread::sleep_for(300ms);
+    s.x.Click(s.main, 56, 111, 1);
+    xcb_window_t sure = s.run.Await("", "Delete Game", 20s);
+    s.run.Keys(sure, {"Return"});
+    std::this_thread::sleep_for(500ms);
+}
+
+// The editor: the game of the command line read and ended 1-0, then saved; a database loaded,
+// a game deleted from it and saved; a book loaded, a game deleted from its first chapter and
+// saved.
+void editor_files(Session& s) {
+    games_read(s);
+    // Edit, Game ..., Terminate game ..., 1-0.
+    s.run.Keys(s.main, {"alt+e", "Up", "Right", "t", "Down", "Return"});
+    s.run.Keys(s.main, {"F4"});
+    // The warning that saving a file back to itself may change its format: Save.
+    s.run.Keys(s.run.Await("", "WARNING", 20s), {"Return"});
+    s.x.Focus(s.main);
+
+    fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "three.pgn");
+    s.run.Keys(s.main, {"alt+f", "l"});
+    choose_file(s, "Load File", (s.folder.Dir() / "three.pgn").string());
+    s.x.Focus(s.main);
+    delete_first_game(s, 44);
+    // "Games deleted."
+    s.run.Keys(s.run.Await("", "Orvanta Game and Book Editor", 20s), {"Return"});
+    s.x.Focus(s.main);
+    s.run.Keys(s.main, {"F4"});
+    std::this_thread::sleep_for(1s);
+
+    std::filesystem::copy_file(s.folder.Dir() / "sample-games.ovb", s.folder.Dir() / "book.ovb");
+    s.run.Keys(s.main, {"alt+f", "l"});
+    choose_file(s, "Load File", (s.folder.Dir() / "book.ovb").string());
+    s.x.Focus(s.main);
+    // Its first chapter in the book's tree below the frame's buttons.
+    s.x.Click(s.main, 90, 183, 1);
+    std::this_thread::sleep_for(500ms);
+    delete_first_game(s, 61);
+    s.x.Focus(s.main);
+    s.run.Keys(s.main, {"F4"});
+    std::this_thread::sleep_for(1s);
+}
+
 xcb_window_t validate_font_test(Session& s) {
     return box_from_menu(s, {"alt+c", "f"}, "Chess Font Test");
 }
@@ -260,8 +321,7 @@ xcb_window_t pattern_quit_first(Session& s) {
 const Job kJobs[] = {
     {"annotrim", annotrim_file, about_box,
      [](const ProgramFolder& f) {
-         std::ifstream in(f.Dir() / "analysed.pgn");
-         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         std::string text = text_of(f.Dir() / "analysed.pgn");
          EXPECT_NE(text.find("[CM10PGN \"1\"]"), std::string::npos) << text;
      }},
     {"diagram", diagram_save, about_box,
@@ -293,9 +353,14 @@ const Job kJobs[] = {
      {"@/game.pgn"},
      "game.pgn"},
     {"gamescribe",
-     games_read,
+     editor_files,
      about_box,
-     [](const ProgramFolder& f) { EXPECT_NE(f.Setting("editor.ini", "File01"), ""); },
+     [](const ProgramFolder& f) {
+         EXPECT_NE(f.Setting("editor.ini", "File01"), "");
+         EXPECT_NE(text_of(f.Dir() / "game.pgn").find("a6 1-0"), std::string::npos);
+         EXPECT_EQ(count_of(text_of(f.Dir() / "three.pgn"), "[Event "), 2);
+         EXPECT_NE(text_of(f.Dir() / "book.ovb"), text_of(f.Dir() / "sample-games.ovb"));
+     },
      {},
      {"@/game.pgn"},
      "game.pgn"},
