@@ -150,22 +150,38 @@ std::pair<xcb_keycode_t, bool> XDisplay::code(uint32_t keysym) {
     return found;
 }
 
-void XDisplay::send(xcb_window_t window, xcb_keycode_t keycode, uint16_t state) {
+void XDisplay::send(xcb_window_t window, bool button, uint8_t detail, uint16_t state,
+                    std::pair<int16_t, int16_t> at) {
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root, at.first, at.second),
+        nullptr);
+    std::pair<int16_t, int16_t> onRoot = r ? std::pair(r->dst_x, r->dst_y) : at;
+    std::free(r);
+    // A key event and a button event have the same layout.
+    const uint8_t press = button ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
+    const uint8_t release = button ? XCB_BUTTON_RELEASE : XCB_KEY_RELEASE;
+    for (uint8_t type : {press, release}) {
         xcb_key_press_event_t event{};
         event.response_type = type;
-        event.detail = keycode;
+        event.detail = detail;
         event.time = XCB_CURRENT_TIME;
         event.root = root;
         event.event = window;
         event.child = XCB_NONE;
+        event.root_x = onRoot.first;
+        event.root_y = onRoot.second;
+        event.event_x = at.first;
+        event.event_y = at.second;
         event.same_screen = 1;
-        event.state = state;
-        xcb_send_event(connection_, 0, window,
-                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
-                                             : XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<const char*>(&event));
+        // A released button is held until then.
+        event.state =
+            button && type == release ? uint16_t(XCB_BUTTON_MASK_1 << (detail - 1)) : state;
+        const uint32_t mask = type == XCB_KEY_PRESS      ? XCB_EVENT_MASK_KEY_PRESS
+                              : type == XCB_KEY_RELEASE  ? XCB_EVENT_MASK_KEY_RELEASE
+                              : type == XCB_BUTTON_PRESS ? XCB_EVENT_MASK_BUTTON_PRESS
+                                                         : XCB_EVENT_MASK_BUTTON_RELEASE;
+        xcb_send_event(connection_, 0, window, mask, reinterpret_cast<const char*>(&event));
     }
     xcb_flush(connection_);
 }
@@ -191,7 +207,7 @@ void XDisplay::Key(xcb_window_t window, const std::string& key) {
         keysym = 0xffbe + uint32_t(std::atoi(rest.c_str() + 1) - 1);
     auto [keycode, shifted] = code(keysym);
     if (!keycode) return;
-    send(window, keycode, uint16_t(state | (shifted ? XCB_MOD_MASK_SHIFT : 0)));
+    send(window, false, keycode, uint16_t(state | (shifted ? XCB_MOD_MASK_SHIFT : 0)));
 }
 
 void XDisplay::Type(xcb_window_t window, const std::string& text) {
@@ -200,32 +216,7 @@ void XDisplay::Type(xcb_window_t window, const std::string& text) {
 }
 
 void XDisplay::Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button) {
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root, x, y), nullptr);
-    int16_t rootX = r ? r->dst_x : x, rootY = r ? r->dst_y : y;
-    std::free(r);
-    const uint16_t held = uint16_t(XCB_BUTTON_MASK_1 << (button - 1));
-    for (uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
-        xcb_button_press_event_t event{};
-        event.response_type = type;
-        event.detail = button;
-        event.time = XCB_CURRENT_TIME;
-        event.root = root;
-        event.event = window;
-        event.child = XCB_NONE;
-        event.root_x = rootX;
-        event.root_y = rootY;
-        event.event_x = x;
-        event.event_y = y;
-        event.same_screen = 1;
-        event.state = type == XCB_BUTTON_RELEASE ? held : 0;
-        xcb_send_event(connection_, 0, window,
-                       type == XCB_BUTTON_PRESS ? XCB_EVENT_MASK_BUTTON_PRESS
-                                                : XCB_EVENT_MASK_BUTTON_RELEASE,
-                       reinterpret_cast<const char*>(&event));
-    }
-    xcb_flush(connection_);
+    send(window, true, button, 0, {x, y});
 }
 
 } // namespace endingtest

@@ -44,7 +44,10 @@ private:
     xcb_atom_t atom(const char* name);
     // The key code and the shift it needs for a key symbol; 0 when no key gives it.
     std::pair<xcb_keycode_t, bool> code(uint32_t keysym);
-    void send(xcb_window_t window, xcb_keycode_t code, uint16_t state);
+    // A key (or with `button` a mouse button) pressed and released in the window, at a point
+    // of it.
+    void send(xcb_window_t window, bool button, uint8_t detail, uint16_t state,
+              std::pair<int16_t, int16_t> at = {0, 0});
 
     pid_t server_ = -1;
     std::string name_;
