@@ -301,7 +301,7 @@ std::function<void(Session&)> drill(DrillRun r) {
     };
 }
 
-const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 1, 1, 1, true, 6s, true};
+const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 1, 1, 1, true, 7s, true};
 
 // The frame's close box in the answer step of a run of the drill anew (quitting the first
 // run closed its window): the drill must be quit first.
@@ -314,7 +314,7 @@ xcb_window_t pattern_quit_first(Session& s) {
     xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
     // The run goes on under the box: its item's answer time runs out, so that the end has a
     // score to keep (and no summary to show).
-    std::this_thread::sleep_for(4s);
+    std::this_thread::sleep_for(5s);
     return box;
 }
 
@@ -378,7 +378,10 @@ const Job kJobs[] = {
      drill(kPatternDrill),
      pattern_quit_first,
      {},
-     {{"patternquiz.ini", "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\n"}}},
+     // A question of a second and an answer time of six: a slow start of the run still
+     // leaves the answer step at three seconds after Begin.
+     {{"patternquiz.ini",
+       "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"}}},
     {"validate", validate_checks, validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");

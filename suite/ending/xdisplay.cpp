@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -48,10 +50,16 @@ XDisplay::XDisplay() {
 
 XDisplay::~XDisplay() {
     if (connection_) xcb_disconnect(connection_);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    // A server that has not ended five seconds after the signal (it happens) would keep the
+    // test waiting for ever.
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(server_, nullptr, WNOHANG) == server_) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
 }
 
 xcb_atom_t XDisplay::atom(const char* name) {
