@@ -12,8 +12,6 @@
 #include <span>
 #include <vector>
 
-#include <ext/atomicity.h>
-
 namespace chess {
 
 using BoardArray = std::vector<int32_t>;
@@ -66,19 +64,17 @@ public:
     }
 
     // The shared entries: a count of holders, the number of entries, the entries. The count
-    // is kept as the library's shared pointers keep theirs: atomically once threads run.
+    // takes no atomic step: a store and its copies are used by one thread at a time (the
+    // records of a game are made, read and dropped by the thread that works on it).
     struct Block {
-        _Atomic_word holders;
+        uint32_t holders;
         uint32_t size;
         int32_t* entries() { return reinterpret_cast<int32_t*>(this + 1); }
         const int32_t* entries() const { return reinterpret_cast<const int32_t*>(this + 1); }
-        void retain() { __gnu_cxx::__atomic_add_dispatch(&holders, 1); }
-        // Lets go of one hold; the last one frees the block. A sole holder needs no atomic
-        // step: no one else can take the block meanwhile.
+        void retain() { ++holders; }
+        // Lets go of one hold; the last one frees the block.
         void release() {
-            if (__atomic_load_n(&holders, __ATOMIC_ACQUIRE) == 1 ||
-                __gnu_cxx::__exchange_and_add_dispatch(&holders, -1) == 1)
-                free();
+            if (--holders == 0) free();
         }
         void free();
     };

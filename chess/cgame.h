@@ -9,6 +9,7 @@
 #pragma once
 
 #include "chess/bstatic.h"
+#include "chess/gamelink.h"
 #include "chess/igame.h"
 #include "chess/ipgnfile.h"
 #include "chess/pgnwork.h"
@@ -189,6 +190,11 @@ public:
     // control stay the same while it does.
     uint64_t Binding() const { return binding_; }
     bool PGNLoading() const { return pgn_loading_; }
+    // The link the records of the game's lines share, made when first asked for.
+    const GameLink& RecordLink() {
+        if (!record_link_.Live()) record_link_ = GameLink(weak_from_this());
+        return record_link_;
+    }
     ichesscontrol* Get_AXControl() override;
     common::cdebug* Get_Tracer() override { return &Tracer(); }
     igamecontrol* Get_quillpad();
@@ -269,6 +275,7 @@ private:
     common::cdebug* tracer_ = nullptr;
     common::cdebug* resolved_tracer_ = nullptr; // what Tracer gives
     uint64_t binding_ = 0;
+    GameLink record_link_;
     std::vector<std::shared_ptr<CBoard>> spare_boards_;
 };
 

@@ -593,7 +593,7 @@ void cgameline::clear_line(bool board_empty) {
         }
         comment_.clear();
         glyphs_.clear();
-        std::shared_ptr<CGame> game = game_.lock();
+        CGame* game = live_game();
         if (game && game->Get_Tables())
             if (itblcomments* c = game->Get_Tables()->Get_TblComments()) c->Let_Comment("");
     });
@@ -604,7 +604,7 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
     common::Guarded(Tracer(), kModule, "Initialize", [&] {
         game_ = game;
         game_ptr_ = game.get();
-        game_link_ = game;
+        game_link_ = game ? game->RecordLink() : GameLink();
         control_ = game ? game->Get_quillpad() : nullptr;
         // A board the game kept for its next line comes back empty.
         bool recycled = false;
@@ -643,7 +643,7 @@ void cgameline::FreeObjects() {
         }
         if (board_) {
             // The game keeps a board nothing else holds for its next line.
-            std::shared_ptr<CGame> game = game_.lock();
+            CGame* game = live_game();
             if (game && board_.use_count() == 1)
                 game->KeepBoard(std::move(board_));
             else
@@ -654,7 +654,7 @@ void cgameline::FreeObjects() {
         control_ = nullptr;
         game_.reset();
         game_ptr_ = nullptr;
-        game_link_.reset();
+        game_link_.Reset();
     });
 }
 
@@ -668,7 +668,7 @@ void cgameline::Let_PGNBuffer(const std::string& text) {
 }
 
 void cgameline::draw_captured_men() {
-    std::shared_ptr<CGame> game = game_.lock();
+    CGame* game = live_game();
     if (!game || !board_ || !game->Get_Tables()) return;
     if (itblcaptured* taken = game->Get_Tables()->Get_TblTaken()) taken->DrawCapturedMen(*board_);
 }

@@ -11,6 +11,7 @@
 
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
+#include "chess/gamelink.h"
 #include "chess/igameline.h"
 #include "chess/shorttext.h"
 #include "common/cdebug.h"
@@ -156,6 +157,8 @@ public:
 
     // Display and life cycle.
     std::string Get_Comment();
+    // The comment in place, read without the tracer.
+    const std::string& Comment() const { return comment_; }
     // Stored trimmed.
     void Let_Comment(const std::string& comment);
     // Let_Comment for a line that does not trace, keeping the text it is given (trimmed in
@@ -227,6 +230,8 @@ private:
     std::shared_ptr<imovelist> traced_raw_move_list();
     static common::cdebug& fallback_tracer();
     std::string castling_string();
+    // The game while it lives, looked at without taking a reference to it.
+    CGame* live_game() const { return game_ptr_ && !game_.expired() ? game_ptr_ : nullptr; }
     // The list the line's records go to: the raw list in the viewer, else the move list.
     imovelist* records() const { return viewer_ ? raw_move_list_.get() : move_list_.get(); }
     // A cell that holds one of the line's moves: the viewer shows its null moves as dots.
@@ -287,8 +292,8 @@ private:
 
     igamecontrol* control_ = nullptr;
     std::weak_ptr<CGame> game_;
-    CGame* game_ptr_ = nullptr;      // what game_ points to, read only while it lives
-    std::weak_ptr<igame> game_link_; // game_ as the records link to it
+    CGame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
+    GameLink game_link_;        // game_ as the records link to it
     std::shared_ptr<CBoard> board_;
     std::shared_ptr<imovelist> move_list_;
     std::shared_ptr<imovelist> raw_move_list_;
@@ -357,6 +362,8 @@ namespace movetext {
 // Lines of at most 80 characters, broken at the last blank; a word of more than 80
 // characters stands whole on a line of its own.
 std::string save_import_breakline(const std::string& text);
+// The same appended to out.
+void append_import_breakline(std::string& out, std::string_view text);
 // The text ending with CR LF / beginning with CR LF.
 std::string crlf_right(const std::string& text);
 std::string crlf_left(const std::string& text);

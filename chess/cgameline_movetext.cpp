@@ -12,11 +12,29 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 namespace chess {
 
 namespace {
 constexpr const char* kModule = "cgameline";
+
+// The texts of the variations of a save, written ahead of the main line's, the last line
+// first: a variation's own variations come after it, so that writing a line finds the texts
+// of its variations made rather than writing them within its own, one level of nesting in
+// another (9998 levels would overflow the stack).
+struct lines_ahead {
+    int32_t format = 0;
+    std::unordered_map<const cgameline*, std::string> texts;
+};
+thread_local lines_ahead* ahead = nullptr;
+
+// Whether no trace shows what a save reads: then the order in which the lines are written is
+// not seen.
+bool untraced(cgameline& line, CGame& game) {
+    return !line.Tracer().Tracing() && !game.Tracer().Tracing() &&
+           !common::TracerRef(BStatic::Tracer).get().Tracing();
+}
 const std::string kCrLf = "\r\n";
 constexpr size_t kWidth = 80;
 
@@ -54,10 +72,15 @@ std::string movetext::CommentText(const std::string& comment) {
 }
 
 std::string movetext::save_import_breakline(const std::string& text) {
+    std::string out;
+    append_import_breakline(out, text);
+    return out;
+}
+
+void movetext::append_import_breakline(std::string& out, std::string_view text) {
     // Each line is measured and cut from what is left, never copying the rest.
     std::string_view rest = TrimView(text);
-    std::string out;
-    out.reserve(rest.size() + rest.size() / 16);
+    out.reserve(out.size() + rest.size() + rest.size() / 16);
     while (!rest.empty()) {
         // The width counts characters: a UTF-8 character is one.
         if (rest.size() <= kWidth || kernel::LeftChars(rest, kWidth).size() == rest.size()) {
@@ -78,7 +101,6 @@ std::string movetext::save_import_breakline(const std::string& text) {
         out += kCrLf;
         rest = TrimView(rest.substr(cut));
     }
-    return out;
 }
 
 std::string movetext::crlf_right(const std::string& text) {
@@ -86,13 +108,170 @@ std::string movetext::crlf_right(const std::string& text) {
     return text;
 }
 
-// text = crlf_right(text), without a copy of a text that grows as the line is written.
-static void end_line(std::string& text) {
-    if (text.size() >= 3 && ends_with(text, kCrLf)) return;
+// Blanks removed from both ends of text, in place.
+static void trim_in_place(std::string& text) {
     const size_t last = text.find_last_not_of(' ');
     text.erase(last == std::string::npos ? 0 : last + 1);
     text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+}
+
+// A record's comment as it stands: read through its getter while the record traces (held
+// keeps the copy then), else in place.
+static const std::string& comment_of(CMoveDetail& record, std::string& held) {
+    if (!record.Traced()) return record.Comment();
+    held = record.Get_Comment();
+    return held;
+}
+
+// Appends CommentText(comment) between braces, the comment broken into lines in the import
+// form: without a copy of the comment on the way.
+static void append_braced(std::string& text, std::string_view comment, bool import) {
+    text += '{';
+    const size_t from = text.size();
+    if (import) {
+        movetext::append_import_breakline(text, comment);
+    } else {
+        // Room for what follows it too, as the import form's line ends leave.
+        text.reserve(text.size() + comment.size() + comment.size() / 16 + 1);
+        text += movetext::TrimView(comment);
+    }
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '}', ')');
+    text += '}';
+}
+
+// text += piece, in the piece's own storage when the piece is the longer: a long variation is
+// not copied into the text of each line it is nested in.
+static void append_taking(std::string& text, std::string&& piece) {
+    if (piece.size() <= text.size()) {
+        text += piece;
+        return;
+    }
+    piece.insert(0, text);
+    text.swap(piece);
+}
+
+// Whether a piece follows the import form's text without a blank.
+static bool tight_after(const std::string& text) {
+    return ends_with(text, kCrLf) || ends_with(text, "..") || ends_with(text, ".") ||
+           ends_with(text, "(") || ends_with(text, "(*");
+}
+
+// A piece without the blanks at its ends after the import form's text, and a blank before
+// it unless the text ends tight; nothing for an empty piece.
+static void append_piece(std::string& text, std::string_view raw) {
+    const std::string_view piece = movetext::TrimView(raw);
+    if (piece.empty()) return;
+    if (!tight_after(text)) text += ' ';
+    text += piece;
+}
+
+// A move in the import form: its SAN text, opinion and glyphs (its number and dots first for
+// a Black move that opens a text line), and its comment between braces ending the line. Kept
+// out of the writer's own frame, which a variation nested in the line stacks once a level.
+[[gnu::noinline]] static void append_import_move(std::string& text, CMoveDetail& md, bool black,
+                                                 const std::string& numberText) {
+    std::string piece =
+        movetext::Trim(move_text(md.Get_PGNMove())) + md.Get_Opinion() + glyphs_of(md);
+    std::string held;
+    const std::string_view comment = movetext::TrimView(comment_of(md, held));
+    if (black && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
+    if (comment.empty()) {
+        append_piece(text, piece);
+        return;
+    }
+    // The move, its comment and the line end as one piece, written into the text as it is
+    // made.
+    if (!tight_after(text)) text += ' ';
+    const size_t first = piece.find_first_not_of(' ');
+    if (first != std::string::npos) {
+        text.append(piece, first);
+        text += ' ';
+    }
+    append_braced(text, comment, true);
     text += kCrLf;
+}
+
+// A move in the export form after a blank: its SAN text, opinion and glyphs, and its comment
+// between braces; nothing for a move without text. Kept out of the writer's own frame, as
+// append_import_move.
+[[gnu::noinline]] static void append_export_move(std::string& text, CMoveDetail& md) {
+    std::string piece = move_text(md.Get_PGNMove());
+    size_t blank = piece.find(' ');
+    if (blank != std::string::npos) piece.resize(blank);
+    piece = movetext::Trim(piece) + md.Get_Opinion() + glyphs_of(md);
+    std::string held;
+    const std::string_view comment = movetext::TrimView(comment_of(md, held));
+    if (comment.empty()) {
+        if (!movetext::TrimView(piece).empty()) text += " " + piece;
+        return;
+    }
+    text += ' ';
+    text += piece;
+    text += ' ';
+    append_braced(text, comment, false);
+}
+
+// text = crlf_right(text), without a copy of a text that grows as the line is written.
+static void end_line(std::string& text) {
+    if (text.size() >= 3 && ends_with(text, kCrLf)) return;
+    trim_in_place(text);
+    text += kCrLf;
+}
+
+// A variation's text in the import form after the text of its line, on lines of its own
+// between its parentheses; nothing for an empty one. Kept out of the writer's own frame, as
+// append_import_move.
+[[gnu::noinline]] static void append_import_variation(std::string& text, std::string v,
+                                                      bool threat) {
+    if (v.size() > 2 && starts_with(v, kCrLf)) {
+        v.erase(0, 2);
+        trim_in_place(v);
+    }
+    if (v.empty()) return;
+    end_line(text);
+    text += (threat ? "(*" : "(") + kCrLf;
+    // A variation that ends its own line (a comment, an inner variation) gets no empty line
+    // before its ")": readers take an empty line for the end of a game.
+    if (v.size() < 3 || !ends_with(v, kCrLf)) {
+        trim_in_place(v);
+        v += kCrLf;
+    }
+    v += ")" + kCrLf;
+    trim_in_place(v);
+    if (!tight_after(text)) text += ' ';
+    append_taking(text, std::move(v));
+}
+
+// The start of a line's text in the import form: from its start, the line's comment and
+// glyphs; from a move, that move's number (and dots for Black's). Kept out of the writer's
+// own frame, as append_import_move.
+[[gnu::noinline]] static void start_import_text(std::string& text, int32_t& number,
+                                                std::string& numberText, int32_t row, int32_t col,
+                                                const std::string& comment,
+                                                const std::string& glyphs, imovelist* records) {
+    if (row == 0 && col == 0) {
+        if (!movetext::TrimView(comment).empty()) {
+            text = kCrLf;
+            append_braced(text, comment, true);
+        }
+        if (!glyphs.empty()) text += " " + glyphs;
+    } else if (records) {
+        imovecell* numberCell = records->MoveCell(row, 0);
+        number = numberCell ? number_of(numberCell->Text()) : 0;
+        numberText = std::to_string(number) + ".";
+        text = kCrLf + numberText + (col == 2 ? ".." : "");
+    }
+}
+
+// A number cell's move number taken as the number of the moves that follow; false for a
+// spawn row's "---" and for the number already taken.
+[[gnu::noinline]] static bool take_number(imovecell& cell, int32_t& number,
+                                          std::string& numberText) {
+    const std::string t = cell.Text();
+    if (starts_with(t, "---") || number_of(t) == number) return false;
+    numberText = t;
+    number = number_of(t);
+    return true;
 }
 
 std::string movetext::crlf_left(const std::string& text) {
@@ -108,6 +287,12 @@ std::string cgameline::variation_text(CMoveDetail& record, int32_t format, bool&
     std::shared_ptr<cgameline> line = game->GamelineKeyToLine(record.Get_VaryLineKey());
     if (!line || line.get() == this) return {};
     threat = line->Get_IsThreat();
+    if (ahead && ahead->format == format)
+        if (const auto made = ahead->texts.find(line.get()); made != ahead->texts.end()) {
+            std::string text = std::move(made->second);
+            ahead->texts.erase(made);
+            return text;
+        }
     return line->Get_MoveText(0, 0, format);
 }
 
@@ -131,55 +316,37 @@ static void walk(imovelist& list, int32_t row, int32_t col, bool stopAtGap, Visi
 std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
     std::string text;
     if (row == 0 && col == 0) {
-        if (!movetext::Trim(comment_).empty()) text = "{" + movetext::CommentText(comment_) + "}";
+        if (!movetext::TrimView(comment_).empty()) append_braced(text, comment_, false);
         if (!glyphs_.empty()) text += " " + glyphs_;
     }
     if (!records()) return movetext::Trim(text);
+    // The pieces are written into the text as they come: a long comment or variation is
+    // not copied on its way.
     walk(*records(), row, col, viewer_, [&](int32_t, int32_t, imovecell& cell) {
-        std::string piece;
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
         if (holds_move(cell) && md) {
-            piece = move_text(md->Get_PGNMove());
-            size_t blank = piece.find(' ');
-            if (blank != std::string::npos) piece.resize(blank);
-            piece = movetext::Trim(piece) + md->Get_Opinion() + glyphs_of(*md);
-            std::string comment = movetext::CommentText(md->Get_Comment());
-            if (!comment.empty()) piece += " {" + comment + "}";
+            append_export_move(text, *md);
         } else if (cell.CellType() == ctSpawn && md) {
             bool threat = false;
             // A variation still waiting for its first move is not written: "()" reads as
             // no variation at best.
             std::string v = variation_text(*md, pqxpfExport, threat);
-            if (!v.empty()) piece = (threat ? "(*" : "(") + v + ")";
+            if (v.empty()) return;
+            v.insert(0, threat ? " (*" : " (");
+            v += ')';
+            append_taking(text, std::move(v));
         }
-        if (!movetext::Trim(piece).empty()) text += " " + piece;
     });
-    return movetext::Trim(text);
+    trim_in_place(text);
+    return text;
 }
 
 std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
     std::string text;
     int32_t number = 0;
     std::string numberText;
-    if (row == 0 && col == 0) {
-        if (!movetext::Trim(comment_).empty())
-            text = kCrLf + "{" + movetext::save_import_breakline(movetext::CommentText(comment_)) +
-                   "}";
-        if (!glyphs_.empty()) text += " " + glyphs_;
-    } else if (records()) {
-        imovecell* numberCell = records()->MoveCell(row, 0);
-        number = numberCell ? number_of(numberCell->Text()) : 0;
-        numberText = std::to_string(number) + ".";
-        text = kCrLf + numberText + (col == 2 ? ".." : "");
-    }
+    start_import_text(text, number, numberText, row, col, comment_, glyphs_, records());
     if (!records()) return movetext::Trim(text);
-    auto append = [&](const std::string& raw) {
-        std::string piece = movetext::Trim(raw);
-        if (piece.empty()) return;
-        bool tight = ends_with(text, kCrLf) || ends_with(text, "..") || ends_with(text, ".") ||
-                     ends_with(text, "(") || ends_with(text, "(*");
-        text += tight ? piece : " " + piece;
-    };
     // A new move number, and the dots of a first move by Black, open their text line only
     // when a move follows.
     bool pending = false, dots = false;
@@ -187,57 +354,40 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
         if (pending) {
             pending = false;
             end_line(text);
-            append(numberText);
+            append_piece(text, numberText);
         }
         if (dots) {
             dots = false;
-            append("..");
+            append_piece(text, "..");
         }
     };
     walk(*records(), row, col, viewer_, [&](int32_t r, int32_t c, imovecell& cell) {
         std::shared_ptr<CMoveDetail> md = cell.MoveDetail();
         switch (holds_move(cell) ? ctMove : cell.CellType()) {
-        case ctNumber: {
-            const std::string t = cell.Text();
-            if (starts_with(t, "---") || number_of(t) == number) return;
-            numberText = t;
-            number = number_of(t);
-            pending = true;
+        case ctNumber:
+            if (take_number(cell, number, numberText)) pending = true;
             return;
-        }
         case ctDots:
             if (r == 1 && c == 1) dots = true;
             return;
-        case ctMove: {
+        case ctMove:
             if (!md) return;
             open_number();
-            std::string piece =
-                movetext::Trim(move_text(md->Get_PGNMove())) + md->Get_Opinion() + glyphs_of(*md);
-            std::string comment = movetext::CommentText(md->Get_Comment());
-            if (!comment.empty())
-                piece += " {" + movetext::save_import_breakline(comment) + "}" + kCrLf;
-            if (c == 2 && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
-            append(piece);
+            append_import_move(text, *md, c == 2, numberText);
             return;
-        }
         case ctSpawn: {
             if (!md || !md->Get_VaryLine()) return;
             bool threat = false;
             std::string v = variation_text(*md, pqxpfImport, threat);
-            if (v.size() > 2 && starts_with(v, kCrLf)) v = movetext::Trim(v.substr(2));
-            if (v.empty()) return;
-            end_line(text);
-            text += (threat ? "(*" : "(") + kCrLf;
-            // A variation that ends its own line (a comment, an inner variation) gets no
-            // empty line before its ")": readers take an empty line for the end of a game.
-            append(movetext::crlf_right(v) + ")" + kCrLf);
+            append_import_variation(text, std::move(v), threat);
             return;
         }
         default:
             return;
         }
     });
-    return movetext::Trim(text);
+    trim_in_place(text);
+    return text;
 }
 
 std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
@@ -268,8 +418,25 @@ std::string cgameline::Get_MoveText(int32_t row, int32_t col, int32_t format) {
     return common::Guarded(
         Tracer(), kModule, "Get_MoveText", std::string(),
         [&] {
-            return format == pqxpfExport ? save_buffer_export(row, col)
-                                         : save_buffer_import(row, col);
+            const auto write = [&] {
+                return format == pqxpfExport ? save_buffer_export(row, col)
+                                             : save_buffer_import(row, col);
+            };
+            std::shared_ptr<CGame> game = game_.lock();
+            // A traced save writes each variation as it meets it, for the trace to show.
+            if (ahead || !game || !untraced(*this, *game) || game->Get_GameLines() < 2 ||
+                !Get_IsMain())
+                return write();
+            lines_ahead made{format, {}};
+            ahead = &made;
+            const struct done {
+                ~done() { ahead = nullptr; }
+            } unset;
+            for (int32_t i = game->Get_GameLines(); i >= 1; --i)
+                if (std::shared_ptr<cgameline> line = game->Get_GameLine(i);
+                    line && line.get() != this)
+                    made.texts.emplace(line.get(), line->Get_MoveText(0, 0, format));
+            return write();
         },
         row, col, format);
 }

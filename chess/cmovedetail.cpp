@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -93,6 +92,20 @@ Block* make_block(ThreadBlocks& b, size_t n) {
     return block;
 }
 
+struct BoardPiece {
+    unsigned char bytes[64];
+};
+static_assert(kBoardArraySize * sizeof(int32_t) == 4 * sizeof(BoardPiece) + sizeof(int32_t));
+
+[[gnu::always_inline]] inline void copy_board(int32_t* to, const int32_t* from) {
+    for (size_t k = 0; k < 4; ++k) {
+        BoardPiece piece;
+        __builtin_memcpy(&piece, from + 16 * k, sizeof piece);
+        __builtin_memcpy(to + 16 * k, &piece, sizeof piece);
+    }
+    to[64] = from[64];
+}
+
 } // namespace
 
 void BoardStore::Block::free() {
@@ -143,9 +156,10 @@ void BoardStore::take_new(std::span<const int32_t> a) {
     const size_t bytes = a.size() * sizeof(int32_t);
     if (!b.armed) arm(b);
     Block* made = make_block(b, a.size());
-    // A board's entries are copied without a call.
+    // A board's entries are copied without a call, in pieces of 64 bytes (one string move
+    // of the whole board costs more than the copy).
     if (a.size() == kBoardArraySize)
-        std::memcpy(made->entries(), a.data(), kBoardArraySize * sizeof(int32_t));
+        copy_board(made->entries(), a.data());
     else
         std::memcpy(made->entries(), a.data(), bytes);
     drop();
@@ -227,18 +241,20 @@ std::string CMoveDetail::Get_Comment() {
 }
 
 std::shared_ptr<igame> CMoveDetail::Get_Game() {
-    return guarded(this, "Get_Game", std::shared_ptr<igame>{}, [&] { return game_.lock(); });
+    return guarded(this, "Get_Game", std::shared_ptr<igame>{}, [&] { return game_.Lock(); });
 }
 
 void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
-    guarded(this, "Let_Game", [&] {
-        game_ = game;
-        game_ptr_ = game.get();
-        game_tracer_ = game ? game->Get_Tracer() : nullptr;
-    });
+    guarded(this, "Let_Game", [&] { link_game(game); });
 }
 
-void CMoveDetail::Let_Game(const std::weak_ptr<igame>& game, igame& raw) {
+void CMoveDetail::link_game(const std::shared_ptr<igame>& game) {
+    if (!game || !game_.Live() || game_.Raw() != game.get()) game_ = GameLink(game);
+    game_ptr_ = game.get();
+    game_tracer_ = game ? game->Get_Tracer() : nullptr;
+}
+
+void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
     guarded(this, "Let_Game", [&] {
         game_ = game;
         game_ptr_ = &raw;
@@ -248,7 +264,7 @@ void CMoveDetail::Let_Game(const std::weak_ptr<igame>& game, igame& raw) {
 
 void CMoveDetail::FreeObjects() {
     guarded(this, "FreeObjects", [&] {
-        game_.reset();
+        game_.Reset();
         game_ptr_ = nullptr;
         game_tracer_ = nullptr;
     });
@@ -311,7 +327,7 @@ void CMoveDetail::Let_VaryLineKey(const std::string& key) {
 std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
     return guarded(this, "Get_VaryLine", std::shared_ptr<igameline>{},
                    [&]() -> std::shared_ptr<igameline> {
-                       std::shared_ptr<igame> game = game_.lock();
+                       std::shared_ptr<igame> game = game_.Lock();
                        if (!game) return nullptr;
                        return game->GamelineKeyToObject(vary_line_key_);
                    });
@@ -388,6 +404,36 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
     });
 }
 
+void CMoveDetail::TakeReferenceStart(bool threat, const std::string& comment) {
+    ep_square_[mdbaAfter].assign_or_dash(std::string());
+    castling_flags_[mdbaAfter].clear();
+    king_status_ = ksSafe;
+    if (threat) before_board_ = after_board_;
+    opinion_.clear();
+    glyphs_.clear();
+    comment_.assign(comment);
+}
+
+void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
+                                    const std::string& pgnMove, const std::string& epBefore,
+                                    std::string_view lineKey) {
+    link_game(game);
+    chunk_index_ = chunk;
+    pgn_move_ = pgnMove;
+    ep_square_[mdbaBefore].assign_or_dash(epBefore);
+    vary_line_key_.assign(lineKey);
+}
+
+void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> after,
+                                     std::string&& pgnMove) {
+    move_square_[mdbaBefore].assign_square(from);
+    move_square_[mdbaAfter].assign_square(to);
+    after_board_.assign(after);
+    promote_to_.clear();
+    pgn_move_ = std::move(pgnMove);
+    opinion_.clear();
+}
+
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
     guarded(this, "CopyAllFrom", [&] {
         if (source) copy_all(*source, true);
@@ -437,8 +483,8 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         if (!common::TracerRef(Tracer()).get().Tracing()) {
             // What the traced copy below does, field by field, in one step.
             auto copy = std::make_shared<CMoveDetail>(*this);
-            if (game_.expired()) {
-                copy->game_.reset();
+            if (!game_.Live()) {
+                copy->game_.Reset();
                 copy->game_ptr_ = nullptr;
                 copy->game_tracer_ = nullptr;
             }
@@ -447,7 +493,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
             return copy;
         }
         auto copy = std::make_shared<CMoveDetail>();
-        copy->Let_Game(game_.lock());
+        copy->Let_Game(game_.Lock());
         copy->Let_MoveColor(move_color_);
         copy->Let_PGNMove(pgn_move_);
         copy->Let_MoveSquare(mdbaBefore, move_square_[mdbaBefore].str());

@@ -12,6 +12,7 @@
 #include "chess/boardarray.h"
 #include "chess/bstatic.h"
 #include "chess/cposition.h"
+#include "chess/gamelink.h"
 #include "chess/shorttext.h"
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace common {
@@ -56,7 +58,7 @@ public:
     void Let_Game(const std::shared_ptr<igame>& game);
     // The same from a link to a live game (raw is what it points to), without taking a
     // reference to the game.
-    void Let_Game(const std::weak_ptr<igame>& game, igame& raw);
+    void Let_Game(const GameLink& game, igame& raw);
     // Drops the link to the game; every other field stays.
     void FreeObjects();
 
@@ -112,7 +114,7 @@ public:
     common::cdebug* Tracer() const {
         // The game's writer is looked up once, when the record is given its game; the game
         // is looked at without taking a reference to it.
-        common::cdebug* tracer = game_ptr_ && !game_.expired() ? game_tracer_ : nullptr;
+        common::cdebug* tracer = game_ptr_ && game_.Live() ? game_tracer_ : nullptr;
         return tracer ? tracer : BStatic::Tracer;
     }
 
@@ -130,7 +132,7 @@ public:
     // Let_Game and Let_Before (no promotion, no opinion, the comment kept) with the squares as
     // numbers 1 to 64, then Let_After. Texts come as the setters store them; the board before
     // is same's block when given (a store of the same entries), else board's.
-    void TakeFoundBefore(const std::weak_ptr<igame>& game, igame& raw, common::cdebug* gameTracer,
+    void TakeFoundBefore(const GameLink& game, igame& raw, common::cdebug* gameTracer,
                          uint32_t from, uint32_t to, const BoardStore* same,
                          std::span<const int32_t> board, const ShortText& epSquare,
                          const ShortText& castlingFlags) {
@@ -158,6 +160,20 @@ public:
         after_board_.assign_new(board);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
+    // The steps of a variation's reference record while neither it nor its game traces, each
+    // as the setters named set the fields. First, once it holds all but the notes of the move
+    // the variation replaces: no e.p. square and no rights after it, a safe king, for a threat
+    // the board after the move as the board before, no opinion, no glyphs, comment (the
+    // line's). Then Let_Game, Let_ChunkIndex, Let_PGNMove, Let_EPSquare before and
+    // Let_VaryLineKey. Last, for a plain first move found on the men: its squares (1 to 64),
+    // the board after it, no promotion, its text, no opinion.
+    void TakeReferenceStart(bool threat, const std::string& comment);
+    void TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
+                           const std::string& pgnMove, const std::string& epBefore,
+                           std::string_view lineKey);
+    void TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> after,
+                            std::string&& pgnMove);
+
     // The boards before and after, as stored.
     const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }
@@ -176,6 +192,8 @@ private:
     // Raises the subscript error 9 for an index other than 0 and 1.
     bool index_ok(int32_t eBAIndex, const char* procedure);
     std::string image_of(const BoardStore& board);
+    // Let_Game's fields: a record that links to that game already keeps its link.
+    void link_game(const std::shared_ptr<igame>& game);
     // The fields CopyAllFrom copies; the comment, the opinion and the glyphs only with notes.
     void copy_all(const CMoveDetail& source, bool notes);
 
@@ -193,7 +211,7 @@ private:
     int32_t king_status_ = ksSafe;
     int32_t chunk_index_ = 0;
     std::string vary_line_key_;
-    std::weak_ptr<igame> game_;
+    GameLink game_;
     igame* game_ptr_ = nullptr;             // what game_ points to, read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <new>
 
 namespace chess {
@@ -87,6 +88,62 @@ template <class T, uint32_t Kept = 1024> struct SpareAllocator {
 private:
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     using Blocks = SpareBlocks<(sizeof(T) < sizeof(void*) ? sizeof(void*) : sizeof(T)), Kept>;
+};
+
+// Blocks for arrays of up to 8 KB, in six sizes from 256 bytes, each size keeping at most
+// 256 KB spare; larger arrays come from operator new.
+namespace spare_sizes {
+template <size_t Bytes> using Sized = SpareBlocks<Bytes, uint32_t{256 * 1024 / Bytes}>;
+inline constexpr size_t kLargest = 8192;
+
+// The place of the blocks that hold bytes (at most kLargest) among the six sizes: 0 for
+// 256 bytes, 1 for 512, and so on.
+constexpr size_t PlaceFor(size_t bytes) {
+    size_t place = 0;
+    for (size_t size = 256; size < bytes; size *= 2)
+        ++place;
+    return place;
+}
+
+struct Size {
+    void* (*take)();
+    void (*give)(void*);
+};
+template <size_t Bytes> constexpr Size kSize{&Sized<Bytes>::Take, &Sized<Bytes>::Give};
+inline constexpr Size kSizes[] = {kSize<256>,  kSize<512>,  kSize<1024>,
+                                  kSize<2048>, kSize<4096>, kSize<8192>};
+static_assert(PlaceFor(kLargest) + 1 == std::size(kSizes));
+
+inline void* Take(size_t bytes) {
+    return bytes <= kLargest ? kSizes[PlaceFor(bytes)].take() : ::operator new(bytes);
+}
+
+inline void Give(void* block, size_t bytes) noexcept {
+    if (bytes <= kLargest)
+        kSizes[PlaceFor(bytes)].give(block);
+    else
+        ::operator delete(block);
+}
+} // namespace spare_sizes
+
+// An allocator whose arrays (and single objects) come from the thread's spare blocks of the
+// size that holds them: for the arrays a load makes for every line, a few hundred bytes each.
+template <class T> struct SpareArrayAllocator {
+    using value_type = T;
+    SpareArrayAllocator() = default;
+    template <class U> SpareArrayAllocator(const SpareArrayAllocator<U>&) noexcept {}
+    template <class U> struct rebind { using other = SpareArrayAllocator<U>; };
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(spare_sizes::Take(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { spare_sizes::Give(p, n * sizeof(T)); }
+    template <class U> bool operator==(const SpareArrayAllocator<U>&) const noexcept {
+        return true;
+    }
+
+private:
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 };
 
 // A base that has a class's objects made in the thread's spare blocks of their size (those of

@@ -40,6 +40,11 @@ constexpr size_t kShrunkChunks = 1024;
 // The most room a chunk table is given before its pieces are cut: a longer text (a giant
 // comment is one piece) grows it as its pieces need.
 constexpr size_t kMostReservedChunks = size_t{1} << 16;
+// The longest line whose blanks are counted for the room of its chunk table.
+constexpr size_t kCountedLine = 256;
+// A comment of at least this size that is at least seven eighths of its line's buffer takes
+// over the buffer's storage rather than being copied out of it.
+constexpr size_t kLongComment = size_t{1} << 18;
 const char* const kInternalError = "PGN load failed (internal error)";
 
 using pass1::leading_number;
@@ -164,6 +169,7 @@ void cpgnline::Let_LineBuffer(std::string text) {
         own_texts_.clear();
         first_move_chunk_ = first_null_chunk_ = 0;
         error_move_chunk_ = 0;
+        long_comment_chunk_ = 0;
     }
     buffer_ = std::move(text);
     rest_ = 0;
@@ -231,13 +237,23 @@ int32_t cpgnline::DoPass1() {
             // A load that failed or was cancelled already cuts one piece only. The pieces go
             // straight into the chunk table (slot 0 unused).
             chunks_.clear();
-            // Numbered movetext has about one piece in three characters.
-            chunks_.reserve(std::min((end_ - rest_) / 3 + 2, kMostReservedChunks));
+            // Numbered movetext has about one piece in three characters; a short line (a
+            // variation of a move or two) is given the room of its blanks, one piece after
+            // each.
+            const size_t length = end_ - rest_;
+            size_t room = std::min(length / 3 + 2, kMostReservedChunks);
+            if (length < kCountedLine)
+                room = std::min<size_t>(
+                    room, std::count(buffer_.begin() + static_cast<std::ptrdiff_t>(rest_),
+                                     buffer_.begin() + static_cast<std::ptrdiff_t>(end_), ' ') +
+                              2);
+            chunks_.reserve(room);
             chunks_.emplace_back();
             record_count_ = 0;
             own_texts_.clear();
             first_move_chunk_ = first_null_chunk_ = 0;
             error_move_chunk_ = 0;
+            long_comment_chunk_ = 0;
             pass1::Pieces pieces;
             const char* const begin = buffer_.data();
             const char* const stop = begin + buffer_.size();
@@ -249,6 +265,9 @@ int32_t cpgnline::DoPass1() {
                     text = own_texts_.emplace_front(text);
                 chunks_.emplace_back(kind, text);
                 ++at;
+                if (kind == Comment && text.size() >= kLongComment &&
+                    text.size() >= buffer_.size() / 8 * 7)
+                    long_comment_chunk_ = at;
                 if (!takes_record(kind)) return;
                 ++record_count_;
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
@@ -304,7 +323,8 @@ int32_t cpgnline::DoPass2() {
             last_move_chunk_ = 0;
             cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
             // The records of the line's moves and references, made in one block.
-            records_ = std::make_shared<RecordBlock>(record_count_);
+            records_ = std::allocate_shared<RecordBlock>(
+                chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
             size_t next = 0;
             const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
             // The comments and glyphs of the last move, gathered until the next move takes
@@ -352,9 +372,17 @@ int32_t cpgnline::DoPass2() {
                     c.detail = new_record();
                     last_move_chunk_ = i;
                     break;
-                case Comment:
-                    append_comment(last_move_chunk_ > 0 ? comment : line_comment_, c.text);
+                case Comment: {
+                    std::string& to = last_move_chunk_ > 0 ? comment : line_comment_;
+                    if (i != long_comment_chunk_) {
+                        append_comment(to, c.text);
+                        break;
+                    }
+                    std::string text = take_buffer_for(i);
+                    if (!to.empty()) text.insert(0, to + ' ');
+                    to = std::move(text);
                     break;
+                }
                 case Glyph:
                     append_comment(last_move_chunk_ > 0 ? glyphs : line_glyphs_, c.text);
                     break;
@@ -377,6 +405,36 @@ int32_t cpgnline::DoPass2() {
             }
         },
         index_);
+}
+
+std::string cpgnline::take_buffer_for(int32_t chunk) {
+    const std::string_view taken = chunks_[chunk].text;
+    const char* const old = buffer_.data();
+    const size_t from = static_cast<size_t>(taken.data() - old), to = from + taken.size();
+    std::string rest;
+    rest.reserve(buffer_.size() - taken.size());
+    rest.append(buffer_, 0, from).append(buffer_, to);
+    // A place in the old buffer, as a place in the rest.
+    const auto moved = [&](size_t at) {
+        return at <= from ? at : at >= to ? at - taken.size() : from;
+    };
+    std::string text = std::move(buffer_);
+    buffer_ = std::move(rest);
+    for (int32_t i = 1; i <= chunk_count_; ++i) {
+        std::string_view& piece = chunks_[i].text;
+        if (i == chunk || std::less<const char*>()(piece.data(), old) ||
+            !std::less<const char*>()(piece.data(), old + text.size()))
+            continue;
+        piece = std::string_view(buffer_).substr(moved(static_cast<size_t>(piece.data() - old)),
+                                                 piece.size());
+    }
+    chunks_[chunk].text = {};
+    rest_ = moved(rest_);
+    end_ = moved(end_);
+    long_comment_chunk_ = 0;
+    text.erase(to);
+    text.erase(0, from);
+    return text;
 }
 
 void cpgnline::p2_add_fen(const std::string& text) {
@@ -715,26 +773,36 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.CopyAllFrom(&p);
                 else
                     r.CopyAllButNotesFrom(p);
+                // Untraced, the record's fields are set in a few steps, not setter by setter.
+                const bool quiet = !r.Traced() && !p.Traced();
                 // That record is the move list's: what the move left is not the start's.
-                r.Let_EPSquare(chess::mdbaAfter, kNoText);
-                r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
-                r.Let_KingStatus(chess::ksSafe);
-                if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
-                v->Let_StartDetail(r);
-                v->Let_Linked(true);
+                if (quiet) {
+                    r.TakeReferenceStart(t, v->Get_Gameline()->Comment());
+                    v->Let_StartDetail(r);
+                    v->Let_Linked(true);
+                } else {
+                    r.Let_EPSquare(chess::mdbaAfter, kNoText);
+                    r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
+                    r.Let_KingStatus(chess::ksSafe);
+                    if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
+                    v->Let_StartDetail(r);
+                    v->Let_Linked(true);
 
-                r.Let_Opinion(kNoText);
-                r.Let_Glyphs(kNoText);
-                r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                    r.Let_Opinion(kNoText);
+                    r.Let_Glyphs(kNoText);
+                    r.Let_Comment(v->Get_Gameline()->Get_Comment());
+                }
                 if (error->Get_Error()) return;
-                r.Let_Game(game_);
-                r.Let_ChunkIndex(i);
-                r.Let_PGNMove(first);
-                // The records' fields read in place unless traced.
-                const std::string ep =
-                    p.Traced() ? p.Get_EPSquare(chess::mdbaBefore) : p.EPSquare(chess::mdbaBefore);
-                r.Let_EPSquare(chess::mdbaBefore, ep);
-                r.Let_VaryLineKey(std::string(chunks_[i].text));
+                if (quiet) {
+                    r.TakeReferenceMove(game_, i, first, p.EPSquare(chess::mdbaBefore),
+                                        chunks_[i].text);
+                } else {
+                    r.Let_Game(game_);
+                    r.Let_ChunkIndex(i);
+                    r.Let_PGNMove(first);
+                    r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
+                    r.Let_VaryLineKey(std::string(chunks_[i].text));
+                }
                 error->Let_Error(false);
                 error->Let_MoveColor(r.Get_MoveColor());
                 error->Let_ChunkIndex(i);
@@ -791,15 +859,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.Let_PromoteTo(kNoText);
                     r.Let_Opinion(kNoText);
                 } else if (found) {
-                    r.Let_MoveSquare(chess::mdbaBefore, chess::BStatic::SquareNames[from]);
-                    r.Let_MoveSquare(chess::mdbaAfter, chess::BStatic::SquareNames[to]);
+                    // Found only while the record does not trace.
                     chess::menrules::Men after = board_->ManCodes();
                     after[to] = after[from];
                     after[from] = chess::menrules::kEmpty;
-                    r.Let_AfterBoard(after);
-                    r.Let_PromoteTo(kNoText);
-                    r.Let_PGNMove(p3_strip_opinion(first));
-                    r.Let_Opinion(kNoText);
+                    r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
+                                         after, p3_strip_opinion(first));
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
@@ -905,7 +970,9 @@ void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
 
 void cpgnline::ReleasePieces() {
     settle_error_move();
-    std::vector<Chunk>().swap(chunks_);
+    decltype(chunks_)().swap(chunks_);
+    std::string().swap(buffer_);
+    rest_ = end_ = 0;
     chunk_count_ = 0;
     records_.reset();
     own_texts_.clear();

@@ -143,6 +143,9 @@ private:
     template <class Body> void move_step(Body&& body);
 
     void format_error(const char* text);
+    // The text of a comment chunk that is most of a long buffer, in the buffer's own storage:
+    // the buffer keeps the rest of its text, and the other pieces are pointed at it there.
+    std::string take_buffer_for(int32_t chunk);
     void p2_add_fen(const std::string& text);
     bool prepare_error(CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
@@ -170,7 +173,8 @@ private:
     std::shared_ptr<chess::CBoard> board_;
     std::shared_ptr<chess::cpgnmove> move_parser_;
     bool cancel_requested_ = false;
-    std::vector<Chunk> chunks_; // slot 0 unused; empty before pass 1 and once released
+    // Slot 0 unused; empty before pass 1 and once released.
+    std::vector<Chunk, chess::SpareArrayAllocator<Chunk>> chunks_;
     int32_t chunk_count_ = 0;
     // The block the chunks' records are made in (pass 2).
     std::shared_ptr<RecordBlock> records_;
@@ -184,6 +188,9 @@ private:
     // The chunk whose move text the error record is still to take (0 none).
     int32_t error_move_chunk_ = 0;
     size_t record_count_ = 0; // the chunks that take a move record (pass 2)
+    // The comment chunk pass 2 gives the buffer's storage (0 none): one that is most of a long
+    // buffer, so that its text is not held twice.
+    int32_t long_comment_chunk_ = 0;
     int32_t move_count_ = 0;
     bool is_threat_ = false;
     bool linked_ = false;

@@ -109,7 +109,8 @@ int32_t cpgnload::LoadFromFile(const std::string& path, cpgnfile& file) {
                     if (error_) error_->Let_ErrorText(kNoGame);
                 }
             }
-            if (result == chess::lrSuccess) result = load_from_buffer(text);
+            // The text read is the load's own: it is prepared in place, not copied.
+            if (result == chess::lrSuccess) result = load_from_buffer(text, &text);
             pgn_file_ = nullptr;
         },
         path);
@@ -120,12 +121,12 @@ int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
                            [&](int32_t& result) {
                                start(file);
                                file_name_.clear();
-                               result = load_from_buffer(text);
+                               result = load_from_buffer(text, nullptr);
                                pgn_file_ = nullptr;
                            });
 }
 
-int32_t cpgnload::load_from_buffer(std::string_view text) {
+int32_t cpgnload::load_from_buffer(std::string_view text, std::string* own) {
     int32_t result = chess::lrNotPGNFile;
     try {
         if (const std::string refused = pgntext::unread_encoding(text); !refused.empty()) {
@@ -140,7 +141,8 @@ int32_t cpgnload::load_from_buffer(std::string_view text) {
         line_count_ = 0;
         free_lines();
         // The game shows what was loaded once the reader has returned (CGame::load).
-        result = complete_the_load(pgntext::trimmed_pgn_buffer(text));
+        result = complete_the_load(own ? pgntext::trimmed_pgn_buffer(std::move(*own))
+                                       : pgntext::trimmed_pgn_buffer(text));
         if (!cancelled_ && game_ && game_->Get_GameLines() < 1) {
             if (result == chess::lrSuccess && error_ && error_->Get_Description().empty())
                 error_->Let_ErrorText(kNoGame);

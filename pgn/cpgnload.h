@@ -68,8 +68,9 @@ public:
 
 private:
     void start(cpgnfile& file);
-    // The load route: the text is handed on from step to step.
-    int32_t load_from_buffer(std::string_view text);
+    // The load route: the text is handed on from step to step. own: the text itself when the
+    // load may take it (it reads the same as text).
+    int32_t load_from_buffer(std::string_view text, std::string* own);
     int32_t complete_the_load(std::string text);
     int32_t create_pgnlines(std::string text);
     int32_t create_line_buffers(std::string text, std::vector<std::string>& buffers);

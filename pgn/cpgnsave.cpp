@@ -56,8 +56,12 @@ std::string cpgnsave::make_pgn_buffer(int32_t row, int32_t col) {
     }
     std::string moves = main ? main->Get_MoveText(row, col, format_) : std::string();
     std::string result = game_ ? common::TrimBlanks(game_->Get_Result()) : std::string();
-    text += moves + " " + (result.empty() ? std::string(kUnknownResult) : result);
-    return text;
+    // The tags go before the movetext, in the movetext's own room where it has it: a long
+    // movetext is not copied once more.
+    moves.insert(0, text);
+    moves += ' ';
+    moves += result.empty() ? std::string(kUnknownResult) : result;
+    return moves;
 }
 
 int32_t cpgnsave::SavePGNFile(const std::string& path, cpgnfile& file, int32_t format, int32_t row,

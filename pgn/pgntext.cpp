@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -89,11 +90,19 @@ std::string_view edges_trimmed(std::string_view text) {
 
 } // namespace
 
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+} // namespace
+
 std::string trimmed_pgn_buffer(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return std::string(edges_trimmed(text));
+}
+
+std::string trimmed_pgn_buffer(std::string&& text) {
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    trim_front_and_back(text);
+    return std::move(text);
 }
 
 void trim_front_and_back(std::string& text) {
@@ -446,8 +455,8 @@ public:
 
     // The ")" before limit that closes the "(" at position p (0-based); npos when none does.
     size_t match(size_t p, size_t limit) {
-        if (!known_.empty() && known_[p] != 0) {
-            const size_t close = known_[p] - 1;
+        if (const auto k = known_.find(p); k != known_.end()) {
+            const size_t close = k->second;
             return close < limit ? close : std::string_view::npos;
         }
         if (p >= limit) return std::string_view::npos;
@@ -466,10 +475,7 @@ public:
             else if (!comment && c == '(')
                 stack_.push_back(i);
             else if (!comment && c == ')' && !stack_.empty()) {
-                if (stack_.size() > 1) {
-                    if (known_.empty()) known_.assign(text_.size(), 0);
-                    known_[stack_.back()] = static_cast<uint32_t>(i) + 1;
-                }
+                if (stack_.size() > 1) known_.insert_or_assign(stack_.back(), i);
                 stack_.pop_back();
             }
             if (stack_.empty()) return i;
@@ -479,7 +485,9 @@ public:
 
 private:
     std::string_view text_;
-    std::vector<uint32_t> known_; // the ")" + 1 of each nested "(" matched so far, 0 unknown
+    // The ")" of each nested "(" matched so far: as many entries as there are, not a place for
+    // every character of the text.
+    std::unordered_map<size_t, size_t> known_;
     std::vector<size_t> stack_;
 };
 
@@ -519,6 +527,61 @@ void trim_blanks(std::string& out) {
 
 constexpr std::string_view kHeadOpen = "$[pgnline:";
 constexpr std::string_view kHeadClose = "]$ ";
+constexpr size_t kHeadSize = kHeadOpen.size() + 4 + kHeadClose.size();
+// The most a variation cut out adds to its parent's buffer: its reference.
+constexpr size_t kReferenceSize = 1 + kHeadSize;
+
+// A variation cut out of a line: the line's text from `from` to the "(" at `open` stands
+// before it, then its reference (child, its line number), or a blank for one without text
+// (child 0).
+struct variation_cut {
+    size_t from = 0, open = 0;
+    int32_t child = 0;
+};
+
+// A line's buffer: its head (a variation's), its text up to each cut with the cut's reference
+// after it, then the text [rest, end); given room of its own when it takes more than the rest.
+std::string cut_line(std::string_view source, int32_t parent,
+                     const std::vector<variation_cut>& cuts, size_t rest, size_t end, size_t room) {
+    std::string out;
+    out.reserve(room);
+    if (parent) {
+        out += kHeadOpen;
+        append_line_number(out, parent);
+        out += kHeadClose;
+    }
+    for (const variation_cut& cut : cuts) {
+        out += source.substr(cut.from, cut.open - cut.from);
+        trim_blanks(out);
+        if (cut.child) {
+            out += " $[pgnline:";
+            append_line_number(out, cut.child);
+            out += "]$ ";
+        } else {
+            out += ' ';
+        }
+    }
+    out += source.substr(rest, end - rest);
+    // Room kept for the variations cut out would add up over deep nesting.
+    if (out.capacity() > 2 * out.size() + 64) out.shrink_to_fit();
+    return out;
+}
+
+// A line's buffer in the storage of the source it is a part of: its head and its text, the
+// head written in place of what stands before the text (in the room the source has, when
+// what stands around the text is as long as the head).
+std::string in_source(std::string source, const pending_line& line) {
+    source.erase(line.end);
+    if (line.parent == 0) {
+        source.erase(0, line.begin);
+        return source;
+    }
+    std::string head(kHeadOpen);
+    append_line_number(head, line.parent);
+    head += kHeadClose;
+    source.replace(0, line.begin, head);
+    return source;
+}
 
 } // namespace
 
@@ -531,6 +594,8 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
     matchers.reserve(sources.size());
     std::vector<pending_line> lines;
     lines.reserve(sources.size() + 8);
+    // The lines of each source still to cut.
+    std::vector<size_t> pending(sources.size(), 1);
     for (size_t i = 0; i < sources.size(); ++i) {
         matchers.emplace_back(sources[i]);
         lines.push_back({0, i, 0, sources[i].size()});
@@ -538,6 +603,7 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
     buffers.clear();
     buffers.reserve(lines.capacity());
     buffers.resize(lines.size());
+    std::vector<variation_cut> cuts;
     for (size_t current = 0; current < lines.size(); ++current) {
         // out: the part already scanned and cut, [rest, end): the part still to scan; the
         // scan resumes after each cut with both switches off, where the cut left them.
@@ -546,53 +612,48 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
         paren_matcher& matcher = matchers[line.source];
         size_t rest = line.begin, end = line.end;
         size_t l = find_left_paren(source.substr(rest, end - rest));
-        if (l == 0 && line.parent == 0 && rest == 0 && end == source.size()) {
-            // A whole source without variations is its own buffer; no later line is cut
-            // from it.
-            buffers[current] = std::move(sources[line.source]);
+        --pending[line.source];
+        if (l == 0 && pending[line.source] == 0 && end - rest >= source.size() / 8 * 7) {
+            // The last line cut from a source, without variations and most of it (a whole
+            // source, or a variation that is one long comment), is made in its source's
+            // storage rather than copied out of it.
+            buffers[current] = in_source(std::move(sources[line.source]), line);
             continue;
         }
-        std::string out;
-        out.reserve((line.parent ? kHeadOpen.size() + 4 + kHeadClose.size() : 0) + (end - rest) +
-                    32);
-        if (line.parent) {
-            out += kHeadOpen;
-            append_line_number(out, line.parent);
-            out += kHeadClose;
-        }
+        // The variations are found first, so that the buffer is given the room it takes at
+        // once: a line of little text beside a long variation is not given the room of both.
+        cuts.clear();
+        size_t room = (line.parent ? kHeadSize : 0) + 1;
         for (; l != 0; l = find_left_paren(source.substr(rest, end - rest))) {
             const size_t open = rest + l - 1;
             const size_t close = matcher.match(open, end);
             if (close == std::string_view::npos) break;
             size_t inner_begin = open + 1, inner_end = close;
             trim_bounds(source, inner_begin, inner_end);
-            out += source.substr(rest, open - rest);
-            trim_blanks(out);
             const size_t scanned_end = end;
             size_t after = close + 1;
             trim_bounds(source, after, end);
+            int32_t child = 0;
             if (inner_begin < inner_end) {
                 if (static_cast<int64_t>(lines.size()) >= kMaxLineBuffers) {
+                    std::string out = cut_line(source, line.parent, cuts, rest, open, 0);
+                    trim_blanks(out);
                     out += source.substr(rest, scanned_end - rest);
                     buffers[current] = std::move(out);
                     return false;
                 }
-                const int32_t child = static_cast<int32_t>(lines.size()) + 1;
-                out += " $[pgnline:";
-                append_line_number(out, child);
-                out += "]$ ";
+                child = static_cast<int32_t>(lines.size()) + 1;
                 lines.push_back(
                     {static_cast<int32_t>(current) + 1, line.source, inner_begin, inner_end});
+                ++pending[line.source];
                 buffers.emplace_back();
-            } else {
-                out += ' ';
             }
+            cuts.push_back({rest, open, child});
+            room += open - rest + kReferenceSize;
             rest = after;
         }
-        out += source.substr(rest, end - rest);
-        // Room kept for the variations cut out would add up over deep nesting.
-        if (out.capacity() > 2 * out.size() + 64) out.shrink_to_fit();
-        buffers[current] = std::move(out);
+        room += end - rest;
+        buffers[current] = cut_line(source, line.parent, cuts, rest, end, room);
     }
     return true;
 }

@@ -16,6 +16,8 @@ inline constexpr int32_t kMaxLineBuffers = 9999;
 // A UTF-8 byte-order mark at the very start skipped, then blanks, CR, LF and NUL removed
 // from both ends (tabs stay).
 std::string trimmed_pgn_buffer(std::string_view text);
+// The same, made of the text itself.
+std::string trimmed_pgn_buffer(std::string&& text);
 // CR, LF, NUL and blanks removed from both ends, in place.
 void trim_front_and_back(std::string& text);
 // The form of a text: 0 no movetext, 100 import, 200 export. The viewer's form does not

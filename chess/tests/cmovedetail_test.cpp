@@ -232,5 +232,26 @@ TEST_F(MoveDetail, FreeObjectsDropsTheGameOnly) {
     EXPECT_EQ(r.Get_Game(), nullptr);
 }
 
+// Records share their link to a game: one given another game links to that one, and copies
+// keep the link they were made with, whichever game goes first.
+TEST_F(MoveDetail, RecordsFollowTheGameTheyWereGivenLast) {
+    auto other = std::make_shared<LineGame>();
+    CMoveDetail r;
+    r.Let_Game(lineGame);
+    CMoveDetail copy;
+    copy.CopyAllFrom(&r);
+    r.Let_Game(other);
+    EXPECT_EQ(r.Get_Game(), other);
+    EXPECT_EQ(copy.Get_Game(), lineGame);
+    lineGame.reset();
+    EXPECT_EQ(r.Get_Game(), other);
+    EXPECT_EQ(copy.Get_Game(), nullptr);
+    EXPECT_EQ(copy.CopyObject()->Get_Game(), nullptr);
+    r.Let_Game(other);
+    other.reset();
+    EXPECT_EQ(r.Get_Game(), nullptr);
+    EXPECT_FALSE(r.Traced());
+}
+
 } // namespace
 } // namespace chess::movetest

@@ -11,6 +11,8 @@
 #include "chess/igametables.h"
 #include "pgn/bench/benchtables.h"
 #include "pgn/bench/editorcontrol.h"
+#include "pgn/bench/peakmemory.h"
+#include "pgn/bench/recordlist.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/testing/pgntesting.h"
 #include "pgn/testing/pinsupport.h"
@@ -28,63 +30,6 @@
 #include <vector>
 
 namespace {
-
-// A move list that keeps the records it is given and has no cells: what a load costs
-// without any display list.
-class RecordList : public chess::imovelist, public pgn::ipgnmovelist {
-public:
-    void Initialize(chess::cgameline& line) override { line_ = &line; }
-    void FreeObjects() override { ClearMovelist(); }
-    void ClearMovelist() override {
-        records_.clear();
-        last_color_ = 0;
-        spawn_ = false;
-    }
-    void RestoreGrid() override {}
-    void SaveTopRow() override {}
-    void InitFirstRow() override {}
-    int32_t AddRecord(chess::CMoveDetail& record) override {
-        return TakeRecord(record.CopyObject());
-    }
-    int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> record) override {
-        const int32_t color = record->Get_MoveColor();
-        // Most lines are variations of a few moves: room for those at once, then growth.
-        if (records_.capacity() == 0) records_.reserve(kFirstRoom);
-        records_.push_back(std::move(record));
-        if (spawn_)
-            spawn_ = false;
-        else
-            last_color_ = color;
-        return 0;
-    }
-    int32_t Get_LastMoveColor() override { return last_color_; }
-    chess::imovecell* MoveCell(int32_t, int32_t) override { return nullptr; }
-    int32_t LastGridRow() override { return 0; }
-    int32_t LastGridCol() override { return 1; }
-    int32_t CurrentRow() override { return 0; }
-    int32_t CurrentCol() override { return 0; }
-    void SelectCell(int32_t, int32_t) override {}
-    bool CanDeletePrevious() override { return false; }
-    void SetResult(const std::string&) override {}
-    void FlushComments() override {}
-    void InsertVariation() override { spawn_ = true; }
-    void InsertThreat() override { spawn_ = true; }
-    std::string Get_LastMoveColorAndNumber() override { return {}; }
-
-private:
-    static constexpr size_t kFirstRoom = 16;
-    chess::cgameline* line_ = nullptr;
-    std::vector<std::shared_ptr<chess::CMoveDetail>> records_;
-    int32_t last_color_ = 0;
-    bool spawn_ = false;
-};
-
-class CoreControl : public pgn::testing::TestControl {
-public:
-    std::shared_ptr<chess::imovelist> NewMovelist() override {
-        return std::make_shared<RecordList>();
-    }
-};
 
 struct Run {
     size_t games = 0, failed = 0;
@@ -108,26 +53,11 @@ Run load_all(pgn::testing::TestControl& control, const std::vector<std::string>&
     return run;
 }
 
-// The process's peak resident memory in KB since it was last reset, and its resident memory now.
-long status_kb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t n = std::strlen(field);
-    while (std::getline(status, line))
-        if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
-    return 0;
-}
-
-// Starts a new peak of the resident memory at what is resident now.
-void reset_peak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void report(const char* name, const Run& run, double mb, long before_kb) {
     std::printf("%s: games %zu failed %zu seconds %.3f games/s %.0f MB/s %.2f\n", name, run.games,
                 run.failed, run.seconds, static_cast<double>(run.games) / run.seconds,
                 mb / run.seconds);
-    const long peak = status_kb("VmHWM:");
+    const long peak = pgn::bench::StatusKB("VmHWM:");
     std::printf("%s peak memory KB %ld, %ld over the %ld KB before it\n", name, peak,
                 peak - before_kb, before_kb);
 }
@@ -156,16 +86,16 @@ int main(int argc, char** argv) {
     const std::string only = argc > 3 ? argv[3] : "";
     Run coreRun, fullRun;
     if (only != "full") {
-        CoreControl core;
-        reset_peak();
-        const long before = status_kb("VmRSS:");
+        pgn::bench::CoreControl core;
+        pgn::bench::ResetPeak();
+        const long before = pgn::bench::StatusKB("VmRSS:");
         coreRun = load_all(core, games, rounds, false);
         report("core load", coreRun, mb, before);
     }
     if (only != "core") {
         std::unique_ptr<pgn::testing::TestControl> full = pgn::bench::NewEditorControl();
-        reset_peak();
-        const long before = status_kb("VmRSS:");
+        pgn::bench::ResetPeak();
+        const long before = pgn::bench::StatusKB("VmRSS:");
         fullRun = load_all(*full, games, rounds, true);
         report("full load", fullRun, mb, before);
     }

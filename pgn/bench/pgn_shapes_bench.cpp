@@ -1,23 +1,32 @@
 // Times the texts whose cost once grew with the square of their size, each at one size and at
 // four times that size: one long comment saved in the import form, comment lines ("; ...")
-// between two moves, brace comments between two moves, and one line of unclosed "[". Each
-// run loads the text into a list that keeps only the records (the core load) and into the
-// editor's move list on its grid model, then saves it in both forms. Prints one figure a
-// line: the seconds at each size, then their ratio (about 4 for a cost in proportion to the
-// size).
+// between two moves, brace comments between two moves, one line of unclosed "[", and
+// variations nested in one another (the size is their depth). Each run loads the text into
+// the plain test list and into the editor's move list on its grid model, then saves it in
+// both forms. Prints one figure a line: the seconds at each size, then their ratio (about 4
+// for a cost in proportion to the size). First, for one comment of 30 MB in the main line and
+// inside a variation, the memory each step takes beyond what was resident before it: the load
+// into a list that keeps only the records (the core load) and into the editor's list, and the
+// editor's game saved in the import and in the export form.
 //
-// Usage: pgn_shapes_bench [SHAPE]   (one shape by its name; all four without)
+// Usage: pgn_shapes_bench [SHAPE|comment_memory]   (one shape by its name, or the memory
+// figures alone; everything without)
 #include "chess/cgame.h"
 #include "chess/igametables.h"
 #include "pgn/bench/benchtables.h"
 #include "pgn/bench/editorcontrol.h"
+#include "pgn/bench/peakmemory.h"
+#include "pgn/bench/recordlist.h"
 #include "pgn/testing/pgntesting.h"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -50,6 +59,12 @@ const Shape kShapes[] = {
     {"brace_comments", 1 << 20,
      [](size_t n) { return kHead + "1. e4 " + repeated("{ab} ", n) + "e5 *\r\n"; }},
     {"unclosed_tag_line", 200 << 10, [](size_t n) { return std::string(n, '[') + "\r\n"; }},
+    // Variations nested that many deep (the size is the depth), each one move in place of
+    // the one before it.
+    {"nested_variations", 2400,
+     [](size_t n) {
+         return kHead + "1. e4 e5" + repeated(" (1... c5", 9 * n) + std::string(n, ')') + " *\r\n";
+     }},
 };
 
 // The seconds a text takes: loaded by the core and by the editor's list, saved in both forms.
@@ -70,11 +85,66 @@ double seconds_of(const std::string& text) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The memory a step takes beyond what is resident before it, in MB: freed memory is given
+// back first, so that a step does not reuse what an earlier one left.
+template <class Step> double megabytes_of(Step&& step) {
+    ::malloc_trim(0);
+    pgn::bench::ResetPeak();
+    const long before = pgn::bench::StatusKB("VmRSS:");
+    step();
+    return static_cast<double>(pgn::bench::StatusKB("VmHWM:") - before) / 1024.0;
+}
+
+// The memory figures of one comment of 30 MB in the main line and in a variation.
+void comment_memory() {
+    const std::string comment = repeated("a word or two of the analysis ", 30 << 20);
+    const std::pair<const char*, std::string> places[] = {
+        {"main line", kHead + "1. e4 {" + comment + "} e5 2. Nf3 Nc6 *\r\n"},
+        {"variation", kHead + "1. e4 e5 (1... c5 {" + comment + "} 2. Nf3) 2. Nf3 Nc6 *\r\n"},
+    };
+    std::printf("comment_memory: comment %.1f MB\n",
+                static_cast<double>(comment.size()) / (1 << 20));
+    for (const auto& [place, text] : places) {
+        pgn::bench::CoreControl core;
+        std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
+        pgn::testing::TestControl* const controls[] = {&core, editor.get()};
+        for (pgn::testing::TestControl* control : controls) {
+            const char* list = control == &core ? "core" : "editor";
+            auto game = chess::CGame::Create(
+                nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
+            game->Initialize(control);
+            const double load = megabytes_of([&] { game->LoadPGNFromBuffer(text); });
+            // The core list keeps no cells, so that only the editor's game writes its moves.
+            if (control == &core) {
+                std::printf("comment_memory %s %s: load MB %.1f\n", place, list, load);
+            } else {
+                const double import = megabytes_of([&] {
+                    std::string saved;
+                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
+                });
+                const double exported = megabytes_of([&] {
+                    std::string saved;
+                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
+                });
+                std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export "
+                            "save MB %.1f\n",
+                            place, list, load, import, exported);
+            }
+            std::fflush(stdout);
+            game->ClearGame();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     bool ran = false;
+    if (only.empty() || only == "comment_memory") {
+        comment_memory();
+        ran = true;
+    }
     for (const Shape& shape : kShapes) {
         if (!only.empty() && only != shape.name) continue;
         ran = true;
@@ -89,7 +159,8 @@ int main(int argc, char** argv) {
     }
     if (!ran) {
         std::fprintf(stderr, "usage: pgn_shapes_bench [long_comment|semicolon_lines|"
-                             "brace_comments|unclosed_tag_line]\n");
+                             "brace_comments|unclosed_tag_line|nested_variations|"
+                             "comment_memory]\n");
         return 2;
     }
     return 0;

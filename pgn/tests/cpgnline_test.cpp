@@ -1,4 +1,5 @@
 // Pass 1 of a line: the chunks of one flattened line buffer, and its helpers.
+#include "chess/cmovedetail.h"
 #include "pgn/cpgnerror.h"
 #include "pgn/cpgnline.h"
 #include "pgn/cpgnload.h"
@@ -240,6 +241,44 @@ TEST(Pass1Helpers, TagBracketsInLongTexts) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(cpgnline::p1_matching_tag_bracket(c.text), c.want) << c.name;
+}
+
+// A comment that is most of a long buffer is given the buffer's storage, not a copy of it;
+// the other pieces read as they did, the comments beside it are joined to it as to any other.
+TEST(Pass2Comments, ALongCommentTakesTheStorageOfItsBuffer) {
+    const std::string long_text(1 << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string buffer;
+        std::string comment; // of the first move
+    };
+    const Case cases[] = {
+        {"alone", "e4+ {" + long_text + "} Nf3# {short}", long_text},
+        {"after a comment", "e4+ {a} {" + long_text + "} Nf3# {short}", "a " + long_text},
+        {"before a comment", "e4+ {" + long_text + "} {b} Nf3# {short}", long_text + " b"},
+    };
+    for (const Case& c : cases) {
+        pgn::CPGNError error;
+        pgn::cpgnload loader;
+        loader.Let_Game(nullptr, &error);
+        cpgnline line;
+        line.Initialize(1, nullptr, &loader);
+        std::string buffer = c.buffer;
+        const char* const storage = buffer.data();
+        line.Let_LineBuffer(std::move(buffer));
+        ASSERT_EQ(line.DoPass1(), 0) << c.name;
+        ASSERT_EQ(line.DoPass2(), 0) << c.name;
+        const int32_t last = line.Get_ChunkCount();
+        const chess::CMoveDetail& first = *line.Get_Chunk(1).detail;
+        EXPECT_EQ(first.Comment(), c.comment) << c.name;
+        EXPECT_EQ(first.Comment().data(), storage) << c.name;
+        EXPECT_EQ(line.Get_Chunk(1).text, "e4") << c.name;
+        EXPECT_EQ(line.Get_Chunk(last - 1).text, "Nf3") << c.name;
+        EXPECT_EQ(line.Get_Chunk(last).text, "short") << c.name;
+        EXPECT_EQ(line.Get_Chunk(last - 1).detail->Comment(), "short") << c.name;
+        EXPECT_EQ(line.Get_FirstPGNMove(), "e4") << c.name;
+        line.FreeObjects();
+    }
 }
 
 } // namespace

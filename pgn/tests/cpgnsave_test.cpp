@@ -6,6 +6,7 @@
 #include "common/lineends.h"
 #include "kernel/file_replace.h"
 #include "pgn/cpgnsave.h"
+#include "pgn/pgntext.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,29 @@ TEST(RoundTrip, AVariationOfNullMovesOnlyIsKept) {
         EXPECT_EQ(b.Save(200), first);
         EXPECT_EQ(b.Save(100), a.Save(100));
         EXPECT_EQ(b.Describe(), a.Describe());
+    }
+}
+
+// The most variations a game may have, each nested in the one before it: both forms are
+// written without a level of the writer's own for each level of nesting, and read back as
+// the same game.
+TEST(RoundTrip, VariationsNestedAsDeepAsAGameMayHaveThem) {
+    constexpr int kDepth = pgn::pgntext::kMaxLineBuffers - 1;
+    std::string text = "1. e4 e5";
+    for (int i = 0; i < kDepth; ++i)
+        text += " (1... c5";
+    text += std::string(kDepth, ')') + " 2. Nf3 *";
+    Fixture a;
+    ASSERT_EQ(a.Load(text).result, 0);
+    ASSERT_EQ(a.game->Get_GameLines(), kDepth + 1);
+    const std::string exported = a.Save(200), imported = a.Save(100);
+    EXPECT_NE(exported.find("e5 (c5 (c5"), std::string::npos);
+    EXPECT_NE(exported.find("c5" + std::string(kDepth, ')') + " Nf3"), std::string::npos);
+    for (const std::string& saved : {exported, imported}) {
+        Fixture b;
+        ASSERT_EQ(b.Load(saved).result, 0);
+        EXPECT_EQ(b.Save(200), exported);
+        EXPECT_EQ(b.Save(100), imported);
     }
 }
 

@@ -350,4 +350,47 @@ TEST(FlattenDepth, DeepNestingKeepsMemoryInLineWithTheText) {
     EXPECT_LT(held, 3 * used + 64 * buffers.size()) << used;
 }
 
+// The last line cut from a text, when it is a long variation without variations of its own,
+// is made in the text's storage; the lines before it get room for their own text only.
+TEST(FlattenStorage, ALongLastVariationTakesTheStorageOfTheText) {
+    const std::string comment = "{" + std::string(1 << 20, 'x') + "}";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"room for the head before it",
+         "1. e4 e5 2. Nf3 (2. Nc3 " + comment + ") 2... Nc6",
+         {"1. e4 e5 2. Nf3 $[pgnline:0002]$ 2... Nc6", "$[pgnline:0001]$ 2. Nc3 " + comment}},
+        {"less text before it than its head",
+         "e4 ( d4 " + comment + " ) e5 Nf3 Nc6 Bb5 a6",
+         {"e4 $[pgnline:0002]$ e5 Nf3 Nc6 Bb5 a6", "$[pgnline:0001]$ d4 " + comment}},
+        {"nested",
+         "e4 (d4 (c4 " + comment + ") d5) e5 Nf3 Nc6",
+         {"e4 $[pgnline:0002]$ e5 Nf3 Nc6", "$[pgnline:0001]$ d4 $[pgnline:0003]$ d5",
+          "$[pgnline:0002]$ c4 " + comment}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> buffers{c.text};
+        const char* const storage = buffers[0].data();
+        ASSERT_TRUE(FlattenVariations(buffers)) << c.name;
+        EXPECT_EQ(buffers, c.want) << c.name;
+        EXPECT_EQ(buffers.back().data(), storage) << c.name;
+        for (size_t i = 0; i + 1 < buffers.size(); ++i)
+            EXPECT_LT(buffers[i].capacity(), 64u) << c.name << " " << i;
+    }
+    // A long variation that is not the last line cut is copied out, and one whose text and
+    // head take more than its source holds gets room of its own.
+    std::vector<std::string> two{"e4 (d4 " + comment + ") (c4)"};
+    ASSERT_TRUE(FlattenVariations(two));
+    EXPECT_EQ(two,
+              (std::vector<std::string>{"e4 $[pgnline:0002]$ $[pgnline:0003]$ ",
+                                        "$[pgnline:0001]$ d4 " + comment, "$[pgnline:0001]$ c4"}));
+    std::vector<std::string> tight{"e4 ( d4 " + comment + " )"};
+    ASSERT_TRUE(FlattenVariations(tight));
+    EXPECT_EQ(tight,
+              (std::vector<std::string>{"e4 $[pgnline:0002]$ ", "$[pgnline:0001]$ d4 " + comment}));
+}
+
 } // namespace

@@ -21,8 +21,10 @@ bool present(const std::string& path) {
 
 // A file cut short would be mapped past its end, and touching that page kills the process:
 // the library and every library of the folder that loading it would load are refused
-// before they are loaded.
-void check_whole(const std::string& folder, const std::string& file, std::set<std::string>& seen) {
+// before they are loaded. The libraries it needs that are neither in the folder nor held
+// go to `elsewhere` (the system's, or missing).
+void check_whole(const std::string& folder, const std::string& file, std::set<std::string>& seen,
+                 std::vector<std::string>& elsewhere) {
     if (!seen.insert(file).second) return;
     bool whole = false;
     std::vector<std::string> needed;
@@ -32,11 +34,23 @@ void check_whole(const std::string& folder, const std::string& file, std::set<st
     });
     if (!whole) Raise(kErrorLoadingLibrary, file, "Error in loading DLL " + file);
     for (const std::string& name : needed) {
-        if (name.find('/') != std::string::npos || HeldLibrary(name) ||
-            !present(folder + "/" + name))
-            continue;
-        check_whole(folder, name, seen);
+        if (name.find('/') != std::string::npos || HeldLibrary(name)) continue;
+        if (present(folder + "/" + name))
+            check_whole(folder, name, seen, elsewhere);
+        else
+            elsewhere.push_back(name);
     }
+}
+
+// After a failed load: the first of the libraries outside the folder that the system
+// cannot give either, which is then missing from the folder.
+const std::string* missing_library(const std::vector<std::string>& elsewhere) {
+    for (const std::string& name : elsewhere) {
+        void* handle = ::dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!handle) return &name;
+        ::dlclose(handle);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -49,14 +63,26 @@ void* OpenLibrary(const std::string& folder, const std::string& file) {
     const std::string path = folder + "/" + file;
     if (!present(path)) Raise(kFileNotFound, file, "File not found: " + file);
     std::set<std::string> seen;
-    check_whole(folder, file, seen);
+    std::vector<std::string> elsewhere;
+    check_whole(folder, file, seen, elsewhere);
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        const char* why = ::dlerror();
+        const char* error = ::dlerror();
+        const std::string why = error ? error : "";
+        if (const std::string* missing = missing_library(elsewhere))
+            Raise(kFileNotFound, *missing, "File not found: " + *missing);
         Raise(kErrorLoadingLibrary, file,
-              "Error in loading DLL " + file + (why ? std::string(" (") + why + ")" : ""));
+              "Error in loading DLL " + file + (why.empty() ? "" : " (" + why + ")"));
     }
     return handle;
+}
+
+void* LibraryExport(void* handle, const std::string& file, const char* name) {
+    void* entry = ::dlsym(handle, name);
+    if (!entry)
+        Raise(kEntryPointNotFound, file,
+              std::string("Can't find DLL entry point ") + name + " in " + file);
+    return entry;
 }
 
 void* NativeLibrary::handle() {
@@ -70,12 +96,7 @@ void* NativeLibrary::handle() {
 }
 
 void* NativeLibrary::Export(const char* name) {
-    void* library = handle();
-    void* entry = ::dlsym(library, name);
-    if (!entry)
-        Raise(kEntryPointNotFound, file_,
-              std::string("Can't find DLL entry point ") + name + " in " + file_);
-    return entry;
+    return LibraryExport(handle(), file_, name);
 }
 
 } // namespace kernel

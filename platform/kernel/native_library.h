@@ -22,8 +22,13 @@ inline constexpr int32_t kEntryPointNotFound = 453; // the library lacks the exp
 void* HeldLibrary(const std::string& file);
 
 // Opens the library folder/file, which must be there and whole, as must every library of
-// the folder that loading it loads. Raises kFileNotFound or kErrorLoadingLibrary.
+// the folder that loading it loads. Raises kFileNotFound (for the file, or for a library it
+// needs that neither the folder nor the system holds) or kErrorLoadingLibrary.
 void* OpenLibrary(const std::string& folder, const std::string& file);
+
+// The address of the export of an opened library (file: its name in messages); raises
+// kEntryPointNotFound.
+void* LibraryExport(void* handle, const std::string& file, const char* name);
 
 class NativeLibrary {
 public:

@@ -50,19 +50,17 @@ public:
         try {
             return QApplication::notify(receiver, e);
         } catch (const kernel::RuntimeError& err) {
-            fail(std::to_string(err.Number), err.Description);
+            fail(err.Number, err.Description);
         } catch (const std::exception& err) {
-            fail("0", err.what());
+            fail(0, err.what());
         }
         return false;
     }
 
 private:
-    [[noreturn]] static void fail(const std::string& number, const std::string& description) {
-        std::string text = "Run-time error '" + number + "':\r\n\r\n" + description;
-        std::fprintf(stderr, "%s\n", text.c_str());
+    [[noreturn]] static void fail(int32_t number, const std::string& description) {
         g_ending = true;
-        kernel::MsgBox(text, kernel::vbCritical, App().Title());
+        ShowRuntimeError(number, description);
         std::exit(1);
     }
 };
@@ -158,6 +156,13 @@ int Run() {
     g_runLoop = nullptr;
     if (listening) stop_listening_for_term();
     return 0;
+}
+
+void ShowRuntimeError(int32_t number, const std::string& description) {
+    const std::string text =
+        "Run-time error '" + std::to_string(number) + "':\r\n\r\n" + description;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    kernel::MsgBox(text, kernel::vbCritical, App().Title());
 }
 
 bool SystemEnding() {

@@ -18,6 +18,9 @@ void StartApp(int argc = 0, char** argv = nullptr);
 // Runs the event loop until no form is loaded (or End). Meanwhile SIGTERM asks every form
 // to unload (QueryUnload mode vbAppTaskManager), as a task manager does.
 int Run();
+// The box of a run-time error that ends the program ("Run-time error 'number':" and the
+// description, in the program's title), the text on standard error as well.
+void ShowRuntimeError(int32_t number, const std::string& description);
 // Whether the system is ending the program (SIGTERM or the session's end) and the forms
 // are being asked: a window that only informs the user is not shown then.
 bool SystemEnding();

@@ -127,6 +127,9 @@ std::vector<std::string> DialogFaults();
 bool DialogShown();
 // The picture of that dialog, as WindowPicture takes a form's.
 Picture DialogPicture();
+// What that dialog shows: its title, then the text of each label shown in it, one a line
+// (UTF-8); empty when none is shown.
+std::string DialogText();
 // Closes that dialog without an answer; false when none is shown.
 bool CloseDialog();
 

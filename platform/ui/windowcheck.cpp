@@ -215,6 +215,16 @@ bool DialogShown() {
     return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
+std::string DialogText() {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return {};
+    std::string text = box->windowTitle().toStdString();
+    for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->isVisibleTo(box) && !label->text().isEmpty())
+            text += "\n" + label->text().toStdString();
+    return text;
+}
+
 bool CloseDialog() {
     auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!box) return false;

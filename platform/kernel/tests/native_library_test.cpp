@@ -70,6 +70,18 @@ TEST(NativeLibrary, ALibraryCutShortIsRefusedAndHasNoVersion) {
     EXPECT_EQ(test::ErrorOf([&] { OpenLibrary(dir.path(), "libabsent.so"); }), kFileNotFound);
 }
 
+// A library of the folder that another needs is missing: the error names the one missing
+// rather than the loader's failure to load the other.
+TEST(NativeLibrary, ALibraryWhoseNeededLibraryIsMissingNamesIt) {
+    const std::string needing = "libkernel_sample_needing.so";
+    TestFolder dir;
+    dir.write(needing, TestFolder::ReadBytes((fs::path(ProgramFolder()) / needing).string()));
+    std::string description;
+    EXPECT_EQ(test::ErrorOf([&] { OpenLibrary(dir.path(), needing); }, &description),
+              kFileNotFound);
+    EXPECT_EQ(description, "File not found: libkernel_sample_needed.so");
+}
+
 TEST(ElfFile, NeededNamesTheLinkedLibraries) {
     std::vector<std::string> needed;
     ASSERT_TRUE(WithElfFile((fs::path(ProgramFolder()) / kSample).string(),

@@ -114,7 +114,9 @@ TEST_F(CopiedFolder, EveryProgramFindsItsLibrariesInTheCopy) {
 }
 
 // The native libraries are bound by name at their first call, so no program needs one to
-// start; nor do validate and annotrim need a component (they create theirs by name).
+// start; nor does any program need a component: validate and annotrim create theirs by name,
+// every other program starts from a start program that checks and opens its body (which
+// links them) itself.
 TEST_F(CopiedFolder, NoProgramNeedsANativeLibraryToStart) {
     const std::string native[] = {"libsegstore.so", "libgamestore.so", "libsysaid.so"};
     const std::string components[] = {"liborvanta_dialogs.so", "liborvanta_grid.so",
@@ -125,9 +127,8 @@ TEST_F(CopiedFolder, NoProgramNeedsANativeLibraryToStart) {
         for (const std::string& line : loaded) {
             for (const std::string& file : native)
                 EXPECT_EQ(line.find(file), std::string::npos) << program.filename() << line;
-            if (program.filename() == "validate" || program.filename() == "annotrim")
-                for (const std::string& file : components)
-                    EXPECT_EQ(line.find(file), std::string::npos) << line;
+            for (const std::string& file : components)
+                EXPECT_EQ(line.find(file), std::string::npos) << program.filename() << line;
         }
     }
 }

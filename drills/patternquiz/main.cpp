@@ -1,5 +1,0 @@
-#include "drills/patternquiz/bmain.h"
-
-int main(int argc, char** argv) {
-    return patternquiz::Main(argc, argv);
-}

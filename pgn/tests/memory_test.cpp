@@ -1,0 +1,121 @@
+// The memory a load and a save take for a game with one long comment: the load holds the
+// comment once beside the game's record of it (from a file too: the text read is the
+// load's), and a save makes the one text it hands on.
+// The program counts what its operator new gives out, so it is a program of its own.
+#include "load_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<size_t> live{0}, peak{0};
+
+void note_allocated(void* p) {
+    const size_t now = live += malloc_usable_size(p);
+    size_t high = peak.load();
+    while (now > high && !peak.compare_exchange_weak(high, now)) {
+    }
+}
+
+} // namespace
+
+void* operator new(size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    note_allocated(p);
+    return p;
+}
+void* operator new[](size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    if (p) live -= malloc_usable_size(p);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    operator delete(p);
+}
+
+namespace {
+
+// The most a step holds at once beyond what was held before it, in bytes.
+template <class Step> size_t peak_of(Step&& step) {
+    const size_t before = live.load();
+    peak = before;
+    step();
+    return peak.load() - before;
+}
+
+TEST(LongComment, LoadHoldsItOnceAndASaveCopiesItOnce) {
+    std::string comment;
+    while (comment.size() < (size_t{4} << 20))
+        comment += "a word or two of the analysis ";
+    const double size = static_cast<double>(comment.size());
+    const std::string head = "[Event \"long\"]\r\n[Result \"*\"]\r\n\r\n";
+    struct Place {
+        const char* name;
+        std::string text;
+    };
+    const Place places[] = {
+        {"main line", head + "1. e4 {" + comment + "} e5 2. Nf3 Nc6 *\r\n"},
+        {"variation", head + "1. e4 e5 (1... c5 {" + comment + "} 2. Nf3) 2. Nf3 Nc6 *\r\n"},
+        {"nested variation",
+         head + "1. e4 e5 (1... c5 (1... e6 {" + comment + "} 2. d4) 2. Nf3) 2. Nf3 *\r\n"},
+    };
+    for (const Place& place : places) {
+        pgntest::Fixture f;
+        int32_t result = -1;
+        // The game's record and the test list's copy of it (the list copies what it is
+        // given): twice, and nothing more.
+        const size_t load = peak_of([&] { result = f.game->LoadPGNFromBuffer(place.text); });
+        ASSERT_EQ(result, 0) << place.name;
+        EXPECT_LT(static_cast<double>(load), 2.25 * size) << place.name;
+        std::string import, exported;
+        const size_t import_peak = peak_of([&] { import = f.Save(chess::pqxpfImport); });
+        const size_t export_peak = peak_of([&] { exported = f.Save(chess::pqxpfExport); });
+        EXPECT_LT(static_cast<double>(import_peak), 1.25 * size) << place.name;
+        EXPECT_LT(static_cast<double>(export_peak), 1.25 * size) << place.name;
+        EXPECT_NE(exported.find("{" + comment.substr(0, comment.size() - 1) + "}"),
+                  std::string::npos)
+            << place.name;
+        // The import form reads back as the same game.
+        pgntest::Fixture again;
+        ASSERT_EQ(again.game->LoadPGNFromBuffer(import), 0) << place.name;
+        EXPECT_EQ(again.Save(chess::pqxpfExport), exported) << place.name;
+    }
+}
+
+class LongCommentFile : public pgntest::TempDir {};
+
+TEST_F(LongCommentFile, ALoadTakesTheTextItRead) {
+    std::string comment;
+    while (comment.size() < (size_t{4} << 20))
+        comment += "a word or two of the analysis ";
+    const std::string path = dir + "/long.pgn";
+    std::ofstream(path, std::ios::binary)
+        << "[Event \"long\"]\r\n[Result \"*\"]\r\n\r\n1. e4 {" << comment << "} e5 *\r\n";
+    pgntest::Fixture f;
+    int32_t result = -1;
+    // The game's record and the test list's copy of it, as from a text.
+    const size_t load = peak_of([&] { result = f.game->LoadPGNFile(path); });
+    ASSERT_EQ(result, 0);
+    EXPECT_LT(static_cast<double>(load), 2.25 * static_cast<double>(comment.size()));
+    EXPECT_NE(f.Save(chess::pqxpfExport).find(comment.substr(0, comment.size() - 1) + "}"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,5 +1,0 @@
-#include "programs/editor/start.h"
-
-int main(int argc, char** argv) {
-    return editor::Start(argc, argv);
-}

@@ -1,5 +1,0 @@
-#include "programs/gamesieve/start.h"
-
-int main(int argc, char** argv) {
-    return gamesieve::Start(argc, argv);
-}
