@@ -101,6 +101,29 @@ int32_t square_color(int32_t square) {
 constexpr size_t kKeepers = 8;
 thread_local std::array<CBoard*, kKeepers> t_keeping{};
 
+// The board table whose 64 labels a board last found, or left, each bound and at its
+// square's own colour, with the table's label stamp then; indexed: each label's index its
+// square's too.
+struct LabelsAtRest {
+    const itblboard* table = nullptr;
+    uint64_t stamp = 0;
+    bool indexed = false;
+};
+thread_local LabelsAtRest t_labels_at_rest;
+
+// Whether the labels of tb stand as last found, untouched since (indexed: with their
+// indexes known too).
+bool labels_at_rest(itblboard& tb, bool indexed) {
+    const LabelsAtRest& rest = t_labels_at_rest;
+    return rest.table == &tb && (rest.indexed || !indexed) && rest.stamp != 0 &&
+           tb.Get_LabelStamp() == rest.stamp;
+}
+
+void note_labels_at_rest(itblboard& tb, bool indexed) {
+    const uint64_t stamp = tb.Get_LabelStamp();
+    t_labels_at_rest = {stamp ? &tb : nullptr, stamp, indexed};
+}
+
 } // namespace
 
 // A board that goes or lets go of its squares is no longer among them.
@@ -541,6 +564,11 @@ bool CBoard::resting_lights_out() {
     // Each square bound to its label, the table it was bound to still the game's.
     itblboard* tb = bound_tb_;
     if (resting_labels_ != ~uint64_t{0} || !tb || table_board() != tb) return false;
+    // Labels left at their own colours since have nothing to repaint.
+    if (labels_at_rest(*tb, false)) {
+        ++light_passes_;
+        return true;
+    }
     std::array<isquarelabel*, 65> labels{};
     for (int32_t i = 1; i <= 64; ++i)
         if (!(labels[i] = tb->Get_BoardSquare(i))) return false;
@@ -548,10 +576,14 @@ bool CBoard::resting_lights_out() {
     for (int32_t i = 1; i <= 64; ++i)
         if (labels[i]->Get_BackColor() != square_color(i))
             labels[i]->Let_BackColor(square_color(i));
+    note_labels_at_rest(*tb, false);
     return true;
 }
 
 int32_t CBoard::bind_resting_squares(itblboard& tb) {
+    if (!square_block_ && labels_at_rest(tb, true)) return empty_resting_squares();
+    // Every label found, at its own index, and given its colour: the labels are at rest.
+    bool whole = true;
     for (int32_t square = 1; square <= 64; ++square) {
         if (square_block_) return square;
         const uint64_t bit = uint64_t{1} << (square - 1);
@@ -559,11 +591,15 @@ int32_t CBoard::bind_resting_squares(itblboard& tb) {
         try {
             label = tb.Get_BoardSquare(square);
         } catch (...) {
+            whole = false;
             continue;
         }
         try {
             resting_labels_ &= ~bit;
-            if (!label) continue;
+            if (!label) {
+                whole = false;
+                continue;
+            }
             resting_labels_ |= bit;
             const int32_t index = label->Get_Index();
             if (index >= 1 && index <= 64 && index != square) {
@@ -573,6 +609,33 @@ int32_t CBoard::bind_resting_squares(itblboard& tb) {
             // Not lit: the square's own colour.
             label->Let_BackColor(square_color(square));
             // A square not made holds the board's man.
+            if (men_[square] == BStatic::EmptySquareCode)
+                men_changed();
+            else
+                EmptySquare(square, false);
+        } catch (...) {
+            whole = false;
+            common::detail::ReportCaught(Tracer(), csquare::table_texts(square)->module,
+                                         "Let_SquareControl");
+        }
+    }
+    if (whole) note_labels_at_rest(tb, true);
+    return 65;
+}
+
+int32_t CBoard::empty_resting_squares() {
+    // A board without men: each square only hears that the men changed.
+    if (std::all_of(men_.begin() + 1, men_.end(),
+                    [](int32_t code) { return code == BStatic::EmptySquareCode; })) {
+        resting_labels_ = ~uint64_t{0};
+        for (int32_t square = 1; square <= 64; ++square)
+            men_changed();
+        return 65;
+    }
+    for (int32_t square = 1; square <= 64; ++square) {
+        if (square_block_) return square;
+        resting_labels_ |= uint64_t{1} << (square - 1);
+        try {
             if (men_[square] == BStatic::EmptySquareCode)
                 men_changed();
             else

@@ -257,6 +257,9 @@ private:
     // square's colour, the square emptied. Returns the first square left to the general steps
     // (65 for none): the squares are made where a label stands at another index.
     int32_t bind_resting_squares(itblboard& tb);
+    // The same pass where the labels are known at rest, bound at their own indexes and
+    // colours: each square's bit of the labels set, the square emptied.
+    int32_t empty_resting_squares();
     // The squares not made, each bound to its label and none lit, repaint their labels'
     // colours (counted as a pass); false when they are to be made for it.
     bool resting_lights_out();

@@ -37,6 +37,10 @@ public:
     virtual isquarelabel* Get_BoardSquare(int32_t square) = 0;
     virtual void Let_LineLocked(bool locked) = 0;
     virtual int32_t Get_HighlightColor() = 0;
+    // A stamp of the square labels: a new one whenever a square's label or a label's back
+    // colour may have changed, so that a board may know them unchanged since it last set
+    // them. 0: the table keeps none.
+    virtual uint64_t Get_LabelStamp() { return 0; }
 };
 
 // The table root of the control (ctbl).

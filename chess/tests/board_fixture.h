@@ -38,6 +38,8 @@ struct RecordingLabel : isquarelabel {
     int32_t BackColor = -1;
     int CaptionWrites = 0;
     int BackColorWrites = 0;
+    // The table's label stamp, moved on by a change of colour; nullptr: none kept.
+    uint64_t* Stamp = nullptr;
     int32_t Get_Index() override { return Index; }
     std::string Get_Caption() override { return Caption; }
     void Let_Caption(const std::string& caption) override {
@@ -46,6 +48,7 @@ struct RecordingLabel : isquarelabel {
     }
     int32_t Get_BackColor() override { return BackColor; }
     void Let_BackColor(int32_t color) override {
+        if (Stamp && color != BackColor) ++*Stamp;
         BackColor = color;
         ++BackColorWrites;
     }
@@ -75,6 +78,15 @@ struct RecordingTblBoard : itblboard {
     }
     void Let_LineLocked(bool locked) override { LineLocked = locked; }
     int32_t Get_HighlightColor() override { return HighlightColor; }
+    // From now on the table keeps a label stamp, as the control's does.
+    void KeepStamp() {
+        static uint64_t stamps = 0; // a table made anew has a stamp of its own
+        Stamp = stamps += 1000000;
+        for (RecordingLabel& l : Labels)
+            l.Stamp = &Stamp;
+    }
+    uint64_t Get_LabelStamp() override { return Stamp; }
+    uint64_t Stamp = 0;
 };
 
 struct RecordingTbl : itbl {

@@ -271,6 +271,57 @@ TEST(BoardShortcuts, ALabelAtAnotherIndexMakesTheSquaresWhereItStands) {
     }
 }
 
+// Boards sharing a table that keeps a label stamp leave out the labels they know untouched
+// since they last set them, and end as boards on a table that keeps none: the same men,
+// squares and labels, with fewer writes of the labels' colours.
+TEST(BoardShortcuts, LabelsKnownUntouchedEndAsLabelsSetAgain) {
+    kernel::ScriptedPrompts prompts;
+    kernel::SetPrompts(&prompts);
+    // Binding and putting out lights come most often, as in a load; op 15 lights squares
+    // through a second board of the same table, op 16 binds that board again.
+    const int weights[] = {2, 1, 1, 4, 6, 3, 4, 1, 2, 1, 1, 1, 1, 1, 1, 3, 3};
+    std::vector<int> ops;
+    for (int op = 0; op < 17; ++op)
+        ops.insert(ops.end(), weights[op], op);
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        // The worlds run one after the other: each board knows only the last table it saw.
+        std::vector<std::string> states[2];
+        int writes[2] = {0, 0};
+        for (int stamped = 0; stamped < 2; ++stamped) {
+            World w(false);
+            if (stamped) w.tbl.Board.KeepStamp();
+            ScriptedLine otherLine;
+            otherLine.Game = w.game;
+            CBoard other(&w.tracer);
+            other.Setup(&otherLine);
+            other.InitControls();
+            Script script(seed), draw(seed + 3000);
+            for (int n = 0; n < 150; ++n) {
+                const int op = ops[draw.pick(static_cast<int>(ops.size()))];
+                if (op == 15) {
+                    otherLine.IsCurrent = script.pick(2) == 0;
+                    const std::string from = script.name(), to = script.name();
+                    other.HighlightMoveSquares(from, to);
+                } else if (op == 16) {
+                    other.Recycle(&otherLine);
+                    other.InitControls();
+                } else {
+                    step(w, script, op);
+                }
+                states[stamped].push_back(shown(w));
+            }
+            for (const RecordingLabel& l : w.tbl.Board.Labels)
+                writes[stamped] += l.BackColorWrites;
+            other.FreeObjects();
+        }
+        ASSERT_EQ(states[0].size(), states[1].size());
+        for (size_t n = 0; n < states[0].size(); ++n)
+            ASSERT_EQ(states[1][n], states[0][n]) << "seed " << seed << " step " << n;
+        EXPECT_LT(writes[1], writes[0]) << "seed " << seed;
+    }
+    kernel::SetPrompts(nullptr);
+}
+
 // A board outliving its game shows nothing more and reports what needs the game's tables.
 TEST_F(BoundBoardTest, ABoardWhoseGameIsGoneShowsNothing) {
     board->Let_ANMan("e4", "P");

@@ -27,12 +27,18 @@ float round_twips(float v) {
 
 } // namespace
 
-CTblBoard::CTblBoard() = default;
-CTblBoard::~CTblBoard() = default;
+// A table made or gone may stand where another stood: the labels known are known no more.
+CTblBoard::CTblBoard() {
+    SquareLabelsChanged();
+}
+CTblBoard::~CTblBoard() {
+    SquareLabelsChanged();
+}
 
 void CTblBoard::Setup(ctbl* table) {
     common::Guarded(TracerOf(table), kModule, "Setup", [&] {
         table_ = table;
+        SquareLabelsChanged();
         // Each square is complete before the next is made; no events run in between.
         for (int32_t i = 1; i <= 64; ++i) {
             squares_[i] = std::make_unique<ctblsquare>();
@@ -54,6 +60,10 @@ ctblsquare* CTblBoard::Get_TblSquare(int32_t index) {
 void CTblBoard::Let_LabelsHeld(bool held) {
     for (auto& square : squares_)
         if (square && square->Get_Adapter()) square->Get_Adapter()->Let_Held(held);
+}
+
+uint64_t CTblBoard::Get_LabelStamp() {
+    return SquareLabelStamp();
 }
 
 chess::isquarelabel* CTblBoard::Get_BoardSquare(int32_t square) {

@@ -73,6 +73,7 @@ public:
     void Let_LabelsHeld(bool held);
     // The chess model's view of square 1..64's label; another index raises error 9.
     chess::isquarelabel* Get_BoardSquare(int32_t square) override;
+    uint64_t Get_LabelStamp() override;
     ui::PictureBox* Get_kBoard() const { return kBoard_; }
     void Let_kBoard(ui::PictureBox* box) { kBoard_ = box; }
     ui::Label* Get_kFileLabel(int32_t index);

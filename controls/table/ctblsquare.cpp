@@ -6,7 +6,24 @@
 #include "controls/table/tblcommon.h"
 #include "ui/label.h"
 
+#include <atomic>
+
 namespace table {
+
+namespace {
+std::atomic<uint64_t>& label_stamp() {
+    static std::atomic<uint64_t> stamp{1};
+    return stamp;
+}
+} // namespace
+
+uint64_t SquareLabelStamp() {
+    return label_stamp().load(std::memory_order_relaxed);
+}
+
+void SquareLabelsChanged() {
+    label_stamp().fetch_add(1, std::memory_order_relaxed);
+}
 
 int32_t csquarelabel::Get_Index() {
     return label_.Index();
@@ -24,13 +41,17 @@ int32_t csquarelabel::Get_BackColor() {
     return held_ ? back_ : label_.BackColor();
 }
 void csquarelabel::Let_BackColor(int32_t color) {
-    if (held_)
+    if (held_) {
+        if (back_ != color) SquareLabelsChanged();
         back_ = color;
-    else if (label_.BackColor() != color) // the same colour has nothing to repaint
+    } else if (label_.BackColor() != color) { // the same colour has nothing to repaint
+        SquareLabelsChanged();
         label_.SetBackColor(color);
+    }
 }
 void csquarelabel::Let_Held(bool held) {
     if (held == held_) return;
+    SquareLabelsChanged();
     if (held) {
         caption_ = label_.Caption();
         back_ = label_.BackColor();
@@ -51,6 +72,7 @@ chess::isquarelabel* ctblsquare::Get_Label() {
 
 void ctblsquare::Let_kBoardSquare(ui::Label* label) {
     common::Guarded(TracerOf(table_), Get_Module(), "Let_kBoardSquare", [&] {
+        SquareLabelsChanged();
         adapter_.reset();
         label_ = label;
         ui::Label& l = detail::need(label, "Let_kBoardSquare");

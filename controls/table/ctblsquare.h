@@ -19,6 +19,11 @@ namespace table {
 
 class ctbl;
 
+// The stamp every board table gives of its square labels (Get_LabelStamp): a new one
+// whenever a square label's binding or back colour may have changed, in any table.
+uint64_t SquareLabelStamp();
+void SquareLabelsChanged();
+
 // The chess model's view of a square label.
 class csquarelabel : public chess::isquarelabel {
 public:

@@ -11,6 +11,13 @@
 
 namespace pgn::bench {
 
+// The label stamp of every table here, as the control's tables keep theirs: a new one
+// whenever a label's colour changes or a table is made.
+inline uint64_t& LabelStamp() {
+    static uint64_t stamp = 0;
+    return stamp;
+}
+
 // Display tables without a window: square labels that keep their caption and colour.
 struct Label : chess::isquarelabel {
     int32_t index = 0, back = 0;
@@ -19,7 +26,10 @@ struct Label : chess::isquarelabel {
     std::string Get_Caption() override { return caption; }
     void Let_Caption(const std::string& c) override { caption = c; }
     int32_t Get_BackColor() override { return back; }
-    void Let_BackColor(int32_t c) override { back = c; }
+    void Let_BackColor(int32_t c) override {
+        if (c != back) ++LabelStamp();
+        back = c;
+    }
 };
 
 struct Font : chess::ichessfont {
@@ -35,7 +45,9 @@ struct Tables : chess::igametables,
     Tables() {
         for (int32_t i = 0; i < 65; ++i)
             labels[i].index = i;
+        ++LabelStamp();
     }
+    ~Tables() override { ++LabelStamp(); }
     void Initialize(chess::CGame&) override {}
     chess::igametblboard* Get_GameTblBoard() override { return this; }
     chess::itblcaptured* Get_TblTaken() override { return this; }
@@ -52,6 +64,7 @@ struct Tables : chess::igametables,
     }
     void Let_LineLocked(bool) override {}
     int32_t Get_HighlightColor() override { return 0xFF; }
+    uint64_t Get_LabelStamp() override { return LabelStamp(); }
     void Let_GameLocked(bool) override {}
     void Let_BoardVisible(bool) override {}
     void DrawCapturedMen(chess::CBoard&) override {}

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace table;
 using tabletest::Face;
@@ -147,6 +148,38 @@ TEST(BoardSquare, NamesAndColoursAtBinding) {
     EXPECT_EQ(face.board().Get_TblSquare(0), nullptr);
     EXPECT_EQ(face.board().Get_TblSquare(65), nullptr);
     EXPECT_THROW(face.board().Get_BoardSquare(65), kernel::RuntimeError);
+}
+
+// The board table's label stamp moves on with every change a board could have missed: a
+// label's new colour, held or not, holding and releasing, binding; the same colour again
+// leaves it.
+TEST(BoardSquare, LabelStampMovesWithEveryChangeOfTheLabels) {
+    Face face;
+    CTblBoard& board = face.board();
+    // The adapter bound before the last two steps.
+    chess::isquarelabel& e4 = *board.Get_BoardSquare(29);
+    struct Case {
+        const char* step;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"same colour", [&] { e4.Let_BackColor(e4.Get_BackColor()); }, false},
+        {"new colour", [&] { e4.Let_BackColor(0x00FF00); }, true},
+        {"held", [&] { board.Let_LabelsHeld(true); }, true},
+        {"held, same colour", [&] { e4.Let_BackColor(0x00FF00); }, false},
+        {"held, new colour", [&] { e4.Let_BackColor(0xFFFFFF); }, true},
+        {"released", [&] { board.Let_LabelsHeld(false); }, true},
+        {"bound again", [&] { board.Get_TblSquare(29)->Let_kBoardSquare(&face.square(29)); }, true},
+        {"caption", [&] { board.Get_BoardSquare(29)->Let_Caption("x"); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = board.Get_LabelStamp();
+        c.act();
+        EXPECT_EQ(board.Get_LabelStamp() != before, c.moves) << c.step;
+    }
+    EXPECT_NE(board.Get_LabelStamp(), 0u);
+    EXPECT_EQ(face.square(29).BackColor(), 0xFFFFFF);
 }
 
 TEST(BoardSquare, BeforeBinding) {
