@@ -139,35 +139,32 @@ void comments_semicolon(std::string& text) {
     if (text.find(';') == std::string::npos) return;
     std::string out;
     out.reserve(text.size() + 16);
-    int64_t opened = 0, closed = 0;
-    bool quote_on_line = false; // a double quote or "[" since the last line end
+    // Inside a brace comment, which the first "}" ends (a "{" in it is text), as readers take it.
+    bool comment = false;
+    bool quote_on_line = false; // a double quote or "[" outside comments since the last line end
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {
         char c = text[i];
-        if (c == ';' && opened == closed && !quote_on_line) {
+        if (c == ';' && !comment && !quote_on_line) {
+            // The rest of the line is comment text: a brace in it is no comment's edge.
             out += '{';
-            ++opened;
             ++i;
             while (i < n && !is_line_end(text[i])) {
                 char d = text[i++];
-                if (d == '}')
-                    d = ' ';
-                else if (d == '{')
-                    ++opened;
+                if (d == '}') d = ' ';
                 out += d;
             }
             out += '}';
-            ++closed;
             continue; // the line end, if any, is copied next
         }
         if (c == '{')
-            ++opened;
+            comment = true;
         else if (c == '}')
-            ++closed;
+            comment = false;
         if (is_line_end(c))
             quote_on_line = false;
-        else if (c == '"' || c == '[')
+        else if (!comment && (c == '"' || c == '['))
             quote_on_line = true;
         out += c;
         ++i;

@@ -44,6 +44,7 @@ TEST_P(Load, Builds) {
     EXPECT_FALSE(f.game->Get_Changed());
 }
 
+const char* kSicilian = "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3";
 const char* kFen24 = "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"]";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,6 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5 2. Nf3 --- (c3) 2. ... d6 | "
                  "0003: 2. c3 d5",
                  "*"},
+        // A ";" comment runs to its line end: a ")" or "}" in it is text, and so is a "{"
+        // in it, which leaves later ";" comments comments; a ";" or ")" in a brace comment too.
+        LoadCase{"semicolon_comment_in_variation",
+                 "1. e4 e5 (1... c5 ; the Sicilian :) or a Najdorf\n2. Nf3) 2. Nf3 *", 0, "",
+                 kSicilian, "*"},
+        LoadCase{"semicolon_comment_with_brace_in_variation",
+                 "1. e4 e5 (1... c5 ; a } b\n2. Nf3) 2. Nf3 *", 0, "", kSicilian, "*"},
+        LoadCase{"semicolon_comment_after_one_with_open_brace",
+                 "1. e4 ; a { b\n1... e5 (1... c5 ; :)\n2. Nf3) 2. Nf3 *", 0, "", kSicilian, "*"},
+        LoadCase{"semicolon_comment_after_brace_comment_with_open_brace",
+                 "1. e4 {a { b} e5 (1... c5 ; :)\n2. Nf3) 2. Nf3 *", 0, "", kSicilian, "*"},
+        LoadCase{"semicolon_comment_after_quote_in_brace_comment",
+                 "1. e4 e5 (1... c5 {\"Sicilian\"} ; :)\n2. Nf3) 2. Nf3 *", 0, "", kSicilian, "*"},
+        LoadCase{"semicolon_and_paren_in_brace_comment",
+                 "1. e4 e5 (1... c5 {a ; b) c\n d} 2. Nf3) 2. Nf3 *", 0, "", kSicilian, "*"},
         LoadCase{"two_variations_of_one_move", "1. e4 (1. d4) (1. c4) e5 *", 0, "",
                  "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 | 0002: 1. d4 | 0003: 1. c4", "*"},
         LoadCase{"threat", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *", 0, "",

@@ -57,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  "{king}\r\n1...e5\r\n(\r\n1...c5 {sharp}\r\n)\r\n"
                                  "2.Nf3 1-0\r\n",
                  kRosterExport + " [Result \"1-0\"]\r\n{start} e4 {king} e5 (c5 {sharp}) Nf3 1-0"},
+        // ";" comments are written as brace comments, the braces and parentheses in them and
+        // in brace comments kept as text (a "}" cannot stand in a brace comment).
+        SaveCase{"semicolon_comments_with_braces_and_parentheses",
+                 "1. e4 ; a { b\n1... e5 (1... c5 {\"S\"} ; the Sicilian :) or a } Najdorf\n"
+                 "2. Nf3 {x ; y) z}) 2. Nf3 *",
+                 kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 {a { b}\r\n1...e5\r\n(\r\n"
+                                 "1...c5 {\"S\" the Sicilian :) or a   Najdorf}\r\n"
+                                 "2.Nf3 {x ; y) z}\r\n)\r\n2.Nf3 *\r\n",
+                 kRosterExport + " [Result \"*\"]\r\ne4 {a { b} e5 (c5 {\"S\" the Sicilian :) or a "
+                                 "  Najdorf} Nf3 {x ; y) z}) Nf3 *"},
         SaveCase{"glyphs_where_they_stood", "1. e4 $1 e5 $2 2. Nf3! $14 $32 {good} Nc6 *",
                  kRosterImport + "[Result \"*\"]\r\n\r\n1.e4 $1 e5 $2\r\n2.Nf3! $14 $32 "
                                  "{good}\r\n2...Nc6 *\r\n",
@@ -164,6 +174,8 @@ TEST(RoundTrip, TextsTheSuiteWritesLoadBackTheSame) {
         "eighty characters of a line}) 2. Nf3 *",
         "1. e4 e5 2. Nf3",
         "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 0\"] 1. O-O Kd7",
+        "1. e4 ; a { b\n1... e5 (1... c5 ; the Sicilian :) or a } Najdorf\n2. Nf3 {x ; y) z}) "
+        "2. Nf3 *",
     };
     for (const std::string& game : games)
         for (int32_t format : {100, 200}) {

@@ -63,6 +63,10 @@ const Game kGames[] = {
     {"comments", "{start} 1. e4 {one {open brace} e5 {two; three} 2. Nf3 {\"quoted\"} *"},
     {"nested_variations",
      "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5 {inner}) d6) (1... e6 {second}) 2. Nf3 Nc6 *"},
+    // ";" comments, which pgn-extract does not read, with braces and parentheses in them and
+    // in brace comments: saved as brace comments.
+    {"semicolon_comments",
+     "1. d4 ; a { b\n1... d5 (1... Nf6 {\"I\"} ; c) d } e\n2. c4) 2. c4 {f ; g) h} *"},
     {"variation_of_the_first_move", "1. e4 ({first} 1. d4 d5) e5 (1... c5) *"},
     {"marks_and_nags", "1. e4! e5?! 2. Nf3!! $1 Nc6?? $4 3. Bb5!? a6 $14 *"},
     {"nags_in_every_line",
