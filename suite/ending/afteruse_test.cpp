@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sys/stat.h>
 #include <thread>
 
 namespace endingtest {
@@ -31,11 +33,14 @@ struct Job {
     std::function<xcb_window_t(Session&)> box;
     // What the work left behind, checked once the program has ended by its close box.
     std::function<void(const ProgramFolder&)> check;
+    // Settings files, "@" standing for the program folder in their text.
     std::vector<std::pair<std::string, std::string>> settings = {};
     // The command line, "@" standing for the program folder.
     std::vector<std::string> args = {};
-    // What the main window's title holds when the command line gave a game: its title.
+    // What the main window's title holds when the program starts on a game: its title.
     std::string title = {};
+    // Files or settings made in the program folder before the start.
+    std::function<void(const ProgramFolder&)> prepare = {};
 };
 
 // A game with variations within variations.
@@ -43,6 +48,26 @@ const char* const kGames =
     "[Event \"First\"]\n[Site \"Bern\"]\n[Date \"2026.01.05\"]\n[Round \"1\"]\n"
     "[White \"Anna\"]\n[Black \"Boris\"]\n[Result \"*\"]\n\n"
     "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6) 2. Nf3 Nc6 {A comment} 3. Bb5 a6 *\n";
+
+// The text with the program folder for each "@".
+std::string in_folder(const std::string& text, const ProgramFolder& folder) {
+    std::string out;
+    for (char c : text)
+        out += c == '@' ? folder.Dir().string() : std::string(1, c);
+    return out;
+}
+
+std::string text_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int count_of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
 
 void PrintTo(const Job& j, std::ostream* os) {
     *os << j.program;
@@ -76,11 +101,16 @@ void choose_file(Session& s, const std::string& title, const std::string& path) 
     std::this_thread::sleep_for(2s);
 }
 
+// A fixture of the repository copied into the program folder (or a folder in it).
+void fixture(Session& s, const std::string& source, const std::string& target) {
+    std::filesystem::path to = s.folder.Dir() / target;
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(ENDING_SOURCE_DIR) / source, to);
+}
+
 // annotrim: an analysed file loaded (and so turned into variations), then saved.
 void annotrim_file(Session& s) {
-    std::filesystem::copy_file(std::filesystem::path(ENDING_SOURCE_DIR) /
-                                   "programs/annotrim/tests/fixtures/analysed.pgn",
-                               s.folder.Dir() / "analysed.pgn");
+    fixture(s, "programs/annotrim/tests/fixtures/analysed.pgn", "analysed.pgn");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load PGN File", (s.folder.Dir() / "analysed.pgn").string());
     s.x.Focus(s.main);
@@ -99,11 +129,111 @@ void diagram_save(Session& s) {
     s.x.Focus(s.main);
 }
 
+// gamesieve: every file of its folder chosen and scanned to the end, "Scan complete." closed.
+void gamesieve_scan(Session& s) {
+    fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "scan/three.pgn");
+    fixture(s, "programs/gamesieve/tests/fixtures/illegal.pgn", "scan/illegal.pgn");
+    s.run.Keys(s.main, {"alt+f", "s"});
+    xcb_window_t select = s.run.Await("", "Select Files to Scan", 20s);
+    if (!select) return;
+    // Select All, then Continue two buttons on.
+    s.run.Keys(select, {"Tab", "Tab", "Tab", "Tab", "space", "Tab", "Tab", "space"});
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+    // Begin Scan.
+    s.run.Keys(s.main, {"Tab", "Tab", "space"});
+    // "Scan complete." in a box titled as the main window.
+    xcb_window_t done = s.run.Await("", "PGN Scan Utility", 20s, s.main);
+    s.run.Keys(done, {"Return"});
+    std::this_thread::sleep_for(500ms);
+    s.x.Focus(s.main);
+}
+
+// hoardex: the sample book beside the program, its game with a variation on show as the last
+// run left it (restored from the settings, as the file has not changed since).
+void hoardex_restart(const ProgramFolder& f) {
+    std::filesystem::path book = f.Dir() / "sample-games.ovb";
+    struct stat info {};
+    ::stat(book.c_str(), &info);
+    std::tm tm{};
+    localtime_r(&info.st_mtime, &tm);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", &tm);
+    f.Write("hoardex.ini", "[Options]\nManualVariations=True\n[Restart]\nLastFile=" +
+                               book.string() + "\nFileDate=" + date +
+                               "\nLastChapterKey=C0000001\nLastGameRow=2\nLastGameMove=B2\n");
+}
+
+// hoardex: the game's variation opened in a window of its own, and from that window's board
+// a work board on its position.
+void hoardex_windows(Session& s) {
+    // The move list, then the variation's first move.
+    s.run.Keys(s.main, {"Tab", "Down", "Return", "Down", "Return"});
+    xcb_window_t variation = s.run.Await("", "Level 1 variation", 20s);
+    if (!variation) return;
+    // A right click on a square of its board, then the menu's second item: a work board on
+    // the position its list shows (none of its moves chosen yet).
+    s.x.Click(variation, 110, 150, 3);
+    std::this_thread::sleep_for(500ms);
+    s.run.Keys(variation, {"Down", "Down", "Return"});
+    s.run.Await("", "Starting position", 20s);
+    s.x.Focus(s.main);
+}
+
 // The viewer and the editor: the game given on the command line read, the board flipped.
 void games_read(Session& s) {
     std::this_thread::sleep_for(1s);
     s.run.Keys(s.main, {"alt+b", "f"});
     std::this_thread::sleep_for(500ms);
+}
+
+// The editor's list (a database's games, a chapter's) with its first game chosen and deleted,
+// "Delete these games?" answered Yes and the file saved (F4).
+void delete_first_game(Session& s, int16_t firstRowTop) {
+    // Pixels of the editor's window as it first opens: the list right of the divider, the
+    // frame's Delete Game[s] button on the left.
+    s.x.Click(s.main, 311, firstRowTop, 1);
+    std::this_thread::sleep_for(300ms);
+    s.x.Click(s.main, 56, 111, 1);
+    xcb_window_t sure = s.run.Await("", "Delete Game", 20s);
+    s.run.Keys(sure, {"Return"});
+    std::this_thread::sleep_for(500ms);
+}
+
+// The editor: the game of the command line read and ended 1-0, then saved; a database loaded,
+// a game deleted from it and saved; a book loaded, a game deleted from its first chapter and
+// saved.
+void editor_files(Session& s) {
+    games_read(s);
+    // Edit, Game ..., Terminate game ..., 1-0.
+    s.run.Keys(s.main, {"alt+e", "Up", "Right", "t", "Down", "Return"});
+    s.run.Keys(s.main, {"F4"});
+    // The warning that saving a file back to itself may change its format: Save.
+    s.run.Keys(s.run.Await("", "WARNING", 20s), {"Return"});
+    s.x.Focus(s.main);
+
+    fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "three.pgn");
+    s.run.Keys(s.main, {"alt+f", "l"});
+    choose_file(s, "Load File", (s.folder.Dir() / "three.pgn").string());
+    s.x.Focus(s.main);
+    delete_first_game(s, 44);
+    // "Games deleted."
+    s.run.Keys(s.run.Await("", "Orvanta Game and Book Editor", 20s), {"Return"});
+    s.x.Focus(s.main);
+    s.run.Keys(s.main, {"F4"});
+    std::this_thread::sleep_for(1s);
+
+    std::filesystem::copy_file(s.folder.Dir() / "sample-games.ovb", s.folder.Dir() / "book.ovb");
+    s.run.Keys(s.main, {"alt+f", "l"});
+    choose_file(s, "Load File", (s.folder.Dir() / "book.ovb").string());
+    s.x.Focus(s.main);
+    // Its first chapter in the book's tree below the frame's buttons.
+    s.x.Click(s.main, 90, 183, 1);
+    std::this_thread::sleep_for(500ms);
+    delete_first_game(s, 61);
+    s.x.Focus(s.main);
+    s.run.Keys(s.main, {"F4"});
+    std::this_thread::sleep_for(1s);
 }
 
 xcb_window_t validate_font_test(Session& s) {
@@ -119,60 +249,102 @@ void configure_at_start(Session& s) {
     s.x.Focus(s.main);
 }
 
-// A timed drill's run from the focus its window starts with: its score history shown (when
-// `toScores` presses of Tab reach its Scores button), the run begun (`toBegin` more),
-// paused once an item has gone by, quit (`toQuit` from the paused focus), and its summary
-// shown.
-void timed_run(Session& s, int toScores, int toBegin, int toQuit, bool items = true,
-               std::chrono::seconds pauseTaken = 6s) {
-    auto tabs = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            s.run.Keys(s.main, {"Tab"});
-    };
-    if (toScores > 0) {
-        tabs(toScores);
-        s.run.Keys(s.main, {"space"});
-        xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
-        s.x.Close(history);
-        std::this_thread::sleep_for(500ms);
-        s.x.Focus(s.main);
-    }
-    tabs(toBegin);
-    s.run.Keys(s.main, {"space"});
-    std::this_thread::sleep_for(3s);
-    s.run.Keys(s.main, {"Tab", "space"});
-    std::this_thread::sleep_for(pauseTaken);
-    tabs(toQuit);
-    s.run.Keys(s.main, {"space"});
+// A timed drill's run from the focus its window starts with.
+struct DrillRun {
+    // The keys that choose the drill in the main window.
+    std::vector<std::string> choose;
+    // Presses of Tab to the Scores button (its score history is shown when there are any),
+    // then on to Begin, and from the paused focus to Quit.
+    int toScores, toBegin, toQuit;
     // A run quit before its first item ended has no summary.
-    xcb_window_t summary =
-        items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
-    if (summary) s.x.Close(summary);
-    std::this_thread::sleep_for(500ms);
-    s.x.Focus(s.main);
+    bool items = true;
+    std::chrono::seconds pauseTaken = 6s;
+    // The summary is closed by its OK button rather than its close box.
+    bool summaryByOK = false;
+};
+
+// The drill chosen and configured at its start, its score history shown, the run begun,
+// paused once an item has gone by, quit, and its summary shown.
+std::function<void(Session&)> drill(DrillRun r) {
+    return [r](Session& s) {
+        s.run.Keys(s.main, r.choose);
+        configure_at_start(s);
+        auto tabs = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                s.run.Keys(s.main, {"Tab"});
+        };
+        if (r.toScores > 0) {
+            tabs(r.toScores);
+            s.run.Keys(s.main, {"space"});
+            xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
+            s.x.Close(history);
+            std::this_thread::sleep_for(500ms);
+            s.x.Focus(s.main);
+        }
+        tabs(r.toBegin);
+        s.run.Keys(s.main, {"space"});
+        std::this_thread::sleep_for(3s);
+        s.run.Keys(s.main, {"Tab", "space"});
+        std::this_thread::sleep_for(r.pauseTaken);
+        tabs(r.toQuit);
+        s.run.Keys(s.main, {"space"});
+        xcb_window_t summary =
+            r.items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
+        if (summary && r.summaryByOK)
+            // From its grid to OK.
+            s.run.Keys(summary, {"Tab", "space"});
+        else if (summary)
+            s.x.Close(summary);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(s.x.FindWindow("", "Drill Summary"), 0u);
+        s.x.Focus(s.main);
+    };
 }
 
-void square_drill(Session& s) {
-    s.run.Keys(s.main, {"alt+d", "c", "Down", "Return"});
-    configure_at_start(s);
-    timed_run(s, 0, 2, 1);
-}
+const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 1, 1, 1, true, 7s, true};
 
-void notation_drill(Session& s) {
-    s.run.Keys(s.main, {"alt+d", "Down", "Down", "Return"});
+// The frame's close box in the answer step of a run of the drill anew (quitting the first
+// run closed its window): the drill must be quit first.
+xcb_window_t pattern_quit_first(Session& s) {
+    s.run.Keys(s.main, kPatternDrill.choose);
     configure_at_start(s);
-    timed_run(s, 2, 1, 1, false, 15s);
+    s.run.Keys(s.main, {"Tab", "Tab", "space"});
+    std::this_thread::sleep_for(3s);
+    s.x.Close(s.main);
+    xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
+    // The run goes on under the box: its item's answer time runs out, so that the end has a
+    // score to keep (and no summary to show).
+    std::this_thread::sleep_for(5s);
+    return box;
 }
 
 const Job kJobs[] = {
     {"annotrim", annotrim_file, about_box,
      [](const ProgramFolder& f) {
-         std::ifstream in(f.Dir() / "analysed.pgn");
-         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         std::string text = text_of(f.Dir() / "analysed.pgn");
          EXPECT_NE(text.find("[CM10PGN \"1\"]"), std::string::npos) << text;
      }},
     {"diagram", diagram_save, about_box,
      [](const ProgramFolder& f) { EXPECT_TRUE(std::filesystem::exists(f.Dir() / "saved.bmp")); }},
+    {"gamesieve",
+     gamesieve_scan,
+     about_box,
+     [](const ProgramFolder& f) {
+         // The report of a scan that found something is saved as it ends.
+         EXPECT_TRUE(std::filesystem::exists(f.Dir() / "gamesieve.rpt"));
+     },
+     {{"gamesieve.ini", "[Paths]\nPGNPath=@/scan\n"}}},
+    {"hoardex",
+     hoardex_windows,
+     about_box,
+     [](const ProgramFolder& f) {
+         EXPECT_EQ(f.Setting("hoardex.ini", "LastChapterKey"), "C0000001");
+         EXPECT_EQ(f.Setting("hoardex.ini", "LastGameRow"), "2");
+     },
+     {},
+     {},
+     "Sample games",
+     hoardex_restart},
     {"gamelens",
      games_read,
      about_box,
@@ -181,22 +353,35 @@ const Job kJobs[] = {
      {"@/game.pgn"},
      "game.pgn"},
     {"gamescribe",
-     games_read,
+     editor_files,
      about_box,
-     [](const ProgramFolder& f) { EXPECT_NE(f.Setting("editor.ini", "File01"), ""); },
+     [](const ProgramFolder& f) {
+         EXPECT_NE(f.Setting("editor.ini", "File01"), "");
+         EXPECT_NE(text_of(f.Dir() / "game.pgn").find("a6 1-0"), std::string::npos);
+         EXPECT_EQ(count_of(text_of(f.Dir() / "three.pgn"), "[Event "), 2);
+         EXPECT_NE(text_of(f.Dir() / "book.ovb"), text_of(f.Dir() / "sample-games.ovb"));
+     },
      {},
      {"@/game.pgn"},
      "game.pgn"},
     {"squarequiz",
-     square_drill,
+     drill({{"alt+d", "c", "Down", "Return"}, 0, 2, 1}),
      about_box,
      {},
      {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
     {"notequiz",
-     notation_drill,
+     drill({{"alt+d", "Down", "Down", "Return"}, 2, 1, 1, false, 15s}),
      about_box,
      {},
      {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
+    {"patternquiz",
+     drill(kPatternDrill),
+     pattern_quit_first,
+     {},
+     // A question of a second and an answer time of six: a slow start of the run still
+     // leaves the answer step at three seconds after Begin.
+     {{"patternquiz.ini",
+       "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"}}},
     {"validate", validate_checks, validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");
@@ -220,11 +405,12 @@ TEST_P(ProgramEndsAfterUse, WithStatusZeroByItsCloseBoxAndOnSigtermAlsoUnderABox
         SCOPED_TRACE(how);
         ProgramFolder folder(c, std::string("used-") + std::to_string(int(end)));
         for (const auto& [file, text] : job.settings)
-            folder.Write(file, text);
+            folder.Write(file, in_folder(text, folder));
         folder.Write("game.pgn", kGames);
+        if (job.prepare) job.prepare(folder);
         std::vector<std::string> args;
-        for (std::string a : job.args)
-            args.push_back(a[0] == '@' ? folder.Dir().string() + a.substr(1) : a);
+        for (const std::string& a : job.args)
+            args.push_back(in_folder(a, folder));
         ProgramRun run(x, folder, args);
         ASSERT_TRUE(run.Started());
         xcb_window_t main =

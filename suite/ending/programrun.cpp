@@ -163,10 +163,10 @@ std::optional<int> ProgramRun::WaitForEnd(std::chrono::steady_clock::duration li
 }
 
 xcb_window_t ProgramRun::Find(const std::string& prefix, const std::string& text,
-                              std::chrono::steady_clock::duration limit) {
+                              std::chrono::steady_clock::duration limit, xcb_window_t other) {
     auto until = std::chrono::steady_clock::now() + limit;
     while (pid_ > 0) {
-        if (xcb_window_t w = x_.FindWindow(prefix, text)) {
+        if (xcb_window_t w = x_.FindWindow(prefix, text, other)) {
             // Shown is not yet drawn and listening: give it the moment a user's eye takes.
             std::this_thread::sleep_for(300ms);
             x_.Focus(w);
@@ -180,12 +180,12 @@ xcb_window_t ProgramRun::Find(const std::string& prefix, const std::string& text
 }
 
 xcb_window_t ProgramRun::Await(const std::string& prefix, const std::string& text,
-                               std::chrono::steady_clock::duration limit) {
+                               std::chrono::steady_clock::duration limit, xcb_window_t other) {
     xcb_window_t w = 0;
     auto until = std::chrono::steady_clock::now() + limit;
     std::optional<int> early;
     while (!w && !early && std::chrono::steady_clock::now() < until) {
-        w = Find(prefix, text, 0s);
+        w = Find(prefix, text, 0s, other);
         if (!w) early = WaitForEnd(100ms);
     }
     if (early)

@@ -73,13 +73,15 @@ public:
 
     bool Started() const { return pid_ > 0; }
     pid_t Pid() const { return pid_; }
-    // A shown window whose title begins with `prefix` and holds `text`, given the keyboard;
-    // 0 (and a failure) when none came within the limit or the program ended first.
+    // A shown window whose title begins with `prefix` and holds `text` (other than `other`),
+    // given the keyboard; 0 (and a failure) when none came within the limit or the program
+    // ended first.
     xcb_window_t Await(const std::string& prefix, const std::string& text,
-                       std::chrono::steady_clock::duration limit = kStartLimit);
+                       std::chrono::steady_clock::duration limit = kStartLimit,
+                       xcb_window_t other = 0);
     // The same without failing when none came.
     xcb_window_t Find(const std::string& prefix, const std::string& text,
-                      std::chrono::steady_clock::duration limit);
+                      std::chrono::steady_clock::duration limit, xcb_window_t other = 0);
     // Presses the keys in the window, one after the other, with the time a user takes.
     void Keys(xcb_window_t window, const std::vector<std::string>& keys);
     void Type(xcb_window_t window, const std::string& text);

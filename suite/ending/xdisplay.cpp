@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -48,10 +50,16 @@ XDisplay::XDisplay() {
 
 XDisplay::~XDisplay() {
     if (connection_) xcb_disconnect(connection_);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    // A server that has not ended five seconds after the signal (it happens) would keep the
+    // test waiting for ever.
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(server_, nullptr, WNOHANG) == server_) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
 }
 
 xcb_atom_t XDisplay::atom(const char* name) {
@@ -75,7 +83,8 @@ std::string XDisplay::title(xcb_window_t window) {
     return text;
 }
 
-xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text) {
+xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text,
+                                  xcb_window_t other) {
     if (!connection_) return 0;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     xcb_query_tree_reply_t* tree =
@@ -86,7 +95,7 @@ xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& 
     for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
         xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE && children[i] != other;
         std::free(a);
         std::string t = shown ? title(children[i]) : std::string();
         if (shown && t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos)
@@ -149,22 +158,38 @@ std::pair<xcb_keycode_t, bool> XDisplay::code(uint32_t keysym) {
     return found;
 }
 
-void XDisplay::send(xcb_window_t window, xcb_keycode_t keycode, uint16_t state) {
+void XDisplay::send(xcb_window_t window, bool button, uint8_t detail, uint16_t state,
+                    std::pair<int16_t, int16_t> at) {
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+    xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root, at.first, at.second),
+        nullptr);
+    std::pair<int16_t, int16_t> onRoot = r ? std::pair(r->dst_x, r->dst_y) : at;
+    std::free(r);
+    // A key event and a button event have the same layout.
+    const uint8_t press = button ? XCB_BUTTON_PRESS : XCB_KEY_PRESS;
+    const uint8_t release = button ? XCB_BUTTON_RELEASE : XCB_KEY_RELEASE;
+    for (uint8_t type : {press, release}) {
         xcb_key_press_event_t event{};
         event.response_type = type;
-        event.detail = keycode;
+        event.detail = detail;
         event.time = XCB_CURRENT_TIME;
         event.root = root;
         event.event = window;
         event.child = XCB_NONE;
+        event.root_x = onRoot.first;
+        event.root_y = onRoot.second;
+        event.event_x = at.first;
+        event.event_y = at.second;
         event.same_screen = 1;
-        event.state = state;
-        xcb_send_event(connection_, 0, window,
-                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
-                                             : XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<const char*>(&event));
+        // A released button is held until then.
+        event.state =
+            button && type == release ? uint16_t(XCB_BUTTON_MASK_1 << (detail - 1)) : state;
+        const uint32_t mask = type == XCB_KEY_PRESS      ? XCB_EVENT_MASK_KEY_PRESS
+                              : type == XCB_KEY_RELEASE  ? XCB_EVENT_MASK_KEY_RELEASE
+                              : type == XCB_BUTTON_PRESS ? XCB_EVENT_MASK_BUTTON_PRESS
+                                                         : XCB_EVENT_MASK_BUTTON_RELEASE;
+        xcb_send_event(connection_, 0, window, mask, reinterpret_cast<const char*>(&event));
     }
     xcb_flush(connection_);
 }
@@ -190,12 +215,16 @@ void XDisplay::Key(xcb_window_t window, const std::string& key) {
         keysym = 0xffbe + uint32_t(std::atoi(rest.c_str() + 1) - 1);
     auto [keycode, shifted] = code(keysym);
     if (!keycode) return;
-    send(window, keycode, uint16_t(state | (shifted ? XCB_MOD_MASK_SHIFT : 0)));
+    send(window, false, keycode, uint16_t(state | (shifted ? XCB_MOD_MASK_SHIFT : 0)));
 }
 
 void XDisplay::Type(xcb_window_t window, const std::string& text) {
     for (char c : text)
         Key(window, std::string(1, c));
+}
+
+void XDisplay::Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button) {
+    send(window, true, button, 0, {x, y});
 }
 
 } // namespace endingtest

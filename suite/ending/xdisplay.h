@@ -20,8 +20,10 @@ public:
     XDisplay& operator=(const XDisplay&) = delete;
 
     const std::string& Name() const { return name_; }
-    // A shown top-level window whose title begins with `prefix` and holds `text`; 0 if none.
-    xcb_window_t FindWindow(const std::string& prefix, const std::string& text);
+    // A shown top-level window whose title begins with `prefix` and holds `text`, other than
+    // `other` (a box titled as its main window); 0 if none.
+    xcb_window_t FindWindow(const std::string& prefix, const std::string& text,
+                            xcb_window_t other = 0);
     // The titles of the shown top-level windows (for a failure's message).
     std::string Titles();
     // Asks the window to close, as its close box does.
@@ -33,13 +35,19 @@ public:
     void Key(xcb_window_t window, const std::string& key);
     // Types the text, one character after the other.
     void Type(xcb_window_t window, const std::string& text);
+    // Presses and releases a mouse button (1 left, 3 right) at a point of the window (pixels
+    // from its top left corner).
+    void Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button);
 
 private:
     std::string title(xcb_window_t window);
     xcb_atom_t atom(const char* name);
     // The key code and the shift it needs for a key symbol; 0 when no key gives it.
     std::pair<xcb_keycode_t, bool> code(uint32_t keysym);
-    void send(xcb_window_t window, xcb_keycode_t code, uint16_t state);
+    // A key (or with `button` a mouse button) pressed and released in the window, at a point
+    // of it.
+    void send(xcb_window_t window, bool button, uint8_t detail, uint16_t state,
+              std::pair<int16_t, int16_t> at = {0, 0});
 
     pid_t server_ = -1;
     std::string name_;
