@@ -118,21 +118,33 @@ void CMovecell::Let_Text(std::string&& text) {
     changed_ = true;
 }
 
+inline bool CMovecell::holds_text(const std::string& san, const std::string& opinion) const {
+    return text_.size() == san.size() + opinion.size() &&
+           std::string_view(text_).starts_with(san) && std::string_view(text_).ends_with(opinion);
+}
+
+inline void CMovecell::write_text(const std::string& san, const std::string& opinion) {
+    text_ = san;
+    if (!opinion.empty()) text_ += opinion;
+    is_null_move_ = IsNullMoveText(text_);
+}
+
+void CMovecell::Let_Text(const std::string& san, const std::string& opinion) {
+    if (holds_text(san, opinion)) return;
+    changing();
+    write_text(san, opinion);
+    changed_ = true;
+}
+
 void CMovecell::Let_Move(const std::string& san, const std::string& opinion,
                          std::shared_ptr<chess::CMoveDetail> move, bool bold) {
-    const bool sameText = text_.size() == san.size() + opinion.size() &&
-                          std::string_view(text_).starts_with(san) &&
-                          std::string_view(text_).ends_with(opinion);
+    const bool sameText = holds_text(san, opinion);
     if (!sameText || cell_type_ != ctMove || bold_ != bold) {
         // What the grid is owed of the cell is written once, as it stands before the change.
         changing();
         changed_ = true;
     }
-    if (!sameText) {
-        text_ = san;
-        if (!opinion.empty()) text_ += opinion;
-        is_null_move_ = IsNullMoveText(text_);
-    }
+    if (!sameText) write_text(san, opinion);
     cell_type_ = ctMove;
     move_ = std::move(move);
     bold_ = bold;
@@ -176,6 +188,18 @@ void CMovecell::write(ui::FlexGridModel& grid) {
 
 void CMovecell::Restore(ui::FlexGridModel& grid) {
     common::Guarded(chess::BStatic::Tracer, kObject, "Restore", [&] { write(grid); });
+}
+
+void CMovecell::Restore(ui::FlexGridModel& grid, common::cdebug& tracer) {
+    if (tracer.Tracing()) {
+        Restore(grid);
+        return;
+    }
+    try {
+        write(grid);
+    } catch (...) {
+        if (common::detail::ReportCaught(tracer, kObject, "Restore")) throw;
+    }
 }
 
 void CMovecell::Update(ui::FlexGridModel& grid) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+namespace common {
+class cdebug;
+}
 namespace ui {
 class FlexGridModel;
 }
@@ -84,6 +87,8 @@ public:
     void Let_Text(const std::string& text) override;
     // The same, taking the text.
     void Let_Text(std::string&& text);
+    // Let_Text(san + opinion), the text written in place.
+    void Let_Text(const std::string& san, const std::string& opinion);
     bool Get_Bold() const { return bold_; }
     void Let_Bold(bool bold) override;
     void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }
@@ -100,6 +105,9 @@ public:
     void Recycle();
     // Writes row, column, alignment, bold flag and text into the grid; clears Changed.
     void Restore(ui::FlexGridModel& grid);
+    // Restore in a run of cells, the tracer looked at once for the run: untraced, a failed
+    // write is reported as Restore reports it.
+    void Restore(ui::FlexGridModel& grid, common::cdebug& tracer);
     // Restore, only when the cell changed.
     void Update(ui::FlexGridModel& grid);
     // Gives target this cell's list, kind, text, bold flag and the same move record.
@@ -127,6 +135,9 @@ public:
 private:
     // Before a change of what the grid shows: the list's repaint put off is done first.
     void changing();
+    // Whether the text is san + opinion; the text made so.
+    bool holds_text(const std::string& san, const std::string& opinion) const;
+    void write_text(const std::string& san, const std::string& opinion);
     void write(ui::FlexGridModel& grid);
     void write_differing(ui::FlexGridModel& grid, bool colour);
 

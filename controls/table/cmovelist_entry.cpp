@@ -265,18 +265,23 @@ void CMovelist::add_move_variation() {
     int32_t s = current_row_, c = current_col_;
     CMovecell& spawn = *at(s, c);
     chess::CMoveDetail& move = *last_move_detail_;
-    spawn.Let_Text(MoveText(move));
+    // Whether the record is traced, asked once; untraced its fields are read in place.
+    const bool traced = move.Traced();
+    if (traced)
+        spawn.Let_Text(MoveText(move, true));
+    else
+        spawn.Let_Text(move.PGNMove(), move.Opinion());
     // The raw list's spawn cell holds the caller's record itself, the editor's as a move's
     // cell does.
-    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : take_record(move.Traced()));
-    spawn.Let_Bold(HasComment(move, move.Traced()));
+    spawn.Let_MoveDetail(viewer_ ? last_move_detail_ : take_record(traced));
+    spawn.Let_Bold(HasComment(move, traced));
     bool threat = spawn.Get_IsThreat();
     UpdateGrid();
     // A quiet load shows nothing of the move the variation hangs on: the spawn cell's
     // selection below leaves the list, its board and the comment box as this one would.
     if (first_move_added_ && !entering_quietly_) SelectCell(s - 1, c);
     std::shared_ptr<chess::CMoveDetail> first = spawn.Get_MoveDetail();
-    std::string key = first->Get_VaryLineKey();
+    std::string key = first->Traced() ? first->Get_VaryLineKey() : first->VaryLineKey();
     if (key.empty()) {
         key = game_->Get_UniqueKey();
         first->Let_VaryLineKey(key);

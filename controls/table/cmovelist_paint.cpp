@@ -24,6 +24,7 @@ std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed_paints() {
 
 // The walk of every repaint: each cell from (0, 0) to the last row's last cell.
 void CMovelist::paint(ui::FlexGridModel& grid, Paint how) {
+    common::cdebug& tracer = common::TracerRef(chess::BStatic::Tracer).get();
     int32_t lastRow = LastGridRow(), lastCol = LastGridCol();
     for (int32_t r = 0; r <= lastRow; ++r)
         for (int32_t c = 0; c <= 2; ++c) {
@@ -33,7 +34,7 @@ void CMovelist::paint(ui::FlexGridModel& grid, Paint how) {
             if (viewer_)
                 cell->RestoreRaw(grid);
             else if (how == Paint::Full)
-                cell->Restore(grid);
+                cell->Restore(grid, tracer);
             else
                 cell->Update(grid);
         }
@@ -142,7 +143,8 @@ void CMovelist::FinishPaint() {
     forget_paint();
     ui::FlexGridModel& g = *owed_grid_;
     guarded("FinishPaint", [&] {
-        for_owed_unwritten([&](CMovecell& cell) { cell.Restore(g); });
+        common::cdebug& tracer = common::TracerRef(chess::BStatic::Tracer).get();
+        for_owed_unwritten([&](CMovecell& cell) { cell.Restore(g, tracer); });
         if (owed_cursor_row_ >= 0 && (g.Row() != owed_cursor_row_ || g.Col() != owed_cursor_col_)) {
             g.SetRow(owed_cursor_row_);
             g.SetCol(owed_cursor_col_);
