@@ -3,6 +3,7 @@
 #include "common/bgenutil.h"
 #include "drills/framework/fcth.h"
 #include "drills/framework/fgncf.h"
+#include "drills/framework/testing/typedesc.h"
 #include "drills/notequiz/fgame.h"
 #include "drills/notequiz/ftimed.h"
 #include "kernel/vbruntime.h"
@@ -188,12 +189,7 @@ TEST_F(NotequizTimed, TypedEscPausesRightAfterBeginAndMidDrill) {
         for (bool by_enter : {false, true}) {
             auto& w = open<ftimed>(which);
             const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
-            ui::test::PressButton(w.kAdvanceButton, by_enter);
-            ASSERT_TRUE(w.kRunFrame.Visible()) << what;
-            ui::test::TypedKey(ui::vbKeyEscape);
-            EXPECT_TRUE(w.Paused()) << what;
-            ui::test::Click(w.kPauseButton);
-            ASSERT_FALSE(w.Paused()) << what;
+            ASSERT_NO_FATAL_FAILURE(drills::test::BeginThenTypedEscPauses(w, by_enter, what));
             for (int i = 0; i < 2 && !w.Paused(); ++i) {
                 ui::test::FireTimer(w.kTimerQS);
                 for (char ch : w.PGNMove())

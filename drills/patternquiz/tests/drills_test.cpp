@@ -6,6 +6,7 @@
 #include "drills/framework/drillstartup.h"
 #include "drills/framework/fcth.h"
 #include "drills/framework/standardframe.h"
+#include "drills/framework/testing/typedesc.h"
 #include "drills/patternquiz/bmain.h"
 #include "drills/patternquiz/cprdrill.h"
 #include "drills/patternquiz/fprb1.h"
@@ -227,12 +228,7 @@ TEST_F(Pattern, TypedEscPausesATimedDrillRightAfterBeginAndMidDrill) {
             ASSERT_NE(opened, nullptr);
             TimedWindow& w = *opened;
             const std::string what = w.Caption() + (by_enter ? ", Begin by Enter" : ", clicked");
-            ui::test::PressButton(w.kAdvanceButton, by_enter);
-            ASSERT_TRUE(w.kRunFrame.Visible()) << what;
-            ui::test::TypedKey(ui::vbKeyEscape);
-            EXPECT_TRUE(w.Paused()) << what;
-            ui::test::Click(w.kPauseButton);
-            ASSERT_FALSE(w.Paused()) << what;
+            ASSERT_NO_FATAL_FAILURE(drills::test::BeginThenTypedEscPauses(w, by_enter, what));
             for (int i = 0; i < 2; ++i) {
                 ui::test::FireTimer(w.kTimerQS);
                 ui::test::FireTimer(w.kTimerAD);
