@@ -525,6 +525,15 @@ void trim_blanks(std::string& out) {
 constexpr std::string_view kHeadOpen = "$[pgnline:";
 constexpr std::string_view kHeadClose = "]$ ";
 constexpr size_t kHeadSize = kHeadOpen.size() + 4 + kHeadClose.size();
+
+// "$[pgnline:N]$ ", naming line N: a variation's buffer opens with its parent's, and its
+// reference in the parent's buffer is a blank and its own.
+void append_head(std::string& out, int32_t line) {
+    out += kHeadOpen;
+    append_line_number(out, line);
+    out += kHeadClose;
+}
+
 // The most a variation cut out adds to its parent's buffer: its reference.
 constexpr size_t kReferenceSize = 1 + kHeadSize;
 
@@ -542,21 +551,12 @@ std::string cut_line(std::string_view source, int32_t parent,
                      const std::vector<variation_cut>& cuts, size_t rest, size_t end, size_t room) {
     std::string out;
     out.reserve(room);
-    if (parent) {
-        out += kHeadOpen;
-        append_line_number(out, parent);
-        out += kHeadClose;
-    }
+    if (parent) append_head(out, parent);
     for (const variation_cut& cut : cuts) {
         out += source.substr(cut.from, cut.open - cut.from);
         trim_blanks(out);
-        if (cut.child) {
-            out += " $[pgnline:";
-            append_line_number(out, cut.child);
-            out += "]$ ";
-        } else {
-            out += ' ';
-        }
+        out += ' ';
+        if (cut.child) append_head(out, cut.child);
     }
     out += source.substr(rest, end - rest);
     // Room kept for the variations cut out would add up over deep nesting.
@@ -573,9 +573,8 @@ std::string in_source(std::string source, const pending_line& line) {
         source.erase(0, line.begin);
         return source;
     }
-    std::string head(kHeadOpen);
-    append_line_number(head, line.parent);
-    head += kHeadClose;
+    std::string head;
+    append_head(head, line.parent);
     source.replace(0, line.begin, head);
     return source;
 }
