@@ -266,6 +266,8 @@ private:
         starts_known_ = false;
         line_starts_.clear();
     }
+    // Whether the row's number cell shows that move number already.
+    bool numbered(int32_t row, int32_t n);
     void do_std_move_number();
     void write_move_number();
     void let_row_move_number(int32_t row, int32_t n);
@@ -312,8 +314,12 @@ private:
     void insert_variation_white_ct3(bool threat);
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);
-    void spawn_row_white(int32_t row, bool threat);
-    void open_grid_rows(int32_t row, int32_t count);
+    void spawn_row_white(int32_t row, bool threat, bool fresh);
+    // Opens count rows below row; true where they are new rows at the end, each holding a
+    // new cell that no one has touched.
+    bool open_grid_rows(int32_t row, int32_t count);
+    // A spawn row's cell made new, unless it is (fresh) already.
+    void spawn_cell(int32_t row, int32_t col, bool fresh);
     void move_grid_row(int32_t source, int32_t target);
     void set_cell_empty(int32_t row, int32_t col);
     void delete_variation_white(int32_t row);
