@@ -266,6 +266,8 @@ private:
         starts_known_ = false;
         line_starts_.clear();
     }
+    // Whether the row's number cell shows that move number already.
+    bool numbered(int32_t row, int32_t n);
     void do_std_move_number();
     void write_move_number();
     void let_row_move_number(int32_t row, int32_t n);

@@ -233,7 +233,8 @@ void CMovelist::add_move_black() {
     // Under a load the selection of the White cell is not shown: only its first-row layout
     // comes before the Black move is written.
     if (pgn_loading()) {
-        write_move_number();
+        // A quiet load writes a row's number once: the Black move finds its White move's.
+        if (!entering_quietly_ || !numbered(current_row_, last_move_number_)) write_move_number();
         lay_out_first_row(false);
     } else {
         do_std_move_number();
@@ -334,6 +335,19 @@ void CMovelist::do_std_move_number() {
     int32_t r = current_row_, c = current_col_;
     write_move_number();
     SelectCell(r, c);
+}
+
+bool CMovelist::numbered(int32_t row, int32_t n) {
+    const CMovecell* cell = row >= 1 ? at(row, 0) : nullptr;
+    if (!cell || cell->Get_CellType() != ctNumber) return false;
+    char digits[16];
+    const std::string_view want = NumberText(n, digits);
+    const std::string& text = cell->Get_Text();
+    // Compared in place: a number's text is a few characters.
+    if (text.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (text[i] != want[i]) return false;
+    return true;
 }
 
 void CMovelist::write_move_number() {
