@@ -385,6 +385,8 @@ private:
     std::string result_;
     // While a variation's first move enters at once: the list of the line it starts.
     CMovelist* trip_list_ = nullptr;
+    // Meanwhile, while the spawn is selected: its record, which names that list's line.
+    const chess::CMoveDetail* trip_record_ = nullptr;
     // Entering a move quietly: the face of the comment box, asked of the game once.
     imlface* entry_face_ = nullptr;
 
