@@ -151,6 +151,8 @@ public:
     std::shared_ptr<cgameline> Get_CurrentGameLine();
     // The same, untraced and without a reference taken.
     cgameline* CurrentLine() const { return current_game_line_.get(); }
+    // Whether the line stands at its own place among the game's lines, read in place.
+    bool HoldsLine(cgameline& line) const;
     std::string Get_CurrentKey() const { return current_key_; }
     // Appends a line; nullptr (and an error reported) for a variation key past "9999".
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);

@@ -101,6 +101,11 @@ int32_t CGame::find_line(const std::string& key) {
     return at == key_index_.end() ? 0 : at->second;
 }
 
+bool CGame::HoldsLine(cgameline& line) const {
+    const int32_t i = line.Get_Index();
+    return i >= 1 && size_t(i) < lines_.size() && lines_[size_t(i)].get() == &line;
+}
+
 std::shared_ptr<cgameline> CGame::GamelineKeyToLine(const std::string& key) {
     return common::Guarded(
         Tracer(), kModule, "GamelineKeyToLine", std::shared_ptr<cgameline>(),

@@ -56,6 +56,25 @@ void give_up(CellRef& place) {
     place.reset();
 }
 
+// The cells of the places from first to last, each given up as give_up gives it up, the
+// tracer asked once; true where a place held one.
+bool give_up_places(CellRef* first, CellRef* last) {
+    std::vector<CellRef>& spare = spare_cells();
+    const bool traced = common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+    bool any = false;
+    for (CellRef* place = first; place != last; ++place) {
+        if (!*place) continue;
+        any = true;
+        if (!traced && place->use_count() == 1 && spare.size() < kSpareCells) {
+            (*place)->Recycle();
+            spare.push_back(std::move(*place));
+        } else {
+            give_up(*place);
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 CMovelist::CMovelist() : CMovelist(false) {}
@@ -109,12 +128,9 @@ void CMovelist::destroy_rows(int32_t first) {
                 cell_destroy(r, c);
         return;
     }
+    // Row by row from the last, each row's cells left to right.
     for (size_t r = size_t(table_rows_); r-- > size_t(first);)
-        for (size_t i = r * 3; i < r * 3 + 3; ++i)
-            if (cells_[i]) {
-                give_up(cells_[i]);
-                holes_ = true;
-            }
+        if (give_up_places(&cells_[r * 3], &cells_[r * 3 + 3])) holes_ = true;
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
@@ -417,11 +433,7 @@ void CMovelist::FreeObjects() {
             last_move_detail_.reset();
         }
         // The rows first to last (nothing is owed once the paint is finished).
-        for (CellRef& place : cells_)
-            if (place) {
-                give_up(place);
-                holes_ = true;
-            }
+        if (give_up_places(cells_.data(), cells_.data() + cells_.size())) holes_ = true;
     });
 }
 

@@ -315,8 +315,12 @@ private:
     void insert_variation_white_ct3(bool threat);
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);
-    void spawn_row_white(int32_t row, bool threat);
-    void open_grid_rows(int32_t row, int32_t count);
+    void spawn_row_white(int32_t row, bool threat, bool fresh);
+    // Opens count rows below row; true where they are new rows at the end, each holding a
+    // new cell that no one has touched.
+    bool open_grid_rows(int32_t row, int32_t count);
+    // A spawn row's cell made new, unless it is (fresh) already.
+    void spawn_cell(int32_t row, int32_t col, bool fresh);
     void move_grid_row(int32_t source, int32_t target);
     void set_cell_empty(int32_t row, int32_t col);
     void delete_variation_white(int32_t row);
@@ -382,6 +386,8 @@ private:
     std::string result_;
     // While a variation's first move enters at once: the list of the line it starts.
     CMovelist* trip_list_ = nullptr;
+    // Meanwhile, while the spawn is selected: its record, which names that list's line.
+    const chess::CMoveDetail* trip_record_ = nullptr;
     // Entering a move quietly: the face of the comment box, asked of the game once.
     imlface* entry_face_ = nullptr;
 

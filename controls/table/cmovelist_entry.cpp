@@ -48,6 +48,8 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     if (!move || !game_) return nullptr;
+    // The spawn of a variation entered at once names the line its trip goes to.
+    if (move == trip_record_) return trip_list_->Get_Gameline();
     // The key read in place unless the record is traced.
     auto* record = const_cast<chess::CMoveDetail*>(move);
     std::string traced;
@@ -308,7 +310,12 @@ void CMovelist::add_move_variation() {
     line->Let_BackLine(gameline_);
     ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
-    SelectCell(s, c);
+    {
+        // Selecting the spawn asks for its line, which the trip knows.
+        common::ScopedValue<const chess::CMoveDetail*> named(
+            trip_record_, trip_list_ && !first->Traced() ? first.get() : nullptr);
+        SelectCell(s, c);
+    }
     if (!game_->Get_PGNLoading()) {
         if (viewer_) {
             if (CMovelist* raw = raw_list_of(line)) raw->add_record(*first, first);

@@ -50,6 +50,8 @@ public:
     // The face this link found for those tables and control, unless it is its own (over a
     // ctbl) or none was found; nullptr then.
     imlface* SharedFace(chess::igametables* tables, chess::igamecontrol* control) const;
+    // The line's game without a reference taken; nullptr once it is gone.
+    chess::CGame* Peek() { return peek(); }
 
 private:
     std::shared_ptr<chess::CGame> game();
