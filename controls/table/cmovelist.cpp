@@ -266,12 +266,18 @@ void CMovelist::Initialize(imlline& line) {
 }
 
 void CMovelist::clear_rows() {
-    Let_GridRows(2);
+    // A list of its header row alone grows by a row of new cells, which hold no text yet.
+    const bool grows = grid_rows_ == 1 && table_rows_ == 1;
+    if (grows)
+        add_table_row();
+    else
+        Let_GridRows(2);
     current_row_ = 0;
     current_col_ = 0;
     set_header_row();
-    for (int32_t c = 0; c <= 2; ++c)
-        if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
+    if (!grows)
+        for (int32_t c = 0; c <= 2; ++c)
+            if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
     previous_row_ = 0;
     previous_col_ = 0;
     first_move_added_ = false;
