@@ -54,21 +54,29 @@ public:
     // The same for entries that differ from the boards stored lately (the position a move
     // leaves): no block made lately is looked at.
     void assign_new(std::span<const int32_t> a);
+    // The position before with the man on from (1 to 64) moved to to and from left empty:
+    // kept as that move, its entries made the first time they are asked for. before is a
+    // complete board array.
+    void assign_moved(const BoardStore& before, int32_t from, int32_t to);
     std::span<const int32_t> view() const {
         if (!block_) return {};
-        return std::span<const int32_t>(block_->entries(), block_->size);
+        const Block* b = block_->size == kMoved ? entries_of(block_) : block_;
+        return std::span<const int32_t>(b->entries(), b->size);
     }
     BoardArray get() const {
         const auto v = view();
         return BoardArray(v.begin(), v.end());
     }
 
+    // The number of entries that marks a position kept as a move (Moved), not as entries.
+    static constexpr uint32_t kMoved = UINT32_MAX;
+
     // The shared entries: a count of holders, the number of entries, the entries. The count
     // takes no atomic step: a store and its copies are used by one thread at a time (the
     // records of a game are made, read and dropped by the thread that works on it).
     struct Block {
         uint32_t holders;
-        uint32_t size;
+        uint32_t size; // kMoved for a Moved
         int32_t* entries() { return reinterpret_cast<int32_t*>(this + 1); }
         const int32_t* entries() const { return reinterpret_cast<const int32_t*>(this + 1); }
         void retain() { ++holders; }
@@ -79,8 +87,20 @@ public:
         void free();
     };
 
+    // A position kept as the ordinary move of one man from the position base: base's entries
+    // with the man on from moved to to. Its block of entries is made when they are first
+    // asked for, and kept.
+    struct Moved {
+        Block head; // size kMoved
+        Block* base;
+        Block* made; // nullptr until asked for
+        int32_t from, to;
+    };
+
 private:
     void take_new(std::span<const int32_t> a);
+    // The block of entries of a Moved, made the first time.
+    static const Block* entries_of(const Block* moved);
     void drop() {
         if (block_) {
             block_->release();

@@ -13,6 +13,9 @@
 #include "common/sametext.h"
 #include "common/scopedvalue.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace chess {
 
 namespace {
@@ -187,8 +190,9 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
         record->Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
                           castling_flags_);
     else
-        record->TakeFoundAfter(color, san, ep_text(), game_move_->Get_KingStatus(),
-                               board_->ManCodes(), rights_text());
+        record->TakeFoundAfter(color, san, ep_text(), game_move_->Get_KingStatus(), from, to,
+                               rights_text());
+    assert(std::ranges::equal(record->AfterBoard(), board_->ManCodes()));
     last_after_ = record->AfterStore();
     last_after_at_ = facts.Version();
     if (last_after_board_.owner_before(board_) || board_.owner_before(last_after_board_))

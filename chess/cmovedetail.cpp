@@ -3,6 +3,8 @@
 #include "chess/bstatic.h"
 #include "chess/igame.h"
 #include "chess/igameline.h"
+#include "chess/menrules.h"
+#include "chess/spareblocks.h"
 
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
@@ -14,6 +16,7 @@
 #include <new>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace chess {
 
@@ -77,7 +80,7 @@ thread_local Keeper keeper;
 
 // A block for n entries, its holders and entries not set.
 Block* make_block(ThreadBlocks& b, size_t n) {
-    if (n > UINT32_MAX) throw std::length_error("board array too long");
+    if (n >= BoardStore::kMoved) throw std::length_error("board array too long");
     const size_t bytes = sizeof(Block) + n * sizeof(int32_t);
     void* room;
     if (bytes <= kBlockBytes && b.spare) {
@@ -106,20 +109,93 @@ static_assert(kBoardArraySize * sizeof(int32_t) == 4 * sizeof(BoardPiece) + size
     to[64] = from[64];
 }
 
-} // namespace
+using Moved = BoardStore::Moved;
+using MovedBlocks = SpareBlocks<sizeof(Moved), kSpareKept>;
 
-void BoardStore::Block::free() {
+// Lets go of a block of entries.
+void free_entries(Block* block) {
     ThreadBlocks& b = blocks;
-    const size_t bytes = sizeof(Block) + size_t{size} * sizeof(int32_t);
-    this->~Block();
+    const size_t bytes = sizeof(Block) + size_t{block->size} * sizeof(int32_t);
+    block->~Block();
     if (bytes <= kBlockBytes && !b.ended && b.spares < kSpareKept) {
         if (!b.armed) arm(b);
-        *reinterpret_cast<void**>(this) = b.spare;
-        b.spare = this;
+        *reinterpret_cast<void**>(block) = b.spare;
+        b.spare = block;
         ++b.spares;
         return;
     }
-    ::operator delete(static_cast<void*>(this));
+    ::operator delete(static_cast<void*>(block));
+}
+
+} // namespace
+
+// A position kept as a move holds the one it was played from: a chain of them goes in one
+// loop, however long it is.
+void BoardStore::Block::free() {
+    Block* block = this;
+    while (block) {
+        Block* next = nullptr;
+        if (block->size == kMoved) {
+            Moved* moved = reinterpret_cast<Moved*>(block);
+            next = moved->base;
+            if (moved->made) moved->made->release();
+            moved->~Moved();
+            MovedBlocks::Give(moved);
+        } else {
+            free_entries(block);
+        }
+        block = next && --next->holders == 0 ? next : nullptr;
+    }
+}
+
+void BoardStore::assign_moved(const BoardStore& before, int32_t from, int32_t to) {
+    Moved* moved = ::new (MovedBlocks::Take()) Moved;
+    moved->head.holders = 1;
+    moved->head.size = kMoved;
+    moved->base = before.block_;
+    moved->base->retain();
+    moved->made = nullptr;
+    moved->from = from;
+    moved->to = to;
+    drop();
+    block_ = &moved->head;
+}
+
+// The entries of the nearest position the chain holds entries of, with the moves since played
+// on a copy of them, oldest first.
+const BoardStore::Block* BoardStore::entries_of(const Block* block) {
+    Moved* moved = reinterpret_cast<Moved*>(const_cast<Block*>(block));
+    if (moved->made) return moved->made;
+    thread_local std::vector<const Moved*> chain;
+    chain.clear();
+    const Block* start = nullptr;
+    for (const Moved* m = moved;;) {
+        chain.push_back(m);
+        if (m->base->size != kMoved) {
+            start = m->base;
+            break;
+        }
+        m = reinterpret_cast<const Moved*>(m->base);
+        if (m->made) {
+            start = m->made;
+            break;
+        }
+    }
+    ThreadBlocks& b = blocks;
+    if (!b.armed) arm(b);
+    Block* made = make_block(b, start->size);
+    int32_t* men = made->entries();
+    if (start->size == kBoardArraySize)
+        copy_board(men, start->entries());
+    else
+        std::memcpy(men, start->entries(), size_t{start->size} * sizeof(int32_t));
+    for (auto m = chain.rbegin(); m != chain.rend(); ++m) {
+        men[(*m)->to] = men[(*m)->from];
+        men[(*m)->from] = menrules::kEmpty;
+    }
+    made->holders = 1;
+    moved->made = made;
+    return made;
 }
 
 void BoardStore::assign(std::span<const int32_t> a) {

@@ -131,7 +131,9 @@ public:
     // The same two steps for a found move while neither the record nor its game traces:
     // Let_Game and Let_Before (no promotion, no opinion, the comment kept) with the squares as
     // numbers 1 to 64, then Let_After. Texts come as the setters store them; the board before
-    // is same's block when given (a store of the same entries), else board's.
+    // is same's block when given (a store of the same entries), else board's; the board after
+    // is the board before with the man on from moved to to (an ordinary move), its entries
+    // made when they are asked for.
     void TakeFoundBefore(const GameLink& game, igame& raw, common::cdebug* gameTracer,
                          uint32_t from, uint32_t to, const BoardStore* same,
                          std::span<const int32_t> board, const ShortText& epSquare,
@@ -151,13 +153,13 @@ public:
         opinion_.clear();
     }
     void TakeFoundAfter(int32_t color, const std::string& pgnMove, const ShortText& epSquare,
-                        int32_t kingStatus, std::span<const int32_t> board,
+                        int32_t kingStatus, int32_t from, int32_t to,
                         const ShortText& castlingFlags) {
         move_color_ = color;
         pgn_move_ = pgnMove;
         ep_square_[mdbaAfter].take(epSquare);
         king_status_ = kingStatus;
-        after_board_.assign_new(board);
+        after_board_.assign_moved(before_board_, from, to);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
     // The steps of a variation's reference record while neither it nor its game traces, each

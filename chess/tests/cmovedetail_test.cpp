@@ -2,7 +2,10 @@
 
 #include "move_fixture.h"
 
+#include <array>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace chess::movetest {
 namespace {
@@ -144,6 +147,46 @@ TEST_F(MoveDetail, BoardsOutliveTheThreadThatMadeThem) {
     }).join();
     EXPECT_EQ(kept.Get_BeforeBoard(), board);
     EXPECT_EQ(kept.Get_AfterBoard(), board);
+}
+
+// Positions kept as the moves that lead to them read as those moves played, whichever is read
+// first, from copies and once the stores before them are gone; a chain of many thousands goes
+// without a deep call (the sanitizer build sees any block lost or used after it went).
+TEST_F(MoveDetail, PositionsKeptAsMovesReadAsPlayed) {
+    // The knights go out and back: g1-f3, g8-f6, f3-g1, f6-g8, and again.
+    const std::array<std::pair<int32_t, int32_t>, 4> moves{{{7, 22}, {63, 46}, {22, 7}, {46, 63}}};
+    for (const size_t count : {size_t{9}, size_t{200000}}) {
+        BoardStore first;
+        first.assign(start());
+        std::vector<BoardStore> stores(count);
+        std::vector<BoardArray> played;
+        BoardArray men = start();
+        for (size_t k = 0; k < count; ++k) {
+            const auto [from, to] = moves[k % moves.size()];
+            stores[k].assign_moved(k ? stores[k - 1] : first, from, to);
+            men[static_cast<size_t>(to)] = men[static_cast<size_t>(from)];
+            men[static_cast<size_t>(from)] = ' ';
+            if (count < 100) played.push_back(men);
+        }
+        const BoardStore last = stores.back();
+        first = BoardStore();
+        if (count < 100) {
+            // The middle first, then the last, then every one from the start.
+            EXPECT_EQ(stores[4].get(), played[4]);
+            EXPECT_EQ(last.get(), played.back());
+            for (size_t k = 0; k < count; ++k)
+                EXPECT_EQ(stores[k].get(), played[k]) << k;
+        }
+        const BoardStore middle = stores[count / 2];
+        stores.clear();
+        // The knights stand as after the first move (or at the start) every four moves.
+        BoardArray out = start();
+        out[22] = out[7];
+        out[7] = ' ';
+        EXPECT_EQ(middle.get(), (count / 2 + 1) % 4 == 0 ? start() : out);
+        EXPECT_EQ(men, count % 4 == 0 ? start() : out);
+        EXPECT_EQ(last.get(), men);
+    }
 }
 
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
