@@ -405,6 +405,27 @@ bool CMovelist::repaint_grid() {
     return true;
 }
 
+void CMovelist::select_current() {
+    CMovecell* cell = at(current_row_, current_col_);
+    chess::CMoveDetail* move = cell && current_row_ >= 1 && IsMoveOrSpawn(cell->Get_CellType())
+                                   ? cell->Get_MoveDetail().get()
+                                   : nullptr;
+    // The home cell's selection shows the board before the first move over the one after
+    // this move, and its comment, lock, highlights and grid cursor over this one's.
+    const CMovecell* first = kind_at(1, 1) == ctMove ? at(1, 1) : at(1, 2);
+    const bool shown_over = first && first->Get_CellType() == ctMove && first->Get_MoveDetail();
+    if (!move || !shown_over || !load_shortcuts_ || viewer_ || in_select_cell_ || !game_ ||
+        !game_->Get_HomeSelectionFollows() || !gameline_ || !gameline_->Get_IsMain() ||
+        pgn_loading() || move->Traced() || game_->Get_CommentChanged() ||
+        common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        SelectCell(current_row_, current_col_);
+        return;
+    }
+    ++selections_;
+    gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
+    gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
+}
+
 void CMovelist::SaveTopRow() {
     guarded("SaveTopRow", [&] {
         // A grid left alone (display updates off) tells nothing of the line's rows.
