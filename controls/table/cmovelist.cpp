@@ -238,8 +238,11 @@ void CMovelist::set_header_row() {
     for (int32_t c = 0; c <= 2; ++c) {
         CMovecell* cell = at(0, c);
         if (!cell) continue;
-        if (!viewer_) cell->Let_Text(text_of(texts[c]));
-        cell->Let_CellType(ctHeader);
+        // The text and the kind at once: one change of the cell.
+        if (!viewer_)
+            cell->Let_TextAndType(text_of(texts[c]), ctHeader);
+        else
+            cell->Let_CellType(ctHeader);
     }
 }
 
@@ -337,22 +340,19 @@ void CMovelist::InitFirstRow() {
         CMovecell* number = at(1, 0);
         number->Let_Row(1);
         number->Let_Col(0);
-        number->Let_CellType(ctNumber);
-        number->Let_Text(NumberText(first_move_number_));
+        number->Let_TextAndType(NumberText(first_move_number_), ctNumber);
         if (first_move_color_ == kBlack) {
             if (!at(1, 1)) cell_create(1, 1);
             CMovecell* dots = at(1, 1);
             if (dots->Get_CellType() != ctResult) {
                 dots->Let_Row(1);
                 dots->Let_Col(1);
-                dots->Let_CellType(ctDots);
-                dots->Let_Text("...");
+                dots->Let_TextAndType("...", ctDots);
             }
         } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
             // The dots of a line that started with Black before its start was set again (the
             // viewer's dots of a null move hold the move).
-            at(1, 1)->Let_Text("");
-            at(1, 1)->Let_CellType(ctEmpty);
+            at(1, 1)->Let_TextAndType("", ctEmpty);
         }
         first_row_ready_ = true;
     });
