@@ -9,6 +9,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
@@ -426,6 +427,7 @@ void CGame::show_main_line(bool viewer) {
             held = main->Get_Board();
     {
         CBoard::LabelHold hold(held.get());
+        common::ScopedValue<bool> home(home_follows_, held != nullptr);
         SelectGameLineByKey("MAIN");
     }
     if (std::shared_ptr<cgameline> main = Get_GameLine(1))

@@ -167,6 +167,9 @@ public:
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
     // Whether MoveSelectChange reaches a handler of the control's.
     bool Get_MoveSelectedHeard();
+    // While the main line is shown after a load, unheard and untraced: its home cell is
+    // selected next.
+    bool HomeSelectionFollows() const { return home_follows_; }
     void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                   const std::string& targetSquare, const std::string& targetMan);
     void AddNullMove();
@@ -266,6 +269,7 @@ private:
     // Set while a load ends that shows its main line anew right after: the lists' repaints
     // put off are left to that.
     bool main_shown_next_ = false;
+    bool home_follows_ = false;
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;
