@@ -228,7 +228,7 @@ private:
     // has not set it up itself.
     bool find_undoable_ = false;
     uint64_t sets_after_find_ = 0;
-    std::array<int32_t, chess::kBoardArraySize> men_before_find_{};
+    std::array<int32_t, chess::kBoardArraySize> men_before_find_; // read only while undoable
     bool is_threat_ = false;
     bool linked_ = false;
     std::string start_board_;
