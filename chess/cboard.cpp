@@ -910,6 +910,7 @@ BoardArray CBoard::Get_BoardArray() {
 
 void CBoard::Let_BoardArray(std::span<const int32_t> manArray) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
+        ++array_sets_;
         const bool show = may_show();
         // A short array sets the squares it has, then raises.
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;

@@ -210,6 +210,8 @@ public:
     bool Get_ControlsBound() const { return controls_bound_; }
     // The untraced updates so far that set all 64 squares with their labels following.
     uint64_t WholePaints() const { return whole_paints_; }
+    // The calls of Let_BoardArray so far, whether or not they changed a man.
+    uint64_t ArraySets() const { return array_sets_; }
     // While the labels are held (untraced) the board paints none: its men and its squares'
     // highlight flags change alone, and the paints it leaves out are owed. PaintOwedLabels,
     // after ReleaseLabels, paints the owed labels that no paint of all of them has painted
@@ -321,6 +323,7 @@ private:
     std::unique_ptr<std::vector<RestingMove>> resting_moves_;
     std::array<int32_t, 65> men_{};
     uint64_t whole_paints_ = 0;
+    uint64_t array_sets_ = 0;
     uint64_t light_passes_ = 0; // highlight repaints of all squares
     // The label hold, what it left out, and the repaints counted when it ended.
     bool labels_held_ = false;

@@ -12,6 +12,7 @@
 #include "chess/gamelink.h"
 #include "chess/igame.h"
 #include "chess/ipgnfile.h"
+#include "chess/linekeyindex.h"
 #include "chess/pgnwork.h"
 #include "common/cdebug.h"
 
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace common {
@@ -151,6 +151,8 @@ public:
     std::shared_ptr<cgameline> Get_CurrentGameLine();
     // The same, untraced and without a reference taken.
     cgameline* CurrentLine() const { return current_game_line_.get(); }
+    // Whether the line stands at its own place among the game's lines, read in place.
+    bool HoldsLine(cgameline& line) const;
     std::string Get_CurrentKey() const { return current_key_; }
     // Appends a line; nullptr (and an error reported) for a variation key past "9999".
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);
@@ -161,10 +163,13 @@ public:
     // Get_Progress without a trace of the call.
     iprogress* Progress() const { return progress_.get(); }
     // A line of the game was given another key.
-    void LineKeyChanged() { key_index_.clear(); }
+    void LineKeyChanged() { key_index_.Clear(); }
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
     // Whether MoveSelectChange reaches a handler of the control's.
     bool Get_MoveSelectedHeard();
+    // While the main line is shown after a load, unheard and untraced: its home cell is
+    // selected next.
+    bool HomeSelectionFollows() const { return home_follows_; }
     void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                   const std::string& targetSquare, const std::string& targetMan);
     void AddNullMove();
@@ -244,7 +249,7 @@ private:
     std::vector<std::shared_ptr<cgameline>> lines_{nullptr};
     // Each key's first line in the registry, made on demand; empty once the registry or a
     // key changes.
-    std::unordered_map<std::string, int32_t> key_index_;
+    LineKeyIndex key_index_;
     int32_t unindexed_finds_ = 0; // look-ups without an index since the last one was made
     std::shared_ptr<cgameline> current_game_line_;
     std::string current_key_;
@@ -264,6 +269,7 @@ private:
     // Set while a load ends that shows its main line anew right after: the lists' repaints
     // put off are left to that.
     bool main_shown_next_ = false;
+    bool home_follows_ = false;
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;

@@ -652,7 +652,10 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // The move is decoded and checked on the line's own board, which holds the
                 // position before it, and played once, by the line.
                 chess::CBoard* board = gameline_->Board();
-                if (!line_current_) board->Let_BoardArray(board_before_);
+                if (!line_current_) {
+                    board->Let_BoardArray(board_before_);
+                    find_undoable_ = false;
+                }
                 line_current_ = true;
                 if (move_parser_->Get_Board().get() != board)
                     move_parser_->Let_Board(gameline_->Get_Board());
@@ -664,8 +667,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 int32_t from = 0, to = 0;
                 bool sole = false;
                 if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
-                    move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to,
-                                                sole)) {
+                    find_plain(color, i, text, from, to, sole)) {
                     line_current_ = false;
                     take_line_state();
                     const int32_t added =
@@ -708,6 +710,60 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         color, i);
 }
 
+bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, int32_t& from,
+                          int32_t& to, bool& sole) {
+    const chess::CBoard* board = move_parser_->Get_Board().get();
+    if (first_found_.board) {
+        const FirstFound found = std::exchange(first_found_, FirstFound());
+        const std::string& ep = move_parser_->Get_EPSquare();
+        if (found.board == board && found.chunk == chunk && found.colour == color &&
+            found.version == board->Facts().Version() && ep.size() == found.ep_size &&
+            std::equal(ep.begin(), ep.end(), found.ep.begin())) {
+            from = found.from;
+            to = found.to;
+            sole = found.sole;
+            return true;
+        }
+    }
+    return move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to, sole);
+}
+
+bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
+                                       const std::string& move, bool afterNulls, int32_t& from,
+                                       int32_t& to) {
+    first_found_.board = nullptr;
+    chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
+    if (!board || !move_parser_ || record.Traced() || !untraced(*board) ||
+        gameline_->Tracer().Tracing())
+        return false;
+    move_parser_->Let_Board(gameline_->Get_Board());
+    // A line that plays nothing shows its board as it stood.
+    men_before_find_ = board->ManCodes();
+    board->Let_BoardArray(record.BeforeBoard());
+    find_undoable_ = true;
+    sets_after_find_ = board->ArraySets();
+    move_parser_->Let_EPSquare(afterNulls ? kNoText : record.EPSquare(chess::mdbaBefore));
+    const std::string& ep = move_parser_->Get_EPSquare();
+    bool sole = false;
+    if (!move_parser_->FindPlainMove(colour, move, ep, from, to, sole)) {
+        UndoFirstMoveFind();
+        return false;
+    }
+    if (first_move_chunk_ > 0 && ep.size() <= 2) {
+        first_found_ = {board, board->Facts().Version(),       first_move_chunk_, colour, from, to,
+                        sole,  static_cast<uint8_t>(ep.size())};
+        std::copy(ep.begin(), ep.end(), first_found_.ep.begin());
+    }
+    return true;
+}
+
+void cpgnline::UndoFirstMoveFind() {
+    if (!std::exchange(find_undoable_, false)) return;
+    chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
+    // A board set since (a list that shows the variation's start) stays as it was set.
+    if (board && board->ArraySets() == sets_after_find_) board->Let_BoardArray(men_before_find_);
+}
+
 void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_null_move",
@@ -730,7 +786,10 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
                 // The line records its own board as the null move's position: a null move
                 // that opens the line finds that board not yet set up.
                 if (chess::CBoard* board = gameline_->Board()) {
-                    if (!line_current_ || first_play) board->Let_BoardArray(board_before_);
+                    if (!line_current_ || first_play) {
+                        board->Let_BoardArray(board_before_);
+                        find_undoable_ = false;
+                    }
                     line_current_ = true;
                 }
                 gameline_->Let_EPSquare("");
@@ -815,21 +874,33 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 const int32_t nulls = v->Get_NullMovesBeforeFirst();
                 const int32_t first_colour = nulls % 2 ? chess::BStatic::OtherColor(rc) : rc;
                 keep_board_before();
+                // Untraced, the line's board holds the position before the next move still
+                // once the variation is open, unless anything set it meanwhile.
+                chess::CBoard* own = line_current_ ? gameline_->Board() : nullptr;
+                if (own && (!untraced(*own) || gameline_->Tracer().Tracing())) own = nullptr;
+                const uint64_t own_sets = own ? own->ArraySets() : 0;
+                const uint64_t own_version = own ? own->Facts().Version() : 0;
                 line_current_ = false;
-                scratch_board();
-                move_parser_->Let_Board(board_);
-                // Squares a decode made on the scratch board go again: the position is men alone.
-                board_->RestSquares();
-                if (r.Traced())
-                    board_->Let_BoardArray(r.Get_BeforeBoard());
-                else
-                    board_->Let_BoardArray(r.BeforeBoard());
                 bool refused = rc != 1 && rc != 2;
                 // An untraced load finds a plain first move on the men alone and plays it on
                 // a copy of them: the decoder would find the same squares and leave the same men.
                 int32_t from = 0, to = 0;
-                bool found = false;
-                if (!nulls_only) {
+                bool found =
+                    !refused && !nulls_only && !r.Traced() &&
+                    v->FindFirstMoveOnOwnBoard(r, first_colour, first, nulls > 0, from, to);
+                chess::CBoard* found_on = found ? v->Get_Gameline()->Board() : nullptr;
+                if (!found) {
+                    scratch_board();
+                    move_parser_->Let_Board(board_);
+                    // Squares a decode made on the scratch board go again: the position is men
+                    // alone.
+                    board_->RestSquares();
+                    if (r.Traced())
+                        board_->Let_BoardArray(r.Get_BeforeBoard());
+                    else
+                        board_->Let_BoardArray(r.BeforeBoard());
+                }
+                if (!nulls_only && !found) {
                     if (nulls > 0)
                         move_parser_->Let_EPSquare(kNoText);
                     else
@@ -839,6 +910,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     found = !refused && !r.Traced() && untraced(*board_) &&
                             move_parser_->FindPlainMove(
                                 first_colour, first, move_parser_->Get_EPSquare(), from, to, sole);
+                    if (found) found_on = board_.get();
                     if (!found) {
                         move_parser_->Let_PGNMove(first_colour,
                                                   r.Traced() ? r.Get_PGNMove() : first);
@@ -860,7 +932,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     r.Let_Opinion(kNoText);
                 } else if (found) {
                     // Found only while the record does not trace.
-                    chess::menrules::Men after = board_->ManCodes();
+                    chess::menrules::Men after = found_on->ManCodes();
                     after[to] = after[from];
                     after[from] = chess::menrules::kEmpty;
                     r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
@@ -890,7 +962,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+                    return;
                 }
+                if (own && own->ArraySets() == own_sets && own->Facts().Version() == own_version)
+                    line_current_ = true;
             });
         },
         color, i);

@@ -108,6 +108,16 @@ public:
     void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
     int32_t Get_StartMoveColor() const { return start_move_color_; }
     void Let_StartDetail(chess::CMoveDetail& detail);
+    // The reference to this line finds the line's first move, untraced, as a plain move on
+    // the line's own board set to the record's position before it: the line starts there, and
+    // its first move is found once. False (the board may hold that position) when it is no
+    // plain move or anything traces.
+    bool FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
+                                 const std::string& move, bool afterNulls, int32_t& from,
+                                 int32_t& to);
+    // After a pass 3 that stopped before this line played: the line's board as it stood
+    // before its first move was found on it.
+    void UndoFirstMoveFind();
     bool Get_Linked() const { return linked_; }
     void Let_Linked(bool v) { linked_ = v; }
     std::string Get_Module() const { return "cpgnline"; }
@@ -149,6 +159,10 @@ private:
     void p2_add_fen(const std::string& text);
     bool prepare_error(CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
+    // FindPlainMove on the line's board, which the reference to the line may have done
+    // already for its first move.
+    bool find_plain(int32_t color, int32_t chunk, std::string_view text, int32_t& from, int32_t& to,
+                    bool& sole);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
     void p3_add_variation(int32_t color, int32_t i);
@@ -192,6 +206,28 @@ private:
     // buffer, so that its text is not held twice.
     int32_t long_comment_chunk_ = 0;
     int32_t move_count_ = 0;
+    // The first move as the reference to the line found it on the line's board: it holds
+    // while the board's men stand as they stood then (its facts' version) and the move is
+    // tried again with the same colour and e.p. square.
+    struct FirstFound {
+        const chess::CBoard* board = nullptr;
+        uint64_t version = 0;
+        int32_t chunk = 0;
+        int32_t colour = 0;
+        int32_t from = 0;
+        int32_t to = 0;
+        bool sole = false;
+        // The e.p. square (a square name at most).
+        uint8_t ep_size = 0;
+        std::array<char, 2> ep{};
+    };
+    FirstFound first_found_;
+    // The men the line's board held before the reference found the first move on it, while
+    // nothing has set the board since (its count of array sets after the find) and the line
+    // has not set it up itself.
+    bool find_undoable_ = false;
+    uint64_t sets_after_find_ = 0;
+    std::array<int32_t, chess::kBoardArraySize> men_before_find_{};
     bool is_threat_ = false;
     bool linked_ = false;
     std::string start_board_;

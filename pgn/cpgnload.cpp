@@ -247,7 +247,12 @@ int32_t cpgnload::do_pass(int32_t pass) {
         }
         DoEvents();
         if (pass == 3 && cancelled_) answer = chess::lrLoadCancelled;
-        if (answer != chess::lrSuccess) break;
+        if (answer != chess::lrSuccess) {
+            // The lines not built leave their boards as they stood before the load.
+            for (int32_t later = n; pass == 3 && later <= line_count_; ++later)
+                if (pgn_lines_[later]) pgn_lines_[later]->UndoFirstMoveFind();
+            break;
+        }
     }
     return answer;
 }

@@ -56,6 +56,25 @@ void give_up(CellRef& place) {
     place.reset();
 }
 
+// The cells of the places from first to last, each given up as give_up gives it up, the
+// tracer asked once; true where a place held one.
+bool give_up_places(CellRef* first, CellRef* last) {
+    std::vector<CellRef>& spare = spare_cells();
+    const bool traced = common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+    bool any = false;
+    for (CellRef* place = first; place != last; ++place) {
+        if (!*place) continue;
+        any = true;
+        if (!traced && place->use_count() == 1 && spare.size() < kSpareCells) {
+            (*place)->Recycle();
+            spare.push_back(std::move(*place));
+        } else {
+            give_up(*place);
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 CMovelist::CMovelist() : CMovelist(false) {}
@@ -109,12 +128,9 @@ void CMovelist::destroy_rows(int32_t first) {
                 cell_destroy(r, c);
         return;
     }
+    // Row by row from the last, each row's cells left to right.
     for (size_t r = size_t(table_rows_); r-- > size_t(first);)
-        for (size_t i = r * 3; i < r * 3 + 3; ++i)
-            if (cells_[i]) {
-                give_up(cells_[i]);
-                holes_ = true;
-            }
+        if (give_up_places(&cells_[r * 3], &cells_[r * 3 + 3])) holes_ = true;
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
@@ -158,7 +174,7 @@ void CMovelist::Let_GridRows(int32_t rows) {
     });
 }
 
-void CMovelist::add_table_row() {
+bool CMovelist::add_table_row() {
     const int32_t row = grid_rows_;
     // The general way where a place may be empty, a repaint owed reaches the row, traced,
     // or with shortcuts off.
@@ -166,7 +182,7 @@ void CMovelist::add_table_row() {
         (paint_owed_ && row <= owed_last_row_) ||
         common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
         Let_GridRows(row + 1);
-        return;
+        return false;
     }
     // A game's rows, most of them, without growing the table step by step.
     const size_t places = size_t(row + 1) * 3;
@@ -181,6 +197,7 @@ void CMovelist::add_table_row() {
     }
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
+    return true;
 }
 
 void CMovelist::assure_rows_exist(int32_t row) {
@@ -222,8 +239,11 @@ void CMovelist::set_header_row() {
     for (int32_t c = 0; c <= 2; ++c) {
         CMovecell* cell = at(0, c);
         if (!cell) continue;
-        if (!viewer_) cell->Let_Text(text_of(texts[c]));
-        cell->Let_CellType(ctHeader);
+        // The text and the kind at once: one change of the cell.
+        if (!viewer_)
+            cell->Let_TextAndType(text_of(texts[c]), ctHeader);
+        else
+            cell->Let_CellType(ctHeader);
     }
 }
 
@@ -250,12 +270,18 @@ void CMovelist::Initialize(imlline& line) {
 }
 
 void CMovelist::clear_rows() {
-    Let_GridRows(2);
+    // A list of its header row alone grows by a row of new cells, which hold no text yet.
+    const bool grows = grid_rows_ == 1 && table_rows_ == 1;
+    if (grows)
+        add_table_row();
+    else
+        Let_GridRows(2);
     current_row_ = 0;
     current_col_ = 0;
     set_header_row();
-    for (int32_t c = 0; c <= 2; ++c)
-        if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
+    if (!grows)
+        for (int32_t c = 0; c <= 2; ++c)
+            if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
     previous_row_ = 0;
     previous_col_ = 0;
     first_move_added_ = false;
@@ -315,22 +341,19 @@ void CMovelist::InitFirstRow() {
         CMovecell* number = at(1, 0);
         number->Let_Row(1);
         number->Let_Col(0);
-        number->Let_CellType(ctNumber);
-        number->Let_Text(NumberText(first_move_number_));
+        number->Let_TextAndType(NumberText(first_move_number_), ctNumber);
         if (first_move_color_ == kBlack) {
             if (!at(1, 1)) cell_create(1, 1);
             CMovecell* dots = at(1, 1);
             if (dots->Get_CellType() != ctResult) {
                 dots->Let_Row(1);
                 dots->Let_Col(1);
-                dots->Let_CellType(ctDots);
-                dots->Let_Text("...");
+                dots->Let_TextAndType("...", ctDots);
             }
         } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
             // The dots of a line that started with Black before its start was set again (the
             // viewer's dots of a null move hold the move).
-            at(1, 1)->Let_Text("");
-            at(1, 1)->Let_CellType(ctEmpty);
+            at(1, 1)->Let_TextAndType("", ctEmpty);
         }
         first_row_ready_ = true;
     });
@@ -383,6 +406,27 @@ bool CMovelist::repaint_grid() {
     return true;
 }
 
+void CMovelist::select_current() {
+    CMovecell* cell = at(current_row_, current_col_);
+    chess::CMoveDetail* move = cell && current_row_ >= 1 && IsMoveOrSpawn(cell->Get_CellType())
+                                   ? cell->Get_MoveDetail().get()
+                                   : nullptr;
+    // The home cell's selection shows the board before the first move over the one after
+    // this move, and its comment, lock, highlights and grid cursor over this one's.
+    const CMovecell* first = kind_at(1, 1) == ctMove ? at(1, 1) : at(1, 2);
+    const bool shown_over = first && first->Get_CellType() == ctMove && first->Get_MoveDetail();
+    if (!move || !shown_over || !load_shortcuts_ || viewer_ || in_select_cell_ || !game_ ||
+        !game_->Get_HomeSelectionFollows() || !gameline_ || !gameline_->Get_IsMain() ||
+        pgn_loading() || move->Traced() || game_->Get_CommentChanged() ||
+        common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        SelectCell(current_row_, current_col_);
+        return;
+    }
+    ++selections_;
+    gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
+    gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
+}
+
 void CMovelist::SaveTopRow() {
     guarded("SaveTopRow", [&] {
         // A grid left alone (display updates off) tells nothing of the line's rows.
@@ -416,11 +460,7 @@ void CMovelist::FreeObjects() {
             last_move_detail_.reset();
         }
         // The rows first to last (nothing is owed once the paint is finished).
-        for (CellRef& place : cells_)
-            if (place) {
-                give_up(place);
-                holes_ = true;
-            }
+        if (give_up_places(cells_.data(), cells_.data() + cells_.size())) holes_ = true;
     });
 }
 

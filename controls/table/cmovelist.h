@@ -175,8 +175,9 @@ private:
     void cell_destroy(int32_t row, int32_t col);
     void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
-    // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new.
-    void add_table_row();
+    // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new. True where they
+    // are fresh cells past any repaint owed (the quick way a load takes).
+    bool add_table_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
@@ -221,6 +222,10 @@ private:
     }
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
+    // That selection. Where the home cell's is next (the main line shown after a load,
+    // unheard and untraced), only what the home cell's leaves as it was: the line's rights and
+    // e.p. square after the move.
+    void select_current();
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
     void update_grid();
@@ -266,6 +271,8 @@ private:
         starts_known_ = false;
         line_starts_.clear();
     }
+    // Whether the row's number cell shows that move number already.
+    bool numbered(int32_t row, int32_t n);
     void do_std_move_number();
     void write_move_number();
     void let_row_move_number(int32_t row, int32_t n);
@@ -312,8 +319,12 @@ private:
     void insert_variation_white_ct3(bool threat);
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);
-    void spawn_row_white(int32_t row, bool threat);
-    void open_grid_rows(int32_t row, int32_t count);
+    void spawn_row_white(int32_t row, bool threat, bool fresh);
+    // Opens count rows below row; true where they are new rows at the end, each holding a
+    // new cell that no one has touched.
+    bool open_grid_rows(int32_t row, int32_t count);
+    // A spawn row's cell made new, unless it is (fresh) already.
+    void spawn_cell(int32_t row, int32_t col, bool fresh);
     void move_grid_row(int32_t source, int32_t target);
     void set_cell_empty(int32_t row, int32_t col);
     void delete_variation_white(int32_t row);
@@ -379,6 +390,8 @@ private:
     std::string result_;
     // While a variation's first move enters at once: the list of the line it starts.
     CMovelist* trip_list_ = nullptr;
+    // Meanwhile, while the spawn is selected: its record, which names that list's line.
+    const chess::CMoveDetail* trip_record_ = nullptr;
     // Entering a move quietly: the face of the comment box, asked of the game once.
     imlface* entry_face_ = nullptr;
 

@@ -48,6 +48,8 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
 
 imlline* CMovelist::vary_line(const chess::CMoveDetail* move) {
     if (!move || !game_) return nullptr;
+    // The spawn of a variation entered at once names the line its trip goes to.
+    if (move == trip_record_) return trip_list_->Get_Gameline();
     // The key read in place unless the record is traced.
     auto* record = const_cast<chess::CMoveDetail*>(move);
     std::string traced;
@@ -185,13 +187,19 @@ std::shared_ptr<chess::CMoveDetail> CMovelist::take_record(bool traced) {
 }
 
 void CMovelist::add_move_white() {
+    // A quiet load writes the number of a row as it makes it.
+    bool row_numbered = false;
     if (!first_move_added_) {
         current_row_ = 1;
     } else {
         CMovecell* black = at(current_row_, 2);
         if (black && !black->Get_Text().empty()) {
-            add_table_row();
+            row_numbered = add_table_row() && entering_quietly_;
             current_row_ = grid_rows_ - 1;
+            if (row_numbered) {
+                char digits[16];
+                at(current_row_, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+            }
         }
     }
     current_col_ = 1;
@@ -205,9 +213,9 @@ void CMovelist::add_move_white() {
     const int32_t status = king_status();
     select_entered(current_row_, 1);
     // Under a load the number cell changes nothing a second selection of this cell would show.
-    if (pgn_loading())
-        write_move_number();
-    else
+    if (pgn_loading()) {
+        if (!row_numbered) write_move_number();
+    } else
         do_std_move_number();
     end_of_game(status, "1-0");
 }
@@ -231,7 +239,8 @@ void CMovelist::add_move_black() {
     // Under a load the selection of the White cell is not shown: only its first-row layout
     // comes before the Black move is written.
     if (pgn_loading()) {
-        write_move_number();
+        // A quiet load writes a row's number once: the Black move finds its White move's.
+        if (!entering_quietly_ || !numbered(current_row_, last_move_number_)) write_move_number();
         lay_out_first_row(false);
     } else {
         do_std_move_number();
@@ -301,7 +310,12 @@ void CMovelist::add_move_variation() {
     line->Let_BackLine(gameline_);
     ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
-    SelectCell(s, c);
+    {
+        // Selecting the spawn asks for its line, which the trip knows.
+        common::ScopedValue<const chess::CMoveDetail*> named(
+            trip_record_, trip_list_ && !first->Traced() ? first.get() : nullptr);
+        SelectCell(s, c);
+    }
     if (!game_->Get_PGNLoading()) {
         if (viewer_) {
             if (CMovelist* raw = raw_list_of(line)) raw->add_record(*first, first);
@@ -327,6 +341,19 @@ void CMovelist::do_std_move_number() {
     int32_t r = current_row_, c = current_col_;
     write_move_number();
     SelectCell(r, c);
+}
+
+bool CMovelist::numbered(int32_t row, int32_t n) {
+    const CMovecell* cell = row >= 1 ? at(row, 0) : nullptr;
+    if (!cell || cell->Get_CellType() != ctNumber) return false;
+    char digits[16];
+    const std::string_view want = NumberText(n, digits);
+    const std::string& text = cell->Get_Text();
+    // Compared in place: a number's text is a few characters.
+    if (text.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (text[i] != want[i]) return false;
+    return true;
 }
 
 void CMovelist::write_move_number() {

@@ -20,24 +20,38 @@ std::vector<std::pair<ui::FlexGridModel*, CMovelist*>>& owed_paints() {
     return *owed;
 }
 
+// The cells written in one run of the grid: its view is told once, when the writes end.
+template <class Body> void in_cell_run(ui::FlexGridModel& grid, Body&& body) {
+    grid.OpenCellRun();
+    try {
+        body();
+    } catch (...) {
+        grid.CloseCellRun();
+        throw;
+    }
+    grid.CloseCellRun();
+}
+
 } // namespace
 
 // The walk of every repaint: each cell from (0, 0) to the last row's last cell.
 void CMovelist::paint(ui::FlexGridModel& grid, Paint how) {
     common::cdebug& tracer = common::TracerRef(chess::BStatic::Tracer).get();
     int32_t lastRow = LastGridRow(), lastCol = LastGridCol();
-    for (int32_t r = 0; r <= lastRow; ++r)
-        for (int32_t c = 0; c <= 2; ++c) {
-            if (r == lastRow && c > lastCol) break;
-            CMovecell* cell = at(r, c);
-            if (!cell) continue;
-            if (viewer_)
-                cell->RestoreRaw(grid);
-            else if (how == Paint::Full)
-                cell->Restore(grid, tracer);
-            else
-                cell->Update(grid);
-        }
+    in_cell_run(grid, [&] {
+        for (int32_t r = 0; r <= lastRow; ++r)
+            for (int32_t c = 0; c <= 2; ++c) {
+                if (r == lastRow && c > lastCol) break;
+                CMovecell* cell = at(r, c);
+                if (!cell) continue;
+                if (viewer_)
+                    cell->RestoreRaw(grid);
+                else if (how == Paint::Full)
+                    cell->Restore(grid, tracer);
+                else
+                    cell->Update(grid);
+            }
+    });
 }
 
 void CMovelist::RestoreGrid() {
@@ -50,7 +64,7 @@ void CMovelist::restore_grid(bool select) {
         // The list as a repaint leaves it, the grid untouched (but for what it is owed).
         settle_grid(true);
         Let_GridRows(grid_rows_);
-        if (grid_rows_ >= 2 && select) SelectCell(current_row_, current_col_);
+        if (grid_rows_ >= 2 && select) select_current();
         return;
     }
     // Only a line with move rows writes the first row again.
@@ -69,7 +83,7 @@ void CMovelist::restore_grid(bool select) {
     }
     // A line that has grown shorter since its top row was saved shows its last row.
     grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
-    if (select) SelectCell(current_row_, current_col_);
+    if (select) select_current();
 }
 
 void CMovelist::owe_paint(ui::FlexGridModel& grid) {
@@ -144,7 +158,8 @@ void CMovelist::FinishPaint() {
     ui::FlexGridModel& g = *owed_grid_;
     guarded("FinishPaint", [&] {
         common::cdebug& tracer = common::TracerRef(chess::BStatic::Tracer).get();
-        for_owed_unwritten([&](CMovecell& cell) { cell.Restore(g, tracer); });
+        in_cell_run(g,
+                    [&] { for_owed_unwritten([&](CMovecell& cell) { cell.Restore(g, tracer); }); });
         if (owed_cursor_row_ >= 0 && (g.Row() != owed_cursor_row_ || g.Col() != owed_cursor_col_)) {
             g.SetRow(owed_cursor_row_);
             g.SetCol(owed_cursor_col_);

@@ -72,20 +72,19 @@ bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat, bool start) {
     return true;
 }
 
-// The spawn row r + 1 of a White move or spawn cell: number, spawn, dots.
-void CMovelist::spawn_row_white(int32_t r, bool threat) {
-    cell_create(r + 1, 0);
+// The spawn row r + 1 of a White move or spawn cell: number, spawn, dots; fresh: its cells
+// are new ones already.
+void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
+    spawn_cell(r + 1, 0, fresh);
     at(r + 1, 0)->Let_CellType(ctNumber);
     spawn_row_ = r + 1;
     spawn_col_ = 1;
-    cell_create(r + 1, 1);
+    spawn_cell(r + 1, 1, fresh);
     CMovecell& spawn = *at(r + 1, 1);
-    spawn.Let_CellType(ctSpawn);
+    spawn.Let_TextAndType("???", ctSpawn);
     if (!viewer_) spawn.Let_IsThreat(threat);
-    spawn.Let_Text("???");
-    cell_create(r + 1, 2);
-    at(r + 1, 2)->Let_CellType(ctDots);
-    at(r + 1, 2)->Let_Text("...");
+    spawn_cell(r + 1, 2, fresh);
+    at(r + 1, 2)->Let_TextAndType("...", ctDots);
     let_row_move_number(r + 1, previous_move_number(r) + (threat ? 1 : 0));
 }
 
@@ -98,8 +97,9 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
     }
     bool oneRow = (r == LastGridRow() && current_col_ == LastGridCol()) ||
                   (r < LastGridRow() && kind_at(r + 1, 1) == ctSpawn);
+    bool fresh = false;
     if (oneRow) {
-        open_grid_rows(r, 1);
+        fresh = open_grid_rows(r, 1);
     } else {
         // The Black reply (or the result) goes to a continuation row below the spawn row.
         open_grid_rows(r, 2);
@@ -109,24 +109,21 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
         if (viewer_) at(r + 2, 0)->Let_HasVariations(false);
     }
     cell_create(r, 2);
-    at(r, 2)->Let_CellType(ctDots);
-    at(r, 2)->Let_Text("...");
+    at(r, 2)->Let_TextAndType("...", ctDots);
     if (!oneRow) {
         cell_create(r + 2, 1);
-        at(r + 2, 1)->Let_CellType(ctDots);
-        at(r + 2, 1)->Let_Text("...");
+        at(r + 2, 1)->Let_TextAndType("...", ctDots);
     }
-    spawn_row_white(r, threat);
+    spawn_row_white(r, threat, fresh);
 }
 
 void CMovelist::insert_variation_white_ct5(bool threat) {
     int32_t r = current_row_;
     if (!viewer_) SaveTopRow();
-    open_grid_rows(r, 1);
+    const bool fresh = open_grid_rows(r, 1);
     cell_create(r, 2);
-    at(r, 2)->Let_CellType(ctDots);
-    at(r, 2)->Let_Text("...");
-    spawn_row_white(r, threat);
+    at(r, 2)->Let_TextAndType("...", ctDots);
+    spawn_row_white(r, threat, fresh);
 }
 
 // A Black move or spawn cell: one spawn row below it, dots and spawn.
@@ -138,28 +135,35 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
     } else {
         SaveTopRow();
     }
-    open_grid_rows(r, 1);
-    cell_create(r + 1, 0);
+    const bool fresh = open_grid_rows(r, 1);
+    spawn_cell(r + 1, 0, fresh);
     at(r + 1, 0)->Let_CellType(ctNumber);
-    cell_create(r + 1, 1);
-    at(r + 1, 1)->Let_CellType(ctDots);
-    at(r + 1, 1)->Let_Text("...");
-    cell_create(r + 1, 2);
+    spawn_cell(r + 1, 1, fresh);
+    at(r + 1, 1)->Let_TextAndType("...", ctDots);
+    spawn_cell(r + 1, 2, fresh);
     CMovecell& spawn = *at(r + 1, 2);
-    spawn.Let_CellType(ctSpawn);
+    spawn.Let_TextAndType("???", ctSpawn);
     if (!viewer_) spawn.Let_IsThreat(threat);
-    spawn.Let_Text("???");
     let_row_move_number(r + 1, previous_move_number(r) + (threat ? 1 : 0));
     spawn_row_ = r + 1;
     spawn_col_ = 2;
 }
 
-void CMovelist::open_grid_rows(int32_t row, int32_t count) {
+bool CMovelist::open_grid_rows(int32_t row, int32_t count) {
     int32_t m = grid_rows_ - row - 1;
+    const bool grows = table_rows_ == grid_rows_;
     Let_GridRows(grid_rows_ + count);
     int32_t k = grid_rows_ - 1;
     for (int32_t i = 0; i < m; ++i, --k)
         move_grid_row(k - count, k);
+    // Rows added below the last one hold the new cells the table grew by; a new cell made
+    // again at once would be the same (the spare it goes to gives it back), untraced.
+    return m == 0 && grows && load_shortcuts_ && !paint_owed_ &&
+           !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+}
+
+void CMovelist::spawn_cell(int32_t row, int32_t col, bool fresh) {
+    if (!fresh || !at(row, col)) cell_create(row, col);
 }
 
 void CMovelist::move_grid_row(int32_t source, int32_t target) {
@@ -172,8 +176,7 @@ void CMovelist::move_grid_row(int32_t source, int32_t target) {
 
 void CMovelist::set_cell_empty(int32_t row, int32_t col) {
     cell_create(row, col);
-    at(row, col)->Let_CellType(ctHeader);
-    at(row, col)->Let_Text("empty");
+    at(row, col)->Let_TextAndType("empty", ctHeader);
 }
 
 void CMovelist::DeleteVariation() {

@@ -89,7 +89,19 @@ imlline* clinelink::Get_BackLine() {
 }
 
 void clinelink::Let_BackLine(imlline* line) {
-    auto* link = dynamic_cast<clinelink*>(line);
+    auto* link = line && typeid(*line) == typeid(clinelink) ? static_cast<clinelink*>(line)
+                                                            : dynamic_cast<clinelink*>(line);
+    // Untraced, a back line the game holds at its place is found by its key: it gives that key
+    // without the look-up.
+    if (link && !line_.Tracer().Tracing()) {
+        chess::CGame* game = game_.Peek();
+        chess::cgameline& back = link->Line();
+        if (game && !game->Tracer().Tracing() && !back.Tracer().Tracing() &&
+            game->HoldsLine(back)) {
+            line_.TakeBackLineKey(back.GamelineKey());
+            return;
+        }
+    }
     std::shared_ptr<chess::CGame> game = line_.Get_CGame();
     if (!link || !game) {
         line_.Let_BackLine(nullptr);
@@ -354,6 +366,11 @@ void cgamelink::MoveSelectChange(int32_t& row, int32_t& col) {
 bool cgamelink::Get_MoveSelectedHeard() {
     chess::CGame* g = peek();
     return g && g->Get_MoveSelectedHeard();
+}
+
+bool cgamelink::Get_HomeSelectionFollows() {
+    chess::CGame* g = peek();
+    return g && g->HomeSelectionFollows();
 }
 
 std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {

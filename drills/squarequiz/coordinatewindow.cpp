@@ -82,7 +82,8 @@ int32_t CoordinateWindow::fit_board_size(int32_t size, const std::function<void(
     const bool outer = !fitting_;
     fitting_ = true;
     apply(size);
-    auto [width, height] = room();
+    float width = 0, height = 0;
+    std::tie(width, height) = room();
     fit_frame(width, height);
     auto fits = [&] {
         std::tie(width, height) = room();

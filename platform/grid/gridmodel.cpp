@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -33,10 +34,20 @@ FlexGridModel::FlexGridModel() {
 FlexGridModel::~FlexGridModel() = default;
 
 void FlexGridModel::notify(Change c) {
-    if (redraw_)
+    if (run_)
+        run_owed_ |= uint8_t(1u << int(c));
+    else if (redraw_)
         changed(c);
     else
         pending_ = true;
+}
+
+void FlexGridModel::CloseCellRun() {
+    if (!run_) return;
+    run_ = false;
+    const uint8_t owed = std::exchange(run_owed_, 0);
+    for (Change c : {Change::Structure, Change::Layout, Change::Current, Change::Cells})
+        if (owed & (1u << int(c))) notify(c);
 }
 
 void FlexGridModel::checkRow(int32_t row) const {
@@ -201,6 +212,22 @@ void FlexGridModel::SetText(const std::string& text) {
 
 void FlexGridModel::WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold,
                               const std::string& text) {
+    if (run_) {
+        // Nothing is told the view before the run closes: the cell is found once.
+        checkRow(row);
+        row_ = rowSel_ = row;
+        colSel_ = col_;
+        checkCol(col);
+        col_ = colSel_ = col;
+        wrote(row_);
+        Cell& c = rows_[size_t(row_)].Cells[size_t(col_)];
+        if (!c.Format) c.Format = std::make_unique<CellFormat>();
+        c.Format->Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
+        c.Format->Bold = bold ? 1 : 0;
+        c.Text = text;
+        run_owed_ |= uint8_t((1u << int(Change::Current)) | (1u << int(Change::Cells)));
+        return;
+    }
     SetRow(row);
     SetCol(col);
     wrote(row_);

@@ -94,6 +94,11 @@ public:
     // SetRow, SetCol, SetCellAlignment, SetCellFontBold and SetText in one call, with the
     // same changes and notifications in the same order.
     void WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold, const std::string& text);
+    // A run of writes that fill many cells at once: while a run is open the view is told
+    // nothing; closing it tells the view once of each kind of change the run made (in the
+    // order Structure, Layout, Current, Cells). Runs do not nest.
+    void OpenCellRun() { run_ = true; }
+    void CloseCellRun();
 
     // Any cell's text by row and column, or by the index row * Cols + col.
     const std::string& TextMatrix(int32_t row, int32_t col) const;
@@ -189,6 +194,8 @@ private:
     int32_t selectionMode_ = flexSelectionFree;
     bool redraw_ = true;
     bool pending_ = false;
+    bool run_ = false;
+    uint8_t run_owed_ = 0; // the kinds of change an open run owes the view, a bit each
 };
 
 } // namespace ui

@@ -66,14 +66,14 @@ protected:
             ui::DoEvents();
             m.Get_WfGame().kCloseButton_Click();
             m.Get_WfDatabase().kCloseButton_Click();
-            empty_own_frames();
+            self().empty_own_frames();
             m.kCancelButton[modes_.Game].SetVisible(true);
             m.kCloseButton[modes_.Game].SetEnabled(false);
             m.kPgn.Get_Game()->Let_AllowLoadRetry(true);
             // Each failure names the reason of this load: the control's error text belongs
             // to its own last load, which may be another file's.
             std::string reason;
-            result = load_into_frames(file, reason);
+            result = self().load_into_frames(file, reason);
             EndLoad(m, title_, result, reason, file, modes_.Files,
                     m.Get_WindowMode() >= modes_.Database);
             this->set_menu_enables();
@@ -169,14 +169,15 @@ protected:
         OpenFolder(FilesPanelOf(self()), folder);
     }
 
-private:
     // The window's frames other than the game's and the database's, emptied before a load.
-    virtual void empty_own_frames() {}
+    // Main hides these two with its own where it has more frames.
+    void empty_own_frames() {}
     // The file's games into the window's frames (LoadGames); reason set on a failure.
-    virtual int32_t load_into_frames(const std::string& file, std::string& reason) {
+    int32_t load_into_frames(const std::string& file, std::string& reason) {
         return LoadGames(file, reason);
     }
 
+private:
     Main& self() { return static_cast<Main&>(*this); }
 
     std::string title_;

@@ -204,8 +204,10 @@ private:
     void kPgn_InsertingThreat();
 
     // Opening files (fmain_open.cpp).
-    void empty_own_frames() override;
-    int32_t load_into_frames(const std::string& file, std::string& reason) override;
+    // FileWindow calls these two in place of its own.
+    friend class FileWindow<fMain>;
+    void empty_own_frames();
+    int32_t load_into_frames(const std::string& file, std::string& reason);
     bool is_cgl_file(const std::string& file);
     void mnuFL_Click();
     void close_game();

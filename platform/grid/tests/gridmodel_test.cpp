@@ -383,6 +383,58 @@ TEST(FlexGridModel, WriteCellIsTheFiveSetters) {
     EXPECT_THROW(b.WriteCell(1, 3, 0, false, "x"), kernel::RuntimeError);
 }
 
+// A run of writes leaves the grid as the writes one by one do, and tells the view once of
+// each kind of change, when it closes (the grid's Redraw still holds back what it owes).
+TEST(FlexGridModel, ACellRunTellsTheViewOnceWhenItCloses) {
+    struct Recording : FlexGridModel {
+        using FlexGridModel::Change;
+        std::vector<Change> told;
+        void changed(Change c) override { told.push_back(c); }
+    } one, run;
+    for (Recording* g : {&one, &run}) {
+        g->SetCols(3);
+        g->SetRows(5);
+        g->told.clear();
+    }
+    run.OpenCellRun();
+    for (int32_t r = 0; r < 5; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            for (Recording* g : {&one, &run})
+                g->WriteCell(r, c, r + c, (r + c) % 2 == 1, std::to_string(r * 3 + c));
+    run.SetTopRow(2);
+    one.SetTopRow(2);
+    EXPECT_TRUE(run.told.empty());
+    run.CloseCellRun();
+    EXPECT_EQ(run.told,
+              (std::vector<Recording::Change>{Recording::Change::Layout, Recording::Change::Current,
+                                              Recording::Change::Cells}));
+    for (int32_t r = 0; r < 5; ++r)
+        for (int32_t c = 0; c < 3; ++c) {
+            for (Recording* g : {&one, &run}) {
+                g->SetRow(r);
+                g->SetCol(c);
+            }
+            EXPECT_EQ(run.Text(), one.Text());
+            EXPECT_EQ(run.CellAlignment(), one.CellAlignment());
+            EXPECT_EQ(run.CellFontBold(), one.CellFontBold());
+        }
+    // A closed run owes nothing more; with Redraw off the view hears once, when it is on.
+    run.told.clear();
+    run.CloseCellRun();
+    run.SetRedraw(false);
+    run.OpenCellRun();
+    run.WriteCell(1, 1, 0, true, "x");
+    run.CloseCellRun();
+    EXPECT_TRUE(run.told.empty());
+    run.SetRedraw(true);
+    EXPECT_EQ(run.told, std::vector<Recording::Change>{Recording::Change::Structure});
+    // A place outside the table raises inside a run as well.
+    run.OpenCellRun();
+    EXPECT_THROW(run.WriteCell(5, 0, 0, false, "x"), kernel::RuntimeError);
+    EXPECT_THROW(run.WriteCell(1, 3, 0, false, "x"), kernel::RuntimeError);
+    run.CloseCellRun();
+}
+
 TEST(FlexGridModel, TenThousandGameRowsFillAndSortQuickly) {
     FlexGridModel g;
     g.SetCols(8);

@@ -165,7 +165,9 @@ TEST_F(Study, ACharacterWindows1252LacksIsRefusedWithAMessageAndNeverWritten) {
             before.LoadFromBuffer(c.text);
             EXPECT_NE(back.Get_GameBuffer(1).find(c.stored), std::string::npos)
                 << back.Get_GameBuffer(1);
-            if (before.Get_Games() > 1) EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
+            if (before.Get_Games() > 1) {
+                EXPECT_EQ(back.Get_GameBuffer(2), before.Get_GameBuffer(2));
+            }
         }
         main.reset();
     }
