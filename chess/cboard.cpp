@@ -20,6 +20,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace chess {
 namespace {
 
@@ -735,6 +739,32 @@ inline void CBoard::paint_man(csquare& square, int32_t code, FontCaptions& capti
 
 void CBoard::set_man(int32_t square, const std::string& man, bool show) {
     set_code(square, man_code(man), show);
+}
+
+void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard& near) {
+    Let_BoardArray(manArray);
+    if (manArray.size() < 65 || bits_at_ == facts_.Version() ||
+        near.bits_at_ != near.facts_.Version() || Tracer().Tracing())
+        return;
+    // The squares whose men differ, bit n - 1 for square n.
+    uint64_t differ = 0;
+#if defined(__SSE2__)
+    for (int32_t at = 0; at < 64; at += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&men_[at + 1]));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&near.men_[at + 1]));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+        differ |= static_cast<uint64_t>(~same & 0xF) << at;
+    }
+#else
+    for (int32_t at = 0; at < 64; ++at)
+        if (men_[at + 1] != near.men_[at + 1]) differ |= uint64_t{1} << at;
+#endif
+    bits_ = near.bits_;
+    for (; differ; differ &= differ - 1) {
+        const int32_t square = std::countr_zero(differ) + 1;
+        put_bits(square, near.men_[square], men_[square]);
+    }
+    bits_at_ = facts_.Version();
 }
 
 void CBoard::take_bits() const {

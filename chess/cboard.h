@@ -170,6 +170,10 @@ public:
         return bits_[slot];
     }
     void Let_BoardArray(std::span<const int32_t> manArray);
+    // Let_BoardArray (a complete array), the squares of each man taken from a board whose men
+    // differ from these on a few squares (the position a move before or after), where that
+    // board knows them and this one does not: changed there, not sorted afresh.
+    void Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard& near);
     // The 64-character image; cached until a man changes.
     std::string Get_BoardImage();
     std::string BoardImage() { return Get_BoardImage(); }

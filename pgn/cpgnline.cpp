@@ -729,8 +729,8 @@ bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, i
 }
 
 bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
-                                       const std::string& move, bool afterNulls, int32_t& from,
-                                       int32_t& to) {
+                                       const std::string& move, bool afterNulls,
+                                       const chess::CBoard* near, int32_t& from, int32_t& to) {
     first_found_.board = nullptr;
     chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
     if (!board || !move_parser_ || record.Traced() || !untraced(*board) ||
@@ -739,7 +739,10 @@ bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t
     move_parser_->Let_Board(gameline_->Get_Board());
     // A line that plays nothing shows its board as it stood.
     men_before_find_ = board->ManCodes();
-    board->Let_BoardArray(record.BeforeBoard());
+    if (near)
+        board->Let_BoardArrayNear(record.BeforeBoard(), *near);
+    else
+        board->Let_BoardArray(record.BeforeBoard());
     find_undoable_ = true;
     sets_after_find_ = board->ArraySets();
     move_parser_->Let_EPSquare(afterNulls ? kNoText : record.EPSquare(chess::mdbaBefore));
@@ -887,7 +890,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 int32_t from = 0, to = 0;
                 bool found =
                     !refused && !nulls_only && !r.Traced() &&
-                    v->FindFirstMoveOnOwnBoard(r, first_colour, first, nulls > 0, from, to);
+                    v->FindFirstMoveOnOwnBoard(r, first_colour, first, nulls > 0, own, from, to);
                 chess::CBoard* found_on = found ? v->Get_Gameline()->Board() : nullptr;
                 if (!found) {
                     scratch_board();

@@ -110,11 +110,12 @@ public:
     void Let_StartDetail(chess::CMoveDetail& detail);
     // The reference to this line finds the line's first move, untraced, as a plain move on
     // the line's own board set to the record's position before it: the line starts there, and
-    // its first move is found once. False (the board may hold that position) when it is no
-    // plain move or anything traces.
+    // its first move is found once. near: a board whose men differ from that position on a
+    // few squares (the parent's), nullptr for none. False when it is no plain move or anything
+    // traces.
     bool FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
-                                 const std::string& move, bool afterNulls, int32_t& from,
-                                 int32_t& to);
+                                 const std::string& move, bool afterNulls,
+                                 const chess::CBoard* near, int32_t& from, int32_t& to);
     // After a pass 3 that stopped before this line played: the line's board as it stood
     // before its first move was found on it.
     void UndoFirstMoveFind();

@@ -166,6 +166,34 @@ TEST_F(CBoardTest, KingSquaresFollowEveryChange) {
     }
 }
 
+// Men set near another board's (a position a move or more away, or any other) know their
+// squares as men sorted afresh do, whether either board knew its squares before.
+TEST_F(CBoardTest, MenSetNearAnotherBoardKnowTheirSquares) {
+    CBoard near(&tracer);
+    std::mt19937 rng(20270101);
+    static constexpr char kMen[] = "KkQqRrBbNnPp  ";
+    BoardArray men = BStatic::ImageToBoardArray(kStart);
+    for (int step = 0; step < 2000; ++step) {
+        near.Let_BoardArray(men);
+        if (rng() % 4) near.Holding('K'); // the near board knows its squares
+        // A few squares changed, or every one.
+        const int changes = rng() % 8 == 0 ? 64 : static_cast<int>(rng() % 5);
+        for (int c = 0; c < changes; ++c)
+            men[rng() % 64 + 1] = kMen[rng() % (sizeof kMen - 1)];
+        if (rng() % 3 == 0) board->Holding('K');
+        board->Let_BoardArrayNear(men, near);
+        ASSERT_EQ(board->Get_BoardArray(), men) << "step " << step;
+        for (const char man : std::string_view(kMen, sizeof kMen - 2)) {
+            const int32_t code = man;
+            uint64_t expected = 0;
+            for (int32_t s = 1; s <= 64; ++s)
+                if (men[s] == code) expected |= uint64_t{1} << (s - 1);
+            ASSERT_EQ(board->Holding(code), expected) << "step " << step << " code " << code;
+        }
+    }
+    near.FreeObjects();
+}
+
 // A man moved as a move plays it, with the kings asked for before and after: the kings are
 // followed when a side's only king moves, and found again in every other case.
 TEST_F(CBoardTest, KingSquaresFollowAMovedKing) {
