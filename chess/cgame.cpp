@@ -9,6 +9,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
@@ -69,7 +70,7 @@ void CGame::Initialize(igamecontrol* control) {
         for (auto& line : lines_)
             if (line) line->FreeObjects();
         lines_.assign(1, nullptr);
-        key_index_.clear();
+        key_index_.Clear();
         current_game_line_.reset();
         pgn_file_ = control ? control->NewPGNFile()
                             : (PGNServices().NewPGNFile ? PGNServices().NewPGNFile() : nullptr);
@@ -426,6 +427,7 @@ void CGame::show_main_line(bool viewer) {
             held = main->Get_Board();
     {
         CBoard::LabelHold hold(held.get());
+        common::ScopedValue<bool> home(home_follows_, held != nullptr);
         SelectGameLineByKey("MAIN");
     }
     if (std::shared_ptr<cgameline> main = Get_GameLine(1))

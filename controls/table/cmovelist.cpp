@@ -239,8 +239,11 @@ void CMovelist::set_header_row() {
     for (int32_t c = 0; c <= 2; ++c) {
         CMovecell* cell = at(0, c);
         if (!cell) continue;
-        if (!viewer_) cell->Let_Text(text_of(texts[c]));
-        cell->Let_CellType(ctHeader);
+        // The text and the kind at once: one change of the cell.
+        if (!viewer_)
+            cell->Let_TextAndType(text_of(texts[c]), ctHeader);
+        else
+            cell->Let_CellType(ctHeader);
     }
 }
 
@@ -267,12 +270,18 @@ void CMovelist::Initialize(imlline& line) {
 }
 
 void CMovelist::clear_rows() {
-    Let_GridRows(2);
+    // A list of its header row alone grows by a row of new cells, which hold no text yet.
+    const bool grows = grid_rows_ == 1 && table_rows_ == 1;
+    if (grows)
+        add_table_row();
+    else
+        Let_GridRows(2);
     current_row_ = 0;
     current_col_ = 0;
     set_header_row();
-    for (int32_t c = 0; c <= 2; ++c)
-        if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
+    if (!grows)
+        for (int32_t c = 0; c <= 2; ++c)
+            if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
     previous_row_ = 0;
     previous_col_ = 0;
     first_move_added_ = false;
@@ -332,22 +341,19 @@ void CMovelist::InitFirstRow() {
         CMovecell* number = at(1, 0);
         number->Let_Row(1);
         number->Let_Col(0);
-        number->Let_CellType(ctNumber);
-        number->Let_Text(NumberText(first_move_number_));
+        number->Let_TextAndType(NumberText(first_move_number_), ctNumber);
         if (first_move_color_ == kBlack) {
             if (!at(1, 1)) cell_create(1, 1);
             CMovecell* dots = at(1, 1);
             if (dots->Get_CellType() != ctResult) {
                 dots->Let_Row(1);
                 dots->Let_Col(1);
-                dots->Let_CellType(ctDots);
-                dots->Let_Text("...");
+                dots->Let_TextAndType("...", ctDots);
             }
         } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
             // The dots of a line that started with Black before its start was set again (the
             // viewer's dots of a null move hold the move).
-            at(1, 1)->Let_Text("");
-            at(1, 1)->Let_CellType(ctEmpty);
+            at(1, 1)->Let_TextAndType("", ctEmpty);
         }
         first_row_ready_ = true;
     });
@@ -398,6 +404,27 @@ bool CMovelist::repaint_grid() {
     if (!viewer_) paint(*grid(), Paint::Changed);
     grid()->Refresh();
     return true;
+}
+
+void CMovelist::select_current() {
+    CMovecell* cell = at(current_row_, current_col_);
+    chess::CMoveDetail* move = cell && current_row_ >= 1 && IsMoveOrSpawn(cell->Get_CellType())
+                                   ? cell->Get_MoveDetail().get()
+                                   : nullptr;
+    // The home cell's selection shows the board before the first move over the one after
+    // this move, and its comment, lock, highlights and grid cursor over this one's.
+    const CMovecell* first = kind_at(1, 1) == ctMove ? at(1, 1) : at(1, 2);
+    const bool shown_over = first && first->Get_CellType() == ctMove && first->Get_MoveDetail();
+    if (!move || !shown_over || !load_shortcuts_ || viewer_ || in_select_cell_ || !game_ ||
+        !game_->Get_HomeSelectionFollows() || !gameline_ || !gameline_->Get_IsMain() ||
+        pgn_loading() || move->Traced() || game_->Get_CommentChanged() ||
+        common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        SelectCell(current_row_, current_col_);
+        return;
+    }
+    ++selections_;
+    gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
+    gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
 }
 
 void CMovelist::SaveTopRow() {

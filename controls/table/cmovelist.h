@@ -222,6 +222,10 @@ private:
     }
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
+    // That selection. Where the home cell's is next (the main line shown after a load,
+    // unheard and untraced), only what the home cell's leaves as it was: the line's rights and
+    // e.p. square after the move.
+    void select_current();
     // Each cell of the repaint owed that is not written yet.
     template <class Visit> void for_owed_unwritten(Visit&& visit);
     void update_grid();

@@ -64,7 +64,7 @@ void CMovelist::restore_grid(bool select) {
         // The list as a repaint leaves it, the grid untouched (but for what it is owed).
         settle_grid(true);
         Let_GridRows(grid_rows_);
-        if (grid_rows_ >= 2 && select) SelectCell(current_row_, current_col_);
+        if (grid_rows_ >= 2 && select) select_current();
         return;
     }
     // Only a line with move rows writes the first row again.
@@ -83,7 +83,7 @@ void CMovelist::restore_grid(bool select) {
     }
     // A line that has grown shorter since its top row was saved shows its last row.
     grid()->SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
-    if (select) SelectCell(current_row_, current_col_);
+    if (select) select_current();
 }
 
 void CMovelist::owe_paint(ui::FlexGridModel& grid) {

@@ -81,12 +81,10 @@ void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
     spawn_col_ = 1;
     spawn_cell(r + 1, 1, fresh);
     CMovecell& spawn = *at(r + 1, 1);
-    spawn.Let_CellType(ctSpawn);
+    spawn.Let_TextAndType("???", ctSpawn);
     if (!viewer_) spawn.Let_IsThreat(threat);
-    spawn.Let_Text("???");
     spawn_cell(r + 1, 2, fresh);
-    at(r + 1, 2)->Let_CellType(ctDots);
-    at(r + 1, 2)->Let_Text("...");
+    at(r + 1, 2)->Let_TextAndType("...", ctDots);
     let_row_move_number(r + 1, previous_move_number(r) + (threat ? 1 : 0));
 }
 
@@ -111,12 +109,10 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
         if (viewer_) at(r + 2, 0)->Let_HasVariations(false);
     }
     cell_create(r, 2);
-    at(r, 2)->Let_CellType(ctDots);
-    at(r, 2)->Let_Text("...");
+    at(r, 2)->Let_TextAndType("...", ctDots);
     if (!oneRow) {
         cell_create(r + 2, 1);
-        at(r + 2, 1)->Let_CellType(ctDots);
-        at(r + 2, 1)->Let_Text("...");
+        at(r + 2, 1)->Let_TextAndType("...", ctDots);
     }
     spawn_row_white(r, threat, fresh);
 }
@@ -126,8 +122,7 @@ void CMovelist::insert_variation_white_ct5(bool threat) {
     if (!viewer_) SaveTopRow();
     const bool fresh = open_grid_rows(r, 1);
     cell_create(r, 2);
-    at(r, 2)->Let_CellType(ctDots);
-    at(r, 2)->Let_Text("...");
+    at(r, 2)->Let_TextAndType("...", ctDots);
     spawn_row_white(r, threat, fresh);
 }
 
@@ -144,13 +139,11 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
     spawn_cell(r + 1, 0, fresh);
     at(r + 1, 0)->Let_CellType(ctNumber);
     spawn_cell(r + 1, 1, fresh);
-    at(r + 1, 1)->Let_CellType(ctDots);
-    at(r + 1, 1)->Let_Text("...");
+    at(r + 1, 1)->Let_TextAndType("...", ctDots);
     spawn_cell(r + 1, 2, fresh);
     CMovecell& spawn = *at(r + 1, 2);
-    spawn.Let_CellType(ctSpawn);
+    spawn.Let_TextAndType("???", ctSpawn);
     if (!viewer_) spawn.Let_IsThreat(threat);
-    spawn.Let_Text("???");
     let_row_move_number(r + 1, previous_move_number(r) + (threat ? 1 : 0));
     spawn_row_ = r + 1;
     spawn_col_ = 2;
@@ -183,8 +176,7 @@ void CMovelist::move_grid_row(int32_t source, int32_t target) {
 
 void CMovelist::set_cell_empty(int32_t row, int32_t col) {
     cell_create(row, col);
-    at(row, col)->Let_CellType(ctHeader);
-    at(row, col)->Let_Text("empty");
+    at(row, col)->Let_TextAndType("empty", ctHeader);
 }
 
 void CMovelist::DeleteVariation() {

@@ -373,6 +373,11 @@ bool cgamelink::Get_MoveSelectedHeard() {
     return g && g->Get_MoveSelectedHeard();
 }
 
+bool cgamelink::Get_HomeSelectionFollows() {
+    chess::CGame* g = peek();
+    return g && g->HomeSelectionFollows();
+}
+
 std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {
     std::shared_ptr<chess::CGame> g = game();
     auto* dialog = g ? dynamic_cast<imlopinion*>(g->Get_quillpad()) : nullptr;

@@ -46,6 +46,7 @@ public:
     void SelectGameLineByObject(imlline* line, bool show) override;
     void MoveSelectChange(int32_t& row, int32_t& col) override;
     bool Get_MoveSelectedHeard() override;
+    bool Get_HomeSelectionFollows() override;
     std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) override;
     // The face this link found for those tables and control, unless it is its own (over a
     // ctbl) or none was found; nullptr then.

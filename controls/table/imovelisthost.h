@@ -121,6 +121,9 @@ public:
     virtual void MoveSelectChange(int32_t& row, int32_t& col) = 0;
     // Whether MoveSelected reaches a handler of the host's.
     virtual bool Get_MoveSelectedHeard() { return true; }
+    // True while the main line is shown after a load whose home cell's selection follows at
+    // once, unheard and untraced.
+    virtual bool Get_HomeSelectionFollows() { return false; }
     // The opinion dialog: the text typed (at most 5 characters) or, when cancelled, the
     // text given, cut to 5 characters.
     virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;

@@ -508,9 +508,16 @@ TEST_F(GameLines, AnUnheardClearLeavesWhatTheGeneralStepsLeave) {
          {"[Event \"No moves\"]\r\n\r\n*\r\n", "1. e5 e4 *\r\n",
           "[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]\r\n\r\n*\r\n"})
         games.insert(games.begin() + 2, text);
+    // Main lines that end on a pawn's double step, in a move and in a variation's.
+    games.insert(games.begin() + 1, "1. e4 c6 2. d4 d5 *\r\n");
+    games.insert(games.begin() + 1, "1. e4 e5 2. Nf3 (2. d4 exd4) (2. f4) *\r\n");
     UseCancellingLoader(*game, control);
+    // The main line's rights and e.p. square too: the selections after a load leave them.
     auto state = [&] {
+        std::shared_ptr<chess::cgameline> main = game->Get_GameLine(1);
         return Describe(*game, *face, true) + "box changed " + std::to_string(face->boxChanged) +
+               (main ? " rights " + main->Get_CastlingFlags() + " ep " + main->Get_EPSquare()
+                     : std::string()) +
                '\n';
     };
     // Heard, every general step is taken; unheard, every shortcut.
