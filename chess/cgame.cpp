@@ -70,7 +70,7 @@ void CGame::Initialize(igamecontrol* control) {
         for (auto& line : lines_)
             if (line) line->FreeObjects();
         lines_.assign(1, nullptr);
-        key_index_.clear();
+        key_index_.Clear();
         current_game_line_.reset();
         pgn_file_ = control ? control->NewPGNFile()
                             : (PGNServices().NewPGNFile ? PGNServices().NewPGNFile() : nullptr);

@@ -12,6 +12,7 @@
 #include "chess/gamelink.h"
 #include "chess/igame.h"
 #include "chess/ipgnfile.h"
+#include "chess/linekeyindex.h"
 #include "chess/pgnwork.h"
 #include "common/cdebug.h"
 
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace common {
@@ -163,7 +163,7 @@ public:
     // Get_Progress without a trace of the call.
     iprogress* Progress() const { return progress_.get(); }
     // A line of the game was given another key.
-    void LineKeyChanged() { key_index_.clear(); }
+    void LineKeyChanged() { key_index_.Clear(); }
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
     // Whether MoveSelectChange reaches a handler of the control's.
     bool Get_MoveSelectedHeard();
@@ -249,7 +249,7 @@ private:
     std::vector<std::shared_ptr<cgameline>> lines_{nullptr};
     // Each key's first line in the registry, made on demand; empty once the registry or a
     // key changes.
-    std::unordered_map<std::string, int32_t> key_index_;
+    LineKeyIndex key_index_;
     int32_t unindexed_finds_ = 0; // look-ups without an index since the last one was made
     std::shared_ptr<cgameline> current_game_line_;
     std::string current_key_;

@@ -85,7 +85,7 @@ int32_t CGame::find_line(const std::string& key) {
             if (lines_[i]->Get_GamelineKey() == key) return i;
         return 0;
     }
-    if (key_index_.empty()) {
+    if (!key_index_.Made()) {
         // A few lines, or the first few look-ups, are looked through; then the lines are
         // indexed once.
         if (lines_.size() <= kScannedLines + 1 || ++unindexed_finds_ <= kScansBeforeIndex) {
@@ -94,11 +94,11 @@ int32_t CGame::find_line(const std::string& key) {
             return 0;
         }
         unindexed_finds_ = 0;
+        key_index_.StartMaking();
         for (size_t i = lines_.size() - 1; i >= 1; --i)
-            key_index_[lines_[i]->GamelineKey()] = static_cast<int32_t>(i);
+            key_index_.Put(lines_[i]->GamelineKey(), static_cast<int32_t>(i));
     }
-    auto at = key_index_.find(key);
-    return at == key_index_.end() ? 0 : at->second;
+    return key_index_.Find(key);
 }
 
 bool CGame::HoldsLine(cgameline& line) const {
@@ -242,7 +242,7 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
             }
             line->Let_GamelineKey(key);
             // The last line: an index made already keeps a key's first line.
-            if (!key_index_.empty()) key_index_.emplace(line->GamelineKey(), Get_GameLines());
+            if (key_index_.Made()) key_index_.Add(line->GamelineKey(), Get_GameLines());
             line->Initialize(shared_from_this());
             if (viewer_) renumber();
             return line;
@@ -306,7 +306,7 @@ void CGame::delete_line(const std::shared_ptr<cgameline>& line, bool cleared) {
         keep->FreeObjects();
         if (at) {
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
-            key_index_.clear();
+            key_index_.Clear();
         }
         if (viewer_) {
             current_game_line_.reset();
@@ -384,7 +384,7 @@ void CGame::ClearGame() {
         for (size_t p = 1; p < lines_.size(); ++p)
             lines_[p]->FreeObjects();
         lines_.assign(1, nullptr);
-        key_index_.clear();
+        key_index_.Clear();
         current_game_line_.reset();
         hide_grid();
         if (tbl_) {

@@ -874,6 +874,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 const int32_t nulls = v->Get_NullMovesBeforeFirst();
                 const int32_t first_colour = nulls % 2 ? chess::BStatic::OtherColor(rc) : rc;
                 keep_board_before();
+                // Untraced, the line's board holds the position before the next move still
+                // once the variation is open, unless anything set it meanwhile.
+                chess::CBoard* own = line_current_ ? gameline_->Board() : nullptr;
+                if (own && (!untraced(*own) || gameline_->Tracer().Tracing())) own = nullptr;
+                const uint64_t own_sets = own ? own->ArraySets() : 0;
+                const uint64_t own_version = own ? own->Facts().Version() : 0;
                 line_current_ = false;
                 bool refused = rc != 1 && rc != 2;
                 // An untraced load finds a plain first move on the men alone and plays it on
@@ -956,7 +962,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
+                    return;
                 }
+                if (own && own->ArraySets() == own_sets && own->Facts().Version() == own_version)
+                    line_current_ = true;
             });
         },
         color, i);

@@ -5,6 +5,8 @@
 #include "pgn/pgnlexer.h"
 #include "pgn/tagpair.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <unordered_map>
@@ -488,14 +490,6 @@ private:
     std::vector<size_t> stack_;
 };
 
-// The line number in four digits (LineNumber) after out.
-void append_line_number(std::string& out, int32_t n) {
-    char digits[4];
-    for (int k = 3; k >= 0; --k, n /= 10)
-        digits[k] = static_cast<char>('0' + n % 10);
-    out.append(digits, 4);
-}
-
 // A line buffer still to cut: the line it is a variation of (0: none, no head) and its text,
 // a part of one of the sources.
 struct pending_line {
@@ -529,9 +523,13 @@ constexpr size_t kHeadSize = kHeadOpen.size() + 4 + kHeadClose.size();
 // "$[pgnline:N]$ ", naming line N: a variation's buffer opens with its parent's, and its
 // reference in the parent's buffer is a blank and its own.
 void append_head(std::string& out, int32_t line) {
-    out += kHeadOpen;
-    append_line_number(out, line);
-    out += kHeadClose;
+    // Written whole, then appended at once; the line number in four digits (LineNumber).
+    std::array<char, kHeadSize> head;
+    auto at = std::copy(kHeadOpen.begin(), kHeadOpen.end(), head.begin());
+    for (int k = 3; k >= 0; --k, line /= 10)
+        at[k] = static_cast<char>('0' + line % 10);
+    std::copy(kHeadClose.begin(), kHeadClose.end(), at + 4);
+    out.append(head.data(), head.size());
 }
 
 // The most a variation cut out adds to its parent's buffer: its reference.

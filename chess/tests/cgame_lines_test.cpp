@@ -125,6 +125,41 @@ TEST_F(LinesTest, KeysFindTheirFirstLineAfterEveryChangeOfTheLines) {
     }
 }
 
+// Many lines and look-ups, so that the keys are indexed: each key finds the first line that
+// has it, as a look through the lines finds it, after every change of the lines.
+TEST_F(LinesTest, ManyLinesFindTheirKeysAsALookThroughThemDoes) {
+    game->CreateGameLine("MAIN");
+    for (int32_t n = 2; n <= 40; ++n)
+        game->CreateGameLine(LineKey(n));
+    const auto first_of = [&](const std::string& key) {
+        for (int32_t i = 1; i <= game->Get_GameLines(); ++i)
+            if (game->Get_GameLine(i)->Get_GamelineKey() == key) return i;
+        return 0;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { game->CreateGameLine("0007"); },
+        [&] { game->CreateGameLine("0041"); },
+        [&] { game->Get_GameLine(7)->Let_GamelineKey("0100"); },
+        [&] { game->DeleteGameLine(game->Get_GameLine(3)); },
+        [&] { game->Get_GameLine(1)->Let_GamelineKey("0002"); },
+        [&] { game->CreateGameLine("MAIN"); },
+        [&] { game->CreateGameLine("9999"); },
+    };
+    const std::vector<std::string> keys = {"MAIN", "main", "0002",  "0003", "0007", "0041",
+                                           "0100", "9999", "10000", "0042", "",     "07"};
+    for (size_t n = 0; n < changes.size(); ++n) {
+        changes[n]();
+        // Enough look-ups that the index is made, then looked in.
+        for (int round = 0; round < 3; ++round)
+            for (const std::string& key : keys) {
+                const int32_t i = game->GamelineKeyToIndex(key);
+                EXPECT_EQ(i, first_of(key)) << "change " << n << " key '" << key << "'";
+                EXPECT_EQ(game->LineOfKey(key), i ? game->Get_GameLine(i).get() : nullptr);
+            }
+    }
+}
+
 TEST_F(LinesTest, DeletingALineKeepsTheCurrentOneByKey) {
     for (const char* key : {"MAIN", "0002", "0003", "0004"})
         game->CreateGameLine(key);

@@ -102,6 +102,18 @@ void CMovecell::Let_TextAndType(std::string_view text, int32_t cellType) {
     }
 }
 
+void CMovecell::Fill(std::string_view text, int32_t cellType) {
+    changed_ = true;
+    // A fresh cell's text is empty: appending is the cheaper write.
+    if (text_.empty())
+        text_.append(text);
+    else
+        text_.assign(text);
+    is_null_move_ = IsNullMoveText(text_);
+    cell_type_ = static_cast<int16_t>(cellType);
+    if (DropsRecord(cellType)) move_.reset();
+}
+
 void CMovecell::Let_Text(const std::string& text) {
     if (text == text_) return;
     changing();

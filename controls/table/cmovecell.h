@@ -94,6 +94,9 @@ public:
     void Let_MoveDetail(std::shared_ptr<chess::CMoveDetail> move) { move_ = std::move(move); }
     // Let_Text and Let_CellType in one step.
     void Let_TextAndType(std::string_view text, int32_t cellType);
+    // The same for a fresh cell just placed past any repaint owed, which has nothing to tell
+    // its list: the text and kind written at once.
+    void Fill(std::string_view text, int32_t cellType);
     // A move's cell in one step, as Let_Text(san + opinion), Let_CellType(ctMove),
     // Let_MoveDetail and Let_Bold leave it; the text is written in place.
     void Let_Move(const std::string& san, const std::string& opinion,

@@ -174,7 +174,7 @@ void CMovelist::Let_GridRows(int32_t rows) {
     });
 }
 
-void CMovelist::add_table_row() {
+bool CMovelist::add_table_row() {
     const int32_t row = grid_rows_;
     // The general way where a place may be empty, a repaint owed reaches the row, traced,
     // or with shortcuts off.
@@ -182,7 +182,7 @@ void CMovelist::add_table_row() {
         (paint_owed_ && row <= owed_last_row_) ||
         common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
         Let_GridRows(row + 1);
-        return;
+        return false;
     }
     // A game's rows, most of them, without growing the table step by step.
     const size_t places = size_t(row + 1) * 3;
@@ -197,6 +197,7 @@ void CMovelist::add_table_row() {
     }
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
+    return true;
 }
 
 void CMovelist::assure_rows_exist(int32_t row) {

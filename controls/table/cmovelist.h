@@ -175,8 +175,9 @@ private:
     void cell_destroy(int32_t row, int32_t col);
     void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
-    // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new.
-    void add_table_row();
+    // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new. True where they
+    // are fresh cells past any repaint owed (the quick way a load takes).
+    bool add_table_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();

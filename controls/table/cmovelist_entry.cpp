@@ -187,13 +187,19 @@ std::shared_ptr<chess::CMoveDetail> CMovelist::take_record(bool traced) {
 }
 
 void CMovelist::add_move_white() {
+    // A quiet load writes the number of a row as it makes it.
+    bool row_numbered = false;
     if (!first_move_added_) {
         current_row_ = 1;
     } else {
         CMovecell* black = at(current_row_, 2);
         if (black && !black->Get_Text().empty()) {
-            add_table_row();
+            row_numbered = add_table_row() && entering_quietly_;
             current_row_ = grid_rows_ - 1;
+            if (row_numbered) {
+                char digits[16];
+                at(current_row_, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+            }
         }
     }
     current_col_ = 1;
@@ -207,9 +213,9 @@ void CMovelist::add_move_white() {
     const int32_t status = king_status();
     select_entered(current_row_, 1);
     // Under a load the number cell changes nothing a second selection of this cell would show.
-    if (pgn_loading())
-        write_move_number();
-    else
+    if (pgn_loading()) {
+        if (!row_numbered) write_move_number();
+    } else
         do_std_move_number();
     end_of_game(status, "1-0");
 }
