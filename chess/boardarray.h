@@ -89,10 +89,10 @@ public:
 
     // A position kept as the ordinary move of one man from the position base: base's entries
     // with the man on from moved to to. Its block of entries is made when they are first
-    // asked for, and kept.
+    // asked for, and kept; base is then let go of.
     struct Moved {
-        Block head; // size kMoved
-        Block* base;
+        Block head;  // size kMoved
+        Block* base; // nullptr once made
         Block* made; // nullptr until asked for
         int32_t from, to;
     };

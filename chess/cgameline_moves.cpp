@@ -173,9 +173,9 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
                                    int32_t& result) {
     // The board before is the one the last found move left while no man has changed since.
     const MenFacts& facts = board_->Facts();
-    const bool same = last_after_at_ == facts.Version() &&
-                      !last_after_board_.owner_before(board_) &&
-                      !board_.owner_before(last_after_board_);
+    const bool sameBoard =
+        !last_after_board_.owner_before(board_) && !board_.owner_before(last_after_board_);
+    const bool same = last_after_at_ == facts.Version() && sameBoard;
     const std::span<const int32_t> before = board_->ManCodes();
     record->TakeFoundBefore(game_link_, *game_ptr_, &tracer, static_cast<uint32_t>(from),
                             static_cast<uint32_t>(to), same ? &last_after_ : nullptr, before,
@@ -195,8 +195,7 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     assert(std::ranges::equal(record->AfterBoard(), board_->ManCodes()));
     last_after_ = record->AfterStore();
     last_after_at_ = facts.Version();
-    if (last_after_board_.owner_before(board_) || board_.owner_before(last_after_board_))
-        last_after_board_ = board_;
+    if (!sameBoard) last_after_board_ = board_;
     result = hand_over(std::move(record));
     if (game_ptr_ && !game_.expired() &&
         (tracer.Tracing() ? game_ptr_->Get_PGNLoading() : game_ptr_->PGNLoading()))
@@ -206,10 +205,11 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
 int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
                                   std::shared_ptr<CMoveDetail> record) {
     return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
-        if (game_mode() != pqxgmPlay || !board_ || !game_move_) return;
+        // game_mode, with the game looked at once.
+        const bool live = game_ptr_ && !game_.expired();
+        if (!live || game_ptr_->GameMode() != pqxgmPlay || !board_ || !game_move_) return;
         if (!record) record = std::make_shared<CMoveDetail>();
-        if (game_ptr_ && !game_.expired() && !board_->Tracer().Tracing() &&
-            !common::TracerRef(record->Tracer()).get().Tracing()) {
+        if (!board_->Tracer().Tracing() && !common::TracerRef(record->Tracer()).get().Tracing()) {
             common::cdebug& tracer = game_ptr_->Tracer();
             if (!tracer.Tracing()) {
                 move_found_quietly(from, to, sole, record, tracer, result);

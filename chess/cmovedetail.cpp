@@ -195,6 +195,8 @@ const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     }
     made->holders = 1;
     moved->made = made;
+    // Made, the position no longer needs the one it was played from.
+    std::exchange(moved->base, nullptr)->release();
     return made;
 }
 

@@ -341,7 +341,8 @@ void CMovelist::InitFirstRow() {
         CMovecell* number = at(1, 0);
         number->Let_Row(1);
         number->Let_Col(0);
-        number->Let_TextAndType(NumberText(first_move_number_), ctNumber);
+        char digits[16];
+        number->Let_TextAndType(NumberText(first_move_number_, digits), ctNumber);
         if (first_move_color_ == kBlack) {
             if (!at(1, 1)) cell_create(1, 1);
             CMovecell* dots = at(1, 1);

@@ -305,6 +305,10 @@ private:
     // The move's comment in the comment box; traced: whether the record is.
     void show_comment(chess::CMoveDetail& move, bool traced);
     bool select_set_locked();
+    // The line's board locked as a selection leaves it. Entering moves quietly, an unlock that
+    // repeats the list's last one, no lock written since and the board still unlocked, is
+    // left out: it would change nothing.
+    void lock_board(bool locked, bool entered_quietly);
     // FlushComments where the comment box changed: its text to the selected cell or line.
     void flush_changed_comment();
     // Selects the line back, at the cell its variation starts from.
@@ -366,6 +370,10 @@ private:
     static inline bool load_shortcuts_ = true;
     // Selections begun in any list; the number of this list's last one and the cell it asked.
     static inline uint64_t selections_ = 0;
+    // Lock writes through any list's line, and their count after this list's last unlock by
+    // a move entered quietly (UINT64_MAX: another lock or none since).
+    static inline uint64_t lock_writes_ = 0;
+    uint64_t unlocked_at_ = UINT64_MAX;
     uint64_t last_selection_ = 0;
     // The selections begun when the last ClearMovelist ended.
     uint64_t cleared_at_ = UINT64_MAX;

@@ -69,7 +69,7 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
             show_comment(*move, move == last_move_detail_ ? record_traced_ : move->Traced());
         }
         location = 3103;
-        gameline_->Let_BoardLocked(select_set_locked());
+        lock_board(select_set_locked(), true);
         location = 6000;
     });
 }
@@ -136,7 +136,7 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
         // The viewer plays no moves: its board is never locked by a selection, so that its
         // squares keep their popup and their drag.
         const bool locked = select_set_locked();
-        gameline_->Let_BoardLocked(locked && !viewer_);
+        lock_board(locked && !viewer_, false);
         // Under a load no move is highlighted (unless traced, the call is left out).
         if (!loading || common::TracerRef(chess::BStatic::Tracer).get().Tracing())
             HighlightCurrentMove();
@@ -244,6 +244,15 @@ bool CMovelist::select_set_locked() {
     }
     if (is_empty_variation(current_row_, current_col_)) locked = false;
     return locked;
+}
+
+void CMovelist::lock_board(bool locked, bool entered_quietly) {
+    if (entered_quietly && !locked && unlocked_at_ == lock_writes_ &&
+        gameline_->HoldsUnlockedBoard())
+        return;
+    gameline_->Let_BoardLocked(locked);
+    ++lock_writes_;
+    unlocked_at_ = entered_quietly && !locked ? lock_writes_ : UINT64_MAX;
 }
 
 void CMovelist::select_backline(imlline* back) {

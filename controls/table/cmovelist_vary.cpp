@@ -152,7 +152,10 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
 bool CMovelist::open_grid_rows(int32_t row, int32_t count) {
     int32_t m = grid_rows_ - row - 1;
     const bool grows = table_rows_ == grid_rows_;
-    Let_GridRows(grid_rows_ + count);
+    if (count == 1)
+        add_table_row();
+    else
+        Let_GridRows(grid_rows_ + count);
     int32_t k = grid_rows_ - 1;
     for (int32_t i = 0; i < m; ++i, --k)
         move_grid_row(k - count, k);

@@ -129,6 +129,11 @@ bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     chess::CBoard* b = line_.Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
+bool clinelink::HoldsUnlockedBoard() {
+    if (line_.Tracer().Tracing()) return false;
+    chess::CBoard* b = line_.Board();
+    return b && !b->Tracer().Tracing() && !b->Get_Locked();
+}
 bool clinelink::HandsOver(const chess::CMoveDetail& move) {
     chess::CBoard* b = line_.Board();
     return b && !b->Tracer().Tracing() && line_.HandsOver(move);

@@ -106,6 +106,7 @@ public:
     std::string Get_StartingBoard() override;
     bool Get_BoardLocked() override;
     void Let_BoardLocked(bool locked) override;
+    bool HoldsUnlockedBoard() override;
     void HighlightMoveSquares(const std::string& from, const std::string& to) override;
     std::string Get_Comment() override;
     void Let_Comment(const std::string& comment) override;

@@ -64,6 +64,9 @@ public:
     virtual std::string Get_StartingBoard() = 0;
     virtual bool Get_BoardLocked() = 0;
     virtual void Let_BoardLocked(bool locked) = 0;
+    // True when the line's board is unlocked and an unlock would trace nothing (false when
+    // it cannot tell).
+    virtual bool HoldsUnlockedBoard() { return false; }
     // Clears every highlight, then marks the two squares unless from is empty.
     virtual void HighlightMoveSquares(const std::string& from, const std::string& to) = 0;
 
