@@ -91,7 +91,9 @@ protected:
         Start(c);
         decoder.Let_PlayMove(false);
         decoder.Let_PGNMove(Side(c), c.text);
-        Outcome o{decoder.Get_FromSquare(), decoder.Get_ToSquare()};
+        Outcome o;
+        o.from = decoder.Get_FromSquare();
+        o.to = decoder.Get_ToSquare();
         if (o.from.empty() || !decoder.Get_ErrorText().empty()) return o;
         executor.Let_MovesChecked(true);
         executor.Move(Sq(o.from), Sq(o.to), decoder.Get_PromoteTo());
