@@ -11,8 +11,10 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace chess {
 
@@ -23,9 +25,28 @@ constexpr const char* kModule = "cgameline";
 // first: a variation's own variations come after it, so that writing a line finds the texts
 // of its variations made rather than writing them within its own, one level of nesting in
 // another (9998 levels would overflow the stack).
+// A variation's text kept in pieces: its own text, and the texts of its variations put in
+// at their places rather than copied in, so that a variation nested deep is not moved once
+// a level. A piece's place counts from the first non-blank of the text, which only loses
+// blanks at its start while the line is written.
+struct splice {
+    size_t at = 0;
+    size_t rope = 0; // in lines_ahead::ropes
+    size_t skipFront = 0, skipBack = 0;
+};
+struct rope {
+    std::string flat;
+    std::vector<splice> splices;
+    size_t size = 0; // of the whole text
+};
+
 struct lines_ahead {
     int32_t format = 0;
-    std::unordered_map<const cgameline*, std::string> texts;
+    std::unordered_map<const cgameline*, rope> texts;
+    std::vector<rope> ropes; // the variations put into the texts
+    bool keepNext = false;   // the next line written keeps its pieces in kept
+    rope kept;               // the pieces of the line last written ahead
+    rope taken;              // the pieces of the variation last taken
 };
 thread_local lines_ahead* ahead = nullptr;
 
@@ -242,6 +263,201 @@ static void end_line(std::string& text) {
     append_taking(text, std::move(v));
 }
 
+// The whole text of a line kept in pieces, put together once, without recursion, in the
+// storage of its longest piece: a long comment is not held twice.
+static std::string flatten(rope& root) {
+    struct frame {
+        rope* r;
+        size_t next, from, end;
+    };
+    // visit(r, from, end) for each run of text in order.
+    const auto walk_text = [&root](auto visit) {
+        std::vector<frame> stack{{&root, 0, 0, root.flat.size()}};
+        while (!stack.empty()) {
+            frame& f = stack.back();
+            if (f.next == f.r->splices.size()) {
+                visit(*f.r, f.from, f.end);
+                stack.pop_back();
+                continue;
+            }
+            const splice& s = f.r->splices[f.next++];
+            visit(*f.r, f.from, s.at);
+            f.from = s.at;
+            rope& inner = ahead->ropes[s.rope];
+            stack.push_back({&inner, 0, s.skipFront, inner.flat.size() - s.skipBack});
+        }
+    };
+    rope* longest = &root;
+    walk_text([&](rope& r, size_t, size_t) {
+        if (r.flat.size() > longest->flat.size()) longest = &r;
+    });
+    // The runs before the longest piece's first and after its last.
+    std::string before, after;
+    bool seen = false;
+    size_t from = 0, end = 0, runs = 0;
+    walk_text([&](rope& r, size_t f, size_t e) {
+        if (&r == longest) {
+            if (!seen) from = f;
+            seen = true;
+            end = e;
+            ++runs;
+        } else {
+            (seen ? after : before).append(r.flat, f, e - f);
+        }
+    });
+    if (runs != 1) {
+        // The longest piece has pieces of its own in it: each run is written in turn.
+        std::string out;
+        out.reserve(root.size);
+        walk_text([&](rope& r, size_t f, size_t e) { out.append(r.flat, f, e - f); });
+        return out;
+    }
+    std::string out = std::move(longest->flat);
+    out.erase(end);
+    out.erase(0, from);
+    out.insert(0, before);
+    out += after;
+    return out;
+}
+
+namespace {
+// A line's writer during a save written ahead: it takes the texts of its variations in
+// pieces and puts them into its own text as pieces. Outside such a save it does nothing.
+class piece_writer {
+public:
+    explicit piece_writer(int32_t format) {
+        if (!ahead || ahead->format != format) return;
+        state_ = std::make_unique<state>();
+        state_->keep = ahead->keepNext;
+        ahead->keepNext = false;
+    }
+    bool on() const { return state_ != nullptr; }
+
+    // The variation just taken by variation_text, its text being text.
+    static rope take(std::string&& text) {
+        rope r = std::move(ahead->taken);
+        ahead->taken = {};
+        r.flat = std::move(text);
+        if (r.splices.empty()) r.size = r.flat.size();
+        return r;
+    }
+    // text += the variation's text less skipFront characters at its start and skipBack at
+    // its end.
+    void put(std::string& text, rope&& r, size_t skipFront, size_t skipBack) {
+        const size_t lead = std::min(text.size(), text.find_first_not_of(' '));
+        state_->size += r.size - skipFront - skipBack;
+        state_->splices.push_back({text.size() - lead, ahead->ropes.size(), skipFront, skipBack});
+        ahead->ropes.push_back(std::move(r));
+    }
+    // The line's text, trimmed at both ends: whole, or in pieces for the save to take.
+    [[gnu::noinline]] std::string finish(std::string&& text) {
+        if (!state_ || (state_->splices.empty() && !state_->keep)) return std::move(text);
+        rope r{std::move(text), std::move(state_->splices), 0};
+        r.size = state_->size + r.flat.size();
+        if (!state_->keep) return flatten(r);
+        std::string flat = std::move(r.flat);
+        ahead->kept = std::move(r);
+        return flat;
+    }
+
+private:
+    // Held apart: the writer's frame stacks once a level when a variation is written
+    // within its line.
+    struct state {
+        bool keep = false;
+        std::vector<splice> splices;
+        size_t size = 0;
+    };
+    std::unique_ptr<state> state_;
+};
+
+// What append_import_variation makes of a variation kept in pieces, read off the ends of its
+// own text: the characters left out at its start and end, and what follows it. False when
+// that reaches a piece put into it (then the text is put together and written whole).
+enum class cut { none, pieces, whole };
+cut import_variation_cut(const rope& r, size_t& skipFront, size_t& skipBack, std::string& tail) {
+    const size_t head = r.splices.front().at, back = r.flat.size() - r.splices.back().at;
+    size_t n = r.size;
+    bool ok = true;
+    auto front = [&](size_t i) {
+        if (skipFront + i >= head) ok = false;
+        return ok ? r.flat[skipFront + i] : '\0';
+    };
+    auto last = [&](size_t i) {
+        if (skipBack + i >= back) ok = false;
+        return ok ? r.flat[r.flat.size() - 1 - skipBack - i] : '\0';
+    };
+    auto trim_front = [&] {
+        while (ok && n > 0 && front(0) == ' ')
+            ++skipFront, --n;
+    };
+    auto trim = [&] {
+        trim_front();
+        while (ok && n > 0 && last(0) == ' ')
+            ++skipBack, --n;
+    };
+    if (n > 2 && front(0) == '\r' && front(1) == '\n') {
+        skipFront += 2;
+        n -= 2;
+        trim();
+    }
+    if (!ok) return cut::whole;
+    if (n == 0) return cut::none;
+    if (n < 3 || !(last(1) == '\r' && last(0) == '\n')) {
+        trim();
+        tail = kCrLf;
+    }
+    tail += ")" + kCrLf;
+    trim_front();
+    return ok ? cut::pieces : cut::whole;
+}
+} // namespace
+
+// append_import_variation with a variation kept in pieces.
+[[gnu::noinline]] static void put_import_variation(std::string& text, piece_writer& w,
+                                                   std::string&& taken, bool threat) {
+    rope r = piece_writer::take(std::move(taken));
+    size_t skipFront = 0, skipBack = 0;
+    std::string tail;
+    cut c = r.splices.empty() ? cut::whole : import_variation_cut(r, skipFront, skipBack, tail);
+    if (c == cut::whole) {
+        std::string v = r.splices.empty() ? std::move(r.flat) : flatten(r);
+        if (v.size() > 2 && starts_with(v, kCrLf)) {
+            v.erase(0, 2);
+            trim_in_place(v);
+        }
+        if (v.empty()) return;
+        if (v.size() < 3 || !ends_with(v, kCrLf)) {
+            trim_in_place(v);
+            v += kCrLf;
+        }
+        // It ends with its line end: the ")" after it leaves its end as it is.
+        v.erase(0, v.find_first_not_of(' '));
+        r = rope{std::move(v), {}, 0};
+        r.size = r.flat.size();
+        skipFront = skipBack = 0;
+        tail = ")" + kCrLf;
+        c = cut::pieces;
+    }
+    if (c == cut::none) return;
+    end_line(text);
+    text += (threat ? "(*" : "(") + kCrLf;
+    if (!tight_after(text)) text += ' ';
+    w.put(text, std::move(r), skipFront, skipBack);
+    text += tail;
+}
+
+// A variation's text in the export form after the text of its line, kept in pieces; nothing
+// for an empty one.
+[[gnu::noinline]] static void put_export_variation(std::string& text, piece_writer& w,
+                                                   std::string&& taken, bool threat) {
+    rope r = piece_writer::take(std::move(taken));
+    if (r.size == 0) return;
+    text += threat ? " (*" : " (";
+    w.put(text, std::move(r), 0, 0);
+    text += ')';
+}
+
 // The start of a line's text in the import form: from its start, the line's comment and
 // glyphs; from a move, that move's number (and dots for Black's). Kept out of the writer's
 // own frame, as append_import_move.
@@ -287,9 +503,11 @@ std::string cgameline::variation_text(CMoveDetail& record, int32_t format, bool&
     std::shared_ptr<cgameline> line = game->GamelineKeyToLine(record.Get_VaryLineKey());
     if (!line || line.get() == this) return {};
     threat = line->Get_IsThreat();
+    if (ahead) ahead->taken = {};
     if (ahead && ahead->format == format)
         if (const auto made = ahead->texts.find(line.get()); made != ahead->texts.end()) {
-            std::string text = std::move(made->second);
+            std::string text = std::move(made->second.flat);
+            ahead->taken = std::move(made->second);
             ahead->texts.erase(made);
             return text;
         }
@@ -314,6 +532,7 @@ static void walk(imovelist& list, int32_t row, int32_t col, bool stopAtGap, Visi
 }
 
 std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
+    piece_writer pieces(pqxpfExport);
     std::string text;
     if (row == 0 && col == 0) {
         if (!movetext::TrimView(comment_).empty()) append_braced(text, comment_, false);
@@ -331,6 +550,10 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
             // A variation still waiting for its first move is not written: "()" reads as
             // no variation at best.
             std::string v = variation_text(*md, pqxpfExport, threat);
+            if (pieces.on()) {
+                put_export_variation(text, pieces, std::move(v), threat);
+                return;
+            }
             if (v.empty()) return;
             v.insert(0, threat ? " (*" : " (");
             v += ')';
@@ -338,10 +561,11 @@ std::string cgameline::save_buffer_export(int32_t row, int32_t col) {
         }
     });
     trim_in_place(text);
-    return text;
+    return pieces.finish(std::move(text));
 }
 
 std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
+    piece_writer pieces(pqxpfImport);
     std::string text;
     int32_t number = 0;
     std::string numberText;
@@ -379,7 +603,10 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
             if (!md || !md->Get_VaryLine()) return;
             bool threat = false;
             std::string v = variation_text(*md, pqxpfImport, threat);
-            append_import_variation(text, std::move(v), threat);
+            if (pieces.on())
+                put_import_variation(text, pieces, std::move(v), threat);
+            else
+                append_import_variation(text, std::move(v), threat);
             return;
         }
         default:
@@ -387,7 +614,7 @@ std::string cgameline::save_buffer_import(int32_t row, int32_t col) {
         }
     });
     trim_in_place(text);
-    return text;
+    return pieces.finish(std::move(text));
 }
 
 std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
@@ -414,6 +641,18 @@ std::string cgameline::Get_PositionFENString(int32_t row, int32_t col) {
         row, col);
 }
 
+// A line's text written ahead of the save, kept in pieces for the line it is a variation of.
+[[gnu::noinline]] static void write_ahead(cgameline& line, int32_t format) {
+    ahead->keepNext = true;
+    std::string flat = line.Get_MoveText(0, 0, format);
+    ahead->keepNext = false;
+    rope r = std::move(ahead->kept);
+    ahead->kept = {};
+    r.flat = std::move(flat);
+    if (r.splices.empty()) r.size = r.flat.size();
+    ahead->texts.emplace(&line, std::move(r));
+}
+
 std::string cgameline::Get_MoveText(int32_t row, int32_t col, int32_t format) {
     return common::Guarded(
         Tracer(), kModule, "Get_MoveText", std::string(),
@@ -427,15 +666,18 @@ std::string cgameline::Get_MoveText(int32_t row, int32_t col, int32_t format) {
             if (ahead || !game || !untraced(*this, *game) || game->Get_GameLines() < 2 ||
                 !Get_IsMain())
                 return write();
-            lines_ahead made{format, {}};
-            ahead = &made;
+            // Held apart: a line written on its own writes its variations within it, this
+            // frame stacking once a level.
+            const std::unique_ptr<lines_ahead> made = std::make_unique<lines_ahead>();
+            made->format = format;
+            ahead = made.get();
             const struct done {
                 ~done() { ahead = nullptr; }
             } unset;
             for (int32_t i = game->Get_GameLines(); i >= 1; --i)
                 if (std::shared_ptr<cgameline> line = game->Get_GameLine(i);
                     line && line.get() != this)
-                    made.texts.emplace(line.get(), line->Get_MoveText(0, 0, format));
+                    write_ahead(*line, format);
             return write();
         },
         row, col, format);
