@@ -244,6 +244,33 @@ TEST(RoundTrip, VariationsNestedAsDeepAsAGameMayHaveThem) {
     }
 }
 
+// A save of the main line puts each variation's text in as the line itself writes it, however
+// deep it is nested: with comments at its ends, glyphs and variations side by side.
+TEST(RoundTrip, EachNestedVariationIsSavedAsItsLineWritesIt) {
+    constexpr int kDepth = 300;
+    // Each variation takes the place of Black's first move, the one before it after it.
+    std::string opens = "1. e4 e5", closes = " 2. Nf3 {end} *";
+    for (int i = 0; i < kDepth; ++i) {
+        opens += i % 3 == 0   ? " (1... c5 {c" + std::to_string(i) + " }"
+                 : i % 3 == 1 ? " (1... c6 $1 {  note }"
+                              : " ( {lead} 1... d5";
+        closes.insert(0, i % 3 == 1 ? " 2. d4 (2. c4) d5)" : ")");
+    }
+    const std::string text = opens + closes;
+    Fixture a;
+    ASSERT_EQ(a.Load(text).result, 0);
+    const std::string exported = a.Save(200), imported = a.Save(100);
+    for (int32_t i = 2; i <= a.game->Get_GameLines(); ++i) {
+        auto line = a.game->Get_GameLine(i);
+        const std::string ex = line->Get_MoveText(0, 0, 200);
+        const std::string open = line->Get_IsThreat() ? " (*" : " (";
+        EXPECT_NE(exported.find(open + ex + ")"), std::string::npos) << i << ": " << ex;
+        std::string im = line->Get_MoveText(0, 0, 100);
+        if (im.rfind("\r\n", 0) == 0) im.erase(0, 2);
+        EXPECT_NE(imported.find(im), std::string::npos) << i << ": " << im;
+    }
+}
+
 class SaveFile : public pgntest::TempDir {
 protected:
     std::string entries() {
