@@ -245,7 +245,7 @@ TEST(RoundTrip, VariationsNestedAsDeepAsAGameMayHaveThem) {
 }
 
 // A save of the main line puts each variation's text in as the line itself writes it, however
-// deep it is nested: with comments at its ends, glyphs and variations side by side.
+// deep it is nested: with comments at its ends, threats, glyphs and variations side by side.
 TEST(RoundTrip, EachNestedVariationIsSavedAsItsLineWritesIt) {
     constexpr int kDepth = 300;
     // Each variation takes the place of Black's first move, the one before it after it.
@@ -254,7 +254,7 @@ TEST(RoundTrip, EachNestedVariationIsSavedAsItsLineWritesIt) {
         opens += i % 3 == 0   ? " (1... c5 {c" + std::to_string(i) + " }"
                  : i % 3 == 1 ? " (1... c6 $1 {  note }"
                               : " ( {lead} 1... d5";
-        closes.insert(0, i % 3 == 1 ? " 2. d4 (2. c4) d5)" : ")");
+        closes.insert(0, i % 3 == 1 ? " 2. d4 (2. c4 {x}) d5 (* 3... Nf6 {t}))" : ")");
     }
     const std::string text = opens + closes;
     Fixture a;
