@@ -242,23 +242,30 @@ static void end_line(std::string& text) {
 // A variation's text in the import form after the text of its line, on lines of its own
 // between its parentheses; nothing for an empty one. Kept out of the writer's own frame, as
 // append_import_move.
-[[gnu::noinline]] static void append_import_variation(std::string& text, std::string v,
-                                                      bool threat) {
+// A variation's text as the import form puts it between its parentheses: without the line
+// end it begins with and the blanks at its start, ending its own line; false for an empty one.
+static bool shape_import_variation(std::string& v) {
     if (v.size() > 2 && starts_with(v, kCrLf)) {
         v.erase(0, 2);
         trim_in_place(v);
     }
-    if (v.empty()) return;
-    end_line(text);
-    text += (threat ? "(*" : "(") + kCrLf;
+    if (v.empty()) return false;
     // A variation that ends its own line (a comment, an inner variation) gets no empty line
     // before its ")": readers take an empty line for the end of a game.
     if (v.size() < 3 || !ends_with(v, kCrLf)) {
         trim_in_place(v);
         v += kCrLf;
     }
+    v.erase(0, v.find_first_not_of(' '));
+    return true;
+}
+
+[[gnu::noinline]] static void append_import_variation(std::string& text, std::string v,
+                                                      bool threat) {
+    if (!shape_import_variation(v)) return;
+    end_line(text);
+    text += (threat ? "(*" : "(") + kCrLf;
     v += ")" + kCrLf;
-    trim_in_place(v);
     if (!tight_after(text)) text += ' ';
     append_taking(text, std::move(v));
 }
@@ -422,17 +429,7 @@ cut import_variation_cut(const rope& r, size_t& skipFront, size_t& skipBack, std
     cut c = r.splices.empty() ? cut::whole : import_variation_cut(r, skipFront, skipBack, tail);
     if (c == cut::whole) {
         std::string v = r.splices.empty() ? std::move(r.flat) : flatten(r);
-        if (v.size() > 2 && starts_with(v, kCrLf)) {
-            v.erase(0, 2);
-            trim_in_place(v);
-        }
-        if (v.empty()) return;
-        if (v.size() < 3 || !ends_with(v, kCrLf)) {
-            trim_in_place(v);
-            v += kCrLf;
-        }
-        // It ends with its line end: the ")" after it leaves its end as it is.
-        v.erase(0, v.find_first_not_of(' '));
+        if (!shape_import_variation(v)) return;
         r = rope{std::move(v), {}, 0};
         r.size = r.flat.size();
         skipFront = skipBack = 0;
