@@ -17,6 +17,7 @@
 namespace chess {
 
 class CBoard;
+class cgameline;
 class csquare;
 class igameline;
 
@@ -61,6 +62,9 @@ private:
     // the SAN text from the man's text, the castling rights.
     void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
                 const std::string& text);
+    // The status of the opponent's king after the move, with the e.p. square it left.
+    int32_t opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
+                            bool opponentSafe, const std::string& ep);
     // The man's text for its ordinary move (before the move is made), written into text.
     void write_found_move(int32_t from, int32_t to, bool sole, std::string& text);
     // Sets the line's e.p. square after the move and returns it.
@@ -75,6 +79,7 @@ private:
 
     bool viewer_ = false;
     igameline* line_ = nullptr;
+    cgameline* game_line_ = nullptr; // line_ when it is a game line
     std::shared_ptr<CBoard> board_;
     std::string pgn_move_;
     int32_t king_status_ = 0;

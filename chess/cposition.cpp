@@ -367,6 +367,13 @@ int32_t cposition::QuietKingStatus(CBoard& board, int32_t kingColor, int32_t las
     return ks && single ? quiet_status(board, kingColor, lastMoverColor, ks) : -1;
 }
 
+int32_t cposition::QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                                     int32_t ks) {
+    if ((kingColor != 1 && kingColor != 2) || !board.HasSquares() || board.Tracer().Tracing())
+        return -1;
+    return quiet_status(board, kingColor, lastMoverColor, ks);
+}
+
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                                const std::string& epSquare, const bool* knownCheck) {
     // Untraced, the check of a side's only king is found from the squares of the other
