@@ -7,6 +7,7 @@
 #include "ui/font.h"
 #include "ui/screenprompts.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -27,6 +28,18 @@ void SavePicture(const ui::Picture& picture, const std::string& name) {
     ui::test::SavePng(picture, (dir / "views" / (name + ".png")).string());
 }
 
+// The faults of a window as the window system settles it: on a real display a window just
+// shown may still be placed and sized by the window manager, so faults count only once they
+// hold for a while.
+std::vector<std::string> SettledFaults(const ui::Form& form) {
+    std::vector<std::string> faults = ui::test::ViewFaults(form);
+    for (int i = 0; !faults.empty() && ui::test::OnRealDisplay() && i < 40; ++i) {
+        ui::test::Wait(50);
+        faults = ui::test::ViewFaults(form);
+    }
+    return faults;
+}
+
 class Looker {
 public:
     explicit Looker(const View& view) : view_(view) {
@@ -39,9 +52,11 @@ public:
             view_.open();
             return {};
         }
+        // A busy machine may take seconds to show a window.
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         arm();
         view_.open();
-        for (int i = 0; !done_ && i < 300; ++i)
+        while (!done_ && std::chrono::steady_clock::now() < deadline_)
             ui::test::Wait(10);
         if (!done_) {
             std::string shown;
@@ -77,14 +92,14 @@ private:
                 (!shown || f->IsModal() || !shown->IsModal()))
                 shown = f;
         if (!shown) return retry();
-        faults_ = ui::test::ViewFaults(*shown);
+        faults_ = SettledFaults(*shown);
         SavePicture(ui::test::WindowPicture(*shown), view_.name);
         done_ = true;
         shown->Hide();
     }
 
     void retry() {
-        if (++tries_ < 300) {
+        if (std::chrono::steady_clock::now() < deadline_) {
             ui::test::Wait(10);
             arm();
         }
@@ -94,14 +109,14 @@ private:
     std::set<ui::Form*> before_;
     std::vector<std::string> faults_;
     bool done_ = false;
-    int tries_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 } // namespace
 
 void Look(const std::string& name, const ui::Form& form) {
     ui::DoEvents();
-    for (const std::string& fault : ui::test::ViewFaults(form))
+    for (const std::string& fault : SettledFaults(form))
         ADD_FAILURE() << name << ": " << fault;
     SavePicture(ui::test::WindowPicture(form), name);
 }
