@@ -206,12 +206,12 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
 }
 
 void cgamemove::finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
-                       const std::string& text) {
+                       const std::string& text, std::string& san) {
     const std::string& ep = set_ep_square(from, to);
     king_status_ = opponent_status(from, to, color, type, opponentSafe, ep);
-    if (&text != &pgn_move_) pgn_move_ = text;
-    if (king_status_ == ksCheck) pgn_move_ += "+";
-    if (king_status_ == ksMate) pgn_move_ += "++";
+    if (&text != &san) san = text;
+    if (king_status_ == ksCheck) san += "+";
+    if (king_status_ == ksMate) san += "++";
     if (strikes_rights(from) || strikes_rights(to)) set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
@@ -234,16 +234,17 @@ int32_t cgamemove::opponent_status(int32_t from, int32_t to, int32_t color, int3
     return board_->Get_KingStatus(opponent, color, ep, check);
 }
 
-void cgamemove::MoveFound(int32_t from, int32_t to, bool sole) {
+void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san) {
     pgn_move_.clear();
+    san.clear();
     if (!board_ || !line_) return;
     const menrules::Men& men = board_->ManCodes();
     const int32_t code = men[from];
     const int32_t color = menrules::ColorOf(code);
     const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
-    write_found_move(from, to, sole, pgn_move_);
+    write_found_move(from, to, sole, san);
     board_->MoveMan(from, to);
-    finish(from, to, color, mtStandard, opponentSafe, pgn_move_);
+    finish(from, to, color, mtStandard, opponentSafe, san, san);
 }
 
 // The text the man on from gives its ordinary move to to: the man's letter (none for a
