@@ -141,6 +141,8 @@ public:
     void Let_CastlingFlags(const std::string& flags) override;
     // "K", "Q", "k" or "q" clears that right; then the text is rebuilt from the rights.
     void StrikeCastlingFlag(const std::string& flag) override;
+    // StrikeCastlingFlag for each of the letters in turn, in one step while untraced.
+    void StrikeCastlingLetters(const char* letters);
     // The four rights, in "KQkq" order.
     bool Get_CastlingRight(char letter);
 
@@ -252,6 +254,8 @@ private:
     void fix_start(imovelist* list);
     void take_start();
     // Before the castling text changes: a hand over keeps the text it is to put back.
+    // What StrikeCastlingFlag does for each of the letters, the text written once.
+    void strike_rights(const char* letters);
     void keep_castling() {
         if (castling_kept_ && !*castling_kept_) *castling_kept_ = castling_flags_;
     }

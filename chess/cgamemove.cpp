@@ -378,9 +378,14 @@ const std::string& cgamemove::set_ep_square(int32_t from, int32_t to) {
 void cgamemove::set_castling_flags(int32_t from, int32_t to) {
     // A rook taken on its corner takes its side's right with it.
     for (const int32_t square : {from, to})
-        if (const char* letters = rights_struck(square))
+        if (const char* letters = rights_struck(square)) {
+            if (game_line_) {
+                game_line_->StrikeCastlingLetters(letters);
+                continue;
+            }
             for (const char* c = letters; *c; ++c)
                 line_->StrikeCastlingFlag(std::string(1, *c));
+        }
 }
 
 } // namespace chess

@@ -274,6 +274,29 @@ TEST_F(LineTest, FoundMovesInTurnLeaveTheirOwnEPSquares) {
     }
 }
 
+// Letters struck in one step leave the rights that striking them one by one leaves.
+TEST_F(LineTest, RightsStruckTogetherAreThoseStruckOneByOne) {
+    cgameline& line = *Main();
+    const auto rights = [&] {
+        std::string held = line.Get_CastlingFlags();
+        for (const char c : std::string_view("KQkq"))
+            held += line.Get_CastlingRight(c) ? c : '.';
+        return held;
+    };
+    for (const char* start : {"KQkq", "Kq", "kq", "K", "-"}) {
+        for (const char* letters : {"KQ", "K", "Q", "kq", "k", "q"}) {
+            SCOPED_TRACE(std::string(start) + " less " + letters);
+            line.Let_CastlingFlags(start);
+            for (const char* c = letters; *c; ++c)
+                line.StrikeCastlingFlag(std::string(1, *c));
+            const std::string expected = rights();
+            line.Let_CastlingFlags(start);
+            line.StrikeCastlingLetters(letters);
+            EXPECT_EQ(rights(), expected);
+        }
+    }
+}
+
 TEST_F(LineTest, AnErrorWhileRecordingReadsAsNotRecorded) {
     game->Let_GameMode(pqxgmPlay);
     List(Main()).ThrowOnAdd = true;
