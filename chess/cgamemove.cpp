@@ -360,11 +360,13 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
 // The square a pawn's double step passes over (a square name), else an empty text.
 const std::string& cgamemove::set_ep_square(int32_t from, int32_t to) {
     const std::string* ep = &kNoSquare;
-    const int32_t man = board_->ManCodes()[to];
-    if ((man == 'P' || man == 'p') && menrules::FileOf(from) == menrules::FileOf(to)) {
-        if (man == 'P' && menrules::RankOf(from) == 2 && menrules::RankOf(to) == 4)
+    // A step of two ranks up the file (16 squares) from the pawn's own second rank.
+    const int32_t step = to - from;
+    if (step == 16 || step == -16) {
+        const int32_t man = board_->ManCodes()[to];
+        if (man == 'P' && step == 16 && menrules::RankOf(from) == 2)
             ep = &BStatic::SquareNames[from + 8];
-        if (man == 'p' && menrules::RankOf(from) == 7 && menrules::RankOf(to) == 5)
+        if (man == 'p' && step == -16 && menrules::RankOf(from) == 7)
             ep = &BStatic::SquareNames[from - 8];
     }
     // A line that holds no e.p. square already is not told so again, unless it traces.
