@@ -81,13 +81,18 @@ const std::array<uint64_t, 65> kKingLines = [] {
 
 // The side's men off the lines (from its own end of the board, where they mostly stand):
 // the first with a move, 0 for none.
+// The pawns of color off the lines with the square ahead empty, bit n - 1 for square n.
+uint64_t pawn_pushes(const CBoard& board, int32_t color, uint64_t lines) {
+    const uint64_t pawns = board.Holding(color == 1 ? 'P' : 'p') & ~lines;
+    const uint64_t empty = board.Holding(menrules::kEmpty);
+    return color == 1 ? pawns & (empty >> 8) : pawns & (empty << 8);
+}
+
 int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines,
                              const CBoard* board) {
     if (board) {
         // A pawn off the lines with the square ahead empty, found among all of them at once.
-        const uint64_t pawns = board->Holding(color == 1 ? 'P' : 'p') & ~lines;
-        const uint64_t empty = board->Holding(menrules::kEmpty);
-        const uint64_t pushes = color == 1 ? pawns & (empty >> 8) : pawns & (empty << 8);
+        const uint64_t pushes = pawn_pushes(*board, color, lines);
         if (pushes)
             return color == 1 ? std::countr_zero(pushes) + 1 : 64 - std::countl_zero(pushes);
     }
@@ -108,6 +113,8 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
                                int32_t* freeMover, const CBoard* board = nullptr) {
     // The king's square and every square on a line through it are passed over.
     const uint64_t lines = kKingLines[ks];
+    // A pawn free to step is found at once from the board's squares of the men.
+    if (board && pawn_pushes(*board, color, lines)) return true;
     // The man found last time mostly has a move still.
     if (freeMover && *freeMover >= 1 && *freeMover <= 64) {
         const int32_t i = *freeMover;
