@@ -40,8 +40,8 @@ constexpr size_t kShrunkChunks = 1024;
 // The most room a chunk table is given before its pieces are cut: a longer text (a giant
 // comment is one piece) grows it as its pieces need.
 constexpr size_t kMostReservedChunks = size_t{1} << 16;
-// The longest line whose blanks are counted for the room of its chunk table.
-constexpr size_t kCountedLine = 256;
+// Lines shorter than this are given less room for their chunk table.
+constexpr size_t kShortLine = 256;
 // A comment of at least this size that is at least seven eighths of its line's buffer takes
 // over the buffer's storage rather than being copied out of it.
 constexpr size_t kLongComment = size_t{1} << 18;
@@ -238,15 +238,10 @@ int32_t cpgnline::DoPass1() {
             // straight into the chunk table (slot 0 unused).
             chunks_.clear();
             // Numbered movetext has about one piece in three characters; a short line (a
-            // variation of a move or two) is given the room of its blanks, one piece after
-            // each.
-            const size_t length = end_ - rest_;
-            size_t room = std::min(length / 3 + 2, kMostReservedChunks);
-            if (length < kCountedLine)
-                room = std::min<size_t>(
-                    room, std::count(buffer_.begin() + static_cast<std::ptrdiff_t>(rest_),
-                                     buffer_.begin() + static_cast<std::ptrdiff_t>(end_), ' ') +
-                              2);
+            // variation of a move or two, its head a long first piece) about one in four.
+            const std::string_view line = std::string_view(buffer_).substr(rest_, end_ - rest_);
+            const size_t room =
+                std::min(line.size() / (line.size() < kShortLine ? 4 : 3) + 2, kMostReservedChunks);
             chunks_.reserve(room);
             chunks_.emplace_back();
             record_count_ = 0;
@@ -255,13 +250,13 @@ int32_t cpgnline::DoPass1() {
             error_move_chunk_ = 0;
             long_comment_chunk_ = 0;
             pass1::Pieces pieces;
-            const char* const begin = buffer_.data();
-            const char* const stop = begin + buffer_.size();
+            const auto begin = reinterpret_cast<uintptr_t>(buffer_.data());
+            const size_t size = buffer_.size();
             int32_t at = 0; // the slot of the last piece
             auto keep = [&](int32_t kind, std::string_view text) {
                 // A piece that is no part of the buffer is kept by the line.
-                if (std::less<const char*>()(text.data(), begin) ||
-                    std::less<const char*>()(stop, text.data() + text.size()))
+                if (text.size() > size ||
+                    reinterpret_cast<uintptr_t>(text.data()) - begin > size - text.size())
                     text = own_texts_.emplace_front(text);
                 chunks_.emplace_back(kind, text);
                 ++at;
@@ -273,8 +268,8 @@ int32_t cpgnline::DoPass1() {
                 if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
                 if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
             };
-            pass1::CutWith(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
-                           (error && error->Get_Error()) || cancel_requested_, pieces, keep);
+            pass1::CutWith(line, index_ == 1, (error && error->Get_Error()) || cancel_requested_,
+                           pieces, keep);
             end_ = rest_ + pieces.end;
             rest_ += pieces.rest;
             move_count_ = pieces.move_count;
