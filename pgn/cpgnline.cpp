@@ -18,6 +18,7 @@
 #include "pgn/cpgntags.h"
 #include "pgn/pgncut.h"
 #include "pgn/pgnhooks.h"
+#include "pgn/pgntext.h"
 #include "pgn/pgntrace.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ constexpr size_t kShortLine = 256;
 // A comment of at least this size that is at least seven eighths of its line's buffer takes
 // over the buffer's storage rather than being copied out of it.
 constexpr size_t kLongComment = size_t{1} << 18;
+static_assert(pgntext::kOwnedLine <= kLongComment, "a long comment stands in a line of its own");
 const char* const kInternalError = "PGN load failed (internal error)";
 
 using pass1::leading_number;
@@ -162,6 +164,10 @@ chess::CBoard& cpgnline::scratch_board() {
 }
 
 void cpgnline::Let_LineBuffer(std::string text) {
+    Let_LineBuffer(pgntext::LineText{true, std::move(text), {}});
+}
+
+void cpgnline::Let_LineBuffer(pgntext::LineText&& text) {
     // The pieces refer to the buffer they were cut from.
     if (!chunks_.empty()) {
         chunks_.clear();
@@ -171,13 +177,19 @@ void cpgnline::Let_LineBuffer(std::string text) {
         error_move_chunk_ = 0;
         long_comment_chunk_ = 0;
     }
-    buffer_ = std::move(text);
+    if (text.owned) {
+        buffer_ = std::move(text.own);
+        text_ = buffer_;
+    } else {
+        buffer_.clear();
+        text_ = text.part;
+    }
     rest_ = 0;
-    end_ = buffer_.size();
+    end_ = text_.size();
 }
 
 std::string cpgnline::Get_LineBuffer() const {
-    return buffer_.substr(rest_, end_ - rest_);
+    return std::string(text_.substr(rest_, end_ - rest_));
 }
 
 void cpgnline::format_error(const char* text) {
@@ -239,7 +251,7 @@ int32_t cpgnline::DoPass1() {
             chunks_.clear();
             // Numbered movetext has about one piece in three characters; a short line (a
             // variation of a move or two, its head a long first piece) about one in four.
-            const std::string_view line = std::string_view(buffer_).substr(rest_, end_ - rest_);
+            const std::string_view line = text_.substr(rest_, end_ - rest_);
             const size_t room =
                 std::min(line.size() / (line.size() < kShortLine ? 4 : 3) + 2, kMostReservedChunks);
             chunks_.reserve(room);
@@ -250,8 +262,10 @@ int32_t cpgnline::DoPass1() {
             error_move_chunk_ = 0;
             long_comment_chunk_ = 0;
             pass1::Pieces pieces;
-            const auto begin = reinterpret_cast<uintptr_t>(buffer_.data());
-            const size_t size = buffer_.size();
+            const auto begin = reinterpret_cast<uintptr_t>(text_.data());
+            const size_t size = text_.size();
+            // Only a buffer of the line's own can be given to a long comment.
+            const bool owned = text_.data() == buffer_.data();
             int32_t at = 0; // the slot of the last piece
             auto keep = [&](int32_t kind, std::string_view text) {
                 // A piece that is no part of the buffer is kept by the line.
@@ -260,8 +274,8 @@ int32_t cpgnline::DoPass1() {
                     text = own_texts_.emplace_front(text);
                 chunks_.emplace_back(kind, text);
                 ++at;
-                if (kind == Comment && text.size() >= kLongComment &&
-                    text.size() >= buffer_.size() / 8 * 7)
+                if (kind == Comment && owned && text.size() >= kLongComment &&
+                    text.size() >= size / 8 * 7)
                     long_comment_chunk_ = at;
                 if (!takes_record(kind)) return;
                 ++record_count_;
@@ -415,6 +429,7 @@ std::string cpgnline::take_buffer_for(int32_t chunk) {
     };
     std::string text = std::move(buffer_);
     buffer_ = std::move(rest);
+    text_ = buffer_;
     for (int32_t i = 1; i <= chunk_count_; ++i) {
         std::string_view& piece = chunks_[i].text;
         if (i == chunk || std::less<const char*>()(piece.data(), old) ||
@@ -1045,6 +1060,7 @@ void cpgnline::ReleasePieces() {
     settle_error_move();
     decltype(chunks_)().swap(chunks_);
     std::string().swap(buffer_);
+    text_ = {};
     rest_ = end_ = 0;
     chunk_count_ = 0;
     records_.reset();
