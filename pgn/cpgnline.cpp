@@ -262,16 +262,13 @@ int32_t cpgnline::DoPass1() {
             error_move_chunk_ = 0;
             long_comment_chunk_ = 0;
             pass1::Pieces pieces;
-            const auto begin = reinterpret_cast<uintptr_t>(text_.data());
             const size_t size = text_.size();
             // Only a buffer of the line's own can be given to a long comment.
             const bool owned = text_.data() == buffer_.data();
             int32_t at = 0; // the slot of the last piece
-            auto keep = [&](int32_t kind, std::string_view text) {
+            auto keep = [&](int32_t kind, std::string_view text, bool inside) {
                 // A piece that is no part of the buffer is kept by the line.
-                if (text.size() > size ||
-                    reinterpret_cast<uintptr_t>(text.data()) - begin > size - text.size())
-                    text = own_texts_.emplace_front(text);
+                if (!inside) text = own_texts_.emplace_front(text);
                 chunks_.emplace_back(kind, text);
                 ++at;
                 if (kind == Comment && owned && text.size() >= kLongComment &&

@@ -162,8 +162,9 @@ inline std::string_view blanks_trimmed(std::string_view s) {
 }
 } // namespace cut_detail
 
-// Cuts text as Cut does, handing each piece to sink(kind, text) as it is found; the text of a
-// piece is a part of text, or of a scratch copy that lasts only for the call.
+// Cuts text as Cut does, handing each piece to sink(kind, text, inside) as it is found; the
+// text of a piece is a part of text (inside), or else of a constant or of a scratch copy that
+// lasts only for the call.
 template <class Sink>
 void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Pieces& out,
              Sink& sink) {
@@ -177,9 +178,11 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
     // from one place.
     int32_t kind = Ignore;
     std::string_view piece;
-    const auto emit = [&](int32_t k, std::string_view t) {
+    bool inside = true;
+    const auto emit = [&](int32_t k, std::string_view t, bool in_text = true) {
         kind = k;
         piece = t;
+        inside = in_text;
     };
     const auto add = [&](int32_t k, std::string_view t) {
         t = blanks_trimmed(t);
@@ -271,7 +274,7 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
             if (!main_line && count == 1 && first_kind == LineId)
                 out.is_threat = true;
             else if (main_line)
-                add(Result, "*");
+                emit(Result, "*", false);
             rest += 1;
             break;
         default:
@@ -325,9 +328,9 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
                     if (!m.empty()) {
                         // Other programs write a null move as "--": read as "nul" is.
                         if (m == "nul" || m == "--")
-                            emit(NullMove, kNullMoveText);
+                            emit(NullMove, kNullMoveText, false);
                         else
-                            emit(Move, m);
+                            emit(Move, m, m.data() == word.data());
                         ++move_count;
                     }
                 }
@@ -342,7 +345,7 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
         }
         if (kind != Ignore) {
             if (count++ == 0) first_kind = kind;
-            sink(kind, piece);
+            sink(kind, piece, inside);
             kind = Ignore;
         }
     } while (!(rest >= end || error || first_cycle_only));
