@@ -429,4 +429,27 @@ int32_t CMovelist::previous_move_row(int32_t row, int32_t col) {
     return 1;
 }
 
+void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first,
+                                     imlline& line) {
+    // What select_cell does for the spawn here: nothing is shown, the comments were flushed,
+    // the first row stands; the board shows the variation's first move, the comment box the
+    // variation's comment.
+    select_guarded(row, col, [&](int32_t& location) {
+        last_selection_ = selections_;
+        selected_row_ = row;
+        selected_col_ = col;
+        location = 2000;
+        current_row_ = row;
+        current_col_ = col;
+        show_after_board(first, true);
+        if (entry_face_)
+            entry_face_->Let_CommentBoxText(line.Get_Comment());
+        else
+            game_->Let_CommentBoxText(line.Get_Comment());
+        location = 3103;
+        lock_board(select_set_locked(), false);
+        location = 6000;
+    });
+}
+
 } // namespace table
