@@ -357,6 +357,13 @@ private:
     // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken.
     CMovelist* quiet_trip_list(imlline* line);
+    // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
+    // the selection, the board after the move, the lock and, from the commented line, the
+    // comment box.
+    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented);
+    // SelectCell of a variation's move cell while a load ends with the main line shown
+    // next, in fewer steps; false where the general steps are to be taken.
+    bool select_first_move_quietly(int32_t row, int32_t col);
     // SelectCell of the spawn whose first move the trip enters, in fewer steps: line is the
     // variation's.
     void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first, imlline& line);
