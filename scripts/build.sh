@@ -26,13 +26,13 @@ profile=(-DORVANTA_PROFILE=)
 if wants_profile "$@"; then
   data=$(realpath -m "$dir")/profile/data
   if [ ! -f "$data/trained" ]; then
-    # The training build: the same options, counting, and only the load benchmark.
+    # The training build: the same options, counting, and only the load and scan benchmarks.
     training=$dir/profile/training
     rm -rf "$data"
     cmake -S . -B "$training" -G Ninja "${launcher[@]}" "$@" -DORVANTA_TESTS=OFF \
       -DORVANTA_BENCH=ON "-DORVANTA_PROFILE=generate:$data" >/dev/null
-    cmake --build "$training" --parallel "$(nproc)" --target pgn_bench
-    scripts/train-profile.sh "$training/bench/pgn_bench"
+    cmake --build "$training" --parallel "$(nproc)" --target pgn_bench gamesieve_bench
+    scripts/train-profile.sh "$training"
     touch "$data/trained"
   fi
   profile=("-DORVANTA_PROFILE=use:$data")

@@ -29,15 +29,19 @@ void SavePicture(const ui::Picture& picture, const std::string& name) {
 }
 
 // The faults of a window as the window system settles it: on a real display a window just
-// shown may still be placed and sized by the window manager, so faults count only once they
-// hold for a while.
-std::vector<std::string> SettledFaults(const ui::Form& form) {
-    std::vector<std::string> faults = ui::test::ViewFaults(form);
+// shown may still be placed and sized by the window manager (a box first shows at a small
+// default size), so faults count only once they hold for a while.
+std::vector<std::string> Settled(const std::function<std::vector<std::string>()>& faultsNow) {
+    std::vector<std::string> faults = faultsNow();
     for (int i = 0; !faults.empty() && ui::test::OnRealDisplay() && i < 40; ++i) {
         ui::test::Wait(50);
-        faults = ui::test::ViewFaults(form);
+        faults = faultsNow();
     }
     return faults;
+}
+
+std::vector<std::string> SettledFaults(const ui::Form& form) {
+    return Settled([&form] { return ui::test::ViewFaults(form); });
 }
 
 class Looker {
@@ -79,7 +83,7 @@ private:
         if (done_) return;
         if (view_.kind == Kind::MessageBox) {
             if (!ui::test::DialogShown()) return retry();
-            faults_ = ui::test::DialogFaults();
+            faults_ = Settled(ui::test::DialogFaults);
             SavePicture(ui::test::DialogPicture(), view_.name);
             ui::test::CloseDialog();
             done_ = true;
