@@ -234,6 +234,8 @@ private:
     template <class Visit> void for_owed_unwritten(Visit&& visit);
     void update_grid();
     void set_header_row();
+    // The header row of a new list, its cells made in place (untraced, shortcuts on).
+    void make_header_row();
     void clear_rows();
     // UpdateGrid's repaint; true when its selection of the current cell follows.
     bool repaint_grid();
@@ -336,6 +338,8 @@ private:
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);
     void spawn_row_white(int32_t row, bool threat, bool fresh);
+    // The number cell of a spawn row, its kind set already unless it is (fresh) a new one.
+    void number_spawn_row(int32_t row, int32_t n, bool fresh);
     // Opens count rows below row; true where they are new rows at the end, each holding a
     // new cell that no one has touched.
     bool open_grid_rows(int32_t row, int32_t count);
@@ -365,6 +369,16 @@ private:
     // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken.
     CMovelist* quiet_trip_list(imlline* line);
+    // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
+    // the selection, the board after the move, the lock and, from the commented line, the
+    // comment box.
+    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented);
+    // SelectCell of a variation's move cell while a load ends with the main line shown
+    // next, in fewer steps; false where the general steps are to be taken.
+    bool select_first_move_quietly(int32_t row, int32_t col);
+    // SelectCell of the spawn whose first move the trip enters, in fewer steps: line is the
+    // variation's.
+    void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first, imlline& line);
     // What making the variation's line current and coming back leaves, in fewer steps.
     void visit_and_return(CMovelist& vary);
 
@@ -412,6 +426,8 @@ private:
     CMovelist* trip_list_ = nullptr;
     // Meanwhile, while the spawn is selected: its record, which names that list's line.
     const chess::CMoveDetail* trip_record_ = nullptr;
+    // While a variation's visit returns through the game: the line shown again.
+    bool trip_returning_ = false;
     // Entering a move quietly: the face of the comment box, asked of the game once.
     imlface* entry_face_ = nullptr;
 

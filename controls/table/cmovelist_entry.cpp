@@ -316,7 +316,9 @@ void CMovelist::add_move_variation() {
     line->Let_BackLine(gameline_);
     ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
-    {
+    if (trip_list_ && entering_quietly_ && !first->Traced() && first_row_laid_out()) {
+        select_spawn_quietly(s, c, *first, *line);
+    } else {
         // Selecting the spawn asks for its line, which the trip knows.
         common::ScopedValue<const chess::CMoveDetail*> named(
             trip_record_, trip_list_ && !first->Traced() ? first.get() : nullptr);

@@ -44,6 +44,7 @@ template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol,
 void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     // A place outside the table is no cell to select: nothing happens, no error box.
     if (lRow < 0 || lCol < 0 || lCol > 2) return;
+    if (select_first_move_quietly(lRow, lCol)) return;
     select_guarded(lRow, lCol, [&](int32_t& location) { select_cell(lRow, lCol, location); });
 }
 
@@ -432,6 +433,52 @@ int32_t CMovelist::previous_move_row(int32_t row, int32_t col) {
     for (int32_t r = std::min(row, grid_rows_ - 1); r >= 1; --r)
         if (kind_at(r, col) == ctMove) return r;
     return 1;
+}
+
+void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move,
+                               imlline* commented) {
+    select_guarded(row, col, [&](int32_t& location) {
+        last_selection_ = selections_;
+        selected_row_ = row;
+        selected_col_ = col;
+        location = 2000;
+        current_row_ = row;
+        current_col_ = col;
+        show_after_board(move, true);
+        if (commented) {
+            if (entry_face_)
+                entry_face_->Let_CommentBoxText(commented->Get_Comment());
+            else
+                game_->Let_CommentBoxText(commented->Get_Comment());
+        }
+        location = 3103;
+        lock_board(select_set_locked(), false);
+        location = 6000;
+    });
+}
+
+void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first,
+                                     imlline& line) {
+    // What select_cell does for the spawn here: nothing is shown, the comments were flushed,
+    // the first row stands; the board shows the variation's first move, the comment box the
+    // variation's comment.
+    select_quietly(row, col, first, &line);
+}
+
+bool CMovelist::select_first_move_quietly(int32_t row, int32_t col) {
+    if (viewer_ || !load_shortcuts_ || !game_ || !gameline_ || row < 1 || row >= grid_rows_ ||
+        !game_->Get_PGNLoading() || !game_->Get_MainShownNext() ||
+        common::TracerRef(chess::BStatic::Tracer).get().Tracing() || gameline_->Get_IsMain() ||
+        !first_row_laid_out() || game_->Get_CommentChanged())
+        return false;
+    CMovecell* cell = at(row, col);
+    chess::CMoveDetail* move =
+        cell && cell->Get_CellType() == ctMove ? cell->Get_MoveDetail().get() : nullptr;
+    if (!move || move->Traced()) return false;
+    // What select_cell does here: nothing is shown, no comment is flushed, the first row
+    // stands; the comment box it would write is written anew by the main line's home cell.
+    select_quietly(row, col, *move, nullptr);
+    return true;
 }
 
 } // namespace table
