@@ -685,14 +685,12 @@ std::string cgameline::Get_SaveBuffer(int32_t row, int32_t col, int32_t format) 
         Tracer(), kModule, "Get_SaveBuffer", std::string(),
         [&] {
             std::string text;
-            std::string tag = Get_PositionFENString(row, col);
+            const std::string tag = Get_PositionFENString(row, col);
             if (!tag.empty()) {
-                if (format == pqxpfExport)
-                    text = kSetupTag + " " + tag + " ";
-                else
-                    text = kSetupTag + kCrLf + tag + kCrLf;
+                const char* gap = format == pqxpfExport ? " " : kCrLf.c_str();
+                text.append(kSetupTag).append(gap).append(tag).append(gap);
             }
-            return text + Get_MoveText(row, col, format);
+            return text.append(Get_MoveText(row, col, format));
         },
         row, col, format);
 }

@@ -4,6 +4,17 @@
 #   stop_x    ends both; safe to call twice and when nothing started
 
 X_PID="" WM_PID="" X_DISPLAY=""
+# How long each may take to come up: a machine busy with many tests at once is slow to start.
+X_PATIENCE=${X_PATIENCE:-60}
+
+# wait_for TEST PID: waits until TEST holds, while process PID lives, for X_PATIENCE seconds.
+wait_for() {
+  local end=$((SECONDS + X_PATIENCE))
+  until eval "$1"; do
+    kill -0 "$2" 2>/dev/null && [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
 
 start_x() {
   local numberFile ready
@@ -11,15 +22,14 @@ start_x() {
   # Xvfb picks a free display and writes its number.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   X_PID=$!
-  for _ in $(seq 200); do [ -s "$numberFile" ] && break; sleep 0.05; done
-  [ -s "$numberFile" ] || { echo "xsession: Xvfb did not start" >&2; rm -f "$numberFile"; return 1; }
+  wait_for '[ -s "$numberFile" ]' "$X_PID" ||
+    { echo "xsession: Xvfb did not start" >&2; rm -f "$numberFile"; return 1; }
   X_DISPLAY=":$(head -1 "$numberFile")"
   rm -f "$numberFile"
   ready=$(mktemp -u)
   DISPLAY=$X_DISPLAY openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
   WM_PID=$!
-  for _ in $(seq 200); do [ -e "$ready" ] && break; sleep 0.05; done
-  [ -e "$ready" ] || { echo "xsession: openbox did not start" >&2; return 1; }
+  wait_for '[ -e "$ready" ]' "$WM_PID" || { echo "xsession: openbox did not start" >&2; return 1; }
   rm -f "$ready"
 }
 

@@ -253,10 +253,11 @@ protected:
             texts.push_back(read(name));
             // The file reads as the game that was saved, annotations and all (a new game's
             // empty first row is no move).
-            if (row == 0 && !is_new_game(c))
+            if (row == 0 && !is_new_game(c)) {
                 EXPECT_EQ(games_read(texts.back()),
                           std::vector{"0 " + f.Describe() + " // " + annotations(f)})
                     << what;
+            }
             expect_read(name, 1, what);
         }
     }

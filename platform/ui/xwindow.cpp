@@ -190,7 +190,7 @@ void SetDecor(QWidget* window, const WindowDecor& d) {
     if (d.minimise) functions |= kFMinimise, decorations |= kDMinimise;
     if (d.maximise) functions |= kFMaximise, decorations |= kDMaximise;
     if (d.close) functions |= kFClose;
-    if (d.title) decorations |= kDTitle | (d.close ? kDMenu : 0);
+    if (d.title) decorations |= d.close ? kDTitle | kDMenu : kDTitle;
     const uint32_t hints[5] = {kFunctions | kDecorations, functions, decorations, 0, 0};
     xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->windowHandle()->winId()),

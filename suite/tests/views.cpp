@@ -7,6 +7,7 @@
 #include "ui/font.h"
 #include "ui/screenprompts.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -27,6 +28,22 @@ void SavePicture(const ui::Picture& picture, const std::string& name) {
     ui::test::SavePng(picture, (dir / "views" / (name + ".png")).string());
 }
 
+// The faults of a window as the window system settles it: on a real display a window just
+// shown may still be placed and sized by the window manager (a box first shows at a small
+// default size), so faults count only once they hold for a while.
+std::vector<std::string> Settled(const std::function<std::vector<std::string>()>& faultsNow) {
+    std::vector<std::string> faults = faultsNow();
+    for (int i = 0; !faults.empty() && ui::test::OnRealDisplay() && i < 40; ++i) {
+        ui::test::Wait(50);
+        faults = faultsNow();
+    }
+    return faults;
+}
+
+std::vector<std::string> SettledFaults(const ui::Form& form) {
+    return Settled([&form] { return ui::test::ViewFaults(form); });
+}
+
 class Looker {
 public:
     explicit Looker(const View& view) : view_(view) {
@@ -39,9 +56,11 @@ public:
             view_.open();
             return {};
         }
+        // A busy machine may take seconds to show a window.
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         arm();
         view_.open();
-        for (int i = 0; !done_ && i < 300; ++i)
+        while (!done_ && std::chrono::steady_clock::now() < deadline_)
             ui::test::Wait(10);
         if (!done_) {
             std::string shown;
@@ -64,7 +83,7 @@ private:
         if (done_) return;
         if (view_.kind == Kind::MessageBox) {
             if (!ui::test::DialogShown()) return retry();
-            faults_ = ui::test::DialogFaults();
+            faults_ = Settled(ui::test::DialogFaults);
             SavePicture(ui::test::DialogPicture(), view_.name);
             ui::test::CloseDialog();
             done_ = true;
@@ -77,14 +96,14 @@ private:
                 (!shown || f->IsModal() || !shown->IsModal()))
                 shown = f;
         if (!shown) return retry();
-        faults_ = ui::test::ViewFaults(*shown);
+        faults_ = SettledFaults(*shown);
         SavePicture(ui::test::WindowPicture(*shown), view_.name);
         done_ = true;
         shown->Hide();
     }
 
     void retry() {
-        if (++tries_ < 300) {
+        if (std::chrono::steady_clock::now() < deadline_) {
             ui::test::Wait(10);
             arm();
         }
@@ -94,14 +113,14 @@ private:
     std::set<ui::Form*> before_;
     std::vector<std::string> faults_;
     bool done_ = false;
-    int tries_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 } // namespace
 
 void Look(const std::string& name, const ui::Form& form) {
     ui::DoEvents();
-    for (const std::string& fault : ui::test::ViewFaults(form))
+    for (const std::string& fault : SettledFaults(form))
         ADD_FAILURE() << name << ": " << fault;
     SavePicture(ui::test::WindowPicture(form), name);
 }

@@ -184,7 +184,9 @@ TEST(FileReplace, ALinkAnotherUserPlantsInASharedFolderIsNotFollowed) {
             EXPECT_EQ(dir.read("notes.txt"), c.followed ? "overwritten" : "the victim's notes");
             EXPECT_EQ(kernel::ResolvedPath(path).empty(), !c.followed);
             EXPECT_EQ(kernel::RefusedLinkReason(path).empty(), c.followed);
-            if (!c.followed) EXPECT_EQ(errno, EACCES);
+            if (!c.followed) {
+                EXPECT_EQ(errno, EACCES);
+            }
             dir.write("notes.txt", "the victim's notes");
         }
         struct stat st {};
