@@ -70,6 +70,15 @@ void cgameline::Let_GamelineKey(const std::string& key) {
         key);
 }
 
+bool cgameline::TakeGamelineKey(std::string_view key) {
+    if (key.empty() || !game_.expired() || Tracer().Tracing()) return false;
+    for (char c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+    gameline_key_.assign(key);
+    is_main_ = key == "MAIN";
+    return true;
+}
+
 bool cgameline::traced_is_main() {
     return common::Guarded(Tracer(), kModule, "Get_IsMain", false, [&] { return is_main_; });
 }

@@ -59,6 +59,10 @@ public:
     const std::string& GamelineKey() const { return gameline_key_; }
     // Trimmed and upper-cased; "MAIN" makes the line the main line.
     void Let_GamelineKey(const std::string& key);
+    // Let_GamelineKey for a line not yet initialized that does not trace: a key of digits and
+    // capitals only (trimmed, upper-case) is taken as it is. False when the key is not such a
+    // key; the line's key is then unchanged.
+    bool TakeGamelineKey(std::string_view key);
     // These four read the line in place when untraced.
     bool Get_IsMain() { return Tracer().Tracing() ? traced_is_main() : is_main_; }
     bool Get_IsThreat();
