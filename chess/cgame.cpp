@@ -371,8 +371,8 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
         result = path ? pgn_file_->LoadFromFile(*path) : pgn_file_->LoadFile(*text);
         const bool viewer = pgn_file_->Get_Viewer();
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
-        if (loaded) show_first_moves(viewer);
         main_shown_next_ = loaded;
+        if (loaded) show_first_moves(viewer);
         Let_PGNLoading(false);
         main_shown_next_ = false;
         if (loaded) {

@@ -170,6 +170,9 @@ public:
     // While the main line is shown after a load, unheard and untraced: its home cell is
     // selected next.
     bool HomeSelectionFollows() const { return home_follows_; }
+    // From the end of a load that shows the main line next: its home cell's selection writes
+    // the comment box over whatever the lines' selections before it write.
+    bool MainShownNext() const { return main_shown_next_; }
     void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                   const std::string& targetSquare, const std::string& targetMan);
     void AddNullMove();

@@ -555,11 +555,13 @@ int32_t cpgnline::DoPass3() {
                 Chunk& c = chunks_[i];
                 switch (c.kind) {
                 case LineId: {
-                    cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
+                    const int32_t n = leading_int(c.text);
+                    cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
                     if (v && !v->IsNullLine()) {
-                        settle_error_move();
+                        // The error record takes the last move's text only if the reference
+                        // gives it none of its own (p3_add_variation).
                         unsync_line_state();
-                        p3_add_variation(colour_to_move_, i);
+                        p3_add_variation(colour_to_move_, i, n, v);
                     }
                     break;
                 }
@@ -669,7 +671,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // position before it, and played once, by the line.
                 chess::CBoard* board = gameline_->Board();
                 if (!line_current_) {
-                    board->Let_BoardArray(board_before_);
+                    set_line_board(*board);
                     find_undoable_ = false;
                 }
                 line_current_ = true;
@@ -820,7 +822,7 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
         color, i);
 }
 
-void cpgnline::p3_add_variation(int32_t color, int32_t i) {
+void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_variation",
         [&] {
@@ -828,8 +830,6 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 if (last_move_chunk_ == 0) return;
                 CPGNError* error = loader_->Get_PGNError();
                 const int32_t m = chess::BStatic::OtherColor(color);
-                const int32_t n = leading_int(chunks_[i].text);
-                cpgnline* v = loader_->Get_PGNLine(n);
                 // A reference to no later line, or to one linked already, links nothing.
                 if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
                 // A variation of null moves only opens with its first null move.
@@ -885,6 +885,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 error->Let_MoveColor(r.Get_MoveColor());
                 error->Let_ChunkIndex(i);
                 error->Let_GameLineIndex(n);
+                // The text of the move tried before is not settled: this one replaces it.
+                error_move_chunk_ = 0;
                 error->Let_PGNMove(first);
 
                 const int32_t rc = r.Get_MoveColor();
@@ -988,6 +990,16 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
             });
         },
         color, i);
+}
+
+// The line's board set to the position before the next move. While an untraced load runs
+// (nothing shows the board), a board that holds that position already is left as it is: the
+// reference to a variation found its first move on it.
+void cpgnline::set_line_board(chess::CBoard& board) {
+    const auto& men = board.ManCodes();
+    if (!game_->PGNLoading() || !untraced(board) ||
+        !std::equal(men.begin() + 1, men.end(), board_before_.begin() + 1))
+        board.Let_BoardArray(board_before_);
 }
 
 // The position before the next move, from the line's board while it holds it.

@@ -172,7 +172,8 @@ private:
                     bool& sole);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
-    void p3_add_variation(int32_t color, int32_t i);
+    // The reference in chunk i to line n, v (the loader's line n).
+    void p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v);
     void p3_fill_null_record(chess::CMoveDetail& r);
     bool p3_recorded(int32_t added, int32_t chunk);
     void p3_not_recorded(int32_t chunk);
@@ -270,6 +271,7 @@ private:
     // own steps is to run (unsync_line_state).
     bool line_synced_ = false;
     void unsync_line_state();
+    void set_line_board(chess::CBoard& board);
     void keep_board_before();
 };
 

@@ -23,35 +23,47 @@ constexpr size_t kSpareCells = 4096;
 constexpr int32_t kRoomForRows = 48;
 constexpr int32_t kRoomForVariationRows = 3;
 
-// Never freed: lists freed at exit may still give cells back.
-std::vector<CellRef>& spare_cells() {
-    static auto* spare = new std::vector<CellRef>;
+// A stack of spare cells of a fixed room, so that giving one up or taking one is a step
+// in place. Never freed: lists freed at exit may still give cells back.
+class SpareCells {
+public:
+    bool empty() const { return count_ == 0; }
+    bool has_room() const { return count_ < kSpareCells; }
+    void put(CellRef&& cell) { slots_[count_++] = std::move(cell); }
+    void take(CellRef& place) { place = std::move(slots_[--count_]); }
+
+private:
+    std::unique_ptr<CellRef[]> slots_ = std::make_unique<CellRef[]>(kSpareCells);
+    size_t count_ = 0;
+};
+
+SpareCells& spare_cells() {
+    static auto* spare = new SpareCells;
     return *spare;
 }
 
 // An empty place takes a new cell, a spare one where there is one.
-void fill_place(CellRef& place, std::vector<CellRef>& spare = spare_cells()) {
+void fill_place(CellRef& place, SpareCells& spare = spare_cells()) {
     if (spare.empty()) {
         place = std::make_shared<CMovecell>();
         return;
     }
-    place = std::move(spare.back());
-    spare.pop_back();
+    spare.take(place);
 }
 
 // A cell leaves its place: freed, and kept as a new one when no one else holds it.
 void give_up(CellRef& place) {
-    std::vector<CellRef>& spare = spare_cells();
-    if (place.use_count() == 1 && spare.size() < kSpareCells &&
+    SpareCells& spare = spare_cells();
+    if (place.use_count() == 1 && spare.has_room() &&
         !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
         place->Recycle();
-        spare.push_back(std::move(place));
+        spare.put(std::move(place));
         return;
     }
     place->FreeObjects();
-    if (place.use_count() == 1 && spare.size() < kSpareCells) {
+    if (place.use_count() == 1 && spare.has_room()) {
         *place = CMovecell();
-        spare.push_back(std::move(place));
+        spare.put(std::move(place));
     }
     place.reset();
 }
@@ -59,15 +71,15 @@ void give_up(CellRef& place) {
 // The cells of the places from first to last, each given up as give_up gives it up, the
 // tracer asked once; true where a place held one.
 bool give_up_places(CellRef* first, CellRef* last) {
-    std::vector<CellRef>& spare = spare_cells();
+    SpareCells& spare = spare_cells();
     const bool traced = common::TracerRef(chess::BStatic::Tracer).get().Tracing();
     bool any = false;
     for (CellRef* place = first; place != last; ++place) {
         if (!*place) continue;
         any = true;
-        if (!traced && place->use_count() == 1 && spare.size() < kSpareCells) {
+        if (!traced && place->use_count() == 1 && spare.has_room()) {
             (*place)->Recycle();
-            spare.push_back(std::move(*place));
+            spare.put(std::move(*place));
         } else {
             give_up(*place);
         }
@@ -75,16 +87,45 @@ bool give_up_places(CellRef* first, CellRef* last) {
     return any;
 }
 
+// The header row's texts and the blank of an empty cell, made once and never freed: lists
+// freed at exit may still be cleared.
+enum HeaderText { kHomeText, kBackText, kWhiteText, kBlackText, kNoText };
+const std::array<std::string, 5>& header_texts =
+    *new std::array<std::string, 5>{"[Home]", "[Back]", "White", "Black", ""};
+const std::string& text_of(HeaderText which) {
+    return header_texts[which];
+}
+
 } // namespace
 
 CMovelist::CMovelist() : CMovelist(false) {}
 
 CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
-    Let_GridRows(1);
+    if (load_shortcuts_ && !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        make_header_row();
+    } else {
+        Let_GridRows(1);
+        if (!viewer_) set_header_row();
+    }
     saved_top_row_ = 1;
     current_row_ = 0;
     current_col_ = 0;
-    if (!viewer_) set_header_row();
+}
+
+void CMovelist::make_header_row() {
+    // Most lists are a variation's: the room of its rows is made at once.
+    cells_.reserve(size_t(kRoomForVariationRows) * 3);
+    static constexpr HeaderText texts[3] = {kHomeText, kWhiteText, kBlackText};
+    CMovelist* list = viewer_ ? nullptr : this;
+    SpareCells& spare = spare_cells();
+    for (int32_t c = 0; c <= 2; ++c) {
+        CellRef& place = cells_.emplace_back();
+        fill_place(place, spare);
+        place->Place(0, c, list);
+        // The viewer's header cells stay blank.
+        if (!viewer_) place->Fill(text_of(texts[c]), ctHeader);
+    }
+    table_rows_ = grid_rows_ = 1;
 }
 
 CMovelist::~CMovelist() {
@@ -174,22 +215,22 @@ void CMovelist::Let_GridRows(int32_t rows) {
     });
 }
 
-bool CMovelist::add_table_row() {
-    const int32_t row = grid_rows_;
-    // The general way where a place may be empty, a repaint owed reaches the row, traced,
-    // or with shortcuts off.
-    if (!load_shortcuts_ || holes_ || table_rows_ != row ||
-        (paint_owed_ && row <= owed_last_row_) ||
-        common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
-        Let_GridRows(row + 1);
-        return false;
-    }
+bool CMovelist::fresh_row_at_end() {
+    // Not where a place may be empty, a repaint owed reaches the row, traced, or with
+    // shortcuts off.
+    return load_shortcuts_ && !holes_ && table_rows_ == grid_rows_ &&
+           !(paint_owed_ && grid_rows_ <= owed_last_row_) &&
+           !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+}
+
+void CMovelist::append_fresh_row() {
     // A game's rows, most of them, without growing the table step by step.
+    const int32_t row = grid_rows_;
     const size_t places = size_t(row + 1) * 3;
     if (cells_.capacity() < places)
         cells_.reserve(std::max(places * 2, size_t(room_for_rows_) * 3));
     CMovelist* list = viewer_ ? nullptr : this;
-    std::vector<CellRef>& spare = spare_cells();
+    SpareCells& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
         CellRef& place = cells_.emplace_back();
         fill_place(place, spare);
@@ -197,6 +238,14 @@ bool CMovelist::add_table_row() {
     }
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
+}
+
+bool CMovelist::add_table_row() {
+    if (!fresh_row_at_end()) {
+        Let_GridRows(grid_rows_ + 1);
+        return false;
+    }
+    append_fresh_row();
     return true;
 }
 
@@ -221,17 +270,6 @@ CMovecell* CMovelist::MoveCell(int32_t lRow, int32_t lCol) {
     return guarded("MoveCell", static_cast<CMovecell*>(nullptr),
                    [&] { return slot(lRow, lCol).get(); });
 }
-
-namespace {
-// The header row's texts and the blank of an empty cell, made once and never freed: lists
-// freed at exit may still be cleared.
-enum HeaderText { kHomeText, kBackText, kWhiteText, kBlackText, kNoText };
-const std::array<std::string, 5>& header_texts =
-    *new std::array<std::string, 5>{"[Home]", "[Back]", "White", "Black", ""};
-const std::string& text_of(HeaderText which) {
-    return header_texts[which];
-}
-} // namespace
 
 void CMovelist::set_header_row() {
     const HeaderText texts[3] = {gameline_ && !gameline_->Get_IsMain() ? kBackText : kHomeText,
@@ -408,6 +446,14 @@ bool CMovelist::repaint_grid() {
 }
 
 void CMovelist::select_current() {
+    // Back from a variation's visit, the spawn just selected is the last selection made: a
+    // second one would leave its board, comment box and lock as they are, and count itself.
+    if (trip_returning_ && selected_quietly(current_row_, current_col_, 0)) {
+        last_selection_ = ++selections_;
+        ++lock_writes_;
+        unlocked_at_ = UINT64_MAX;
+        return;
+    }
     CMovecell* cell = at(current_row_, current_col_);
     chess::CMoveDetail* move = cell && current_row_ >= 1 && IsMoveOrSpawn(cell->Get_CellType())
                                    ? cell->Get_MoveDetail().get()

@@ -178,6 +178,10 @@ private:
     // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new. True where they
     // are fresh cells past any repaint owed (the quick way a load takes).
     bool add_table_row();
+    // Whether add_table_row takes the quick way: a row of fresh cells at the end.
+    bool fresh_row_at_end();
+    // That row, where fresh_row_at_end.
+    void append_fresh_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
@@ -230,6 +234,8 @@ private:
     template <class Visit> void for_owed_unwritten(Visit&& visit);
     void update_grid();
     void set_header_row();
+    // The header row of a new list, its cells made in place (untraced, shortcuts on).
+    void make_header_row();
     void clear_rows();
     // UpdateGrid's repaint; true when its selection of the current cell follows.
     bool repaint_grid();
@@ -246,6 +252,11 @@ private:
     // list alone holds it, else a copy.
     // traced: whether that record is traced.
     std::shared_ptr<chess::CMoveDetail> take_record(bool traced);
+    // The record's fields a copy would fill in, filled in the record itself.
+    static void fill_record_squares(chess::CMoveDetail& move, bool traced = false);
+    // Under a quiet load, a plain move entered in one pass, its record held by its cell from
+    // here; false, nothing changed, where the general steps are to be taken.
+    bool enter_quietly(std::shared_ptr<chess::CMoveDetail>& held);
     void add_move_white();
     void add_move_black();
     void add_move_variation();
@@ -290,6 +301,9 @@ private:
     // The selection of the cell of a move just entered: SelectCell, in fewer steps where a
     // quiet load shows nothing of it.
     void select_entered(int32_t row, int32_t col);
+    // Its fewer steps, where the cell is a move row's move cell under a quiet load; traced:
+    // whether the cell's record is.
+    void select_entered_plain(int32_t row, int32_t col, CMovecell& cell, bool traced);
     // True when a selection would lay out nothing of the first row.
     bool first_row_laid_out() {
         return first_row_ready_ &&
@@ -324,6 +338,8 @@ private:
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);
     void spawn_row_white(int32_t row, bool threat, bool fresh);
+    // The number cell of a spawn row, its kind set already unless it is (fresh) a new one.
+    void number_spawn_row(int32_t row, int32_t n, bool fresh);
     // Opens count rows below row; true where they are new rows at the end, each holding a
     // new cell that no one has touched.
     bool open_grid_rows(int32_t row, int32_t count);
@@ -353,6 +369,16 @@ private:
     // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken.
     CMovelist* quiet_trip_list(imlline* line);
+    // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
+    // the selection, the board after the move, the lock and, from the commented line, the
+    // comment box.
+    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented);
+    // SelectCell of a variation's move cell while a load ends with the main line shown
+    // next, in fewer steps; false where the general steps are to be taken.
+    bool select_first_move_quietly(int32_t row, int32_t col);
+    // SelectCell of the spawn whose first move the trip enters, in fewer steps: line is the
+    // variation's.
+    void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first, imlline& line);
     // What making the variation's line current and coming back leaves, in fewer steps.
     void visit_and_return(CMovelist& vary);
 
@@ -400,6 +426,8 @@ private:
     CMovelist* trip_list_ = nullptr;
     // Meanwhile, while the spawn is selected: its record, which names that list's line.
     const chess::CMoveDetail* trip_record_ = nullptr;
+    // While a variation's visit returns through the game: the line shown again.
+    bool trip_returning_ = false;
     // Entering a move quietly: the face of the comment box, asked of the game once.
     imlface* entry_face_ = nullptr;
 

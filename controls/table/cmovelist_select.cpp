@@ -44,6 +44,7 @@ template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol,
 void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     // A place outside the table is no cell to select: nothing happens, no error box.
     if (lRow < 0 || lCol < 0 || lCol > 2) return;
+    if (select_first_move_quietly(lRow, lCol)) return;
     select_guarded(lRow, lCol, [&](int32_t& location) { select_cell(lRow, lCol, location); });
 }
 
@@ -55,18 +56,23 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
         SelectCell(row, col);
         return;
     }
+    const std::shared_ptr<chess::CMoveDetail>& move = cell->Get_MoveDetail();
+    select_entered_plain(row, col, *cell,
+                         move && (move == last_move_detail_ ? record_traced_ : move->Traced()));
+}
+
+void CMovelist::select_entered_plain(int32_t row, int32_t col, CMovecell& cell, bool traced) {
     // What select_cell does here: nothing is shown, the comments were flushed, the first
     // row stands, and a move cell of a move row is no way back to a parent line.
     select_guarded(row, col, [&](int32_t& location) {
         location = 2000;
         current_row_ = row;
         current_col_ = col;
-        // select_cell_move of a move cell under a quiet load; the record entered was asked
-        // whether it is traced.
-        // The board that hands the record over holds its position already.
-        if (const std::shared_ptr<chess::CMoveDetail>& move = cell->Get_MoveDetail()) {
+        // select_cell_move of a move cell under a quiet load. The board that hands the record
+        // over holds its position already.
+        if (const std::shared_ptr<chess::CMoveDetail>& move = cell.Get_MoveDetail()) {
             if (!gameline_->HandsOver(*move)) show_after_board(*move, true);
-            show_comment(*move, move == last_move_detail_ ? record_traced_ : move->Traced());
+            show_comment(*move, traced);
         }
         location = 3103;
         lock_board(select_set_locked(), true);
@@ -427,6 +433,52 @@ int32_t CMovelist::previous_move_row(int32_t row, int32_t col) {
     for (int32_t r = std::min(row, grid_rows_ - 1); r >= 1; --r)
         if (kind_at(r, col) == ctMove) return r;
     return 1;
+}
+
+void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move,
+                               imlline* commented) {
+    select_guarded(row, col, [&](int32_t& location) {
+        last_selection_ = selections_;
+        selected_row_ = row;
+        selected_col_ = col;
+        location = 2000;
+        current_row_ = row;
+        current_col_ = col;
+        show_after_board(move, true);
+        if (commented) {
+            if (entry_face_)
+                entry_face_->Let_CommentBoxText(commented->Get_Comment());
+            else
+                game_->Let_CommentBoxText(commented->Get_Comment());
+        }
+        location = 3103;
+        lock_board(select_set_locked(), false);
+        location = 6000;
+    });
+}
+
+void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first,
+                                     imlline& line) {
+    // What select_cell does for the spawn here: nothing is shown, the comments were flushed,
+    // the first row stands; the board shows the variation's first move, the comment box the
+    // variation's comment.
+    select_quietly(row, col, first, &line);
+}
+
+bool CMovelist::select_first_move_quietly(int32_t row, int32_t col) {
+    if (viewer_ || !load_shortcuts_ || !game_ || !gameline_ || row < 1 || row >= grid_rows_ ||
+        !game_->Get_PGNLoading() || !game_->Get_MainShownNext() ||
+        common::TracerRef(chess::BStatic::Tracer).get().Tracing() || gameline_->Get_IsMain() ||
+        !first_row_laid_out() || game_->Get_CommentChanged())
+        return false;
+    CMovecell* cell = at(row, col);
+    chess::CMoveDetail* move =
+        cell && cell->Get_CellType() == ctMove ? cell->Get_MoveDetail().get() : nullptr;
+    if (!move || move->Traced()) return false;
+    // What select_cell does here: nothing is shown, no comment is flushed, the first row
+    // stands; the comment box it would write is written anew by the main line's home cell.
+    select_quietly(row, col, *move, nullptr);
+    return true;
 }
 
 } // namespace table

@@ -55,7 +55,9 @@ void CMovelist::visit_and_return(CMovelist& vary) {
     }
     vary.lay_out_first_row(false);
     if (game_->Get_CurrentGameLine() != gameline_) {
-        // The way back makes this line current, as it would from the variation.
+        // The way back makes this line current, as it would from the variation; showing it
+        // selects the spawn again, which the selection just made leaves as it would be.
+        common::ScopedValue<bool> back(trip_returning_, true);
         game_->SelectGameLineByObject(gameline_, !viewer_);
         return;
     }

@@ -6,6 +6,9 @@
 #include "common/bvarytest.h"
 #include "kernel/vbruntime.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace table {
 
 void CMovelist::InsertVariation() {
@@ -76,7 +79,7 @@ bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat, bool start) {
 // are new ones already.
 void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
     spawn_cell(r + 1, 0, fresh);
-    at(r + 1, 0)->Let_CellType(ctNumber);
+    if (!fresh) at(r + 1, 0)->Let_CellType(ctNumber);
     spawn_row_ = r + 1;
     spawn_col_ = 1;
     spawn_cell(r + 1, 1, fresh);
@@ -85,7 +88,7 @@ void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
     if (!viewer_) spawn.Let_IsThreat(threat);
     spawn_cell(r + 1, 2, fresh);
     at(r + 1, 2)->Let_TextAndType("...", ctDots);
-    let_row_move_number(r + 1, previous_move_number(r) + (threat ? 1 : 0));
+    number_spawn_row(r + 1, previous_move_number(r) + (threat ? 1 : 0), fresh);
 }
 
 void CMovelist::insert_variation_white_ct3(bool threat) {
@@ -137,16 +140,31 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
     }
     const bool fresh = open_grid_rows(r, 1);
     spawn_cell(r + 1, 0, fresh);
-    at(r + 1, 0)->Let_CellType(ctNumber);
+    if (!fresh) at(r + 1, 0)->Let_CellType(ctNumber);
     spawn_cell(r + 1, 1, fresh);
     at(r + 1, 1)->Let_TextAndType("...", ctDots);
     spawn_cell(r + 1, 2, fresh);
     CMovecell& spawn = *at(r + 1, 2);
     spawn.Let_TextAndType("???", ctSpawn);
     if (!viewer_) spawn.Let_IsThreat(threat);
-    let_row_move_number(r + 1, previous_move_number(r) + (threat ? 1 : 0));
+    number_spawn_row(r + 1, previous_move_number(r) + (threat ? 1 : 0), fresh);
     spawn_row_ = r + 1;
     spawn_col_ = 2;
+}
+
+void CMovelist::number_spawn_row(int32_t row, int32_t n, bool fresh) {
+    if (!fresh) {
+        let_row_move_number(row, n);
+        return;
+    }
+    // A new cell past any repaint owed takes its number and kind in one write.
+    char text[24] = "--->";
+    const bool marked = !viewer_ && is_vary_row(row);
+    char* digits = marked ? text + 4 : text;
+    char number[16];
+    const std::string_view shown = NumberText(n, number);
+    std::copy(shown.begin(), shown.end(), digits);
+    at(row, 0)->Fill(std::string_view(text, size_t(digits - text) + shown.size()), ctNumber);
 }
 
 bool CMovelist::open_grid_rows(int32_t row, int32_t count) {

@@ -378,6 +378,11 @@ bool cgamelink::Get_HomeSelectionFollows() {
     return g && g->HomeSelectionFollows();
 }
 
+bool cgamelink::Get_MainShownNext() {
+    chess::CGame* g = peek();
+    return g && g->MainShownNext();
+}
+
 std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {
     std::shared_ptr<chess::CGame> g = game();
     auto* dialog = g ? dynamic_cast<imlopinion*>(g->Get_quillpad()) : nullptr;

@@ -47,6 +47,7 @@ public:
     void MoveSelectChange(int32_t& row, int32_t& col) override;
     bool Get_MoveSelectedHeard() override;
     bool Get_HomeSelectionFollows() override;
+    bool Get_MainShownNext() override;
     std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) override;
     // The face this link found for those tables and control, unless it is its own (over a
     // ctbl) or none was found; nullptr then.

@@ -124,6 +124,9 @@ public:
     // True while the main line is shown after a load whose home cell's selection follows at
     // once, unheard and untraced.
     virtual bool Get_HomeSelectionFollows() { return false; }
+    // True from the end of a load that shows the main line next, its home cell's selection
+    // writing the comment box anew.
+    virtual bool Get_MainShownNext() { return false; }
     // The opinion dialog: the text typed (at most 5 characters) or, when cancelled, the
     // text given, cut to 5 characters.
     virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;
