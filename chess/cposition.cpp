@@ -360,7 +360,9 @@ inline int32_t cposition::quiet_status(CBoard& board, int32_t kingColor, int32_t
         has_unpinned_mover(board.ManCodes(), kingColor, ks, &free_movers_[kingColor == 1 ? 0 : 1],
                            &board))
         return ksSafe;
-    return -1;
+    // Nor is a side stalemated whose king may step to a square no man of the other side
+    // attacks: the search would stop at that step.
+    return king_steps_out(board, kingColor, ks) ? ksSafe : -1;
 }
 
 int32_t cposition::QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor) {

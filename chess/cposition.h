@@ -60,7 +60,8 @@ public:
 
     // The status of the king of kingColor known not to be attacked, found without a search
     // when the board is untraced and its side's only king has a man free to move without
-    // uncovering it (or its side moved last): ksSafe; -1 when only the search can tell.
+    // uncovering it or a square to step to that no enemy man attacks (or its side moved
+    // last): ksSafe; -1 when only the search can tell.
     int32_t QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor);
     // The same with the side's only king known to stand on ks.
     int32_t QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks);

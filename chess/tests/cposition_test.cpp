@@ -2,6 +2,7 @@
 
 #include "chess/menrules.h"
 #include "move_fixture.h"
+#include "plain_moves.h"
 
 #include <random>
 
@@ -160,20 +161,7 @@ int32_t plain_status(const menrules::Men& men, int32_t color, bool toMove) {
     const bool single = kings == 1;
     if (menrules::InCheck(men, ks, color, single)) return -1; // mate search not compared
     if (!toMove) return ksSafe;
-    menrules::Squares targets;
-    for (int32_t i = 1; i <= 64; ++i) {
-        if (menrules::ColorOf(men[i]) != color) continue;
-        menrules::Eligible(men, i, targets);
-        for (int32_t n = 0; n < targets.n; ++n) {
-            const int32_t t = targets.sq[n];
-            if (menrules::ColorOf(men[t]) == color) continue;
-            menrules::Men trial = men;
-            trial[t] = trial[i];
-            trial[i] = menrules::kEmpty;
-            if (!menrules::InCheck(trial, men[i] == king ? t : ks, color, single)) return ksSafe;
-        }
-    }
-    return ksDraw;
+    return plain_safe_moves(men, color, ks, single).empty() ? ksDraw : ksSafe;
 }
 
 // Random positions with few men, so that a side often has no safe move.

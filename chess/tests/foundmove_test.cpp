@@ -4,10 +4,16 @@
 #include "chess/cgamemove.h"
 #include "chess/cpgnmove.h"
 
+#include "chess/cposition.h"
+#include "chess/menrules.h"
 #include "move_fixture.h"
+#include "plain_moves.h"
 
 #include <optional>
 #include <ostream>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace chess::movetest {
 namespace {
@@ -150,6 +156,76 @@ TEST_F(FoundMove, PlainMovesComeOutAsTheLongRouteGivesThem) {
             EXPECT_EQ(*found, expected);
         }
     }
+}
+
+// Two kings on squares of their own and up to eight other men anywhere, so that checks,
+// pins, mates and stalemates come often.
+BoardArray few_men(std::mt19937& rng) {
+    static constexpr char kMen[] = "QRBNPPqrbnpp";
+    menrules::Men men;
+    men.fill(menrules::kEmpty);
+    std::uniform_int_distribution<int> square(1, 64), count(0, 8), man(0, 11);
+    const int white = square(rng);
+    int black = square(rng);
+    while (black == white)
+        black = square(rng);
+    men[white] = 'K';
+    men[black] = 'k';
+    for (int n = count(rng); n > 0; --n) {
+        const int s = square(rng);
+        if (men[s] == menrules::kEmpty) men[s] = kMen[man(rng)];
+    }
+    return BoardArray(men.begin(), men.end());
+}
+
+// The ordinary moves of color that leave its king unattacked: no promotion, no king taken.
+std::vector<std::pair<int32_t, int32_t>> safe_moves(const menrules::Men& men, int32_t color) {
+    int32_t ks = 0;
+    for (int32_t i = 1; i <= 64; ++i)
+        if (men[i] == menrules::KingCode(color)) ks = i;
+    std::vector<std::pair<int32_t, int32_t>> moves;
+    for (const auto& [from, to] : plain_safe_moves(men, color, ks, true)) {
+        const int32_t rank = menrules::RankOf(to);
+        const bool promotes = menrules::Kind(men[from]) == 'P' && (rank == 1 || rank == 8);
+        if (!promotes && menrules::Kind(men[to]) != 'K') moves.emplace_back(from, to);
+    }
+    return moves;
+}
+
+// Random games of found moves from random positions: after each move the executor's status
+// of the other side's king (safe, check, mate or stalemate, with the e.p. square the move
+// leaves) is the one the full search of the traced board finds on the same men.
+TEST_F(FoundMove, TheKingStatusAfterAFoundMoveIsTheOneTheFullSearchFinds) {
+    std::mt19937 rng(1022027);
+    int32_t reached[4] = {};
+    for (int32_t game = 0; game < 2500; ++game) {
+        board->Let_BoardArray(few_men(rng));
+        line.Flags = "-";
+        line.EP = "-";
+        int32_t color = 1 + game % 2;
+        for (int32_t ply = 0; ply < 8; ++ply) {
+            const auto moves = safe_moves(board->ManCodes(), color);
+            if (moves.empty()) break;
+            const auto [from, to] =
+                moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
+            const std::string before = Board();
+            executor.MoveFound(from, to, false);
+            const int32_t found = executor.Get_KingStatus();
+            tracer.TraceOn = true;
+            tracer.TraceLevel = 1;
+            const int32_t searched = board->Get_KingStatus(3 - color, color, line.EP);
+            tracer.TraceOn = false;
+            tracer.TraceLevel = 0;
+            ASSERT_EQ(found, searched) << before << ' ' << BStatic::SquareNames[from] << '-'
+                                       << BStatic::SquareNames[to] << " e.p. " << line.EP;
+            ++reached[found];
+            if (found == ksMate || found == ksDraw) break;
+            color = 3 - color;
+        }
+    }
+    // Every status is reached, so none of them is passed over by the shortcuts.
+    for (int32_t status : {ksSafe, ksCheck, ksMate, ksDraw})
+        EXPECT_GT(reached[status], 0) << status;
 }
 
 } // namespace
