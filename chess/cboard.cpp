@@ -933,6 +933,27 @@ void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32
     set_code(second, secondCode, show);
 }
 
+void CBoard::MoveMan(int32_t from, int32_t to) {
+    const int32_t code = on_board(from) ? men_[from] : menrules::kEmpty;
+    if (square_block_ || from == to || !on_board(to) || code == menrules::kEmpty ||
+        Tracer().Tracing() || may_show()) {
+        Let_IXCodes(to, code, from, menrules::kEmpty);
+        return;
+    }
+    // take_code twice, the men's change said once.
+    take_resting(to, code);
+    take_resting(from, menrules::kEmpty);
+    const bool known = bits_at_ == facts_.Version();
+    if (known) {
+        put_bits(to, men_[to], code);
+        put_bits(from, code, menrules::kEmpty);
+    }
+    men_[to] = code;
+    men_[from] = menrules::kEmpty;
+    men_changed();
+    if (known) bits_at_ = facts_.Version();
+}
+
 BoardArray CBoard::Get_BoardArray() {
     return common::Guarded(Tracer(), kModule, "Get_BoardArray", BoardArray(),
                            [&]() -> BoardArray { return BoardArray(men_.begin(), men_.end()); });

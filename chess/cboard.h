@@ -128,6 +128,9 @@ public:
     void EmptySquare(int32_t square, bool show);
     // Two men by their codes, first then second, as two Let_IXCode calls put them.
     void Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode);
+    // Let_IXCodes(to, man on from, from, blank): the man on from moved to to, in one step
+    // while nothing is shown, traced or made of the squares.
+    void MoveMan(int32_t from, int32_t to);
     std::string Get_ANMan(const std::string& square);
     void Let_ANMan(const std::string& square, const std::string& man);
     // 1 White, 2 Black, 0 empty or off the board.
@@ -169,6 +172,9 @@ public:
         if (bits_at_ != facts_.Version()) take_bits();
         return bits_[slot];
     }
+    // Get_KingStatus's quiet answer for the side's only king, known not to be attacked, on ks:
+    // ksSafe, or -1 when only the search can tell.
+    int32_t QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks);
     void Let_BoardArray(std::span<const int32_t> manArray);
     // Let_BoardArray (a complete array), the squares of each man taken from a board whose men
     // differ from these on a few squares (the position a move before or after), where that

@@ -240,7 +240,7 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
                 current_game_line_ = line;
                 current_key_ = key;
             }
-            line->Let_GamelineKey(key);
+            if (!line->TakeGamelineKey(k)) line->Let_GamelineKey(key);
             // The last line: an index made already keeps a key's first line.
             if (key_index_.Made()) key_index_.Add(line->GamelineKey(), Get_GameLines());
             line->Initialize(shared_from_this());

@@ -70,6 +70,15 @@ void cgameline::Let_GamelineKey(const std::string& key) {
         key);
 }
 
+bool cgameline::TakeGamelineKey(std::string_view key) {
+    if (key.empty() || !game_.expired() || Tracer().Tracing()) return false;
+    for (char c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+    gameline_key_.assign(key);
+    is_main_ = key == "MAIN";
+    return true;
+}
+
 bool cgameline::traced_is_main() {
     return common::Guarded(Tracer(), kModule, "Get_IsMain", false, [&] { return is_main_; });
 }
@@ -378,38 +387,50 @@ void cgameline::Let_CastlingFlags(const std::string& flags) {
 void cgameline::StrikeCastlingFlag(const std::string& flag) {
     common::Guarded(
         Tracer(), kModule, "StrikeCastlingFlag",
-        [&] {
-            switch (flag.size() == 1 ? flag[0] : '\0') {
-            case 'K':
-                white_king_side_ = false;
-                break;
-            case 'Q':
-                white_queen_side_ = false;
-                break;
-            case 'k':
-                black_king_side_ = false;
-                break;
-            case 'q':
-                black_queen_side_ = false;
-                break;
-            default:
-                break;
-            }
-            keep_castling();
-            // The text castling_string gives, written only where it changes.
-            char text[4];
-            size_t n = 0;
-            if (white_king_side_) text[n++] = 'K';
-            if (white_queen_side_) text[n++] = 'Q';
-            if (black_king_side_) text[n++] = 'k';
-            if (black_queen_side_) text[n++] = 'q';
-            if (n == 0) text[n++] = '-';
-            if (castling_flags_.size() != n || castling_flags_.compare(0, n, text, n) != 0) {
-                castling_flags_.assign(text, n);
-                rights_text_ok_ = false;
-            }
-        },
-        flag);
+        [&] { strike_rights(flag.size() == 1 ? flag.c_str() : ""); }, flag);
+}
+
+void cgameline::StrikeCastlingLetters(const char* letters) {
+    if (Tracer().Tracing()) {
+        for (const char* c = letters; *c; ++c)
+            StrikeCastlingFlag(std::string(1, *c));
+        return;
+    }
+    strike_rights(letters);
+}
+
+void cgameline::strike_rights(const char* letters) {
+    for (const char* c = letters; *c; ++c) {
+        switch (*c) {
+        case 'K':
+            white_king_side_ = false;
+            break;
+        case 'Q':
+            white_queen_side_ = false;
+            break;
+        case 'k':
+            black_king_side_ = false;
+            break;
+        case 'q':
+            black_queen_side_ = false;
+            break;
+        default:
+            break;
+        }
+    }
+    keep_castling();
+    // The text castling_string gives, written only where it changes.
+    char text[4];
+    size_t n = 0;
+    if (white_king_side_) text[n++] = 'K';
+    if (white_queen_side_) text[n++] = 'Q';
+    if (black_king_side_) text[n++] = 'k';
+    if (black_queen_side_) text[n++] = 'q';
+    if (n == 0) text[n++] = '-';
+    if (castling_flags_.size() != n || castling_flags_.compare(0, n, text, n) != 0) {
+        castling_flags_.assign(text, n);
+        rights_text_ok_ = false;
+    }
 }
 
 bool cgameline::Get_CastlingRight(char letter) {

@@ -59,6 +59,10 @@ public:
     const std::string& GamelineKey() const { return gameline_key_; }
     // Trimmed and upper-cased; "MAIN" makes the line the main line.
     void Let_GamelineKey(const std::string& key);
+    // Let_GamelineKey for a line not yet initialized that does not trace: a key of digits and
+    // capitals only (trimmed, upper-case) is taken as it is. False when the key is not such a
+    // key; the line's key is then unchanged.
+    bool TakeGamelineKey(std::string_view key);
     // These four read the line in place when untraced.
     bool Get_IsMain() { return Tracer().Tracing() ? traced_is_main() : is_main_; }
     bool Get_IsThreat();
@@ -141,6 +145,8 @@ public:
     void Let_CastlingFlags(const std::string& flags) override;
     // "K", "Q", "k" or "q" clears that right; then the text is rebuilt from the rights.
     void StrikeCastlingFlag(const std::string& flag) override;
+    // StrikeCastlingFlag for each of the letters in turn, in one step while untraced.
+    void StrikeCastlingLetters(const char* letters);
     // The four rights, in "KQkq" order.
     bool Get_CastlingRight(char letter);
 
@@ -244,13 +250,16 @@ private:
     bool pgn_loading();
     bool may_show_grid();
     int32_t game_mode();
-    int32_t hand_over(std::shared_ptr<CMoveDetail> record);
+    // started: the list is known to have fixed the line's start (fix_start) already.
+    int32_t hand_over(std::shared_ptr<CMoveDetail> record, bool started = false);
     // Before the first move of list: the start's rights and e.p. square taken from the line's
     // where none are kept yet, as Get_StartingFlags and Get_StartingEP take them (take_start).
     // Inline where the moves are played, its only callers.
     void fix_start(imovelist* list);
     void take_start();
     // Before the castling text changes: a hand over keeps the text it is to put back.
+    // What StrikeCastlingFlag does for each of the letters, the text written once.
+    void strike_rights(const char* letters);
     void keep_castling() {
         if (castling_kept_ && !*castling_kept_) *castling_kept_ = castling_flags_;
     }

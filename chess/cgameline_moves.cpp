@@ -68,11 +68,11 @@ inline void cgameline::fix_start(imovelist* list) {
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
-int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record) {
+int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record, bool started) {
     imovelist* list = records();
     if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
-    fix_start(list);
+    if (!started) fix_start(list);
     std::optional<std::string> flags;
     common::ScopedValue<std::optional<std::string>*> keeping(castling_kept_, &flags);
     common::ScopedValue<const CMoveDetail*> placing(handing_over_, record.get());
@@ -181,22 +181,25 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
                             static_cast<uint32_t>(to), same ? &last_after_ : nullptr, before,
                             ep_text(), rights_text());
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
-    fix_start(records());
-    game_move_->MoveFound(from, to, sole);
-    const std::string& san = game_move_->Get_PGNMove();
+    imovelist* list = records();
+    fix_start(list);
+    // The executor writes the text into the record.
+    std::string& san = record->FoundPGNMove();
+    game_move_->MoveFound(from, to, sole, san);
     if (san.empty()) return;
     // The record traces as its game does.
     if (tracer.Tracing())
-        record->Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
-                          castling_flags_);
+        record->Let_After(color, std::string(san), ep_square_, game_move_->Get_KingStatus(),
+                          board_codes(), castling_flags_);
     else
-        record->TakeFoundAfter(color, san, ep_text(), game_move_->Get_KingStatus(), from, to,
+        record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), from, to,
                                rights_text());
     assert(std::ranges::equal(record->AfterBoard(), board_->ManCodes()));
     last_after_ = record->AfterStore();
     last_after_at_ = facts.Version();
     if (!sameBoard) last_after_board_ = board_;
-    result = hand_over(std::move(record));
+    // The start was fixed above, unless the executor changed the list.
+    result = hand_over(std::move(record), list == records());
     if (game_ptr_ && !game_.expired() &&
         (tracer.Tracing() ? game_ptr_->Get_PGNLoading() : game_ptr_->PGNLoading()))
         board_->KeepSquaresInTurn();

@@ -2,6 +2,7 @@
 
 #include "chess/bstatic.h"
 #include "chess/cboard.h"
+#include "chess/cgameline.h"
 #include "chess/cposition.h"
 #include "chess/csquare.h"
 #include "chess/ichesscontrol.h"
@@ -75,6 +76,7 @@ bool strikes_rights(int32_t square) {
 void cgamemove::Initialize(igameline* line) {
     common::Guarded(BStatic::Tracer, kObject, "Initialize", [&] {
         line_ = line;
+        game_line_ = dynamic_cast<cgameline*>(line);
         board_ = line ? line->Get_Board() : nullptr;
     });
 }
@@ -83,6 +85,7 @@ void cgamemove::FreeObjects() {
     common::Guarded(BStatic::Tracer, kObject, "FreeObjects", [&] {
         board_.reset();
         line_ = nullptr;
+        game_line_ = nullptr;
     });
 }
 
@@ -203,40 +206,45 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
 }
 
 void cgamemove::finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
-                       const std::string& text) {
-    const int32_t opponent = BStatic::OtherColor(color);
+                       const std::string& text, std::string& san) {
     const std::string& ep = set_ep_square(from, to);
-    if (board_->Get_FastLoad()) {
-        king_status_ = ksSafe;
-    } else {
-        bool single = false;
-        const int32_t king =
-            opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
-        if (king && single && king != to) {
-            const bool check = menrules::GivesCheck(board_->ManCodes(), king, from, to);
-            king_status_ = board_->Get_KingStatus(opponent, color, ep, check);
-        } else {
-            king_status_ = king_status(opponent, color, ep);
-        }
-    }
-    if (&text != &pgn_move_) pgn_move_ = text;
-    if (king_status_ == ksCheck) pgn_move_ += "+";
-    if (king_status_ == ksMate) pgn_move_ += "++";
+    king_status_ = opponent_status(from, to, color, type, opponentSafe, ep);
+    if (&text != &san) san = text;
+    if (king_status_ == ksCheck) san += "+";
+    if (king_status_ == ksMate) san += "++";
     if (strikes_rights(from) || strikes_rights(to)) set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
 }
 
-void cgamemove::MoveFound(int32_t from, int32_t to, bool sole) {
+int32_t cgamemove::opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
+                                   bool opponentSafe, const std::string& ep) {
+    if (board_->Get_FastLoad()) return ksSafe;
+    const int32_t opponent = BStatic::OtherColor(color);
+    bool single = false;
+    const int32_t king =
+        opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
+    if (!king || !single || king == to) return king_status(opponent, color, ep);
+    const bool check = menrules::GivesCheck(board_->ManCodes(), king, from, to);
+    if (!check) {
+        // The king's square is known: the quiet test starts there.
+        const int32_t quiet = board_->QuietKingStatusAt(opponent, color, king);
+        if (quiet >= 0) return quiet;
+    }
+    return board_->Get_KingStatus(opponent, color, ep, check);
+}
+
+void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san) {
     pgn_move_.clear();
+    san.clear();
     if (!board_ || !line_) return;
     const menrules::Men& men = board_->ManCodes();
     const int32_t code = men[from];
     const int32_t color = menrules::ColorOf(code);
     const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
-    write_found_move(from, to, sole, pgn_move_);
-    board_->Let_IXCodes(to, code, from, menrules::kEmpty);
-    finish(from, to, color, mtStandard, opponentSafe, pgn_move_);
+    write_found_move(from, to, sole, san);
+    board_->MoveMan(from, to);
+    finish(from, to, color, mtStandard, opponentSafe, san, san);
 }
 
 // The text the man on from gives its ordinary move to to: the man's letter (none for a
@@ -352,23 +360,34 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
 // The square a pawn's double step passes over (a square name), else an empty text.
 const std::string& cgamemove::set_ep_square(int32_t from, int32_t to) {
     const std::string* ep = &kNoSquare;
-    const int32_t man = board_->ManCodes()[to];
-    if ((man == 'P' || man == 'p') && menrules::FileOf(from) == menrules::FileOf(to)) {
-        if (man == 'P' && menrules::RankOf(from) == 2 && menrules::RankOf(to) == 4)
+    // A step of two ranks up the file (16 squares) from the pawn's own second rank.
+    const int32_t step = to - from;
+    if (step == 16 || step == -16) {
+        const int32_t man = board_->ManCodes()[to];
+        if (man == 'P' && step == 16 && menrules::RankOf(from) == 2)
             ep = &BStatic::SquareNames[from + 8];
-        if (man == 'p' && menrules::RankOf(from) == 7 && menrules::RankOf(to) == 5)
+        if (man == 'p' && step == -16 && menrules::RankOf(from) == 7)
             ep = &BStatic::SquareNames[from - 8];
     }
-    line_->Let_EPSquare(*ep);
+    // A line that holds no e.p. square already is not told so again, unless it traces.
+    const std::string* held = game_line_ ? &game_line_->EPSquareText() : nullptr;
+    if (!ep->empty() || !held || held->size() != 1 || (*held)[0] != '-' ||
+        game_line_->Tracer().Tracing())
+        line_->Let_EPSquare(*ep);
     return *ep;
 }
 
 void cgamemove::set_castling_flags(int32_t from, int32_t to) {
     // A rook taken on its corner takes its side's right with it.
     for (const int32_t square : {from, to})
-        if (const char* letters = rights_struck(square))
+        if (const char* letters = rights_struck(square)) {
+            if (game_line_) {
+                game_line_->StrikeCastlingLetters(letters);
+                continue;
+            }
             for (const char* c = letters; *c; ++c)
                 line_->StrikeCastlingFlag(std::string(1, *c));
+        }
 }
 
 } // namespace chess

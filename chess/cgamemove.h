@@ -17,6 +17,7 @@
 namespace chess {
 
 class CBoard;
+class cgameline;
 class csquare;
 class igameline;
 
@@ -39,7 +40,10 @@ public:
     // caller found legal on the board's men: played and judged on the men alone, as Move
     // plays it with MovesChecked on. sole: no other man of its kind may go to to. Untraced
     // use only: it writes no trace lines.
-    void MoveFound(int32_t from, int32_t to, bool sole);
+    void MoveFound(int32_t from, int32_t to, bool sole) { MoveFound(from, to, sole, pgn_move_); }
+    // The same with the SAN text written into san (a move record's) rather than kept:
+    // Get_PGNMove then reads empty.
+    void MoveFound(int32_t from, int32_t to, bool sole, std::string& san);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
@@ -60,7 +64,15 @@ private:
     // What every move that stands does last: the e.p. square, the opponent's king status,
     // the SAN text from the man's text, the castling rights.
     void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
-                const std::string& text);
+                const std::string& text) {
+        finish(from, to, color, type, opponentSafe, text, pgn_move_);
+    }
+    // The same with the SAN text written into san (text itself, or another text).
+    void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
+                const std::string& text, std::string& san);
+    // The status of the opponent's king after the move, with the e.p. square it left.
+    int32_t opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
+                            bool opponentSafe, const std::string& ep);
     // The man's text for its ordinary move (before the move is made), written into text.
     void write_found_move(int32_t from, int32_t to, bool sole, std::string& text);
     // Sets the line's e.p. square after the move and returns it.
@@ -75,6 +87,7 @@ private:
 
     bool viewer_ = false;
     igameline* line_ = nullptr;
+    cgameline* game_line_ = nullptr; // line_ when it is a game line
     std::shared_ptr<CBoard> board_;
     std::string pgn_move_;
     int32_t king_status_ = 0;

@@ -155,13 +155,21 @@ public:
     void TakeFoundAfter(int32_t color, const std::string& pgnMove, const ShortText& epSquare,
                         int32_t kingStatus, int32_t from, int32_t to,
                         const ShortText& castlingFlags) {
-        move_color_ = color;
         pgn_move_ = pgnMove;
+        TakeFoundAfter(color, epSquare, kingStatus, from, to, castlingFlags);
+    }
+    // TakeFoundAfter with the SAN text written in place (FoundPGNMove) already.
+    void TakeFoundAfter(int32_t color, const ShortText& epSquare, int32_t kingStatus, int32_t from,
+                        int32_t to, const ShortText& castlingFlags) {
+        move_color_ = color;
         ep_square_[mdbaAfter].take(epSquare);
         king_status_ = kingStatus;
         after_board_.assign_moved(before_board_, from, to);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
+    // The SAN text, for a found move's executor to write in place between TakeFoundBefore and
+    // TakeFoundAfter while neither the record nor its game traces.
+    std::string& FoundPGNMove() { return pgn_move_; }
     // The steps of a variation's reference record while neither it nor its game traces, each
     // as the setters named set the fields. First, once it holds all but the notes of the move
     // the variation replaces: no e.p. square and no rights after it, a safe king, for a threat

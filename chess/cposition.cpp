@@ -79,18 +79,19 @@ const std::array<uint64_t, 65> kKingLines = [] {
     return t;
 }();
 
+// The pawns of color off the lines with the square ahead empty, bit n - 1 for square n.
+uint64_t pawn_pushes(const CBoard& board, int32_t color, uint64_t lines) {
+    const uint64_t pawns = board.Holding(color == 1 ? 'P' : 'p') & ~lines;
+    const uint64_t empty = board.Holding(menrules::kEmpty);
+    return color == 1 ? pawns & (empty >> 8) : pawns & (empty << 8);
+}
+
 // The side's men off the lines (from its own end of the board, where they mostly stand):
-// the first with a move, 0 for none.
+// the first with a move, 0 for none. pushes: the board's pawn pushes (pawn_pushes), which
+// come first.
 int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines,
-                             const CBoard* board) {
-    if (board) {
-        // A pawn off the lines with the square ahead empty, found among all of them at once.
-        const uint64_t pawns = board->Holding(color == 1 ? 'P' : 'p') & ~lines;
-        const uint64_t empty = board->Holding(menrules::kEmpty);
-        const uint64_t pushes = color == 1 ? pawns & (empty >> 8) : pawns & (empty << 8);
-        if (pushes)
-            return color == 1 ? std::countr_zero(pushes) + 1 : 64 - std::countl_zero(pushes);
-    }
+                             const CBoard* board, uint64_t pushes) {
+    if (pushes) return color == 1 ? std::countr_zero(pushes) + 1 : 64 - std::countl_zero(pushes);
     const uint64_t men_of = board ? board->MenOf(color) : menrules::MenOf(men, color);
     for (uint64_t own = men_of & ~lines; own;) {
         const int32_t i = color == 1 ? std::countr_zero(own) + 1 : 64 - std::countl_zero(own);
@@ -108,6 +109,9 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
                                int32_t* freeMover, const CBoard* board = nullptr) {
     // The king's square and every square on a line through it are passed over.
     const uint64_t lines = kKingLines[ks];
+    // A pawn free to step is found at once from the board's squares of the men.
+    const uint64_t pushes = board ? pawn_pushes(*board, color, lines) : 0;
+    if (pushes) return true;
     // The man found last time mostly has a move still.
     if (freeMover && *freeMover >= 1 && *freeMover <= 64) {
         const int32_t i = *freeMover;
@@ -115,7 +119,7 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
             menrules::HasFreeTarget(men, i))
             return true;
     }
-    const int32_t found = first_unpinned_mover(men, color, lines, board);
+    const int32_t found = first_unpinned_mover(men, color, lines, board, pushes);
     if (found && freeMover) *freeMover = found;
     return found != 0;
 }
@@ -365,6 +369,13 @@ int32_t cposition::QuietKingStatus(CBoard& board, int32_t kingColor, int32_t las
     bool single = false;
     const int32_t ks = board.KingSquare(kingColor, single);
     return ks && single ? quiet_status(board, kingColor, lastMoverColor, ks) : -1;
+}
+
+int32_t cposition::QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
+                                     int32_t ks) {
+    if ((kingColor != 1 && kingColor != 2) || !board.HasSquares() || board.Tracer().Tracing())
+        return -1;
+    return quiet_status(board, kingColor, lastMoverColor, ks);
 }
 
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,

@@ -62,6 +62,8 @@ public:
     // when the board is untraced and its side's only king has a man free to move without
     // uncovering it (or its side moved last): ksSafe; -1 when only the search can tell.
     int32_t QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor);
+    // The same with the side's only king known to stand on ks.
+    int32_t QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks);
 
     // Whether the side of color may castle now (king-side when kingSide): its letter is in
     // castlingFlags ("KQkq" subset, case counts), king and own rook stand on their home

@@ -18,6 +18,7 @@
 #include "pgn/cpgntags.h"
 #include "pgn/pgncut.h"
 #include "pgn/pgnhooks.h"
+#include "pgn/pgntext.h"
 #include "pgn/pgntrace.h"
 
 #include <algorithm>
@@ -40,11 +41,12 @@ constexpr size_t kShrunkChunks = 1024;
 // The most room a chunk table is given before its pieces are cut: a longer text (a giant
 // comment is one piece) grows it as its pieces need.
 constexpr size_t kMostReservedChunks = size_t{1} << 16;
-// The longest line whose blanks are counted for the room of its chunk table.
-constexpr size_t kCountedLine = 256;
+// Lines shorter than this are given less room for their chunk table.
+constexpr size_t kShortLine = 256;
 // A comment of at least this size that is at least seven eighths of its line's buffer takes
 // over the buffer's storage rather than being copied out of it.
 constexpr size_t kLongComment = size_t{1} << 18;
+static_assert(pgntext::kOwnedLine <= kLongComment, "a long comment stands in a line of its own");
 const char* const kInternalError = "PGN load failed (internal error)";
 
 using pass1::leading_number;
@@ -162,6 +164,10 @@ chess::CBoard& cpgnline::scratch_board() {
 }
 
 void cpgnline::Let_LineBuffer(std::string text) {
+    Let_LineBuffer(pgntext::LineText{true, std::move(text), {}});
+}
+
+void cpgnline::Let_LineBuffer(pgntext::LineText&& text) {
     // The pieces refer to the buffer they were cut from.
     if (!chunks_.empty()) {
         chunks_.clear();
@@ -171,13 +177,19 @@ void cpgnline::Let_LineBuffer(std::string text) {
         error_move_chunk_ = 0;
         long_comment_chunk_ = 0;
     }
-    buffer_ = std::move(text);
+    if (text.owned) {
+        buffer_ = std::move(text.own);
+        text_ = buffer_;
+    } else {
+        buffer_.clear();
+        text_ = text.part;
+    }
     rest_ = 0;
-    end_ = buffer_.size();
+    end_ = text_.size();
 }
 
 std::string cpgnline::Get_LineBuffer() const {
-    return buffer_.substr(rest_, end_ - rest_);
+    return std::string(text_.substr(rest_, end_ - rest_));
 }
 
 void cpgnline::format_error(const char* text) {
@@ -232,64 +244,62 @@ int32_t cpgnline::DoPass1() {
         PGNTracer(), kModule, "DoPass1", int32_t{chess::lrMoveError},
         [&](int32_t& answer) {
             int32_t result = 0;
-            guard_step g(*this, answer, result);
-            CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-            // A load that failed or was cancelled already cuts one piece only. The pieces go
-            // straight into the chunk table (slot 0 unused).
-            chunks_.clear();
-            // Numbered movetext has about one piece in three characters; a short line (a
-            // variation of a move or two) is given the room of its blanks, one piece after
-            // each.
-            const size_t length = end_ - rest_;
-            size_t room = std::min(length / 3 + 2, kMostReservedChunks);
-            if (length < kCountedLine)
-                room = std::min<size_t>(
-                    room, std::count(buffer_.begin() + static_cast<std::ptrdiff_t>(rest_),
-                                     buffer_.begin() + static_cast<std::ptrdiff_t>(end_), ' ') +
-                              2);
-            chunks_.reserve(room);
-            chunks_.emplace_back();
-            record_count_ = 0;
-            own_texts_.clear();
-            first_move_chunk_ = first_null_chunk_ = 0;
-            error_move_chunk_ = 0;
-            long_comment_chunk_ = 0;
-            pass1::Pieces pieces;
-            const char* const begin = buffer_.data();
-            const char* const stop = begin + buffer_.size();
-            int32_t at = 0; // the slot of the last piece
-            auto keep = [&](int32_t kind, std::string_view text) {
-                // A piece that is no part of the buffer is kept by the line.
-                if (std::less<const char*>()(text.data(), begin) ||
-                    std::less<const char*>()(stop, text.data() + text.size()))
-                    text = own_texts_.emplace_front(text);
-                chunks_.emplace_back(kind, text);
-                ++at;
-                if (kind == Comment && text.size() >= kLongComment &&
-                    text.size() >= buffer_.size() / 8 * 7)
-                    long_comment_chunk_ = at;
-                if (!takes_record(kind)) return;
-                ++record_count_;
-                if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
-                if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
-            };
-            pass1::CutWith(std::string_view(buffer_).substr(rest_, end_ - rest_), index_ == 1,
-                           (error && error->Get_Error()) || cancel_requested_, pieces, keep);
-            end_ = rest_ + pieces.end;
-            rest_ += pieces.rest;
-            move_count_ = pieces.move_count;
-            if (pieces.is_threat) is_threat_ = true;
-            if (pieces.error) format_error(pieces.error);
-            const int32_t n = static_cast<int32_t>(chunks_.size()) - 1;
-            // A cancelled pass keeps its table at the size it had grown to, in steps of 100.
-            chunk_count_ =
-                cancel_requested_ ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep : n;
-            chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
-            // A table far larger than its pieces (a line of little more than references to
-            // its variations) keeps only their room until pass 3; a small one stays as made.
-            if (chunks_.capacity() > kShrunkChunks && chunks_.capacity() > 2 * chunks_.size())
-                chunks_.shrink_to_fit();
-            if (cancel_requested_) result = 4;
+            // A pass that ends by an error is recorded as a failure.
+            move_step([&] {
+                CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
+                // A load that failed or was cancelled already cuts one piece only. The pieces go
+                // straight into the chunk table (slot 0 unused).
+                chunks_.clear();
+                // Numbered movetext has about one piece in three characters; a short line (a
+                // variation of a move or two, its head a long first piece) about one in four.
+                const std::string_view line = text_.substr(rest_, end_ - rest_);
+                const size_t room = std::min(line.size() / (line.size() < kShortLine ? 4 : 3) + 2,
+                                             kMostReservedChunks);
+                chunks_.reserve(room);
+                chunks_.emplace_back();
+                record_count_ = 0;
+                own_texts_.clear();
+                first_move_chunk_ = first_null_chunk_ = 0;
+                error_move_chunk_ = 0;
+                long_comment_chunk_ = 0;
+                pass1::Pieces pieces;
+                const size_t size = text_.size();
+                // Only a buffer of the line's own can be given to a long comment.
+                const bool owned = text_.data() == buffer_.data();
+                int32_t at = 0; // the slot of the last piece
+                auto keep = [&](int32_t kind, std::string_view text, bool inside) {
+                    // A piece that is no part of the buffer is kept by the line.
+                    if (!inside) text = own_texts_.emplace_front(text);
+                    chunks_.emplace_back(kind, text);
+                    ++at;
+                    if (kind == Comment && owned && text.size() >= kLongComment &&
+                        text.size() >= size / 8 * 7)
+                        long_comment_chunk_ = at;
+                    if (!takes_record(kind)) return;
+                    ++record_count_;
+                    if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
+                    if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
+                };
+                pass1::CutWith(line, index_ == 1,
+                               (error && error->Get_Error()) || cancel_requested_, pieces, keep);
+                end_ = rest_ + pieces.end;
+                rest_ += pieces.rest;
+                move_count_ = pieces.move_count;
+                if (pieces.is_threat) is_threat_ = true;
+                if (pieces.error) format_error(pieces.error);
+                const int32_t n = static_cast<int32_t>(chunks_.size()) - 1;
+                // A cancelled pass keeps its table at the size it had grown to, in steps of 100.
+                chunk_count_ = cancel_requested_
+                                   ? std::max(1, (n + kChunkStep - 1) / kChunkStep) * kChunkStep
+                                   : n;
+                chunks_.resize(static_cast<size_t>(chunk_count_) + 1);
+                // A table far larger than its pieces (a line of little more than references to
+                // its variations) keeps only their room until pass 3; a small one stays as made.
+                if (chunks_.capacity() > kShrunkChunks && chunks_.capacity() > 2 * chunks_.size())
+                    chunks_.shrink_to_fit();
+                if (cancel_requested_) result = 4;
+            });
+            answer = result;
         },
         index_);
 }
@@ -312,97 +322,101 @@ int32_t cpgnline::DoPass2() {
         PGNTracer(), kModule, "DoPass2", int32_t{chess::lrMoveError},
         [&](int32_t& answer) {
             int32_t result = 0;
-            guard_step g(*this, answer, result);
-            if (index_ == 1) {
-                start_board_ = kStartImage;
-                start_move_color_ = 1;
-                if (start_move_number_ == 0) start_move_number_ = 1;
-                start_castling_flags_ = "KQkq";
-                start_ep_square_.clear();
-            }
-            last_move_chunk_ = 0;
-            cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
-            // The records of the line's moves and references, made in one block.
-            records_ = std::allocate_shared<RecordBlock>(
-                chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
-            size_t next = 0;
-            const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
-            // The comments and glyphs of the last move, gathered until the next move takes
-            // over: its record is given them once, however many there are (the comments moved
-            // in while it does not trace).
-            std::string comment, glyphs;
-            const auto note_last_move = [&] {
-                if (last_move_chunk_ == 0) return;
-                auto& d = chunks_[last_move_chunk_].detail;
-                if (!comment.empty()) {
-                    if (d->Traced())
-                        d->Let_Comment(comment);
-                    else
-                        d->TakeComment(std::move(comment));
+            // A pass that ends by an error is recorded as a failure.
+            move_step([&] {
+                if (index_ == 1) {
+                    start_board_ = kStartImage;
+                    start_move_color_ = 1;
+                    if (start_move_number_ == 0) start_move_number_ = 1;
+                    start_castling_flags_ = "KQkq";
+                    start_ep_square_.clear();
                 }
-                if (!glyphs.empty()) d->Let_Glyphs(glyphs);
-                comment.clear();
-                glyphs.clear();
-            };
-            line_glyphs_.clear();
-            for (int32_t i = 1; i <= chunk_count_; ++i) {
-                if (cancel_requested_) {
-                    result = 4;
-                    break;
-                }
-                Chunk& c = chunks_[i];
-                switch (c.kind) {
-                case LineId:
-                    c.detail = new_record();
-                    break;
-                case TagPair:
-                    if (!starts_with_nocase(c.text, "[SETUP") && tags) tags->StoreTagPair(c.text);
-                    break;
-                case FENBoard:
-                    p2_add_fen(std::string(trim_view(c.text)));
-                    break;
-                case MoveNumber:
-                    if (index_ == 1 && last_move_chunk_ == 0)
-                        start_move_number_ = leading_int(c.text);
-                    break;
-                case Move:
-                case NullMove:
-                    note_last_move();
-                    // Pass 3 gives the record its move text as it tries the move.
-                    c.detail = new_record();
-                    last_move_chunk_ = i;
-                    break;
-                case Comment: {
-                    std::string& to = last_move_chunk_ > 0 ? comment : line_comment_;
-                    if (i != long_comment_chunk_) {
-                        append_comment(to, c.text);
+                last_move_chunk_ = 0;
+                cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
+                // The records of the line's moves and references, made in one block.
+                records_ = std::allocate_shared<RecordBlock>(
+                    chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
+                size_t next = 0;
+                const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
+                // The comments and glyphs of the last move, gathered until the next move takes
+                // over: its record is given them once, however many there are (the comments moved
+                // in while it does not trace).
+                std::string comment, glyphs;
+                const auto note_last_move = [&] {
+                    if (last_move_chunk_ == 0) return;
+                    auto& d = chunks_[last_move_chunk_].detail;
+                    if (!comment.empty()) {
+                        if (d->Traced())
+                            d->Let_Comment(comment);
+                        else
+                            d->TakeComment(std::move(comment));
+                    }
+                    if (!glyphs.empty()) d->Let_Glyphs(glyphs);
+                    comment.clear();
+                    glyphs.clear();
+                };
+                line_glyphs_.clear();
+                for (int32_t i = 1; i <= chunk_count_; ++i) {
+                    if (cancel_requested_) {
+                        result = 4;
                         break;
                     }
-                    std::string text = take_buffer_for(i);
-                    if (!to.empty()) text.insert(0, to + ' ');
-                    to = std::move(text);
-                    break;
+                    Chunk& c = chunks_[i];
+                    switch (c.kind) {
+                    case LineId:
+                        c.detail = new_record();
+                        break;
+                    case TagPair:
+                        if (!starts_with_nocase(c.text, "[SETUP") && tags)
+                            tags->StoreTagPair(c.text);
+                        break;
+                    case FENBoard:
+                        p2_add_fen(std::string(trim_view(c.text)));
+                        break;
+                    case MoveNumber:
+                        if (index_ == 1 && last_move_chunk_ == 0)
+                            start_move_number_ = leading_int(c.text);
+                        break;
+                    case Move:
+                    case NullMove:
+                        note_last_move();
+                        // Pass 3 gives the record its move text as it tries the move.
+                        c.detail = new_record();
+                        last_move_chunk_ = i;
+                        break;
+                    case Comment: {
+                        std::string& to = last_move_chunk_ > 0 ? comment : line_comment_;
+                        if (i != long_comment_chunk_) {
+                            append_comment(to, c.text);
+                            break;
+                        }
+                        std::string text = take_buffer_for(i);
+                        if (!to.empty()) text.insert(0, to + ' ');
+                        to = std::move(text);
+                        break;
+                    }
+                    case Glyph:
+                        append_comment(last_move_chunk_ > 0 ? glyphs : line_glyphs_, c.text);
+                        break;
+                    default:
+                        break;
+                    }
                 }
-                case Glyph:
-                    append_comment(last_move_chunk_ > 0 ? glyphs : line_glyphs_, c.text);
-                    break;
-                default:
-                    break;
+                note_last_move();
+                if (gameline_) {
+                    // A line that does not trace is given its comment, not a copy of it: pass 3
+                    // finds it there.
+                    line_comment_given_ = !gameline_->Tracer().Tracing();
+                    if (line_comment_given_) {
+                        gameline_->TakeComment(std::move(line_comment_));
+                        line_comment_.clear();
+                    } else {
+                        gameline_->Let_Comment(line_comment_);
+                    }
+                    gameline_->Let_Glyphs(line_glyphs_);
                 }
-            }
-            note_last_move();
-            if (gameline_) {
-                // A line that does not trace is given its comment, not a copy of it: pass 3
-                // finds it there.
-                line_comment_given_ = !gameline_->Tracer().Tracing();
-                if (line_comment_given_) {
-                    gameline_->TakeComment(std::move(line_comment_));
-                    line_comment_.clear();
-                } else {
-                    gameline_->Let_Comment(line_comment_);
-                }
-                gameline_->Let_Glyphs(line_glyphs_);
-            }
+            });
+            answer = result;
         },
         index_);
 }
@@ -420,6 +434,7 @@ std::string cpgnline::take_buffer_for(int32_t chunk) {
     };
     std::string text = std::move(buffer_);
     buffer_ = std::move(rest);
+    text_ = buffer_;
     for (int32_t i = 1; i <= chunk_count_; ++i) {
         std::string_view& piece = chunks_[i].text;
         if (i == chunk || std::less<const char*>()(piece.data(), old) ||
@@ -539,11 +554,13 @@ int32_t cpgnline::DoPass3() {
                 Chunk& c = chunks_[i];
                 switch (c.kind) {
                 case LineId: {
-                    cpgnline* v = loader_ ? loader_->Get_PGNLine(leading_int(c.text)) : nullptr;
+                    const int32_t n = leading_int(c.text);
+                    cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
                     if (v && !v->IsNullLine()) {
-                        settle_error_move();
+                        // The error record takes the last move's text only if the reference
+                        // gives it none of its own (p3_add_variation).
                         unsync_line_state();
-                        p3_add_variation(colour_to_move_, i);
+                        p3_add_variation(colour_to_move_, i, n, v);
                     }
                     break;
                 }
@@ -653,7 +670,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // position before it, and played once, by the line.
                 chess::CBoard* board = gameline_->Board();
                 if (!line_current_) {
-                    board->Let_BoardArray(board_before_);
+                    set_line_board(*board);
                     find_undoable_ = false;
                 }
                 line_current_ = true;
@@ -804,7 +821,7 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
         color, i);
 }
 
-void cpgnline::p3_add_variation(int32_t color, int32_t i) {
+void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v) {
     common::Guarded(
         PGNTracer(), kModule, "p3_add_variation",
         [&] {
@@ -812,8 +829,6 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 if (last_move_chunk_ == 0) return;
                 CPGNError* error = loader_->Get_PGNError();
                 const int32_t m = chess::BStatic::OtherColor(color);
-                const int32_t n = leading_int(chunks_[i].text);
-                cpgnline* v = loader_->Get_PGNLine(n);
                 // A reference to no later line, or to one linked already, links nothing.
                 if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
                 // A variation of null moves only opens with its first null move.
@@ -869,6 +884,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
                 error->Let_MoveColor(r.Get_MoveColor());
                 error->Let_ChunkIndex(i);
                 error->Let_GameLineIndex(n);
+                // The text of the move tried before is not settled: this one replaces it.
+                error_move_chunk_ = 0;
                 error->Let_PGNMove(first);
 
                 const int32_t rc = r.Get_MoveColor();
@@ -974,6 +991,16 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i) {
         color, i);
 }
 
+// The line's board set to the position before the next move. While an untraced load runs
+// (nothing shows the board), a board that holds that position already is left as it is: the
+// reference to a variation found its first move on it.
+void cpgnline::set_line_board(chess::CBoard& board) {
+    const auto& men = board.ManCodes();
+    if (!game_->PGNLoading() || !untraced(board) ||
+        !std::equal(men.begin() + 1, men.end(), board_before_.begin() + 1))
+        board.Let_BoardArray(board_before_);
+}
+
 // The position before the next move, from the line's board while it holds it.
 void cpgnline::keep_board_before() {
     if (before_kept_ || !line_current_ || !gameline_ || !gameline_->Get_Board()) return;
@@ -1050,6 +1077,7 @@ void cpgnline::ReleasePieces() {
     settle_error_move();
     decltype(chunks_)().swap(chunks_);
     std::string().swap(buffer_);
+    text_ = {};
     rest_ = end_ = 0;
     chunk_count_ = 0;
     records_.reset();

@@ -11,6 +11,7 @@
 #include "chess/boardarray.h"
 #include "chess/spareblocks.h"
 #include "pgn/pgnlexer.h"
+#include "pgn/pgntext.h"
 
 #include <array>
 #include <cstdint>
@@ -81,6 +82,9 @@ public:
     // Binds the line to its number, the game (which makes its game line) and the loader.
     void Initialize(int32_t index, const std::shared_ptr<chess::CGame>& game, cpgnload* loader);
     void Let_LineBuffer(std::string text);
+    // The line's text as the variations were cut: its own, or a part of the loader's block,
+    // which outlives the line's pieces.
+    void Let_LineBuffer(pgntext::LineText&& text);
     std::string Get_LineBuffer() const;
 
     // Each answers a load result: 0, 3 (a move error, pass 3) or 4 (cancelled).
@@ -166,7 +170,8 @@ private:
                     bool& sole);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
-    void p3_add_variation(int32_t color, int32_t i);
+    // The reference in chunk i to line n, v (the loader's line n).
+    void p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v);
     void p3_fill_null_record(chess::CMoveDetail& r);
     bool p3_recorded(int32_t added, int32_t chunk);
     void p3_not_recorded(int32_t chunk);
@@ -179,6 +184,8 @@ private:
 
     int32_t index_ = 0;
     std::string buffer_;
+    // The line's text: buffer_, or a part of the loader's block of line texts.
+    std::string_view text_;
     size_t rest_ = 0; // start of what pass 1 has not consumed
     size_t end_ = 0;  // end of the trimmed buffer
     std::string line_key_;
@@ -262,6 +269,7 @@ private:
     // own steps is to run (unsync_line_state).
     bool line_synced_ = false;
     void unsync_line_state();
+    void set_line_board(chess::CBoard& board);
     void keep_board_before();
 };
 

@@ -189,18 +189,19 @@ int32_t cpgnload::create_pgnlines(std::string text) {
     int32_t result = pgntext::prepare_pgn_buffer(text, fileType, viewer_);
     if (pgn_file_) pgn_file_->Let_FileType(fileType);
     if (result != chess::lrSuccess && error_) error_->Let_ErrorText(kNoGame);
-    std::vector<std::string> buffers;
+    std::vector<pgntext::LineText> buffers;
     if (result == chess::lrSuccess) result = create_line_buffers(std::move(text), buffers);
     if (result == chess::lrSuccess) load_pgnlines(buffers);
     return result;
 }
 
-int32_t cpgnload::create_line_buffers(std::string text, std::vector<std::string>& buffers) {
+int32_t cpgnload::create_line_buffers(std::string text, std::vector<pgntext::LineText>& buffers) {
     if (cancelled_) return chess::lrLoadCancelled;
-    buffers.clear();
-    buffers.push_back(std::move(text));
-    if (!pgntext::FlattenVariations(buffers)) {
+    std::vector<std::string> sources;
+    sources.push_back(std::move(text));
+    if (!pgntext::FlattenVariations(std::move(sources), line_block_, buffers)) {
         buffers.clear();
+        std::string().swap(line_block_);
         line_count_ = 0;
         if (error_) {
             error_->Let_ErrorText(kTooManyLines);
@@ -212,7 +213,7 @@ int32_t cpgnload::create_line_buffers(std::string text, std::vector<std::string>
     return chess::lrSuccess;
 }
 
-void cpgnload::load_pgnlines(std::vector<std::string>& buffers) {
+void cpgnload::load_pgnlines(std::vector<pgntext::LineText>& buffers) {
     pgn_lines_.clear();
     pgn_lines_.resize(static_cast<size_t>(line_count_) + 1);
     for (int32_t n = 1; n <= line_count_; ++n) {
@@ -288,6 +289,8 @@ void cpgnload::free_lines() {
     for (auto& line : pgn_lines_)
         if (line) line->FreeObjects();
     pgn_lines_.clear();
+    // No line points into the block any more.
+    std::string().swap(line_block_);
     if (scratch_board_ && own_scratch_board_) scratch_board_->FreeObjects();
     scratch_board_.reset();
     move_parser_.reset();

@@ -7,6 +7,7 @@
 
 #include "chess/ipgnfile.h"
 #include "kernel/textcode.h"
+#include "pgn/pgntext.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,8 +74,8 @@ private:
     int32_t load_from_buffer(std::string_view text, std::string* own);
     int32_t complete_the_load(std::string text);
     int32_t create_pgnlines(std::string text);
-    int32_t create_line_buffers(std::string text, std::vector<std::string>& buffers);
-    void load_pgnlines(std::vector<std::string>& buffers);
+    int32_t create_line_buffers(std::string text, std::vector<pgntext::LineText>& buffers);
+    void load_pgnlines(std::vector<pgntext::LineText>& buffers);
     int32_t do_pass(int32_t pass);
     void do_pass_4();
     void end_loading();
@@ -92,6 +93,8 @@ private:
     bool line_ends_lf_ = false;
     int32_t line_count_ = 0;
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
+    // The texts of the lines without storage of their own, one after another.
+    std::string line_block_;
     cpgnline* active_line_ = nullptr;
     std::shared_ptr<chess::CBoard> scratch_board_;
     bool own_scratch_board_ = false;

@@ -192,7 +192,7 @@ std::string strip_move_suffix(const std::string& text) {
 Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     Pieces out;
     std::vector<Piece> chunks;
-    auto keep = [&chunks](int32_t kind, std::string_view piece) {
+    auto keep = [&chunks](int32_t kind, std::string_view piece, bool) {
         chunks.push_back({kind, std::string(piece)});
     };
     CutWith(text, main_line, first_cycle_only, out, keep);

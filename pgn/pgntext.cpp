@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
-#include <unordered_map>
+#include <span>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -443,6 +445,46 @@ size_t find_left_paren(std::string_view text, size_t from) {
 
 namespace {
 
+// Places in a text mapped to places, in one table (open addressing, at most half full).
+class position_map {
+public:
+    static constexpr size_t kNone = SIZE_MAX;
+    // The place key maps to; kNone for none.
+    size_t find(size_t key) const {
+        if (slots_.empty()) return kNone;
+        for (size_t k = slot_of(key);; k = (k + 1) & (slots_.size() - 1)) {
+            if (slots_[k].first == key) return slots_[k].second;
+            if (slots_[k].first == kNone) return kNone;
+        }
+    }
+    void set(size_t key, size_t value) {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        for (size_t k = slot_of(key);; k = (k + 1) & (slots_.size() - 1)) {
+            if (slots_[k].first == kNone) ++count_;
+            if (slots_[k].first == kNone || slots_[k].first == key) {
+                slots_[k] = {key, value};
+                return;
+            }
+        }
+    }
+
+private:
+    size_t slot_of(size_t key) const {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
+    void grow() {
+        std::vector<std::pair<size_t, size_t>> old = std::move(slots_);
+        bits_ = old.empty() ? 6 : bits_ + 1;
+        slots_.assign(size_t{1} << bits_, {kNone, 0});
+        count_ = 0;
+        for (const auto& [key, value] : old)
+            if (key != kNone) set(key, value);
+    }
+    std::vector<std::pair<size_t, size_t>> slots_;
+    size_t count_ = 0;
+    int bits_ = 0;
+};
+
 // The variation matching: one scan from a "(" finds its ")" and, on the way, the ")" of
 // every "(" it counts. A scan that counts a "(" sees the text after it exactly as a scan
 // started there would, so what it found is kept, and the text of nested variations is not
@@ -454,10 +496,8 @@ public:
 
     // The ")" before limit that closes the "(" at position p (0-based); npos when none does.
     size_t match(size_t p, size_t limit) {
-        if (const auto k = known_.find(p); k != known_.end()) {
-            const size_t close = k->second;
+        if (const size_t close = known_.find(p); close != position_map::kNone)
             return close < limit ? close : std::string_view::npos;
-        }
         if (p >= limit) return std::string_view::npos;
         if (text_[p] != '(') return p;
         stack_.clear();
@@ -474,7 +514,7 @@ public:
             else if (!comment && c == '(')
                 stack_.push_back(i);
             else if (!comment && c == ')' && !stack_.empty()) {
-                if (stack_.size() > 1) known_.insert_or_assign(stack_.back(), i);
+                if (stack_.size() > 1) known_.set(stack_.back(), i);
                 stack_.pop_back();
             }
             if (stack_.empty()) return i;
@@ -486,7 +526,7 @@ private:
     std::string_view text_;
     // The ")" of each nested "(" matched so far: as many entries as there are, not a place for
     // every character of the text.
-    std::unordered_map<size_t, size_t> known_;
+    position_map known_;
     std::vector<size_t> stack_;
 };
 
@@ -506,33 +546,42 @@ void trim_bounds(std::string_view text, size_t& b, size_t& e) {
         --e;
 }
 
-void trim_blanks(std::string& out) {
-    size_t b = out.find_first_not_of(' ');
-    if (b == std::string::npos) {
-        out.clear();
-        return;
-    }
-    out.erase(out.find_last_not_of(' ') + 1);
-    if (b > 0) out.erase(0, b);
-}
-
 constexpr std::string_view kHeadOpen = "$[pgnline:";
 constexpr std::string_view kHeadClose = "]$ ";
 constexpr size_t kHeadSize = kHeadOpen.size() + 4 + kHeadClose.size();
 
-// "$[pgnline:N]$ ", naming line N: a variation's buffer opens with its parent's, and its
-// reference in the parent's buffer is a blank and its own.
-void append_head(std::string& out, int32_t line) {
-    // Written whole, then appended at once; the line number in four digits (LineNumber).
-    std::array<char, kHeadSize> head;
-    auto at = std::copy(kHeadOpen.begin(), kHeadOpen.end(), head.begin());
-    for (int k = 3; k >= 0; --k, line /= 10)
-        at[k] = static_cast<char>('0' + line % 10);
-    std::copy(kHeadClose.begin(), kHeadClose.end(), at + 4);
-    out.append(head.data(), head.size());
+// The two digits of each number below 100.
+struct two_digits {
+    constexpr two_digits() {
+        for (int n = 0; n < 100; ++n) {
+            at[2 * n] = static_cast<char>('0' + n / 10);
+            at[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+    }
+    char at[200] = {};
+};
+inline constexpr two_digits kTwoDigits;
+
+// "$[pgnline:N]$ ", naming line N, written at w: a variation's text opens with its parent's,
+// and its reference in the parent's text is a blank and its own. The end of what was written.
+char* put_head(char* w, int32_t line) {
+    // The line number in four digits (LineNumber).
+    const auto n = static_cast<uint32_t>(line) % 10000;
+    std::memcpy(w, kHeadOpen.data(), kHeadOpen.size());
+    w += kHeadOpen.size();
+    std::memcpy(w, kTwoDigits.at + 2 * (n / 100), 2);
+    std::memcpy(w + 2, kTwoDigits.at + 2 * (n % 100), 2);
+    std::memcpy(w + 4, kHeadClose.data(), kHeadClose.size());
+    return w + 4 + kHeadClose.size();
 }
 
-// The most a variation cut out adds to its parent's buffer: its reference.
+void append_head(std::string& out, int32_t line) {
+    char head[kHeadSize];
+    put_head(head, line);
+    out.append(head, kHeadSize);
+}
+
+// The most a variation cut out adds to its parent's text: its reference.
 constexpr size_t kReferenceSize = 1 + kHeadSize;
 
 // A variation cut out of a line: the line's text from `from` to the "(" at `open` stands
@@ -543,20 +592,51 @@ struct variation_cut {
     int32_t child = 0;
 };
 
-// A line's buffer: its head (a variation's), its text up to each cut with the cut's reference
-// after it, then the text [rest, end); given room of its own when it takes more than the rest.
-std::string cut_line(std::string_view source, int32_t parent,
-                     const std::vector<variation_cut>& cuts, size_t rest, size_t end, size_t room) {
-    std::string out;
-    out.reserve(room);
-    if (parent) append_head(out, parent);
+// How a line's text is made once the variations of all lines are found.
+enum class made_as : uint8_t { Block, Own, InSource };
+
+// A line as its variations were found: its cuts (a range of the cuts of all lines), the text
+// [rest, end) after the last, and the most its text takes.
+struct found_line {
+    made_as as = made_as::Block;
+    size_t first_cut = 0, cut_end = 0;
+    size_t rest = 0, end = 0;
+    size_t room = 0;
+};
+
+// A line's text written at w (room enough): its head (a variation's), its text up to each cut
+// with the cut's reference after it (the text before each reference trimmed of blanks at
+// both ends), then the text [rest, end). The end of what was written.
+char* write_line(char* const start, std::string_view source, int32_t parent,
+                 std::span<const variation_cut> cuts, size_t rest, size_t end) {
+    char* w = start;
+    if (parent) w = put_head(w, parent);
     for (const variation_cut& cut : cuts) {
-        out += source.substr(cut.from, cut.open - cut.from);
-        trim_blanks(out);
-        out += ' ';
-        if (cut.child) append_head(out, cut.child);
+        std::memcpy(w, source.data() + cut.from, cut.open - cut.from);
+        w += cut.open - cut.from;
+        while (w > start && w[-1] == ' ')
+            --w;
+        // Only a line without a head can begin with blanks.
+        const char* b = start;
+        while (b < w && *b == ' ')
+            ++b;
+        if (b > start) {
+            std::memmove(start, b, static_cast<size_t>(w - b));
+            w -= b - start;
+        }
+        *w++ = ' ';
+        if (cut.child) w = put_head(w, cut.child);
     }
-    out += source.substr(rest, end - rest);
+    std::memcpy(w, source.data() + rest, end - rest);
+    return w + (end - rest);
+}
+
+// A line's text of its own, given the room it takes.
+std::string own_line(std::string_view source, int32_t parent, std::span<const variation_cut> cuts,
+                     size_t rest, size_t end, size_t room) {
+    std::string out(room, '\0');
+    out.resize(
+        static_cast<size_t>(write_line(out.data(), source, parent, cuts, rest, end) - out.data()));
     // Room kept for the variations cut out would add up over deep nesting.
     if (out.capacity() > 2 * out.size() + 64) out.shrink_to_fit();
     return out;
@@ -579,11 +659,10 @@ std::string in_source(std::string source, const pending_line& line) {
 
 } // namespace
 
-bool FlattenVariations(std::vector<std::string>& buffers) {
-    // The texts the buffers are cut from: the buffers given. A variation's buffer is a part
-    // of its parent's source until it is cut itself, never a copy.
-    std::vector<std::string> sources(std::make_move_iterator(buffers.begin()),
-                                     std::make_move_iterator(buffers.end()));
+bool FlattenVariations(std::vector<std::string> sources, std::string& block,
+                       std::vector<LineText>& texts) {
+    // A variation's text is a part of its parent's source until it is cut itself, never a
+    // copy.
     std::vector<paren_matcher> matchers;
     matchers.reserve(sources.size());
     std::vector<pending_line> lines;
@@ -594,16 +673,22 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
         matchers.emplace_back(sources[i]);
         lines.push_back({0, i, 0, sources[i].size()});
     }
-    buffers.clear();
-    buffers.reserve(lines.capacity());
-    buffers.resize(lines.size());
+    // The variations of every line are found first, breadth first; then the texts of the
+    // lines are written, those in the block in room made for all at once.
+    std::vector<found_line> found;
+    found.reserve(lines.capacity());
     std::vector<variation_cut> cuts;
-    for (size_t current = 0; current < lines.size(); ++current) {
-        // out: the part already scanned and cut, [rest, end): the part still to scan; the
-        // scan resumes after each cut with both switches off, where the cut left them.
+    // The text of the line that the variations overflowed, when they did.
+    std::string overflowed;
+    bool whole = true;
+    for (size_t current = 0; current < lines.size() && whole; ++current) {
+        // [rest, end): the part still to scan; the scan resumes after each cut with both
+        // switches off, where the cut left them.
         const pending_line line = lines[current];
         const std::string_view source(sources[line.source]);
         paren_matcher& matcher = matchers[line.source];
+        found_line& f = found.emplace_back();
+        f.first_cut = cuts.size();
         size_t rest = line.begin, end = line.end;
         size_t l = find_left_paren(source.substr(rest, end - rest));
         --pending[line.source];
@@ -611,12 +696,10 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
             // The last line cut from a source, without variations and most of it (a whole
             // source, or a variation that is one long comment), is made in its source's
             // storage rather than copied out of it.
-            buffers[current] = in_source(std::move(sources[line.source]), line);
+            f.as = made_as::InSource;
+            f.cut_end = cuts.size();
             continue;
         }
-        // The variations are found first, so that the buffer is given the room it takes at
-        // once: a line of little text beside a long variation is not given the room of both.
-        cuts.clear();
         size_t room = (line.parent ? kHeadSize : 0) + 1;
         for (; l != 0; l = find_left_paren(source.substr(rest, end - rest))) {
             const size_t open = rest + l - 1;
@@ -630,26 +713,86 @@ bool FlattenVariations(std::vector<std::string>& buffers) {
             int32_t child = 0;
             if (inner_begin < inner_end) {
                 if (static_cast<int64_t>(lines.size()) >= kMaxLineBuffers) {
-                    std::string out = cut_line(source, line.parent, cuts, rest, open, 0);
-                    trim_blanks(out);
-                    out += source.substr(rest, scanned_end - rest);
-                    buffers[current] = std::move(out);
-                    return false;
+                    const std::span<const variation_cut> made(cuts.data() + f.first_cut,
+                                                              cuts.size() - f.first_cut);
+                    overflowed =
+                        own_line(source, line.parent, made, rest, open, room + open - rest);
+                    common::TrimBlanksInPlace(overflowed);
+                    overflowed.append(source, rest, scanned_end - rest);
+                    found.pop_back();
+                    whole = false;
+                    break;
                 }
                 child = static_cast<int32_t>(lines.size()) + 1;
                 lines.push_back(
                     {static_cast<int32_t>(current) + 1, line.source, inner_begin, inner_end});
                 ++pending[line.source];
-                buffers.emplace_back();
             }
             cuts.push_back({rest, open, child});
             room += open - rest + kReferenceSize;
             rest = after;
         }
-        room += end - rest;
-        buffers[current] = cut_line(source, line.parent, cuts, rest, end, room);
+        f.cut_end = cuts.size();
+        f.rest = rest;
+        f.end = end;
+        f.room = room + (end - rest);
+        // A long line has storage of its own.
+        if (f.room >= kOwnedLine) f.as = made_as::Own;
     }
-    return true;
+    texts.clear();
+    texts.resize(lines.size());
+    size_t room = 0;
+    for (const found_line& f : found)
+        if (f.as == made_as::Block) room += f.room;
+    block.assign(room, '\0');
+    char* w = block.data();
+    std::vector<std::pair<size_t, size_t>> parts(found.size());
+    for (size_t n = 0; n < found.size(); ++n) {
+        const found_line& f = found[n];
+        if (f.as != made_as::Block) continue;
+        char* const start = w;
+        w = write_line(
+            start, sources[lines[n].source], lines[n].parent,
+            std::span<const variation_cut>(cuts.data() + f.first_cut, f.cut_end - f.first_cut),
+            f.rest, f.end);
+        parts[n] = {static_cast<size_t>(start - block.data()), static_cast<size_t>(w - start)};
+    }
+    block.resize(static_cast<size_t>(w - block.data()));
+    for (size_t n = 0; n < found.size(); ++n) {
+        const found_line& f = found[n];
+        LineText& text = texts[n];
+        if (f.as == made_as::Block) {
+            text.part = std::string_view(block).substr(parts[n].first, parts[n].second);
+        } else if (f.as == made_as::Own) {
+            text.owned = true;
+            text.own = own_line(
+                sources[lines[n].source], lines[n].parent,
+                std::span<const variation_cut>(cuts.data() + f.first_cut, f.cut_end - f.first_cut),
+                f.rest, f.end, f.room);
+        }
+    }
+    // The sources go last: no line is written from them any more.
+    for (size_t n = 0; n < found.size(); ++n) {
+        if (found[n].as != made_as::InSource) continue;
+        texts[n].owned = true;
+        texts[n].own = in_source(std::move(sources[lines[n].source]), lines[n]);
+    }
+    if (!whole) {
+        texts[found.size()].owned = true;
+        texts[found.size()].own = std::move(overflowed);
+    }
+    return whole;
+}
+
+bool FlattenVariations(std::vector<std::string>& buffers) {
+    std::string block;
+    std::vector<LineText> texts;
+    const bool whole = FlattenVariations(std::move(buffers), block, texts);
+    buffers.clear();
+    buffers.reserve(texts.size());
+    for (LineText& text : texts)
+        buffers.push_back(text.owned ? std::move(text.own) : std::string(text.part));
+    return whole;
 }
 
 } // namespace pgn::pgntext

@@ -53,10 +53,25 @@ std::string LineNumber(int32_t n);
 // A tag pair ends where the line parser ends it, at its first quote-bracket pair; a "["
 // that none ends hides nothing.
 size_t find_left_paren(std::string_view text, size_t from = 0);
-// Cuts the variations of buffers[0] (line 1) out into buffers of their own, breadth
-// first, each headed by "$[pgnline:PPPP]$ " and replaced in its parent by
-// " $[pgnline:NNNN]$ ". False (the buffers as far as they got) when the game needs more
-// than kMaxLineBuffers buffers. Linear in the text however deeply the variations nest.
+// A line's text as the variations are cut: in storage of its own (owned), or a part of the
+// block of line texts the cut was given.
+struct LineText {
+    bool owned = false;
+    std::string own;
+    std::string_view part;
+};
+// Lines at least this long keep storage of their own, which a long comment in them can take.
+inline constexpr size_t kOwnedLine = size_t{1} << 16;
+
+// Cuts the variations of sources[0] (line 1) out into lines of their own, breadth first,
+// each headed by "$[pgnline:PPPP]$ " and replaced in its parent by " $[pgnline:NNNN]$ ".
+// The texts of most lines are written one after another in block, which they point into;
+// the last line of a source that is most of it takes the source's storage, and a long line
+// has storage of its own. False (the lines as far as they got) when the game needs more than
+// kMaxLineBuffers lines. Linear in the text however deeply the variations nest.
+bool FlattenVariations(std::vector<std::string> sources, std::string& block,
+                       std::vector<LineText>& texts);
+// The same, each line's text a buffer of its own.
 bool FlattenVariations(std::vector<std::string>& buffers);
 
 } // namespace pgn::pgntext

@@ -232,6 +232,54 @@ TEST_F(CBoardTest, KingSquaresFollowAMovedKing) {
     }
 }
 
+// A man moved in one step (MoveMan) leaves the men, the squares of every man and the facts
+// as the two codes of Let_IXCodes leave them, with the squares made or let go of.
+TEST_F(CBoardTest, AManMovedInOneStepLeavesWhatTwoCodesLeave) {
+    struct Case {
+        const char* image;
+        int32_t from, to;
+    };
+    const std::string start = kStart;
+    const std::string kings = "    K" + std::string(51, ' ') + "    k   ";
+    const std::string rook = "R" + std::string(63, ' ');
+    const Case cases[] = {
+        {start.c_str(), 13, 29}, // a pawn's double step
+        {start.c_str(), 7, 22},  // a knight's jump
+        {start.c_str(), 12, 60}, // a pawn takes the king's neighbour
+        {kings.c_str(), 5, 13},  // the only king steps
+        {kings.c_str(), 5, 61},  // a king takes the other
+        {rook.c_str(), 1, 64},   // no king at all
+    };
+    std::unique_ptr<CBoard> twin = std::make_unique<CBoard>(&tracer);
+    for (const Case& c : cases) {
+        for (const bool made : {false, true}) {
+            SCOPED_TRACE(std::string(c.image) + " " + std::to_string(c.from) + "-" +
+                         std::to_string(c.to) + (made ? " made" : " at rest"));
+            for (CBoard* b : {board.get(), twin.get()}) {
+                b->Let_BoardImage(c.image);
+                bool single = false;
+                b->KingSquare(1, single); // the squares of the men known
+                if (made)
+                    b->Get_IXSquare(1);
+                else
+                    b->RestSquares();
+                b->Facts().Let_KingSafe(1);
+            }
+            ASSERT_EQ(board->SquaresMade(), made);
+            board->MoveMan(c.from, c.to);
+            twin->Let_IXCodes(c.to, twin->ManCodes()[c.from], c.from, 32);
+            EXPECT_EQ(board->ManCodes(), twin->ManCodes());
+            EXPECT_FALSE(board->Facts().KingSafe(1));
+            for (const char code : std::string_view("KQRBNPkqrbnp "))
+                EXPECT_EQ(board->Holding(code), twin->Holding(code)) << code;
+            EXPECT_EQ(board->Get_BoardImage(), twin->Get_BoardImage());
+            EXPECT_EQ(board->Get_IXSquare(c.to)->Get_Man(), twin->Get_IXSquare(c.to)->Get_Man());
+            EXPECT_EQ(board->Get_IXSquare(c.from)->Get_Man(), " ");
+        }
+    }
+    twin->FreeObjects();
+}
+
 TEST_F(CBoardTest, BoardArraysAreCopies) {
     board->SetStartingPosition();
     BoardArray saved = board->Get_BoardArray();

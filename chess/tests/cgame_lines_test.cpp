@@ -77,7 +77,8 @@ TEST_F(LinesTest, KeysAreFourDigitsAndLinesTakeThemTrimmedInCapitals) {
         bool main;
     } keys[] = {{" main ", "MAIN", true}, {"Main", "MAIN", true}, {"  0012", "0012", false},
                 {"ab7 ", "AB7", false},   {"x-y", "X-Y", false},  {"   ", "", false},
-                {" 10000 ", "", false},   {"", "", false}};
+                {" 10000 ", "", false},   {"", "", false},        {"MAIN", "MAIN", true},
+                {"0007", "0007", false},  {"A0b", "A0B", false}};
     for (const auto& c : keys) {
         game->ClearGame();
         std::shared_ptr<cgameline> line = game->CreateGameLine(c.given);

@@ -243,6 +243,60 @@ TEST_F(LineTest, AFoundMoveRecordsWhatTheLineHoldsBeforeIt) {
     }
 }
 
+// Each found move leaves the e.p. square of its own double step and clears any other, however
+// many moves in turn leave none.
+TEST_F(LineTest, FoundMovesInTurnLeaveTheirOwnEPSquares) {
+    struct Step {
+        int32_t from, to;
+        const char *before, *after;
+    };
+    const Step steps[] = {
+        {13, 29, "-", "e3"}, // e4
+        {63, 46, "e3", "-"}, // Nf6
+        {7, 22, "-", "-"},   // Nf3
+        {52, 36, "-", "d6"}, // d5
+        {29, 36, "d6", "-"}, // exd5
+        {62, 53, "-", "-"},  // Be7
+    };
+    game->SetStartingPosition();
+    game->Let_GameMode(pqxgmPlay);
+    cgameline& line = *Main();
+    int32_t n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.from) + "-" + std::to_string(s.to));
+        ASSERT_EQ(line.MoveFoundPiece(s.from, s.to, true, nullptr), 0);
+        auto record = At(n / 2 + 1, n % 2 + 1);
+        ++n;
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->Get_EPSquare(mdbaBefore), s.before);
+        EXPECT_EQ(record->Get_EPSquare(mdbaAfter), s.after);
+        EXPECT_EQ(line.Get_EPSquare(), s.after);
+    }
+}
+
+// Letters struck in one step leave the rights that striking them one by one leaves.
+TEST_F(LineTest, RightsStruckTogetherAreThoseStruckOneByOne) {
+    cgameline& line = *Main();
+    const auto rights = [&] {
+        std::string held = line.Get_CastlingFlags();
+        for (const char c : std::string_view("KQkq"))
+            held += line.Get_CastlingRight(c) ? c : '.';
+        return held;
+    };
+    for (const char* start : {"KQkq", "Kq", "kq", "K", "-"}) {
+        for (const char* letters : {"KQ", "K", "Q", "kq", "k", "q"}) {
+            SCOPED_TRACE(std::string(start) + " less " + letters);
+            line.Let_CastlingFlags(start);
+            for (const char* c = letters; *c; ++c)
+                line.StrikeCastlingFlag(std::string(1, *c));
+            const std::string expected = rights();
+            line.Let_CastlingFlags(start);
+            line.StrikeCastlingLetters(letters);
+            EXPECT_EQ(rights(), expected);
+        }
+    }
+}
+
 TEST_F(LineTest, AnErrorWhileRecordingReadsAsNotRecorded) {
     game->Let_GameMode(pqxgmPlay);
     List(Main()).ThrowOnAdd = true;

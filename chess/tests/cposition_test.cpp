@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         KingCase{"PawnCheckStepAside", "k7/1P6/KN6/8/8/8/8/8 b - -", 2, 1, ksCheck},
         KingCase{"Stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - -", 2, 1, ksDraw},
         KingCase{"StalemateNotAskedOfTheMover", "7k/5Q2/6K1/8/8/8/8/8 b - -", 2, 2, ksSafe},
+        // White's only pawn may step but is pinned on the rank of its king: no move. Another
+        // pawn off the king's lines may.
+        KingCase{"OnlyPawnPinnedOnTheRank", "1r1b3k/8/8/8/KP5r/8/3n4/2b5 w - -", 1, 2, ksDraw},
+        KingCase{"PawnOffTheKingsLines", "1r1b3k/8/8/8/KP5r/8/3n2P1/2b5 w - -", 1, 2, ksSafe},
         // A king or a pawn that touches any king of the other side gives check, even to
         // another king of that side than the one looked at (here the one on d1).
         KingCase{"KingTouchingTheOtherKing", "K7/1k6/8/8/8/8/8/3K4 w - -", 1, 1, ksCheck},

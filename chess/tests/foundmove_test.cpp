@@ -118,6 +118,27 @@ protected:
     cgamemove executor;
 };
 
+// A found move's text written into a text of the caller's (a record's) is the text the executor
+// keeps otherwise, and the executor keeps none then.
+TEST_F(FoundMove, TextWrittenIntoTheCallersTextIsTheOneKeptOtherwise) {
+    for (const Case& c : kCases) {
+        if (!c.found) continue;
+        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
+        const std::optional<Outcome> kept = Short(c);
+        ASSERT_TRUE(kept);
+        Start(c);
+        int32_t from = 0, to = 0;
+        bool sole = false;
+        ASSERT_TRUE(decoder.FindPlainMove(Side(c), c.text, line.EP, from, to, sole));
+        std::string san = "old text";
+        executor.MoveFound(from, to, sole, san);
+        EXPECT_EQ(san, kept->san);
+        EXPECT_EQ(executor.Get_PGNMove(), "");
+        EXPECT_EQ(executor.Get_KingStatus(), kept->king);
+        EXPECT_EQ(Fen(3 - Side(c)), kept->fen);
+    }
+}
+
 TEST_F(FoundMove, PlainMovesComeOutAsTheLongRouteGivesThem) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.text);

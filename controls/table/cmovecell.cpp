@@ -162,6 +162,18 @@ void CMovecell::Let_Move(const std::string& san, const std::string& opinion,
     bold_ = bold;
 }
 
+void CMovecell::FillMove(const std::string& san, const std::string& opinion,
+                         std::shared_ptr<chess::CMoveDetail> move, bool bold) {
+    changed_ = true;
+    // A fresh cell's text is empty: appending is the cheaper write.
+    text_.append(san);
+    text_.append(opinion);
+    is_null_move_ = IsNullMoveText(text_);
+    cell_type_ = ctMove;
+    move_ = std::move(move);
+    bold_ = bold;
+}
+
 void CMovecell::Let_Bold(bool bold) {
     if (bold == bold_) return;
     changing();
@@ -212,6 +224,23 @@ void CMovecell::Restore(ui::FlexGridModel& grid, common::cdebug& tracer) {
     } catch (...) {
         if (common::detail::ReportCaught(tracer, kObject, "Restore")) throw;
     }
+}
+
+void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
+                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer) {
+    if (tracer.Tracing()) {
+        for (; first != last; ++first)
+            if (*first) (*first)->Restore(grid);
+        return;
+    }
+    for (; first != last; ++first)
+        if (CMovecell* cell = first->get()) {
+            try {
+                cell->write(grid);
+            } catch (...) {
+                if (common::detail::ReportCaught(tracer, kObject, "Restore")) throw;
+            }
+        }
 }
 
 void CMovecell::Update(ui::FlexGridModel& grid) {

@@ -97,6 +97,9 @@ public:
     // The same for a fresh cell just placed past any repaint owed, which has nothing to tell
     // its list: the text and kind written at once.
     void Fill(std::string_view text, int32_t cellType);
+    // The same for a fresh cell just placed past any repaint owed: as Let_Move leaves it.
+    void FillMove(const std::string& san, const std::string& opinion,
+                  std::shared_ptr<chess::CMoveDetail> move, bool bold);
     // A move's cell in one step, as Let_Text(san + opinion), Let_CellType(ctMove),
     // Let_MoveDetail and Let_Bold leave it; the text is written in place.
     void Let_Move(const std::string& san, const std::string& opinion,
@@ -111,6 +114,10 @@ public:
     // Restore in a run of cells, the tracer looked at once for the run: untraced, a failed
     // write is reported as Restore reports it.
     void Restore(ui::FlexGridModel& grid, common::cdebug& tracer);
+    // Restore(grid, tracer) for each cell of the places from first to last, empty places
+    // passed over.
+    static void RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
+                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer);
     // Restore, only when the cell changed.
     void Update(ui::FlexGridModel& grid);
     // Gives target this cell's list, kind, text, bold flag and the same move record.

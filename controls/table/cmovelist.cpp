@@ -215,17 +215,17 @@ void CMovelist::Let_GridRows(int32_t rows) {
     });
 }
 
-bool CMovelist::add_table_row() {
-    const int32_t row = grid_rows_;
-    // The general way where a place may be empty, a repaint owed reaches the row, traced,
-    // or with shortcuts off.
-    if (!load_shortcuts_ || holes_ || table_rows_ != row ||
-        (paint_owed_ && row <= owed_last_row_) ||
-        common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
-        Let_GridRows(row + 1);
-        return false;
-    }
+bool CMovelist::fresh_row_at_end() {
+    // Not where a place may be empty, a repaint owed reaches the row, traced, or with
+    // shortcuts off.
+    return load_shortcuts_ && !holes_ && table_rows_ == grid_rows_ &&
+           !(paint_owed_ && grid_rows_ <= owed_last_row_) &&
+           !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+}
+
+void CMovelist::append_fresh_row() {
     // A game's rows, most of them, without growing the table step by step.
+    const int32_t row = grid_rows_;
     const size_t places = size_t(row + 1) * 3;
     if (cells_.capacity() < places)
         cells_.reserve(std::max(places * 2, size_t(room_for_rows_) * 3));
@@ -233,11 +233,24 @@ bool CMovelist::add_table_row() {
     SpareCells& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
         CellRef& place = cells_.emplace_back();
-        fill_place(place, spare);
+        if (spare.empty()) {
+            place = std::make_shared<CMovecell>();
+        } else {
+            place = std::move(spare.back());
+            spare.pop_back();
+        }
         place->Place(row, c, list);
     }
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
+}
+
+bool CMovelist::add_table_row() {
+    if (!fresh_row_at_end()) {
+        Let_GridRows(grid_rows_ + 1);
+        return false;
+    }
+    append_fresh_row();
     return true;
 }
 

@@ -178,6 +178,10 @@ private:
     // Let_GridRows(Get_GridRows() + 1): one row more at the end, its cells new. True where they
     // are fresh cells past any repaint owed (the quick way a load takes).
     bool add_table_row();
+    // Whether add_table_row takes the quick way: a row of fresh cells at the end.
+    bool fresh_row_at_end();
+    // That row, where fresh_row_at_end.
+    void append_fresh_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
@@ -248,6 +252,11 @@ private:
     // list alone holds it, else a copy.
     // traced: whether that record is traced.
     std::shared_ptr<chess::CMoveDetail> take_record(bool traced);
+    // The record's fields a copy would fill in, filled in the record itself.
+    static void fill_record_squares(chess::CMoveDetail& move, bool traced = false);
+    // Under a quiet load, a plain move entered in one pass, its record held by its cell from
+    // here; false, nothing changed, where the general steps are to be taken.
+    bool enter_quietly(std::shared_ptr<chess::CMoveDetail>& held);
     void add_move_white();
     void add_move_black();
     void add_move_variation();
@@ -298,6 +307,9 @@ private:
     // The selection of the cell of a move just entered: SelectCell, in fewer steps where a
     // quiet load shows nothing of it.
     void select_entered(int32_t row, int32_t col);
+    // Its fewer steps, where the cell is a move row's move cell under a quiet load; traced:
+    // whether the cell's record is.
+    void select_entered_plain(int32_t row, int32_t col, CMovecell& cell, bool traced);
     // True when a selection would lay out nothing of the first row.
     bool first_row_laid_out() {
         return first_row_ready_ &&

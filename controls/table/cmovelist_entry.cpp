@@ -84,10 +84,13 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         if (last_move_number_ == 0 && gameline_) {
             last_move_number_ = gameline_->Get_FirstMoveNumber();
             first_move_color_ = gameline_->Get_FirstMoveColor();
+            // A new cell, any repaint owed its place paid: its number written at once.
             cell_create(1, 0);
-            at(1, 0)->Let_CellType(ctNumber);
-            at(1, 0)->Let_Text(NumberText(last_move_number_));
+            char digits[16];
+            at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
         }
+        // The plain moves of a quiet load in one pass.
+        if (quietly && held && enter_quietly(held)) return 0;
         // A record given up (and the raw list's, whose variation key is written back) is
         // kept itself.
         last_move_detail_ = held ? std::move(held) : move.CopyObject();
@@ -178,12 +181,15 @@ void CMovelist::write_move_cell(CMovecell& cell) {
 std::shared_ptr<chess::CMoveDetail> CMovelist::take_record(bool traced) {
     if (!record_owned_) return last_move_detail_->CopyObject();
     record_owned_ = false;
+    fill_record_squares(*last_move_detail_, traced);
+    return last_move_detail_;
+}
+
+void CMovelist::fill_record_squares(chess::CMoveDetail& move, bool traced) {
     // What a copy would change: a square left empty reads "-".
-    chess::CMoveDetail& move = *last_move_detail_;
     for (int32_t side : {chess::mdbaBefore, chess::mdbaAfter})
         if (traced ? move.Get_EPSquare(side).empty() : move.EPSquare(side).empty())
             move.Let_EPSquare(side, "-");
-    return last_move_detail_;
 }
 
 void CMovelist::add_move_white() {

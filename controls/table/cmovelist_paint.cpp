@@ -39,6 +39,14 @@ void CMovelist::paint(ui::FlexGridModel& grid, Paint how) {
     common::cdebug& tracer = common::TracerRef(chess::BStatic::Tracer).get();
     int32_t lastRow = LastGridRow(), lastCol = LastGridCol();
     in_cell_run(grid, [&] {
+        if (how == Paint::Full && !viewer_) {
+            // The places in order, row by row, up to the last row's last cell.
+            const size_t owed = lastRow < 0 ? 0 : size_t(lastRow) * 3 + size_t(lastCol) + 1;
+            const size_t places =
+                std::min(owed, table_rows_ < 0 ? size_t(0) : size_t(table_rows_) * 3);
+            CMovecell::RestoreRange(grid, cells_.data(), cells_.data() + places, tracer);
+            return;
+        }
         for (int32_t r = 0; r <= lastRow; ++r)
             for (int32_t c = 0; c <= 2; ++c) {
                 if (r == lastRow && c > lastCol) break;

@@ -56,18 +56,23 @@ void CMovelist::select_entered(int32_t row, int32_t col) {
         SelectCell(row, col);
         return;
     }
+    const std::shared_ptr<chess::CMoveDetail>& move = cell->Get_MoveDetail();
+    select_entered_plain(row, col, *cell,
+                         move && (move == last_move_detail_ ? record_traced_ : move->Traced()));
+}
+
+void CMovelist::select_entered_plain(int32_t row, int32_t col, CMovecell& cell, bool traced) {
     // What select_cell does here: nothing is shown, the comments were flushed, the first
     // row stands, and a move cell of a move row is no way back to a parent line.
     select_guarded(row, col, [&](int32_t& location) {
         location = 2000;
         current_row_ = row;
         current_col_ = col;
-        // select_cell_move of a move cell under a quiet load; the record entered was asked
-        // whether it is traced.
-        // The board that hands the record over holds its position already.
-        if (const std::shared_ptr<chess::CMoveDetail>& move = cell->Get_MoveDetail()) {
+        // select_cell_move of a move cell under a quiet load. The board that hands the record
+        // over holds its position already.
+        if (const std::shared_ptr<chess::CMoveDetail>& move = cell.Get_MoveDetail()) {
             if (!gameline_->HandsOver(*move)) show_after_board(*move, true);
-            show_comment(*move, move == last_move_detail_ ? record_traced_ : move->Traced());
+            show_comment(*move, traced);
         }
         location = 3103;
         lock_board(select_set_locked(), true);

@@ -103,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Move:exd6 | Move:exd6 | Move:Nf3 | Move:Qxf7 | Move:Qh7", 5, false, ""},
         Pass1Case{"marks_in_any_case_files_e_are_no_marks", "exd6Ep Nf3e.P. Qe2 Be3+ e8=Q#", 1,
                   "Move:exd6 | Move:Nf3 | Move:Qe2 | Move:Be3 | Move:e8=Q", 5, false, ""},
+        // Words with a long text after them are looked at sixteen characters at a time.
+        Pass1Case{"marks_in_long_text",
+                  "exd6E+p Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O exd6e.p. Qe2 Be7 Re1 Qh5# Bb3 d6+ c3 e5", 1,
+                  "Move:exd6 | Move:Nf3 | Move:Nc6 | Move:Bb5 | Move:a6 | Move:Ba4 | Move:Nf6 | "
+                  "Move:O-O | Move:exd6 | Move:Qe2 | Move:Be7 | Move:Re1 | Move:Qh5 | Move:Bb3 | "
+                  "Move:d6 | Move:c3 | Move:e5",
+                  17, false, ""},
         Pass1Case{"null_moves", "nul NUL", 1, "Null:nul | Move:NUL", 2, false, ""},
         Pass1Case{"dashes_are_a_null_move", "-- e5 --+ -", 1,
                   "Null:nul | Move:e5 | Null:nul | Move:-", 4, false, ""},

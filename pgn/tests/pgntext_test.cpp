@@ -393,4 +393,31 @@ TEST(FlattenStorage, ALongLastVariationTakesTheStorageOfTheText) {
               (std::vector<std::string>{"e4 $[pgnline:0002]$ ", "$[pgnline:0001]$ d4 " + comment}));
 }
 
+// Lines of little text are written one after another in one block; a long line keeps storage
+// of its own, which a long comment in it can take over.
+TEST(FlattenStorage, ShortLinesShareOneBlockAndLongOnesHaveTheirOwn) {
+    const std::string comment = "{" + std::string(kOwnedLine, 'x') + "}";
+    std::vector<std::string> sources{"e4 (d4 " + comment + ") (c4 (b4) a5) e5"};
+    std::vector<std::string> buffers = sources;
+    ASSERT_TRUE(FlattenVariations(buffers));
+    std::string block;
+    std::vector<LineText> texts;
+    ASSERT_TRUE(FlattenVariations(std::move(sources), block, texts));
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(buffers, (std::vector<std::string>{"e4 $[pgnline:0002]$ $[pgnline:0003]$ e5",
+                                                 "$[pgnline:0001]$ d4 " + comment,
+                                                 "$[pgnline:0001]$ c4 $[pgnline:0004]$ a5",
+                                                 "$[pgnline:0003]$ b4"}));
+    EXPECT_TRUE(texts[1].owned);
+    EXPECT_EQ(texts[1].own, buffers[1]);
+    const char* next = block.data();
+    for (size_t n : {0u, 2u, 3u}) {
+        EXPECT_FALSE(texts[n].owned) << n;
+        EXPECT_EQ(texts[n].part, buffers[n]) << n;
+        EXPECT_EQ(texts[n].part.data(), next) << n;
+        next = texts[n].part.data() + texts[n].part.size();
+    }
+    EXPECT_EQ(next, block.data() + block.size());
+}
+
 } // namespace

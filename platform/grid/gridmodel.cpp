@@ -210,22 +210,15 @@ void FlexGridModel::SetText(const std::string& text) {
     notify(Change::Cells);
 }
 
-void FlexGridModel::WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold,
-                              const std::string& text) {
+void FlexGridModel::write_cell(int32_t row, int32_t col, int32_t alignment, bool bold,
+                               const std::string& text) {
     if (run_) {
-        // Nothing is told the view before the run closes: the cell is found once.
+        // A place outside the table: the row moves (where it is inside) before the error.
         checkRow(row);
         row_ = rowSel_ = row;
         colSel_ = col_;
         checkCol(col);
-        col_ = colSel_ = col;
-        wrote(row_);
-        Cell& c = rows_[size_t(row_)].Cells[size_t(col_)];
-        if (!c.Format) c.Format = std::make_unique<CellFormat>();
-        c.Format->Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
-        c.Format->Bold = bold ? 1 : 0;
-        c.Text = text;
-        run_owed_ |= uint8_t((1u << int(Change::Current)) | (1u << int(Change::Cells)));
+        write_in_run(row, col, alignment, bold, text);
         return;
     }
     SetRow(row);

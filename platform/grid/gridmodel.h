@@ -93,7 +93,15 @@ public:
     void SetCellBackColor(int32_t colour);
     // SetRow, SetCol, SetCellAlignment, SetCellFontBold and SetText in one call, with the
     // same changes and notifications in the same order.
-    void WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold, const std::string& text);
+    void WriteCell(int32_t row, int32_t col, int32_t alignment, bool bold,
+                   const std::string& text) {
+        // In a run, a cell inside the table is written in place; the rest takes the long way.
+        if (run_ && row >= 0 && row < live_rows_ && col >= 0 && col < cols_) {
+            write_in_run(row, col, alignment, bold, text);
+            return;
+        }
+        write_cell(row, col, alignment, bold, text);
+    }
     // A run of writes that fill many cells at once: while a run is open the view is told
     // nothing; closing it tells the view once of each kind of change the run made (in the
     // order Structure, Layout, Current, Cells). Runs do not nest.
@@ -175,6 +183,22 @@ protected:
     std::vector<int32_t> colAlignment_;
 
 private:
+    // WriteCell in an open run, the place inside the table: the current cell and the
+    // selection move to it, nothing is told the view before the run closes.
+    void write_in_run(int32_t row, int32_t col, int32_t alignment, bool bold,
+                      const std::string& text) {
+        row_ = rowSel_ = row;
+        col_ = colSel_ = col;
+        wrote(row);
+        Cell& c = rows_[size_t(row)].Cells[size_t(col)];
+        if (!c.Format) c.Format = std::make_unique<CellFormat>();
+        c.Format->Alignment = std::clamp(alignment, 0, int32_t(flexAlignGeneral));
+        c.Format->Bold = bold ? 1 : 0;
+        c.Text = text;
+        run_owed_ |= uint8_t((1u << int(Change::Current)) | (1u << int(Change::Cells)));
+    }
+    void write_cell(int32_t row, int32_t col, int32_t alignment, bool bold,
+                    const std::string& text);
     Cell& currentCell();
     CellFormat& currentFormat();
     const CellFormat* currentFormatOrNull() const;

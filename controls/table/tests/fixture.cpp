@@ -151,7 +151,9 @@ std::string Play(Game& game, const std::string& script) {
         auto arg = [&](size_t at) { return step.substr(at); };
         if (step.size() > 2 && (step[0] == 'W' || step[0] == 'B') && step[1] == ':') {
             auto move = MakeMove(step[0] == 'W' ? 1 : 2, arg(2), ++game.ply);
-            int32_t r = list ? list->AddRecord(*move) : raw->AddRecord(move);
+            int32_t r = !list            ? raw->AddRecord(move)
+                        : game.handsOver ? list->TakeRecord(move)
+                                         : list->AddRecord(*move);
             results += std::to_string(r);
         } else if (step.rfind("sel:", 0) == 0) {
             int r = 0, c = 0;

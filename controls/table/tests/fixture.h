@@ -143,6 +143,8 @@ public:
     imlline* main = nullptr;
     imlline* current = nullptr;
     bool loading = false;
+    // The moves Play enters are handed over (TakeRecord) instead of copied (AddRecord).
+    bool handsOver = false;
     bool changed = false;
     std::string box;
     bool boxChanged = false;
@@ -178,7 +180,8 @@ struct Harness : common::IPGNControlAbend {
 std::shared_ptr<chess::CMoveDetail> MakeMove(int32_t color, std::string san, int ply = 0);
 
 // Runs a script of blank-separated steps on the game's current line:
-//   W:e4 B:e5     a White or Black move (AddRecord), "nul" a null move
+//   W:e4 B:e5     a White or Black move (AddRecord, TakeRecord where handsOver), "nul" a
+//                 null move
 //   sel:r,c       SelectCell            var thr        InsertVariation, InsertThreat
 //   delvar delend DeleteVariation, DeleteToEnd   res:1-0 res:   the game's result
 //   op:!?  ch:!   SetOpinion, AddOpinionCharacter   bs   BackSpace

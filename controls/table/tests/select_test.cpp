@@ -145,9 +145,9 @@ std::string Shown(Harness& h) {
 }
 
 // Records entered under a load that no board of the lines has played (the list cannot take
-// its shortcuts' word that a board holds them), some after a comment was typed: with the
-// shortcuts and without, each step leaves the same boards, locks, cells, comments and
-// comment box, and a move entered shows the position after it.
+// its shortcuts' word that a board holds them), some after a comment was typed, copied or
+// handed over: with the shortcuts and without, each step leaves the same boards, locks,
+// cells, comments and comment box, and a move entered shows the position after it.
 TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
     const char* scripts[] = {
         "W:e4 B:e5 W:Nf3 B:Nc6 W:Bb5",
@@ -157,13 +157,25 @@ TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
         "W:e4 B:e5 sel:1,2 var W:d4 B:d5 sel:0,0 sel:1,2",
         "W:e4 B:e5 W:Qh5 B:Nc6 W:Qxf7#",
         "B:e5 W:e4 B:c5 sel:1,1 B:e6",
+        // Mate and draw by either side, a null move, a result before the next moves.
+        "W:f3 B:e5 W:g4 B:Qh4#",
+        "W:e4 B:e5 W:Nf3 B:Nc6@",
+        "W:e4 B:nul W:d4 B:nul W:nul B:d5",
+        "W:e4 B:e5 res:1/2-1/2 W:Nf3 B:Nc6 W:Bb5",
+        // Moves past a variation at either side, and the side refused.
+        "W:e4 B:e5 W:Nf3 sel:2,1 var B:Nc6 sel:0,0 sel:2,1 B:Nc6 W:Bb5 B:a6",
+        "W:e4 B:e5 sel:1,2 var W:d4 sel:0,0 sel:1,2 W:Nf3 B:Nc6 W:Bb5",
+        "W:e4 W:d4 B:e5 B:d5 W:Nf3",
     };
     for (const char* script : scripts) {
-        std::vector<std::string> seen[2];
-        for (bool shortcuts : {false, true}) {
+        // Copied with the shortcuts and without, handed over with them.
+        std::vector<std::string> seen[3];
+        for (int way = 0; way < 3; ++way) {
+            const bool shortcuts = way > 0;
             CMovelist::Let_LoadShortcuts(shortcuts);
             Harness h;
             h.game.loading = true;
+            h.game.handsOver = way == 2;
             std::istringstream steps(script);
             for (std::string step; steps >> step;) {
                 // A comment typed into the box, to be flushed by the next move's entry.
@@ -173,19 +185,21 @@ TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
                     h.game.boxChanged = true;
                 }
                 const bool entered = !typed && Play(h.game, step) == "0";
-                seen[shortcuts].push_back(step + ": " + Shown(h));
+                seen[way].push_back(step + ": " + Shown(h));
                 if (entered) {
                     EXPECT_EQ(h.game.cur().board.substr(0, 1),
                               std::string(1, char('A' + (h.game.ply + 1) % 26)))
-                        << script << " " << step << " shortcuts " << shortcuts;
+                        << script << " " << step << " way " << way;
                 }
             }
             EXPECT_TRUE(h.abends.empty()) << script << " " << h.abends.front();
         }
         CMovelist::Let_LoadShortcuts(true);
-        ASSERT_EQ(seen[1].size(), seen[0].size());
-        for (size_t i = 0; i < seen[0].size(); ++i)
-            EXPECT_EQ(seen[1][i], seen[0][i]) << script;
+        for (int way : {1, 2}) {
+            ASSERT_EQ(seen[way].size(), seen[0].size());
+            for (size_t i = 0; i < seen[0].size(); ++i)
+                EXPECT_EQ(seen[way][i], seen[0][i]) << script << " way " << way;
+        }
     }
 }
 
