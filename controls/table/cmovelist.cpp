@@ -233,12 +233,7 @@ void CMovelist::append_fresh_row() {
     SpareCells& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
         CellRef& place = cells_.emplace_back();
-        if (spare.empty()) {
-            place = std::make_shared<CMovecell>();
-        } else {
-            place = std::move(spare.back());
-            spare.pop_back();
-        }
+        fill_place(place, spare);
         place->Place(row, c, list);
     }
     may_mark(size_t(row) * 3);
