@@ -222,10 +222,17 @@ int32_t cgamemove::opponent_status(int32_t from, int32_t to, int32_t color, int3
     if (board_->Get_FastLoad()) return ksSafe;
     const int32_t opponent = BStatic::OtherColor(color);
     bool single = false;
-    const int32_t king =
-        opponentSafe && type == mtStandard ? board_->KingSquare(opponent, single) : 0;
+    const int32_t king = type == mtStandard ? board_->KingSquare(opponent, single) : 0;
     if (!king || !single || king == to) return king_status(opponent, color, ep);
-    const bool check = menrules::GivesCheck(board_->ManCodes(), king, from, to);
+    // Whether the move checks follows from the move itself while the king stood safe before
+    // it; else the mover's men are asked, as the status test asks them.
+    bool check = false;
+    if (opponentSafe)
+        check = menrules::GivesCheck(board_->ManCodes(), king, from, to);
+    else if (!board_->Tracer().Tracing())
+        check = menrules::AttackedBy(board_->AttackersOf(color), king);
+    else
+        return king_status(opponent, color, ep);
     if (!check) {
         // The king's square is known: the quiet test starts there.
         const int32_t quiet = board_->QuietKingStatusAt(opponent, color, king);

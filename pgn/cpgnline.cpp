@@ -172,10 +172,7 @@ void cpgnline::Let_LineBuffer(pgntext::LineText&& text) {
     if (!chunks_.empty()) {
         chunks_.clear();
         chunk_count_ = 0;
-        own_texts_.clear();
-        first_move_chunk_ = first_null_chunk_ = 0;
-        error_move_chunk_ = 0;
-        long_comment_chunk_ = 0;
+        forget_pieces();
     }
     if (text.owned) {
         buffer_ = std::move(text.own);
@@ -186,6 +183,13 @@ void cpgnline::Let_LineBuffer(pgntext::LineText&& text) {
     }
     rest_ = 0;
     end_ = text_.size();
+}
+
+void cpgnline::forget_pieces() {
+    own_texts_.clear();
+    first_move_chunk_ = first_null_chunk_ = 0;
+    error_move_chunk_ = 0;
+    long_comment_chunk_ = 0;
 }
 
 std::string cpgnline::Get_LineBuffer() const {
@@ -258,10 +262,7 @@ int32_t cpgnline::DoPass1() {
                 chunks_.reserve(room);
                 chunks_.emplace_back();
                 record_count_ = 0;
-                own_texts_.clear();
-                first_move_chunk_ = first_null_chunk_ = 0;
-                error_move_chunk_ = 0;
-                long_comment_chunk_ = 0;
+                forget_pieces();
                 pass1::Pieces pieces;
                 const size_t size = text_.size();
                 // Only a buffer of the line's own can be given to a long comment.

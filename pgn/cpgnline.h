@@ -157,6 +157,8 @@ private:
     // A move step: one that ends by an error is recorded as a failure, as a pass is.
     template <class Body> void move_step(Body&& body);
 
+    // What the line knew of its pieces forgotten, before they are cut again.
+    void forget_pieces();
     void format_error(const char* text);
     // The text of a comment chunk that is most of a long buffer, in the buffer's own storage:
     // the buffer keeps the rest of its text, and the other pieces are pointed at it there.

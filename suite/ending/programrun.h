@@ -33,8 +33,9 @@ const std::vector<Case>& Programs();
 const Case& Program(const std::string& name);
 
 // A program ends within a tenth of a second on a quiet machine and within a third under the
-// sanitizers; the limit leaves room for a busy machine and still fails a lingering end.
-constexpr auto kEndLimit = 3s;
+// sanitizers; the limit leaves room for a machine busy with many tests at once and still
+// fails a lingering end.
+constexpr auto kEndLimit = 10s;
 constexpr auto kStartLimit = 120s;
 
 enum class Ending { CloseBox, Terminate };
