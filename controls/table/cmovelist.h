@@ -421,7 +421,7 @@ private:
     // tell the list nothing: 0 for it).
     size_t clean_below_ = 0;
     // The repaint owed: its grid, last cell, the grid's cursor after it, the places written
-    // (with paint_owed_).
+    // (with paint_owed_; empty while none is).
     ui::FlexGridModel* owed_grid_ = nullptr;
     std::vector<uint8_t> owed_written_;
     imlgame* game_ = nullptr;

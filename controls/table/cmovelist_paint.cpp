@@ -100,7 +100,8 @@ void CMovelist::owe_paint(ui::FlexGridModel& grid) {
     owed_paints().emplace_back(&grid, this);
     owed_last_row_ = LastGridRow();
     owed_last_col_ = LastGridCol();
-    owed_written_.assign(size_t(owed_last_row_ + 1) * 3, 0);
+    // None written yet: the places are sized at the first one written, which few repaints see.
+    owed_written_.clear();
     // The grid's current cell after a repaint: that of the last cell written.
     owed_cursor_row_ = owed_cursor_col_ = -1;
     for (int32_t i = owed_last_row_ * 3 + owed_last_col_; i >= 0; --i)
@@ -116,7 +117,7 @@ template <class Visit> void CMovelist::for_owed_unwritten(Visit&& visit) {
     const size_t owed = size_t(owed_last_row_) * 3 + size_t(owed_last_col_) + 1;
     const size_t places = std::min(owed, table_rows_ < 0 ? size_t(0) : size_t(table_rows_) * 3);
     for (size_t i = 0; i < places; ++i)
-        if (!owed_written_[i])
+        if (owed_written_.empty() || !owed_written_[i])
             if (CMovecell* cell = cells_[i].get()) visit(*cell);
 }
 
@@ -149,6 +150,7 @@ void CMovelist::pay_place(int32_t row, int32_t col, const CMovecell* cell) {
     if (row < 0 || row > owed_last_row_ || col < 0 || col > 2 ||
         (row == owed_last_row_ && col > owed_last_col_))
         return;
+    if (owed_written_.empty()) owed_written_.assign(size_t(owed_last_row_ + 1) * 3, 0);
     uint8_t& written = owed_written_[size_t(row) * 3 + size_t(col)];
     if (written) return;
     written = 1;
@@ -197,7 +199,7 @@ void CMovelist::settle_grid(bool pay) {
     const size_t covered = size_t(owner.owed_last_row_) * 3 + size_t(owner.owed_last_col_) + 1;
     owner.clear_marks(
         std::min(covered, owner.table_rows_ < 0 ? size_t(0) : size_t(owner.table_rows_) * 3),
-        &owner.owed_written_);
+        owner.owed_written_.empty() ? nullptr : &owner.owed_written_);
 }
 
 } // namespace table

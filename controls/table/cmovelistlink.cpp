@@ -361,7 +361,19 @@ void cgamelink::DeleteGameLine(imlline* line) {
 
 void cgamelink::SelectGameLineByObject(imlline* line, bool) {
     std::shared_ptr<chess::CGame> g = game();
-    if (g && line) g->SelectGameLineByObject(g->GamelineKeyToLine(line->Get_GamelineKey()));
+    if (!g || !line) return;
+    // An untraced load names a line of its own by its index, without a look-up by key.
+    if (auto* link = dynamic_cast<clinelink*>(line);
+        link && !g->Tracer().Tracing() && g->Get_PGNLoading()) {
+        chess::cgameline& own = link->Line();
+        const int32_t at = own.Tracer().Tracing() ? 0 : own.Get_Index();
+        if (at >= 1 && at <= g->Get_GameLines())
+            if (std::shared_ptr<chess::cgameline> l = g->Get_GameLine(at); l.get() == &own) {
+                g->SelectGameLineByObject(l);
+                return;
+            }
+    }
+    g->SelectGameLineByObject(g->GamelineKeyToLine(line->Get_GamelineKey()));
 }
 
 void cgamelink::MoveSelectChange(int32_t& row, int32_t& col) {
