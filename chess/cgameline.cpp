@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace chess {
 
@@ -158,6 +159,18 @@ void cgameline::TakeStartingMen(const BoardStore& men) {
         standard = codes[i + 1] == static_cast<unsigned char>(kStartImage[i]);
     own_starting_board_ = !standard;
     starting_men_ = standard ? BoardStore() : men;
+}
+
+void cgameline::ShareBoardBefore(const BoardStore& men) {
+    if (!board_ || Tracer().Tracing() || board_->Tracer().Tracing()) return;
+    const std::span<const int32_t> held = men.view();
+    const auto& codes = board_->ManCodes();
+    if (held.size() != codes.size() ||
+        std::memcmp(held.data(), codes.data(), sizeof(int32_t) * codes.size()) != 0)
+        return;
+    last_after_ = men;
+    last_after_at_ = board_->Facts().Version();
+    last_after_board_ = board_;
 }
 
 std::string cgameline::Get_StartingFlags() {

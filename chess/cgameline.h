@@ -110,6 +110,9 @@ public:
     // (complete, each code a character's): the line shares them and writes their image only
     // when it is asked for.
     void TakeStartingMen(const BoardStore& men);
+    // While nothing traces and the line's board holds the men of store (every entry): the
+    // record of the next move found on the board shares store as its board before.
+    void ShareBoardBefore(const BoardStore& men);
     // The first read that finds them empty takes the current castling text / e.p. square.
     std::string Get_StartingFlags();
     std::string Get_StartingEP();

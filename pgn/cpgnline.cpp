@@ -673,6 +673,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 if (!line_current_) {
                     set_line_board(*board);
                     find_undoable_ = false;
+                    // A variation's first move takes its start as its board before, shared.
+                    if (last_move_chunk_ == 0 && !start_men_.view().empty())
+                        gameline_->ShareBoardBefore(start_men_);
                 }
                 line_current_ = true;
                 if (move_parser_->Get_Board().get() != board)

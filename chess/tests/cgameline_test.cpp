@@ -2,6 +2,7 @@
 // the new-game steps, the records its moves hand over, null moves and men set by hand.
 #include "game_fixture.h"
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,6 +18,13 @@ protected:
     }
     // The record in a cell of the main line.
     std::shared_ptr<CMoveDetail> At(int32_t r, int32_t c) { return List(Main()).Rows[r][c].Md; }
+    // The main line of a cleared game at the standard start, in play mode.
+    cgameline& StartPlaying() {
+        game->ClearGame();
+        game->SetStartingPosition();
+        game->Let_GameMode(pqxgmPlay);
+        return *Main();
+    }
 };
 
 // A named change made to a line between two steps of a test.
@@ -215,10 +223,7 @@ TEST_F(LineTest, AFoundMoveRecordsWhatTheLineHoldsBeforeIt) {
     };
     for (const LineStep& b : cases) {
         SCOPED_TRACE(b.name);
-        game->ClearGame();
-        game->SetStartingPosition();
-        game->Let_GameMode(pqxgmPlay);
-        cgameline& line = *Main();
+        cgameline& line = StartPlaying();
         ASSERT_EQ(line.MoveFoundPiece(13, 29, true, nullptr), 0); // e2-e4
         const std::string afterE4 = line.Get_BoardImage();
         b.step(line);
@@ -294,6 +299,39 @@ TEST_F(LineTest, RightsStruckTogetherAreThoseStruckOneByOne) {
             line.StrikeCastlingLetters(letters);
             EXPECT_EQ(rights(), expected);
         }
+    }
+}
+
+// A store of men the board is said to hold is shared by the next found move's record only
+// while the board holds those men, every entry, and nothing changed them since.
+TEST_F(LineTest, AFoundMoveSharesTheStoreOfItsBoardBeforeOnlyWhileTheBoardHoldsIt) {
+    const struct {
+        const char* name;
+        bool other_men; // the store holds a position the board does not
+        bool changed;   // a man is moved by hand after the store is given
+        bool shared;
+    } cases[] = {
+        {"the board's men", false, false, true},
+        {"other men", true, false, false},
+        {"the board's men, changed after", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cgameline& line = StartPlaying();
+        std::array<int32_t, 65> men = line.Board()->ManCodes();
+        if (c.other_men) men[16] = BStatic::EmptySquareCode; // h2
+        BoardStore store;
+        store.assign(men);
+        line.ShareBoardBefore(store);
+        if (c.changed) {
+            line.RemovePiece("a2");
+            line.PlacePiece("P", "a3");
+        }
+        const std::string image = line.Get_BoardImage();
+        ASSERT_EQ(line.MoveFoundPiece(13, 29, true, nullptr), 0); // e2-e4
+        auto first = At(1, 1);
+        EXPECT_EQ(first->Get_BeforeImage(), image);
+        EXPECT_EQ(first->BeforeBoard().data() == store.view().data(), c.shared);
     }
 }
 

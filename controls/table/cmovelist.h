@@ -269,6 +269,12 @@ private:
     // line of the game): its place in row and col; nullptr where none does
     // (cmovelist_starts.cpp).
     CMovecell* first_cell_starting(const std::string& key, int32_t& row, int32_t& col);
+    // Under a quiet load, the spawn a trip from the parent opened for this line, noted when
+    // the trip left; it is what first_cell_starting of the line's key finds there. Asked
+    // once; nullptr where the general look is to be taken.
+    void note_trip_spawn(CMovelist& parent, int32_t row, int32_t col,
+                         const chess::CMoveDetail& record);
+    CMovecell* trip_spawn_in(CMovelist& parent, const std::string& key);
     // The cell at that place was given a record, or its record a key: known to name a line
     // where it does.
     void note_line_start(int32_t row, int32_t col) {
@@ -426,6 +432,12 @@ private:
     CMovelist* trip_list_ = nullptr;
     // Meanwhile, while the spawn is selected: its record, which names that list's line.
     const chess::CMoveDetail* trip_record_ = nullptr;
+    // The spawn noted by note_trip_spawn.
+    struct TripSpawn {
+        CMovelist* list = nullptr;
+        int32_t row = 0, col = 0;
+        const chess::CMoveDetail* record = nullptr;
+    } trip_spawn_;
     // While a variation's visit returns through the game: the line shown again.
     bool trip_returning_ = false;
     // Entering a move quietly: the face of the comment box, asked of the game once.

@@ -331,18 +331,21 @@ void CMovelist::add_move_variation() {
             list->AddRecord(*first);
         }
     }
-    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line))
+    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line)) {
+        vary->note_trip_spawn(*this, s, c, *first);
         visit_and_return(*vary);
-    else
+    } else
         game_->SelectGameLineByObject(line, !viewer_);
 }
 
 void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {
     CMovelist* p = viewer_ ? raw_list_of(parent) : parent->Get_MoveList();
     if (!p || p->grid_rows_ <= 1) return;
+    const std::string key = gameline_->Get_GamelineKey();
     int32_t r, c;
-    if (CMovecell* cell = p->first_cell_starting(gameline_->Get_GamelineKey(), r, c))
-        cell->Let_Text(text);
+    CMovecell* cell = trip_spawn_in(*p, key);
+    if (!cell) cell = p->first_cell_starting(key, r, c);
+    if (cell) cell->Let_Text(text);
 }
 
 void CMovelist::do_std_move_number() {

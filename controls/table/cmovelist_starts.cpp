@@ -6,6 +6,7 @@
 #include "chess/cmovedetail.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace table {
 
@@ -43,6 +44,25 @@ void CMovelist::note_known_line_start(int32_t row, int32_t col) {
     const uint32_t place = uint32_t(row) * 3 + uint32_t(col);
     auto at_or_after = std::lower_bound(places.begin(), places.end(), place);
     if (at_or_after == places.end() || *at_or_after != place) places.insert(at_or_after, place);
+}
+
+void CMovelist::note_trip_spawn(CMovelist& parent, int32_t row, int32_t col,
+                                const chess::CMoveDetail& record) {
+    trip_spawn_ = TripSpawn{&parent, row, col, &record};
+}
+
+CMovecell* CMovelist::trip_spawn_in(CMovelist& parent, const std::string& key) {
+    // Asked once, for the line's first move.
+    const TripSpawn spawn = std::exchange(trip_spawn_, TripSpawn{});
+    if (spawn.list != &parent || viewer_ || !loading_quietly()) return nullptr;
+    // The spawn still at its place, holding the record that starts the line: a load names
+    // each line by one record, so no other cell starts it.
+    CMovecell* cell = parent.at(spawn.row, spawn.col);
+    chess::CMoveDetail* move = cell ? cell->Get_MoveDetail().get() : nullptr;
+    if (!move || move != spawn.record || cell->Get_CellType() != ctSpawn || spawn.col == 0 ||
+        spawn.row < 1 || !StartsLine(*move, key))
+        return nullptr;
+    return cell;
 }
 
 CMovecell* CMovelist::first_cell_starting(const std::string& key, int32_t& row, int32_t& col) {

@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <unistd.h>
 
 using namespace ui;
 using namespace kernel;
@@ -202,19 +205,26 @@ TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
     EXPECT_THROW(dlg.ShowColor(), kernel::RuntimeError);
     EXPECT_EQ(title, "Highlight colour");
     EXPECT_EQ(dlg.Color(), 128);
-    // A file dialog accepted on screen gives the chosen name.
-    whenShown([](QWidget* w) {
+    // A file dialog accepted on screen gives the chosen name (in a folder of its own, so that
+    // no other program's files are listed or stand in the way).
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("prompts_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "game").string();
+    whenShown([&name](QWidget* w) {
         auto* fd = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(fd, nullptr);
         EXPECT_EQ(fd->windowTitle(), "Save Game");
-        fd->selectFile("/tmp/orvanta_game");
+        fd->selectFile(QString::fromStdString(name));
         QMetaObject::invokeMethod(fd, "accept");
     });
     dlg.SetDialogTitle("Save Game");
+    dlg.SetInitDir(dir.string());
     dlg.SetDefaultExt("pgn");
     dlg.SetFilter("PGN files|*.pgn");
     dlg.ShowSave();
-    EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_game.pgn");
+    EXPECT_EQ(dlg.FileName(), name + ".pgn");
+    std::filesystem::remove_all(dir);
 }
 
 // A pattern given as the file name stands in the name box; Save with it there lists the
