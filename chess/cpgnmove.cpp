@@ -194,38 +194,76 @@ bool cpgnmove::read_plain_move(std::string& s) {
     return true;
 }
 
+namespace {
+// The squares of a file ('a'..'h') or a rank ('1'..'8'), bit n - 1 for square n.
+uint64_t file_bits(char file) {
+    return uint64_t{0x0101010101010101} << (file - 'a');
+}
+uint64_t rank_bits(char rank) {
+    return uint64_t{0xff} << (8 * (rank - '1'));
+}
+} // namespace
+
 bool cpgnmove::FindPlainMove(int32_t color, std::string_view text, std::string_view epSquare,
                              int32_t& from, int32_t& to, bool& sole) {
-    PlainParts parts;
-    if (!board_ || !board_->HasSquares() || board_->Get_FastLoad() || !parse_plain(text, parts))
-        return false;
-    // The move without its capture sign: [piece][qualifier]target.
-    const size_t n = parts.end - (parts.capture ? 1 : 0);
-    const std::string_view square = text.substr(parts.end - 2, 2);
+    if (!board_ || !board_->HasSquares() || board_->Get_FastLoad()) return false;
+    // One scan: [piece][file][rank][x]target[+ or #], each part at most once, in that order.
+    size_t n = text.size();
+    if (n > 0 && (text[n - 1] == '+' || text[n - 1] == '#')) --n;
+    if (n < 2) return false;
+    const char targetFile = text[n - 2], targetRank = text[n - 1];
+    if (!is_file(targetFile) || targetRank < '1' || targetRank > '8') return false;
     const bool piece = is_piece_letter(text[0]);
-    const std::string_view qualifier =
-        piece ? (n == 4 || n == 5 ? text.substr(1, n - 3) : std::string_view())
-              : (n == 3 ? text.substr(0, 1) : std::string_view());
+    size_t i = piece ? 1 : 0;
+    char file = 0, rank = 0;
+    if (i < n - 2 && is_file(text[i])) file = text[i++];
+    if (i < n - 2 && text[i] >= '1' && text[i] <= '8') rank = text[i++];
+    if (i < n - 2 && text[i] == 'x') ++i;
+    if (i != n - 2) return false;
+    // A pawn's move that names both its file and its rank passes no man over.
+    if (!piece && file && rank) file = rank = 0;
     // A pawn's capture onto the e.p. square is the e.p. capture.
-    if (n == 3 && is_file(text[0]) && square == epSquare && std::abs(text[0] - square[0]) == 1)
+    if (!piece && file && epSquare.size() == 2 && epSquare[0] == targetFile &&
+        epSquare[1] == targetRank && std::abs(file - targetFile) == 1)
         return false;
-    move_color_ = color == 1 ? 1 : 2;
     const char letter = piece ? text[0] : 'P';
-    const int32_t code = move_color_ == 1 ? letter : letter - 'A' + 'a';
-    const int32_t target = (square[0] - 'a') + 8 * (square[1] - '1') + 1;
+    move_color_ = color == 1 ? 1 : 2;
     // Promotions, castling by the king's move and the moves not found go the long way.
-    if (letter == 'P' && square[1] == (move_color_ == 1 ? '8' : '1')) return false;
+    if (letter == 'P' && targetRank == (move_color_ == 1 ? '8' : '1')) return false;
+    const int32_t target = (targetFile - 'a') + 8 * (targetRank - '1') + 1;
     // A man of the mover's own on the target: the executor refuses the move.
     if (menrules::ColorOf(board_->ManCodes()[target]) == move_color_) return false;
+    const int32_t code = move_color_ == 1 ? letter : letter - 'A' + 'a';
+    // The men of the kind on the squares the qualifier names.
+    uint64_t held = board_->Holding(code);
+    if (file) held &= file_bits(file);
+    if (rank) held &= rank_bits(rank);
     int32_t candidate = 0;
-    if (find_movers(code, target, qualifier, candidate) != 1) return false;
+    if (!held || plain_movers(code, target, held, candidate) != 1) return false;
     if (letter == 'K' && (std::abs(menrules::FileOf(candidate) - menrules::FileOf(target)) > 1 ||
                           std::abs(menrules::RankOf(candidate) - menrules::RankOf(target)) > 1))
         return false;
     from = candidate;
     to = target;
-    sole = qualifier.empty();
+    sole = !file && !rank;
     return true;
+}
+
+// find_movers for the men on held alone, which hold code.
+[[gnu::always_inline]] inline int32_t cpgnmove::plain_movers(int32_t code, int32_t target,
+                                                             uint64_t held, int32_t& candidate) {
+    const menrules::Men& men = board_->ManCodes();
+    menrules::Squares origins;
+    const bool reaching = menrules::Origins(men, held, code, target, origins);
+    int32_t count = 0;
+    for (int32_t k = 0; k < origins.n; ++k) {
+        const int32_t s = origins.sq[k];
+        if (!reaching && !menrules::Reaches(men, s, target)) continue;
+        if (!moves_safely(s, target, code)) continue;
+        candidate = s;
+        if (++count == 2) break;
+    }
+    return count;
 }
 
 // The men of code that may make a move to target, passing over those whose square does

@@ -91,6 +91,7 @@ private:
     void check_apc(std::string& s);
     void check_ep_capture(std::string& s);
     void set_move_qualifier();
+    int32_t plain_movers(int32_t code, int32_t target, uint64_t held, int32_t& candidate);
     int32_t find_movers(int32_t code, int32_t target, std::string_view qualifier,
                         int32_t& candidate);
     void do_standard_move();

@@ -3,9 +3,9 @@
 // squares, and every move it cannot take must be left to them.
 #include "chess/cgamemove.h"
 #include "chess/cpgnmove.h"
+#include "chess/menrules.h"
 
 #include "chess/cposition.h"
-#include "chess/menrules.h"
 #include "move_fixture.h"
 #include "plain_moves.h"
 
@@ -226,6 +226,103 @@ TEST_F(FoundMove, TheKingStatusAfterAFoundMoveIsTheOneTheFullSearchFinds) {
     // Every status is reached, so none of them is passed over by the shortcuts.
     for (int32_t status : {ksSafe, ksCheck, ksMate, ksDraw})
         EXPECT_GT(reached[status], 0) << status;
+}
+
+// Random positions, every man of the side to move sent to every square in each plain
+// spelling: whatever the short route takes comes out as the long route gives it, and every
+// ordinary move the long route finds for a single man (not the king's two-square step) the
+// short route takes too.
+TEST_F(FoundMove, AgreesWithTheLongRouteOnRandomPositions) {
+    std::mt19937 random(20270102);
+    const std::string pieces = "QRBNPqrbnp";
+    int32_t taken = 0, left = 0;
+    for (int32_t round = 0; round < 400; ++round) {
+        char squares[8][8];
+        for (auto& rank : squares)
+            for (char& c : rank)
+                c = '.';
+        const auto place = [&](char man, int32_t lowRank, int32_t highRank) {
+            for (;;) {
+                const int32_t f = static_cast<int32_t>(random() % 8);
+                const int32_t r =
+                    lowRank + static_cast<int32_t>(random() % (highRank - lowRank + 1));
+                if (squares[r][f] != '.') continue;
+                squares[r][f] = man;
+                return;
+            }
+        };
+        place('K', 0, 7);
+        place('k', 0, 7);
+        const int32_t men = 3 + static_cast<int32_t>(random() % 10);
+        for (int32_t m = 0; m < men; ++m) {
+            const char man = pieces[random() % pieces.size()];
+            if (man == 'P' || man == 'p')
+                place(man, 1, 6);
+            else
+                place(man, 0, 7);
+        }
+        std::string fen;
+        for (int32_t r = 7; r >= 0; --r) {
+            int32_t blanks = 0;
+            for (int32_t f = 0; f < 8; ++f) {
+                if (squares[r][f] == '.') {
+                    ++blanks;
+                    continue;
+                }
+                if (blanks) fen += static_cast<char>('0' + blanks);
+                blanks = 0;
+                fen += squares[r][f];
+            }
+            if (blanks) fen += static_cast<char>('0' + blanks);
+            if (r) fen += '/';
+        }
+        const bool white = random() % 2 == 0;
+        fen += white ? " w - -" : " b - -";
+        Load(fen);
+        // The side not to move may not stand in check.
+        const int32_t other = white ? 2 : 1;
+        bool single = false;
+        const int32_t otherKing = board->KingSquare(other, single);
+        if (menrules::InCheck(board->ManCodes(), otherKing, other, true)) continue;
+        const menrules::Men before = board->ManCodes();
+        for (int32_t from = 1; from <= 64; ++from) {
+            const int32_t code = before[from];
+            if (menrules::ColorOf(code) != (white ? 1 : 2)) continue;
+            const char kind = static_cast<char>(menrules::Kind(code));
+            const std::string name = BStatic::SquareNames[from];
+            for (int32_t to = 1; to <= 64; ++to) {
+                if (to == from) continue;
+                const std::string target = BStatic::SquareNames[to];
+                const std::string x = before[to] == menrules::kEmpty ? "" : "x";
+                const std::string letter = kind == 'P' ? "" : std::string(1, kind);
+                const std::string texts[] = {letter + x + target,
+                                             letter + name.substr(0, 1) + x + target,
+                                             letter + name.substr(1, 1) + x + target,
+                                             letter + name + x + target, letter + target + "+"};
+                for (const std::string& text : texts) {
+                    const Case c{fen.c_str(), text.c_str(), false};
+                    SCOPED_TRACE(fen + " " + text);
+                    const std::optional<Outcome> found = Short(c);
+                    const Outcome expected = Long(c);
+                    const bool kingsStep =
+                        kind == 'K' &&
+                        (std::abs(menrules::FileOf(from) - menrules::FileOf(to)) > 1);
+                    const bool ordinary = !expected.san.empty() && decoder.Get_MoveKind() == 1 &&
+                                          decoder.Get_PromoteTo().empty() && !kingsStep;
+                    if (found) {
+                        ++taken;
+                        EXPECT_EQ(*found, expected);
+                    } else {
+                        ++left;
+                        EXPECT_FALSE(ordinary) << expected;
+                    }
+                }
+            }
+        }
+    }
+    // Both routes were walked.
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(left, 0);
 }
 
 } // namespace
