@@ -328,6 +328,7 @@ void CMovelist::clear_rows() {
 
 void CMovelist::ClearMovelist() {
     forget_line_starts();
+    forget_owed_board();
     guarded("ClearMovelist", [&] {
         clear_variations();
         clear_rows();
@@ -341,6 +342,7 @@ void CMovelist::ClearMovelist() {
 // something new.
 void CMovelist::ClearMovelistAgain() {
     forget_line_starts();
+    forget_owed_board();
     if (!home_selected_unheard(true)) {
         ClearMovelist();
         return;
@@ -498,6 +500,7 @@ void CMovelist::make_row_visible() {
 void CMovelist::FreeObjects() {
     guarded("FreeObjects", [&] {
         forget_line_starts();
+        forget_owed_board();
         FinishPaint();
         game_ = nullptr;
         gameline_ = nullptr;
