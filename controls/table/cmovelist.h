@@ -83,6 +83,7 @@ public:
     void SettleOwedBoard(bool show) override;
     // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
     void CellChanging(const CMovecell& cell) {
+        header_fresh_ = false;
         // A cell at its place past the repaint owed has nothing to pay.
         const int32_t row = cell.Get_Row(), col = cell.Get_Col();
         const bool placed = at(row, col) == &cell;
@@ -238,7 +239,11 @@ private:
     void set_header_row();
     // The header row of a new list, its cells made in place (untraced, shortcuts on).
     void make_header_row();
-    void clear_rows();
+    // header_set: the header row holds what it would write already.
+    void clear_rows(bool header_set = false);
+    // ClearMovelist of a new list under an untraced load, in fewer steps; false where the
+    // general steps are to be taken.
+    bool clear_fresh_list();
     // UpdateGrid's repaint; true when its selection of the current cell follows.
     bool repaint_grid();
     // Whether a clear's selection of the home cell repeats, unheard, the one the clear
@@ -477,6 +482,11 @@ private:
     bool holes_ = false;      // a place of the table may have lost its cell
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
     bool board_owed_ = false; // a board is owed (owed_men_)
+    // The header row as make_header_row wrote it, and after Initialize as it names the line
+    // (main or not) and untouched since.
+    bool header_made_ = false;
+    bool header_fresh_ = false;
+    bool header_main_ = false;
     bool first_row_ready_ = false;
     bool first_move_added_ = false;
     bool starts_known_ = false;

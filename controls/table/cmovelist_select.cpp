@@ -475,7 +475,7 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
     // (The lock the selection writes leaves the stamp as it is.)
     const std::span<const int32_t> after = first.AfterBoard();
     imlline::BoardStamp stamp;
-    if (after.size() >= chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
+    if (after.size() == chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
         stamp = gameline_->Get_BoardStamp();
     select_quietly(row, col, first, &line, !stamp.known);
     if (stamp.known) owe_board(after, stamp);
