@@ -229,6 +229,8 @@ private:
     }
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
+    // Its steps for the current line, whose grid is bound; off: the display updates are.
+    void repaint_current(bool select, bool off);
     // That selection. Where the home cell's is next (the main line shown after a load,
     // unheard and untraced), only what the home cell's leaves as it was: the line's rights and
     // e.p. square after the move.
