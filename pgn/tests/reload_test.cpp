@@ -1,8 +1,6 @@
 // A game loaded after others into the same game gives what it gives in a new game: nothing a
 // line of an earlier game held (its start, rights, comment, threat flag, board) shows in the
 // lines of the next one, which are made from the lines a clear kept.
-#include "chess/cboard.h"
-#include "chess/cfen.h"
 #include "load_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +13,31 @@ using pgntest::Fixture;
 
 namespace {
 
-// Every fact of every line a host can read, and the saves.
+// Every fact of a line a host can read.
+std::string describe_line(chess::cgameline& line) {
+    std::ostringstream out;
+    out << line.Get_GamelineKey() << " main " << line.Get_IsMain() << " threat "
+        << line.Get_IsThreat() << " back '" << line.Get_BackLineKey() << "' first "
+        << line.Get_FirstMoveNumber() << '/' << line.Get_FirstMoveColor() << " setup "
+        << line.Get_BoardSetup() << " start '" << line.Get_StartingBoard() << "' flags '"
+        << line.Get_StartingFlags() << "' ep '" << line.Get_StartingEP() << "' now '"
+        << line.Get_CastlingFlags() << "' '" << line.Get_EPSquare() << "' rights "
+        << line.Get_CastlingRight('K') << line.Get_CastlingRight('Q') << line.Get_CastlingRight('k')
+        << line.Get_CastlingRight('q') << " comment '" << line.Get_Comment() << "' glyphs '"
+        << line.Get_Glyphs() << "' buffer '" << line.Get_PGNBuffer() << "' fen "
+        << (line.Get_FEN() != nullptr) << " '" << line.Get_FENString() << "' board '"
+        << line.Get_BoardImage() << "' one " << line.OneMoveOnly() << " index " << line.Get_Index();
+    return out.str();
+}
+
+// Every line and the saves.
 std::string describe(Fixture& f, int32_t result) {
     std::ostringstream out;
     out << "result " << result << " '" << f.game->Get_PGNErrorText() << "' lines "
         << f.game->Get_GameLines() << " current " << f.game->Get_CurrentKey() << '\n';
-    for (int32_t i = 1; i <= f.game->Get_GameLines(); ++i) {
-        auto line = f.game->Get_GameLine(i);
-        out << line->Get_GamelineKey() << " main " << line->Get_IsMain() << " threat "
-            << line->Get_IsThreat() << " back '" << line->Get_BackLineKey() << "' first "
-            << line->Get_FirstMoveNumber() << '/' << line->Get_FirstMoveColor() << " setup "
-            << line->Get_BoardSetup() << " start '" << line->Get_StartingBoard() << "' flags '"
-            << line->Get_StartingFlags() << "' ep '" << line->Get_StartingEP() << "' now '"
-            << line->Get_CastlingFlags() << "' '" << line->Get_EPSquare() << "' rights "
-            << line->Get_CastlingRight('K') << line->Get_CastlingRight('Q')
-            << line->Get_CastlingRight('k') << line->Get_CastlingRight('q') << " comment '"
-            << line->Get_Comment() << "' glyphs '" << line->Get_Glyphs() << "' buffer '"
-            << line->Get_PGNBuffer() << "' fen " << (line->Get_FEN() != nullptr) << " '"
-            << line->Get_FENString() << "' board '" << line->Get_BoardImage() << "' one "
-            << line->OneMoveOnly() << ": " << f.List(i).Describe() << '\n'
+    for (int32_t i = 1; i <= f.game->Get_GameLines(); ++i)
+        out << describe_line(*f.game->Get_GameLine(i)) << ": " << f.List(i).Describe() << '\n'
             << f.game->VariationBuffer(i) << '\n';
-    }
     out << f.Save(chess::pqxpfExport) << '\n' << f.Save(chess::pqxpfImport);
     return out.str();
 }
@@ -60,7 +62,7 @@ TEST_P(Reload, GivesWhatANewGameGives) {
 
 const std::string kSetUp =
     "[Setup \"1\"] [FEN \"r3k2r/p6p/8/3pP3/8/8/P6P/R3K2R w KQkq d6 0 17\"] "
-    "{ set up } 17. exd6 $1 (17. O-O { castles } O-O-O $2 (18. Kh1) 18. Rfe1) "
+    "{ set up } 17. exd6 $1 (17. O-O { castles } O-O-O $2 (17... Kd7) 18. Rfe1) "
     "(17. Rb1 (* 18. Kf1) Rb8) O-O 18. Rf1 *";
 const std::string kThreats = "1. e4 { open } e5 $5 2. Nf3 (* 3. Ng5 { threat } d5) (2. f4 exf4 "
                              "(2... d5 3. exd5 (3. Nc3) e4) 3. Bc4 Qh4+ 4. Kf1) Nc6 3. Bb5 a6 "
@@ -87,21 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ReloadCase{"an_illegal_variation_after_others", {kThreats}, kIllegal}),
     [](const ::testing::TestParamInfo<ReloadCase>& info) { return info.param.name; });
 
-// The board a line of the earlier game left is the next line's only once it is empty again.
-TEST(Reload, ALineStartsOnAnEmptyBoardWithEveryRight) {
+// A line made after a clear starts as a line of a new game does: an empty board, every right,
+// no comment, the standard start.
+TEST(Reload, ALineMadeAfterAClearIsANewGamesLine) {
+    Fixture fresh;
+    fresh.game->ClearGame();
+    const std::string expected = describe_line(*fresh.game->CreateGameLine("0001"));
     Fixture f;
-    ASSERT_EQ(f.game->LoadPGNFromBuffer(kThreats), 0);
-    ASSERT_EQ(f.game->LoadPGNFromBuffer(kSetUp), 0);
+    ASSERT_EQ(f.game->LoadPGNFromBuffer(kThreats), 0) << f.game->Get_PGNErrorText();
+    ASSERT_EQ(f.game->LoadPGNFromBuffer(kSetUp), 0) << f.game->Get_PGNErrorText();
+    // The last line of the last game is the first one taken again.
+    ASSERT_EQ(
+        f.game->LoadPGNFromBuffer(
+            "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"] 9... Kd8 ({ from here } $2 9... Kf7) *"),
+        0)
+        << f.game->Get_PGNErrorText();
+    ASSERT_EQ(f.game->Get_GameLine(2)->Get_Comment(), "from here");
     f.game->ClearGame();
     auto line = f.game->CreateGameLine("0001");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->Get_BoardImage(), std::string(64, ' '));
-    EXPECT_EQ(line->Get_CastlingFlags(), "KQkq");
-    EXPECT_EQ(line->Get_StartingBoard(), chess::kStartImage);
-    EXPECT_EQ(line->Get_Comment(), "");
-    EXPECT_FALSE(line->Get_IsThreat());
-    EXPECT_FALSE(line->Get_IsMain());
-    EXPECT_EQ(line->Get_Index(), 1);
+    EXPECT_EQ(describe_line(*line), expected);
 }
 
 } // namespace
