@@ -223,13 +223,17 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
 
 void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
     // Under an untraced load a board that holds the position already is left alone, and one
-    // that does not takes the record's men as they stand.
+    // that does not takes the men of an untraced record as they stand.
     if (!quiet) {
         gameline_->Let_BoardArray(move.Get_AfterBoard());
         return;
     }
     const std::span<const int32_t> after = move.AfterBoard();
-    if (!gameline_->HoldsBoard(after)) gameline_->Let_BoardMen(after);
+    if (gameline_->HoldsBoard(after)) return;
+    if (move.Traced())
+        gameline_->Let_BoardArray(move.Get_AfterBoard());
+    else
+        gameline_->Let_BoardMen(after);
 }
 
 void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
