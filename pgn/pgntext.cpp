@@ -347,9 +347,10 @@ std::string unread_encoding(std::string_view text) {
 }
 
 void drop_escape_lines(std::string& text) {
-    // Most texts have none: nothing is changed then.
-    if (text.empty() || (text[0] != '%' && text.find("\n%") == std::string::npos &&
-                         text.find("\r%") == std::string::npos))
+    // Most texts have none (most have no "%" at all): nothing is changed then.
+    if (text.empty() || text.find('%') == std::string::npos ||
+        (text[0] != '%' && text.find("\n%") == std::string::npos &&
+         text.find("\r%") == std::string::npos))
         return;
     std::string out;
     out.reserve(text.size());
