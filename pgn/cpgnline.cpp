@@ -297,10 +297,11 @@ int32_t cpgnline::DoPass1() {
                 bool by_parts = shapes_ && !one_cycle;
                 while (true) {
                     pass1::LineParts parts{0, {}, rest_, end_};
+                    size_t line_size = 0;
                     if (by_parts) {
                         const pgntext::LineShape& shape = shapes_->lines[shape_];
                         parts = {shape.parent, shapes_->Cuts(shape), shape.rest, shape.end};
-                        start_table(shape.room);
+                        line_size = shape.room;
                     } else {
                         if (shapes_) {
                             buffer_ = pgntext::WrittenLine(text_, *shapes_, shape_);
@@ -308,10 +309,11 @@ int32_t cpgnline::DoPass1() {
                             shapes_ = nullptr;
                             parts = {0, {}, 0, text_.size()};
                         }
-                        start_table(parts.end - parts.rest);
+                        line_size = parts.end - parts.rest;
                         size = text_.size();
                         owned = text_.data() == buffer_.data();
                     }
+                    start_table(line_size);
                     pass1::CutWith(text_, parts, index_ == 1, one_cycle, pieces, keep);
                     if (by_parts && (pieces.error || pieces.reached_past)) {
                         by_parts = false;
@@ -451,7 +453,9 @@ int32_t cpgnline::DoPass2() {
                     } else {
                         gameline_->Let_Comment(line_comment_);
                     }
-                    gameline_->Let_Glyphs(line_glyphs_);
+                    // Most lines have no glyphs of their own, nor had they any.
+                    if (!line_glyphs_.empty() || !gameline_->Get_Glyphs().empty())
+                        gameline_->Let_Glyphs(line_glyphs_);
                 }
             });
             answer = result;

@@ -493,12 +493,23 @@ private:
 // "(" goes on after its ")" and never asks for it again.
 class paren_matcher {
 public:
-    explicit paren_matcher(std::string_view text) : text_(text) {}
+    explicit paren_matcher(std::string_view text) : text_(text) {
+        const void* last = text.empty() ? nullptr : ::memrchr(text.data(), '[', text.size());
+        last_bracket_ = last ? static_cast<size_t>(static_cast<const char*>(last) - text.data())
+                             : std::string_view::npos;
+    }
 
     // The ")" before limit that closes the "(" at position p (0-based); npos when none does.
-    size_t match(size_t p, size_t limit) {
-        if (const size_t close = known_.find(p); close != position_map::kNone)
+    // leaf: whether the text between them holds no "(" that find_left_paren finds (the scan
+    // counted none inside, and no "[" that could hide a brace from find_left_paren follows
+    // the "(").
+    size_t match(size_t p, size_t limit, bool& leaf) {
+        leaf = false;
+        if (const size_t known = known_.find(p); known != position_map::kNone) {
+            const size_t close = known & ~kLeaf;
+            leaf = (known & kLeaf) != 0;
             return close < limit ? close : std::string_view::npos;
+        }
         if (p >= limit) return std::string_view::npos;
         if (text_[p] != '(') return p;
         stack_.clear();
@@ -508,15 +519,22 @@ public:
         const stop_scan<4> scan(kStops);
         for (size_t i = p; (i = scan.next(data, i, limit)) < limit; ++i) {
             const char c = data[i];
-            if (c == '{')
+            if (c == '{') {
                 comment = true;
-            else if (c == '}')
+            } else if (c == '}') {
                 comment = false;
-            else if (!comment && c == '(')
+            } else if (!comment && c == '(') {
+                // The "(" the new one is inside holds one (kLeaf marks a place with one).
+                if (!stack_.empty()) stack_.back() |= kLeaf;
                 stack_.push_back(i);
-            else if (!comment && c == ')' && !stack_.empty()) {
-                if (stack_.size() > 1) known_.set(stack_.back(), i);
+            } else if (!comment && c == ')' && !stack_.empty()) {
+                const size_t open = stack_.back() & ~kLeaf;
+                const bool holds_none =
+                    (stack_.back() & kLeaf) == 0 &&
+                    (last_bracket_ == std::string_view::npos || open > last_bracket_);
+                if (stack_.size() > 1) known_.set(open, i | (holds_none ? kLeaf : 0));
                 stack_.pop_back();
+                if (stack_.empty()) leaf = holds_none;
             }
             if (stack_.empty()) return i;
         }
@@ -524,7 +542,12 @@ public:
     }
 
 private:
+    // The top bit of a place: in the stack, that the "(" holds one; in known_, that it holds
+    // none (leaf).
+    static constexpr size_t kLeaf = size_t{1} << 63;
     std::string_view text_;
+    // The last "[" of the text (npos none).
+    size_t last_bracket_ = std::string_view::npos;
     // The ")" of each nested "(" matched so far: as many entries as there are, not a place for
     // every character of the text.
     position_map known_;
@@ -585,6 +608,8 @@ enum class made_as : uint8_t { Block, Own, InSource };
 struct found_line : LineShape {
     made_as as = made_as::Block;
     size_t source = 0;
+    // Whether its text holds no variation (known from the cut of its parent).
+    bool leaf = false;
 };
 
 // Where the variations overflowed kMaxLineBuffers: in the text of line `line`, at the cut
@@ -683,7 +708,7 @@ bool find_lines(std::span<const std::string_view> sources, std::vector<found_lin
         paren_matcher& matcher = matchers[line.source];
         line.first_cut = cuts.size();
         size_t rest = line.rest, end = line.end;
-        size_t l = find_left_paren(source.substr(rest, end - rest));
+        size_t l = line.leaf ? 0 : find_left_paren(source.substr(rest, end - rest));
         --pending[line.source];
         size_t room = (line.parent ? kHeadSize : 0) + 1;
         if (l == 0 && pending[line.source] == 0 && end - rest >= source.size() / 8 * 7) {
@@ -694,7 +719,8 @@ bool find_lines(std::span<const std::string_view> sources, std::vector<found_lin
         }
         for (; l != 0; l = find_left_paren(source.substr(rest, end - rest))) {
             const size_t open = rest + l - 1;
-            const size_t close = matcher.match(open, end);
+            bool leaf = false;
+            const size_t close = matcher.match(open, end, leaf);
             if (close == std::string_view::npos) break;
             size_t inner_begin = open + 1, inner_end = close;
             trim_bounds(source, inner_begin, inner_end);
@@ -717,6 +743,7 @@ bool find_lines(std::span<const std::string_view> sources, std::vector<found_lin
                 v.source = line.source;
                 v.rest = inner_begin;
                 v.end = inner_end;
+                v.leaf = leaf;
                 ++pending[line.source];
             }
             cuts.push_back({rest, open, child});
