@@ -250,178 +250,177 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
     // A reference to hand on as the next piece, "$[pgnline:NNNN]$" cut to its four digits: the
     // head, then each cut's after its part.
     int32_t reference = parts.head;
-    while (true) {
-        do {
-            if (reference != 0) {
-                emit(LineId,
-                     std::string_view(
-                         kLineDigits.at + 4 * (static_cast<uint32_t>(reference) % 10000), 4));
-                tags_done = true;
-                reference = 0;
-            } else {
-                // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
-                uint8_t cls = kOther;
-                while (rest < end) {
-                    cls = kClass.at[static_cast<unsigned char>(p[rest])];
-                    if (cls == kBlank || cls == kMark) {
-                        ++rest;
-                        continue;
-                    }
-                    if (cls != kLetterE) break;
-                    // "EP" or "E.P.", in any case; an "e" that begins a move stays.
-                    const size_t left = end - rest;
-                    if (left >= 2 && (p[rest + 1] | 0x20) == 'p')
-                        rest += 2;
-                    else if (left >= 4 && p[rest + 1] == '.' && (p[rest + 2] | 0x20) == 'p' &&
-                             p[rest + 3] == '.')
-                        rest += 4;
-                    else
-                        break;
+    do {
+        if (reference != 0) {
+            emit(LineId, std::string_view(
+                             kLineDigits.at + 4 * (static_cast<uint32_t>(reference) % 10000), 4));
+            tags_done = true;
+            reference = 0;
+        } else {
+            // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
+            uint8_t cls = kOther;
+            while (rest < end) {
+                cls = kClass.at[static_cast<unsigned char>(p[rest])];
+                if (cls == kBlank || cls == kMark) {
+                    ++rest;
+                    continue;
                 }
-                const std::string_view s(p + rest, end - rest);
-                if (s.empty()) cls = kOther;
-                const char first = s.empty() ? '\0' : s[0];
-                switch (cls) {
-                case kTag: {
-                    const size_t at = matching_tag_bracket(s);
-                    if (at == 0) {
-                        error = kOpenTag;
-                    } else {
-                        const std::string_view tag(s.data(), at);
-                        rest += at;
-                        if (!tags_done && main_line) {
-                            if (tag.size() >= 4 && starts_with(tag, "[FEN"))
-                                emit(FENBoard, tag); // from its "[" to its "]"
-                            else if (tag.size() >= 15 && starts_with(tag, "[pgnline:"))
-                                add(LineId, std::string_view(tag.data() + tag.size() - 5, 4));
-                            else
-                                emit(TagPair, tag);
-                        }
-                    }
+                if (cls != kLetterE) break;
+                // "EP" or "E.P.", in any case; an "e" that begins a move stays.
+                const size_t left = end - rest;
+                if (left >= 2 && (p[rest + 1] | 0x20) == 'p')
+                    rest += 2;
+                else if (left >= 4 && p[rest + 1] == '.' && (p[rest + 2] | 0x20) == 'p' &&
+                         p[rest + 3] == '.')
+                    rest += 4;
+                else
                     break;
-                }
-                case kDollar: {
-                    const bool head = starts_with(s, "$[pgnline:");
-                    const size_t at = head ? s.find("]$") : std::string_view::npos;
-                    if (head && at == std::string_view::npos) out.reached_past = true;
-                    if (at != std::string_view::npos) {
-                        rest += at + 2;
-                        // The head "$[pgnline:" ... "]$": its last four characters before "]$".
-                        if (at + 2 >= 15) add(LineId, std::string_view(s.data() + at - 4, 4));
-                    } else {
-                        // A numeric annotation glyph ("$1"); a stray "$" is consumed, not kept.
-                        size_t i = 1;
-                        while (i < s.size() && is_digit(s[i]))
-                            ++i;
-                        if (i > 1) emit(Glyph, std::string_view(s.data(), i));
-                        rest += i;
-                    }
-                    tags_done = true;
-                    break;
-                }
-                case kBrace: {
-                    const size_t at = s.find('}');
-                    if (at == std::string_view::npos) {
-                        error = kOpenVariation;
-                    } else {
-                        add(Comment, std::string_view(s.data() + 1, at - 1));
-                        rest += at + 1;
-                        tags_done = true;
-                    }
-                    break;
-                }
-                case kStar:
-                    // A threat mark only right after the parent reference that heads a variation.
-                    if (!main_line && count == 1 && first_kind == LineId)
-                        out.is_threat = true;
-                    else if (main_line)
-                        emit(Result, "*", false);
-                    rest += 1;
-                    break;
-                default:
-                    // Nothing left but blanks and marks: the end of a part (or of the text), where
-                    // the written text goes on after a blank.
-                    if (s.empty()) break;
-                    tags_done = true;
-                    if ((first == '1' || first == '0') && s.size() >= 3 &&
-                        (s[1] == '-' || s[1] == '/') &&
-                        (starts_with(s, "1-0") || starts_with(s, "0-1") ||
-                         starts_with(s, "1/2-1/2"))) {
-                        const size_t blank = s.find(' ');
-                        if (blank == std::string_view::npos) {
-                            add(Result, s);
-                            rest = end;
-                        } else {
-                            add(Result, std::string_view(s.data(), blank));
-                            rest += blank;
-                        }
-                        break;
-                    }
-                    std::string_view word;
-                    bool number = false;
-                    if (is_digit(first)) {
-                        size_t i = 1;
-                        while (i < s.size() && is_digit(s[i]))
-                            ++i;
-                        // p1_is_number of the buffer: the digits end at a "." or the end.
-                        if (i == s.size() || s[i] == '.') {
-                            word = std::string_view(s.data(), i);
-                            rest += (i < s.size()) ? i + 1 : i;
-                            number = true;
-                        }
-                    }
-                    if (!number) {
-                        if (first == '.') {
-                            size_t i = 1;
-                            while (i < s.size() && s[i] == '.')
-                                ++i;
-                            if (i < s.size()) {
-                                // p1_split_null_move: the dots are a word of their own, passed
-                                // over.
-                                rest += i;
-                                break;
-                            }
-                        }
-                        // The piece begins at no blank and ends before one; marked: whether it may
-                        // hold marks for strip_suffix to take out.
-                        bool marked = true;
-                        const size_t blank = word_end(s, s.size(), marked);
-                        word = std::string_view(s.data(), blank);
-                        rest = blank == s.size() ? end : rest + blank;
-                        if (is_digit(first) && is_number(word)) {
-                            number = true;
-                        } else if (!word.empty() && first != '.') {
-                            const std::string_view m = marked ? strip_suffix(word, scratch) : word;
-                            if (!m.empty()) {
-                                // Other programs write a null move as "--": read as "nul" is.
-                                if (m == "nul" || m == "--")
-                                    emit(NullMove, kNullMoveText, false);
-                                else
-                                    emit(Move, m, m.data() == word.data());
-                                ++move_count;
-                            }
-                        }
-                    }
-                    if (number) {
-                        // The word is all digits.
-                        if (beyond_int32(word))
-                            error = kBadMoveNumber;
+            }
+            const std::string_view s(p + rest, end - rest);
+            if (s.empty()) cls = kOther;
+            const char first = s.empty() ? '\0' : s[0];
+            switch (cls) {
+            case kTag: {
+                const size_t at = matching_tag_bracket(s);
+                if (at == 0) {
+                    error = kOpenTag;
+                } else {
+                    const std::string_view tag(s.data(), at);
+                    rest += at;
+                    if (!tags_done && main_line) {
+                        if (tag.size() >= 4 && starts_with(tag, "[FEN"))
+                            emit(FENBoard, tag); // from its "[" to its "]"
+                        else if (tag.size() >= 15 && starts_with(tag, "[pgnline:"))
+                            add(LineId, std::string_view(tag.data() + tag.size() - 5, 4));
                         else
-                            emit(MoveNumber, word);
+                            emit(TagPair, tag);
                     }
                 }
+                break;
             }
-            if (kind != Ignore) {
-                if (count++ == 0) first_kind = kind;
-                sink(kind, piece, inside);
-                kind = Ignore;
+            case kDollar: {
+                const bool head = starts_with(s, "$[pgnline:");
+                const size_t at = head ? s.find("]$") : std::string_view::npos;
+                if (head && at == std::string_view::npos) out.reached_past = true;
+                if (at != std::string_view::npos) {
+                    rest += at + 2;
+                    // The head "$[pgnline:" ... "]$": its last four characters before "]$".
+                    if (at + 2 >= 15) add(LineId, std::string_view(s.data() + at - 4, 4));
+                } else {
+                    // A numeric annotation glyph ("$1"); a stray "$" is consumed, not kept.
+                    size_t i = 1;
+                    while (i < s.size() && is_digit(s[i]))
+                        ++i;
+                    if (i > 1) emit(Glyph, std::string_view(s.data(), i));
+                    rest += i;
+                }
+                tags_done = true;
+                break;
             }
-        } while (!(rest >= end || error || first_cycle_only));
-        if (error || first_cycle_only || cut >= cuts) break;
-        // The end of a part: then the cut's reference (a blank for a variation without text).
-        reference = parts.cuts[cut].child;
-        std::tie(rest, end) = bounds(++cut);
-    }
+            case kBrace: {
+                const size_t at = s.find('}');
+                if (at == std::string_view::npos) {
+                    error = kOpenVariation;
+                } else {
+                    add(Comment, std::string_view(s.data() + 1, at - 1));
+                    rest += at + 1;
+                    tags_done = true;
+                }
+                break;
+            }
+            case kStar:
+                // A threat mark only right after the parent reference that heads a variation.
+                if (!main_line && count == 1 && first_kind == LineId)
+                    out.is_threat = true;
+                else if (main_line)
+                    emit(Result, "*", false);
+                rest += 1;
+                break;
+            default:
+                // Nothing left but blanks and marks: the end of a part (or of the text), where
+                // the written text goes on after a blank.
+                if (s.empty()) break;
+                tags_done = true;
+                if ((first == '1' || first == '0') && s.size() >= 3 &&
+                    (s[1] == '-' || s[1] == '/') &&
+                    (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2"))) {
+                    const size_t blank = s.find(' ');
+                    if (blank == std::string_view::npos) {
+                        add(Result, s);
+                        rest = end;
+                    } else {
+                        add(Result, std::string_view(s.data(), blank));
+                        rest += blank;
+                    }
+                    break;
+                }
+                std::string_view word;
+                bool number = false;
+                if (is_digit(first)) {
+                    size_t i = 1;
+                    while (i < s.size() && is_digit(s[i]))
+                        ++i;
+                    // p1_is_number of the buffer: the digits end at a "." or the end.
+                    if (i == s.size() || s[i] == '.') {
+                        word = std::string_view(s.data(), i);
+                        rest += (i < s.size()) ? i + 1 : i;
+                        number = true;
+                    }
+                }
+                if (!number) {
+                    if (first == '.') {
+                        size_t i = 1;
+                        while (i < s.size() && s[i] == '.')
+                            ++i;
+                        if (i < s.size()) {
+                            // p1_split_null_move: the dots are a word of their own, passed
+                            // over.
+                            rest += i;
+                            break;
+                        }
+                    }
+                    // The piece begins at no blank and ends before one; marked: whether it may
+                    // hold marks for strip_suffix to take out.
+                    bool marked = true;
+                    const size_t blank = word_end(s, s.size(), marked);
+                    word = std::string_view(s.data(), blank);
+                    rest = blank == s.size() ? end : rest + blank;
+                    if (is_digit(first) && is_number(word)) {
+                        number = true;
+                    } else if (!word.empty() && first != '.') {
+                        const std::string_view m = marked ? strip_suffix(word, scratch) : word;
+                        if (!m.empty()) {
+                            // Other programs write a null move as "--": read as "nul" is.
+                            if (m == "nul" || m == "--")
+                                emit(NullMove, kNullMoveText, false);
+                            else
+                                emit(Move, m, m.data() == word.data());
+                            ++move_count;
+                        }
+                    }
+                }
+                if (number) {
+                    // The word is all digits.
+                    if (beyond_int32(word))
+                        error = kBadMoveNumber;
+                    else
+                        emit(MoveNumber, word);
+                }
+            }
+        }
+        if (kind != Ignore) {
+            if (count++ == 0) first_kind = kind;
+            sink(kind, piece, inside);
+            kind = Ignore;
+        }
+        // The end of a part: then the cut's reference (a blank for a variation without
+        // text).
+        while (rest >= end && cut < cuts && reference == 0 && !error && !first_cycle_only)
+            [[unlikely]] {
+                reference = parts.cuts[cut].child;
+                std::tie(rest, end) = bounds(++cut);
+            }
+    } while (!((rest >= end && reference == 0) || error || first_cycle_only));
     // What is left begins at no blank.
     while (rest < end && p[rest] == ' ')
         ++rest;
