@@ -167,6 +167,12 @@ void cpgnline::Let_LineBuffer(std::string text) {
     Let_LineBuffer(pgntext::LineText{true, std::move(text), {}});
 }
 
+void cpgnline::Let_LineParts(std::string_view text, const pgntext::LineShapes& shapes, size_t n) {
+    Let_LineBuffer(pgntext::LineText{false, {}, text});
+    shapes_ = &shapes;
+    shape_ = n;
+}
+
 void cpgnline::Let_LineBuffer(pgntext::LineText&& text) {
     // The pieces refer to the buffer they were cut from.
     if (!chunks_.empty()) {
@@ -174,6 +180,7 @@ void cpgnline::Let_LineBuffer(pgntext::LineText&& text) {
         chunk_count_ = 0;
         forget_pieces();
     }
+    shapes_ = nullptr;
     if (text.owned) {
         buffer_ = std::move(text.own);
         text_ = buffer_;
@@ -251,23 +258,27 @@ int32_t cpgnline::DoPass1() {
             // A pass that ends by an error is recorded as a failure.
             move_step([&] {
                 CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-                // A load that failed or was cancelled already cuts one piece only. The pieces go
-                // straight into the chunk table (slot 0 unused).
-                chunks_.clear();
-                // Numbered movetext has about one piece in three characters; a short line (a
-                // variation of a move or two, its head a long first piece) about one in four.
-                const std::string_view line = text_.substr(rest_, end_ - rest_);
-                const size_t room = std::min(line.size() / (line.size() < kShortLine ? 4 : 3) + 2,
-                                             kMostReservedChunks);
-                chunks_.reserve(room);
-                chunks_.emplace_back();
-                record_count_ = 0;
-                forget_pieces();
-                pass1::Pieces pieces;
-                const size_t size = text_.size();
-                // Only a buffer of the line's own can be given to a long comment.
-                const bool owned = text_.data() == buffer_.data();
+                // A load that failed or was cancelled already cuts one piece only.
+                const bool one_cycle = (error && error->Get_Error()) || cancel_requested_;
                 int32_t at = 0; // the slot of the last piece
+                // The pieces go straight into the chunk table (slot 0 unused).
+                const auto start_table = [&](size_t line_size) {
+                    chunks_.clear();
+                    // Numbered movetext has about one piece in three characters; a short line
+                    // (a variation of a move or two, its head a long first piece) about one in
+                    // four.
+                    const size_t room = std::min(line_size / (line_size < kShortLine ? 4 : 3) + 2,
+                                                 kMostReservedChunks);
+                    chunks_.reserve(room);
+                    chunks_.emplace_back();
+                    record_count_ = 0;
+                    forget_pieces();
+                    at = 0;
+                };
+                pass1::Pieces pieces;
+                size_t size = 0;
+                // Only a buffer of the line's own can be given to a long comment.
+                bool owned = false;
                 auto keep = [&](int32_t kind, std::string_view text, bool inside) {
                     // A piece that is no part of the buffer is kept by the line.
                     if (!inside) text = own_texts_.emplace_front(text);
@@ -281,10 +292,38 @@ int32_t cpgnline::DoPass1() {
                     if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
                     if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
                 };
-                pass1::CutWith(line, index_ == 1,
-                               (error && error->Get_Error()) || cancel_requested_, pieces, keep);
-                end_ = rest_ + pieces.end;
-                rest_ += pieces.rest;
+                // A line given as parts is cut part by part, unless a piece reaches past its
+                // part or only one piece is cut: then its text is written out and cut whole.
+                bool by_parts = shapes_ && !one_cycle;
+                while (true) {
+                    pass1::LineParts parts{0, {}, rest_, end_};
+                    size_t line_size = 0;
+                    if (by_parts) {
+                        const pgntext::LineShape& shape = shapes_->lines[shape_];
+                        parts = {shape.parent, shapes_->Cuts(shape), shape.rest, shape.end};
+                        line_size = shape.room;
+                    } else {
+                        if (shapes_) {
+                            buffer_ = pgntext::WrittenLine(text_, *shapes_, shape_);
+                            text_ = buffer_;
+                            shapes_ = nullptr;
+                            parts = {0, {}, 0, text_.size()};
+                        }
+                        line_size = parts.end - parts.rest;
+                        size = text_.size();
+                        owned = text_.data() == buffer_.data();
+                    }
+                    start_table(line_size);
+                    pass1::CutWith(text_, parts, index_ == 1, one_cycle, pieces, keep);
+                    if (by_parts && (pieces.error || pieces.reached_past)) {
+                        by_parts = false;
+                        continue;
+                    }
+                    // Whatever a cut by parts left is no part of the line's text.
+                    rest_ = by_parts ? text_.size() : pieces.rest;
+                    end_ = by_parts ? text_.size() : pieces.end;
+                    break;
+                }
                 move_count_ = pieces.move_count;
                 if (pieces.is_threat) is_threat_ = true;
                 if (pieces.error) format_error(pieces.error);
@@ -414,7 +453,9 @@ int32_t cpgnline::DoPass2() {
                     } else {
                         gameline_->Let_Comment(line_comment_);
                     }
-                    gameline_->Let_Glyphs(line_glyphs_);
+                    // Most lines have no glyphs of their own, nor had they any.
+                    if (!line_glyphs_.empty() || !gameline_->Get_Glyphs().empty())
+                        gameline_->Let_Glyphs(line_glyphs_);
                 }
             });
             answer = result;

@@ -85,6 +85,10 @@ public:
     // The line's text as the variations were cut: its own, or a part of the loader's block,
     // which outlives the line's pieces.
     void Let_LineBuffer(pgntext::LineText&& text);
+    // The line's text as parts of the game's text (line n of shapes), both kept by the loader
+    // while the line keeps its pieces: the line is cut part by part, its text written out
+    // only where that cut cannot stand for the cut of the whole.
+    void Let_LineParts(std::string_view text, const pgntext::LineShapes& shapes, size_t n);
     std::string Get_LineBuffer() const;
 
     // Each answers a load result: 0, 3 (a move error, pass 3) or 4 (cancelled).
@@ -188,6 +192,10 @@ private:
     std::string buffer_;
     // The line's text: buffer_, or a part of the loader's block of line texts.
     std::string_view text_;
+    // The shapes of the game's lines when the line is given as parts of text_ (nullptr when its
+    // text is written out), and the line's shape among them.
+    const pgntext::LineShapes* shapes_ = nullptr;
+    size_t shape_ = 0;
     size_t rest_ = 0; // start of what pass 1 has not consumed
     size_t end_ = 0;  // end of the trimmed buffer
     std::string line_key_;

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace pgn {
@@ -195,11 +196,37 @@ int32_t cpgnload::create_pgnlines(std::string text) {
     return result;
 }
 
+namespace {
+// Whether a line of the shapes is long enough for storage of its own.
+bool has_long_line(const pgntext::LineShapes& shapes) {
+    return std::any_of(
+        shapes.lines.begin(), shapes.lines.end(),
+        [](const pgntext::LineShape& line) { return line.room >= pgntext::kOwnedLine; });
+}
+} // namespace
+
 int32_t cpgnload::create_line_buffers(std::string text, std::vector<pgntext::LineText>& buffers) {
     if (cancelled_) return chess::lrLoadCancelled;
-    std::vector<std::string> sources;
-    sources.push_back(std::move(text));
-    if (!pgntext::FlattenVariations(std::move(sources), line_block_, buffers)) {
+    // Untraced, the lines are cut in place from the game's text, unless one is long (a long
+    // comment in it takes storage of its own).
+    lines_shaped_ = false;
+    bool whole = true;
+    if (!PGNTracer().Tracing()) {
+        whole = pgntext::ShapeVariations(text, shapes_);
+        lines_shaped_ = whole && !has_long_line(shapes_);
+        if (lines_shaped_) {
+            source_ = std::move(text);
+            line_count_ = static_cast<int32_t>(shapes_.lines.size());
+            return chess::lrSuccess;
+        }
+        shapes_ = {};
+    }
+    if (whole) {
+        std::vector<std::string> sources;
+        sources.push_back(std::move(text));
+        whole = pgntext::FlattenVariations(std::move(sources), line_block_, buffers);
+    }
+    if (!whole) {
         buffers.clear();
         std::string().swap(line_block_);
         line_count_ = 0;
@@ -219,7 +246,10 @@ void cpgnload::load_pgnlines(std::vector<pgntext::LineText>& buffers) {
     for (int32_t n = 1; n <= line_count_; ++n) {
         pgn_lines_[n] = std::make_unique<cpgnline>();
         pgn_lines_[n]->Initialize(n, game_, this);
-        pgn_lines_[n]->Let_LineBuffer(std::move(buffers[n - 1]));
+        if (lines_shaped_)
+            pgn_lines_[n]->Let_LineParts(source_, shapes_, static_cast<size_t>(n - 1));
+        else
+            pgn_lines_[n]->Let_LineBuffer(std::move(buffers[n - 1]));
     }
 }
 
@@ -289,8 +319,11 @@ void cpgnload::free_lines() {
     for (auto& line : pgn_lines_)
         if (line) line->FreeObjects();
     pgn_lines_.clear();
-    // No line points into the block any more.
+    // No line points into the block or the game's text any more.
     std::string().swap(line_block_);
+    std::string().swap(source_);
+    shapes_ = {};
+    lines_shaped_ = false;
     if (scratch_board_ && own_scratch_board_) scratch_board_->FreeObjects();
     scratch_board_.reset();
     move_parser_.reset();

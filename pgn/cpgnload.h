@@ -95,6 +95,11 @@ private:
     std::vector<std::unique_ptr<cpgnline>> pgn_lines_; // slot 0 unused
     // The texts of the lines without storage of their own, one after another.
     std::string line_block_;
+    // The game's text and the shapes of its lines, when the lines are cut from it in place
+    // (lines_shaped_) rather than written out.
+    std::string source_;
+    pgntext::LineShapes shapes_;
+    bool lines_shaped_ = false;
     cpgnline* active_line_ = nullptr;
     std::shared_ptr<chess::CBoard> scratch_board_;
     bool own_scratch_board_ = false;

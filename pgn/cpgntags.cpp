@@ -66,6 +66,14 @@ std::string unescape(std::string_view text) {
     return out;
 }
 
+// The value unescaped into to, in to's own storage when it needs no unescaping.
+void unescape_into(std::string& to, std::string_view text) {
+    if (text.find('\\') == std::string_view::npos)
+        to.assign(text);
+    else
+        to = unescape(text);
+}
+
 std::string_view trim_blanks(std::string_view s) {
     const size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
@@ -112,9 +120,9 @@ int32_t cpgntags::find_key(std::string_view name) const {
                 ++k;
             return k == key.size();
         };
-        // Tags are mostly read in the order of the list: the entry after the last one found
-        // is tried first (no two entries have the same key).
-        if (next_key_ < list_.size() && matches(next_key_))
+        // Tags are mostly read in the order of the list, and named as it names them: the
+        // entry after the last one found is tried first (no two entries have the same key).
+        if (next_key_ < list_.size() && (list_[next_key_].name == trimmed || matches(next_key_)))
             return static_cast<int32_t>(next_key_++);
         for (size_t i = 0; i < list_.size(); ++i) {
             if (!matches(i)) continue;
@@ -241,14 +249,14 @@ void cpgntags::StoreTagPair(std::string_view chunk) {
             const std::string_view rest = trim_blanks(s.substr(1, s.size() - 2));
             size_t blank = rest.find(' ');
             if (rest.empty() || blank == std::string_view::npos) return;
-            std::string value = unescape(quotes_trimmed(rest.substr(blank + 1)));
+            const std::string_view value = quotes_trimmed(rest.substr(blank + 1));
             int32_t i = id_index(rest.substr(0, blank));
             if (i < 0) return;
             Entry& e = list_[i];
             if (i <= 7 || trim_blanks(e.value).empty())
-                e.value = std::move(value);
+                unescape_into(e.value, value);
             else
-                e.value += " " + value;
+                e.value += " " + unescape(value);
         },
         chunk);
 }

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "pgn/pgnlexer.h"
+#include "pgn/pgntext.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,7 +59,10 @@ std::string_view marks_taken_out(std::string_view t, bool plain, std::string& sc
 // (most moves), else the marks taken out of a copy in scratch.
 inline std::string_view strip_suffix(std::string_view t, std::string& scratch) {
     bool plain = true;
-    return has_marks(t, plain) ? marks_taken_out(t, plain, scratch) : t;
+    if (!has_marks(t, plain)) return t;
+    const std::string_view m = marks_taken_out(t, plain, scratch);
+    // Marks at the end only (most marked moves: "Nf3+"): the move is the front of the text.
+    return starts_with(t, m) ? t.substr(0, m.size()) : m;
 }
 
 // The characters a word holds that a mark may begin with: "+", "#", "E" and "e".
@@ -71,15 +78,18 @@ inline constexpr mark_chars kMarkChar;
 // The first blank of s (its size when there is none); marked is false when the word before
 // it is seen at once to hold no mark: no "+" or "#", and no "E" or "e" that a "P" or a "."
 // follows (else no character a mark begins with). Sixteen characters at a time where the
-// text has them.
-inline size_t word_end(std::string_view s, bool& marked) {
+// text has them; readable: how many characters from s on may be read (at least s.size()).
+inline size_t word_end(std::string_view s, size_t readable, bool& marked) {
     size_t i = 0;
 #if defined(__SSE2__)
-    if (s.size() >= 16) {
+    if (readable >= 16) {
         __m128i block;
         std::memcpy(&block, s.data(), sizeof block);
+        // What stands after s ends the word as a blank would.
+        const unsigned past = s.size() >= 16 ? 0u : ~((1u << s.size()) - 1) & 0xFFFFu;
         const unsigned blanks =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')))) |
+            past;
         if (blanks != 0) {
             i = static_cast<size_t>(std::countr_zero(blanks));
             const __m128i lower = _mm_or_si128(block, _mm_set1_epi8(0x20));
@@ -160,14 +170,41 @@ inline std::string_view blanks_trimmed(std::string_view s) {
         --e;
     return std::string_view(b, static_cast<size_t>(e - b));
 }
+
+// The four digits of each line number, one after another.
+struct line_digits {
+    constexpr line_digits() {
+        for (int n = 0; n < 10000; ++n) {
+            at[4 * n] = static_cast<char>('0' + n / 1000);
+            at[4 * n + 1] = static_cast<char>('0' + n / 100 % 10);
+            at[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+            at[4 * n + 3] = static_cast<char>('0' + n % 10);
+        }
+    }
+    char at[40000] = {};
+};
+inline constexpr line_digits kLineDigits;
 } // namespace cut_detail
 
-// Cuts text as Cut does, handing each piece to sink(kind, text, inside) as it is found; the
-// text of a piece is a part of text (inside), or else of a constant or of a scratch copy that
-// lasts only for the call.
+// The parts of a text a line is made of, as the variations were cut (pgntext::LineShape): the
+// reference to its parent (head, 0 none), the text before each cut with the cut's reference
+// after it, then the text [rest, end). A whole text is one part without a head.
+struct LineParts {
+    int32_t head = 0;
+    std::span<const pgntext::VariationCut> cuts;
+    size_t rest = 0, end = 0;
+};
+
+// Cuts the line the parts of text make as Cut cuts the line's text written out, handing each
+// piece to sink(kind, text, inside) as it is found; the text of a piece is a part of text
+// (inside), or else of a constant or of a scratch copy that lasts only for the call. The
+// pieces of a part end at its end, where the written text has a blank: out.reached_past tells
+// that a comment, a tag pair or a line head did not end in its part (the written text may end
+// it later, so this cut is not that of the written text). out.rest and out.end are places
+// in text.
 template <class Sink>
-void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Pieces& out,
-             Sink& sink) {
+void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool first_cycle_only,
+             Pieces& out, Sink& sink) {
     using namespace cut_detail;
     out = Pieces{};
     const char* const p = text.data();
@@ -190,157 +227,185 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
     };
     // A move whose marks were taken out.
     std::string scratch;
-    size_t rest = 0, end = text.size();
-    // The end is trimmed once, at the start; after that only the front moves.
-    while (rest < end && p[rest] == ' ')
-        ++rest;
-    while (end > rest && p[end - 1] == ' ')
-        --end;
+    // The part being cut, [rest, end): the one before cuts[cut], or the last one.
+    size_t cut = 0;
+    const size_t cuts = parts.cuts.size();
+    size_t rest = 0, end = 0;
+    // The bounds of a part, its end trimmed once as it is entered (after that only the front
+    // moves): the one before cuts[part], or the last one.
+    const auto bounds = [&parts, p, cuts](size_t part) {
+        const bool before_cut = part < cuts;
+        size_t b = before_cut ? parts.cuts[part].from : parts.rest;
+        size_t e = before_cut ? parts.cuts[part].open : parts.end;
+        while (b < e && p[b] == ' ')
+            ++b;
+        while (e > b && p[e - 1] == ' ')
+            --e;
+        return std::pair<size_t, size_t>(b, e);
+    };
+    std::tie(rest, end) = bounds(0);
     bool tags_done = false;
     const char* error = nullptr;
     int32_t move_count = 0;
+    // A reference to hand on as the next piece, "$[pgnline:NNNN]$" cut to its four digits: the
+    // head, then each cut's after its part.
+    int32_t reference = parts.head;
     do {
-        // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
-        uint8_t cls = kOther;
-        while (rest < end) {
-            cls = kClass.at[static_cast<unsigned char>(p[rest])];
-            if (cls == kBlank || cls == kMark) {
-                ++rest;
-                continue;
-            }
-            if (cls != kLetterE) break;
-            // "EP" or "E.P.", in any case; an "e" that begins a move stays.
-            const size_t left = end - rest;
-            if (left >= 2 && (p[rest + 1] | 0x20) == 'p')
-                rest += 2;
-            else if (left >= 4 && p[rest + 1] == '.' && (p[rest + 2] | 0x20) == 'p' &&
-                     p[rest + 3] == '.')
-                rest += 4;
-            else
-                break;
-        }
-        const std::string_view s(p + rest, end - rest);
-        if (s.empty()) cls = kOther;
-        const char first = s.empty() ? '\0' : s[0];
-        switch (cls) {
-        case kTag: {
-            const size_t at = matching_tag_bracket(s);
-            if (at == 0) {
-                error = kOpenTag;
-            } else {
-                const std::string_view tag(s.data(), at);
-                rest += at;
-                if (!tags_done && main_line) {
-                    if (tag.size() >= 4 && starts_with(tag, "[FEN"))
-                        emit(FENBoard, tag); // from its "[" to its "]"
-                    else if (tag.size() >= 15 && starts_with(tag, "[pgnline:"))
-                        add(LineId, std::string_view(tag.data() + tag.size() - 5, 4));
-                    else
-                        emit(TagPair, tag);
-                }
-            }
-            break;
-        }
-        case kDollar: {
-            const size_t at = starts_with(s, "$[pgnline:") ? s.find("]$") : std::string_view::npos;
-            if (at != std::string_view::npos) {
-                rest += at + 2;
-                // The head "$[pgnline:" ... "]$": its last four characters before "]$".
-                if (at + 2 >= 15) add(LineId, std::string_view(s.data() + at - 4, 4));
-            } else {
-                // A numeric annotation glyph ("$1"); a stray "$" is consumed, not kept.
-                size_t i = 1;
-                while (i < s.size() && is_digit(s[i]))
-                    ++i;
-                if (i > 1) emit(Glyph, std::string_view(s.data(), i));
-                rest += i;
-            }
+        if (reference != 0) {
+            emit(LineId, std::string_view(
+                             kLineDigits.at + 4 * (static_cast<uint32_t>(reference) % 10000), 4));
             tags_done = true;
-            break;
-        }
-        case kBrace: {
-            const size_t at = s.find('}');
-            if (at == std::string_view::npos) {
-                error = kOpenVariation;
-            } else {
-                add(Comment, std::string_view(s.data() + 1, at - 1));
-                rest += at + 1;
-                tags_done = true;
-            }
-            break;
-        }
-        case kStar:
-            // A threat mark only right after the parent reference that heads a variation.
-            if (!main_line && count == 1 && first_kind == LineId)
-                out.is_threat = true;
-            else if (main_line)
-                emit(Result, "*", false);
-            rest += 1;
-            break;
-        default:
-            tags_done = true;
-            if ((first == '1' || first == '0') && s.size() >= 3 && (s[1] == '-' || s[1] == '/') &&
-                (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2"))) {
-                const size_t blank = s.find(' ');
-                if (blank == std::string_view::npos) {
-                    add(Result, s);
-                    rest = end;
-                } else {
-                    add(Result, std::string_view(s.data(), blank));
-                    rest += blank;
+            reference = 0;
+        } else {
+            // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
+            uint8_t cls = kOther;
+            while (rest < end) {
+                cls = kClass.at[static_cast<unsigned char>(p[rest])];
+                if (cls == kBlank || cls == kMark) {
+                    ++rest;
+                    continue;
                 }
-                break;
-            }
-            std::string_view word;
-            bool number = false;
-            if (is_digit(first)) {
-                size_t i = 1;
-                while (i < s.size() && is_digit(s[i]))
-                    ++i;
-                // p1_is_number of the buffer: the digits end at a "." or the end.
-                if (i == s.size() || s[i] == '.') {
-                    word = std::string_view(s.data(), i);
-                    rest += (i < s.size()) ? i + 1 : i;
-                    number = true;
-                }
-            }
-            if (!number) {
-                if (first == '.') {
-                    size_t i = 1;
-                    while (i < s.size() && s[i] == '.')
-                        ++i;
-                    if (i < s.size()) {
-                        // p1_split_null_move: the dots are a word of their own, passed over.
-                        rest += i;
-                        break;
-                    }
-                }
-                // The piece begins at no blank and ends before one; marked: whether it may
-                // hold marks for strip_suffix to take out.
-                bool marked = true;
-                const size_t blank = word_end(s, marked);
-                word = std::string_view(s.data(), blank);
-                rest = blank == s.size() ? end : rest + blank;
-                if (is_digit(first) && is_number(word)) {
-                    number = true;
-                } else if (!word.empty() && first != '.') {
-                    const std::string_view m = marked ? strip_suffix(word, scratch) : word;
-                    if (!m.empty()) {
-                        // Other programs write a null move as "--": read as "nul" is.
-                        if (m == "nul" || m == "--")
-                            emit(NullMove, kNullMoveText, false);
-                        else
-                            emit(Move, m, m.data() == word.data());
-                        ++move_count;
-                    }
-                }
-            }
-            if (number) {
-                // The word is all digits.
-                if (beyond_int32(word))
-                    error = kBadMoveNumber;
+                if (cls != kLetterE) break;
+                // "EP" or "E.P.", in any case; an "e" that begins a move stays.
+                const size_t left = end - rest;
+                if (left >= 2 && (p[rest + 1] | 0x20) == 'p')
+                    rest += 2;
+                else if (left >= 4 && p[rest + 1] == '.' && (p[rest + 2] | 0x20) == 'p' &&
+                         p[rest + 3] == '.')
+                    rest += 4;
                 else
-                    emit(MoveNumber, word);
+                    break;
+            }
+            const std::string_view s(p + rest, end - rest);
+            if (s.empty()) cls = kOther;
+            const char first = s.empty() ? '\0' : s[0];
+            switch (cls) {
+            case kTag: {
+                const size_t at = matching_tag_bracket(s);
+                if (at == 0) {
+                    error = kOpenTag;
+                } else {
+                    const std::string_view tag(s.data(), at);
+                    rest += at;
+                    if (!tags_done && main_line) {
+                        if (tag.size() >= 4 && starts_with(tag, "[FEN"))
+                            emit(FENBoard, tag); // from its "[" to its "]"
+                        else if (tag.size() >= 15 && starts_with(tag, "[pgnline:"))
+                            add(LineId, std::string_view(tag.data() + tag.size() - 5, 4));
+                        else
+                            emit(TagPair, tag);
+                    }
+                }
+                break;
+            }
+            case kDollar: {
+                const bool head = starts_with(s, "$[pgnline:");
+                const size_t at = head ? s.find("]$") : std::string_view::npos;
+                if (head && at == std::string_view::npos) out.reached_past = true;
+                if (at != std::string_view::npos) {
+                    rest += at + 2;
+                    // The head "$[pgnline:" ... "]$": its last four characters before "]$".
+                    if (at + 2 >= 15) add(LineId, std::string_view(s.data() + at - 4, 4));
+                } else {
+                    // A numeric annotation glyph ("$1"); a stray "$" is consumed, not kept.
+                    size_t i = 1;
+                    while (i < s.size() && is_digit(s[i]))
+                        ++i;
+                    if (i > 1) emit(Glyph, std::string_view(s.data(), i));
+                    rest += i;
+                }
+                tags_done = true;
+                break;
+            }
+            case kBrace: {
+                const size_t at = s.find('}');
+                if (at == std::string_view::npos) {
+                    error = kOpenVariation;
+                } else {
+                    add(Comment, std::string_view(s.data() + 1, at - 1));
+                    rest += at + 1;
+                    tags_done = true;
+                }
+                break;
+            }
+            case kStar:
+                // A threat mark only right after the parent reference that heads a variation.
+                if (!main_line && count == 1 && first_kind == LineId)
+                    out.is_threat = true;
+                else if (main_line)
+                    emit(Result, "*", false);
+                rest += 1;
+                break;
+            default:
+                // Nothing left but blanks and marks: the end of a part (or of the text), where
+                // the written text goes on after a blank.
+                if (s.empty()) break;
+                tags_done = true;
+                if ((first == '1' || first == '0') && s.size() >= 3 &&
+                    (s[1] == '-' || s[1] == '/') &&
+                    (starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2"))) {
+                    const size_t blank = s.find(' ');
+                    if (blank == std::string_view::npos) {
+                        add(Result, s);
+                        rest = end;
+                    } else {
+                        add(Result, std::string_view(s.data(), blank));
+                        rest += blank;
+                    }
+                    break;
+                }
+                std::string_view word;
+                bool number = false;
+                if (is_digit(first)) {
+                    size_t i = 1;
+                    while (i < s.size() && is_digit(s[i]))
+                        ++i;
+                    // p1_is_number of the buffer: the digits end at a "." or the end.
+                    if (i == s.size() || s[i] == '.') {
+                        word = std::string_view(s.data(), i);
+                        rest += (i < s.size()) ? i + 1 : i;
+                        number = true;
+                    }
+                }
+                if (!number) {
+                    if (first == '.') {
+                        size_t i = 1;
+                        while (i < s.size() && s[i] == '.')
+                            ++i;
+                        if (i < s.size()) {
+                            // p1_split_null_move: the dots are a word of their own, passed
+                            // over.
+                            rest += i;
+                            break;
+                        }
+                    }
+                    // The piece begins at no blank and ends before one; marked: whether it may
+                    // hold marks for strip_suffix to take out.
+                    bool marked = true;
+                    const size_t blank = word_end(s, s.size(), marked);
+                    word = std::string_view(s.data(), blank);
+                    rest = blank == s.size() ? end : rest + blank;
+                    if (is_digit(first) && is_number(word)) {
+                        number = true;
+                    } else if (!word.empty() && first != '.') {
+                        const std::string_view m = marked ? strip_suffix(word, scratch) : word;
+                        if (!m.empty()) {
+                            // Other programs write a null move as "--": read as "nul" is.
+                            if (m == "nul" || m == "--")
+                                emit(NullMove, kNullMoveText, false);
+                            else
+                                emit(Move, m, m.data() == word.data());
+                            ++move_count;
+                        }
+                    }
+                }
+                if (number) {
+                    // The word is all digits.
+                    if (beyond_int32(word))
+                        error = kBadMoveNumber;
+                    else
+                        emit(MoveNumber, word);
+                }
             }
         }
         if (kind != Ignore) {
@@ -348,10 +413,19 @@ void CutWith(std::string_view text, bool main_line, bool first_cycle_only, Piece
             sink(kind, piece, inside);
             kind = Ignore;
         }
-    } while (!(rest >= end || error || first_cycle_only));
+        // The end of a part: then the cut's reference (a blank for a variation without
+        // text).
+        while (rest >= end && cut < cuts && reference == 0 && !error && !first_cycle_only)
+            [[unlikely]] {
+                reference = parts.cuts[cut].child;
+                std::tie(rest, end) = bounds(++cut);
+            }
+    } while (!((rest >= end && reference == 0) || error || first_cycle_only));
     // What is left begins at no blank.
     while (rest < end && p[rest] == ' ')
         ++rest;
+    // An open comment or tag pair reaches past its part when one follows.
+    if (error && error != kBadMoveNumber) out.reached_past = true;
     out.error = error;
     out.move_count = move_count;
     out.rest = rest;

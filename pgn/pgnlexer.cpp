@@ -195,7 +195,7 @@ Pieces Cut(std::string_view text, bool main_line, bool first_cycle_only) {
     auto keep = [&chunks](int32_t kind, std::string_view piece, bool) {
         chunks.push_back({kind, std::string(piece)});
     };
-    CutWith(text, main_line, first_cycle_only, out, keep);
+    CutWith(text, LineParts{0, {}, 0, text.size()}, main_line, first_cycle_only, out, keep);
     out.chunks = std::move(chunks);
     return out;
 }

@@ -40,6 +40,7 @@ struct Pieces {
     int32_t move_count = 0;      // moves and null moves
     bool is_threat = false;      // a "*" right after the head of a variation line
     const char* error = nullptr; // the format error that ended the cut, if any
+    bool reached_past = false;   // a piece reached past the end of its part (CutWith)
     size_t rest = 0, end = 0;    // what was not consumed: text[rest, end)
 };
 

@@ -347,9 +347,10 @@ std::string unread_encoding(std::string_view text) {
 }
 
 void drop_escape_lines(std::string& text) {
-    // Most texts have none: nothing is changed then.
-    if (text.empty() || (text[0] != '%' && text.find("\n%") == std::string::npos &&
-                         text.find("\r%") == std::string::npos))
+    // Most texts have none (most have no "%" at all): nothing is changed then.
+    if (text.empty() || text.find('%') == std::string::npos ||
+        (text[0] != '%' && text.find("\n%") == std::string::npos &&
+         text.find("\r%") == std::string::npos))
         return;
     std::string out;
     out.reserve(text.size());
@@ -492,12 +493,23 @@ private:
 // "(" goes on after its ")" and never asks for it again.
 class paren_matcher {
 public:
-    explicit paren_matcher(std::string_view text) : text_(text) {}
+    explicit paren_matcher(std::string_view text) : text_(text) {
+        const void* last = text.empty() ? nullptr : ::memrchr(text.data(), '[', text.size());
+        last_bracket_ = last ? static_cast<size_t>(static_cast<const char*>(last) - text.data())
+                             : std::string_view::npos;
+    }
 
     // The ")" before limit that closes the "(" at position p (0-based); npos when none does.
-    size_t match(size_t p, size_t limit) {
-        if (const size_t close = known_.find(p); close != position_map::kNone)
+    // leaf: whether the text between them holds no "(" that find_left_paren finds (the scan
+    // counted none inside, and no "[" that could hide a brace from find_left_paren follows
+    // the "(").
+    size_t match(size_t p, size_t limit, bool& leaf) {
+        leaf = false;
+        if (const size_t known = known_.find(p); known != position_map::kNone) {
+            const size_t close = known & ~kLeaf;
+            leaf = (known & kLeaf) != 0;
             return close < limit ? close : std::string_view::npos;
+        }
         if (p >= limit) return std::string_view::npos;
         if (text_[p] != '(') return p;
         stack_.clear();
@@ -507,15 +519,22 @@ public:
         const stop_scan<4> scan(kStops);
         for (size_t i = p; (i = scan.next(data, i, limit)) < limit; ++i) {
             const char c = data[i];
-            if (c == '{')
+            if (c == '{') {
                 comment = true;
-            else if (c == '}')
+            } else if (c == '}') {
                 comment = false;
-            else if (!comment && c == '(')
+            } else if (!comment && c == '(') {
+                // The "(" the new one is inside holds one (kLeaf marks a place with one).
+                if (!stack_.empty()) stack_.back() |= kLeaf;
                 stack_.push_back(i);
-            else if (!comment && c == ')' && !stack_.empty()) {
-                if (stack_.size() > 1) known_.set(stack_.back(), i);
+            } else if (!comment && c == ')' && !stack_.empty()) {
+                const size_t open = stack_.back() & ~kLeaf;
+                const bool holds_none =
+                    (stack_.back() & kLeaf) == 0 &&
+                    (last_bracket_ == std::string_view::npos || open > last_bracket_);
+                if (stack_.size() > 1) known_.set(open, i | (holds_none ? kLeaf : 0));
                 stack_.pop_back();
+                if (stack_.empty()) leaf = holds_none;
             }
             if (stack_.empty()) return i;
         }
@@ -523,19 +542,16 @@ public:
     }
 
 private:
+    // The top bit of a place: in the stack, that the "(" holds one; in known_, that it holds
+    // none (leaf).
+    static constexpr size_t kLeaf = size_t{1} << 63;
     std::string_view text_;
+    // The last "[" of the text (npos none).
+    size_t last_bracket_ = std::string_view::npos;
     // The ")" of each nested "(" matched so far: as many entries as there are, not a place for
     // every character of the text.
     position_map known_;
     std::vector<size_t> stack_;
-};
-
-// A line buffer still to cut: the line it is a variation of (0: none, no head) and its text,
-// a part of one of the sources.
-struct pending_line {
-    int32_t parent = 0;
-    size_t source = 0;
-    size_t begin = 0, end = 0;
 };
 
 // The part [b, e) of text without the blanks at its ends, as bounds.
@@ -584,34 +600,33 @@ void append_head(std::string& out, int32_t line) {
 // The most a variation cut out adds to its parent's text: its reference.
 constexpr size_t kReferenceSize = 1 + kHeadSize;
 
-// A variation cut out of a line: the line's text from `from` to the "(" at `open` stands
-// before it, then its reference (child, its line number), or a blank for one without text
-// (child 0).
-struct variation_cut {
-    size_t from = 0, open = 0;
-    int32_t child = 0;
-};
-
 // How a line's text is made once the variations of all lines are found.
 enum class made_as : uint8_t { Block, Own, InSource };
 
-// A line as its variations were found: its cuts (a range of the cuts of all lines), the text
-// [rest, end) after the last, and the most its text takes.
-struct found_line {
+// A line as its variations were found (its shape), how its text is made and the source it
+// is a part of.
+struct found_line : LineShape {
     made_as as = made_as::Block;
-    size_t first_cut = 0, cut_end = 0;
-    size_t rest = 0, end = 0;
-    size_t room = 0;
+    size_t source = 0;
+    // Whether its text holds no variation (known from the cut of its parent).
+    bool leaf = false;
+};
+
+// Where the variations overflowed kMaxLineBuffers: in the text of line `line`, at the cut
+// that would have made one more, before the "(" at open; the line's shape so far.
+struct overflow_at {
+    size_t line = 0;
+    size_t open = 0, scanned_end = 0;
 };
 
 // A line's text written at w (room enough): its head (a variation's), its text up to each cut
 // with the cut's reference after it (the text before each reference trimmed of blanks at
 // both ends), then the text [rest, end). The end of what was written.
 char* write_line(char* const start, std::string_view source, int32_t parent,
-                 std::span<const variation_cut> cuts, size_t rest, size_t end) {
+                 std::span<const VariationCut> cuts, size_t rest, size_t end) {
     char* w = start;
     if (parent) w = put_head(w, parent);
-    for (const variation_cut& cut : cuts) {
+    for (const VariationCut& cut : cuts) {
         std::memcpy(w, source.data() + cut.from, cut.open - cut.from);
         w += cut.open - cut.from;
         while (w > start && w[-1] == ' ')
@@ -632,7 +647,7 @@ char* write_line(char* const start, std::string_view source, int32_t parent,
 }
 
 // A line's text of its own, given the room it takes.
-std::string own_line(std::string_view source, int32_t parent, std::span<const variation_cut> cuts,
+std::string own_line(std::string_view source, int32_t parent, std::span<const VariationCut> cuts,
                      size_t rest, size_t end, size_t room) {
     std::string out(room, '\0');
     out.resize(
@@ -645,65 +660,67 @@ std::string own_line(std::string_view source, int32_t parent, std::span<const va
 // A line's buffer in the storage of the source it is a part of: its head and its text, the
 // head written in place of what stands before the text (in the room the source has, when
 // what stands around the text is as long as the head).
-std::string in_source(std::string source, const pending_line& line) {
+std::string in_source(std::string source, const LineShape& line) {
     source.erase(line.end);
     if (line.parent == 0) {
-        source.erase(0, line.begin);
+        source.erase(0, line.rest);
         return source;
     }
     std::string head;
     append_head(head, line.parent);
-    source.replace(0, line.begin, head);
+    source.replace(0, line.rest, head);
     return source;
+}
+
+std::span<const VariationCut> cuts_of(const std::vector<VariationCut>& cuts,
+                                      const LineShape& line) {
+    return std::span<const VariationCut>(cuts.data() + line.first_cut,
+                                         line.cut_end - line.first_cut);
 }
 
 } // namespace
 
-bool FlattenVariations(std::vector<std::string> sources, std::string& block,
-                       std::vector<LineText>& texts) {
+namespace {
+
+// The variations of every line of sources found, breadth first: found[n] is line n + 1, the
+// sources lines 1 to sources.size(). False when they overflow (at overflow: found holds the
+// lines up to the one that overflowed, which is not finished).
+bool find_lines(std::span<const std::string_view> sources, std::vector<found_line>& found,
+                std::vector<VariationCut>& cuts, overflow_at& overflow) {
     // A variation's text is a part of its parent's source until it is cut itself, never a
     // copy.
     std::vector<paren_matcher> matchers;
     matchers.reserve(sources.size());
-    std::vector<pending_line> lines;
-    lines.reserve(sources.size() + 8);
+    found.reserve(sources.size() + 8);
     // The lines of each source still to cut.
     std::vector<size_t> pending(sources.size(), 1);
     for (size_t i = 0; i < sources.size(); ++i) {
         matchers.emplace_back(sources[i]);
-        lines.push_back({0, i, 0, sources[i].size()});
-    }
-    // The variations of every line are found first, breadth first; then the texts of the
-    // lines are written, those in the block in room made for all at once.
-    std::vector<found_line> found;
-    found.reserve(lines.capacity());
-    std::vector<variation_cut> cuts;
-    // The text of the line that the variations overflowed, when they did.
-    std::string overflowed;
-    bool whole = true;
-    for (size_t current = 0; current < lines.size() && whole; ++current) {
-        // [rest, end): the part still to scan; the scan resumes after each cut with both
-        // switches off, where the cut left them.
-        const pending_line line = lines[current];
-        const std::string_view source(sources[line.source]);
-        paren_matcher& matcher = matchers[line.source];
         found_line& f = found.emplace_back();
-        f.first_cut = cuts.size();
-        size_t rest = line.begin, end = line.end;
-        size_t l = find_left_paren(source.substr(rest, end - rest));
+        f.source = i;
+        f.end = sources[i].size();
+    }
+    for (size_t current = 0; current < found.size(); ++current) {
+        // [rest, end): the part still to scan (the line's text, until it is cut); the scan
+        // resumes after each cut with both switches off, where the cut left them.
+        found_line line = found[current];
+        const std::string_view source = sources[line.source];
+        paren_matcher& matcher = matchers[line.source];
+        line.first_cut = cuts.size();
+        size_t rest = line.rest, end = line.end;
+        size_t l = line.leaf ? 0 : find_left_paren(source.substr(rest, end - rest));
         --pending[line.source];
+        size_t room = (line.parent ? kHeadSize : 0) + 1;
         if (l == 0 && pending[line.source] == 0 && end - rest >= source.size() / 8 * 7) {
             // The last line cut from a source, without variations and most of it (a whole
-            // source, or a variation that is one long comment), is made in its source's
+            // source, or a variation that is one long comment), can be made in its source's
             // storage rather than copied out of it.
-            f.as = made_as::InSource;
-            f.cut_end = cuts.size();
-            continue;
+            line.as = made_as::InSource;
         }
-        size_t room = (line.parent ? kHeadSize : 0) + 1;
         for (; l != 0; l = find_left_paren(source.substr(rest, end - rest))) {
             const size_t open = rest + l - 1;
-            const size_t close = matcher.match(open, end);
+            bool leaf = false;
+            const size_t close = matcher.match(open, end, leaf);
             if (close == std::string_view::npos) break;
             size_t inner_begin = open + 1, inner_end = close;
             trim_bounds(source, inner_begin, inner_end);
@@ -712,74 +729,114 @@ bool FlattenVariations(std::vector<std::string> sources, std::string& block,
             trim_bounds(source, after, end);
             int32_t child = 0;
             if (inner_begin < inner_end) {
-                if (static_cast<int64_t>(lines.size()) >= kMaxLineBuffers) {
-                    const std::span<const variation_cut> made(cuts.data() + f.first_cut,
-                                                              cuts.size() - f.first_cut);
-                    overflowed =
-                        own_line(source, line.parent, made, rest, open, room + open - rest);
-                    common::TrimBlanksInPlace(overflowed);
-                    overflowed.append(source, rest, scanned_end - rest);
-                    found.pop_back();
-                    whole = false;
-                    break;
+                if (static_cast<int64_t>(found.size()) >= kMaxLineBuffers) {
+                    line.cut_end = cuts.size();
+                    line.rest = rest;
+                    line.room = room;
+                    found[current] = line;
+                    overflow = {current, open, scanned_end};
+                    return false;
                 }
-                child = static_cast<int32_t>(lines.size()) + 1;
-                lines.push_back(
-                    {static_cast<int32_t>(current) + 1, line.source, inner_begin, inner_end});
+                child = static_cast<int32_t>(found.size()) + 1;
+                found_line& v = found.emplace_back();
+                v.parent = static_cast<int32_t>(current) + 1;
+                v.source = line.source;
+                v.rest = inner_begin;
+                v.end = inner_end;
+                v.leaf = leaf;
                 ++pending[line.source];
             }
             cuts.push_back({rest, open, child});
             room += open - rest + kReferenceSize;
             rest = after;
         }
-        f.cut_end = cuts.size();
-        f.rest = rest;
-        f.end = end;
-        f.room = room + (end - rest);
+        line.cut_end = cuts.size();
+        line.rest = rest;
+        line.end = end;
+        line.room = room + (end - rest);
         // A long line has storage of its own.
-        if (f.room >= kOwnedLine) f.as = made_as::Own;
+        if (line.as != made_as::InSource && line.room >= kOwnedLine) line.as = made_as::Own;
+        found[current] = line;
     }
+    return true;
+}
+
+} // namespace
+
+std::span<const VariationCut> LineShapes::Cuts(const LineShape& line) const {
+    return cuts_of(cuts, line);
+}
+
+bool ShapeVariations(std::string_view text, LineShapes& shapes) {
+    std::vector<found_line> found;
+    overflow_at overflow;
+    shapes.cuts.clear();
+    const bool whole =
+        find_lines(std::span<const std::string_view>(&text, 1), found, shapes.cuts, overflow);
+    shapes.lines.assign(found.begin(), found.end());
+    return whole;
+}
+
+std::string WrittenLine(std::string_view text, const LineShapes& shapes, size_t n) {
+    const LineShape& line = shapes.lines[n];
+    return own_line(text, line.parent, shapes.Cuts(line), line.rest, line.end, line.room);
+}
+
+bool FlattenVariations(std::vector<std::string> sources, std::string& block,
+                       std::vector<LineText>& texts) {
+    std::vector<std::string_view> views(sources.begin(), sources.end());
+    std::vector<found_line> found;
+    std::vector<VariationCut> cuts;
+    overflow_at overflow;
+    const bool whole = find_lines(views, found, cuts, overflow);
+    // The text of the line that the variations overflowed, when they did.
+    std::string overflowed;
+    if (!whole) {
+        const found_line& f = found[overflow.line];
+        const std::string_view source = views[f.source];
+        overflowed = own_line(source, f.parent, cuts_of(cuts, f), f.rest, overflow.open,
+                              f.room + overflow.open - f.rest);
+        common::TrimBlanksInPlace(overflowed);
+        overflowed.append(source, f.rest, overflow.scanned_end - f.rest);
+    }
+    // The lines written: all, or those before the one that overflowed (the lines found after
+    // it stay empty).
+    const size_t made = whole ? found.size() : overflow.line;
     texts.clear();
-    texts.resize(lines.size());
+    texts.resize(found.size());
     size_t room = 0;
-    for (const found_line& f : found)
-        if (f.as == made_as::Block) room += f.room;
+    for (size_t n = 0; n < made; ++n)
+        if (found[n].as == made_as::Block) room += found[n].room;
     block.assign(room, '\0');
     char* w = block.data();
-    std::vector<std::pair<size_t, size_t>> parts(found.size());
-    for (size_t n = 0; n < found.size(); ++n) {
+    std::vector<std::pair<size_t, size_t>> parts(made);
+    for (size_t n = 0; n < made; ++n) {
         const found_line& f = found[n];
         if (f.as != made_as::Block) continue;
         char* const start = w;
-        w = write_line(
-            start, sources[lines[n].source], lines[n].parent,
-            std::span<const variation_cut>(cuts.data() + f.first_cut, f.cut_end - f.first_cut),
-            f.rest, f.end);
+        w = write_line(start, views[f.source], f.parent, cuts_of(cuts, f), f.rest, f.end);
         parts[n] = {static_cast<size_t>(start - block.data()), static_cast<size_t>(w - start)};
     }
     block.resize(static_cast<size_t>(w - block.data()));
-    for (size_t n = 0; n < found.size(); ++n) {
+    for (size_t n = 0; n < made; ++n) {
         const found_line& f = found[n];
         LineText& text = texts[n];
         if (f.as == made_as::Block) {
             text.part = std::string_view(block).substr(parts[n].first, parts[n].second);
         } else if (f.as == made_as::Own) {
             text.owned = true;
-            text.own = own_line(
-                sources[lines[n].source], lines[n].parent,
-                std::span<const variation_cut>(cuts.data() + f.first_cut, f.cut_end - f.first_cut),
-                f.rest, f.end, f.room);
+            text.own = own_line(views[f.source], f.parent, cuts_of(cuts, f), f.rest, f.end, f.room);
         }
     }
     // The sources go last: no line is written from them any more.
-    for (size_t n = 0; n < found.size(); ++n) {
+    for (size_t n = 0; n < made; ++n) {
         if (found[n].as != made_as::InSource) continue;
         texts[n].owned = true;
-        texts[n].own = in_source(std::move(sources[lines[n].source]), lines[n]);
+        texts[n].own = in_source(std::move(sources[found[n].source]), found[n]);
     }
     if (!whole) {
-        texts[found.size()].owned = true;
-        texts[found.size()].own = std::move(overflowed);
+        texts[made].owned = true;
+        texts[made].own = std::move(overflowed);
     }
     return whole;
 }

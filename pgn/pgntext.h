@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,35 @@ struct LineText {
 };
 // Lines at least this long keep storage of their own, which a long comment in them can take.
 inline constexpr size_t kOwnedLine = size_t{1} << 16;
+
+// A variation cut out of a line: the line's text from `from` to the "(" at `open` stands
+// before it, then its reference (child, its line number), or a blank for one without text
+// (child 0).
+struct VariationCut {
+    size_t from = 0, open = 0;
+    int32_t child = 0;
+};
+// A line as the variations are cut: the line it is a variation of (0 none: no head), its cuts
+// (a range of the cuts of all lines), the text [rest, end) after the last, and the size of its
+// text written out (at most; room).
+struct LineShape {
+    int32_t parent = 0;
+    size_t first_cut = 0, cut_end = 0;
+    size_t rest = 0, end = 0;
+    size_t room = 0;
+};
+// The lines of a text as FlattenVariations cuts them (lines[n] is line n + 1), each given by
+// the parts of the text it is made of rather than written out.
+struct LineShapes {
+    std::vector<LineShape> lines;
+    std::vector<VariationCut> cuts;
+    std::span<const VariationCut> Cuts(const LineShape& line) const;
+};
+// The shapes of the lines FlattenVariations would cut text into; false (the shapes of no use)
+// when the game needs more than kMaxLineBuffers lines.
+bool ShapeVariations(std::string_view text, LineShapes& shapes);
+// Line n's text (lines[n]) written out, as FlattenVariations writes it.
+std::string WrittenLine(std::string_view text, const LineShapes& shapes, size_t n);
 
 // Cuts the variations of sources[0] (line 1) out into lines of their own, breadth first,
 // each headed by "$[pgnline:PPPP]$ " and replaced in its parent by " $[pgnline:NNNN]$ ".

@@ -421,3 +421,40 @@ TEST(FlattenStorage, ShortLinesShareOneBlockAndLongOnesHaveTheirOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// A variation's own variations are found however its text reads to the scan that matched its
+// parentheses: a tag pair in it can hide a brace from the cut, and a comment a parenthesis.
+TEST(FlattenNesting, FindsTheVariationsOfEveryVariation) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"leaf", "e4 (d4 d5) e5", {"e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4 d5"}},
+        {"nested",
+         "e4 (d4 (c4) d5) e5",
+         {"e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4 $[pgnline:0003]$ d5",
+          "$[pgnline:0002]$ c4"}},
+        {"a parenthesis in a comment",
+         "e4 (d4 {(c4)} d5) e5",
+         {"e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ d4 {(c4)} d5"}},
+        {"a brace in a tag pair",
+         "e4 ([a \"{\"] (d4) c4 }) e5",
+         {"e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ [a \"{\"] $[pgnline:0003]$ c4 }",
+          "$[pgnline:0002]$ d4"}},
+        {"a brace in a tag pair, nested",
+         "e4 (f4 ([a \"{\"] (d4) c4 }) g4) e5",
+         {"e4 $[pgnline:0002]$ e5", "$[pgnline:0001]$ f4 $[pgnline:0003]$ g4",
+          "$[pgnline:0002]$ [a \"{\"] $[pgnline:0004]$ c4 }", "$[pgnline:0003]$ d4"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> buffers{c.text};
+        ASSERT_TRUE(FlattenVariations(buffers)) << c.name;
+        EXPECT_EQ(buffers, c.want) << c.name;
+    }
+}
+
+} // namespace
