@@ -281,6 +281,17 @@ bool cgamelink::Get_PGNLoading() {
     return g->Tracer().Tracing() ? g->Get_PGNLoading() : g->PGNLoading();
 }
 
+bool cgamelink::LoadingFace(imlface*& found, bool& unheard) {
+    chess::CGame* g = peek();
+    if (!g) return false;
+    const bool traced = g->Tracer().Tracing();
+    if (!(traced ? g->Get_PGNLoading() : g->PGNLoading())) return false;
+    found = face();
+    // As Let_Changed finds it: an untraced game under a load is not told.
+    unheard = !traced;
+    return true;
+}
+
 bool cgamelink::Get_AlwaysOnTop() {
     chess::CGame* g = peek();
     return g && g->Get_AlwaysOnTop();

@@ -37,6 +37,7 @@ public:
     bool Get_CommentChanged() override;
     void Let_CommentChanged(bool changed) override;
     imlface* Get_Face() override { return face(); }
+    bool LoadingFace(imlface*& face, bool& unheard) override;
     void Let_Result(const std::string& result) override;
     void Let_Changed(bool changed) override;
     std::string Get_UniqueKey() override;

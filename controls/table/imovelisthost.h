@@ -103,6 +103,14 @@ public:
     virtual void Let_CommentChanged(bool changed) = 0;
     // The face those comment box calls reach, where the game tells it (nullptr: make them).
     virtual imlface* Get_Face() { return nullptr; }
+    // Under a load, Get_Face in face and true; unheard: whether Let_Changed tells no one of
+    // a change meanwhile (it may be left out). Not loading: false.
+    virtual bool LoadingFace(imlface*& face, bool& unheard) {
+        if (!Get_PGNLoading()) return false;
+        face = Get_Face();
+        unheard = false;
+        return true;
+    }
 
     // The "Result" tag and the main line's result cell.
     virtual void Let_Result(const std::string& result) = 0;
