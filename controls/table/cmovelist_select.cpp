@@ -187,9 +187,17 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
 }
 
 void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
-    // Under an untraced load a board that holds the position already is left alone.
-    if (!quiet || !gameline_->HoldsBoard(move.AfterBoard()))
-        gameline_->Let_BoardArray(move.Get_AfterBoard());
+    if (quiet) {
+        // Under an untraced load a board that holds the position already is left alone,
+        // and an untraced record's board is shown from its place.
+        const std::span<const int32_t> after = move.AfterBoard();
+        if (gameline_->HoldsBoard(after)) return;
+        if (!move.Traced()) {
+            gameline_->Let_BoardArray(after);
+            return;
+        }
+    }
+    gameline_->Let_BoardArray(move.Get_AfterBoard());
 }
 
 void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {

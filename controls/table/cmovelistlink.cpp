@@ -116,13 +116,14 @@ void clinelink::Let_BackLine(imlline* line) {
 void clinelink::Let_BoardImage(const std::string& image) {
     line_.Let_BoardImage(image);
 }
-void clinelink::Let_BoardArray(const chess::BoardArray& board) {
+void clinelink::Let_BoardArray(std::span<const int32_t> board) {
     // What the image would hold, without the text; a board array that is not whole goes
     // the image's way (which refuses it).
-    if (chess::IsCompleteBoardArray(board))
+    if (board.size() >= chess::kBoardArraySize)
         line_.Let_BoardArray(board);
     else
-        line_.Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+        line_.Let_BoardImage(
+            chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
 }
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.

@@ -100,7 +100,7 @@ public:
     imlline* Get_BackLine() override;
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
-    void Let_BoardArray(const chess::BoardArray& board) override;
+    void Let_BoardArray(std::span<const int32_t> board) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
     bool HandsOver(const chess::CMoveDetail& move) override;
     void Let_CastlingFlags(const std::string& flags) override;

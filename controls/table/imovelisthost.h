@@ -51,8 +51,9 @@ public:
     // The line's board: position, castling rights, en passant square, lock, highlights.
     virtual void Let_BoardImage(const std::string& image) = 0;
     // The same position as a board array (65 codes), without the text of an image.
-    virtual void Let_BoardArray(const chess::BoardArray& board) {
-        Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+    virtual void Let_BoardArray(std::span<const int32_t> board) {
+        Let_BoardImage(
+            chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
     }
     // True when the line's board holds that position already (false when it cannot tell).
     virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
