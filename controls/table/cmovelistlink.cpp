@@ -287,7 +287,11 @@ bool cgamelink::LoadingFace(imlface*& found, bool& unheard) {
     if (!g) return false;
     const bool traced = g->Tracer().Tracing();
     if (!(traced ? g->Get_PGNLoading() : g->PGNLoading())) return false;
-    found = face();
+    // The face found before for the same tables and control, as face() finds it untraced.
+    if (!traced && face_known_ && g->Tables() == face_tables_ && g->Control() == face_control_)
+        found = face_;
+    else
+        found = face();
     // As Let_Changed finds it: an untraced game under a load is not told.
     unheard = !traced;
     return true;
