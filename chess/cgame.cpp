@@ -66,6 +66,7 @@ void CGame::Initialize(igamecontrol* control) {
         if (!tracer_ && control) tracer_ = control->Get_Tracer();
         resolved_tracer_ = tracer_ ? tracer_ : &common::cdebug::Fallback();
         spare_boards_.clear();
+        spare_lines_.clear();
         viewer_ = control && control->Get_IsViewer();
         for (auto& line : lines_)
             if (line) line->FreeObjects();

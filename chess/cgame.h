@@ -286,6 +286,12 @@ private:
     uint64_t binding_ = 0;
     GameLink record_link_;
     std::vector<std::shared_ptr<CBoard>> spare_boards_;
+    // Lines a clear parked (cgameline::Park) for the next lines, untraced.
+    std::vector<std::shared_ptr<cgameline>> spare_lines_;
+    // A line to append: a spare one renewed, else a new one.
+    std::shared_ptr<cgameline> new_line();
+    // ClearGame's untying of a line the registry held: parked while nothing else holds it.
+    void release_line(std::shared_ptr<cgameline>& line);
 };
 
 } // namespace chess
