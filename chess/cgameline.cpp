@@ -529,7 +529,7 @@ BoardArray cgameline::Get_BoardArray() {
                            [&] { return board_ ? board_->Get_BoardArray() : BoardArray(); });
 }
 
-void cgameline::Let_BoardArray(const BoardArray& board) {
+void cgameline::Let_BoardArray(std::span<const int32_t> board) {
     common::Guarded(Tracer(), kModule, "Let_BoardArray", [&] {
         if (!board_) return;
         board_->Let_BoardArray(board);

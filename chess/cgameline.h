@@ -161,7 +161,7 @@ public:
     // At least 64 characters; a shorter image is refused and the board keeps its men.
     void Let_BoardImage(const std::string& image);
     BoardArray Get_BoardArray();
-    void Let_BoardArray(const BoardArray& board);
+    void Let_BoardArray(std::span<const int32_t> board);
     void ChessFontChanged();
     int32_t Get_AbstractionType();
     void Let_AbstractionType(int32_t type);

@@ -264,8 +264,18 @@ private:
     // The record's fields a copy would fill in, filled in the record itself.
     static void fill_record_squares(chess::CMoveDetail& move, bool traced = false);
     // Under a quiet load, a plain move entered in one pass, its record held by its cell from
-    // here; false, nothing changed, where the general steps are to be taken.
-    bool enter_quietly(std::shared_ptr<chess::CMoveDetail>& held);
+    // here: 0 entered, 1 failed as AddRecord fails; kNotEntered, nothing changed, where the
+    // general steps are to be taken.
+    static constexpr int32_t kNotEntered = -1;
+    int32_t enter_quietly(std::shared_ptr<chess::CMoveDetail>& held);
+    // Its pass: cells, record, selection; face: the comment box's, or nullptr for the game's;
+    // unheard: the game's Let_Changed tells no one.
+    void enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool white, imlface* face,
+                     bool unheard);
+    // The entered move's comment in the comment box, from within its selection. An empty
+    // comment is not written again where the entry before wrote one, with no selection since
+    // (only selections write the box with a text under a load).
+    void show_entered_comment(const std::string& comment, imlface* face);
     void add_move_white();
     void add_move_black();
     void add_move_variation();
@@ -417,6 +427,10 @@ private:
     static inline bool load_shortcuts_ = true;
     // Selections begun in any list; the number of this list's last one and the cell it asked.
     static inline uint64_t selections_ = 0;
+    // The comment box a quiet entry left empty (its face, or the game's link), and the
+    // selection that did.
+    static inline const void* empty_box_ = nullptr;
+    static inline uint64_t empty_box_at_ = 0;
     // Lock writes through any list's line, and their count after this list's last unlock by
     // a move entered quietly (UINT64_MAX: another lock or none since).
     static inline uint64_t lock_writes_ = 0;

@@ -65,6 +65,8 @@ int32_t CMovelist::AddRecord(chess::CMoveDetail& move) {
 
 int32_t CMovelist::TakeRecord(std::shared_ptr<chess::CMoveDetail> move) {
     if (!move) return 1;
+    // The plain moves of a quiet load in one pass.
+    if (const int32_t entered = enter_quietly(move); entered != kNotEntered) return entered;
     chess::CMoveDetail& record = *move;
     return add_record(record, std::move(move));
 }
@@ -90,8 +92,9 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
             char digits[16];
             at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
         }
-        // The plain moves of a quiet load in one pass.
-        if (quietly && held && enter_quietly(held)) return 0;
+        // A plain move, its comment box flushed.
+        if (quietly && held)
+            if (const int32_t entered = enter_quietly(held); entered != kNotEntered) return entered;
         // A record given up (and the raw list's, whose variation key is written back) is
         // kept itself.
         last_move_detail_ = held ? std::move(held) : move.CopyObject();

@@ -4,36 +4,62 @@
 #include "controls/table/movelist_impl.h"
 
 #include "chess/cmovedetail.h"
+#include "common/scopedvalue.h"
 
 namespace table {
 
-bool CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
+int32_t CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
     chess::CMoveDetail& move = *held;
     const int32_t r = current_row_, c = current_col_;
-    if (move.Traced() || !first_move_added_ || !first_row_ready_ || in_select_cell_ || r < 1)
-        return false;
+    // The list's own facts first: they cost no call.
+    if (viewer_ || !load_shortcuts_ || !gameline_ || !game_ || !first_move_added_ ||
+        !first_row_ready_ || in_select_cell_ || r < 1 || last_move_number_ == 0)
+        return kNotEntered;
     const bool white = move.MoveColor() == kWhite;
-    int32_t row;
     if (white) {
         // Past a Black move or a spawn beside it: a row of fresh cells at the end.
-        if (c != 2 || is_empty_variation(r, c) || !fresh_row_at_end()) return false;
+        if (c != 2 || is_empty_variation(r, c) || holes_ || table_rows_ != grid_rows_ ||
+            (paint_owed_ && grid_rows_ <= owed_last_row_))
+            return kNotEntered;
         const CMovecell* black = at(r, 2);
-        if (!black || black->Get_Text().empty()) return false;
-        row = grid_rows_;
+        if (!black || black->Get_Text().empty()) return kNotEntered;
     } else {
         // Beside the White move of the last row.
-        if (c != 1 || r != grid_rows_ - 1 || kind_at(r, 1) != ctMove || !at(r, 2)) return false;
-        row = r;
+        if (c != 1 || r != grid_rows_ - 1 || kind_at(r, 1) != ctMove || !at(r, 2))
+            return kNotEntered;
     }
+    common::cdebug& tracer = common::TracerRef(chess::BStatic::Tracer).get();
+    if (tracer.Tracing() || move.Traced()) return kNotEntered;
+    imlface* face = nullptr;
+    bool unheard = false;
+    if (!game_->LoadingFace(face, unheard)) return kNotEntered;
+    // A comment box changed by hand is flushed the general way first.
+    if (face ? face->Get_CommentChanged() : game_->Get_CommentChanged()) return kNotEntered;
+    try {
+        enter_plain(held, white, face, unheard);
+    } catch (...) {
+        if (common::detail::ReportCaught(tracer, Get_Module(), "AddRecord")) throw;
+        return 1;
+    }
+    return 0;
+}
+
+void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool white, imlface* face,
+                            bool unheard) {
+    chess::CMoveDetail& move = *held;
     last_move_detail_.reset();
     ever_entered_ = true;
     record_traced_ = false;
     record_owned_ = false;
-    fill_record_squares(move);
+    // A found move's squares are written already, "-" where there is none.
+    if (move.EPSquare(chess::mdbaBefore).empty() || move.EPSquare(chess::mdbaAfter).empty())
+        fill_record_squares(move);
     const bool bold = !move.Comment().empty();
     const int32_t status = move.KingStatus();
+    int32_t row;
     CMovecell* cell;
     if (white) {
+        row = grid_rows_;
         append_fresh_row();
         current_row_ = row;
         char digits[16];
@@ -42,20 +68,66 @@ bool CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
         cell = at(row, 1);
         cell->FillMove(move.PGNMove(), move.Opinion(), std::move(held), bold);
     } else {
-        if (!numbered(row, last_move_number_)) write_move_number();
+        row = current_row_;
+        if (!numbered(row, last_move_number_)) {
+            // The row's number as a quiet load writes it: the list's last move number.
+            if (!at(row, 0)) cell_create(row, 0);
+            char digits[16];
+            at(row, 0)->Let_TextAndType(NumberText(last_move_number_, digits), ctNumber);
+        }
         current_col_ = 2;
         cell = at(row, 2);
-        cell->Let_Move(move.PGNMove(), move.Opinion(), std::move(held), bold);
+        // The row's fresh cell, still marked from its making, past any repaint owed, is
+        // written as a new one: it has nothing to pay or to mark.
+        if (cell->Get_CellType() == ctEmpty && cell->Get_Text().empty() && cell->Get_Changed() &&
+            !(paint_owed_ && row <= owed_last_row_))
+            cell->FillMove(move.PGNMove(), move.Opinion(), std::move(held), bold);
+        else
+            cell->Let_Move(move.PGNMove(), move.Opinion(), std::move(held), bold);
     }
     const int32_t col = current_col_;
     note_line_start(row, col);
     last_move_row_ = row;
-    select_entered_plain(row, col, *cell, false);
+    // What select_cell does for the cell: nothing is shown, the comments were looked at, the
+    // first row stands, and a move cell of a move row is no way back to a parent line.
+    select_guarded(row, col, [&](int32_t& location) {
+        location = 2000;
+        current_row_ = row;
+        current_col_ = col;
+        // The board that hands the record over holds its position already.
+        if (!gameline_->HandsOver(move)) show_after_board(move, true);
+        show_entered_comment(move.Comment(), face);
+        location = 3103;
+        // The move is the list's last: the board is locked only past a result.
+        previous_row_ = row;
+        previous_col_ = col;
+        lock_board(!result_.empty(), true);
+        location = 6000;
+    });
     end_of_game(status, white ? "1-0" : "0-1");
     last_move_color_ = white ? kWhite : kBlack;
     if (!white) ++last_move_number_;
-    game_->Let_Changed(true);
-    return true;
+    if (!unheard) game_->Let_Changed(true);
+}
+
+void CMovelist::show_entered_comment(const std::string& comment, imlface* face) {
+    // Called within the entry's selection: the selection before it is selections_ - 1.
+    const void* box = face ? static_cast<const void*>(face) : static_cast<const void*>(game_);
+    if (comment.empty()) {
+        // A box left empty by the entry before, no selection made since, stays so.
+        if (empty_box_ == box && empty_box_at_ + 1 == selections_) {
+            empty_box_at_ = selections_;
+            return;
+        }
+        empty_box_ = box;
+        empty_box_at_ = selections_;
+    } else {
+        empty_box_ = nullptr;
+    }
+    if (face)
+        face->Let_CommentBoxText(comment);
+    else
+        game_->Let_CommentBoxText(comment);
 }
 
 } // namespace table

@@ -12,38 +12,6 @@
 
 namespace table {
 
-namespace {
-
-// Nested selections a host's MoveSelected handler may start in the viewer's list before
-// further ones return at once.
-constexpr int32_t kMaxSelectDepth = 8;
-
-} // namespace
-
-template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol, Body&& body) {
-    int32_t location = 0;
-    ++selections_;
-    common::cdebug& tracer =
-        chess::BStatic::Tracer ? *chess::BStatic::Tracer : common::cdebug::Fallback();
-    if (tracer.Tracing()) tracer.TraceEnter(Get_Module(), "SelectCell", lRow, lCol);
-    try {
-        if (viewer_) {
-            if (select_depth_ >= kMaxSelectDepth) return;
-            common::ScopedValue<int32_t> depth(select_depth_, select_depth_ + 1);
-            body(location);
-        } else {
-            if (in_select_cell_) return;
-            common::ScopedValue<bool> guard(in_select_cell_, true);
-            body(location);
-        }
-    } catch (...) {
-        if (tracer.StopOnError) throw;
-        common::CaughtError e = common::DescribeCurrentException();
-        tracer.Abend(Get_Module(), "SelectCell", viewer_ ? 0 : location, e.Number, e.Description);
-    }
-    if (tracer.Tracing()) tracer.TraceExit(Get_Module(), "SelectCell");
-}
-
 void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     // A place outside the table is no cell to select: nothing happens, no error box.
     if (lRow < 0 || lCol < 0 || lCol > 2) return;

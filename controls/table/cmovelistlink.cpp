@@ -116,13 +116,14 @@ void clinelink::Let_BackLine(imlline* line) {
 void clinelink::Let_BoardImage(const std::string& image) {
     line_.Let_BoardImage(image);
 }
-void clinelink::Let_BoardArray(const chess::BoardArray& board) {
+void clinelink::Let_BoardArray(std::span<const int32_t> board) {
     // What the image would hold, without the text; a board array that is not whole goes
     // the image's way (which refuses it).
-    if (chess::IsCompleteBoardArray(board))
+    if (board.size() >= chess::kBoardArraySize)
         line_.Let_BoardArray(board);
     else
-        line_.Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+        line_.Let_BoardImage(
+            chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
 }
 void clinelink::Let_BoardMen(std::span<const int32_t> men) {
     // Untraced under a load (which draws no captured men) the board takes them as they stand.
@@ -132,7 +133,7 @@ void clinelink::Let_BoardMen(std::span<const int32_t> men) {
         b->Let_BoardArray(men);
         return;
     }
-    Let_BoardArray(chess::BoardArray(men.begin(), men.end()));
+    Let_BoardArray(men);
 }
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.
@@ -294,6 +295,21 @@ bool cgamelink::Get_PGNLoading() {
     chess::CGame* g = peek();
     if (!g) return false;
     return g->Tracer().Tracing() ? g->Get_PGNLoading() : g->PGNLoading();
+}
+
+bool cgamelink::LoadingFace(imlface*& found, bool& unheard) {
+    chess::CGame* g = peek();
+    if (!g) return false;
+    const bool traced = g->Tracer().Tracing();
+    if (!(traced ? g->Get_PGNLoading() : g->PGNLoading())) return false;
+    // The face found before for the same tables and control, as face() finds it untraced.
+    if (!traced && face_known_ && g->Tables() == face_tables_ && g->Control() == face_control_)
+        found = face_;
+    else
+        found = face();
+    // As Let_Changed finds it: an untraced game under a load is not told.
+    unheard = !traced;
+    return true;
 }
 
 bool cgamelink::Get_AlwaysOnTop() {

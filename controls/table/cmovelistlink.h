@@ -37,6 +37,7 @@ public:
     bool Get_CommentChanged() override;
     void Let_CommentChanged(bool changed) override;
     imlface* Get_Face() override { return face(); }
+    bool LoadingFace(imlface*& face, bool& unheard) override;
     void Let_Result(const std::string& result) override;
     void Let_Changed(bool changed) override;
     std::string Get_UniqueKey() override;
@@ -100,7 +101,7 @@ public:
     imlline* Get_BackLine() override;
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
-    void Let_BoardArray(const chess::BoardArray& board) override;
+    void Let_BoardArray(std::span<const int32_t> board) override;
     void Let_BoardMen(std::span<const int32_t> men) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
     BoardStamp Get_BoardStamp() override;

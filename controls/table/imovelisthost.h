@@ -51,13 +51,12 @@ public:
     // The line's board: position, castling rights, en passant square, lock, highlights.
     virtual void Let_BoardImage(const std::string& image) = 0;
     // The same position as a board array (65 codes), without the text of an image.
-    virtual void Let_BoardArray(const chess::BoardArray& board) {
-        Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
+    virtual void Let_BoardArray(std::span<const int32_t> board) {
+        Let_BoardImage(
+            chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
     }
     // The same from the men of a record, without a copy where the line can take them so.
-    virtual void Let_BoardMen(std::span<const int32_t> men) {
-        Let_BoardArray(chess::BoardArray(men.begin(), men.end()));
-    }
+    virtual void Let_BoardMen(std::span<const int32_t> men) { Let_BoardArray(men); }
     // What the line's board has been through: its array writes and its men's changes, known
     // where the board is untraced.
     struct BoardStamp {
@@ -115,6 +114,14 @@ public:
     virtual void Let_CommentChanged(bool changed) = 0;
     // The face those comment box calls reach, where the game tells it (nullptr: make them).
     virtual imlface* Get_Face() { return nullptr; }
+    // Under a load, Get_Face in face and true; unheard: whether Let_Changed tells no one of
+    // a change meanwhile (it may be left out). Not loading: false.
+    virtual bool LoadingFace(imlface*& face, bool& unheard) {
+        if (!Get_PGNLoading()) return false;
+        face = Get_Face();
+        unheard = false;
+        return true;
+    }
 
     // The "Result" tag and the main line's result cell.
     virtual void Let_Result(const std::string& result) = 0;

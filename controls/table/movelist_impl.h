@@ -6,6 +6,7 @@
 #include "chess/bstatic.h"
 #include "chess/cmovedetail.h"
 #include "common/cdebug.h"
+#include "common/scopedvalue.h"
 #include "kernel/runtime_error.h"
 
 #include <charconv>
@@ -80,6 +81,34 @@ template <class R, class Body> R CMovelist::guarded(const char* procedure, R res
         if (common::detail::ReportCaught(t, Get_Module(), procedure)) throw;
     }
     return result;
+}
+
+// Nested selections a host's MoveSelected handler may start in the viewer's list before
+// further ones return at once.
+inline constexpr int32_t kMaxSelectDepth = 8;
+
+template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol, Body&& body) {
+    int32_t location = 0;
+    ++selections_;
+    common::cdebug& tracer =
+        chess::BStatic::Tracer ? *chess::BStatic::Tracer : common::cdebug::Fallback();
+    if (tracer.Tracing()) tracer.TraceEnter(Get_Module(), "SelectCell", lRow, lCol);
+    try {
+        if (viewer_) {
+            if (select_depth_ >= kMaxSelectDepth) return;
+            common::ScopedValue<int32_t> depth(select_depth_, select_depth_ + 1);
+            body(location);
+        } else {
+            if (in_select_cell_) return;
+            common::ScopedValue<bool> guard(in_select_cell_, true);
+            body(location);
+        }
+    } catch (...) {
+        if (tracer.StopOnError) throw;
+        common::CaughtError e = common::DescribeCurrentException();
+        tracer.Abend(Get_Module(), "SelectCell", viewer_ ? 0 : location, e.Number, e.Description);
+    }
+    if (tracer.Tracing()) tracer.TraceExit(Get_Module(), "SelectCell");
 }
 
 } // namespace table

@@ -150,7 +150,14 @@ std::string Play(Game& game, const std::string& script) {
         crawmoves* raw = line.raw.get();
         auto arg = [&](size_t at) { return step.substr(at); };
         if (step.size() > 2 && (step[0] == 'W' || step[0] == 'B') && step[1] == ':') {
-            auto move = MakeMove(step[0] == 'W' ? 1 : 2, arg(2), ++game.ply);
+            // "W:e4{text}": the move with a comment.
+            std::string san = arg(2), comment;
+            if (size_t brace = san.find('{'); brace != std::string::npos && san.back() == '}') {
+                comment = san.substr(brace + 1, san.size() - brace - 2);
+                san.erase(brace);
+            }
+            auto move = MakeMove(step[0] == 'W' ? 1 : 2, san, ++game.ply);
+            if (!comment.empty()) move->Let_Comment(comment);
             int32_t r = !list            ? raw->AddRecord(move)
                         : game.handsOver ? list->TakeRecord(move)
                                          : list->AddRecord(*move);

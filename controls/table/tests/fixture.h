@@ -181,7 +181,7 @@ std::shared_ptr<chess::CMoveDetail> MakeMove(int32_t color, std::string san, int
 
 // Runs a script of blank-separated steps on the game's current line:
 //   W:e4 B:e5     a White or Black move (AddRecord, TakeRecord where handsOver), "nul" a
-//                 null move
+//                 null move; W:e4{text} with the comment text
 //   sel:r,c       SelectCell            var thr        InsertVariation, InsertThreat
 //   delvar delend DeleteVariation, DeleteToEnd   res:1-0 res:   the game's result
 //   op:!?  ch:!   SetOpinion, AddOpinionCharacter   bs   BackSpace

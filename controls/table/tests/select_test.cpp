@@ -166,6 +166,11 @@ TEST(SelectCell, RecordsEnteredUnderALoadShowWhatTheGeneralStepsShow) {
         "W:e4 B:e5 W:Nf3 sel:2,1 var B:Nc6 sel:0,0 sel:2,1 B:Nc6 W:Bb5 B:a6",
         "W:e4 B:e5 sel:1,2 var W:d4 sel:0,0 sel:1,2 W:Nf3 B:Nc6 W:Bb5",
         "W:e4 W:d4 B:e5 B:d5 W:Nf3",
+        // Comments on some moves, the box emptied again by the moves after them, across a
+        // variation's visit and a selection made between two moves.
+        "W:e4{first} B:e5 W:Nf3 B:Nc6{second} W:Bb5 B:a6 W:Ba4{third} B:Nf6",
+        "W:e4 B:e5{c} W:Nf3 sel:2,1 var B:Nc6{v} W:Bb5 B:a6 sel:0,0 sel:1,2 W:Nf3 B:Nc6",
+        "W:e4 B:e5 W:Nf3 sel:2,1 var B:Nc6 W:Bb5{x} sel:0,0 sel:2,1 B:Nc6 W:Bb5 B:a6 W:Ba4",
     };
     for (const char* script : scripts) {
         // Copied with the shortcuts and without, handed over with them.
