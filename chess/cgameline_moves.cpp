@@ -183,14 +183,13 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
     imovelist* list = records();
     fix_start(list);
-    // The executor writes the text into the record.
+    // The executor writes the text into the record, or leaves it owed there.
     std::string& san = record->FoundPGNMove();
-    game_move_->MoveFound(from, to, sole, san);
-    if (san.empty()) return;
+    if (!game_move_->MoveFound(from, to, sole, san, record->FoundOwedText())) return;
     // The record traces as its game does.
     if (tracer.Tracing())
-        record->Let_After(color, std::string(san), ep_square_, game_move_->Get_KingStatus(),
-                          board_codes(), castling_flags_);
+        record->Let_After(color, std::string(record->PGNMove()), ep_square_,
+                          game_move_->Get_KingStatus(), board_codes(), castling_flags_);
     else
         record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), from, to,
                                rights_text());
