@@ -177,7 +177,7 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
         !last_after_board_.owner_before(board_) && !board_.owner_before(last_after_board_);
     const bool same = last_after_at_ == facts.Version() && sameBoard;
     const std::span<const int32_t> before = board_->ManCodes();
-    record->TakeFoundBefore(game_link_, *game_ptr_, &tracer, static_cast<uint32_t>(from),
+    record->TakeFoundBefore(game_link_, &tracer, static_cast<uint32_t>(from),
                             static_cast<uint32_t>(to), same ? &last_after_ : nullptr, before,
                             ep_text(), rights_text());
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);

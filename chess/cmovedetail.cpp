@@ -328,14 +328,12 @@ void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
 
 void CMoveDetail::link_game(const std::shared_ptr<igame>& game) {
     if (!game || !game_.Live() || game_.Raw() != game.get()) game_ = GameLink(game);
-    game_ptr_ = game.get();
     game_tracer_ = game ? game->Get_Tracer() : nullptr;
 }
 
 void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
     guarded(this, "Let_Game", [&] {
         game_ = game;
-        game_ptr_ = &raw;
         game_tracer_ = raw.Get_Tracer();
     });
 }
@@ -343,7 +341,6 @@ void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
 void CMoveDetail::FreeObjects() {
     guarded(this, "FreeObjects", [&] {
         game_.Reset();
-        game_ptr_ = nullptr;
         game_tracer_ = nullptr;
     });
 }
@@ -531,7 +528,6 @@ void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
 
 void CMoveDetail::copy_all(const CMoveDetail& source, bool notes) {
     game_ = source.game_;
-    game_ptr_ = source.game_ptr_;
     game_tracer_ = source.game_tracer_;
     move_color_ = source.move_color_;
     take_pgn_move(source);
@@ -574,7 +570,6 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
             auto copy = std::make_shared<CMoveDetail>(*this);
             if (!game_.Live()) {
                 copy->game_.Reset();
-                copy->game_ptr_ = nullptr;
                 copy->game_tracer_ = nullptr;
             }
             for (ShortText& ep : copy->ep_square_)

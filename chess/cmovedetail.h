@@ -119,7 +119,7 @@ public:
     common::cdebug* Tracer() const {
         // The game's writer is looked up once, when the record is given its game; the game
         // is looked at without taking a reference to it.
-        common::cdebug* tracer = game_ptr_ && game_.Live() ? game_tracer_ : nullptr;
+        common::cdebug* tracer = game_.Live() ? game_tracer_ : nullptr;
         return tracer ? tracer : BStatic::Tracer;
     }
 
@@ -139,12 +139,10 @@ public:
     // is same's block when given (a store of the same entries), else board's; the board after
     // is the board before with the man on from moved to to (an ordinary move), its entries
     // made when they are asked for.
-    void TakeFoundBefore(const GameLink& game, igame& raw, common::cdebug* gameTracer,
-                         uint32_t from, uint32_t to, const BoardStore* same,
-                         std::span<const int32_t> board, const ShortText& epSquare,
-                         const ShortText& castlingFlags) {
+    void TakeFoundBefore(const GameLink& game, common::cdebug* gameTracer, uint32_t from,
+                         uint32_t to, const BoardStore* same, std::span<const int32_t> board,
+                         const ShortText& epSquare, const ShortText& castlingFlags) {
         game_ = game;
-        game_ptr_ = &raw;
         game_tracer_ = gameTracer;
         move_square_[mdbaBefore].assign_square(from);
         move_square_[mdbaAfter].assign_square(to);
@@ -240,8 +238,7 @@ private:
     int32_t chunk_index_ = 0;
     mutable OwedMoveText owed_text_; // the SAN text while it is owed
     std::string vary_line_key_;
-    GameLink game_;
-    igame* game_ptr_ = nullptr;             // what game_ points to, read only while it lives
+    GameLink game_;                         // the game it points to is read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };
 
