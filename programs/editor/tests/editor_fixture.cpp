@@ -4,6 +4,7 @@
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/case_folder.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
 #include "ui/app.h"
@@ -31,9 +32,7 @@ const char* const kBadMove = "[Event \"Bad\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 
 void EditorWindow::SetUp() {
     ui::StartApp();
     alarm(60); // a dialog left open would hold the test for ever
-    dir = fs::temp_directory_path() /
-          ("editor_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = CaseFolder("editor");
     fs::remove_all(dir);
     fs::create_directories(dir / "help");
     Globals::AppFolder = dir.string();

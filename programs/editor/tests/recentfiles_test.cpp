@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/case_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 class RecentFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("recent_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = CaseFolder("recent");
         fs::create_directories(dir);
         saved = Globals::IniFile;
         Globals::IniFile = (dir / "editor.ini").string();

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/case_folder.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillview/quillview.h"
 #include "frame/cwinhelp.h"
@@ -32,9 +33,7 @@ const char* const kBadMove = "[Event \"Bad\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 
 void ViewerWindow::SetUp() {
     ui::StartApp();
     alarm(60); // a dialog left open would hold the test for ever
-    dir = fs::temp_directory_path() /
-          ("gamelens_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = CaseFolder("gamelens");
     fs::remove_all(dir);
     fs::create_directories(dir / "help");
     Globals::AppFolder = dir.string();

@@ -4,6 +4,7 @@
 #include "chess/cgameline.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/case_folder.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillview/cmovelist.h"
 #include "frame/cwinhelp.h"
@@ -34,9 +35,7 @@ const char* const kBadMove =
 void LibraryWindow::SetUp() {
     ui::StartApp();
     alarm(90); // a dialog left open would hold the test for ever
-    dir = fs::temp_directory_path() /
-          ("hoardex_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = CaseFolder("hoardex");
     fs::remove_all(dir);
     fs::create_directories(dir / "help");
     books = dir / "Books";

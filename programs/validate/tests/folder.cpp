@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/case_folder.h"
 #include "drills/framework/fintro.h"
 #include "frame/bmain.h"
 #include "frame/endprogram.h"
@@ -44,10 +45,7 @@ ProgramFolder::ProgramFolder() {
         ADD_FAILURE() << "ORVANTA_BIN is not set";
         return;
     }
-    folder = (fs::path(::testing::TempDir()) /
-              ("validate_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                 .string();
+    folder = (CaseFolder("validate")).string();
     std::error_code ec;
     fs::remove_all(folder, ec);
     fs::create_directories(folder);

@@ -1,6 +1,8 @@
 // A copy of the program folder stands alone: its programs and libraries look for each other
 // beside themselves only, so the copy runs without the build tree, and a library removed
 // from the copy is missing rather than found in the build tree.
+#include "common/tests/case_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,9 +60,7 @@ protected:
             return;
         }
         bin = fs::canonical(built);
-        copy = fs::path(::testing::TempDir()) /
-               ("folder_copy_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        copy = CaseFolder("folder_copy");
         fs::remove_all(copy);
         fs::copy(bin, copy, fs::copy_options::recursive);
     }

@@ -4,6 +4,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/tests/case_folder.h"
 #include "grid/flexgrid.h"
 #include "kernel/textcode.h"
 #include "library/cgamefile.h"
@@ -29,9 +30,7 @@ class Dialogs : public quillpad::testing::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("dialogs_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = CaseFolder("dialogs");
         fs::remove_all(dir);
         fs::create_directories(dir);
         saved = Globals::IniFile;
