@@ -68,7 +68,7 @@ inline void cgameline::fix_start(imovelist* list) {
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
-int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record, bool started) {
+int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail>&& record, bool started) {
     imovelist* list = records();
     if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
