@@ -232,8 +232,7 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
             // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
             if (k.empty() || (k.size() > 4 && all_digits(k)))
                 kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
-            // The game's lines are made in spare blocks: a load makes and drops hundreds.
-            auto line = std::allocate_shared<cgameline>(SpareAllocator<cgameline>());
+            std::shared_ptr<cgameline> line = new_line();
             lines_.push_back(line);
             line->Let_Index(Get_GameLines());
             if (Get_GameLines() == 1) {
@@ -251,9 +250,36 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
 }
 
 namespace {
-// Spare boards a game keeps at most: enough for the lines of a long annotated game.
+// Spare boards and lines a game keeps at most: enough for the lines of a long annotated game.
 constexpr size_t kSpareBoards = 1024;
+constexpr size_t kSpareLines = 1024;
+
+bool chess_model_traces() {
+    return common::TracerRef(BStatic::Tracer).get().Tracing();
+}
 } // namespace
+
+// A load makes and drops hundreds of lines: a clear keeps them, with their boards and
+// executors, for the lines of the next game. A traced game makes each line anew.
+std::shared_ptr<cgameline> CGame::new_line() {
+    if (spare_lines_.empty() || Tracer().Tracing() || chess_model_traces())
+        // New lines are made in spare blocks.
+        return std::allocate_shared<cgameline>(SpareAllocator<cgameline>());
+    std::shared_ptr<cgameline> line = std::move(spare_lines_.back());
+    spare_lines_.pop_back();
+    line->Renew();
+    return line;
+}
+
+void CGame::release_line(std::shared_ptr<cgameline>& line) {
+    if (!line) return;
+    if (line.use_count() == 1 && spare_lines_.size() < kSpareLines && !Tracer().Tracing() &&
+        line->Park()) {
+        spare_lines_.push_back(std::move(line));
+        return;
+    }
+    line->FreeObjects();
+}
 
 // A traced game makes and frees every board, so that its trace shows each step.
 std::shared_ptr<CBoard> CGame::TakeBoard(igameline* line, bool* recycled) {
@@ -382,7 +408,7 @@ void CGame::ClearGame() {
         }
         // Lines no move list reaches are untied too.
         for (size_t p = 1; p < lines_.size(); ++p)
-            lines_[p]->FreeObjects();
+            release_line(lines_[p]);
         lines_.assign(1, nullptr);
         key_index_.Clear();
         current_game_line_.reset();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace chess {
 
@@ -640,9 +641,13 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         game_ptr_ = game.get();
         game_link_ = game ? game->RecordLink() : GameLink();
         control_ = game ? game->Get_quillpad() : nullptr;
-        // A board the game kept for its next line comes back empty.
+        // A board the game kept for its next line comes back empty; so does the board a
+        // renewed line kept.
         bool recycled = false;
-        if (game) {
+        const bool kept = std::exchange(renewed_, false) && board_ && game && board_->Recycle(this);
+        if (kept) {
+            recycled = true;
+        } else if (game) {
             board_ = game->TakeBoard(this, &recycled);
         } else {
             board_ = std::make_shared<CBoard>(tracer_);
@@ -655,8 +660,11 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         if (raw_move_list_) raw_move_list_->Initialize(*this);
         if (control_) move_list_ = control_->NewMovelist();
         if (move_list_) move_list_->Initialize(*this);
-        game_move_ = std::make_unique<cgamemove>();
-        game_move_->Initialize(this);
+        // A renewed line's executor is bound to the line and its board already.
+        if (!game_move_ || !kept) {
+            game_move_ = std::make_unique<cgamemove>();
+            game_move_->Initialize(this);
+        }
         clear_line(recycled);
     });
 }
@@ -667,14 +675,7 @@ void cgameline::FreeObjects() {
             game_move_->FreeObjects();
             game_move_.reset();
         }
-        if (move_list_) {
-            std::shared_ptr<imovelist> list = std::move(move_list_);
-            list->FreeObjects();
-        }
-        if (raw_move_list_) {
-            std::shared_ptr<imovelist> raw = std::move(raw_move_list_);
-            raw->FreeObjects();
-        }
+        free_lists();
         if (board_) {
             // The game keeps a board nothing else holds for its next line.
             CGame* game = live_game();
@@ -684,12 +685,78 @@ void cgameline::FreeObjects() {
                 board_->FreeObjects();
             board_.reset();
         }
-        fen_.reset();
-        control_ = nullptr;
-        game_.reset();
-        game_ptr_ = nullptr;
-        game_link_.Reset();
+        free_links();
     });
+}
+
+void cgameline::free_lists() {
+    if (move_list_) {
+        std::shared_ptr<imovelist> list = std::move(move_list_);
+        list->FreeObjects();
+    }
+    if (raw_move_list_) {
+        std::shared_ptr<imovelist> raw = std::move(raw_move_list_);
+        raw->FreeObjects();
+    }
+}
+
+void cgameline::free_links() {
+    fen_.reset();
+    control_ = nullptr;
+    game_.reset();
+    game_ptr_ = nullptr;
+    game_link_.Reset();
+}
+
+bool cgameline::Park() {
+    CGame* game = live_game();
+    // The executor holds the board too; a traced executor or board shows each step anew.
+    const bool keep = game && game_move_ && board_ && board_.use_count() == 2 &&
+                      !Tracer().Tracing() && &board_->Tracer() == &game->Tracer() &&
+                      board_->HasSquares() && !common::TracerRef(BStatic::Tracer).get().Tracing();
+    if (!keep) {
+        FreeObjects();
+        return false;
+    }
+    common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
+        free_lists();
+        free_links();
+    });
+    return true;
+}
+
+// Every field as the constructor leaves it, but for the board and the executor Park kept and
+// the scratch array board_codes fills before each use; Park let go of the lists, the FEN
+// object, the control and the game.
+void cgameline::Renew() {
+    index_ = 0;
+    board_setup_ = 0;
+    first_move_color_ = 1;
+    first_move_number_ = 1;
+    viewer_ = is_main_ = is_threat_ = own_starting_board_ = false;
+    gameline_key_.clear();
+    back_line_key_.clear();
+    pgn_buffer_.clear();
+    starting_board_.clear();
+    starting_men_ = BoardStore();
+    starting_flags_.clear();
+    starting_ep_.clear();
+    ep_square_.clear();
+    castling_flags_.assign("KQkq", 4);
+    ep_text_.clear();
+    rights_text_.clear();
+    ep_text_ok_ = rights_text_ok_ = false;
+    last_after_ = BoardStore();
+    last_after_at_ = 0;
+    last_after_board_.reset();
+    comment_.clear();
+    glyphs_.clear();
+    white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = true;
+    handing_over_ = nullptr;
+    castling_kept_ = nullptr;
+    tracer_ = nullptr;
+    if (game_move_) game_move_->Renew();
+    renewed_ = true;
 }
 
 std::string cgameline::Get_PGNBuffer() {

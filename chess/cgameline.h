@@ -187,6 +187,13 @@ public:
     void ClearLine();
     void Initialize(const std::shared_ptr<CGame>& game);
     void FreeObjects();
+    // FreeObjects for a line its game keeps for a later line (CGame::ClearGame): while nothing
+    // traces and nothing else holds the line's board, the board and the move executor stay
+    // with the line. False when they cannot: the line is then freed as FreeObjects frees it.
+    bool Park();
+    // A parked line made new again, as its constructor makes it, with what Park kept:
+    // Initialize then takes the board as a spare board and the executor as it is.
+    void Renew();
 
     // Moves (0 recorded or nothing to record, 1 not recorded).
     int32_t MovePiece(const std::string& from, const std::string& to, const std::string& promote,
@@ -240,6 +247,9 @@ private:
     std::shared_ptr<imovelist> traced_move_list();
     std::shared_ptr<imovelist> traced_raw_move_list();
     static common::cdebug& fallback_tracer();
+    // FreeObjects' parts: the lists freed; the FEN object, the control and the game let go.
+    void free_lists();
+    void free_links();
     std::string castling_string();
     // The game while it lives, looked at without taking a reference to it.
     CGame* live_game() const { return game_ptr_ && !game_.expired() ? game_ptr_ : nullptr; }
@@ -370,6 +380,8 @@ private:
     // Where hand_over keeps the castling text from before its first change (keep_castling).
     std::optional<std::string>* castling_kept_ = nullptr;
     common::cdebug* tracer_ = nullptr;
+    // Set by Renew until Initialize takes the board and the executor kept.
+    bool renewed_ = false;
 };
 
 // The movetext writer's helpers, exposed for their tests.

@@ -31,6 +31,12 @@ public:
     // Binds the executor to its line (not owned) and takes the line's board.
     void Initialize(igameline* line);
     void FreeObjects();
+    // As Initialize leaves it, still bound to the same line and board: for a line made new.
+    void Renew() {
+        pgn_move_.clear();
+        king_status_ = 0;
+        moves_checked_ = false;
+    }
 
     // from and to are squares of the line's board; promoteTo is "Q", "R", "B" or "N" in
     // either case (the mover's colour decides), or empty to let the user pick.

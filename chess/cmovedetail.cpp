@@ -504,11 +504,23 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
     vary_line_key_.assign(lineKey);
 }
 
-void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> after,
+void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
                                      std::string&& pgnMove) {
     move_square_[mdbaBefore].assign_square(from);
     move_square_[mdbaAfter].assign_square(to);
-    after_board_.assign(after);
+    // The board before holds the men the move was found on (it was set from it): the board
+    // after is kept as the move.
+    const std::span<const int32_t> before = before_board_.view();
+    if (before.size() == men.size() &&
+        std::memcmp(before.data(), men.data(), men.size() * sizeof(int32_t)) == 0) {
+        after_board_.assign_moved(before_board_, static_cast<int32_t>(from),
+                                  static_cast<int32_t>(to));
+    } else {
+        BoardArray after(men.begin(), men.end());
+        after[to] = after[from];
+        after[from] = menrules::kEmpty;
+        after_board_.assign(after);
+    }
     promote_to_.clear();
     pgn_move_ = std::move(pgnMove);
     owed_text_ = OwedMoveText();

@@ -184,13 +184,14 @@ public:
     // the variation replaces: no e.p. square and no rights after it, a safe king, for a threat
     // the board after the move as the board before, no opinion, no glyphs, comment (the
     // line's). Then Let_Game, Let_ChunkIndex, Let_PGNMove, Let_EPSquare before and
-    // Let_VaryLineKey. Last, for a plain first move found on the men: its squares (1 to 64),
-    // the board after it, no promotion, its text, no opinion.
+    // Let_VaryLineKey. Last, for a plain first move found on the men (the men of the board it
+    // was found on): its squares (1 to 64), the board after it, no promotion, its text, no
+    // opinion.
     void TakeReferenceStart(bool threat, const std::string& comment);
     void TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
                            const std::string& pgnMove, const std::string& epBefore,
                            std::string_view lineKey);
-    void TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> after,
+    void TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
                             std::string&& pgnMove);
 
     // The boards before and after, as stored.

@@ -956,11 +956,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     r.Let_Opinion(kNoText);
                 } else if (found) {
                     // Found only while the record does not trace.
-                    chess::menrules::Men after = found_on->ManCodes();
-                    after[to] = after[from];
-                    after[from] = chess::menrules::kEmpty;
                     r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
-                                         after, p3_strip_opinion(first));
+                                         found_on->ManCodes(), p3_strip_opinion(first));
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
