@@ -264,7 +264,8 @@ private:
     bool may_show_grid();
     int32_t game_mode();
     // started: the list is known to have fixed the line's start (fix_start) already.
-    int32_t hand_over(std::shared_ptr<CMoveDetail> record, bool started = false);
+    // The record is moved on to the list, not copied.
+    int32_t hand_over(std::shared_ptr<CMoveDetail>&& record, bool started = false);
     // Before the first move of list: the start's rights and e.p. square taken from the line's
     // where none are kept yet, as Get_StartingFlags and Get_StartingEP take them (take_start).
     // Inline where the moves are played, its only callers.

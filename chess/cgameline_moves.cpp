@@ -68,7 +68,7 @@ inline void cgameline::fix_start(imovelist* list) {
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
-int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail> record, bool started) {
+int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail>&& record, bool started) {
     imovelist* list = records();
     if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
@@ -177,20 +177,19 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
         !last_after_board_.owner_before(board_) && !board_.owner_before(last_after_board_);
     const bool same = last_after_at_ == facts.Version() && sameBoard;
     const std::span<const int32_t> before = board_->ManCodes();
-    record->TakeFoundBefore(game_link_, *game_ptr_, &tracer, static_cast<uint32_t>(from),
+    record->TakeFoundBefore(game_link_, &tracer, static_cast<uint32_t>(from),
                             static_cast<uint32_t>(to), same ? &last_after_ : nullptr, before,
                             ep_text(), rights_text());
     const int32_t color = menrules::ColorOf(before[static_cast<size_t>(from)]);
     imovelist* list = records();
     fix_start(list);
-    // The executor writes the text into the record.
+    // The executor writes the text into the record, or leaves it owed there.
     std::string& san = record->FoundPGNMove();
-    game_move_->MoveFound(from, to, sole, san);
-    if (san.empty()) return;
+    if (!game_move_->MoveFound(from, to, sole, san, record->FoundOwedText())) return;
     // The record traces as its game does.
     if (tracer.Tracing())
-        record->Let_After(color, std::string(san), ep_square_, game_move_->Get_KingStatus(),
-                          board_codes(), castling_flags_);
+        record->Let_After(color, std::string(record->PGNMove()), ep_square_,
+                          game_move_->Get_KingStatus(), board_codes(), castling_flags_);
     else
         record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), from, to,
                                rights_text());

@@ -207,11 +207,15 @@ void cgamemove::move_body(csquare& from, csquare& to, const std::string& promote
 
 void cgamemove::finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
                        const std::string& text, std::string& san) {
-    const std::string& ep = set_ep_square(from, to);
-    king_status_ = opponent_status(from, to, color, type, opponentSafe, ep);
+    settle(from, to, color, type, opponentSafe);
     if (&text != &san) san = text;
     if (king_status_ == ksCheck) san += "+";
     if (king_status_ == ksMate) san += "++";
+}
+
+void cgamemove::settle(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe) {
+    const std::string& ep = set_ep_square(from, to);
+    king_status_ = opponent_status(from, to, color, type, opponentSafe, ep);
     if (strikes_rights(from) || strikes_rights(to)) set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
@@ -254,29 +258,48 @@ void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san)
     finish(from, to, color, mtStandard, opponentSafe, san, san);
 }
 
+bool cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san,
+                          OwedMoveText& owed) {
+    owed = OwedMoveText();
+    if (!board_ || !line_) {
+        pgn_move_.clear();
+        san.clear();
+        return false;
+    }
+    const menrules::Men& men = board_->ManCodes();
+    const char kind = menrules::Kind(men[from]);
+    if (!sole && kind != 'P' && kind != 'K') {
+        MoveFound(from, to, sole, san);
+        return !san.empty();
+    }
+    pgn_move_.clear();
+    san.clear();
+    const int32_t color = menrules::ColorOf(men[from]);
+    const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
+    const bool takes = men[to] != menrules::kEmpty;
+    board_->MoveMan(from, to);
+    settle(from, to, color, mtStandard, opponentSafe);
+    owed = OwedMoveText(from, to, kind, takes, king_status_);
+    return true;
+}
+
 // The text the man on from gives its ordinary move to to: the man's letter (none for a
 // pawn), what tells it from the other men that may go there, "x" for a capture, the target.
 void cgamemove::write_found_move(int32_t from, int32_t to, bool sole, std::string& text) {
     const menrules::Men& men = board_->ManCodes();
-    const int32_t code = men[from];
-    const char kind = menrules::Kind(code);
-    const std::string& target = BStatic::SquareNames[to];
-    text.clear();
-    if (kind == 'P') {
-        if (menrules::FileOf(from) != menrules::FileOf(to)) {
-            text += BStatic::SquareNames[from][0];
-            text += 'x';
-        }
-        text += target;
+    const char kind = menrules::Kind(men[from]);
+    const bool takes = men[to] != menrules::kEmpty;
+    const std::string others =
+        kind == 'P' || kind == 'K' || sole ? std::string() : board_->OtherMovers(from, to);
+    // A man no other of its kind is told apart from: the text an owed one is written as.
+    if (others.empty()) {
+        OwedMoveText(from, to, kind, takes, ksSafe).WriteTo(text);
         return;
     }
-    text += kind;
-    if (kind != 'K' && !sole) {
-        const std::string others = board_->OtherMovers(from, to);
-        if (!others.empty())
-            text += board_->MoveQualifier(BStatic::SquareNames[from], target, others);
-    }
-    if (men[to] != menrules::kEmpty) text += 'x';
+    const std::string& target = BStatic::SquareNames[to];
+    text.assign(1, kind);
+    text += board_->MoveQualifier(BStatic::SquareNames[from], target, others);
+    if (takes) text += 'x';
     text += target;
 }
 

@@ -8,6 +8,7 @@
 // gives an empty text.
 #pragma once
 
+#include "chess/owedmovetext.h"
 #include "chess/spareblocks.h"
 
 #include <cstdint>
@@ -50,6 +51,11 @@ public:
     // The same with the SAN text written into san (a move record's) rather than kept:
     // Get_PGNMove then reads empty.
     void MoveFound(int32_t from, int32_t to, bool sole, std::string& san);
+    // The same for a record that writes its text when it is read: a man that needs no telling
+    // apart from others of its kind (sole, a pawn or a king) leaves san empty and its text's
+    // facts in owed; any other writes the text into san and leaves owed empty. False when
+    // nothing was played.
+    bool MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
@@ -76,6 +82,8 @@ private:
     // The same with the SAN text written into san (text itself, or another text).
     void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
                 const std::string& text, std::string& san);
+    // finish without the text: the e.p. square, the opponent's king status, the rights.
+    void settle(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe);
     // The status of the opponent's king after the move, with the e.p. square it left.
     int32_t opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
                             bool opponentSafe, const std::string& ep);

@@ -311,7 +311,7 @@ std::string CMoveDetail::Get_BoardImage(int32_t eBAIndex) {
 }
 
 std::string CMoveDetail::Get_PGNMove() {
-    return guarded(this, "Get_PGNMove", std::string{}, [&] { return pgn_move_; });
+    return guarded(this, "Get_PGNMove", std::string{}, [&] { return PGNMove(); });
 }
 
 std::string CMoveDetail::Get_Comment() {
@@ -328,14 +328,12 @@ void CMoveDetail::Let_Game(const std::shared_ptr<igame>& game) {
 
 void CMoveDetail::link_game(const std::shared_ptr<igame>& game) {
     if (!game || !game_.Live() || game_.Raw() != game.get()) game_ = GameLink(game);
-    game_ptr_ = game.get();
     game_tracer_ = game ? game->Get_Tracer() : nullptr;
 }
 
 void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
     guarded(this, "Let_Game", [&] {
         game_ = game;
-        game_ptr_ = &raw;
         game_tracer_ = raw.Get_Tracer();
     });
 }
@@ -343,7 +341,6 @@ void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
 void CMoveDetail::FreeObjects() {
     guarded(this, "FreeObjects", [&] {
         game_.Reset();
-        game_ptr_ = nullptr;
         game_tracer_ = nullptr;
     });
 }
@@ -447,7 +444,10 @@ std::string CMoveDetail::Get_AfterImage() {
 }
 
 void CMoveDetail::Let_PGNMove(const std::string& move) {
-    guarded(this, "Let_PGNMove", [&] { pgn_move_ = move; });
+    guarded(this, "Let_PGNMove", [&] {
+        pgn_move_ = move;
+        owed_text_ = OwedMoveText();
+    });
 }
 
 void CMoveDetail::Let_Comment(const std::string& comment) {
@@ -475,6 +475,7 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
     guarded(this, "Let_After", [&] {
         move_color_ = color;
         pgn_move_ = pgnMove;
+        owed_text_ = OwedMoveText();
         ep_square_[mdbaAfter].assign_or_dash(epSquare);
         king_status_ = kingStatus;
         after_board_.assign_new(board);
@@ -498,6 +499,7 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
     link_game(game);
     chunk_index_ = chunk;
     pgn_move_ = pgnMove;
+    owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
     vary_line_key_.assign(lineKey);
 }
@@ -521,7 +523,13 @@ void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const
     }
     promote_to_.clear();
     pgn_move_ = std::move(pgnMove);
+    owed_text_ = OwedMoveText();
     opinion_.clear();
+}
+
+void CMoveDetail::write_owed_text() const {
+    owed_text_.WriteTo(pgn_move_);
+    owed_text_ = OwedMoveText();
 }
 
 void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
@@ -532,10 +540,9 @@ void CMoveDetail::CopyAllFrom(const CMoveDetail* source) {
 
 void CMoveDetail::copy_all(const CMoveDetail& source, bool notes) {
     game_ = source.game_;
-    game_ptr_ = source.game_ptr_;
     game_tracer_ = source.game_tracer_;
     move_color_ = source.move_color_;
-    pgn_move_ = source.pgn_move_;
+    take_pgn_move(source);
     move_square_ = source.move_square_;
     before_board_ = source.before_board_;
     after_board_ = source.after_board_;
@@ -557,7 +564,7 @@ void CMoveDetail::CopyFrom(const CMoveDetail* source) {
         if (!source) return;
         before_board_ = source->before_board_;
         move_square_[mdbaBefore] = source->move_square_[mdbaBefore];
-        pgn_move_ = source->pgn_move_;
+        take_pgn_move(*source);
         move_square_[mdbaAfter] = source->move_square_[mdbaAfter];
         after_board_ = source->after_board_;
         move_color_ = source->move_color_;
@@ -575,7 +582,6 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
             auto copy = std::make_shared<CMoveDetail>(*this);
             if (!game_.Live()) {
                 copy->game_.Reset();
-                copy->game_ptr_ = nullptr;
                 copy->game_tracer_ = nullptr;
             }
             for (ShortText& ep : copy->ep_square_)
@@ -585,7 +591,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         auto copy = std::make_shared<CMoveDetail>();
         copy->Let_Game(game_.Lock());
         copy->Let_MoveColor(move_color_);
-        copy->Let_PGNMove(pgn_move_);
+        copy->Let_PGNMove(PGNMove());
         copy->Let_MoveSquare(mdbaBefore, move_square_[mdbaBefore].str());
         copy->Let_MoveSquare(mdbaAfter, move_square_[mdbaAfter].str());
         copy->Let_BeforeBoard(before_board_.get());

@@ -13,6 +13,7 @@
 #include "chess/bstatic.h"
 #include "chess/cposition.h"
 #include "chess/gamelink.h"
+#include "chess/owedmovetext.h"
 #include "chess/shorttext.h"
 
 #include <array>
@@ -88,7 +89,11 @@ public:
     // Fields in place, read without the tracer.
     std::span<const int32_t> BeforeBoard() const { return before_board_.view(); }
     std::span<const int32_t> AfterBoard() const { return after_board_.view(); }
-    const std::string& PGNMove() const { return pgn_move_; }
+    const std::string& PGNMove() const {
+        if (owed_text_) [[unlikely]]
+            write_owed_text();
+        return pgn_move_;
+    }
     const std::string& Opinion() const { return opinion_.str(); }
     const std::string& Comment() const { return comment_.str(); }
     const std::string& Glyphs() const { return glyphs_.str(); }
@@ -114,7 +119,7 @@ public:
     common::cdebug* Tracer() const {
         // The game's writer is looked up once, when the record is given its game; the game
         // is looked at without taking a reference to it.
-        common::cdebug* tracer = game_ptr_ && game_.Live() ? game_tracer_ : nullptr;
+        common::cdebug* tracer = game_.Live() ? game_tracer_ : nullptr;
         return tracer ? tracer : BStatic::Tracer;
     }
 
@@ -134,12 +139,10 @@ public:
     // is same's block when given (a store of the same entries), else board's; the board after
     // is the board before with the man on from moved to to (an ordinary move), its entries
     // made when they are asked for.
-    void TakeFoundBefore(const GameLink& game, igame& raw, common::cdebug* gameTracer,
-                         uint32_t from, uint32_t to, const BoardStore* same,
-                         std::span<const int32_t> board, const ShortText& epSquare,
-                         const ShortText& castlingFlags) {
+    void TakeFoundBefore(const GameLink& game, common::cdebug* gameTracer, uint32_t from,
+                         uint32_t to, const BoardStore* same, std::span<const int32_t> board,
+                         const ShortText& epSquare, const ShortText& castlingFlags) {
         game_ = game;
-        game_ptr_ = &raw;
         game_tracer_ = gameTracer;
         move_square_[mdbaBefore].assign_square(from);
         move_square_[mdbaAfter].assign_square(to);
@@ -156,9 +159,10 @@ public:
                         int32_t kingStatus, int32_t from, int32_t to,
                         const ShortText& castlingFlags) {
         pgn_move_ = pgnMove;
+        owed_text_ = OwedMoveText();
         TakeFoundAfter(color, epSquare, kingStatus, from, to, castlingFlags);
     }
-    // TakeFoundAfter with the SAN text written in place (FoundPGNMove) already.
+    // TakeFoundAfter with the SAN text written in place (FoundPGNMove) or owed already.
     void TakeFoundAfter(int32_t color, const ShortText& epSquare, int32_t kingStatus, int32_t from,
                         int32_t to, const ShortText& castlingFlags) {
         move_color_ = color;
@@ -168,8 +172,13 @@ public:
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
     // The SAN text, for a found move's executor to write in place between TakeFoundBefore and
-    // TakeFoundAfter while neither the record nor its game traces.
-    std::string& FoundPGNMove() { return pgn_move_; }
+    // TakeFoundAfter while neither the record nor its game traces; or, where the executor
+    // leaves it owed, the facts it is written from when it is first read (FoundOwedText).
+    std::string& FoundPGNMove() {
+        owed_text_ = OwedMoveText();
+        return pgn_move_;
+    }
+    OwedMoveText& FoundOwedText() { return owed_text_; }
     // The steps of a variation's reference record while neither it nor its game traces, each
     // as the setters named set the fields. First, once it holds all but the notes of the move
     // the variation replaces: no e.p. square and no rights after it, a safe king, for a threat
@@ -207,8 +216,15 @@ private:
     void link_game(const std::shared_ptr<igame>& game);
     // The fields CopyAllFrom copies; the comment, the opinion and the glyphs only with notes.
     void copy_all(const CMoveDetail& source, bool notes);
+    // The SAN text written from the facts owed, once.
+    void write_owed_text() const;
+    // The SAN text, either written or owed (owed_text_ set): both change together.
+    void take_pgn_move(const CMoveDetail& source) {
+        pgn_move_ = source.pgn_move_;
+        owed_text_ = source.owed_text_;
+    }
 
-    std::string pgn_move_;
+    mutable std::string pgn_move_;
     ShortText comment_;
     ShortText opinion_;
     ShortText glyphs_;
@@ -221,9 +237,9 @@ private:
     int32_t move_color_ = 0; // enumWBColor
     int32_t king_status_ = ksSafe;
     int32_t chunk_index_ = 0;
+    mutable OwedMoveText owed_text_; // the SAN text while it is owed
     std::string vary_line_key_;
-    GameLink game_;
-    igame* game_ptr_ = nullptr;             // what game_ points to, read only while it lives
+    GameLink game_;                         // the game it points to is read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };
 

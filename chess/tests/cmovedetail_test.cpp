@@ -234,6 +234,49 @@ TEST_F(MoveDetail, CopiesOfANewRecord) {
     EXPECT_TRUE(abends.Calls.empty());
 }
 
+// A record whose text is owed reads it, written from what it owes, through every reader and
+// every copy; a text set afterwards replaces it for good.
+TEST_F(MoveDetail, AnOwedTextReadsAsWrittenEverywhere) {
+    struct Owed {
+        int32_t from, to;
+        char kind;
+        bool takes;
+        int32_t status;
+        const char* text;
+    };
+    const Owed cases[] = {
+        {13, 29, 'P', false, ksSafe, "e4"},   {29, 36, 'P', true, ksSafe, "exd5"},
+        {7, 22, 'N', false, ksCheck, "Nf3+"}, {27, 54, 'B', true, ksMate, "Bxf7++"},
+        {5, 6, 'K', false, ksDraw, "Kf1"},    {53, 45, 'P', false, ksSafe, "e6"},
+    };
+    for (const Owed& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto fresh = [&] {
+            auto r = std::make_shared<CMoveDetail>();
+            Fill(*r);
+            r->FoundPGNMove() = "stale";
+            r->FoundOwedText() = OwedMoveText(c.from, c.to, c.kind, c.takes, c.status);
+            return r;
+        };
+        EXPECT_EQ(fresh()->PGNMove(), c.text);
+        EXPECT_EQ(fresh()->Get_PGNMove(), c.text);
+        EXPECT_EQ(fresh()->CopyObject()->PGNMove(), c.text);
+        CMoveDetail all, part;
+        all.CopyAllFrom(fresh().get());
+        part.CopyFrom(fresh().get());
+        EXPECT_EQ(all.PGNMove(), c.text);
+        EXPECT_EQ(part.PGNMove(), c.text);
+        const auto set = fresh();
+        set->Let_PGNMove("Qh5");
+        EXPECT_EQ(set->PGNMove(), "Qh5");
+        EXPECT_EQ(set->CopyObject()->PGNMove(), "Qh5");
+        // Written once, the text stays as it was read.
+        const auto read = fresh();
+        EXPECT_EQ(read->PGNMove(), c.text);
+        EXPECT_EQ(read->PGNMove(), c.text);
+    }
+}
+
 TEST_F(MoveDetail, PartialCopyKeepsGameRightsAndStatus) {
     CMoveDetail source;
     Fill(source);

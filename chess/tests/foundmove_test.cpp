@@ -120,29 +120,58 @@ protected:
                        Fen(3 - Side(c)), executor.Get_KingStatus()};
     }
 
+    // The move of Short(c) found once more from its position and handed to play; false when
+    // it is not found.
+    template <class Play> bool Replay(const Case& c, Play&& play) {
+        Start(c);
+        int32_t from = 0, to = 0;
+        bool sole = false;
+        if (!decoder.FindPlainMove(Side(c), c.text, line.EP, from, to, sole)) return false;
+        play(from, to, sole);
+        return true;
+    }
+
     cpgnmove decoder;
     cgamemove executor;
 };
 
 // A found move's text written into a text of the caller's (a record's) is the text the executor
-// keeps otherwise, and the executor keeps none then.
+// keeps otherwise, and the executor keeps none then. Left owed, the move plays the same and the
+// text written from what it owes is that text; a man told apart from others writes it at once.
 TEST_F(FoundMove, TextWrittenIntoTheCallersTextIsTheOneKeptOtherwise) {
-    for (const Case& c : kCases) {
-        if (!c.found) continue;
-        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
-        const std::optional<Outcome> kept = Short(c);
-        ASSERT_TRUE(kept);
-        Start(c);
-        int32_t from = 0, to = 0;
-        bool sole = false;
-        ASSERT_TRUE(decoder.FindPlainMove(Side(c), c.text, line.EP, from, to, sole));
-        std::string san = "old text";
-        executor.MoveFound(from, to, sole, san);
-        EXPECT_EQ(san, kept->san);
-        EXPECT_EQ(executor.Get_PGNMove(), "");
-        EXPECT_EQ(executor.Get_KingStatus(), kept->king);
-        EXPECT_EQ(Fen(3 - Side(c)), kept->fen);
-    }
+    bool owedSome = false, writtenSome = false;
+    for (const bool owing : {false, true})
+        for (const Case& c : kCases) {
+            if (!c.found) continue;
+            SCOPED_TRACE(std::string(c.fen) + " " + c.text + (owing ? " owing" : ""));
+            const std::optional<Outcome> kept = Short(c);
+            ASSERT_TRUE(kept);
+            std::string san = "old text";
+            OwedMoveText owed;
+            bool played = true;
+            ASSERT_TRUE(Replay(c, [&](int32_t from, int32_t to, bool sole) {
+                if (owing)
+                    played = executor.MoveFound(from, to, sole, san, owed);
+                else
+                    executor.MoveFound(from, to, sole, san);
+            }));
+            ASSERT_TRUE(played);
+            if (owed) {
+                owedSome = true;
+                EXPECT_EQ(san, "");
+                std::string written = "old text";
+                owed.WriteTo(written);
+                EXPECT_EQ(written, kept->san);
+            } else {
+                writtenSome = writtenSome || owing;
+                EXPECT_EQ(san, kept->san);
+            }
+            EXPECT_EQ(executor.Get_PGNMove(), "");
+            EXPECT_EQ(executor.Get_KingStatus(), kept->king);
+            EXPECT_EQ(Fen(3 - Side(c)), kept->fen);
+        }
+    EXPECT_TRUE(owedSome);
+    EXPECT_TRUE(writtenSome);
 }
 
 TEST_F(FoundMove, PlainMovesComeOutAsTheLongRouteGivesThem) {
