@@ -369,9 +369,14 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
         pgn_file_->Let_AllowRetry(allow_load_retry_);
         Let_PGNLoading(true);
         pgn_work_.HandOn();
-        result = path ? pgn_file_->LoadFromFile(*path) : pgn_file_->LoadFile(*text);
+        {
+            common::ScopedValue<bool> shown(lines_shown_after_load_, true);
+            result = path ? pgn_file_->LoadFromFile(*path) : pgn_file_->LoadFile(*text);
+        }
         const bool viewer = pgn_file_->Get_Viewer();
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
+        for (const std::shared_ptr<cgameline>& line : lines_)
+            if (line && line->Get_MoveList()) line->Get_MoveList()->SettleOwedBoard(!loaded);
         main_shown_next_ = loaded;
         if (loaded) show_first_moves(viewer);
         Let_PGNLoading(false);

@@ -173,6 +173,9 @@ public:
     // From the end of a load that shows the main line next: its home cell's selection writes
     // the comment box over whatever the lines' selections before it write.
     bool MainShownNext() const { return main_shown_next_; }
+    // While the game's own load reads: once it ends, unless cancelled, each line is shown
+    // again at its first move and the main line at its start, which sets every line's board.
+    bool LinesShownAfterLoad() const { return lines_shown_after_load_; }
     void ManMoved(const std::string& sourceSquare, const std::string& sourceMan,
                   const std::string& targetSquare, const std::string& targetMan);
     void AddNullMove();
@@ -272,6 +275,7 @@ private:
     // Set while a load ends that shows its main line anew right after: the lists' repaints
     // put off are left to that.
     bool main_shown_next_ = false;
+    bool lines_shown_after_load_ = false;
     bool home_follows_ = false;
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;

@@ -51,6 +51,9 @@ public:
     virtual void RestoreGrid() = 0;
     // Once a load is over: the repaint RestoreGrid put off while it ran, if any.
     virtual void FinishPaint() {}
+    // Once the game's load has read: the board a selection put off while it ran, shown now
+    // (show) or dropped because every line is shown again.
+    virtual void SettleOwedBoard(bool /*show*/) {}
     virtual void SaveTopRow() = 0;
     // Row 1 from the line's first move number and colour.
     virtual void InitFirstRow() = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace table {
@@ -126,6 +127,7 @@ void CMovelist::make_header_row() {
         if (!viewer_) place->Fill(text_of(texts[c]), ctHeader);
     }
     table_rows_ = grid_rows_ = 1;
+    header_made_ = !viewer_;
 }
 
 CMovelist::~CMovelist() {
@@ -142,6 +144,7 @@ void CMovelist::no_slot() {
 }
 
 void CMovelist::cell_create(int32_t row, int32_t col) {
+    header_fresh_ = false;
     place_changing(row, col);
     CellRef& place = slot(row, col);
     if (place) {
@@ -153,6 +156,7 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
 }
 
 void CMovelist::cell_destroy(int32_t row, int32_t col) {
+    header_fresh_ = false;
     place_changing(row, col);
     CellRef& place = slot(row, col);
     if (!place) return;
@@ -175,6 +179,7 @@ void CMovelist::destroy_rows(int32_t first) {
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
+    header_fresh_ = false;
     place_changing(tr, tc);
     CellRef& target = slot(tr, tc);
     if (target) {
@@ -196,6 +201,7 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
 void CMovelist::Let_GridRows(int32_t rows) {
     guarded("Let_GridRows", [&] {
         if (rows < 0) kernel::Raise(9, Get_Module(), "Subscript out of range");
+        header_fresh_ = false;
         int32_t present = table_rows_;
         if (rows > present) {
             cells_.resize(size_t(rows) * 3);
@@ -292,8 +298,9 @@ void CMovelist::Initialize(imlline& line) {
         game_ = line.Get_Game();
         // A variation of the editor starts small: deep nesting makes a list for every move.
         room_for_rows_ = kRoomForRows;
+        bool main = false;
         if (!viewer_) {
-            const bool main = line.Get_IsMain();
+            main = line.Get_IsMain();
             if (!main) room_for_rows_ = kRoomForVariationRows;
             CMovecell* home = at(0, 0);
             if (home) home->Let_Text(text_of(main ? kHomeText : kBackText));
@@ -304,10 +311,13 @@ void CMovelist::Initialize(imlline& line) {
             cells_.reserve(size_t(room_for_rows_) * 3);
         UpdateGrid();
         first_row_ready_ = false;
+        // The header row as made, named for the line: what a clear would write in it.
+        header_fresh_ = std::exchange(header_made_, false) && grid_rows_ == 1 && table_rows_ == 1;
+        header_main_ = main;
     });
 }
 
-void CMovelist::clear_rows() {
+void CMovelist::clear_rows(bool header_set) {
     // A list of its header row alone grows by a row of new cells, which hold no text yet.
     const bool grows = grid_rows_ == 1 && table_rows_ == 1;
     if (grows)
@@ -316,7 +326,7 @@ void CMovelist::clear_rows() {
         Let_GridRows(2);
     current_row_ = 0;
     current_col_ = 0;
-    set_header_row();
+    if (!header_set) set_header_row();
     if (!grows)
         for (int32_t c = 0; c <= 2; ++c)
             if (CMovecell* cell = at(1, c)) cell->Let_Text(text_of(kNoText));
@@ -328,6 +338,11 @@ void CMovelist::clear_rows() {
 
 void CMovelist::ClearMovelist() {
     forget_line_starts();
+    forget_owed_board();
+    if (clear_fresh_list()) {
+        cleared_at_ = selections_;
+        return;
+    }
     guarded("ClearMovelist", [&] {
         clear_variations();
         clear_rows();
@@ -336,11 +351,24 @@ void CMovelist::ClearMovelist() {
     cleared_at_ = selections_;
 }
 
+bool CMovelist::clear_fresh_list() {
+    if (!std::exchange(header_fresh_, false)) return false;
+    // Under an untraced load a new list, its header row alone as made and named, has no
+    // variation to delete, a header that stays and nothing to repaint: only its first row.
+    if (!load_shortcuts_ || grid_rows_ != 1 || table_rows_ != 1 || !game_ || !gameline_ ||
+        !pgn_loading() || common::TracerRef(chess::BStatic::Tracer).get().Tracing() ||
+        gameline_->Get_IsMain() != header_main_)
+        return false;
+    clear_rows(true);
+    return true;
+}
+
 // The clear finds nothing to clear and the repaint nothing to write; the selection of the
 // home cell it ends with is made again only when someone hears it or it could show
 // something new.
 void CMovelist::ClearMovelistAgain() {
     forget_line_starts();
+    forget_owed_board();
     if (!home_selected_unheard(true)) {
         ClearMovelist();
         return;
@@ -498,6 +526,7 @@ void CMovelist::make_row_visible() {
 void CMovelist::FreeObjects() {
     guarded("FreeObjects", [&] {
         forget_line_starts();
+        forget_owed_board();
         FinishPaint();
         game_ = nullptr;
         gameline_ = nullptr;

@@ -15,6 +15,7 @@
 #include "pgn/pgnhooks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,8 +80,10 @@ public:
     void RestoreGrid() override;
     // The repaint a load put off (RestoreGrid while loading), done now.
     void FinishPaint() override;
+    void SettleOwedBoard(bool show) override;
     // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
     void CellChanging(const CMovecell& cell) {
+        header_fresh_ = false;
         // A cell at its place past the repaint owed has nothing to pay.
         const int32_t row = cell.Get_Row(), col = cell.Get_Col();
         const bool placed = at(row, col) == &cell;
@@ -226,6 +229,8 @@ private:
     }
     // RestoreGrid's body; select: the current cell is selected again at the end.
     void restore_grid(bool select);
+    // Its steps for the current line, whose grid is bound; off: the display updates are.
+    void repaint_current(bool select, bool off);
     // That selection. Where the home cell's is next (the main line shown after a load,
     // unheard and untraced), only what the home cell's leaves as it was: the line's rights and
     // e.p. square after the move.
@@ -236,7 +241,11 @@ private:
     void set_header_row();
     // The header row of a new list, its cells made in place (untraced, shortcuts on).
     void make_header_row();
-    void clear_rows();
+    // header_set: the header row holds what it would write already.
+    void clear_rows(bool header_set = false);
+    // ClearMovelist of a new list under an untraced load, in fewer steps; false where the
+    // general steps are to be taken.
+    bool clear_fresh_list();
     // UpdateGrid's repaint; true when its selection of the current cell follows.
     bool repaint_grid();
     // Whether a clear's selection of the home cell repeats, unheard, the one the clear
@@ -377,8 +386,9 @@ private:
     CMovelist* quiet_trip_list(imlline* line);
     // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
     // the selection, the board after the move, the lock and, from the commented line, the
-    // comment box.
-    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented);
+    // comment box; board false: the board left as it stands.
+    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented,
+                        bool board = true);
     // SelectCell of a variation's move cell while a load ends with the main line shown
     // next, in fewer steps; false where the general steps are to be taken.
     bool select_first_move_quietly(int32_t row, int32_t col);
@@ -387,6 +397,11 @@ private:
     void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first, imlline& line);
     // What making the variation's line current and coming back leaves, in fewer steps.
     void visit_and_return(CMovelist& vary);
+    // The board a spawn's selection shows, put off until the load has read: untouched until
+    // then, it is shown only if the load is cancelled (which shows no line again).
+    // stamp: the line's board's as the men are owed.
+    void owe_board(std::span<const int32_t> men, const imlline::BoardStamp& stamp);
+    void forget_owed_board() { board_owed_ = false; }
 
     // Results and opinions.
     void set_result_add(const std::string& result);
@@ -442,6 +457,9 @@ private:
     bool trip_returning_ = false;
     // Entering a move quietly: the face of the comment box, asked of the game once.
     imlface* entry_face_ = nullptr;
+    // The board owed (owe_board): its men, and the stamp of the line's board when owed.
+    std::unique_ptr<std::array<int32_t, chess::kBoardArraySize>> owed_men_;
+    imlline::BoardStamp owed_stamp_;
 
     int32_t selected_row_ = -1, selected_col_ = -1;
     int32_t room_for_rows_ = 48; // the rows a load makes room for at once
@@ -465,6 +483,12 @@ private:
     const bool viewer_;
     bool holes_ = false;      // a place of the table may have lost its cell
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
+    bool board_owed_ = false; // a board is owed (owed_men_)
+    // The header row as make_header_row wrote it, and after Initialize as it names the line
+    // (main or not) and untouched since.
+    bool header_made_ = false;
+    bool header_fresh_ = false;
+    bool header_main_ = false;
     bool first_row_ready_ = false;
     bool first_move_added_ = false;
     bool starts_known_ = false;

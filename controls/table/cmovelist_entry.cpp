@@ -33,13 +33,14 @@ bool HasComment(chess::CMoveDetail& move, bool traced) {
 void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
     if (CMovelist::Get_LoadShortcuts() && !move.Traced() &&
         !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
-        chess::BoardArray board = move.Get_BeforeBoard();
+        // The record's men read in place.
+        const std::span<const int32_t> board = move.BeforeBoard();
         const bool imageable =
-            chess::IsCompleteBoardArray(board) &&
+            board.size() >= chess::kBoardArraySize &&
             std::all_of(board.begin() + 1, board.begin() + chess::kBoardArraySize,
                         [](int32_t code) { return code >= 0 && code <= 255; });
         if (imageable) {
-            line.Let_BoardArray(board);
+            line.Let_BoardMen(board);
             return;
         }
     }

@@ -68,7 +68,11 @@ void CMovelist::RestoreGrid() {
 
 void CMovelist::restore_grid(bool select) {
     if (!is_current_line() || !grid()) return;
-    if (display_off()) {
+    repaint_current(select, display_off());
+}
+
+void CMovelist::repaint_current(bool select, bool off) {
+    if (off) {
         // The list as a repaint leaves it, the grid untouched (but for what it is owed).
         settle_grid(true);
         Let_GridRows(grid_rows_);

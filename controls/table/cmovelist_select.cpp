@@ -7,6 +7,9 @@
 #include "grid/gridmodel.h"
 #include "kernel/vbruntime.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace table {
 
 namespace {
@@ -219,9 +222,18 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
 }
 
 void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
-    // Under an untraced load a board that holds the position already is left alone.
-    if (!quiet || !gameline_->HoldsBoard(move.AfterBoard()))
+    // Under an untraced load a board that holds the position already is left alone, and one
+    // that does not takes the men of an untraced record as they stand.
+    if (!quiet) {
         gameline_->Let_BoardArray(move.Get_AfterBoard());
+        return;
+    }
+    const std::span<const int32_t> after = move.AfterBoard();
+    if (gameline_->HoldsBoard(after)) return;
+    if (move.Traced())
+        gameline_->Let_BoardArray(move.Get_AfterBoard());
+    else
+        gameline_->Let_BoardMen(after);
 }
 
 void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
@@ -436,7 +448,7 @@ int32_t CMovelist::previous_move_row(int32_t row, int32_t col) {
 }
 
 void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move,
-                               imlline* commented) {
+                               imlline* commented, bool board) {
     select_guarded(row, col, [&](int32_t& location) {
         last_selection_ = selections_;
         selected_row_ = row;
@@ -444,7 +456,7 @@ void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& mov
         location = 2000;
         current_row_ = row;
         current_col_ = col;
-        show_after_board(move, true);
+        if (board) show_after_board(move, true);
         if (commented) {
             if (entry_face_)
                 entry_face_->Let_CommentBoxText(commented->Get_Comment());
@@ -461,8 +473,31 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
                                      imlline& line) {
     // What select_cell does for the spawn here: nothing is shown, the comments were flushed,
     // the first row stands; the board shows the variation's first move, the comment box the
-    // variation's comment.
-    select_quietly(row, col, first, &line);
+    // variation's comment. Where the load's end shows every line again, this line's board
+    // keeps the position before its next move, which the reader finds as it left it: the
+    // board is owed, and shown only if the load is cancelled with the board untouched.
+    // (The lock the selection writes leaves the stamp as it is.)
+    const std::span<const int32_t> after = first.AfterBoard();
+    imlline::BoardStamp stamp;
+    if (after.size() == chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
+        stamp = gameline_->Get_BoardStamp();
+    select_quietly(row, col, first, &line, !stamp.known);
+    if (stamp.known) owe_board(after, stamp);
+}
+
+void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStamp& stamp) {
+    if (!owed_men_) owed_men_ = std::make_unique<std::array<int32_t, chess::kBoardArraySize>>();
+    std::copy_n(men.begin(), chess::kBoardArraySize, owed_men_->begin());
+    owed_stamp_ = stamp;
+    board_owed_ = true;
+}
+
+void CMovelist::SettleOwedBoard(bool show) {
+    if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
+    // A board set or moved since shows what it was given.
+    if (gameline_->Get_BoardStamp() != owed_stamp_) return;
+    const std::span<const int32_t> men(*owed_men_);
+    if (!gameline_->HoldsBoard(men)) gameline_->Let_BoardMen(men);
 }
 
 bool CMovelist::select_first_move_quietly(int32_t row, int32_t col) {

@@ -49,7 +49,8 @@ void CMovelist::visit_and_return(CMovelist& vary) {
     // untouched: its cells are left unmarked, but for those its home cell's selection changes
     // as it lays out the first row. With display updates off nothing is painted or owed, and
     // the cells keep their marks.
-    if (!display_off()) {
+    const bool off = display_off();
+    if (!off) {
         vary.settle_grid(false);
         vary.clear_changes();
     }
@@ -62,9 +63,11 @@ void CMovelist::visit_and_return(CMovelist& vary) {
         return;
     }
     // This list's repaint drops the variation's and owes its own; the spawn cell, selected
-    // last, is not selected again. The top row is kept, as leaving a line keeps it.
-    guarded("RestoreGrid", [&] { restore_grid(false); });
-    SaveTopRow();
+    // last, is not selected again. The top row is kept, as leaving a line keeps it. The line
+    // is the current one, and its grid (the trip's) is bound.
+    ui::FlexGridModel& g = *grid();
+    guarded("RestoreGrid", [&] { repaint_current(false, off); });
+    if (!off) saved_top_row_ = g.TopRow();
 }
 
 bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,

@@ -124,10 +124,25 @@ void clinelink::Let_BoardArray(const chess::BoardArray& board) {
     else
         line_.Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
 }
+void clinelink::Let_BoardMen(std::span<const int32_t> men) {
+    // Untraced under a load (which draws no captured men) the board takes them as they stand.
+    chess::CBoard* b = line_.Board();
+    if (b && men.size() >= chess::kBoardArraySize && !line_.Tracer().Tracing() &&
+        game_.Get_PGNLoading()) {
+        b->Let_BoardArray(men);
+        return;
+    }
+    Let_BoardArray(chess::BoardArray(men.begin(), men.end()));
+}
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.
     chess::CBoard* b = line_.Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
+}
+imlline::BoardStamp clinelink::Get_BoardStamp() {
+    chess::CBoard* b = line_.Board();
+    if (!b || b->Tracer().Tracing()) return {};
+    return {b->ArraySets(), b->Facts().Version(), true};
 }
 bool clinelink::HoldsUnlockedBoard() {
     if (line_.Tracer().Tracing()) return false;
@@ -393,6 +408,11 @@ bool cgamelink::Get_HomeSelectionFollows() {
 bool cgamelink::Get_MainShownNext() {
     chess::CGame* g = peek();
     return g && g->MainShownNext();
+}
+
+bool cgamelink::Get_LinesShownAfterLoad() {
+    chess::CGame* g = peek();
+    return g && g->LinesShownAfterLoad();
 }
 
 std::string cgamelink::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {

@@ -48,6 +48,7 @@ public:
     bool Get_MoveSelectedHeard() override;
     bool Get_HomeSelectionFollows() override;
     bool Get_MainShownNext() override;
+    bool Get_LinesShownAfterLoad() override;
     std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) override;
     // The face this link found for those tables and control, unless it is its own (over a
     // ctbl) or none was found; nullptr then.
@@ -100,7 +101,9 @@ public:
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(const chess::BoardArray& board) override;
+    void Let_BoardMen(std::span<const int32_t> men) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
+    BoardStamp Get_BoardStamp() override;
     bool HandsOver(const chess::CMoveDetail& move) override;
     void Let_CastlingFlags(const std::string& flags) override;
     void Let_EPSquare(const std::string& square) override;

@@ -54,6 +54,18 @@ public:
     virtual void Let_BoardArray(const chess::BoardArray& board) {
         Let_BoardImage(chess::BStatic::BoardArrayToImage(board));
     }
+    // The same from the men of a record, without a copy where the line can take them so.
+    virtual void Let_BoardMen(std::span<const int32_t> men) {
+        Let_BoardArray(chess::BoardArray(men.begin(), men.end()));
+    }
+    // What the line's board has been through: its array writes and its men's changes, known
+    // where the board is untraced.
+    struct BoardStamp {
+        uint64_t sets = 0, version = 0;
+        bool known = false;
+        bool operator==(const BoardStamp&) const = default;
+    };
+    virtual BoardStamp Get_BoardStamp() { return {}; }
     // True when the line's board holds that position already (false when it cannot tell).
     virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
     // True while the line's board, having just played the move, hands its record to the list:
@@ -127,6 +139,8 @@ public:
     // True from the end of a load that shows the main line next, its home cell's selection
     // writing the comment box anew.
     virtual bool Get_MainShownNext() { return false; }
+    // True while a load runs whose end shows every line again, setting each line's board.
+    virtual bool Get_LinesShownAfterLoad() { return false; }
     // The opinion dialog: the text typed (at most 5 characters) or, when cancelled, the
     // text given, cut to 5 characters.
     virtual std::string GetOpinionString(const std::string& opinion, bool alwaysOnTop) = 0;
