@@ -493,19 +493,45 @@ void CMoveDetail::TakeReferenceStart(bool threat, const std::string& comment) {
     comment_.assign(comment);
 }
 
+void CMoveDetail::TakeReferenceFrom(const CMoveDetail& source, bool threat,
+                                    const std::string& comment) {
+    game_ = source.game_;
+    game_tracer_ = source.game_tracer_;
+    move_color_ = source.move_color_;
+    before_board_ = threat ? source.after_board_ : source.before_board_;
+    castling_flags_[mdbaBefore] = source.castling_flags_[mdbaBefore];
+    castling_flags_[mdbaAfter].clear();
+    ep_square_[mdbaBefore] = source.ep_square_[mdbaBefore];
+    ep_square_[mdbaAfter].assign_or_dash(std::string());
+    king_status_ = ksSafe;
+    opinion_.clear();
+    glyphs_.clear();
+    comment_.assign(comment);
+}
+
+void CMoveDetail::TakeReplacedMove(const CMoveDetail& source, bool text) {
+    move_square_ = source.move_square_;
+    after_board_ = source.after_board_;
+    promote_to_ = source.promote_to_;
+    if (!text) return;
+    take_pgn_move(source);
+    chunk_index_ = source.chunk_index_;
+    vary_line_key_ = source.vary_line_key_;
+}
+
 void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
-                                    const std::string& pgnMove, const std::string& epBefore,
+                                    std::string_view pgnMove, const std::string& epBefore,
                                     std::string_view lineKey) {
     link_game(game);
     chunk_index_ = chunk;
-    pgn_move_ = pgnMove;
+    pgn_move_.assign(pgnMove);
     owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
     vary_line_key_.assign(lineKey);
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
-                                     std::string&& pgnMove) {
+                                     std::string_view pgnMove) {
     move_square_[mdbaBefore].assign_square(from);
     move_square_[mdbaAfter].assign_square(to);
     // The board before holds the men the move was found on (it was set from it): the board
@@ -522,7 +548,7 @@ void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const
         after_board_.assign(after);
     }
     promote_to_.clear();
-    pgn_move_ = std::move(pgnMove);
+    if (pgn_move_ != pgnMove) pgn_move_.assign(pgnMove);
     owed_text_ = OwedMoveText();
     opinion_.clear();
 }

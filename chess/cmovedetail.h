@@ -189,10 +189,17 @@ public:
     // opinion.
     void TakeReferenceStart(bool threat, const std::string& comment);
     void TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
-                           const std::string& pgnMove, const std::string& epBefore,
+                           std::string_view pgnMove, const std::string& epBefore,
                            std::string_view lineKey);
     void TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
-                            std::string&& pgnMove);
+                            std::string_view pgnMove);
+    // CopyAllButNotesFrom and TakeReferenceStart at once, leaving what the reference writes
+    // itself later (the move's text, squares, board after, promotion, chunk and line key):
+    // TakeReplacedMove copies those where the reference stops before writing them.
+    void TakeReferenceFrom(const CMoveDetail& source, bool threat, const std::string& comment);
+    // The fields TakeReferenceFrom left, as CopyAllButNotesFrom copies them: the squares, the
+    // board after and the promotion, and with text the move's text, chunk and line key too.
+    void TakeReplacedMove(const CMoveDetail& source, bool text);
 
     // The boards before and after, as stored.
     const BoardStore& BeforeStore() const { return before_board_; }

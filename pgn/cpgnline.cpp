@@ -237,6 +237,10 @@ std::string cpgnline::p1_strip_move_suffix(const std::string& text) {
 }
 
 std::string cpgnline::p3_strip_opinion(const std::string& text) {
+    return std::string(strip_opinion_view(text));
+}
+
+std::string_view cpgnline::strip_opinion_view(std::string_view text) {
     std::string_view s = trim_view(text);
     while (!s.empty()) {
         s = trim_view(s);
@@ -245,7 +249,7 @@ std::string cpgnline::p3_strip_opinion(const std::string& text) {
         if (c != '!' && c != '?' && c != '=') break;
         s.remove_suffix(1);
     }
-    return std::string(s);
+    return s;
 }
 
 // ---- pass 1 ----
@@ -791,7 +795,7 @@ bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, i
 }
 
 bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
-                                       const std::string& move, bool afterNulls,
+                                       std::string_view move, bool afterNulls,
                                        const chess::CBoard* near, int32_t& from, int32_t& to) {
     first_found_.board = nullptr;
     chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
@@ -877,9 +881,9 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 // A reference to no later line, or to one linked already, links nothing.
                 if (!v || n <= index_ || v->Get_Linked() || !v->Get_Gameline()) return;
                 // A variation of null moves only opens with its first null move.
-                const std::string& first_move = v->Get_FirstPGNMove();
+                const std::string_view first_move = v->FirstPGNMoveText();
                 const bool nulls_only = first_move.empty();
-                const std::string& first = nulls_only ? v->Get_FirstNullMove() : first_move;
+                const std::string_view first = nulls_only ? v->FirstNullMoveText() : first_move;
                 if (first.empty()) return;
                 const bool t = v->Get_IsThreat();
                 v->Get_Gameline()->Let_IsThreat(t);
@@ -891,15 +895,18 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 chess::CMoveDetail& r = *chunks_[i].detail;
                 // Untraced, the move's comment and opinion are not copied: the reference takes
                 // its own below.
+                // Untraced, the record's fields are set in a few steps, not setter by setter
+                // (a copy gives the record the trace writer of the move's).
+                const bool quiet = !p.Traced();
                 if (r.Traced())
                     r.CopyAllFrom(&p);
-                else
+                else if (!quiet)
                     r.CopyAllButNotesFrom(p);
-                // Untraced, the record's fields are set in a few steps, not setter by setter.
-                const bool quiet = !r.Traced() && !p.Traced();
                 // That record is the move list's: what the move left is not the start's.
                 if (quiet) {
-                    r.TakeReferenceStart(t, v->Get_Gameline()->Comment());
+                    // What the reference writes itself later is copied only where it stops
+                    // before it does.
+                    r.TakeReferenceFrom(p, t, v->Get_Gameline()->Comment());
                     v->Let_StartDetail(r);
                     v->Let_Linked(true);
                 } else {
@@ -914,26 +921,31 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     r.Let_Glyphs(kNoText);
                     r.Let_Comment(v->Get_Gameline()->Get_Comment());
                 }
-                if (error->Get_Error()) return;
+                if (error->Get_Error()) {
+                    if (quiet) r.TakeReplacedMove(p, true);
+                    return;
+                }
                 if (quiet) {
                     r.TakeReferenceMove(game_, i, first, p.EPSquare(chess::mdbaBefore),
                                         chunks_[i].text);
                 } else {
                     r.Let_Game(game_);
                     r.Let_ChunkIndex(i);
-                    r.Let_PGNMove(first);
+                    r.Let_PGNMove(std::string(first));
                     r.Let_EPSquare(chess::mdbaBefore, p.Get_EPSquare(chess::mdbaBefore));
                     r.Let_VaryLineKey(std::string(chunks_[i].text));
                 }
+                // Whether the record traces, asked once: nothing below gives it another game.
+                const bool r_traced = r.Traced();
                 error->Let_Error(false);
-                error->Let_MoveColor(r.Get_MoveColor());
+                error->Let_MoveColor(r_traced ? r.Get_MoveColor() : r.MoveColor());
                 error->Let_ChunkIndex(i);
                 error->Let_GameLineIndex(n);
                 // The text of the move tried before is not settled: this one replaces it.
                 error_move_chunk_ = 0;
-                error->Let_PGNMove(first);
+                error->Let_PGNMove(std::string(first));
 
-                const int32_t rc = r.Get_MoveColor();
+                const int32_t rc = r_traced ? r.Get_MoveColor() : r.MoveColor();
                 // Null moves before the first move pass the turn and end any e.p. right: the
                 // move is read as the side that makes it, on the unchanged board.
                 const int32_t nulls = v->Get_NullMovesBeforeFirst();
@@ -951,7 +963,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 // a copy of them: the decoder would find the same squares and leave the same men.
                 int32_t from = 0, to = 0;
                 bool found =
-                    !refused && !nulls_only && !r.Traced() &&
+                    !refused && !nulls_only && !r_traced &&
                     v->FindFirstMoveOnOwnBoard(r, first_colour, first, nulls > 0, own, from, to);
                 chess::CBoard* found_on = found ? v->Get_Gameline()->Board() : nullptr;
                 if (!found) {
@@ -977,13 +989,14 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                                 first_colour, first, move_parser_->Get_EPSquare(), from, to, sole);
                     if (found) found_on = board_.get();
                     if (!found) {
-                        move_parser_->Let_PGNMove(first_colour,
-                                                  r.Traced() ? r.Get_PGNMove() : first);
+                        move_parser_->Let_PGNMove(first_colour, r.Traced() ? r.Get_PGNMove()
+                                                                           : std::string(first));
                         refused = refused || move_parser_->Get_FromSquare().empty() ||
                                   !move_parser_->Get_ErrorText().empty();
                     }
                 }
                 if (refused) {
+                    if (quiet) r.TakeReplacedMove(p, false);
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     return;
@@ -998,7 +1011,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 } else if (found) {
                     // Found only while the record does not trace.
                     r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
-                                         found_on->ManCodes(), p3_strip_opinion(first));
+                                         found_on->ManCodes(), strip_opinion_view(first));
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
@@ -1007,7 +1020,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     else
                         r.Let_AfterBoard(board_->ManCodes());
                     r.Let_PromoteTo(move_parser_->Get_PromoteTo());
-                    r.Let_PGNMove(p3_strip_opinion(first));
+                    r.Let_PGNMove(std::string(strip_opinion_view(first)));
                     r.Let_Opinion(move_parser_->Get_Opinion());
                 }
 
@@ -1045,9 +1058,12 @@ void cpgnline::set_line_board(chess::CBoard& board) {
 
 // The position before the next move, from the line's board while it holds it.
 void cpgnline::keep_board_before() {
-    if (before_kept_ || !line_current_ || !gameline_ || !gameline_->Get_Board()) return;
-    const auto& men = gameline_->Get_Board()->ManCodes();
-    board_before_ = men;
+    if (before_kept_ || !line_current_ || !gameline_) return;
+    // Untraced, the board is read in place.
+    const bool traced = gameline_->Tracer().Tracing();
+    const chess::CBoard* board = traced ? gameline_->Get_Board().get() : gameline_->Board();
+    if (!board) return;
+    board_before_ = traced ? gameline_->Get_Board()->ManCodes() : board->ManCodes();
     before_kept_ = true;
 }
 
@@ -1129,15 +1145,23 @@ void cpgnline::ReleasePieces() {
 }
 
 const std::string& cpgnline::Get_FirstPGNMove() const {
-    const int32_t i = first_move_chunk_ <= chunk_count_ ? first_move_chunk_ : 0;
-    first_move_text_.assign(i > 0 ? chunks_[i].text : std::string_view());
+    first_move_text_.assign(FirstPGNMoveText());
     return first_move_text_;
 }
 
 const std::string& cpgnline::Get_FirstNullMove() const {
-    const int32_t i = first_null_chunk_ <= chunk_count_ ? first_null_chunk_ : 0;
-    first_null_text_.assign(i > 0 ? chunks_[i].text : std::string_view());
+    first_null_text_.assign(FirstNullMoveText());
     return first_null_text_;
+}
+
+std::string_view cpgnline::FirstPGNMoveText() const {
+    const int32_t i = first_move_chunk_ <= chunk_count_ ? first_move_chunk_ : 0;
+    return i > 0 ? chunks_[i].text : std::string_view();
+}
+
+std::string_view cpgnline::FirstNullMoveText() const {
+    const int32_t i = first_null_chunk_ <= chunk_count_ ? first_null_chunk_ : 0;
+    return i > 0 ? chunks_[i].text : std::string_view();
 }
 
 int32_t cpgnline::Get_NullMovesBeforeFirst() const {

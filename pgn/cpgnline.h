@@ -109,6 +109,9 @@ public:
     const std::string& Get_FirstPGNMove() const;
     // The text of the line's first null move; empty for none.
     const std::string& Get_FirstNullMove() const;
+    // The same texts as views of the line's own text, valid while its chunks are.
+    std::string_view FirstPGNMoveText() const;
+    std::string_view FirstNullMoveText() const;
     // The null moves that stand before the first move.
     int32_t Get_NullMovesBeforeFirst() const;
     void Let_StartMoveNumber(int32_t n) { start_move_number_ = n; }
@@ -122,8 +125,8 @@ public:
     // few squares (the parent's), nullptr for none. False when it is no plain move or anything
     // traces.
     bool FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
-                                 const std::string& move, bool afterNulls,
-                                 const chess::CBoard* near, int32_t& from, int32_t& to);
+                                 std::string_view move, bool afterNulls, const chess::CBoard* near,
+                                 int32_t& from, int32_t& to);
     // After a pass 3 that stopped before this line played: the line's board as it stood
     // before its first move was found on it.
     void UndoFirstMoveFind();
@@ -144,6 +147,8 @@ public:
     static std::string p1_split_null_move(const std::string& text);
     static std::string p1_strip_move_suffix(const std::string& text);
     static std::string p3_strip_opinion(const std::string& text);
+    // The same as a view of text.
+    static std::string_view strip_opinion_view(std::string_view text);
 
 private:
     // Records a failure in the error record when a step ends by an error: a pass or a move

@@ -3,6 +3,7 @@
 #include "move_fixture.h"
 
 #include <array>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -316,6 +317,61 @@ TEST_F(MoveDetail, FreeObjectsDropsTheGameOnly) {
     r.Let_VaryLineKey("0001");
     lineGame.reset();
     EXPECT_EQ(r.Get_Game(), nullptr);
+}
+
+// Every field of a record, as its getters read it.
+std::string Fields(CMoveDetail& r) {
+    std::string s;
+    for (int32_t ba : {mdbaBefore, mdbaAfter})
+        s += r.Get_MoveSquare(ba) + "|" + r.Get_CastlingFlags(ba) + "|" + r.Get_EPSquare(ba) + "|";
+    s += r.Get_PGNMove() + "|" + r.Get_BeforeImage() + "|" + r.Get_AfterImage() + "|" +
+         r.Get_PromoteTo() + "|" + r.Get_Comment() + "|" + r.Get_Opinion() + "|" + r.Get_Glyphs() +
+         "|" + r.Get_VaryLineKey() + "|" + std::to_string(r.Get_MoveColor()) + "|" +
+         std::to_string(r.Get_KingStatus()) + "|" + std::to_string(r.Get_ChunkIndex()) + "|" +
+         std::to_string(r.Get_Game() != nullptr);
+    return s;
+}
+
+// A variation's reference record started in one step, with what it leaves copied where the
+// load stops early, reads as the record copied and started field by field.
+TEST_F(MoveDetail, AReferenceStartedAtOnceReadsAsOneCopiedAndStarted) {
+    struct Case {
+        const char* name;
+        bool threat;
+        bool moveGiven; // the reference's move, chunk and key written before it stops
+    };
+    const Case cases[] = {
+        {"stops before its move", false, false},
+        {"threat stops before its move", true, false},
+        {"stops after its move", false, true},
+        {"threat stops after its move", true, true},
+    };
+    for (const Case& c : cases) {
+        CMoveDetail source;
+        Fill(source);
+        BoardArray after = start();
+        after[47] = after[63];
+        after[63] = ' ';
+        source.Let_AfterBoard(after);
+        CMoveDetail fieldwise, atOnce;
+        for (CMoveDetail* r : {&fieldwise, &atOnce}) {
+            r->Let_PGNMove("e4");
+            r->Let_MoveSquare(mdbaBefore, "e2");
+            r->Let_Comment("own");
+            r->Let_Glyphs("$1");
+            r->Let_ChunkIndex(4);
+            r->Let_VaryLineKey("(3)");
+        }
+        fieldwise.CopyAllButNotesFrom(source);
+        fieldwise.TakeReferenceStart(c.threat, "line");
+        atOnce.TakeReferenceFrom(source, c.threat, "line");
+        if (c.moveGiven) {
+            for (CMoveDetail* r : {&fieldwise, &atOnce})
+                r->TakeReferenceMove(lineGame, 9, "d4", "-", "(2)");
+        }
+        atOnce.TakeReplacedMove(source, !c.moveGiven);
+        EXPECT_EQ(Fields(atOnce), Fields(fieldwise)) << c.name;
+    }
 }
 
 // Records share their link to a game: one given another game links to that one, and copies
