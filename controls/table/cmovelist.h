@@ -272,6 +272,10 @@ private:
     // unheard: the game's Let_Changed tells no one.
     void enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool white, imlface* face,
                      bool unheard);
+    // The general entry's cell steps alone, as it leaves them: first, a variation line's first
+    // move into its fresh list; else a variation's first move into the spawn its trip opened.
+    void enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool white, bool first,
+                       imlface* face, bool unheard);
     // The entered move's comment in the comment box, from within its selection. An empty
     // comment is not written again where the entry before wrote one, with no selection since
     // (only selections write the box with a text under a load).

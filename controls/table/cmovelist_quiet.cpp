@@ -1,6 +1,7 @@
 // A move entered quietly (a load that nothing shows or traces), in one pass: the plain cases,
 // a White move opening a row at the end and a Black move beside it, write the cells, the
-// record and the selection as the general steps leave them, and only those.
+// record and the selection as the general steps leave them, and only those. A variation's
+// first move, into its spawn and into its own line's list, goes straight to the cell's steps.
 #include "controls/table/movelist_impl.h"
 
 #include "chess/cmovedetail.h"
@@ -12,11 +13,22 @@ int32_t CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
     chess::CMoveDetail& move = *held;
     const int32_t r = current_row_, c = current_col_;
     // The list's own facts first: they cost no call.
-    if (viewer_ || !load_shortcuts_ || !gameline_ || !game_ || !first_move_added_ ||
-        !first_row_ready_ || in_select_cell_ || r < 1 || last_move_number_ == 0)
+    if (viewer_ || !load_shortcuts_ || !gameline_ || !game_ || in_select_cell_) return kNotEntered;
+    // A variation line's first move, into its fresh list at its home cell.
+    const bool first = !first_move_added_;
+    if (first ? trip_list_ || r != 0 || c != 0 || last_move_number_ != 0 || grid_rows_ < 2
+              : !first_row_ready_ || r < 1 || last_move_number_ == 0)
         return kNotEntered;
     const bool white = move.MoveColor() == kWhite;
-    if (white) {
+    if (first) {
+        // Its place is known: row 1, in its own column.
+    } else if (trip_list_) {
+        // A variation's first move, into the spawn its trip opened in its own column.
+        const CMovecell* spawn = at(r, c);
+        if (c != (white ? 1 : 2) || r >= grid_rows_ || !spawn || spawn->Get_CellType() != ctSpawn ||
+            spawn->Get_Text() != "???" || !first_row_laid_out())
+            return kNotEntered;
+    } else if (white) {
         // Past a Black move or a spawn beside it: a row of fresh cells at the end.
         if (c != 2 || is_empty_variation(r, c) || holes_ || table_rows_ != grid_rows_ ||
             (paint_owed_ && grid_rows_ <= owed_last_row_))
@@ -32,11 +44,15 @@ int32_t CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
     if (tracer.Tracing() || move.Traced()) return kNotEntered;
     imlface* face = nullptr;
     bool unheard = false;
-    if (!game_->LoadingFace(face, unheard)) return kNotEntered;
+    if (!game_->LoadingFace(face, unheard) || (first && gameline_->Get_IsMain()))
+        return kNotEntered;
     // A comment box changed by hand is flushed the general way first.
     if (face ? face->Get_CommentChanged() : game_->Get_CommentChanged()) return kNotEntered;
     try {
-        enter_plain(held, white, face, unheard);
+        if (first || trip_list_)
+            enter_general(held, white, first, face, unheard);
+        else
+            enter_plain(held, white, face, unheard);
     } catch (...) {
         if (common::detail::ReportCaught(tracer, Get_Module(), "AddRecord")) throw;
         return 1;
@@ -108,6 +124,42 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool whit
     last_move_color_ = white ? kWhite : kBlack;
     if (!white) ++last_move_number_;
     if (!unheard) game_->Let_Changed(true);
+}
+
+void CMovelist::enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool white, bool first,
+                              imlface* face, bool unheard) {
+    // The general entry's state, its comments flushed, around the cell's own steps.
+    common::ScopedValue<imlface*> entry(entry_face_, face);
+    common::ScopedValue<bool> flushed(comments_flushed_, true);
+    common::ScopedValue<bool> quiet(entering_quietly_, true);
+    if (first) {
+        // The line's first number, in a new cell.
+        last_move_number_ = gameline_->Get_FirstMoveNumber();
+        first_move_color_ = gameline_->Get_FirstMoveColor();
+        cell_create(1, 0);
+        char digits[16];
+        at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+    }
+    last_move_detail_ = std::move(held);
+    record_owned_ = true;
+    record_traced_ = false;
+    ever_entered_ = true;
+    if (!first) {
+        add_move_variation();
+    } else if (white) {
+        add_move_white();
+        last_move_color_ = kWhite;
+    } else {
+        add_move_black();
+        last_move_color_ = kBlack;
+        ++last_move_number_;
+    }
+    first_move_added_ |= first;
+    if (!unheard) game_->Let_Changed(true);
+    // A record its cell took stays whole.
+    if (last_move_detail_ && last_move_detail_.use_count() == 1) last_move_detail_->FreeObjects();
+    last_move_detail_.reset();
+    record_owned_ = false;
 }
 
 void CMovelist::show_entered_comment(const std::string& comment, imlface* face) {
