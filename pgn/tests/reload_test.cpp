@@ -48,6 +48,10 @@ struct ReloadCase {
     std::string game;
 };
 
+void PrintTo(const ReloadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Reload : public ::testing::TestWithParam<ReloadCase> {};
 
 TEST_P(Reload, GivesWhatANewGameGives) {
