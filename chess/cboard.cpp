@@ -920,7 +920,11 @@ void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32
         Let_IXCode(second, secondCode);
         return;
     }
-    const bool show = may_show();
+    put_codes(first, firstCode, second, secondCode, may_show());
+}
+
+void CBoard::put_codes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode,
+                       bool show) {
     // Nothing shown and no squares made: the codes alone change, as set_code changes them.
     if (!show && !square_block_ && on_board(first) && on_board(second)) {
         take_resting(first, firstCode);
@@ -933,11 +937,16 @@ void CBoard::Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32
     set_code(second, secondCode, show);
 }
 
-void CBoard::MoveMan(int32_t from, int32_t to) {
+void CBoard::MoveMan(int32_t from, int32_t to, bool hidden) {
     const int32_t code = on_board(from) ? men_[from] : menrules::kEmpty;
+    // A board known hidden and untraced shows nothing: may_show is not asked.
+    const bool quiet = hidden && !Tracer().Tracing();
     if (square_block_ || from == to || !on_board(to) || code == menrules::kEmpty ||
-        Tracer().Tracing() || may_show()) {
-        Let_IXCodes(to, code, from, menrules::kEmpty);
+        (!quiet && (Tracer().Tracing() || may_show()))) {
+        if (quiet)
+            put_codes(to, code, from, menrules::kEmpty, false);
+        else
+            Let_IXCodes(to, code, from, menrules::kEmpty);
         return;
     }
     // take_code twice, the men's change said once.

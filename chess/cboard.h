@@ -128,9 +128,12 @@ public:
     void EmptySquare(int32_t square, bool show);
     // Two men by their codes, first then second, as two Let_IXCode calls put them.
     void Let_IXCodes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode);
+    // Let_IXCodes untraced, with whether the squares show known already.
+    void put_codes(int32_t first, int32_t firstCode, int32_t second, int32_t secondCode, bool show);
     // Let_IXCodes(to, man on from, from, blank): the man on from moved to to, in one step
-    // while nothing is shown, traced or made of the squares.
-    void MoveMan(int32_t from, int32_t to);
+    // while nothing is shown, traced or made of the squares. hidden: the caller knows nothing
+    // shows (the board's game loads), so that is not asked again.
+    void MoveMan(int32_t from, int32_t to, bool hidden = false);
     std::string Get_ANMan(const std::string& square);
     void Let_ANMan(const std::string& square, const std::string& man);
     // 1 White, 2 Black, 0 empty or off the board.

@@ -185,7 +185,10 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     fix_start(list);
     // The executor writes the text into the record, or leaves it owed there.
     std::string& san = record->FoundPGNMove();
-    if (!game_move_->MoveFound(from, to, sole, san, record->FoundOwedText())) return;
+    // The game, live and untraced here, is asked once whether it loads: a loading game's
+    // board shows nothing, and its squares go in turn.
+    const bool loading = game_ptr_->PGNLoading();
+    if (!game_move_->MoveFound(from, to, sole, san, record->FoundOwedText(), loading)) return;
     // The record traces as its game does.
     if (tracer.Tracing())
         record->Let_After(color, std::string(record->PGNMove()), ep_square_,
@@ -199,9 +202,7 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     if (!sameBoard) last_after_board_ = board_;
     // The start was fixed above, unless the executor changed the list.
     result = hand_over(std::move(record), list == records());
-    if (game_ptr_ && !game_.expired() &&
-        (tracer.Tracing() ? game_ptr_->Get_PGNLoading() : game_ptr_->PGNLoading()))
-        board_->KeepSquaresInTurn();
+    if (loading) board_->KeepSquaresInTurn();
 }
 
 int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,

@@ -245,7 +245,7 @@ int32_t cgamemove::opponent_status(int32_t from, int32_t to, int32_t color, int3
     return board_->Get_KingStatus(opponent, color, ep, check);
 }
 
-void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san) {
+void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san, bool hidden) {
     pgn_move_.clear();
     san.clear();
     if (!board_ || !line_) return;
@@ -254,12 +254,12 @@ void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san)
     const int32_t color = menrules::ColorOf(code);
     const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
     write_found_move(from, to, sole, san);
-    board_->MoveMan(from, to);
+    board_->MoveMan(from, to, hidden);
     finish(from, to, color, mtStandard, opponentSafe, san, san);
 }
 
-bool cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san,
-                          OwedMoveText& owed) {
+bool cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed,
+                          bool hidden) {
     owed = OwedMoveText();
     if (!board_ || !line_) {
         pgn_move_.clear();
@@ -269,7 +269,7 @@ bool cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san,
     const menrules::Men& men = board_->ManCodes();
     const char kind = menrules::Kind(men[from]);
     if (!sole && kind != 'P' && kind != 'K') {
-        MoveFound(from, to, sole, san);
+        MoveFound(from, to, sole, san, hidden);
         return !san.empty();
     }
     pgn_move_.clear();
@@ -277,7 +277,7 @@ bool cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san,
     const int32_t color = menrules::ColorOf(men[from]);
     const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
     const bool takes = men[to] != menrules::kEmpty;
-    board_->MoveMan(from, to);
+    board_->MoveMan(from, to, hidden);
     settle(from, to, color, mtStandard, opponentSafe);
     owed = OwedMoveText(from, to, kind, takes, king_status_);
     return true;

@@ -50,12 +50,14 @@ public:
     void MoveFound(int32_t from, int32_t to, bool sole) { MoveFound(from, to, sole, pgn_move_); }
     // The same with the SAN text written into san (a move record's) rather than kept:
     // Get_PGNMove then reads empty.
-    void MoveFound(int32_t from, int32_t to, bool sole, std::string& san);
+    // hidden: the caller knows the board shows nothing (its game loads untraced).
+    void MoveFound(int32_t from, int32_t to, bool sole, std::string& san, bool hidden = false);
     // The same for a record that writes its text when it is read: a man that needs no telling
     // apart from others of its kind (sole, a pawn or a king) leaves san empty and its text's
     // facts in owed; any other writes the text into san and leaves owed empty. False when
     // nothing was played.
-    bool MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed);
+    bool MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed,
+                   bool hidden = false);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace chess::testing {
 namespace {
@@ -233,7 +234,8 @@ TEST_F(CBoardTest, KingSquaresFollowAMovedKing) {
 }
 
 // A man moved in one step (MoveMan) leaves the men, the squares of every man and the facts
-// as the two codes of Let_IXCodes leave them, with the squares made or let go of.
+// as the two codes of Let_IXCodes leave them, with the squares made or let go of, and with the
+// board known hidden or asked whether it shows.
 TEST_F(CBoardTest, AManMovedInOneStepLeavesWhatTwoCodesLeave) {
     struct Case {
         const char* image;
@@ -252,9 +254,11 @@ TEST_F(CBoardTest, AManMovedInOneStepLeavesWhatTwoCodesLeave) {
     };
     std::unique_ptr<CBoard> twin = std::make_unique<CBoard>(&tracer);
     for (const Case& c : cases) {
-        for (const bool made : {false, true}) {
+        for (const auto& [made, hidden] : {std::pair{false, false}, std::pair{true, false},
+                                           std::pair{false, true}, std::pair{true, true}}) {
             SCOPED_TRACE(std::string(c.image) + " " + std::to_string(c.from) + "-" +
-                         std::to_string(c.to) + (made ? " made" : " at rest"));
+                         std::to_string(c.to) + (made ? " made" : " at rest") +
+                         (hidden ? " hidden" : ""));
             for (CBoard* b : {board.get(), twin.get()}) {
                 b->Let_BoardImage(c.image);
                 bool single = false;
@@ -266,7 +270,7 @@ TEST_F(CBoardTest, AManMovedInOneStepLeavesWhatTwoCodesLeave) {
                 b->Facts().Let_KingSafe(1);
             }
             ASSERT_EQ(board->SquaresMade(), made);
-            board->MoveMan(c.from, c.to);
+            board->MoveMan(c.from, c.to, hidden);
             twin->Let_IXCodes(c.to, twin->ManCodes()[c.from], c.from, 32);
             EXPECT_EQ(board->ManCodes(), twin->ManCodes());
             EXPECT_FALSE(board->Facts().KingSafe(1));
