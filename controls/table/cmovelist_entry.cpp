@@ -40,7 +40,7 @@ void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
             std::all_of(board.begin() + 1, board.begin() + chess::kBoardArraySize,
                         [](int32_t code) { return code >= 0 && code <= 255; });
         if (imageable) {
-            line.Let_BoardMen(board);
+            line.Let_BoardArray(board);
             return;
         }
     }

@@ -201,7 +201,7 @@ void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
     if (move.Traced())
         gameline_->Let_BoardArray(move.Get_AfterBoard());
     else
-        gameline_->Let_BoardMen(after);
+        gameline_->Let_BoardArray(after);
 }
 
 void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
@@ -465,7 +465,7 @@ void CMovelist::SettleOwedBoard(bool show) {
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;
     const std::span<const int32_t> men(*owed_men_);
-    if (!gameline_->HoldsBoard(men)) gameline_->Let_BoardMen(men);
+    if (!gameline_->HoldsBoard(men)) gameline_->Let_BoardArray(men);
 }
 
 bool CMovelist::select_first_move_quietly(int32_t row, int32_t col) {

@@ -119,21 +119,18 @@ void clinelink::Let_BoardImage(const std::string& image) {
 void clinelink::Let_BoardArray(std::span<const int32_t> board) {
     // What the image would hold, without the text; a board array that is not whole goes
     // the image's way (which refuses it).
-    if (board.size() >= chess::kBoardArraySize)
-        line_.Let_BoardArray(board);
-    else
+    if (board.size() < chess::kBoardArraySize) {
         line_.Let_BoardImage(
             chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
-}
-void clinelink::Let_BoardMen(std::span<const int32_t> men) {
-    // Untraced under a load (which draws no captured men) the board takes them as they stand.
-    chess::CBoard* b = line_.Board();
-    if (b && men.size() >= chess::kBoardArraySize && !line_.Tracer().Tracing() &&
-        game_.Get_PGNLoading()) {
-        b->Let_BoardArray(men);
         return;
     }
-    Let_BoardArray(men);
+    // Untraced under a load (which draws no captured men) the board takes them as they stand.
+    chess::CBoard* b = line_.Board();
+    if (b && !line_.Tracer().Tracing() && game_.Get_PGNLoading()) {
+        b->Let_BoardArray(board);
+        return;
+    }
+    line_.Let_BoardArray(board);
 }
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.

@@ -102,7 +102,6 @@ public:
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(std::span<const int32_t> board) override;
-    void Let_BoardMen(std::span<const int32_t> men) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
     BoardStamp Get_BoardStamp() override;
     bool HandsOver(const chess::CMoveDetail& move) override;

@@ -55,8 +55,6 @@ public:
         Let_BoardImage(
             chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
     }
-    // The same from the men of a record, without a copy where the line can take them so.
-    virtual void Let_BoardMen(std::span<const int32_t> men) { Let_BoardArray(men); }
     // What the line's board has been through: its array writes and its men's changes, known
     // where the board is untraced.
     struct BoardStamp {
