@@ -144,6 +144,9 @@ public:
     // The e.p. square and the castling text in place, for the reader's move loop.
     const std::string& EPSquareText() const { return ep_square_; }
     const std::string& CastlingText() const { return castling_flags_; }
+    // The same two as a move record keeps them (an empty e.p. square as "-").
+    const ShortText& EPShortText() { return ep_text(); }
+    const ShortText& CastlingShortText() { return rights_text(); }
     // Also sets the four castling rights from the letters present.
     void Let_CastlingFlags(const std::string& flags) override;
     // "K", "Q", "k" or "q" clears that right; then the text is rebuilt from the rights.
