@@ -1025,11 +1025,14 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 }
 
                 play_mode();
-                std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
-                // The record is the list's from here on.
+                // The record is the list's from here on. Untraced, the list is read in place.
+                const bool line_traced = gameline_->Tracer().Tracing();
+                const std::shared_ptr<chess::imovelist> held =
+                    line_traced ? RecordList(*gameline_) : nullptr;
+                chess::imovelist* list = line_traced ? held.get() : gameline_->Records();
                 // The list's spawn side, found once for the line's variations.
-                if (list.get() != spawn_list_) {
-                    spawn_list_ = list.get();
+                if (list != spawn_list_) {
+                    spawn_list_ = list;
                     spawn_side_ = hooks::SpawnSide(spawn_list_);
                 }
                 if (!list || !spawn_side_ ||
