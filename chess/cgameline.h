@@ -385,6 +385,10 @@ private:
     common::cdebug* tracer_ = nullptr;
     // Set by Renew until Initialize takes the board and the executor kept.
     bool renewed_ = false;
+    // The move list Park kept, freed already, and the control that made it: Initialize takes
+    // it again from the same control instead of a new one.
+    std::shared_ptr<imovelist> kept_list_;
+    igamecontrol* kept_list_control_ = nullptr;
 };
 
 // The movetext writer's helpers, exposed for their tests.

@@ -105,6 +105,15 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
     return raw ? raw : line.Get_MoveList();
 }
 
+namespace {
+// The line's record list, read in place unless the line traces (held then keeps it).
+chess::imovelist* record_list(chess::cgameline& line, std::shared_ptr<chess::imovelist>& held) {
+    if (!line.Tracer().Tracing()) return line.Records();
+    held = RecordList(line);
+    return held.get();
+}
+} // namespace
+
 inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
@@ -576,7 +585,8 @@ int32_t cpgnline::DoPass3() {
             line_current_ = false;
             line_synced_ = false;
 
-            std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
+            std::shared_ptr<chess::imovelist> held;
+            chess::imovelist* list = record_list(*gameline_, held);
             if (start_move_color_ == 2 && list) {
                 if (chess::imovecell* cell = list->MoveCell(1, 1)) {
                     hooks::SetCellType(cell, chess::ctDots);
@@ -949,7 +959,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 error->Let_GameLineIndex(n);
                 // The text of the move tried before is not settled: this one replaces it.
                 error_move_chunk_ = 0;
-                error->Let_PGNMove(std::string(first));
+                error->TakePGNMove(first);
 
                 const int32_t rc = r_traced ? r.Get_MoveColor() : r.MoveColor();
                 // Null moves before the first move pass the turn and end any e.p. right: the
@@ -1031,11 +1041,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 }
 
                 play_mode();
-                std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
                 // The record is the list's from here on.
+                std::shared_ptr<chess::imovelist> held;
+                chess::imovelist* list = record_list(*gameline_, held);
                 // The list's spawn side, found once for the line's variations.
-                if (list.get() != spawn_list_) {
-                    spawn_list_ = list.get();
+                if (list != spawn_list_) {
+                    spawn_list_ = list;
                     spawn_side_ = hooks::SpawnSide(spawn_list_);
                 }
                 if (!list || !spawn_side_ ||
