@@ -268,9 +268,10 @@ namespace {
 // The end of a whole pair at i ("[", its name, blanks, its quoted value without a backslash or
 // a line end, and "]" at once), which needs no mending; 0 when the pair is not of that form.
 size_t whole_pair_end(std::string_view s, size_t i) {
+    // A name ends at a blank, a line end, a tab, a quote or a bracket.
+    static constexpr stops kNameEnds(std::string_view(" \r\n\0\t\"[]", 8));
     size_t k = i + 1;
-    while (k < s.size() && !is_edge(s[k]) && s[k] != '\t' && s[k] != '"' && s[k] != '[' &&
-           s[k] != ']')
+    while (k < s.size() && !kNameEnds(s[k]))
         ++k;
     if (k == i + 1) return 0;
     while (k < s.size() && (s[k] == ' ' || s[k] == '\t'))
