@@ -692,7 +692,17 @@ bool find_lines(std::span<const std::string_view> sources, std::vector<found_lin
     // copy.
     std::vector<paren_matcher> matchers;
     matchers.reserve(sources.size());
-    found.reserve(sources.size() + 8);
+    // A line for each "(" at most (not all open a variation): room made once rather than
+    // grown.
+    size_t opens = 0;
+    for (const std::string_view source : sources)
+        for (const char *at = source.data(), *const stop = at + source.size();
+             (at = static_cast<const char*>(std::memchr(at, '(', static_cast<size_t>(stop - at))));
+             ++at)
+            ++opens;
+    const size_t most = static_cast<size_t>(kMaxLineBuffers);
+    found.reserve(sources.size() + std::min(opens, most));
+    cuts.reserve(cuts.size() + std::min(opens, most));
     // The lines of each source still to cut.
     std::vector<size_t> pending(sources.size(), 1);
     for (size_t i = 0; i < sources.size(); ++i) {
