@@ -16,7 +16,7 @@ public:
         grid.SetRows(1);
     }
     std::shared_ptr<chess::imovelist> NewMovelist() override {
-        return std::make_shared<table::CMovelist>();
+        return table::CMovelist::Make();
     }
     ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
     bool Get_HighlightMoves() override { return true; }
