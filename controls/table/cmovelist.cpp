@@ -115,11 +115,11 @@ CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
 
 void CMovelist::renew() {
     // Every member as the constructor leaves it (untraced, shortcuts on), the room of the
-    // cells and of an owed board kept; FreeObjects gave up the cells and let go of the line.
+    // cells and of an owed board kept, and the link, bound to no line, for the next one;
+    // FreeObjects gave up the cells.
     unlocked_at_ = UINT64_MAX;
     last_selection_ = 0;
     cleared_at_ = UINT64_MAX;
-    link_.reset();
     cells_.clear();
     line_starts_.clear();
     starts_named_ = 0;
@@ -182,7 +182,11 @@ CMovelist::~CMovelist() {
 }
 
 void CMovelist::Initialize(chess::cgameline& line) {
-    link_ = std::make_unique<clinelink>(line, *this);
+    // A kept list's link is made the line's.
+    if (link_)
+        link_->Rebind(&line);
+    else
+        link_ = std::make_unique<clinelink>(line, *this);
     Initialize(*link_);
 }
 

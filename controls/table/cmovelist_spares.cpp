@@ -48,7 +48,8 @@ void CMovelist::keep_spare() {
     // Only the one freeing it may hold it: the list is made anew for whoever takes it next.
     if (spare.size() >= kSpareLists || weak_from_this().use_count() != 1) return;
     spare.push_back(shared_from_this());
-    link_.reset();
+    // The link is kept for the next line, nothing of this one's game with it.
+    if (link_) link_->Rebind(nullptr);
 }
 
 } // namespace table
