@@ -30,16 +30,23 @@ bool HasComment(chess::CMoveDetail& move, bool traced) {
     return traced ? !move.Get_Comment().empty() : !move.Comment().empty();
 }
 
+namespace {
+// Whether the 64 men codes from first each fit a board image's character (0 to 255): their
+// bits ORed together, a pass without a branch.
+bool ImageableMen(const int32_t* first) {
+    uint32_t bits = 0;
+    for (int32_t i = 0; i < 64; ++i)
+        bits |= static_cast<uint32_t>(first[i]);
+    return (bits & ~uint32_t{0xFF}) == 0;
+}
+} // namespace
+
 void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
     if (CMovelist::Get_LoadShortcuts() && !move.Traced() &&
         !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
         // The record's men read in place.
         const std::span<const int32_t> board = move.BeforeBoard();
-        const bool imageable =
-            board.size() >= chess::kBoardArraySize &&
-            std::all_of(board.begin() + 1, board.begin() + chess::kBoardArraySize,
-                        [](int32_t code) { return code >= 0 && code <= 255; });
-        if (imageable) {
+        if (board.size() >= chess::kBoardArraySize && ImageableMen(board.data() + 1)) {
             line.Let_BoardArray(board);
             return;
         }
