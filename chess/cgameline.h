@@ -73,6 +73,7 @@ public:
     // A null line is refused (error convention) and the key stays.
     void Let_BackLine(const std::shared_ptr<cgameline>& line);
     std::string Get_BackLineKey() const { return back_line_key_; }
+    const std::string& BackLineKey() const { return back_line_key_; }
     // Let_BackLine for an untraced line whose back line the game holds: its key as given.
     void TakeBackLineKey(const std::string& key) { back_line_key_ = key; }
     std::shared_ptr<igame> Get_Game() override;
