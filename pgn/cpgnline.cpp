@@ -415,6 +415,20 @@ int32_t cpgnline::DoPass2() {
                         break;
                     }
                     Chunk& c = chunks_[i];
+                    // Moves and their numbers are most of a line: they are told apart before
+                    // the rest.
+                    if (c.kind == Move || c.kind == NullMove) {
+                        note_last_move();
+                        // Pass 3 gives the record its move text as it tries the move.
+                        c.detail = new_record();
+                        last_move_chunk_ = i;
+                        continue;
+                    }
+                    if (c.kind == MoveNumber) {
+                        if (index_ == 1 && last_move_chunk_ == 0)
+                            start_move_number_ = leading_int(c.text);
+                        continue;
+                    }
                     switch (c.kind) {
                     case LineId:
                         c.detail = new_record();
@@ -425,17 +439,6 @@ int32_t cpgnline::DoPass2() {
                         break;
                     case FENBoard:
                         p2_add_fen(std::string(trim_view(c.text)));
-                        break;
-                    case MoveNumber:
-                        if (index_ == 1 && last_move_chunk_ == 0)
-                            start_move_number_ = leading_int(c.text);
-                        break;
-                    case Move:
-                    case NullMove:
-                        note_last_move();
-                        // Pass 3 gives the record its move text as it tries the move.
-                        c.detail = new_record();
-                        last_move_chunk_ = i;
                         break;
                     case Comment: {
                         std::string& to = last_move_chunk_ > 0 ? comment : line_comment_;
