@@ -212,6 +212,11 @@ std::string cpgnline::Get_LineBuffer() const {
     return std::string(text_.substr(rest_, end_ - rest_));
 }
 
+std::shared_ptr<chess::CMoveDetail> cpgnline::shared_record(int32_t chunk) const {
+    chess::CMoveDetail* const record = chunks_[chunk].detail;
+    return record ? std::shared_ptr<chess::CMoveDetail>(records_, record) : nullptr;
+}
+
 void cpgnline::format_error(const char* text) {
     if (CPGNError* e = loader_ ? loader_->Get_PGNError() : nullptr) {
         e->Let_ErrorText(text);
@@ -390,7 +395,7 @@ int32_t cpgnline::DoPass2() {
                 records_ = std::allocate_shared<RecordBlock>(
                     chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
                 size_t next = 0;
-                const auto new_record = [&] { return RecordRef(records_, &records_[next++]); };
+                const auto new_record = [&] { return &records_[next++]; };
                 // The comments and glyphs of the last move, gathered until the next move takes
                 // over: its record is given them once, however many there are (the comments moved
                 // in while it does not trace).
@@ -756,7 +761,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     line_current_ = false;
                     take_line_state();
                     const int32_t added =
-                        gameline_->MoveFoundPiece(from, to, sole, chunks_[i].detail);
+                        gameline_->MoveFoundPiece(from, to, sole, shared_record(i));
                     if (!p3_recorded(added, i)) return;
                     line_current_ = true;
                     before_kept_ = false;
@@ -786,7 +791,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // line fills a record of its own.
                 int32_t added = gameline_->MoveCheckedPiece(
                     move_parser_->Get_FromSquare(), move_parser_->Get_ToSquare(),
-                    move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), chunks_[i].detail);
+                    move_parser_->Get_PromoteTo(), move_parser_->Get_Opinion(), shared_record(i));
                 if (!p3_recorded(added, i)) return;
                 line_current_ = true;
                 before_kept_ = false;
@@ -1053,7 +1058,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     spawn_side_ = hooks::SpawnSide(spawn_list_);
                 }
                 if (!list || !spawn_side_ ||
-                    !hooks::OpenVariation(*list, *spawn_side_, t, chunks_[i].detail)) {
+                    !hooks::OpenVariation(*list, *spawn_side_, t, shared_record(i))) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);

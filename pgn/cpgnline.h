@@ -42,26 +42,6 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
 // The move records of a line, made in one block with its count of holders.
 using RecordBlock = chess::CMoveDetail[];
 
-// A chunk's move record: a record of its line's block, read in place and handed on as a
-// shared pointer that keeps the block.
-class RecordRef {
-public:
-    RecordRef() = default;
-    RecordRef(const std::shared_ptr<RecordBlock>& block, chess::CMoveDetail* record)
-        : block_(&block), record_(record) {}
-    operator std::shared_ptr<chess::CMoveDetail>() const { // NOLINT: the shared form on demand
-        return record_ ? std::shared_ptr<chess::CMoveDetail>(*block_, record_) : nullptr;
-    }
-    chess::CMoveDetail& operator*() const { return *record_; }
-    chess::CMoveDetail* operator->() const { return record_; }
-    chess::CMoveDetail* get() const { return record_; }
-    explicit operator bool() const { return record_ != nullptr; }
-
-private:
-    const std::shared_ptr<RecordBlock>* block_ = nullptr;
-    chess::CMoveDetail* record_ = nullptr;
-};
-
 struct Chunk {
     Chunk() = default;
     Chunk(int32_t k, std::string_view t) : kind(k), text(t) {}
@@ -69,7 +49,8 @@ struct Chunk {
     // A part of the line's buffer, or of the line's copy of a move whose marks were taken
     // out: valid while the line keeps its pieces.
     std::string_view text;
-    RecordRef detail;
+    // The chunk's move record (pass 2), a record of its line's block.
+    chess::CMoveDetail* detail = nullptr;
 };
 
 class cpgnline : public chess::MadeFromSpares<cpgnline> {
@@ -169,6 +150,8 @@ private:
     // What the line knew of its pieces forgotten, before they are cut again.
     void forget_pieces();
     void format_error(const char* text);
+    // A chunk's record handed on as a shared pointer that keeps its line's block.
+    std::shared_ptr<chess::CMoveDetail> shared_record(int32_t chunk) const;
     // The text of a comment chunk that is most of a long buffer, in the buffer's own storage:
     // the buffer keeps the rest of its text, and the other pieces are pointed at it there.
     std::string take_buffer_for(int32_t chunk);
