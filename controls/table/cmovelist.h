@@ -304,6 +304,10 @@ private:
     void note_trip_spawn(CMovelist& parent, int32_t row, int32_t col,
                          const chess::CMoveDetail& record);
     CMovecell* trip_spawn_in(CMovelist& parent, const std::string& key);
+    // The first move's text into the back line's cell that starts this line, as
+    // set_back_cell_text writes it; the spawn noted for a quiet trip is looked at first.
+    void write_back_cell(const std::string& text);
+    bool trip_spawn_holds(const std::string& text);
     // The cell at that place was given a record, or its record a key: known to name a line
     // where it does.
     void note_line_start(int32_t row, int32_t col) {

@@ -88,6 +88,19 @@ imlline* clinelink::Get_BackLine() {
     return Of(line_->Get_BackLine().get());
 }
 
+bool clinelink::IsKeyed(const std::string& key) {
+    // The key in place unless the line's getters are traced.
+    return line_->Tracer().Tracing() ? imlline::IsKeyed(key) : line_->GamelineKey() == key;
+}
+
+imlline* clinelink::FindBackLine() {
+    // Untraced, the game's line of the back line's key, found in place.
+    chess::CGame* game = game_.Peek();
+    if (!game || line_->Tracer().Tracing() || game->Tracer().Tracing()) return Get_BackLine();
+    const std::string& key = line_->BackLineKey();
+    return key.empty() ? nullptr : Of(game->LineOfKey(key));
+}
+
 void clinelink::Let_BackLine(imlline* line) {
     auto* link = line && typeid(*line) == typeid(clinelink) ? static_cast<clinelink*>(line)
                                                             : dynamic_cast<clinelink*>(line);

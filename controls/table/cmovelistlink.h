@@ -107,6 +107,8 @@ public:
     bool Get_IsThreat() override;
     void Let_IsThreat(bool threat) override;
     imlline* Get_BackLine() override;
+    imlline* FindBackLine() override;
+    bool IsKeyed(const std::string& key) override;
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(std::span<const int32_t> board) override;
