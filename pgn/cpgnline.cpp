@@ -737,13 +737,19 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     move_parser_->Let_Board(gameline_->Get_Board());
                 // The decoder keeps the rights and e.p. square before the move: a variation
                 // that replaces the move starts from them.
-                move_parser_->Let_EPSquare(gameline_->EPSquareText());
-                move_parser_->Let_CastlingFlags(gameline_->CastlingText());
+                const std::string& ep = gameline_->EPSquareText();
+                if (ep.empty()) {
+                    move_parser_->Let_EPSquare(ep);
+                    move_parser_->Let_CastlingFlags(gameline_->CastlingText());
+                } else {
+                    move_parser_->OweEPSquareAndFlags(gameline_->EPShortText(),
+                                                      gameline_->CastlingShortText());
+                }
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
                 if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
-                    find_plain(color, i, text, from, to, sole)) {
+                    find_plain(color, i, text, ep, from, to, sole)) {
                     line_current_ = false;
                     take_line_state();
                     const int32_t added =
@@ -786,12 +792,12 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         color, i);
 }
 
-bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, int32_t& from,
-                          int32_t& to, bool& sole) {
+[[gnu::always_inline]] inline bool cpgnline::find_plain(int32_t color, int32_t chunk,
+                                                        std::string_view text, std::string_view ep,
+                                                        int32_t& from, int32_t& to, bool& sole) {
     const chess::CBoard* board = move_parser_->Get_Board().get();
     if (first_found_.board) {
         const FirstFound found = std::exchange(first_found_, FirstFound());
-        const std::string& ep = move_parser_->Get_EPSquare();
         if (found.board == board && found.chunk == chunk && found.colour == color &&
             found.version == board->Facts().Version() && ep.size() == found.ep_size &&
             std::equal(ep.begin(), ep.end(), found.ep.begin())) {
@@ -801,7 +807,7 @@ bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, i
             return true;
         }
     }
-    return move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to, sole);
+    return move_parser_->FindPlainMove(color, text, ep, from, to, sole);
 }
 
 bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
