@@ -976,12 +976,13 @@ void CBoard::Let_BoardArray(std::span<const int32_t> manArray) {
         const int32_t last = manArray.size() > 64 ? 64 : static_cast<int32_t>(manArray.size()) - 1;
         const int32_t* codes = manArray.data();
         // What was found out about the men holds while they stand as they stood.
-        if (last >= 1 && !std::equal(codes + 1, codes + last + 1, men_.begin() + 1)) men_changed();
+        const bool same = last >= 1 && std::equal(codes + 1, codes + last + 1, men_.begin() + 1);
+        if (last >= 1 && !same) men_changed();
         if (Tracer().Tracing())
             set_every_square(codes, last, show);
         else if (show)
             paint_squares(codes, last);
-        else
+        else if (!same) // the same men change no square
             set_changed_squares(codes, last);
         if (last < 64) kernel::Raise(9, "Let_BoardArray", "Subscript out of range");
     });

@@ -64,11 +64,6 @@ int32_t CBoard::Get_KingStatus(int32_t eKingColor, int32_t eMoverColor, const st
     return king_status(eKingColor, eMoverColor, epSquare, &check);
 }
 
-int32_t CBoard::QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks) {
-    if (!position_ || fast_load_ || freed_ || Tracer().Tracing()) return -1;
-    return position_->QuietKingStatusAt(*this, kingColor, moverColor, ks);
-}
-
 int32_t CBoard::king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                             const bool* check) {
     // Untraced, the position object answers for itself: it catches its own errors.

@@ -658,12 +658,26 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         viewer_ = control_ && control_->Get_IsViewer();
         if (viewer_) raw_move_list_ = control_->NewRawMovelist();
         if (raw_move_list_) raw_move_list_->Initialize(*this);
-        if (control_) move_list_ = control_->NewMovelist();
+        // A list the line kept from the same control serves again; its records went at Park.
+        if (kept_list_ && kept_list_control_ == control_)
+            move_list_ = std::move(kept_list_);
+        else if (control_)
+            move_list_ = control_->NewMovelist();
+        kept_list_.reset();
+        kept_list_control_ = nullptr;
         if (move_list_) move_list_->Initialize(*this);
         // A renewed line's executor is bound to the line and its board already.
         if (!game_move_ || !kept) {
             game_move_ = std::make_unique<cgamemove>();
             game_move_->Initialize(this);
+        }
+        // Untraced, a line of a loading game without tables, its board empty and its list
+        // new or emptied, has nothing to clear and nothing to show cleared.
+        if (recycled && !viewer_ && game && !game->Tables() && game->PGNLoading() &&
+            !Tracer().Tracing() && game->CurrentLine() != this) {
+            comment_.clear();
+            glyphs_.clear();
+            return;
         }
         clear_line(recycled);
     });
@@ -694,6 +708,8 @@ void cgameline::free_lists() {
         std::shared_ptr<imovelist> list = std::move(move_list_);
         list->FreeObjects();
     }
+    kept_list_.reset();
+    kept_list_control_ = nullptr;
     if (raw_move_list_) {
         std::shared_ptr<imovelist> raw = std::move(raw_move_list_);
         raw->FreeObjects();
@@ -719,7 +735,16 @@ bool cgameline::Park() {
         return false;
     }
     common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
+        // A list nothing else holds that serves again once freed stays with the line.
+        std::shared_ptr<imovelist> list =
+            move_list_ && move_list_.use_count() == 1 && move_list_->ServesAgain() ? move_list_
+                                                                                   : nullptr;
+        igamecontrol* control = control_;
         free_lists();
+        if (list) {
+            kept_list_ = std::move(list);
+            kept_list_control_ = control;
+        }
         free_links();
     });
     return true;

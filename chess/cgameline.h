@@ -73,6 +73,7 @@ public:
     // A null line is refused (error convention) and the key stays.
     void Let_BackLine(const std::shared_ptr<cgameline>& line);
     std::string Get_BackLineKey() const { return back_line_key_; }
+    const std::string& BackLineKey() const { return back_line_key_; }
     // Let_BackLine for an untraced line whose back line the game holds: its key as given.
     void TakeBackLineKey(const std::string& key) { back_line_key_ = key; }
     std::shared_ptr<igame> Get_Game() override;
@@ -144,6 +145,9 @@ public:
     // The e.p. square and the castling text in place, for the reader's move loop.
     const std::string& EPSquareText() const { return ep_square_; }
     const std::string& CastlingText() const { return castling_flags_; }
+    // The same two as a move record keeps them (an empty e.p. square as "-").
+    const ShortText& EPShortText() { return ep_text(); }
+    const ShortText& CastlingShortText() { return rights_text(); }
     // Also sets the four castling rights from the letters present.
     void Let_CastlingFlags(const std::string& flags) override;
     // "K", "Q", "k" or "q" clears that right; then the text is rebuilt from the rights.
@@ -382,6 +386,10 @@ private:
     common::cdebug* tracer_ = nullptr;
     // Set by Renew until Initialize takes the board and the executor kept.
     bool renewed_ = false;
+    // The move list Park kept, freed already, and the control that made it: Initialize takes
+    // it again from the same control instead of a new one.
+    std::shared_ptr<imovelist> kept_list_;
+    igamecontrol* kept_list_control_ = nullptr;
 };
 
 // The movetext writer's helpers, exposed for their tests.

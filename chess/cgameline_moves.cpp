@@ -5,6 +5,7 @@
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "chess/cgamemove.h"
+#include "chess/cgamemove_found.h"
 #include "chess/cmovedetail.h"
 #include "chess/csquare.h"
 #include "chess/imovelist.h"
@@ -68,7 +69,8 @@ inline void cgameline::fix_start(imovelist* list) {
 // The move list re-selects cells while it places the record; the castling text the move
 // left is put back afterwards (the four rights are not touched). It is kept only where it
 // changes.
-int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail>&& record, bool started) {
+[[gnu::always_inline]] inline int32_t cgameline::hand_over(std::shared_ptr<CMoveDetail>&& record,
+                                                           bool started) {
     imovelist* list = records();
     if (!list) return 1;
     // The first move fixes the rights and e.p. square the line starts with.
@@ -168,9 +170,10 @@ int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& 
     return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
 }
 
-void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
-                                   std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
-                                   int32_t& result) {
+[[gnu::always_inline]] inline void
+cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
+                              std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
+                              int32_t& result) {
     // The board before is the one the last found move left while no man has changed since.
     const MenFacts& facts = board_->Facts();
     const bool sameBoard =
@@ -188,7 +191,7 @@ void cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     // The game, live and untraced here, is asked once whether it loads: a loading game's
     // board shows nothing, and its squares go in turn.
     const bool loading = game_ptr_->PGNLoading();
-    if (!game_move_->MoveFound(from, to, sole, san, record->FoundOwedText(), loading)) return;
+    if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading)) return;
     // The record traces as its game does.
     if (tracer.Tracing())
         record->Let_After(color, std::string(record->PGNMove()), ep_square_,

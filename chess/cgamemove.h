@@ -58,6 +58,9 @@ public:
     // nothing was played.
     bool MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed,
                    bool hidden = false);
+    // The same, inline where the load plays its found moves (cgamemove_found.h).
+    inline bool PlayFoundMove(int32_t from, int32_t to, bool sole, std::string& san,
+                              OwedMoveText& owed, bool hidden);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
@@ -85,14 +88,14 @@ private:
     void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
                 const std::string& text, std::string& san);
     // finish without the text: the e.p. square, the opponent's king status, the rights.
-    void settle(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe);
+    inline void settle(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe);
     // The status of the opponent's king after the move, with the e.p. square it left.
-    int32_t opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
-                            bool opponentSafe, const std::string& ep);
+    inline int32_t opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
+                                   bool opponentSafe, const std::string& ep);
     // The man's text for its ordinary move (before the move is made), written into text.
     void write_found_move(int32_t from, int32_t to, bool sole, std::string& text);
     // Sets the line's e.p. square after the move and returns it.
-    const std::string& set_ep_square(int32_t from, int32_t to);
+    inline const std::string& set_ep_square(int32_t from, int32_t to);
     // Strikes the castling rights a move between the two squares takes away.
     void set_castling_flags(int32_t from, int32_t to);
     int32_t king_status(int32_t kingColor, int32_t lastMover);

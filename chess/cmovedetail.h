@@ -95,6 +95,17 @@ public:
         return pgn_move_;
     }
     const std::string& Opinion() const { return opinion_.str(); }
+    // SAN text and opinion appended to text, the way a move's cell shows them: SAN text still
+    // owed is written there alone, and stays owed.
+    void AppendMoveText(std::string& text) const {
+        if (owed_text_) {
+            char out[OwedMoveText::kLongest];
+            text.append(out, owed_text_.Write(out));
+        } else {
+            text.append(pgn_move_);
+        }
+        if (const std::string& opinion = opinion_.str(); !opinion.empty()) text.append(opinion);
+    }
     const std::string& Comment() const { return comment_.str(); }
     const std::string& Glyphs() const { return glyphs_.str(); }
     const std::string& VaryLineKey() const { return vary_line_key_; }

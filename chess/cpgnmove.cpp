@@ -33,7 +33,15 @@ std::string last_two(const std::string& s) {
 
 } // namespace
 
-void cpgnmove::take_castling_flags(const std::string& flags) {
+void cpgnmove::take_owed_texts() const {
+    owed_ = false;
+    const std::string& ep = owed_ep_.str();
+    if (!common::SameText(ep_square_, ep)) ep_square_ = ep;
+    const std::string& flags = owed_flags_.str();
+    if (!common::SameText(flags, castling_flags_)) take_castling_flags(flags);
+}
+
+void cpgnmove::take_castling_flags(const std::string& flags) const {
     castling_flags_ = flags;
     white_king_side_ = white_queen_side_ = black_king_side_ = black_queen_side_ = false;
     if (flags.empty()) return;
@@ -72,6 +80,7 @@ void cpgnmove::set_to(std::string_view square) {
 }
 
 void cpgnmove::Let_PGNMove(const std::string& text) {
+    take_owed();
     pgn_move_ = text;
     pgn_letter_ = 0;
     // Each step works on the text the step before left, trimmed of blanks first.
@@ -83,6 +92,7 @@ void cpgnmove::Let_PGNMove(const std::string& text) {
 }
 
 void cpgnmove::Let_PGNMove(int32_t color, const std::string& move) {
+    take_owed();
     pgn_move_ = move;
     pgn_letter_ = color == 1 ? 'W' : 'B';
     // As the whole text is trimmed: the letter keeps the blanks before the move.

@@ -13,6 +13,7 @@
 // A move that is not played leaves the board as it was.
 #pragma once
 
+#include "chess/shorttext.h"
 #include "common/sametext.h"
 
 #include <cstdint>
@@ -44,15 +45,31 @@ public:
     const std::shared_ptr<CBoard>& Get_Board() const { return board_; }
     // Castling rights of the position before the move: letters of "KQkq".
     void Let_CastlingFlags(const std::string& flags) {
+        take_owed();
         if (!common::SameText(flags, castling_flags_))
             take_castling_flags(flags); // the rights follow the text
     }
-    const std::string& Get_CastlingFlags() const { return castling_flags_; }
+    const std::string& Get_CastlingFlags() const {
+        take_owed();
+        return castling_flags_;
+    }
     // En passant square of the position before the move, a square name or "-".
     void Let_EPSquare(const std::string& square) {
+        take_owed();
         if (!common::SameText(ep_square_, square)) ep_square_ = square;
     }
-    const std::string& Get_EPSquare() const { return ep_square_; }
+    const std::string& Get_EPSquare() const {
+        take_owed();
+        return ep_square_;
+    }
+    // Let_EPSquare and Let_CastlingFlags with texts as a move record keeps them (ep not
+    // empty), made only once anything reads or sets either or decodes a move: a load that
+    // finds its moves itself passes them on every move and seldom reads them.
+    void OweEPSquareAndFlags(const ShortText& ep, const ShortText& flags) {
+        owed_ep_.take(ep);
+        owed_flags_.take(flags);
+        owed_ = true;
+    }
 
     // The move of a plain text ([piece][file][rank][x]square[+ or #], no promotion, castling
     // or e.p. capture) for colour (1 White, 2 Black) on the board, with the e.p. square
@@ -78,7 +95,13 @@ public:
     int32_t Get_MoveKind() const { return move_kind_; }
 
 private:
-    void take_castling_flags(const std::string& flags);
+    void take_castling_flags(const std::string& flags) const;
+    // The owed e.p. square and rights set as the setters set them.
+    void take_owed() const {
+        if (owed_) [[unlikely]]
+            take_owed_texts();
+    }
+    void take_owed_texts() const;
     // Decodes move_text_, the text after its colour letter.
     void decode();
     bool read_plain_move(std::string& s);
@@ -118,16 +141,20 @@ private:
     std::string to_square_;
     const std::string* from_ = &from_square_;
     const std::string* to_ = &to_square_;
-    std::string ep_square_;
-    std::string castling_flags_;
+    // The e.p. square and rights, and the four rights they give: set late while owed.
+    mutable std::string ep_square_;
+    mutable std::string castling_flags_;
+    mutable ShortText owed_ep_;
+    mutable ShortText owed_flags_;
+    mutable bool owed_ = false;
     int32_t king_status_ = 0;
     std::string promote_to_;
     std::string opinion_;
     std::string error_text_;
-    bool white_king_side_ = false;
-    bool white_queen_side_ = false;
-    bool black_king_side_ = false;
-    bool black_queen_side_ = false;
+    mutable bool white_king_side_ = false;
+    mutable bool white_queen_side_ = false;
+    mutable bool black_king_side_ = false;
+    mutable bool black_queen_side_ = false;
     std::string move_text_;
     int32_t move_kind_ = 0;
     // A part of move_text_, which stays as it is while the move is found.

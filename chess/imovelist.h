@@ -43,6 +43,9 @@ public:
     // Binds the list to its line (not owned) and the line's game; the line's key is set.
     virtual void Initialize(cgameline& line) = 0;
     virtual void FreeObjects() = 0;
+    // True when the list, once freed, may be initialized again for another line of the game
+    // that made it (a line its game keeps does so); false lists are made anew for each line.
+    virtual bool ServesAgain() const { return false; }
     // Deletes the lines named by its spawn cells (CGame::DeleteGameLine), then empties the
     // list back to its header row and repaints the grid.
     virtual void ClearMovelist() = 0;

@@ -28,11 +28,17 @@ public:
     // The text as the executor writes it: the man's letter (none for a pawn), "x" for a
     // capture (a pawn's with its file first), the target, "+" for check or "++" for mate.
     void WriteTo(std::string& text) const {
+        char out[kLongest];
+        const size_t n = Write(out);
+        text.clear();
+        text.append(out, n);
+    }
+    // The same, written into out; its length.
+    static constexpr size_t kLongest = 8; // "Nxe4++" and room
+    size_t Write(char (&out)[kLongest]) const {
         const int32_t from = static_cast<int32_t>(bits_ & 0x7f);
         const int32_t to = static_cast<int32_t>((bits_ >> 7) & 0x7f);
         const char kind = static_cast<char>((bits_ >> 14) & 0xff);
-        // Written in place, then handed over in one step: at most "Nxe4++".
-        char out[8];
         size_t n = 0;
         if (kind == 'P') {
             if (menrules::FileOf(from) != menrules::FileOf(to)) {
@@ -51,8 +57,7 @@ public:
             out[n++] = '+';
             out[n++] = '+';
         }
-        text.clear();
-        text.append(out, n);
+        return n;
     }
 
 private:

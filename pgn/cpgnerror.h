@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pgn {
 
@@ -25,6 +26,8 @@ public:
     void Let_MoveNumber(int32_t v) { move_number_ = v; }
     std::string Get_PGNMove() override { return pgn_move_; }
     void Let_PGNMove(const std::string& v) { pgn_move_ = v; }
+    // The same from a piece of a line's text, without a string made for it first.
+    void TakePGNMove(std::string_view v) { pgn_move_.assign(v); }
     // The composed message: "Move [line][W|B|?]number 'text'" and then " is illegal." or ": "
     // and the description; the description alone when there is no move text.
     std::string Get_ErrorText() override;

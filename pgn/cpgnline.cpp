@@ -105,6 +105,15 @@ std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line) {
     return raw ? raw : line.Get_MoveList();
 }
 
+namespace {
+// The line's record list, read in place unless the line traces (held then keeps it).
+chess::imovelist* record_list(chess::cgameline& line, std::shared_ptr<chess::imovelist>& held) {
+    if (!line.Tracer().Tracing()) return line.Records();
+    held = RecordList(line);
+    return held.get();
+}
+} // namespace
+
 inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
     : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
 
@@ -576,7 +585,8 @@ int32_t cpgnline::DoPass3() {
             line_current_ = false;
             line_synced_ = false;
 
-            std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
+            std::shared_ptr<chess::imovelist> held;
+            chess::imovelist* list = record_list(*gameline_, held);
             if (start_move_color_ == 2 && list) {
                 if (chess::imovecell* cell = list->MoveCell(1, 1)) {
                     hooks::SetCellType(cell, chess::ctDots);
@@ -727,13 +737,19 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     move_parser_->Let_Board(gameline_->Get_Board());
                 // The decoder keeps the rights and e.p. square before the move: a variation
                 // that replaces the move starts from them.
-                move_parser_->Let_EPSquare(gameline_->EPSquareText());
-                move_parser_->Let_CastlingFlags(gameline_->CastlingText());
+                const std::string& ep = gameline_->EPSquareText();
+                if (ep.empty()) {
+                    move_parser_->Let_EPSquare(ep);
+                    move_parser_->Let_CastlingFlags(gameline_->CastlingText());
+                } else {
+                    move_parser_->OweEPSquareAndFlags(gameline_->EPShortText(),
+                                                      gameline_->CastlingShortText());
+                }
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
                 if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
-                    find_plain(color, i, text, from, to, sole)) {
+                    find_plain(color, i, text, ep, from, to, sole)) {
                     line_current_ = false;
                     take_line_state();
                     const int32_t added =
@@ -776,12 +792,12 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         color, i);
 }
 
-bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, int32_t& from,
-                          int32_t& to, bool& sole) {
+[[gnu::always_inline]] inline bool cpgnline::find_plain(int32_t color, int32_t chunk,
+                                                        std::string_view text, std::string_view ep,
+                                                        int32_t& from, int32_t& to, bool& sole) {
     const chess::CBoard* board = move_parser_->Get_Board().get();
     if (first_found_.board) {
         const FirstFound found = std::exchange(first_found_, FirstFound());
-        const std::string& ep = move_parser_->Get_EPSquare();
         if (found.board == board && found.chunk == chunk && found.colour == color &&
             found.version == board->Facts().Version() && ep.size() == found.ep_size &&
             std::equal(ep.begin(), ep.end(), found.ep.begin())) {
@@ -791,7 +807,7 @@ bool cpgnline::find_plain(int32_t color, int32_t chunk, std::string_view text, i
             return true;
         }
     }
-    return move_parser_->FindPlainMove(color, text, move_parser_->Get_EPSquare(), from, to, sole);
+    return move_parser_->FindPlainMove(color, text, ep, from, to, sole);
 }
 
 bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
@@ -943,7 +959,7 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 error->Let_GameLineIndex(n);
                 // The text of the move tried before is not settled: this one replaces it.
                 error_move_chunk_ = 0;
-                error->Let_PGNMove(std::string(first));
+                error->TakePGNMove(first);
 
                 const int32_t rc = r_traced ? r.Get_MoveColor() : r.MoveColor();
                 // Null moves before the first move pass the turn and end any e.p. right: the
@@ -1025,11 +1041,12 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                 }
 
                 play_mode();
-                std::shared_ptr<chess::imovelist> list = RecordList(*gameline_);
                 // The record is the list's from here on.
+                std::shared_ptr<chess::imovelist> held;
+                chess::imovelist* list = record_list(*gameline_, held);
                 // The list's spawn side, found once for the line's variations.
-                if (list.get() != spawn_list_) {
-                    spawn_list_ = list.get();
+                if (list != spawn_list_) {
+                    spawn_list_ = list;
                     spawn_side_ = hooks::SpawnSide(spawn_list_);
                 }
                 if (!list || !spawn_side_ ||

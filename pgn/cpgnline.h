@@ -175,10 +175,10 @@ private:
     void p2_add_fen(const std::string& text);
     bool prepare_error(CPGNError& error, int32_t color, int32_t i);
     void p3_add_move(int32_t color, int32_t i);
-    // FindPlainMove on the line's board, which the reference to the line may have done
-    // already for its first move.
-    bool find_plain(int32_t color, int32_t chunk, std::string_view text, int32_t& from, int32_t& to,
-                    bool& sole);
+    // FindPlainMove on the line's board with the e.p. square ep, which the reference to the
+    // line may have done already for its first move.
+    bool find_plain(int32_t color, int32_t chunk, std::string_view text, std::string_view ep,
+                    int32_t& from, int32_t& to, bool& sole);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
     // The reference in chunk i to line n, v (the loader's line n).

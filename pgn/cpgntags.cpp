@@ -7,6 +7,7 @@
 #include "pgn/pgntrace.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace pgn {
@@ -19,6 +20,7 @@ TagGridDialog& tag_grid_dialog() {
 }
 
 const char* const kRoster[] = {"Event", "Site", "Date", "Round", "White", "Black", "Result"};
+constexpr size_t kRosterSize = std::size(kRoster);
 
 } // namespace
 
@@ -74,10 +76,17 @@ void unescape_into(std::string& to, std::string_view text) {
         to = unescape(text);
 }
 
-std::string_view trim_blanks(std::string_view s) {
+std::string_view trim_blanks_slowly(std::string_view s) {
     const size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Most texts given have no blank at either end.
+inline std::string_view trim_blanks(std::string_view s) {
+    if (s.empty()) return {};
+    if (s.front() != ' ' && s.back() != ' ') return s;
+    return trim_blanks_slowly(s);
 }
 
 // A value without blanks at its ends and without one pair of enclosing quotes.
@@ -150,7 +159,11 @@ int32_t cpgntags::id_index(std::string_view name) {
     if (i >= 0) return i;
     std::string trimmed(trim_blanks(name));
     if (!IsTagName(trimmed)) return -1;
-    list_.push_back({trimmed, kernel::vb::UCase(trimmed), {}});
+    // A tag name is ASCII: its key is its letters in upper case.
+    std::string key = trimmed;
+    for (char& c : key)
+        c = upper(c);
+    list_.push_back({std::move(trimmed), std::move(key), {}});
     return static_cast<int32_t>(list_.size()) - 1;
 }
 
@@ -175,6 +188,7 @@ void cpgntags::AddTag(const std::string& name, int32_t place) {
             int64_t at = static_cast<int64_t>(place < 6 ? 6 : place) + 1;
             if (at > Get_Tags()) at = Get_Tags();
             list_.insert(list_.begin() + at, Entry{trimmed, kernel::vb::UCase(trimmed), {}});
+            if (at < static_cast<int64_t>(kRosterSize)) roster_kept_ = false;
             forget_index();
         },
         name, place);
@@ -185,6 +199,7 @@ void cpgntags::DeleteTag(const TagKey& key) {
         if (!id_exists(key)) return;
         int32_t i = var_index(key);
         if (i >= 0 && i < Get_Tags()) list_.erase(list_.begin() + i);
+        if (i < static_cast<int32_t>(kRosterSize)) roster_kept_ = false;
         forget_index();
     });
 }
@@ -213,6 +228,7 @@ void cpgntags::Reset() {
             // Traced, every roster tag is set the ordinary way.
             for (const char* name : kRoster)
                 Let_TagValue(TagKey(std::string(name)), "");
+            roster_kept_ = true;
             return;
         }
         // The seven roster tags without values, made once (each load resets the tags) and
@@ -225,12 +241,9 @@ void cpgntags::Reset() {
         }();
         // A list that starts with the roster keeps its entries: the others go, the values are
         // emptied (the game is cleared before it loads, so they mostly are already).
-        const auto same = [](const Entry& roster, const Entry& e) {
-            return e.name == roster.name && e.key == roster.key;
-        };
-        if (list_.size() < kEmptyRoster.size() ||
-            !std::equal(kEmptyRoster.begin(), kEmptyRoster.end(), list_.begin(), same)) {
+        if (!roster_kept_ || list_.size() < kEmptyRoster.size()) {
             list_ = kEmptyRoster;
+            roster_kept_ = true;
             return;
         }
         list_.resize(kEmptyRoster.size());

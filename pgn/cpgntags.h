@@ -105,6 +105,9 @@ private:
     mutable std::unordered_map<std::string, int32_t> index_; // key -> first position
     mutable size_t indexed_ = 0;                             // positions in index_
     mutable size_t next_key_ = 0; // the entry after the one a short list's search last found
+    // Whether the list begins with the roster's entries as Reset makes them: no entry of them
+    // was taken out or put before one since.
+    bool roster_kept_ = false;
     bool changed_ = false;
 };
 

@@ -3,6 +3,9 @@
 #include "chess/imovelist.h"
 #include "chess/ipgnfile.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 namespace pgn::hooks {
 
 namespace {
@@ -28,7 +31,25 @@ bool OpenVariation(chess::imovelist* list, bool threat,
 }
 
 ipgnmovelist* SpawnSide(chess::imovelist* list) {
-    return dynamic_cast<ipgnmovelist*>(list);
+    if (!list) return nullptr;
+    // Every list of one class holds its spawn side at the same place in it: the cast is made
+    // again only for a list of another class than the one before.
+    struct Cast {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool side = false;
+    };
+    thread_local Cast last;
+    const std::type_info& type = typeid(*list);
+    if (last.type != &type) {
+        ipgnmovelist* side = dynamic_cast<ipgnmovelist*>(list);
+        last.type = &type;
+        last.side = side != nullptr;
+        last.offset = side ? reinterpret_cast<char*>(side) - reinterpret_cast<char*>(list) : 0;
+        return side;
+    }
+    return last.side ? reinterpret_cast<ipgnmovelist*>(reinterpret_cast<char*>(list) + last.offset)
+                     : nullptr;
 }
 
 bool OpenVariation(chess::imovelist& list, ipgnmovelist& spawns, bool threat,

@@ -268,9 +268,10 @@ namespace {
 // The end of a whole pair at i ("[", its name, blanks, its quoted value without a backslash or
 // a line end, and "]" at once), which needs no mending; 0 when the pair is not of that form.
 size_t whole_pair_end(std::string_view s, size_t i) {
+    // A name ends at a blank, a line end, a tab, a quote or a bracket.
+    static constexpr stops kNameEnds(std::string_view(" \r\n\0\t\"[]", 8));
     size_t k = i + 1;
-    while (k < s.size() && !is_edge(s[k]) && s[k] != '\t' && s[k] != '"' && s[k] != '[' &&
-           s[k] != ']')
+    while (k < s.size() && !kNameEnds(s[k]))
         ++k;
     if (k == i + 1) return 0;
     while (k < s.size() && (s[k] == ' ' || s[k] == '\t'))
@@ -691,7 +692,17 @@ bool find_lines(std::span<const std::string_view> sources, std::vector<found_lin
     // copy.
     std::vector<paren_matcher> matchers;
     matchers.reserve(sources.size());
-    found.reserve(sources.size() + 8);
+    // A line for each "(" at most (not all open a variation): room made once rather than
+    // grown.
+    size_t opens = 0;
+    for (const std::string_view source : sources)
+        for (const char *at = source.data(), *const stop = at + source.size();
+             (at = static_cast<const char*>(std::memchr(at, '(', static_cast<size_t>(stop - at))));
+             ++at)
+            ++opens;
+    const size_t most = static_cast<size_t>(kMaxLineBuffers);
+    found.reserve(sources.size() + std::min(opens, most));
+    cuts.reserve(cuts.size() + std::min(opens, most));
     // The lines of each source still to cut.
     std::vector<size_t> pending(sources.size(), 1);
     for (size_t i = 0; i < sources.size(); ++i) {

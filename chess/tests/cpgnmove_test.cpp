@@ -2,6 +2,7 @@
 
 #include "chess/cposition.h"
 #include "chess/csquare.h"
+#include "chess/shorttext.h"
 #include "move_fixture.h"
 
 #include <iterator>
@@ -388,6 +389,51 @@ TEST_F(MoveTest, AReusedDecoderAnswersAsAFreshOne) {
         ASSERT_EQ(expected[1], expected[0]);
         ASSERT_EQ(answers(reused, fen, color, text), expected)
             << fen << " " << color << " " << text;
+    }
+}
+
+// Rights and an e.p. square owed (as a move record keeps them) decode as the setters' own,
+// whatever was owed or set before them: the last one given counts.
+TEST_F(MoveTest, OwedRightsAndSquareDecodeAsTheSettersOwn) {
+    const char* texts[] = {"O-O", "O-O-O", "exd6", "e4", "Ke2", "Rxa8"};
+    const char* fens[] = {kCastle, kEp, kStart, "r3k2r/8/8/8/8/8/8/R3K2R b Kq -"};
+    std::mt19937 rng(20270102);
+    const auto answers = [&](cpgnmove& d, const std::string& text) {
+        d.Let_PGNMove(text);
+        return std::vector<std::string>{d.Get_FromSquare(), d.Get_ToSquare(),
+                                        d.Get_ErrorText(),  std::to_string(d.Get_MoveKind()),
+                                        d.Get_EPSquare(),   d.Get_CastlingFlags()};
+    };
+    cpgnmove set, owed;
+    // Found, not played: both decode the same men.
+    set.Let_PlayMove(false);
+    owed.Let_PlayMove(false);
+    for (int n = 0; n < 300; ++n) {
+        Load(fens[rng() % std::size(fens)]);
+        const std::string text =
+            (rng() % 2 ? "W" : "B") + std::string(texts[rng() % std::size(texts)]);
+        set.Let_Board(line.Board);
+        owed.Let_Board(line.Board);
+        // Rights and squares owed earlier are left behind by those owed or set after them.
+        for (int k = static_cast<int>(rng() % 3); k > 0; --k) {
+            ShortText ep, flags;
+            ep.assign_or_dash(rng() % 2 ? "e3" : "");
+            flags.assign_rights(rng() % 2 ? "Qk" : "");
+            owed.OweEPSquareAndFlags(ep, flags);
+        }
+        set.Let_EPSquare(line.EP);
+        set.Let_CastlingFlags(line.Flags);
+        if (rng() % 2) {
+            owed.Let_EPSquare(line.EP);
+            owed.Let_CastlingFlags(line.Flags);
+        } else {
+            ShortText ep, flags;
+            ep.assign_or_dash(line.EP);
+            flags.assign_rights(line.Flags);
+            owed.OweEPSquareAndFlags(ep, flags);
+        }
+        ASSERT_EQ(answers(owed, text), answers(set, text))
+            << line.EP << " " << line.Flags << " " << text;
     }
 }
 

@@ -39,7 +39,7 @@ std::unique_ptr<chess::inewgamedialog> quillpad::NewNewGameDialog() {
 }
 
 std::shared_ptr<chess::imovelist> quillpad::NewMovelist() {
-    return std::make_shared<table::CMovelist>();
+    return table::CMovelist::Make();
 }
 
 std::string quillpad::GetOpinionString(const std::string& opinion, bool alwaysOnTop) {

@@ -162,12 +162,11 @@ void CMovecell::Let_Move(const std::string& san, const std::string& opinion,
     bold_ = bold;
 }
 
-void CMovecell::FillMove(const std::string& san, const std::string& opinion,
-                         std::shared_ptr<chess::CMoveDetail> move, bool bold) {
+void CMovecell::FillMove(const chess::CMoveDetail& record, std::shared_ptr<chess::CMoveDetail> move,
+                         bool bold) {
     changed_ = true;
     // A fresh cell's text is empty: appending is the cheaper write.
-    text_.append(san);
-    text_.append(opinion);
+    record.AppendMoveText(text_);
     is_null_move_ = IsNullMoveText(text_);
     cell_type_ = ctMove;
     move_ = std::move(move);

@@ -97,9 +97,10 @@ public:
     // The same for a fresh cell just placed past any repaint owed, which has nothing to tell
     // its list: the text and kind written at once.
     void Fill(std::string_view text, int32_t cellType);
-    // The same for a fresh cell just placed past any repaint owed: as Let_Move leaves it.
-    void FillMove(const std::string& san, const std::string& opinion,
-                  std::shared_ptr<chess::CMoveDetail> move, bool bold);
+    // The same for a fresh cell just placed past any repaint owed: as Let_Move leaves it,
+    // the text read from the record (its SAN text written here alone where still owed).
+    void FillMove(const chess::CMoveDetail& record, std::shared_ptr<chess::CMoveDetail> move,
+                  bool bold);
     // A move's cell in one step, as Let_Text(san + opinion), Let_CellType(ctMove),
     // Let_MoveDetail and Let_Bold leave it; the text is written in place.
     void Let_Move(const std::string& san, const std::string& opinion,

@@ -31,9 +31,15 @@ namespace table {
 
 class clinelink;
 
-class CMovelist : public chess::imovelist, public pgn::ipgnmovelist, public itblmovelist {
+class CMovelist : public chess::imovelist,
+                  public pgn::ipgnmovelist,
+                  public itblmovelist,
+                  public std::enable_shared_from_this<CMovelist> {
 public:
     CMovelist();
+    // An editor list as the constructor makes it: one a load freed, kept for the next line,
+    // where there is one (cmovelist_spares.cpp).
+    static std::shared_ptr<CMovelist> Make();
     virtual ~CMovelist();
     CMovelist(const CMovelist&) = delete;
     CMovelist& operator=(const CMovelist&) = delete;
@@ -298,6 +304,10 @@ private:
     void note_trip_spawn(CMovelist& parent, int32_t row, int32_t col,
                          const chess::CMoveDetail& record);
     CMovecell* trip_spawn_in(CMovelist& parent, const std::string& key);
+    // The first move's text into the back line's cell that starts this line, as
+    // set_back_cell_text writes it; the spawn noted for a quiet trip is looked at first.
+    void write_back_cell(const std::string& text);
+    bool trip_spawn_holds(const std::string& text);
     // The cell at that place was given a record, or its record a key: known to name a line
     // where it does.
     void note_line_start(int32_t row, int32_t col) {
@@ -425,6 +435,12 @@ private:
     void store_opinion(const std::string& opinion);
     bool is_last_move_cell();
     bool is_first_move_cell(int32_t row, int32_t col);
+
+    // Freed lists kept for Make (cmovelist_spares.cpp).
+    // FreeObjects' end: the list kept where it is an editor list that only its freer holds.
+    void keep_spare();
+    // A kept list made as the constructor makes it, its cells' room kept.
+    void renew();
 
     // A game makes a list for every line: the members go by size, the larger first, so that
     // no room is lost between them.

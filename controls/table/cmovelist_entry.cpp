@@ -30,16 +30,23 @@ bool HasComment(chess::CMoveDetail& move, bool traced) {
     return traced ? !move.Get_Comment().empty() : !move.Comment().empty();
 }
 
+namespace {
+// Whether the 64 men codes from first each fit a board image's character (0 to 255): their
+// bits ORed together, a pass without a branch.
+bool ImageableMen(const int32_t* first) {
+    uint32_t bits = 0;
+    for (int32_t i = 0; i < 64; ++i)
+        bits |= static_cast<uint32_t>(first[i]);
+    return (bits & ~uint32_t{0xFF}) == 0;
+}
+} // namespace
+
 void ShowBeforeBoard(imlline& line, chess::CMoveDetail& move) {
     if (CMovelist::Get_LoadShortcuts() && !move.Traced() &&
         !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
         // The record's men read in place.
         const std::span<const int32_t> board = move.BeforeBoard();
-        const bool imageable =
-            board.size() >= chess::kBoardArraySize &&
-            std::all_of(board.begin() + 1, board.begin() + chess::kBoardArraySize,
-                        [](int32_t code) { return code >= 0 && code <= 255; });
-        if (imageable) {
+        if (board.size() >= chess::kBoardArraySize && ImageableMen(board.data() + 1)) {
             line.Let_BoardArray(board);
             return;
         }
@@ -218,8 +225,7 @@ void CMovelist::add_move_white() {
     write_move_cell(cell);
     note_line_start(current_row_, 1);
     last_move_row_ = current_row_;
-    if (current_row_ == 1)
-        if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
+    if (current_row_ == 1) write_back_cell(cell.Get_Text());
     const int32_t status = king_status();
     select_entered(current_row_, 1);
     // Under a load the number cell changes nothing a second selection of this cell would show.
@@ -261,8 +267,7 @@ void CMovelist::add_move_black() {
     write_move_cell(cell);
     note_line_start(current_row_, 2);
     last_move_row_ = current_row_;
-    if (current_row_ == 1 && kind_at(1, 1) == ctDots)
-        if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, cell.Get_Text());
+    if (current_row_ == 1 && kind_at(1, 1) == ctDots) write_back_cell(cell.Get_Text());
     const int32_t status = king_status();
     UpdateGrid();
     select_entered(current_row_, 2);
@@ -340,6 +345,31 @@ void CMovelist::add_move_variation() {
         visit_and_return(*vary);
     } else
         game_->SelectGameLineByObject(line, !viewer_);
+}
+
+void CMovelist::write_back_cell(const std::string& text) {
+    // The spawn a quiet trip noted for this line, holding the text already, is the cell the
+    // back line's list would find and leave as it is.
+    if (trip_spawn_holds(text)) {
+        trip_spawn_ = TripSpawn{};
+        return;
+    }
+    if (imlline* back = gameline_->Get_BackLine()) set_back_cell_text(back, text);
+}
+
+bool CMovelist::trip_spawn_holds(const std::string& text) {
+    const TripSpawn& spawn = trip_spawn_;
+    CMovelist* parent = spawn.list;
+    // Entering quietly, the load is untraced and quiet, as trip_spawn_in asks; the list noted
+    // is looked at only once known to be the back line's, as set_back_cell_text finds it.
+    if (!parent || viewer_ || !entering_quietly_ || spawn.row < 1 || spawn.col == 0) return false;
+    imlline* back = gameline_->FindBackLine();
+    if (!back || back->Get_MoveList() != parent || parent->grid_rows_ <= 1) return false;
+    const CMovecell* cell = parent->at(spawn.row, spawn.col);
+    chess::CMoveDetail* move = cell ? cell->Get_MoveDetail().get() : nullptr;
+    // The record names this line (StartsLine, untraced).
+    return move && move == spawn.record && cell->Get_CellType() == ctSpawn &&
+           cell->Get_Text() == text && !move->Traced() && gameline_->IsKeyed(move->VaryLineKey());
 }
 
 void CMovelist::set_back_cell_text(imlline* parent, const std::string& text) {

@@ -82,7 +82,7 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool whit
         at(row, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
         current_col_ = 1;
         cell = at(row, 1);
-        cell->FillMove(move.PGNMove(), move.Opinion(), std::move(held), bold);
+        cell->FillMove(move, std::move(held), bold);
     } else {
         row = current_row_;
         if (!numbered(row, last_move_number_)) {
@@ -97,7 +97,7 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool whit
         // written as a new one: it has nothing to pay or to mark.
         if (cell->Get_CellType() == ctEmpty && cell->Get_Text().empty() && cell->Get_Changed() &&
             !(paint_owed_ && row <= owed_last_row_))
-            cell->FillMove(move.PGNMove(), move.Opinion(), std::move(held), bold);
+            cell->FillMove(move, std::move(held), bold);
         else
             cell->Let_Move(move.PGNMove(), move.Opinion(), std::move(held), bold);
     }

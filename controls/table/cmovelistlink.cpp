@@ -62,32 +62,45 @@ crawmoves* clinelink::Get_RawMoveList() {
 }
 
 bool clinelink::Get_IsMain() {
-    return line_.Get_IsMain();
+    return line_->Get_IsMain();
 }
 std::string clinelink::Get_GamelineKey() {
-    return line_.Get_GamelineKey();
+    return line_->Get_GamelineKey();
 }
 int32_t clinelink::Get_FirstMoveNumber() {
-    return line_.Get_FirstMoveNumber();
+    return line_->Get_FirstMoveNumber();
 }
 void clinelink::Let_FirstMoveNumber(int32_t number) {
-    line_.Let_FirstMoveNumber(number);
+    line_->Let_FirstMoveNumber(number);
 }
 int32_t clinelink::Get_FirstMoveColor() {
-    return line_.Get_FirstMoveColor();
+    return line_->Get_FirstMoveColor();
 }
 void clinelink::Let_FirstMoveColor(int32_t color) {
-    line_.Let_FirstMoveColor(color);
+    line_->Let_FirstMoveColor(color);
 }
 bool clinelink::Get_IsThreat() {
-    return line_.Get_IsThreat();
+    return line_->Get_IsThreat();
 }
 void clinelink::Let_IsThreat(bool threat) {
-    line_.Let_IsThreat(threat);
+    line_->Let_IsThreat(threat);
 }
 
 imlline* clinelink::Get_BackLine() {
-    return Of(line_.Get_BackLine().get());
+    return Of(line_->Get_BackLine().get());
+}
+
+bool clinelink::IsKeyed(const std::string& key) {
+    // The key in place unless the line's getters are traced.
+    return line_->Tracer().Tracing() ? imlline::IsKeyed(key) : line_->GamelineKey() == key;
+}
+
+imlline* clinelink::FindBackLine() {
+    // Untraced, the game's line of the back line's key, found in place.
+    chess::CGame* game = game_.Peek();
+    if (!game || line_->Tracer().Tracing() || game->Tracer().Tracing()) return Get_BackLine();
+    const std::string& key = line_->BackLineKey();
+    return key.empty() ? nullptr : Of(game->LineOfKey(key));
 }
 
 void clinelink::Let_BackLine(imlline* line) {
@@ -95,107 +108,118 @@ void clinelink::Let_BackLine(imlline* line) {
                                                             : dynamic_cast<clinelink*>(line);
     // Untraced, a back line the game holds at its place is found by its key: it gives that key
     // without the look-up.
-    if (link && !line_.Tracer().Tracing()) {
+    if (link && !line_->Tracer().Tracing()) {
         chess::CGame* game = game_.Peek();
         chess::cgameline& back = link->Line();
         if (game && !game->Tracer().Tracing() && !back.Tracer().Tracing() &&
             game->HoldsLine(back)) {
-            line_.TakeBackLineKey(back.GamelineKey());
+            line_->TakeBackLineKey(back.GamelineKey());
             return;
         }
     }
-    std::shared_ptr<chess::CGame> game = line_.Get_CGame();
+    std::shared_ptr<chess::CGame> game = line_->Get_CGame();
     if (!link || !game) {
-        line_.Let_BackLine(nullptr);
+        line_->Let_BackLine(nullptr);
         return;
     }
     // The key read in place unless the line's getters are traced.
     chess::cgameline& back = link->Line();
-    line_.Let_BackLine(game->GamelineKeyToLine(back.Tracer().Tracing() ? back.Get_GamelineKey()
-                                                                       : back.GamelineKey()));
+    line_->Let_BackLine(game->GamelineKeyToLine(back.Tracer().Tracing() ? back.Get_GamelineKey()
+                                                                        : back.GamelineKey()));
 }
 
 void clinelink::Let_BoardImage(const std::string& image) {
-    line_.Let_BoardImage(image);
+    line_->Let_BoardImage(image);
 }
 void clinelink::Let_BoardArray(std::span<const int32_t> board) {
     // What the image would hold, without the text; a board array that is not whole goes
     // the image's way (which refuses it).
     if (board.size() < chess::kBoardArraySize) {
-        line_.Let_BoardImage(
+        line_->Let_BoardImage(
             chess::BStatic::BoardArrayToImage(chess::BoardArray(board.begin(), board.end())));
         return;
     }
     // Untraced under a load (which draws no captured men) the board takes them as they stand.
-    chess::CBoard* b = line_.Board();
-    if (b && !line_.Tracer().Tracing() && game_.Get_PGNLoading()) {
+    chess::CBoard* b = line_->Board();
+    if (b && !line_->Tracer().Tracing() && game_.Get_PGNLoading()) {
         b->Let_BoardArray(board);
         return;
     }
-    line_.Let_BoardArray(board);
+    line_->Let_BoardArray(board);
 }
 bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.
-    chess::CBoard* b = line_.Board();
+    chess::CBoard* b = line_->Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
 imlline::BoardStamp clinelink::Get_BoardStamp() {
-    chess::CBoard* b = line_.Board();
+    chess::CBoard* b = line_->Board();
     if (!b || b->Tracer().Tracing()) return {};
     return {b->ArraySets(), b->Facts().Version(), true};
 }
 bool clinelink::HoldsUnlockedBoard() {
-    if (line_.Tracer().Tracing()) return false;
-    chess::CBoard* b = line_.Board();
+    if (line_->Tracer().Tracing()) return false;
+    chess::CBoard* b = line_->Board();
     return b && !b->Tracer().Tracing() && !b->Get_Locked();
 }
 bool clinelink::HandsOver(const chess::CMoveDetail& move) {
-    chess::CBoard* b = line_.Board();
-    return b && !b->Tracer().Tracing() && line_.HandsOver(move);
+    chess::CBoard* b = line_->Board();
+    return b && !b->Tracer().Tracing() && line_->HandsOver(move);
 }
 void clinelink::Let_CastlingFlags(const std::string& flags) {
-    line_.Let_CastlingFlags(flags);
+    line_->Let_CastlingFlags(flags);
 }
 void clinelink::Let_EPSquare(const std::string& square) {
-    line_.Let_EPSquare(square);
+    line_->Let_EPSquare(square);
 }
 std::string clinelink::Get_StartingBoard() {
-    return line_.Get_StartingBoard();
+    return line_->Get_StartingBoard();
 }
 
 bool clinelink::Get_BoardLocked() {
-    std::shared_ptr<chess::CBoard> board = line_.Get_Board();
+    std::shared_ptr<chess::CBoard> board = line_->Get_Board();
     return board && board->Get_Locked();
 }
 
 void clinelink::Let_BoardLocked(bool locked) {
     // The line's board as its getter gives it, unless traced.
-    if (line_.Tracer().Tracing()) {
-        if (std::shared_ptr<chess::CBoard> board = line_.Get_Board()) board->Let_Locked(locked);
-    } else if (chess::CBoard* board = line_.Board()) {
+    if (line_->Tracer().Tracing()) {
+        if (std::shared_ptr<chess::CBoard> board = line_->Get_Board()) board->Let_Locked(locked);
+    } else if (chess::CBoard* board = line_->Board()) {
         board->Let_Locked(locked);
     }
 }
 
 void clinelink::HighlightMoveSquares(const std::string& from, const std::string& to) {
-    if (std::shared_ptr<chess::CBoard> board = line_.Get_Board())
+    if (std::shared_ptr<chess::CBoard> board = line_->Get_Board())
         board->HighlightMoveSquares(from, to);
 }
 
 std::string clinelink::Get_Comment() {
-    return line_.Get_Comment();
+    return line_->Get_Comment();
 }
 void clinelink::Let_Comment(const std::string& comment) {
-    line_.Let_Comment(comment);
+    line_->Let_Comment(comment);
 }
 
-cgamelink::cgamelink(chess::cgameline& line) : line_(line) {}
+cgamelink::cgamelink(chess::cgameline& line) : line_(&line) {}
 cgamelink::~cgamelink() = default;
+
+void cgamelink::Rebind(chess::cgameline* line) {
+    line_ = line;
+    game_.reset();
+    game_ptr_ = nullptr;
+    table_face_.Let_Root(nullptr);
+    face_known_ = false;
+    face_tables_ = nullptr;
+    face_control_ = nullptr;
+    face_ = nullptr;
+}
 
 std::shared_ptr<chess::CGame> cgamelink::game() {
     // A line keeps the game it was set up in: asked of the line until it has one.
     if (std::shared_ptr<chess::CGame> g = game_.lock()) return g;
-    std::shared_ptr<chess::CGame> g = line_.Get_CGame();
+    std::shared_ptr<chess::CGame> g = line_->Get_CGame();
     game_ = g;
     game_ptr_ = g.get();
     return g;

@@ -57,6 +57,9 @@ public:
     imlface* SharedFace(chess::igametables* tables, chess::igamecontrol* control) const;
     // The line's game without a reference taken; nullptr once it is gone.
     chess::CGame* Peek() { return peek(); }
+    // The link of another line (none: of no line yet), as made for it, nothing of the
+    // last line's game kept.
+    void Rebind(chess::cgameline* line);
 
 private:
     std::shared_ptr<chess::CGame> game();
@@ -72,7 +75,7 @@ private:
     imlface* face_of_main_line(chess::CGame& game, chess::igametables* tables,
                                chess::igamecontrol* control);
 
-    chess::cgameline& line_;
+    chess::cgameline* line_;
     std::weak_ptr<chess::CGame> game_; // the line's game, once found
     chess::CGame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
     ctblface table_face_;              // over the game's ctbl, when its tables are one
@@ -85,11 +88,16 @@ private:
 
 class clinelink : public imlline {
 public:
-    clinelink(chess::cgameline& line, CMovelist& list) : line_(line), list_(list), game_(line) {}
+    clinelink(chess::cgameline& line, CMovelist& list) : line_(&line), list_(list), game_(line) {}
+    // The list's link made another line's (none: of no line yet).
+    void Rebind(chess::cgameline* line) {
+        line_ = line;
+        game_.Rebind(line);
+    }
 
     // The link of a chess model's line: that of its editor move list; nullptr when it has none.
     static clinelink* Of(chess::cgameline* line);
-    chess::cgameline& Line() { return line_; }
+    chess::cgameline& Line() { return *line_; }
 
     imlgame* Get_Game() override { return &game_; }
     const cgamelink& GameLink() const { return game_; }
@@ -102,6 +110,8 @@ public:
     bool Get_IsThreat() override;
     void Let_IsThreat(bool threat) override;
     imlline* Get_BackLine() override;
+    imlline* FindBackLine() override;
+    bool IsKeyed(const std::string& key) override;
     void Let_BackLine(imlline* line) override;
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(std::span<const int32_t> board) override;
@@ -122,7 +132,7 @@ public:
     crawmoves* Get_RawMoveList() override;
 
 private:
-    chess::cgameline& line_;
+    chess::cgameline* line_;
     CMovelist& list_;
     cgamelink game_;
 };

@@ -47,6 +47,10 @@ public:
     // The line this one branches from; nullptr for the main line.
     virtual imlline* Get_BackLine() = 0;
     virtual void Let_BackLine(imlline* line) = 0;
+    // Get_BackLine, and whether Get_GamelineKey would give key: a line may find and tell them
+    // without its getters where they are not traced.
+    virtual imlline* FindBackLine() { return Get_BackLine(); }
+    virtual bool IsKeyed(const std::string& key) { return Get_GamelineKey() == key; }
 
     // The line's board: position, castling rights, en passant square, lock, highlights.
     virtual void Let_BoardImage(const std::string& image) = 0;

@@ -21,6 +21,8 @@ class RecordList : public chess::imovelist, public pgn::ipgnmovelist {
 public:
     void Initialize(chess::cgameline& line) override { line_ = &line; }
     void FreeObjects() override { ClearMovelist(); }
+    // Freed, it holds nothing of its line.
+    bool ServesAgain() const override { return true; }
     void ClearMovelist() override {
         records_.clear();
         last_color_ = 0;

@@ -23,6 +23,12 @@ void SimpleMovelist::Initialize(chess::cgameline& line) {
 void SimpleMovelist::FreeObjects() {
     rows_.clear();
     line_ = nullptr;
+    if (serves_again) {
+        row_ = col_ = 0;
+        last_color_ = last_number_ = last_row_ = last_col_ = 0;
+        result_.clear();
+        flushes_ = threats_ = records_ = 0;
+    }
 }
 
 void SimpleMovelist::ClearMovelist() {

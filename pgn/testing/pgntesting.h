@@ -45,6 +45,7 @@ class SimpleMovelist : public chess::imovelist, public pgn::ipgnmovelist {
 public:
     void Initialize(chess::cgameline& line) override;
     void FreeObjects() override;
+    bool ServesAgain() const override { return serves_again; }
     void ClearMovelist() override;
     void RestoreGrid() override {}
     void SaveTopRow() override {}
@@ -68,6 +69,8 @@ public:
     // opening a spawn throws.
     int32_t refuse_after = -1;
     bool throw_on_spawn = false;
+    // Whether a line its game keeps takes the list again; freed, it then forgets its counts.
+    bool serves_again = false;
 
     std::string Result() const { return result_; }
     int32_t Flushes() const { return flushes_; }
@@ -124,6 +127,7 @@ public:
         auto list = std::make_shared<SimpleMovelist>();
         list->refuse_after = refuse_after;
         list->throw_on_spawn = throw_on_spawn;
+        list->serves_again = lists_serve_again;
         return list;
     }
     std::shared_ptr<chess::ipgnfile> NewPGNFile() override;
@@ -133,6 +137,7 @@ public:
     bool changed = false;
     int32_t refuse_after = -1;
     bool throw_on_spawn = false;
+    bool lists_serve_again = false;
     std::vector<int32_t> modes;
     std::shared_ptr<RecordingProgress> progress = std::make_shared<RecordingProgress>();
 };

@@ -54,14 +54,19 @@ void PrintTo(const ReloadCase& c, std::ostream* os) {
 
 class Reload : public ::testing::TestWithParam<ReloadCase> {};
 
+// Also where the lines a clear keeps keep their move lists for the next game's lines.
 TEST_P(Reload, GivesWhatANewGameGives) {
     const ReloadCase& c = GetParam();
     Fixture fresh;
     const std::string expected = describe(fresh, fresh.game->LoadPGNFromBuffer(c.game));
-    Fixture reused;
-    for (const std::string& text : c.before)
-        reused.game->LoadPGNFromBuffer(text);
-    EXPECT_EQ(describe(reused, reused.game->LoadPGNFromBuffer(c.game)), expected);
+    for (const bool serve_again : {false, true}) {
+        Fixture reused;
+        reused.control.lists_serve_again = serve_again;
+        for (const std::string& text : c.before)
+            reused.game->LoadPGNFromBuffer(text);
+        EXPECT_EQ(describe(reused, reused.game->LoadPGNFromBuffer(c.game)), expected)
+            << (serve_again ? "lists kept" : "lists made anew");
+    }
 }
 
 const std::string kSetUp =

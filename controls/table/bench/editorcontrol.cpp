@@ -15,9 +15,7 @@ public:
         grid.SetCols(3);
         grid.SetRows(1);
     }
-    std::shared_ptr<chess::imovelist> NewMovelist() override {
-        return std::make_shared<table::CMovelist>();
-    }
+    std::shared_ptr<chess::imovelist> NewMovelist() override { return table::CMovelist::Make(); }
     ui::FlexGridModel* Get_MoveGrid() override { return &grid; }
     bool Get_HighlightMoves() override { return true; }
     std::string Get_CommentBoxText() override { return box; }

@@ -67,8 +67,11 @@ struct CancellingProgress : pgn::testing::RecordingProgress {
 
 struct ListControl : Control {
     std::shared_ptr<chess::imovelist> NewMovelist() override {
+        if (keptLists) return CMovelist::Make();
         return std::make_shared<CMovelist>();
     }
+    // The lists made as the editor makes them: lists freed before taken again.
+    bool keptLists = false;
     std::shared_ptr<chess::iprogress> NewProgress() override { return progress; }
     std::shared_ptr<CancellingProgress> progress;
 };
@@ -297,19 +300,16 @@ std::string CutLoad(chess::CGame& game, Face& face, ListControl& control, const 
     return seen + '\n' + Describe(game, face, true);
 }
 
-// Loads cancelled at many steps of generated games (and the same games loaded whole) leave
-// the lines, the grid, the boards and the comment box as they stood when the load stopped.
-TEST_F(GameLines, ACancelledLoadLeavesWhatItHadShown) {
+// Loads cancelled at many steps of generated games (and the same games loaded whole), each
+// load on what the one before left: what each left, as Describe gives it.
+std::string CancelledLoads(chess::CGame& game, Face& face, ListControl& control) {
     std::ifstream in(CANCEL_PIN_GAMES_FILE, std::ios::binary);
-    ASSERT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
+    EXPECT_TRUE(in) << CANCEL_PIN_GAMES_FILE;
     std::stringstream bytes;
     bytes << in.rdbuf();
     const std::vector<std::string> games = pgn::testing::SplitGames(bytes.str());
-    ASSERT_EQ(games.size(), 30u);
-    control.PGNFile = std::make_shared<pgn::cpgnfile>();
-    control.progress = std::make_shared<CancellingProgress>();
-    control.progress->game = game.get();
-    game->Initialize(&control);
+    EXPECT_EQ(games.size(), 30u);
+    UseCancellingLoader(game, control);
     std::string dump;
     const int32_t steps[] = {1,   3,   8,   21,  55,  89,  100, 110, 120,
                              130, 140, 150, 160, 175, 190, 210, 0};
@@ -318,16 +318,41 @@ TEST_F(GameLines, ACancelledLoadLeavesWhatItHadShown) {
             control.progress->shows = 0;
             control.progress->cancelAt = step;
             control.Selections.clear();
-            const int32_t result = game->LoadPGNFromBuffer(games[g]);
+            const int32_t result = game.LoadPGNFromBuffer(games[g]);
             dump += "game " + std::to_string(g) + " step " + std::to_string(step) + " result " +
-                    std::to_string(result) + " '" + game->Get_PGNErrorText() + "' selected";
+                    std::to_string(result) + " '" + game.Get_PGNErrorText() + "' selected";
             for (const std::string& s : control.Selections)
                 dump += ' ' + s;
-            dump += '\n' + Describe(*game, *face);
+            dump += '\n' + Describe(game, face);
         }
+    return dump;
+}
+
+// Those loads leave the lines, the grid, the boards and the comment box as they stood when
+// the load stopped.
+TEST_F(GameLines, ACancelledLoadLeavesWhatItHadShown) {
+    const std::string dump = CancelledLoads(*game, *face, control);
     if (const char* path = std::getenv("ORVANTA_PIN_DUMP")) std::ofstream(path) << dump;
     EXPECT_EQ(pgn::testing::Fnv1a(dump), 17198433454770262382ULL);
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// The lists a clear frees are taken again by the next loads' lines: they load as new ones.
+TEST_F(GameLines, KeptListsLoadAsNewOnes) {
+    control.keptLists = true;
+    EXPECT_EQ(pgn::testing::Fnv1a(CancelledLoads(*game, *face, control)), 17198433454770262382ULL);
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
+// A list its holder keeps after freeing it stays its holder's: no line is given it.
+TEST_F(GameLines, AListHeldPastItsFreeIsNotGivenAgain) {
+    std::shared_ptr<CMovelist> held = CMovelist::Make();
+    held->FreeObjects();
+    std::shared_ptr<CMovelist> next = CMovelist::Make();
+    EXPECT_NE(next.get(), held.get());
+    held->FreeObjects();
+    held.reset();
+    next->FreeObjects();
 }
 
 // The shortcuts a load takes in the move list leave the lines, grid, boards, comment box and
