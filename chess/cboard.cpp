@@ -155,6 +155,7 @@ void CBoard::make_men() {
 
 bool CBoard::Recycle(igameline* line) {
     if (freed_) return false;
+    PayKeptLabels();
     abstraction_type_ = atCyber;
     fast_load_ = false;
     // What Setup finds for the line, given to the squares when they are made new.
@@ -240,6 +241,7 @@ inline void CBoard::wake_if_traced() {
 }
 
 bool CBoard::rest() {
+    if (labels_kept_ && square_at(1)) PayKeptLabels();
     if (!square_at(1) || labels_held_ || trial_depth_ > 0 || Tracer().Tracing()) return false;
     itblboard* tb = table_board();
     if (tb != bound_tb_) tb = nullptr;
@@ -343,6 +345,7 @@ igameline* CBoard::Get_Gameline() {
 
 void CBoard::FreeObjects() {
     common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
+        PayKeptLabels();
         if (position_) {
             position_->FreeObjects();
             position_.reset();
@@ -688,6 +691,7 @@ bool CBoard::may_show() {
 }
 
 void CBoard::HoldLabels() {
+    PayKeptLabels();
     labels_held_ = !Tracer().Tracing();
     men_owed_ = lights_owed_ = false;
 }
@@ -696,6 +700,16 @@ void CBoard::ReleaseLabels() {
     labels_held_ = false;
     paints_at_release_ = whole_paints_;
     lights_at_release_ = light_passes_;
+}
+
+// Painted as when the labels were held: the line that showed them may be gone since.
+void CBoard::PayKeptLabels() {
+    if (!std::exchange(labels_kept_, false)) return;
+    const bool men = men_owed_ && whole_paints_ == paints_at_release_;
+    const bool lights = lights_owed_ && light_passes_ == lights_at_release_;
+    men_owed_ = lights_owed_ = false;
+    if (men) paint_squares(men_.data(), 64);
+    if (lights) repaint_highlights(false);
 }
 
 void CBoard::PaintOwedLabels() {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -233,6 +234,14 @@ public:
     void HoldLabels();
     void ReleaseLabels();
     void PaintOwedLabels();
+    // After ReleaseLabels: what the hold left owed stays owed, to be painted as the board
+    // then stood, before its squares go (Recycle, FreeObjects, rest) or when PayKeptLabels
+    // is called, unless DropKeptLabels says a later paint covers it.
+    void KeepOwedLabels() { labels_kept_ = men_owed_ || lights_owed_; }
+    void PayKeptLabels();
+    void DropKeptLabels() {
+        if (std::exchange(labels_kept_, false)) men_owed_ = lights_owed_ = false;
+    }
     // Holds the labels of a board (none: nothing) for the length of a scope, however it ends.
     class LabelHold {
     public:
@@ -343,6 +352,7 @@ private:
     bool labels_held_ = false;
     bool men_owed_ = false;
     bool lights_owed_ = false;
+    bool labels_kept_ = false; // KeepOwedLabels
     // The flags and small numbers together: a game holds a board for each line.
     bool fast_load_ = false;
     bool freed_ = false; // FreeObjects released the squares

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <utility>
 
 namespace chess {
 
@@ -362,7 +363,10 @@ int32_t CGame::LoadPGNFromBuffer(const std::string& szPGNBuffer) {
 int32_t CGame::load(const std::string* path, const std::string* text) {
     PGNWork::Scope work = pgn_work_.Begin(PGNWork::Kind::Load);
     if (!work) return lrLoadCancelled;
-    ClearGame();
+    {
+        common::ScopedValue<bool> follows(load_follows_, true);
+        ClearGame();
+    }
     if (tbl_) tbl_->DrawControl();
     int32_t result = lrNotPGNFile;
     if (pgn_file_) {
@@ -375,6 +379,7 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
         }
         const bool viewer = pgn_file_->Get_Viewer();
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
+        settle_kept_labels(loaded);
         for (const std::shared_ptr<cgameline>& line : lines_)
             if (line && line->Get_MoveList()) line->Get_MoveList()->SettleOwedBoard(!loaded);
         main_shown_next_ = loaded;
@@ -386,8 +391,15 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
             finish_paints();
         }
     }
+    settle_kept_labels(false);
     Let_Changed(false);
     return result;
+}
+
+// The main line shown next paints every label; without it the clear's paint is due.
+void CGame::settle_kept_labels(bool shown_next) {
+    if (std::shared_ptr<CBoard> kept = std::exchange(kept_labels_, {}).lock())
+        shown_next ? kept->DropKeptLabels() : kept->PayKeptLabels();
 }
 
 namespace {

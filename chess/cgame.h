@@ -248,6 +248,8 @@ private:
     int32_t load(const std::string* path, const std::string* text);
     void show_first_moves(bool viewer);
     void show_main_line(bool viewer);
+    // Drops the labels the clear before a load kept owed, or paints them.
+    void settle_kept_labels(bool shown_next);
     int32_t save(const std::string& path, int32_t row, int32_t col, int32_t format);
     void clear_game_body();
 
@@ -277,6 +279,10 @@ private:
     bool main_shown_next_ = false;
     bool lines_shown_after_load_ = false;
     bool home_follows_ = false;
+    // Set while the clear a load starts with runs: the labels its home selection would paint
+    // are kept owed on the main line's board, which the load's end pays or drops.
+    bool load_follows_ = false;
+    std::weak_ptr<CBoard> kept_labels_;
     bool allow_load_retry_ = false;
     int32_t move_mode_ = mmDrag;
     int32_t orientation_ = pqxwbcWhite;

@@ -375,6 +375,10 @@ void CGame::ClearGame() {
             // of it, unless it went to the spare boards, which come back empty.
             const bool unseen = board && !tbl_ && !Tracer().Tracing();
             const uint64_t paints = board ? board->WholePaints() : 0;
+            // Before a load that shows its main line, the home selection's labels are kept
+            // owed: that line paints them all again.
+            const bool kept = unheard && load_follows_ && main->Get_MoveList() != nullptr;
+            const uint64_t sets = board ? board->ArraySets() : 0;
             if (board) {
                 // Squares show a highlight only on the tables of a displayed game.
                 if (tbl_ && viewer_)
@@ -389,9 +393,15 @@ void CGame::ClearGame() {
             if (listed) {
                 common::ScopedValue<bool> drop(dropping_lines_,
                                                unheard && current_game_line_ == main);
+                CBoard::LabelHold hold(kept ? board.get() : nullptr);
                 main->Get_MoveList()->ClearMovelist();
             }
-            if (unheard && board->WholePaints() == paints) board->ClearBoard();
+            if (kept) {
+                board->KeepOwedLabels();
+                kept_labels_ = board;
+            }
+            if (unheard && board->WholePaints() == paints && !(kept && board->ArraySets() != sets))
+                board->ClearBoard();
             // The line's board alone holds it now, so that the game may keep it.
             const std::weak_ptr<CBoard> unseen_board = unseen ? board : nullptr;
             board.reset();

@@ -5,6 +5,7 @@
 #include "controls/quillpad/tests/fixture.h"
 
 #include "chess/cgameline.h"
+#include "chess/ipgnfile.h"
 #include "com/propertybag.h"
 #include "controls/table/cmovelist.h"
 #include "pgn/testing/pinsupport.h"
@@ -77,6 +78,15 @@ struct DeafHost {
     std::unique_ptr<quillpad> pad;
 };
 
+// No game at all, a game whose second move is not legal, a file that is not there.
+struct FailingLoad {
+    const char* text;
+    bool file;
+};
+constexpr FailingLoad kFailingLoads[] = {{"no game here\n", false},
+                                         {"[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n", false},
+                                         {"/nonexistent/orvanta/none.pgn", true}};
+
 TEST_F(PadHost, AHostThatHearsNoSelectionSeesWhatAHearingHostSees) {
     const std::vector<std::string> games = pgn::testing::GamesOfFile(UNHEARD_GAMES_FILE);
     ASSERT_GE(games.size(), 20u) << UNHEARD_GAMES_FILE;
@@ -96,6 +106,23 @@ TEST_F(PadHost, AHostThatHearsNoSelectionSeesWhatAHearingHostSees) {
         }
         ui::DoEvents();
         ASSERT_EQ(describe(*deaf.pad), describe(*pad)) << "game " << g;
+        // A load that fails, straight after a game: the clear it starts with shows what it
+        // shows in both hosts.
+        if (g % 4 == 1) {
+            for (const auto& [text, file] : kFailingLoads) {
+                const auto load = [&](chess::CGame& each) {
+                    return file ? each.LoadPGNFile(text) : each.LoadPGNFromBuffer(text);
+                };
+                const int32_t heard = load(game());
+                ASSERT_EQ(load(other), heard) << text;
+                ASSERT_NE(heard, chess::lrSuccess) << text;
+                ui::DoEvents();
+                ASSERT_EQ(describe(*deaf.pad), describe(*pad))
+                    << "failed load after game " << g << ": " << text;
+                game().LoadPGNFromBuffer(games[g]);
+                other.LoadPGNFromBuffer(games[g]);
+            }
+        }
         if (g % 4 == 3) {
             game().ClearGame();
             other.ClearGame();
