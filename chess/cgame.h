@@ -148,6 +148,8 @@ public:
     void SelectGameLineByIndex(int32_t lIndex, bool keepCell = false);
     void SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool keepCell = false);
     void SelectGameLineByKey(const std::string& key);
+    // Makes an editor's line current without showing it, untraced only; false when it could not.
+    bool MakeCurrentUnshown(cgameline& line);
     std::shared_ptr<cgameline> Get_CurrentGameLine();
     // The same, untraced and without a reference taken.
     cgameline* CurrentLine() const { return current_game_line_.get(); }

@@ -195,6 +195,20 @@ void CGame::SelectGameLineByIndex(int32_t lIndex, bool keepCell) {
         lIndex, keepCell);
 }
 
+bool CGame::MakeCurrentUnshown(cgameline& line) {
+    // Untraced, in the editor, the line at its own index: what selecting it does before its
+    // list shows it, which the caller's list does itself.
+    const int32_t at = line.Get_Index();
+    if (viewer_ || Tracer().Tracing() || at < 1 || at > Get_GameLines() ||
+        lines_[size_t(at)].get() != &line)
+        return false;
+    if (imovelist* left = current_game_line_ ? current_game_line_->Records() : nullptr)
+        left->SaveTopRow();
+    current_game_line_ = lines_[size_t(at)];
+    current_key_ = line.GamelineKey();
+    return true;
+}
+
 void CGame::SelectGameLineByObject(const std::shared_ptr<cgameline>& line, bool keepCell) {
     common::Guarded(
         Tracer(), kModule, "SelectGameLineByObject",

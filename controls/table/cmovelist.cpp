@@ -145,7 +145,7 @@ void CMovelist::renew() {
     grid_rows_ = 0;
     first_move_color_ = first_move_number_ = 0;
     last_move_color_ = last_move_number_ = 0;
-    spawn_row_ = spawn_col_ = 0;
+    spawn_row_ = spawn_col_ = spawn_number_ = 0;
     previous_row_ = previous_col_ = 0;
     select_depth_ = 0;
     holes_ = paint_owed_ = board_owed_ = false;

@@ -512,6 +512,8 @@ private:
     int32_t last_move_number_ = 0;
     int32_t spawn_row_ = 0;
     int32_t spawn_col_ = 0;
+    // The move number the last spawn row opened shows.
+    int32_t spawn_number_ = 0;
     int32_t saved_top_row_ = 1;
     int32_t previous_row_ = 0;
     int32_t previous_col_ = 0;

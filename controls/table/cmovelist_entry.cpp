@@ -321,7 +321,10 @@ void CMovelist::add_move_variation() {
     else
         line->Let_IsThreat(threat);
     line->Let_FirstMoveColor(c);
-    line->Let_FirstMoveNumber(previous_move_number(s) + (threat ? 1 : 0));
+    // A quiet trip's spawn row, just opened, shows the number the rows above give.
+    line->Let_FirstMoveNumber(trip_list_ && s == spawn_row_ && c == spawn_col_
+                                  ? spawn_number_
+                                  : previous_move_number(s) + (threat ? 1 : 0));
     line->Let_BackLine(gameline_);
     ShowBeforeBoard(*line, *first);
     line->Let_Comment("");

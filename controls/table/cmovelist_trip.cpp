@@ -59,7 +59,12 @@ void CMovelist::visit_and_return(CMovelist& vary) {
         // The way back makes this line current, as it would from the variation; showing it
         // selects the spawn again, which the selection just made leaves as it would be.
         common::ScopedValue<bool> back(trip_returning_, true);
-        game_->SelectGameLineByObject(gameline_, !viewer_);
+        // Made current by the game itself, the line is shown here as its list shows itself
+        // when selected (its grid, the trip's, is bound).
+        if (link_->MakeCurrentUnshown())
+            guarded("RestoreGrid", [&] { repaint_current(true, off); });
+        else
+            game_->SelectGameLineByObject(gameline_, !viewer_);
         return;
     }
     // This list's repaint drops the variation's and owes its own; the spawn cell, selected

@@ -153,6 +153,7 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
 }
 
 void CMovelist::number_spawn_row(int32_t row, int32_t n, bool fresh) {
+    spawn_number_ = n;
     if (!fresh) {
         let_row_move_number(row, n);
         return;

@@ -57,6 +57,13 @@ clinelink* clinelink::Of(chess::cgameline* line) {
     return bound && bound == own->Get_Link() ? own->Get_Link() : dynamic_cast<clinelink*>(bound);
 }
 
+bool clinelink::MakeCurrentUnshown() {
+    // The line's own list is the one showing it would repaint.
+    chess::CGame* g = game_.Peek();
+    return g && line_ && line_->Records() == static_cast<chess::imovelist*>(&list_) &&
+           g->MakeCurrentUnshown(*line_);
+}
+
 crawmoves* clinelink::Get_RawMoveList() {
     return crawmoves::Of(&list_);
 }

@@ -128,6 +128,8 @@ public:
     std::string Get_Comment() override;
     void Let_Comment(const std::string& comment) override;
     CMovelist* Get_MoveList() override { return &list_; }
+    // Untraced, the line made current without being shown: its list shows itself.
+    bool MakeCurrentUnshown();
     // The viewer's lines: the raw move list this link belongs to.
     crawmoves* Get_RawMoveList() override;
 
