@@ -215,6 +215,12 @@ public:
     // loads only.
     int32_t MoveFoundPiece(int32_t from, int32_t to, bool sole,
                            std::shared_ptr<CMoveDetail> record);
+    // The same for a castling cpgnmove::FindCastling found (the king's squares), while
+    // PlaysFoundQuietly for its record.
+    int32_t MoveFoundCastling(int32_t from, int32_t to, std::shared_ptr<CMoveDetail> record);
+    // Whether a found move for record (null: a fresh one) is played quietly: the game lives
+    // and plays, and neither the line, its board, the record nor the game traces.
+    bool PlaysFoundQuietly(const CMoveDetail* record);
     // glyphs: the numeric annotation glyphs that follow the null move.
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
@@ -310,8 +316,9 @@ private:
         }
         return rights_text_;
     }
-    // MoveFoundPiece while neither the record, its game nor the board traces.
-    // tracer: the game's.
+    // MoveFoundPiece (MoveFoundCastling for Castling) while neither the record, its game nor
+    // the board traces. tracer: the game's.
+    template <bool Castling>
     void move_found_quietly(int32_t from, int32_t to, bool sole,
                             std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
                             int32_t& result);

@@ -170,6 +170,7 @@ int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& 
     return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
 }
 
+template <bool Castling>
 [[gnu::always_inline]] inline void
 cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
                               std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
@@ -191,11 +192,17 @@ cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     // The game, live and untraced here, is asked once whether it loads: a loading game's
     // board shows nothing, and its squares go in turn.
     const bool loading = game_ptr_->PGNLoading();
-    if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading)) return;
+    if constexpr (Castling)
+        game_move_->PlayFoundCastling(from, to, san, record->FoundOwedText(), loading);
+    else if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading))
+        return;
     // The record traces as its game does.
     if (tracer.Tracing())
         record->Let_After(color, std::string(record->PGNMove()), ep_square_,
                           game_move_->Get_KingStatus(), board_codes(), castling_flags_);
+    else if constexpr (Castling)
+        record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), board_->ManCodes(),
+                               rights_text());
     else
         record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), from, to,
                                rights_text());
@@ -218,7 +225,7 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
         if (!board_->Tracer().Tracing() && !common::TracerRef(record->Tracer()).get().Tracing()) {
             common::cdebug& tracer = game_ptr_->Tracer();
             if (!tracer.Tracing()) {
-                move_found_quietly(from, to, sole, record, tracer, result);
+                move_found_quietly<false>(from, to, sole, record, tracer, result);
                 return;
             }
         }
@@ -227,6 +234,24 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
         result = record_move(std::move(record), menrules::ColorOf(board_->ManCodes()[from]),
                              [&] { game_move_->MoveFound(from, to, sole); });
     });
+}
+
+int32_t cgameline::MoveFoundCastling(int32_t from, int32_t to,
+                                     std::shared_ptr<CMoveDetail> record) {
+    return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
+        assert(PlaysFoundQuietly(record.get()));
+        if (!record) record = std::make_shared<CMoveDetail>();
+        move_found_quietly<true>(from, to, true, record, game_ptr_->Tracer(), result);
+    });
+}
+
+bool cgameline::PlaysFoundQuietly(const CMoveDetail* record) {
+    if (!game_ptr_ || game_.expired() || game_ptr_->GameMode() != pqxgmPlay || !board_ ||
+        !game_move_)
+        return false;
+    const common::TracerRef recordTracer(record ? record->Tracer() : BStatic::Tracer);
+    return !Tracer().Tracing() && !board_->Tracer().Tracing() && !recordTracer.get().Tracing() &&
+           !game_ptr_->Tracer().Tracing();
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,

@@ -78,6 +78,12 @@ public:
     // outcome, which Let_PGNMove is to decode. Nothing is played or kept.
     bool FindPlainMove(int32_t color, std::string_view text, std::string_view epSquare,
                        int32_t& from, int32_t& to, bool& sole);
+    // The castling of the text "O-O" or "O-O-O" (either with one "+" or "#" after it) for
+    // colour on the board, with the castling rights before it: the king's squares from and to
+    // as Let_PGNMove finds them, when it is allowed. False for any other text or outcome,
+    // which Let_PGNMove is to decode. Nothing is played or kept.
+    bool FindCastling(int32_t color, std::string_view text, const std::string& rights,
+                      int32_t& from, int32_t& to);
 
     const std::string& Get_FromSquare() const { return *from_; }
     const std::string& Get_ToSquare() const { return *to_; }

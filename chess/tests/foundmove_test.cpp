@@ -354,5 +354,51 @@ TEST_F(FoundMove, AgreesWithTheLongRouteOnRandomPositions) {
     EXPECT_GT(left, 0);
 }
 
+// Castlings written "O-O" or "O-O-O", with a check or mate sign or none: found by the short
+// route only where the long one plays them, and then with the same outcome.
+const Case kCastlings[] = {
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O-O", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq -", "O-O", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R b Qq -", "O-O-O", true},
+    // The rook's new square gives check or mate.
+    {"5k2/8/8/8/8/8/8/4K2R w K -", "O-O+", true},
+    {"3k4/8/8/8/8/8/8/R3K3 w Q -", "O-O-O+", true},
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K -", "O-O#", true},
+    // The sign is what the text claims; the outcome is the executor's.
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O+", true},
+    // No right, a man between, no rook, the king in check or crossing an attacked square,
+    // noughts and glyphs: the long route decides.
+    {"r3k2r/8/8/8/8/8/8/R3K2R w Qkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/8/8/RN2K2R w KQkq -", "O-O-O", false},
+    {"r3k2r/8/8/8/8/8/8/4K3 w KQkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/8/4q3/R3K2R w KQkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/5q2/8/R3K2R w KQkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "0-0", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O!", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O++", false},
+};
+
+TEST_F(FoundMove, CastlingsComeOutAsTheLongRouteGivesThem) {
+    for (const Case& c : kCastlings) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
+        const Outcome expected = Long(c);
+        Start(c);
+        int32_t from = 0, to = 0;
+        const bool found = decoder.FindCastling(Side(c), c.text, line.Flags, from, to);
+        ASSERT_EQ(found, c.found);
+        if (!found) continue;
+        std::string san = "old text";
+        OwedMoveText owed(from, to, 'K', false, 0);
+        executor.PlayFoundCastling(from, to, san, owed, false);
+        EXPECT_FALSE(owed);
+        EXPECT_FALSE(expected.san.empty());
+        EXPECT_EQ(executor.Get_PGNMove(), "");
+        EXPECT_EQ((Outcome{BStatic::SquareNames[from], BStatic::SquareNames[to], san,
+                           Fen(3 - Side(c)), executor.Get_KingStatus()}),
+                  expected);
+    }
+}
+
 } // namespace
 } // namespace chess::movetest
