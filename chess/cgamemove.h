@@ -65,6 +65,10 @@ public:
     // rook played, the text written into san.
     void PlayFoundCastling(int32_t from, int32_t to, std::string& san, OwedMoveText& owed,
                            bool hidden);
+    // The same for a promotion the caller found allowed: the pawn on from becomes man (its
+    // code, the mover's case) on to.
+    void PlayFoundPromotion(int32_t from, int32_t to, char man, std::string& san,
+                            OwedMoveText& owed);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }

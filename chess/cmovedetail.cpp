@@ -484,7 +484,9 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
 }
 
 void CMoveDetail::TakeFoundAfter(int32_t color, const ShortText& epSquare, int32_t kingStatus,
-                                 std::span<const int32_t> board, const ShortText& castlingFlags) {
+                                 std::span<const int32_t> board, const ShortText& castlingFlags,
+                                 char promoted) {
+    if (promoted) promote_to_.assign(std::string(1, promoted));
     move_color_ = color;
     ep_square_[mdbaAfter].take(epSquare);
     king_status_ = kingStatus;

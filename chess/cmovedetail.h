@@ -184,9 +184,11 @@ public:
         after_board_.assign_moved(before_board_, from, to);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
-    // The same for a castling: the board after as it stands (board).
+    // The same for a castling or a promotion: the board after as it stands (board), the man
+    // promoted to (0 for none).
     void TakeFoundAfter(int32_t color, const ShortText& epSquare, int32_t kingStatus,
-                        std::span<const int32_t> board, const ShortText& castlingFlags);
+                        std::span<const int32_t> board, const ShortText& castlingFlags,
+                        char promoted);
     // The SAN text, for a found move's executor to write in place between TakeFoundBefore and
     // TakeFoundAfter while neither the record nor its game traces; or, where the executor
     // leaves it owed, the facts it is written from when it is first read (FoundOwedText).

@@ -759,7 +759,7 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                         before_kept_ = false;
                         return;
                     }
-                    if (p3_found_castling(color, i, text)) return;
+                    if (p3_found_at_once(color, i, text)) return;
                 }
                 unsync_line_state();
                 move_parser_->Let_PlayMove(false);
@@ -812,21 +812,25 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
     return move_parser_->FindPlainMove(color, text, ep, from, to, sole);
 }
 
-// A castling the decoder finds allowed, played as p3_add_move plays the moves find_plain
-// finds; false (nothing done) for any other text or where it is not played quietly.
-bool cpgnline::p3_found_castling(int32_t color, int32_t i, std::string_view text) {
-    if (text.empty() || text[0] != 'O') return false;
+// A castling or promotion the decoder finds allowed, played as p3_add_move plays the moves
+// find_plain finds; false (nothing done) for any other text or where it is not played quietly.
+bool cpgnline::p3_found_at_once(int32_t color, int32_t i, std::string_view text) {
+    if (text.empty()) return false;
     // The decoder reads the line's rights, the executor those the line is given next: where
     // they may differ the long way judges it.
     if (!line_synced_ && !common::SameText(castling_flags_, gameline_->CastlingText()))
         return false;
     int32_t from = 0, to = 0;
-    if (!move_parser_->FindCastling(color, text, gameline_->CastlingText(), from, to) ||
-        !gameline_->PlaysFoundQuietly(chunks_[i].detail.get()))
+    char man = 0;
+    const bool castles = text[0] == 'O';
+    if (castles ? !move_parser_->FindCastling(color, text, gameline_->CastlingText(), from, to)
+                : !move_parser_->FindPromotion(color, text, from, to, man))
         return false;
+    if (!gameline_->PlaysFoundQuietly(chunks_[i].detail.get())) return false;
     line_current_ = false;
     take_line_state();
-    const int32_t added = gameline_->MoveFoundCastling(from, to, chunks_[i].detail);
+    const int32_t added = castles ? gameline_->MoveFoundCastling(from, to, chunks_[i].detail)
+                                  : gameline_->MoveFoundPromotion(from, to, man, chunks_[i].detail);
     if (!p3_recorded(added, i)) return true;
     line_current_ = true;
     before_kept_ = false;

@@ -131,6 +131,27 @@ protected:
         return true;
     }
 
+    // A castling or promotion of the short route, found by find(from, to) on the board Start(c)
+    // sets and played by play(from, to, san, owed): found where c says, and then as Long(c).
+    template <class Find, class Play> void ExpectAsLong(const Case& c, Find&& find, Play&& play) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
+        const Outcome expected = Long(c);
+        Start(c);
+        int32_t from = 0, to = 0;
+        const bool found = find(from, to);
+        ASSERT_EQ(found, c.found);
+        if (!found) return;
+        std::string san = "old text";
+        OwedMoveText owed(from, to, 'K', false, 0);
+        play(from, to, san, owed);
+        EXPECT_FALSE(owed);
+        EXPECT_FALSE(expected.san.empty());
+        EXPECT_EQ(executor.Get_PGNMove(), "");
+        EXPECT_EQ((Outcome{BStatic::SquareNames[from], BStatic::SquareNames[to], san,
+                           Fen(3 - Side(c)), executor.Get_KingStatus()}),
+                  expected);
+    }
+
     cpgnmove decoder;
     cgamemove executor;
 };
@@ -380,23 +401,51 @@ const Case kCastlings[] = {
 };
 
 TEST_F(FoundMove, CastlingsComeOutAsTheLongRouteGivesThem) {
-    for (const Case& c : kCastlings) {
-        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
-        const Outcome expected = Long(c);
-        Start(c);
-        int32_t from = 0, to = 0;
-        const bool found = decoder.FindCastling(Side(c), c.text, line.Flags, from, to);
-        ASSERT_EQ(found, c.found);
-        if (!found) continue;
-        std::string san = "old text";
-        OwedMoveText owed(from, to, 'K', false, 0);
-        executor.PlayFoundCastling(from, to, san, owed, false);
-        EXPECT_FALSE(owed);
-        EXPECT_FALSE(expected.san.empty());
-        EXPECT_EQ(executor.Get_PGNMove(), "");
-        EXPECT_EQ((Outcome{BStatic::SquareNames[from], BStatic::SquareNames[to], san,
-                           Fen(3 - Side(c)), executor.Get_KingStatus()}),
-                  expected);
+    for (const Case& c : kCastlings)
+        ExpectAsLong(
+            c,
+            [&](int32_t& from, int32_t& to) {
+                return decoder.FindCastling(Side(c), c.text, line.Flags, from, to);
+            },
+            [&](int32_t from, int32_t to, std::string& san, OwedMoveText& owed) {
+                executor.PlayFoundCastling(from, to, san, owed, false);
+            });
+}
+
+// Promotions written as the target or the pawn's file, "x" and the target, with "=" or not,
+// then the man: found only where the long route plays them, and then as it plays them.
+const Case kPromotions[] = {
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=Q+", true},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8Q", true},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=N", true},
+    {"r3k3/1P6/8/8/8/8/8/4K3 w q -", "bxa8=Q+", true},
+    {"4k3/8/8/8/8/8/6p1/4K2R b K -", "gxh1=Q+", true},
+    {"4k3/8/8/8/8/8/p7/2K5 b - -", "a1=R+", true},
+    // Blocked (twice), no pawn, a pinned pawn, no capture to make, no man or a king named, no "x",
+    // glyphs: the long route decides.
+    {"1n2k3/1P6/8/8/8/8/8/4K3 w - -", "b8=Q", false},
+    {"4k3/8/8/8/8/8/8/4K3 w - -", "b8=Q", false},
+    {"4k3/K1P4r/8/8/8/8/8/8 w - -", "c8=Q", false},
+    {"4k3/8/8/8/8/8/p7/K7 b - -", "a1=Q", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "bxa8=Q", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=K", false},
+    {"r3k3/1P6/8/8/8/8/8/4K3 w q -", "ba8=Q", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=Q!", false},
+};
+
+TEST_F(FoundMove, PromotionsComeOutAsTheLongRouteGivesThem) {
+    for (const Case& c : kPromotions) {
+        char man = 0;
+        ExpectAsLong(
+            c,
+            [&](int32_t& from, int32_t& to) {
+                return decoder.FindPromotion(Side(c), c.text, from, to, man);
+            },
+            [&](int32_t from, int32_t to, std::string& san, OwedMoveText& owed) {
+                EXPECT_EQ(std::string(1, man), decoder.Get_PromoteTo());
+                executor.PlayFoundPromotion(from, to, man, san, owed);
+            });
     }
 }
 
