@@ -670,7 +670,7 @@ void cpgnline::settle_error_move() {
     CPGNError* e = loader_ ? loader_->Get_PGNError() : nullptr;
     if (!e || i <= 0 || static_cast<size_t>(i) >= chunks_.size()) return;
     try {
-        e->Let_PGNMove(std::string(chunks_[i].text));
+        e->TakePGNMove(chunks_[i].text);
     } catch (...) {
         // Out of memory: the record keeps the text it had.
     }

@@ -120,7 +120,8 @@ void CMovelist::renew() {
     unlocked_at_ = UINT64_MAX;
     last_selection_ = 0;
     cleared_at_ = UINT64_MAX;
-    cells_.clear();
+    // The header row's places, whose cells the list may have kept.
+    cells_.resize(std::min(cells_.size(), size_t(3)));
     line_starts_.clear();
     starts_named_ = 0;
     clean_below_ = 0;
@@ -167,8 +168,14 @@ void CMovelist::make_header_row() {
     CMovelist* list = viewer_ ? nullptr : this;
     SpareCells& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
-        CellRef& place = cells_.emplace_back();
-        fill_place(place, spare);
+        // A kept list's header cell, which it alone holds, is made new in place.
+        CellRef& place = size_t(c) < cells_.size() ? cells_[size_t(c)] : cells_.emplace_back();
+        if (place && place.use_count() == 1) {
+            place->Recycle();
+        } else {
+            if (place) give_up(place);
+            fill_place(place, spare);
+        }
         place->Place(0, c, list);
         // The viewer's header cells stay blank.
         if (!viewer_) place->Fill(text_of(texts[c]), ctHeader);
@@ -575,6 +582,7 @@ void CMovelist::make_row_visible() {
 }
 
 void CMovelist::FreeObjects() {
+    bool kept = false;
     guarded("FreeObjects", [&] {
         forget_line_starts();
         forget_owed_board();
@@ -586,10 +594,16 @@ void CMovelist::FreeObjects() {
             last_move_detail_->FreeObjects();
             last_move_detail_.reset();
         }
-        // The rows first to last (nothing is owed once the paint is finished).
-        if (give_up_places(cells_.data(), cells_.data() + cells_.size())) holes_ = true;
+        // The rows first to last (nothing is owed once the paint is finished). A list kept
+        // for the next line keeps the header cells it alone holds, for its next header row.
+        kept = keeps_for_next();
+        size_t first = 0;
+        if (kept)
+            for (; first < 3 && first < cells_.size(); ++first)
+                if (cells_[first] && cells_[first].use_count() != 1) break;
+        if (give_up_places(cells_.data() + first, cells_.data() + cells_.size())) holes_ = true;
     });
-    keep_spare();
+    if (kept) keep_for_next();
 }
 
 int32_t CMovelist::MoveRows() {

@@ -437,9 +437,12 @@ private:
     bool is_first_move_cell(int32_t row, int32_t col);
 
     // Freed lists kept for Make (cmovelist_spares.cpp).
-    // FreeObjects' end: the list kept where it is an editor list that only its freer holds.
-    void keep_spare();
-    // A kept list made as the constructor makes it, its cells' room kept.
+    // Whether FreeObjects keeps the list: an editor list that only its freer holds.
+    bool keeps_for_next();
+    // FreeObjects' end for such a list.
+    void keep_for_next();
+    // A kept list made as the constructor makes it, its cells' room and its header cells
+    // kept.
     void renew();
 
     // A game makes a list for every line: the members go by size, the larger first, so that

@@ -40,14 +40,14 @@ std::shared_ptr<CMovelist> CMovelist::Make() {
     return std::make_shared<CMovelist>();
 }
 
-void CMovelist::keep_spare() {
-    if (!load_shortcuts_ || viewer_ || paint_owed_ || typeid(*this) != typeid(CMovelist) ||
-        tracing())
-        return;
-    std::vector<std::shared_ptr<CMovelist>>& spare = spare_lists();
+bool CMovelist::keeps_for_next() {
     // Only the one freeing it may hold it: the list is made anew for whoever takes it next.
-    if (spare.size() >= kSpareLists || weak_from_this().use_count() != 1) return;
-    spare.push_back(shared_from_this());
+    return load_shortcuts_ && !viewer_ && !paint_owed_ && typeid(*this) == typeid(CMovelist) &&
+           !tracing() && spare_lists().size() < kSpareLists && weak_from_this().use_count() == 1;
+}
+
+void CMovelist::keep_for_next() {
+    spare_lists().push_back(shared_from_this());
     // The link is kept for the next line, nothing of this one's game with it.
     if (link_) link_->Rebind(nullptr);
 }
