@@ -215,6 +215,15 @@ public:
     // loads only.
     int32_t MoveFoundPiece(int32_t from, int32_t to, bool sole,
                            std::shared_ptr<CMoveDetail> record);
+    // The same for a castling cpgnmove::FindCastling found (the king's squares), while
+    // PlaysFoundQuietly for its record.
+    int32_t MoveFoundCastling(int32_t from, int32_t to, std::shared_ptr<CMoveDetail> record);
+    // The same for a promotion cpgnmove::FindPromotion found (man: what the pawn becomes).
+    int32_t MoveFoundPromotion(int32_t from, int32_t to, char man,
+                               std::shared_ptr<CMoveDetail> record);
+    // Whether a found move for record (null: a fresh one) is played quietly: the game lives
+    // and plays, and neither the line, its board, the record nor the game traces.
+    bool PlaysFoundQuietly(const CMoveDetail* record);
     // glyphs: the numeric annotation glyphs that follow the null move.
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
@@ -310,11 +319,17 @@ private:
         }
         return rights_text_;
     }
-    // MoveFoundPiece while neither the record, its game nor the board traces.
-    // tracer: the game's.
-    void move_found_quietly(int32_t from, int32_t to, bool sole,
+    // The moves played the found move's way: an ordinary one, a castling, a promotion.
+    enum class FoundKind { Plain, Castling, Promotion };
+    // MoveFoundPiece (MoveFoundCastling, MoveFoundPromotion for the other kinds) while neither
+    // the record, its game nor the board traces. tracer: the game's; man: a promotion's.
+    template <FoundKind Kind>
+    void move_found_quietly(int32_t from, int32_t to, bool sole, char man,
                             std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
                             int32_t& result);
+    template <FoundKind Kind>
+    int32_t move_found_at_once(int32_t from, int32_t to, char man,
+                               std::shared_ptr<CMoveDetail>& record);
     std::string save_buffer_export(int32_t row, int32_t col);
     std::string save_buffer_import(int32_t row, int32_t col);
     std::string variation_text(CMoveDetail& record, int32_t format, bool& threat);

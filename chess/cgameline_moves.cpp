@@ -170,8 +170,9 @@ int32_t cgameline::MoveCheckedPiece(const std::string& from, const std::string& 
     return move_piece(from, to, promote, nullptr, opinion, kingStatus, std::move(record));
 }
 
+template <cgameline::FoundKind Kind>
 [[gnu::always_inline]] inline void
-cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
+cgameline::move_found_quietly(int32_t from, int32_t to, bool sole, char man,
                               std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
                               int32_t& result) {
     // The board before is the one the last found move left while no man has changed since.
@@ -191,11 +192,19 @@ cgameline::move_found_quietly(int32_t from, int32_t to, bool sole,
     // The game, live and untraced here, is asked once whether it loads: a loading game's
     // board shows nothing, and its squares go in turn.
     const bool loading = game_ptr_->PGNLoading();
-    if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading)) return;
+    if constexpr (Kind == FoundKind::Castling)
+        game_move_->PlayFoundCastling(from, to, san, record->FoundOwedText(), loading);
+    else if constexpr (Kind == FoundKind::Promotion)
+        game_move_->PlayFoundPromotion(from, to, man, san, record->FoundOwedText());
+    else if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading))
+        return;
     // The record traces as its game does.
     if (tracer.Tracing())
         record->Let_After(color, std::string(record->PGNMove()), ep_square_,
                           game_move_->Get_KingStatus(), board_codes(), castling_flags_);
+    else if constexpr (Kind != FoundKind::Plain)
+        record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), board_->ManCodes(),
+                               rights_text(), man);
     else
         record->TakeFoundAfter(color, ep_text(), game_move_->Get_KingStatus(), from, to,
                                rights_text());
@@ -218,7 +227,7 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
         if (!board_->Tracer().Tracing() && !common::TracerRef(record->Tracer()).get().Tracing()) {
             common::cdebug& tracer = game_ptr_->Tracer();
             if (!tracer.Tracing()) {
-                move_found_quietly(from, to, sole, record, tracer, result);
+                move_found_quietly<FoundKind::Plain>(from, to, sole, 0, record, tracer, result);
                 return;
             }
         }
@@ -227,6 +236,35 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
         result = record_move(std::move(record), menrules::ColorOf(board_->ManCodes()[from]),
                              [&] { game_move_->MoveFound(from, to, sole); });
     });
+}
+
+template <cgameline::FoundKind Kind>
+int32_t cgameline::move_found_at_once(int32_t from, int32_t to, char man,
+                                      std::shared_ptr<CMoveDetail>& record) {
+    return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
+        assert(PlaysFoundQuietly(record.get()));
+        if (!record) record = std::make_shared<CMoveDetail>();
+        move_found_quietly<Kind>(from, to, true, man, record, game_ptr_->Tracer(), result);
+    });
+}
+
+int32_t cgameline::MoveFoundCastling(int32_t from, int32_t to,
+                                     std::shared_ptr<CMoveDetail> record) {
+    return move_found_at_once<FoundKind::Castling>(from, to, 0, record);
+}
+
+int32_t cgameline::MoveFoundPromotion(int32_t from, int32_t to, char man,
+                                      std::shared_ptr<CMoveDetail> record) {
+    return move_found_at_once<FoundKind::Promotion>(from, to, man, record);
+}
+
+bool cgameline::PlaysFoundQuietly(const CMoveDetail* record) {
+    if (!game_ptr_ || game_.expired() || game_ptr_->GameMode() != pqxgmPlay || !board_ ||
+        !game_move_)
+        return false;
+    const common::TracerRef recordTracer(record ? record->Tracer() : BStatic::Tracer);
+    return !Tracer().Tracing() && !board_->Tracer().Tracing() && !recordTracer.get().Tracing() &&
+           !game_ptr_->Tracer().Tracing();
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,

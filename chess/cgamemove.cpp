@@ -189,6 +189,38 @@ void cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san,
     finish(from, to, color, mtStandard, opponentSafe, san, san);
 }
 
+void cgamemove::PlayFoundCastling(int32_t from, int32_t to, std::string& san, OwedMoveText& owed,
+                                  bool hidden) {
+    owed = OwedMoveText();
+    pgn_move_.clear();
+    const int32_t color = menrules::ColorOf(board_->ManCodes()[from]);
+    const bool kingSide = to > from;
+    // The king first, then the rook from its corner, as do_castling moves them.
+    board_->MoveMan(from, to, hidden);
+    board_->MoveMan(kingSide ? from + 3 : from - 4, kingSide ? from + 1 : from - 1, hidden);
+    san = kingSide ? "O-O" : "O-O-O";
+    finish(from, to, color, mtCastling, false, san, san);
+}
+
+void cgamemove::PlayFoundPromotion(int32_t from, int32_t to, char man, std::string& san,
+                                   OwedMoveText& owed) {
+    owed = OwedMoveText();
+    pgn_move_.clear();
+    const menrules::Men& men = board_->ManCodes();
+    const int32_t color = menrules::ColorOf(men[from]);
+    // The pawn's text (its file and "x" for a capture), then the man it becomes.
+    san.clear();
+    if (men[to] != menrules::kEmpty) {
+        san += BStatic::SquareNames[from][0];
+        san += 'x';
+    }
+    san += BStatic::SquareNames[to];
+    san += '=';
+    san += static_cast<char>(std::toupper(static_cast<unsigned char>(man)));
+    board_->Let_IXCodes(to, static_cast<unsigned char>(man), from, menrules::kEmpty);
+    finish(from, to, color, mtPromotion, false, san, san);
+}
+
 // The text the man on from gives its ordinary move to to: the man's letter (none for a
 // pawn), what tells it from the other men that may go there, "x" for a capture, the target.
 void cgamemove::write_found_move(int32_t from, int32_t to, bool sole, std::string& text) {

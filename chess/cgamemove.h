@@ -61,6 +61,14 @@ public:
     // The same, inline where the load plays its found moves (cgamemove_found.h).
     inline bool PlayFoundMove(int32_t from, int32_t to, bool sole, std::string& san,
                               OwedMoveText& owed, bool hidden);
+    // The same for a castling the caller found allowed (the king's squares): the king and its
+    // rook played, the text written into san.
+    void PlayFoundCastling(int32_t from, int32_t to, std::string& san, OwedMoveText& owed,
+                           bool hidden);
+    // The same for a promotion the caller found allowed: the pawn on from becomes man (its
+    // code, the mover's case) on to.
+    void PlayFoundPromotion(int32_t from, int32_t to, char man, std::string& san,
+                            OwedMoveText& owed);
     // On: the moves are known to leave the mover's king safe (a decoder checked them), so
     // that test is not made again.
     void Let_MovesChecked(bool checked) { moves_checked_ = checked; }
@@ -72,6 +80,7 @@ public:
 
 private:
     void move_body(csquare& from, csquare& to, const std::string& promoteTo);
+
     bool is_castling_ok(csquare& from, csquare& to);
     bool is_promotion_ok(csquare& from, csquare& to);
     void do_stock_move(csquare& from, csquare& to);

@@ -483,6 +483,17 @@ void CMoveDetail::Let_After(int32_t color, const std::string& pgnMove, const std
     });
 }
 
+void CMoveDetail::TakeFoundAfter(int32_t color, const ShortText& epSquare, int32_t kingStatus,
+                                 std::span<const int32_t> board, const ShortText& castlingFlags,
+                                 char promoted) {
+    if (promoted) promote_to_.assign(std::string(1, promoted));
+    move_color_ = color;
+    ep_square_[mdbaAfter].take(epSquare);
+    king_status_ = kingStatus;
+    after_board_.assign_new(board);
+    castling_flags_[mdbaAfter].take(castlingFlags);
+}
+
 void CMoveDetail::TakeReferenceStart(bool threat, const std::string& comment) {
     ep_square_[mdbaAfter].assign_or_dash(std::string());
     castling_flags_[mdbaAfter].clear();

@@ -150,9 +150,11 @@ public:
     // is same's block when given (a store of the same entries), else board's; the board after
     // is the board before with the man on from moved to to (an ordinary move), its entries
     // made when they are asked for.
-    void TakeFoundBefore(const GameLink& game, common::cdebug* gameTracer, uint32_t from,
-                         uint32_t to, const BoardStore* same, std::span<const int32_t> board,
-                         const ShortText& epSquare, const ShortText& castlingFlags) {
+    [[gnu::always_inline]] void TakeFoundBefore(const GameLink& game, common::cdebug* gameTracer,
+                                                uint32_t from, uint32_t to, const BoardStore* same,
+                                                std::span<const int32_t> board,
+                                                const ShortText& epSquare,
+                                                const ShortText& castlingFlags) {
         game_ = game;
         game_tracer_ = gameTracer;
         move_square_[mdbaBefore].assign_square(from);
@@ -182,6 +184,11 @@ public:
         after_board_.assign_moved(before_board_, from, to);
         castling_flags_[mdbaAfter].take(castlingFlags);
     }
+    // The same for a castling or a promotion: the board after as it stands (board), the man
+    // promoted to (0 for none).
+    void TakeFoundAfter(int32_t color, const ShortText& epSquare, int32_t kingStatus,
+                        std::span<const int32_t> board, const ShortText& castlingFlags,
+                        char promoted);
     // The SAN text, for a found move's executor to write in place between TakeFoundBefore and
     // TakeFoundAfter while neither the record nor its game traces; or, where the executor
     // leaves it owed, the facts it is written from when it is first read (FoundOwedText).

@@ -259,6 +259,59 @@ bool cpgnmove::FindPlainMove(int32_t color, std::string_view text, std::string_v
     return true;
 }
 
+bool cpgnmove::FindCastling(int32_t color, std::string_view text, const std::string& rights,
+                            int32_t& from, int32_t& to) {
+    if (!board_ || !board_->HasSquares() || board_->Get_FastLoad()) return false;
+    if (!text.empty() && (text.back() == '+' || text.back() == '#')) text.remove_suffix(1);
+    const bool kingSide = text == "O-O";
+    if (!kingSide && text != "O-O-O") return false;
+    const bool white = color == 1;
+    // The right's letter, as check_castle reads the rights.
+    const char letter = kingSide ? (white ? 'K' : 'k') : (white ? 'Q' : 'q');
+    if (rights.find(letter) == std::string::npos) return false;
+    // The king and rook on their squares and the squares between them empty, as the
+    // executor finds a castling.
+    const menrules::Men& men = board_->ManCodes();
+    const int32_t king = white ? 5 : 61;
+    const int32_t corner = kingSide ? king + 3 : king - 4;
+    if (men[king] != (white ? 'K' : 'k') || men[corner] != (white ? 'R' : 'r')) return false;
+    for (int32_t s = std::min(king, corner) + 1; s < std::max(king, corner); ++s)
+        if (men[s] != menrules::kEmpty) return false;
+    cposition position;
+    if (!position.Get_CastlingAllowed(*board_, white ? 1 : 2, kingSide, rights, true)) return false;
+    from = king;
+    to = king + (kingSide ? 2 : -2);
+    return true;
+}
+
+bool cpgnmove::FindPromotion(int32_t color, std::string_view text, int32_t& from, int32_t& to,
+                             char& man) {
+    if (!board_ || !board_->HasSquares() || board_->Get_FastLoad()) return false;
+    if (!text.empty() && (text.back() == '+' || text.back() == '#')) text.remove_suffix(1);
+    if (text.size() < 3 || std::string_view("QRBN").find(text.back()) == std::string_view::npos)
+        return false;
+    const char letter = text.back();
+    text.remove_suffix(1);
+    if (text.back() == '=') text.remove_suffix(1);
+    if (text.size() != 2 && (text.size() != 4 || text[1] != 'x')) return false;
+    const bool white = color == 1;
+    const char file = text[0], targetFile = text[text.size() - 2];
+    if (!is_file(file) || !is_file(targetFile) || text.back() != (white ? '8' : '1')) return false;
+    move_color_ = white ? 1 : 2;
+    const int32_t target = (targetFile - 'a') + (white ? 57 : 1);
+    const int32_t origin = (file - 'a') + (white ? 49 : 9);
+    // The pawn on its file that reaches the target, its king safe once it stands there as the
+    // man it becomes, as find_pawn finds it.
+    const menrules::Men& men = board_->ManCodes();
+    if (men[origin] != (white ? 'P' : 'p') || !menrules::Reaches(men, origin, target)) return false;
+    const int32_t code = white ? letter : letter - 'A' + 'a';
+    if (!test_indices(origin, target, code, 0)) return false;
+    from = origin;
+    to = target;
+    man = static_cast<char>(code);
+    return true;
+}
+
 // find_movers for the men on held alone, which hold code.
 [[gnu::always_inline]] inline int32_t cpgnmove::plain_movers(int32_t code, int32_t target,
                                                              uint64_t held, int32_t& candidate) {

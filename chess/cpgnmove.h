@@ -78,6 +78,16 @@ public:
     // outcome, which Let_PGNMove is to decode. Nothing is played or kept.
     bool FindPlainMove(int32_t color, std::string_view text, std::string_view epSquare,
                        int32_t& from, int32_t& to, bool& sole);
+    // The castling of the text "O-O" or "O-O-O" (either with one "+" or "#" after it) for
+    // colour on the board, with the castling rights before it: the king's squares from and to
+    // as Let_PGNMove finds them, when it is allowed. False for any other text or outcome,
+    // which Let_PGNMove is to decode. Nothing is played or kept.
+    bool FindCastling(int32_t color, std::string_view text, const std::string& rights,
+                      int32_t& from, int32_t& to);
+    // The same for a pawn's promotion written as its target, or its file, "x" and its target,
+    // then "=" or nothing and the man's letter (either with one "+" or "#" after it): from, to
+    // and the man it becomes (lower case for Black) when the pawn may make it.
+    bool FindPromotion(int32_t color, std::string_view text, int32_t& from, int32_t& to, char& man);
 
     const std::string& Get_FromSquare() const { return *from_; }
     const std::string& Get_ToSquare() const { return *to_; }

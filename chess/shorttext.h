@@ -46,15 +46,16 @@ public:
     }
 
     // The same as operator=, in fewer steps where neither text is one of its own.
-    void take(const ShortText& other) {
+    [[gnu::always_inline]] void take(const ShortText& other) {
         if (((text_ | other.text_) & kOwned) == 0) {
             text_ = other.text_;
             return;
         }
-        *this = other;
+        take_owned(other);
     }
     // No text.
     void clear() { release(); }
+    [[gnu::noinline]] void take_owned(const ShortText& other) { *this = other; }
     // assign(text), a text of its own taking text's characters rather than a copy of them.
     void take_string(std::string&& text);
 

@@ -756,16 +756,18 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // An untraced load plays the plain moves it finds on the men alone.
                 int32_t from = 0, to = 0;
                 bool sole = false;
-                if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board) &&
-                    find_plain(color, i, text, ep, from, to, sole)) {
-                    line_current_ = false;
-                    take_line_state();
-                    const int32_t added =
-                        gameline_->MoveFoundPiece(from, to, sole, shared_record(i));
-                    if (!p3_recorded(added, i)) return;
-                    line_current_ = true;
-                    before_kept_ = false;
-                    return;
+                if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board)) {
+                    if (find_plain(color, i, text, ep, from, to, sole)) {
+                        line_current_ = false;
+                        take_line_state();
+                        const int32_t added =
+                            gameline_->MoveFoundPiece(from, to, sole, shared_record(i));
+                        if (!p3_recorded(added, i)) return;
+                        line_current_ = true;
+                        before_kept_ = false;
+                        return;
+                    }
+                    if (p3_found_at_once(color, i, text)) return;
                 }
                 unsync_line_state();
                 move_parser_->Let_PlayMove(false);
@@ -816,6 +818,31 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         }
     }
     return move_parser_->FindPlainMove(color, text, ep, from, to, sole);
+}
+
+// A castling or promotion the decoder finds allowed, played as p3_add_move plays the moves
+// find_plain finds; false (nothing done) for any other text or where it is not played quietly.
+bool cpgnline::p3_found_at_once(int32_t color, int32_t i, std::string_view text) {
+    if (text.empty()) return false;
+    // The decoder reads the line's rights, the executor those the line is given next: where
+    // they may differ the long way judges it.
+    if (!line_synced_ && !common::SameText(castling_flags_, gameline_->CastlingText()))
+        return false;
+    int32_t from = 0, to = 0;
+    char man = 0;
+    const bool castles = text[0] == 'O';
+    if (castles ? !move_parser_->FindCastling(color, text, gameline_->CastlingText(), from, to)
+                : !move_parser_->FindPromotion(color, text, from, to, man))
+        return false;
+    if (!gameline_->PlaysFoundQuietly(chunks_[i].detail)) return false;
+    line_current_ = false;
+    take_line_state();
+    const int32_t added = castles ? gameline_->MoveFoundCastling(from, to, shared_record(i))
+                                  : gameline_->MoveFoundPromotion(from, to, man, shared_record(i));
+    if (!p3_recorded(added, i)) return true;
+    line_current_ = true;
+    before_kept_ = false;
+    return true;
 }
 
 bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,

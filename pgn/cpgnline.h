@@ -162,6 +162,7 @@ private:
     // line may have done already for its first move.
     bool find_plain(int32_t color, int32_t chunk, std::string_view text, std::string_view ep,
                     int32_t& from, int32_t& to, bool& sole);
+    [[gnu::noinline]] bool p3_found_at_once(int32_t color, int32_t i, std::string_view text);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
     // The reference in chunk i to line n, v (the loader's line n).

@@ -131,6 +131,27 @@ protected:
         return true;
     }
 
+    // A castling or promotion of the short route, found by find(from, to) on the board Start(c)
+    // sets and played by play(from, to, san, owed): found where c says, and then as Long(c).
+    template <class Find, class Play> void ExpectAsLong(const Case& c, Find&& find, Play&& play) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.text);
+        const Outcome expected = Long(c);
+        Start(c);
+        int32_t from = 0, to = 0;
+        const bool found = find(from, to);
+        ASSERT_EQ(found, c.found);
+        if (!found) return;
+        std::string san = "old text";
+        OwedMoveText owed(from, to, 'K', false, 0);
+        play(from, to, san, owed);
+        EXPECT_FALSE(owed);
+        EXPECT_FALSE(expected.san.empty());
+        EXPECT_EQ(executor.Get_PGNMove(), "");
+        EXPECT_EQ((Outcome{BStatic::SquareNames[from], BStatic::SquareNames[to], san,
+                           Fen(3 - Side(c)), executor.Get_KingStatus()}),
+                  expected);
+    }
+
     cpgnmove decoder;
     cgamemove executor;
 };
@@ -352,6 +373,80 @@ TEST_F(FoundMove, AgreesWithTheLongRouteOnRandomPositions) {
     // Both routes were walked.
     EXPECT_GT(taken, 0);
     EXPECT_GT(left, 0);
+}
+
+// Castlings written "O-O" or "O-O-O", with a check or mate sign or none: found by the short
+// route only where the long one plays them, and then with the same outcome.
+const Case kCastlings[] = {
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O-O", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq -", "O-O", true},
+    {"r3k2r/8/8/8/8/8/8/R3K2R b Qq -", "O-O-O", true},
+    // The rook's new square gives check or mate.
+    {"5k2/8/8/8/8/8/8/4K2R w K -", "O-O+", true},
+    {"3k4/8/8/8/8/8/8/R3K3 w Q -", "O-O-O+", true},
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K -", "O-O#", true},
+    // The sign is what the text claims; the outcome is the executor's.
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O+", true},
+    // No right, a man between, no rook, the king in check or crossing an attacked square,
+    // noughts and glyphs: the long route decides.
+    {"r3k2r/8/8/8/8/8/8/R3K2R w Qkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/8/8/RN2K2R w KQkq -", "O-O-O", false},
+    {"r3k2r/8/8/8/8/8/8/4K3 w KQkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/8/4q3/R3K2R w KQkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/5q2/8/R3K2R w KQkq -", "O-O", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "0-0", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O!", false},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "O-O++", false},
+};
+
+TEST_F(FoundMove, CastlingsComeOutAsTheLongRouteGivesThem) {
+    for (const Case& c : kCastlings)
+        ExpectAsLong(
+            c,
+            [&](int32_t& from, int32_t& to) {
+                return decoder.FindCastling(Side(c), c.text, line.Flags, from, to);
+            },
+            [&](int32_t from, int32_t to, std::string& san, OwedMoveText& owed) {
+                executor.PlayFoundCastling(from, to, san, owed, false);
+            });
+}
+
+// Promotions written as the target or the pawn's file, "x" and the target, with "=" or not,
+// then the man: found only where the long route plays them, and then as it plays them.
+const Case kPromotions[] = {
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=Q+", true},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8Q", true},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=N", true},
+    {"r3k3/1P6/8/8/8/8/8/4K3 w q -", "bxa8=Q+", true},
+    {"4k3/8/8/8/8/8/6p1/4K2R b K -", "gxh1=Q+", true},
+    {"4k3/8/8/8/8/8/p7/2K5 b - -", "a1=R+", true},
+    // Blocked (twice), no pawn, a pinned pawn, no capture to make, no man or a king named, no "x",
+    // glyphs: the long route decides.
+    {"1n2k3/1P6/8/8/8/8/8/4K3 w - -", "b8=Q", false},
+    {"4k3/8/8/8/8/8/8/4K3 w - -", "b8=Q", false},
+    {"4k3/K1P4r/8/8/8/8/8/8 w - -", "c8=Q", false},
+    {"4k3/8/8/8/8/8/p7/K7 b - -", "a1=Q", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "bxa8=Q", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=K", false},
+    {"r3k3/1P6/8/8/8/8/8/4K3 w q -", "ba8=Q", false},
+    {"4k3/1P6/8/8/8/8/8/4K3 w - -", "b8=Q!", false},
+};
+
+TEST_F(FoundMove, PromotionsComeOutAsTheLongRouteGivesThem) {
+    for (const Case& c : kPromotions) {
+        char man = 0;
+        ExpectAsLong(
+            c,
+            [&](int32_t& from, int32_t& to) {
+                return decoder.FindPromotion(Side(c), c.text, from, to, man);
+            },
+            [&](int32_t from, int32_t to, std::string& san, OwedMoveText& owed) {
+                EXPECT_EQ(std::string(1, man), decoder.Get_PromoteTo());
+                executor.PlayFoundPromotion(from, to, man, san, owed);
+            });
+    }
 }
 
 } // namespace
