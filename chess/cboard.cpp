@@ -131,9 +131,10 @@ void note_labels_at_rest(itblboard& tb, bool indexed) {
 } // namespace
 
 // A board that goes or lets go of its squares is no longer among them.
-void CBoard::stop_keeping(const CBoard* board) {
+void CBoard::stop_keeping() {
+    keeping_ = false;
     for (CBoard*& kept : t_keeping)
-        if (kept == board) kept = nullptr;
+        if (kept == this) kept = nullptr;
     t_first_keeper = t_keeping[0];
 }
 
@@ -141,8 +142,7 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
         position_ = std::make_unique<cposition>();
         // Every square starts empty; the square objects are made when first asked for.
-        for (int32_t i = 1; i <= 64; ++i)
-            men_[i] = BStatic::EmptySquareCode;
+        empty_men();
         men_changed();
     });
 }
@@ -164,13 +164,12 @@ bool CBoard::Recycle(igameline* line) {
     itbl* tbl = game ? game->Get_tbl() : nullptr;
     ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
     font_ = game ? font : nullptr;
-    give_back(square_block_);
+    if (square_block_) give_back(square_block_);
     resting_men_ = 0;
     resting_labels_ = 0;
     bound_tb_ = nullptr;
     resting_moves_.reset();
-    for (int32_t i = 1; i <= 64; ++i)
-        men_[i] = BStatic::EmptySquareCode;
+    empty_men();
     image_cache_.clear();
     men_changed();
     locked_ = false;
@@ -192,7 +191,7 @@ csquare* CBoard::SquareAt(int32_t square) const {
 }
 
 CBoard::~CBoard() {
-    stop_keeping(this);
+    stop_keeping();
     give_back(square_block_);
 }
 
@@ -288,8 +287,9 @@ inline void CBoard::take_resting(int32_t square, int32_t code) {
 
 void CBoard::keep_squares_in_turn() {
     if (t_keeping[0] == this) return;
-    // This board goes first; the one that falls off the end lets go of its squares.
-    size_t at = 0;
+    // This board goes first; the one that falls off the end lets go of its squares. A board
+    // not among them is not looked for.
+    size_t at = keeping_ ? 0 : kKeepers - 1;
     while (at + 1 < kKeepers && t_keeping[at] != this)
         ++at;
     CBoard* out = t_keeping[at] == this ? nullptr : t_keeping[at];
@@ -297,7 +297,11 @@ void CBoard::keep_squares_in_turn() {
         t_keeping[at] = t_keeping[at - 1];
     t_keeping[0] = this;
     t_first_keeper = this;
-    if (out) out->rest();
+    keeping_ = true;
+    if (out) {
+        out->keeping_ = false;
+        if (out->square_at(1)) out->rest();
+    }
 }
 
 namespace {
@@ -360,7 +364,7 @@ void CBoard::FreeObjects() {
         resting_labels_ = 0;
         bound_tb_ = nullptr;
         resting_moves_.reset();
-        stop_keeping(this);
+        stop_keeping();
         gameline_ = nullptr;
         king_.reset();
         queen_.reset();
@@ -749,11 +753,17 @@ void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard&
     // The squares whose men differ, bit n - 1 for square n.
     uint64_t differ = 0;
 #if defined(__SSE2__)
-    for (int32_t at = 0; at < 64; at += 4) {
+    // Sixteen squares at a time: the four compares packed to one byte each.
+    const auto same4 = [&](int32_t at) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&men_[at + 1]));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&near.men_[at + 1]));
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
-        differ |= static_cast<uint64_t>(~same & 0xF) << at;
+        return _mm_cmpeq_epi32(a, b);
+    };
+    for (int32_t at = 0; at < 64; at += 16) {
+        const __m128i low = _mm_packs_epi32(same4(at), same4(at + 4));
+        const __m128i high = _mm_packs_epi32(same4(at + 8), same4(at + 12));
+        const int same = _mm_movemask_epi8(_mm_packs_epi16(low, high));
+        differ |= static_cast<uint64_t>(~same & 0xFFFF) << at;
     }
 #else
     for (int32_t at = 0; at < 64; ++at)
