@@ -745,18 +745,15 @@ void CBoard::set_man(int32_t square, const std::string& man, bool show) {
     set_code(square, man_code(man), show);
 }
 
-void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard& near) {
-    Let_BoardArray(manArray);
-    if (manArray.size() < 65 || bits_at_ == facts_.Version() ||
-        near.bits_at_ != near.facts_.Version() || Tracer().Tracing())
-        return;
-    // The squares whose men differ, bit n - 1 for square n.
+namespace {
+// The squares whose men differ, bit n - 1 for square n (men[n - 1] is square n's).
+uint64_t differing_men(const int32_t* men, const int32_t* other) {
     uint64_t differ = 0;
 #if defined(__SSE2__)
     // Sixteen squares at a time: the four compares packed to one byte each.
     const auto same4 = [&](int32_t at) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&men_[at + 1]));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&near.men_[at + 1]));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(men + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other + at));
         return _mm_cmpeq_epi32(a, b);
     };
     for (int32_t at = 0; at < 64; at += 16) {
@@ -767,10 +764,30 @@ void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard&
     }
 #else
     for (int32_t at = 0; at < 64; ++at)
-        if (men_[at + 1] != near.men_[at + 1]) differ |= uint64_t{1} << at;
+        if (men[at] != other[at]) differ |= uint64_t{1} << at;
 #endif
+    return differ;
+}
+} // namespace
+
+void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard& near) {
+    const bool nearKnown = &near != this && near.bits_at_ == near.facts_.Version();
+    // Untraced, on squares not made and shown nowhere, the men are set here in one step.
+    if (manArray.size() >= 65 && nearKnown && !square_block_ && !resting_men_ &&
+        !Tracer().Tracing() && !may_show()) {
+        ++array_sets_;
+        const int32_t* codes = manArray.data();
+        if (!std::equal(codes + 1, codes + 65, men_.begin() + 1)) {
+            men_changed();
+            std::copy(codes + 1, codes + 65, men_.begin() + 1);
+        }
+    } else {
+        Let_BoardArray(manArray);
+        if (manArray.size() < 65 || !nearKnown || Tracer().Tracing()) return;
+    }
+    if (bits_at_ == facts_.Version()) return;
     bits_ = near.bits_;
-    for (; differ; differ &= differ - 1) {
+    for (uint64_t differ = differing_men(&men_[1], &near.men_[1]); differ; differ &= differ - 1) {
         const int32_t square = std::countr_zero(differ) + 1;
         put_bits(square, near.men_[square], men_[square]);
     }
