@@ -1,5 +1,8 @@
 #include "library/gamesplit.h"
 
+#include <array>
+#include <cstdint>
+
 namespace library {
 namespace {
 
@@ -22,15 +25,50 @@ bool is_event_tag(std::string_view t, size_t p) {
     return t.size() - p == 6 || !continues_tag_name(t[p + 6]);
 }
 
-bool is_line_end(char c) {
+constexpr bool is_line_end(char c) {
     return c == '\r' || c == '\n';
 }
-bool is_blank(char c) {
+constexpr bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\0';
 }
-bool ends_token(char c) {
+constexpr bool ends_token(char c) {
     return is_blank(c) || is_line_end(c) || c == '{' || c == ';' || c == '[' || c == '(' ||
            c == ')';
+}
+
+// Character classes of the scan, one table look-up each.
+enum : uint8_t {
+    kEndsToken = 1,    // ends a movetext token
+    kStopsComment = 2, // ends a run of comment text: its close, a tag's bracket, a line end
+    kStopsTag = 4,     // ends a run of tag text: a quote, an escape, a bracket, a line end
+    kBlank = 8,        // a blank between movetext tokens
+    kBeginsToken = 16, // begins a movetext token of more than its first character
+};
+constexpr std::array<uint8_t, 256> kClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = char(c);
+        uint8_t k = 0;
+        if (ends_token(ch)) k |= kEndsToken;
+        if (ch == '}' || ch == '[' || is_line_end(ch)) k |= kStopsComment;
+        if (ch == '"' || ch == '\\' || ch == ']' || ch == '[' || is_line_end(ch)) k |= kStopsTag;
+        if (is_blank(ch)) k |= kBlank;
+        if (!ends_token(ch) && ch != '}' && ch != '"') k |= kBeginsToken;
+        classes[size_t(c)] = k;
+    }
+    return classes;
+}();
+
+bool has_class(char c, uint8_t k) {
+    return (kClasses[static_cast<unsigned char>(c)] & k) != 0;
+}
+
+// The first position from k on whose character is of the class, or the end.
+size_t skip_to(std::string_view t, size_t k, uint8_t cls) {
+    const size_t n = t.size();
+    while (k < n && !has_class(t[k], cls))
+        ++k;
+    return k;
 }
 
 bool is_result(std::string_view token) {
@@ -76,6 +114,22 @@ GameSplit SplitGames(std::string_view t) {
         // The rest of the line.
         bool in_tag = false, quoted = false;
         while (k < n && !is_line_end(t[k])) {
+            // Runs of comment or tag text hold nothing the scan looks at.
+            if (comment || in_tag) {
+                k = skip_to(t, k, comment ? kStopsComment : kStopsTag);
+                if (k == n || is_line_end(t[k])) break;
+            } else if (has_class(t[k], kBlank)) {
+                ++k;
+                continue;
+            } else if (has_class(t[k], kBeginsToken)) {
+                const size_t e = skip_to(t, k + 1, kEndsToken);
+                moves = true;
+                in_first_tags = false;
+                blank_since = false;
+                result_last = is_result(t.substr(k, e - k));
+                k = e;
+                continue;
+            }
             const char c = t[k];
             if (c == '[' && is_event_tag(t, k)) {
                 // The tag section of a game begun at another tag holds its Event tag.
@@ -108,9 +162,7 @@ GameSplit SplitGames(std::string_view t) {
                 ++k;
             } else {
                 size_t e = k + 1;
-                if (c != '(' && c != ')')
-                    while (e < n && !ends_token(t[e]))
-                        ++e;
+                if (c != '(' && c != ')') e = skip_to(t, e, kEndsToken);
                 moves = true;
                 in_first_tags = false;
                 blank_since = false;

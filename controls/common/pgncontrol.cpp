@@ -80,9 +80,10 @@ void pgncontrol::start_up(const std::string& dataFolder, bool withBox,
     chess::BStatic::Tracer = &tracer_;
     pgn::RegisterPGN();
     // A load yields after every line of each pass; the window's events (a Cancel, a repaint)
-    // run at the first yield and then at most once per interval.
-    pgn::SetEventPump([pace = common::Pace()]() mutable {
-        if (pace.Due()) ui::DoEvents();
+    // run at the first yield and then at most once per interval. Lines are microseconds
+    // apart: the clock is read at every eighth yield only.
+    pgn::SetEventPump([pace = common::Pace(), yields = uint32_t{0}]() mutable {
+        if (yields++ % 8 == 0 && pace.Due()) ui::DoEvents();
     });
     quillpad::RegisterTagGridDialog(&tracer_);
 

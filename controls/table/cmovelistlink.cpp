@@ -29,12 +29,14 @@ CMovelist* as_movelist(chess::imovelist* list) {
     return dynamic_cast<CMovelist*>(list);
 }
 
-// The face the casts found last: the game's binding, tables and control it was found for.
+// The face the casts found last: the game's binding, tables and control it was found for;
+// root, where the face is that of the tables' own root (each link keeps its own over it).
 struct FoundFace {
     uint64_t binding = 0;
     chess::igametables* tables = nullptr;
     chess::igamecontrol* control = nullptr;
     imlface* face = nullptr;
+    ctbl* root = nullptr;
 };
 FoundFace& found_face() {
     static FoundFace found;
@@ -200,43 +202,6 @@ void clinelink::Let_Comment(const std::string& comment) {
     line_->Let_Comment(comment);
 }
 
-namespace {
-
-// The face as the display tables hold it: the grid table's move grid, the comment table's
-// box and the board table's highlight switch.
-class ctblface : public imlface {
-public:
-    explicit ctblface(ctbl& root) : root_(root) {}
-    ui::FlexGridModel* Get_MoveGrid() override {
-        CTblGrid* grid = root_.Get_TblGrid();
-        return grid ? grid->Get_kMoveGrid() : nullptr;
-    }
-    bool Get_HighlightMoves() override {
-        CTblBoard* board = root_.Get_GameTblBoard();
-        return board && board->Get_HighlightMoves();
-    }
-    bool Get_DisplayOff() override { return root_.Get_DisplayOff(); }
-    std::string Get_CommentBoxText() override {
-        CTblComments* box = root_.Get_TblComments();
-        return box ? box->Get_Comment() : std::string();
-    }
-    void Let_CommentBoxText(const std::string& text) override {
-        if (CTblComments* box = root_.Get_TblComments()) box->Let_Comment(text);
-    }
-    bool Get_CommentChanged() override {
-        CTblComments* box = root_.Get_TblComments();
-        return box && box->Get_CommentChanged();
-    }
-    void Let_CommentChanged(bool changed) override {
-        if (CTblComments* box = root_.Get_TblComments()) box->Let_CommentChanged(changed);
-    }
-
-private:
-    ctbl& root_;
-};
-
-} // namespace
-
 cgamelink::cgamelink(chess::cgameline& line) : line_(&line) {}
 cgamelink::~cgamelink() = default;
 
@@ -244,7 +209,7 @@ void cgamelink::Rebind(chess::cgameline* line) {
     line_ = line;
     game_.reset();
     game_ptr_ = nullptr;
-    table_face_.reset();
+    table_face_.Let_Root(nullptr);
     face_known_ = false;
     face_tables_ = nullptr;
     face_control_ = nullptr;
@@ -277,25 +242,29 @@ imlface* cgamelink::face() {
         // The tables or the control found as the face under the same binding of the game.
         const FoundFace& found = found_face();
         if (found.binding == g->Binding() && found.tables == tables && found.control == control)
-            return face_ = found.face;
+            return face_ = found.root ? root_face(found.root) : found.face;
         if (imlface* f = face_of_main_line(*g, tables, control)) return face_ = f;
     }
+    ctbl* root = nullptr;
     if (auto* f = dynamic_cast<imlface*>(tables))
         face_ = f;
     else if (auto* f = dynamic_cast<imlface*>(control))
         face_ = f;
-    else if (auto* root = dynamic_cast<ctbl*>(tables)) {
-        if (!table_face_) table_face_ = std::make_unique<ctblface>(*root);
-        face_ = table_face_.get();
-    }
-    if (shortcut && face_ != table_face_.get())
-        found_face() = FoundFace{g->Binding(), tables, control, face_};
+    else if ((root = dynamic_cast<ctbl*>(tables)))
+        face_ = root_face(root);
+    if (shortcut)
+        found_face() = FoundFace{g->Binding(), tables, control, root ? nullptr : face_, root};
     return face_;
 }
 
 imlface* cgamelink::SharedFace(chess::igametables* tables, chess::igamecontrol* control) const {
     if (!face_known_ || tables != face_tables_ || control != face_control_) return nullptr;
-    return face_ == table_face_.get() ? nullptr : face_;
+    return face_ == &table_face_ ? nullptr : face_;
+}
+
+imlface* cgamelink::root_face(ctbl* root) {
+    table_face_.Let_Root(root);
+    return &table_face_;
 }
 
 imlface* cgamelink::face_of_main_line(chess::CGame& game, chess::igametables* tables,

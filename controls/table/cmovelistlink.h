@@ -5,6 +5,7 @@
 // root or the control implements it, else the root's own tables; imlopinion of the control.
 #pragma once
 
+#include "controls/table/ctblface.h"
 #include "controls/table/imovelisthost.h"
 
 #include <memory>
@@ -68,14 +69,16 @@ private:
         return game().get();
     }
     imlface* face();
+    // This link's own face, pointed at the tables' root.
+    imlface* root_face(ctbl* root);
     // The face another line's link of the game found for the same tables and control.
     imlface* face_of_main_line(chess::CGame& game, chess::igametables* tables,
                                chess::igamecontrol* control);
 
     chess::cgameline* line_;
-    std::weak_ptr<chess::CGame> game_;    // the line's game, once found
-    chess::CGame* game_ptr_ = nullptr;    // what game_ points to, read only while it lives
-    std::unique_ptr<imlface> table_face_; // over the game's ctbl, made when first needed
+    std::weak_ptr<chess::CGame> game_; // the line's game, once found
+    chess::CGame* game_ptr_ = nullptr; // what game_ points to, read only while it lives
+    ctblface table_face_;              // over the game's ctbl, when its tables are one
     // The face found for the game's tables and control.
     bool face_known_ = false;
     chess::igametables* face_tables_ = nullptr;

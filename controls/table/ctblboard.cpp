@@ -60,6 +60,8 @@ ctblsquare* CTblBoard::Get_TblSquare(int32_t index) {
 void CTblBoard::Let_LabelsHeld(bool held) {
     for (auto& square : squares_)
         if (square && square->Get_Adapter()) square->Get_Adapter()->Let_Held(held);
+    held_ = held;
+    if (!held && kBoard_) apply_locks();
 }
 
 uint64_t CTblBoard::Get_LabelStamp() {
@@ -212,6 +214,7 @@ void CTblBoard::refresh_highlight() {
 }
 
 void CTblBoard::apply_locks() {
+    if (held_) return;
     ui::PictureBox& board = need(kBoard_, kModule);
     // Every selection sets the lock again: the board is told only of a change.
     const bool enabled = !game_locked_ && !line_locked_;

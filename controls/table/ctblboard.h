@@ -69,7 +69,8 @@ public:
     void Let_LabelColor(int32_t color);
     // Square 1..64; nullptr (and an error reported) for another index.
     ctblsquare* Get_TblSquare(int32_t index);
-    // Holds or releases every square label (csquarelabel::Let_Held).
+    // Holds or releases every square label (csquarelabel::Let_Held) and the board's lock:
+    // while held, the locks are kept and the board is left as it is; released, it shows them.
     void Let_LabelsHeld(bool held);
     // The chess model's view of square 1..64's label; another index raises error 9.
     chess::isquarelabel* Get_BoardSquare(int32_t square) override;
@@ -112,6 +113,7 @@ private:
     int32_t move_mode_ = mmDrag;
     bool game_locked_ = false;
     bool line_locked_ = false;
+    bool held_ = false;
     std::array<std::unique_ptr<ctblsquare>, 65> squares_;
     ui::PictureBox* kBoard_ = nullptr;
     std::array<ui::Label*, 8> rank_labels_{};

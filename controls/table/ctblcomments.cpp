@@ -14,11 +14,19 @@ namespace {
 
 constexpr const char* kModule = "CTblComments";
 
-// Blanks (code 32 only) off both ends.
-std::string trim_blanks(const std::string& s) {
+// s without the blanks (code 32 only) of both ends, into to, in the room it has.
+void assign_trimmed(std::string& to, const std::string& s) {
     auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+    if (first == std::string::npos)
+        to.clear();
+    else
+        to.assign(s, first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string trim_blanks(const std::string& s) {
+    std::string t;
+    assign_trimmed(t, s);
+    return t;
 }
 
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
@@ -75,10 +83,11 @@ void CTblComments::Let_Comment(const std::string& comment) {
     common::Guarded(
         TracerOf(table_), kModule, "Let_Comment",
         [&] {
-            std::string t = trim_blanks(comment);
-            if (formatted_) t = add_crlf(std::move(t));
-            saved_ = t;
-            if (!pgn_loading() && !display_off()) need(kComment_, kModule).SetText(t);
+            assign_trimmed(saved_, comment);
+            if (formatted_) saved_ = add_crlf(std::move(saved_));
+            // The box's change handlers may store a new text while it is set.
+            if (!pgn_loading() && !display_off())
+                need(kComment_, kModule).SetText(std::string(saved_));
             changed_ = false;
         },
         comment);

@@ -222,7 +222,8 @@ TEST_F(DisplayPin, WithoutDisplayUpdatesGamesLoadAlikeAndShowWhenTheyAreOnAgain)
     auto face = [](quillpad& pad) {
         std::ostringstream out;
         describe_face(out, pad);
-        return out.str() + (pad.kProgress.Visible() ? "strip shown" : "");
+        return out.str() + (pad.kProgress.Visible() ? "strip shown" : "") +
+               (pad.kBoard.Enabled() ? "" : " board locked");
     };
     std::string untouched = face(quiet.pad);
     for (size_t i = 0; i < all.size(); i += 3) {

@@ -169,7 +169,7 @@ TEST(CapturedMen, FontCharactersLoadingClearAndSize) {
 
 TEST(BoardLocks, EnableAndDisableTheBoard) {
     struct Step {
-        char lock; // 'G' game lock, 'L' line lock
+        char lock; // 'G' game lock, 'L' line lock, 'D' display updates off
         bool value;
         bool enabled;
     };
@@ -178,6 +178,15 @@ TEST(BoardLocks, EnableAndDisableTheBoard) {
         {{'L', true, false}, {'G', false, false}, {'L', false, true}},
         {{'G', true, false}, {'L', true, false}, {'G', false, false}, {'L', false, true}},
         {{'L', false, true}, {'G', false, true}},
+        // Without display updates the board is left as it is; on again, it shows the locks.
+        {{'D', true, true},
+         {'L', true, true},
+         {'G', true, true},
+         {'G', false, true},
+         {'D', false, false},
+         {'L', false, true}},
+        {{'L', true, false}, {'D', true, false}, {'L', false, false}, {'D', false, true}},
+        {{'D', true, true}, {'G', true, true}, {'D', false, false}, {'G', false, true}},
     };
     for (size_t c = 0; c < cases.size(); ++c) {
         Face face;
@@ -186,8 +195,10 @@ TEST(BoardLocks, EnableAndDisableTheBoard) {
             const Step& s = cases[c][i];
             if (s.lock == 'G')
                 face.board().Let_GameLocked(s.value);
-            else
+            else if (s.lock == 'L')
                 face.board().Let_LineLocked(s.value);
+            else
+                face.tbl->Let_DisplayOff(s.value);
             EXPECT_EQ(face.kBoard.Enabled(), s.enabled) << "case " << c << " step " << i;
             EXPECT_EQ(face.square(36).EffectivelyEnabled(), s.enabled);
         }

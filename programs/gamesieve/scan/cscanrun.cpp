@@ -45,6 +45,8 @@ std::string six_digits(int32_t n) {
 cscanrun::cscanrun(iscanhost& host, chess::CGame& game, const cfiltermodel& filter)
     : host_(host), game_(game), filter_(filter) {}
 
+cscanrun::~cscanrun() = default;
+
 bool add_folder(const std::string& folder, const std::string& name, std::string& reason) {
     std::filesystem::path sub = std::filesystem::path(folder) / name;
     std::error_code ec;
@@ -110,20 +112,36 @@ void cscanrun::count_game() {
 
 void cscanrun::count_the_files() {
     TotalGames = 0;
-    library::cgamefile file;
-    file.Let_ReadTags(false);
-    for (const std::string& entry : Files) {
-        std::string path = BGenUtil::PathJoin(Folder, entry);
+    counted_.reset();
+    auto file = std::make_unique<library::cgamefile>();
+    file->Let_ReadTags(false);
+    // Last to first, so that the file loaded last is the one the scan begins with.
+    for (size_t m = Files.size(); m-- > 0;) {
+        std::string path = BGenUtil::PathJoin(Folder, Files[m]);
         if (is_cgl_file(path)) {
             library::covb1 book;
             if (book.LoadBook(path, true) != 0) continue;
             for (int32_t c = 1; c <= book.Get_Chapters(); ++c)
-                if (file.LoadFromBuffer(book.Get_ChapterGamesBuffer(c)) == 0)
-                    TotalGames += file.Get_Games();
-        } else if (file.LoadGDB(path) == library::cgamefile::kLoaded) {
-            TotalGames += file.Get_Games();
+                if (file->LoadFromBuffer(book.Get_ChapterGamesBuffer(c)) == 0)
+                    TotalGames += file->Get_Games();
+        } else if (file->LoadGDB(path) == library::cgamefile::kLoaded) {
+            TotalGames += file->Get_Games();
+            if (m == 0) {
+                counted_ = std::move(file);
+                counted_path_ = path;
+            }
         }
     }
+}
+
+int32_t cscanrun::load_for_scan(const std::string& path,
+                                std::unique_ptr<library::cgamefile>& file) {
+    if (counted_ && counted_path_ == path) {
+        // As the count loaded it, moments ago.
+        file = std::move(counted_);
+        return file->Get_Games();
+    }
+    return file->LoadGDB(path) == library::cgamefile::kLoaded ? file->Get_Games() : 0;
 }
 
 void cscanrun::scan_the_files() {
@@ -151,8 +169,7 @@ void cscanrun::scan_the_files() {
                 if (book.LoadBook(path, true) == 0) scan_the_gdb(book);
             }
         } else {
-            int32_t games =
-                file->LoadGDB(path) == library::cgamefile::kLoaded ? file->Get_Games() : 0;
+            const int32_t games = load_for_scan(path, file);
             if (games == 0)
                 // Why, where the load says so (a file in UTF-16, one that cannot be read).
                 add(entry + kNotAGameFile +
@@ -170,6 +187,7 @@ void cscanrun::scan_the_files() {
         }
     }
     file.reset();
+    counted_.reset();
     if (host_.CancelRequested()) {
         add("Scan cancelled.");
         host_.ClearCancel();

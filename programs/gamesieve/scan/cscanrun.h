@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class cfiltermodel;
 class cscanrun {
 public:
     cscanrun(iscanhost& host, chess::CGame& game, const cfiltermodel& filter);
+    ~cscanrun();
 
     ScanOptions Options;
     std::string Folder;             // the scan folder
@@ -37,6 +39,7 @@ public:
     int32_t ErrorCount = 0;
     int32_t CurrentFile = 0;
 
+    // Counts the games of the files; the first file stays loaded for the scan that follows.
     void count_the_files();
     void scan_the_files();
 
@@ -59,6 +62,9 @@ private:
         int32_t Game = 0;
     };
 
+    // Loads the file at path into file, or takes the count's load of it in its place; the
+    // number of games it holds, 0 when it did not load.
+    int32_t load_for_scan(const std::string& path, std::unique_ptr<library::cgamefile>& file);
     void scan_the_pgn(library::cgamefile& file);
     void scan_the_gdb(library::cgamefile& file);
     void scan_the_gdb(library::covb1& book);
@@ -75,6 +81,9 @@ private:
              int32_t line = 0, const std::string& move = "");
     void count_game();
 
+    // The first file as the count loaded it, and its path; the scan takes it over.
+    std::unique_ptr<library::cgamefile> counted_;
+    std::string counted_path_;
     iscanhost& host_;
     chess::CGame& game_;
     const cfiltermodel& filter_;

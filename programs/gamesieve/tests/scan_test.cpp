@@ -240,6 +240,26 @@ TEST_F(GamesieveScan, TracesUnderItsOwnName) {
     EXPECT_TRUE(fs::exists(kernel::ProgramFolder() + "/gamesieve_1.trc"));
 }
 
+// A scan reads the files as they are when it begins: the count's and the check's games
+// are those of the same text, and a file written between two scans is scanned anew.
+TEST_F(GamesieveScan, EachScanChecksTheFilesAsTheyAreWhenItBegins) {
+    fMain& m = start();
+    select({"illegal.pgn", "single.pgn", "three.pgn"});
+    ASSERT_EQ(m.kFileList.ListCount(), 3);
+    scan();
+    EXPECT_EQ(findings("Illegal move: "),
+              (std::vector<std::string>{"Illegal move: illegal.pgn game 2",
+                                        "Illegal move: illegal.pgn game 3"}));
+    EXPECT_EQ(lines()[lines().size() - 2], "7 files scanned, 2 in error.");
+    EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game 7 of 7 [100%]");
+
+    write(dir.File("illegal.pgn"), read(dir.File("single.pgn")));
+    scan();
+    EXPECT_TRUE(findings("Illegal move: ").empty());
+    EXPECT_EQ(lines()[lines().size() - 2], "5 files scanned, 0 in error.");
+    EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game 5 of 5 [100%]");
+}
+
 // Illegal games of every file kind, listed with their error texts; the summary; the
 // report; a double click on a finding starts the editor with the argument of its place.
 TEST_F(GamesieveScan, ListsExactlyTheIllegalGamesAndReportsThem) {
