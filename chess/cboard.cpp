@@ -131,9 +131,10 @@ void note_labels_at_rest(itblboard& tb, bool indexed) {
 } // namespace
 
 // A board that goes or lets go of its squares is no longer among them.
-void CBoard::stop_keeping(const CBoard* board) {
+void CBoard::stop_keeping() {
+    keeping_ = false;
     for (CBoard*& kept : t_keeping)
-        if (kept == board) kept = nullptr;
+        if (kept == this) kept = nullptr;
     t_first_keeper = t_keeping[0];
 }
 
@@ -141,8 +142,7 @@ CBoard::CBoard(common::cdebug* tracer) : tracer_(tracer ? tracer : &common::cdeb
     common::Guarded(Tracer(), kModule, "Class_Initialize", [&] {
         position_ = std::make_unique<cposition>();
         // Every square starts empty; the square objects are made when first asked for.
-        for (int32_t i = 1; i <= 64; ++i)
-            men_[i] = BStatic::EmptySquareCode;
+        empty_men();
         men_changed();
     });
 }
@@ -165,13 +165,12 @@ bool CBoard::Recycle(igameline* line) {
     itbl* tbl = game ? game->Get_tbl() : nullptr;
     ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
     font_ = game ? font : nullptr;
-    give_back(square_block_);
+    if (square_block_) give_back(square_block_);
     resting_men_ = 0;
     resting_labels_ = 0;
     bound_tb_ = nullptr;
     resting_moves_.reset();
-    for (int32_t i = 1; i <= 64; ++i)
-        men_[i] = BStatic::EmptySquareCode;
+    empty_men();
     image_cache_.clear();
     men_changed();
     locked_ = false;
@@ -193,7 +192,7 @@ csquare* CBoard::SquareAt(int32_t square) const {
 }
 
 CBoard::~CBoard() {
-    stop_keeping(this);
+    stop_keeping();
     give_back(square_block_);
 }
 
@@ -290,8 +289,9 @@ inline void CBoard::take_resting(int32_t square, int32_t code) {
 
 void CBoard::keep_squares_in_turn() {
     if (t_keeping[0] == this) return;
-    // This board goes first; the one that falls off the end lets go of its squares.
-    size_t at = 0;
+    // This board goes first; the one that falls off the end lets go of its squares. A board
+    // not among them is not looked for.
+    size_t at = keeping_ ? 0 : kKeepers - 1;
     while (at + 1 < kKeepers && t_keeping[at] != this)
         ++at;
     CBoard* out = t_keeping[at] == this ? nullptr : t_keeping[at];
@@ -299,7 +299,11 @@ void CBoard::keep_squares_in_turn() {
         t_keeping[at] = t_keeping[at - 1];
     t_keeping[0] = this;
     t_first_keeper = this;
-    if (out) out->rest();
+    keeping_ = true;
+    if (out) {
+        out->keeping_ = false;
+        if (out->square_at(1)) out->rest();
+    }
 }
 
 namespace {
@@ -363,7 +367,7 @@ void CBoard::FreeObjects() {
         resting_labels_ = 0;
         bound_tb_ = nullptr;
         resting_moves_.reset();
-        stop_keeping(this);
+        stop_keeping();
         gameline_ = nullptr;
         king_.reset();
         queen_.reset();
@@ -755,26 +759,49 @@ void CBoard::set_man(int32_t square, const std::string& man, bool show) {
     set_code(square, man_code(man), show);
 }
 
-void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard& near) {
-    Let_BoardArray(manArray);
-    if (manArray.size() < 65 || bits_at_ == facts_.Version() ||
-        near.bits_at_ != near.facts_.Version() || Tracer().Tracing())
-        return;
-    // The squares whose men differ, bit n - 1 for square n.
+namespace {
+// The squares whose men differ, bit n - 1 for square n (men[n - 1] is square n's).
+uint64_t differing_men(const int32_t* men, const int32_t* other) {
     uint64_t differ = 0;
 #if defined(__SSE2__)
-    for (int32_t at = 0; at < 64; at += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&men_[at + 1]));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&near.men_[at + 1]));
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
-        differ |= static_cast<uint64_t>(~same & 0xF) << at;
+    // Sixteen squares at a time: the four compares packed to one byte each.
+    const auto same4 = [&](int32_t at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(men + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other + at));
+        return _mm_cmpeq_epi32(a, b);
+    };
+    for (int32_t at = 0; at < 64; at += 16) {
+        const __m128i low = _mm_packs_epi32(same4(at), same4(at + 4));
+        const __m128i high = _mm_packs_epi32(same4(at + 8), same4(at + 12));
+        const int same = _mm_movemask_epi8(_mm_packs_epi16(low, high));
+        differ |= static_cast<uint64_t>(~same & 0xFFFF) << at;
     }
 #else
     for (int32_t at = 0; at < 64; ++at)
-        if (men_[at + 1] != near.men_[at + 1]) differ |= uint64_t{1} << at;
+        if (men[at] != other[at]) differ |= uint64_t{1} << at;
 #endif
+    return differ;
+}
+} // namespace
+
+void CBoard::Let_BoardArrayNear(std::span<const int32_t> manArray, const CBoard& near) {
+    const bool nearKnown = &near != this && near.bits_at_ == near.facts_.Version();
+    // Untraced, on squares not made and shown nowhere, the men are set here in one step.
+    if (manArray.size() >= 65 && nearKnown && !square_block_ && !resting_men_ &&
+        !Tracer().Tracing() && !may_show()) {
+        ++array_sets_;
+        const int32_t* codes = manArray.data();
+        if (!std::equal(codes + 1, codes + 65, men_.begin() + 1)) {
+            men_changed();
+            std::copy(codes + 1, codes + 65, men_.begin() + 1);
+        }
+    } else {
+        Let_BoardArray(manArray);
+        if (manArray.size() < 65 || !nearKnown || Tracer().Tracing()) return;
+    }
+    if (bits_at_ == facts_.Version()) return;
     bits_ = near.bits_;
-    for (; differ; differ &= differ - 1) {
+    for (uint64_t differ = differing_men(&men_[1], &near.men_[1]); differ; differ &= differ - 1) {
         const int32_t square = std::countr_zero(differ) + 1;
         put_bits(square, near.men_[square], men_[square]);
     }

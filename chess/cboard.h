@@ -17,6 +17,7 @@
 #include "chess/menfacts.h"
 #include "chess/menrules.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -262,7 +263,7 @@ private:
     // The board that kept its squares last (KeepSquaresInTurn), nullptr for none.
     inline static thread_local CBoard* t_first_keeper = nullptr;
     void keep_squares_in_turn();
-    static void stop_keeping(const CBoard* board);
+    void stop_keeping();
     // Makes the squares as they stood (new ones hold the board's men).
     void wake();
     void wake_if_traced();
@@ -309,6 +310,10 @@ private:
                     std::unique_ptr<FontCaptions>& captions);
     // The man objects made so far cleared as new ones.
     void make_men();
+    void empty_men() {
+        const int32_t empty = BStatic::EmptySquareCode;
+        std::fill(men_.begin() + 1, men_.end(), empty);
+    }
     int32_t king_status(int32_t eKingColor, int32_t eMoverColor, const std::string& epSquare,
                         const bool* check);
     // Whether the square and its man object both stand empty.
@@ -359,6 +364,7 @@ private:
     bool changed_ = true;
     bool locked_ = false;
     bool controls_bound_ = false;
+    bool keeping_ = false; // among the boards that keep their squares in turn
     int32_t abstraction_type_ = atCyber;
     int trial_depth_ = 0;
     uint64_t paints_at_release_ = 0;

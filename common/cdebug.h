@@ -162,7 +162,7 @@ public:
     int16_t Depth() const { return depth_; }
 
     // The tracer for objects that were given none (inline: asked for on every traced call).
-    static cdebug& Fallback() {
+    [[gnu::always_inline]] static cdebug& Fallback() {
         static cdebug fallback;
         return fallback;
     }

@@ -674,5 +674,44 @@ TEST(CBoardSquares, ABoardOutlivingItsThreadsSpareBlocksFreesItsOwnSquares) {
     }).join();
 }
 
+// The eight boards that kept their squares last keep them; the one pushed out lets go. A board
+// that keeps again moves to the front without pushing one out, and a board gone is forgotten.
+TEST(CBoardSquares, BoardsKeepTheirSquaresInTurn) {
+    std::vector<std::unique_ptr<CBoard>> boards;
+    const auto keep = [](CBoard& b) {
+        ASSERT_NE(b.SquareAt(1), nullptr);
+        b.KeepSquaresInTurn();
+    };
+    const auto made = [&] {
+        std::string text;
+        for (const auto& b : boards)
+            text += b->SquaresMade() ? '+' : '-';
+        return text;
+    };
+    for (int i = 0; i < 9; ++i) {
+        boards.push_back(std::make_unique<CBoard>());
+        keep(*boards.back());
+    }
+    EXPECT_EQ(made(), "-++++++++");
+    keep(*boards[1]);
+    EXPECT_EQ(made(), "-++++++++");
+    boards.push_back(std::make_unique<CBoard>());
+    keep(*boards.back());
+    EXPECT_EQ(made(), "-+-+++++++");
+    keep(*boards[0]);
+    EXPECT_EQ(made(), "++--++++++");
+    {
+        CBoard gone;
+        keep(gone);
+        EXPECT_EQ(made(), "++---+++++");
+    }
+    for (int i = 5; i < 10; ++i)
+        keep(*boards[i]);
+    keep(*boards[2]);
+    EXPECT_EQ(made(), "+-+--+++++");
+    keep(*boards[3]);
+    EXPECT_EQ(made(), "--++-+++++");
+}
+
 } // namespace
 } // namespace chess::testing
