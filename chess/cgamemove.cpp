@@ -325,11 +325,6 @@ std::string cgamemove::do_pawn_promotion(csquare& from, csquare& to, const std::
     return "=" + std::string(1, static_cast<char>(std::toupper(letter[0])));
 }
 
-bool cgamemove::MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed,
-                          bool hidden) {
-    return PlayFoundMove(from, to, sole, san, owed, hidden);
-}
-
 void cgamemove::set_castling_flags(int32_t from, int32_t to) {
     // A rook taken on its corner takes its side's right with it.
     for (const int32_t square : {from, to})

@@ -55,10 +55,7 @@ public:
     // The same for a record that writes its text when it is read: a man that needs no telling
     // apart from others of its kind (sole, a pawn or a king) leaves san empty and its text's
     // facts in owed; any other writes the text into san and leaves owed empty. False when
-    // nothing was played.
-    bool MoveFound(int32_t from, int32_t to, bool sole, std::string& san, OwedMoveText& owed,
-                   bool hidden = false);
-    // The same, inline where the load plays its found moves (cgamemove_found.h).
+    // nothing was played. Inline where the load plays its found moves (cgamemove_found.h).
     inline bool PlayFoundMove(int32_t from, int32_t to, bool sole, std::string& san,
                               OwedMoveText& owed, bool hidden);
     // The same for a castling the caller found allowed (the king's squares): the king and its
@@ -80,7 +77,6 @@ public:
 
 private:
     void move_body(csquare& from, csquare& to, const std::string& promoteTo);
-
     bool is_castling_ok(csquare& from, csquare& to);
     bool is_promotion_ok(csquare& from, csquare& to);
     void do_stock_move(csquare& from, csquare& to);

@@ -2,6 +2,7 @@
 // played on them (MoveFound) must give what the decoder and the executor give through the
 // squares, and every move it cannot take must be left to them.
 #include "chess/cgamemove.h"
+#include "chess/cgamemove_found.h"
 #include "chess/cpgnmove.h"
 #include "chess/menrules.h"
 
@@ -172,7 +173,7 @@ TEST_F(FoundMove, TextWrittenIntoTheCallersTextIsTheOneKeptOtherwise) {
             bool played = true;
             ASSERT_TRUE(Replay(c, [&](int32_t from, int32_t to, bool sole) {
                 if (owing)
-                    played = executor.MoveFound(from, to, sole, san, owed);
+                    played = executor.PlayFoundMove(from, to, sole, san, owed, false);
                 else
                     executor.MoveFound(from, to, sole, san);
             }));
