@@ -58,11 +58,6 @@ int32_t leading_int(std::string_view s) {
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
 
-// The chunks that get a move record in pass 2.
-bool takes_record(int32_t kind) {
-    return kind == LineId || kind == Move || kind == NullMove;
-}
-
 int32_t increment(int32_t v) {
     return v < INT32_MAX ? v + 1 : v;
 }
@@ -302,13 +297,26 @@ int32_t cpgnline::DoPass1() {
                     if (!inside) text = own_texts_.emplace_front(text);
                     chunks_.emplace_back(kind, text);
                     ++at;
-                    if (kind == Comment && owned && text.size() >= kLongComment &&
-                        text.size() >= size / 8 * 7)
-                        long_comment_chunk_ = at;
-                    if (!takes_record(kind)) return;
-                    ++record_count_;
-                    if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
-                    if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
+                    // Moves, null moves and references get a move record in pass 2.
+                    switch (kind) {
+                    case Move:
+                        ++record_count_;
+                        if (first_move_chunk_ == 0) first_move_chunk_ = at;
+                        break;
+                    case LineId:
+                        ++record_count_;
+                        break;
+                    case NullMove:
+                        ++record_count_;
+                        if (first_null_chunk_ == 0) first_null_chunk_ = at;
+                        break;
+                    case Comment:
+                        if (owned && text.size() >= kLongComment && text.size() >= size / 8 * 7)
+                            long_comment_chunk_ = at;
+                        break;
+                    default:
+                        break;
+                    }
                 };
                 // A line given as parts is cut part by part, unless a piece reaches past its
                 // part or only one piece is cut: then its text is written out and cut whole.
@@ -401,7 +409,8 @@ int32_t cpgnline::DoPass2() {
                 // in while it does not trace).
                 std::string comment, glyphs;
                 const auto note_last_move = [&] {
-                    if (last_move_chunk_ == 0) return;
+                    // Most moves have neither.
+                    if (last_move_chunk_ == 0 || (comment.empty() && glyphs.empty())) return;
                     auto& d = chunks_[last_move_chunk_].detail;
                     if (!comment.empty()) {
                         if (d->Traced())
