@@ -253,15 +253,23 @@ void blank_breaks(std::string& text, bool tabs) {
         const unsigned brace_mask = static_cast<unsigned>(_mm_movemask_epi8(braces));
         const __m128i crs = _mm_cmpeq_epi8(block, cr), lfs = _mm_cmpeq_epi8(block, lf);
         const unsigned crm = static_cast<unsigned>(_mm_movemask_epi8(crs));
-        bool cr_lf = false;
-        if (crm != 0) {
+        // Whether a CR LF of the block (or a CR at its end that an LF follows) stands inside a
+        // comment: the last brace before it tells, else the comment the block began in.
+        bool joined = false;
+        if (crm != 0 && (comment || brace_mask != 0)) {
             const unsigned lfm = static_cast<unsigned>(_mm_movemask_epi8(lfs));
-            // A CR LF inside the block, or a CR at its end that an LF follows.
-            cr_lf = (crm & (lfm >> 1)) != 0 ||
-                    ((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n');
+            unsigned cr_lf = crm & (lfm >> 1);
+            if ((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n') cr_lf |= 0x8000u;
+            for (; cr_lf != 0 && !joined; cr_lf &= cr_lf - 1) {
+                const unsigned before = brace_mask & ((cr_lf & -cr_lf) - 1);
+                joined = before != 0
+                             ? p[i + static_cast<size_t>(31 - std::countl_zero(before))] == '{'
+                             : comment;
+            }
         }
-        // Without a CR LF the braces only switch the comment: the block's last one tells how.
-        if (cr_lf && (comment || brace_mask != 0)) {
+        // Without a CR LF to join the braces only switch the comment: the block's last one
+        // tells how.
+        if (joined) {
             for (const size_t block_end = i + 16; i < block_end;)
                 one();
             continue;
