@@ -151,6 +151,7 @@ void CMovelist::renew() {
     holes_ = paint_owed_ = board_owed_ = false;
     header_made_ = header_fresh_ = header_main_ = false;
     first_row_ready_ = first_move_added_ = starts_known_ = in_select_cell_ = false;
+    first_row_owed_ = false;
     record_owned_ = record_traced_ = comments_flushed_ = entering_quietly_ = false;
     last_move_detail_.reset();
     last_move_row_ = 0;
@@ -368,7 +369,7 @@ void CMovelist::Initialize(imlline& line) {
         if (load_shortcuts_ && game_ && game_->Get_PGNLoading())
             cells_.reserve(size_t(room_for_rows_) * 3);
         UpdateGrid();
-        first_row_ready_ = false;
+        first_row_ready_ = first_row_owed_ = false;
         // The header row as made, named for the line: what a clear would write in it.
         header_fresh_ = std::exchange(header_made_, false) && grid_rows_ == 1 && table_rows_ == 1;
         header_main_ = main;
@@ -456,32 +457,37 @@ bool CMovelist::home_selected_unheard(bool before) {
 }
 
 void CMovelist::InitFirstRow() {
-    guarded("InitFirstRow", [&] {
-        if (!gameline_) return;
-        if (grid_rows_ < 2) Let_GridRows(2);
-        first_move_number_ = gameline_->Get_FirstMoveNumber();
-        first_move_color_ = gameline_->Get_FirstMoveColor();
+    guarded("InitFirstRow", [&] { init_first_row(true); });
+}
+
+void CMovelist::init_first_row(bool number) {
+    if (!gameline_) return;
+    if (grid_rows_ < 2) Let_GridRows(2);
+    first_move_number_ = gameline_->Get_FirstMoveNumber();
+    first_move_color_ = gameline_->Get_FirstMoveColor();
+    if (number) {
         if (!at(1, 0)) cell_create(1, 0);
-        CMovecell* number = at(1, 0);
-        number->Let_Row(1);
-        number->Let_Col(0);
+        CMovecell* cell = at(1, 0);
+        cell->Let_Row(1);
+        cell->Let_Col(0);
         char digits[16];
-        number->Let_TextAndType(NumberText(first_move_number_, digits), ctNumber);
-        if (first_move_color_ == kBlack) {
-            if (!at(1, 1)) cell_create(1, 1);
-            CMovecell* dots = at(1, 1);
-            if (dots->Get_CellType() != ctResult) {
-                dots->Let_Row(1);
-                dots->Let_Col(1);
-                dots->Let_TextAndType("...", ctDots);
-            }
-        } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
-            // The dots of a line that started with Black before its start was set again (the
-            // viewer's dots of a null move hold the move).
-            at(1, 1)->Let_TextAndType("", ctEmpty);
+        cell->Let_TextAndType(NumberText(first_move_number_, digits), ctNumber);
+    }
+    if (first_move_color_ == kBlack) {
+        if (!at(1, 1)) cell_create(1, 1);
+        CMovecell* dots = at(1, 1);
+        if (dots->Get_CellType() != ctResult) {
+            dots->Let_Row(1);
+            dots->Let_Col(1);
+            dots->Let_TextAndType("...", ctDots);
         }
-        first_row_ready_ = true;
-    });
+    } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
+        // The dots of a line that started with Black before its start was set again (the
+        // viewer's dots of a null move hold the move).
+        at(1, 1)->Let_TextAndType("", ctEmpty);
+    }
+    first_row_ready_ = true;
+    first_row_owed_ = false;
 }
 
 ui::FlexGridModel* CMovelist::grid() {

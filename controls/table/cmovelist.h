@@ -71,7 +71,7 @@ public:
     void InsertThreat() override;
     // Under a quiet load, the spawn opened and the variation's first move entered at once.
     bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
-                             int32_t& added) override;
+                             chess::cgameline* line, int32_t& added) override;
     bool CanAddNullMove();
 
     // Members of the control's own classes.
@@ -308,6 +308,8 @@ private:
     // set_back_cell_text writes it; the spawn noted for a quiet trip is looked at first.
     void write_back_cell(const std::string& text);
     bool trip_spawn_holds(const std::string& text);
+    // Whether this line's back line is the one the parent list shows.
+    bool backs_onto(CMovelist& parent);
     // The cell at that place was given a record, or its record a key: known to name a line
     // where it does.
     void note_line_start(int32_t row, int32_t col) {
@@ -351,6 +353,8 @@ private:
     }
     // The first row's layout a selection makes first (InitFirstRow when it is due).
     void lay_out_first_row(bool shown);
+    // InitFirstRow's steps; number: the number cell written too.
+    void init_first_row(bool number);
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
     // The line's board at the position after the move; quiet: under an untraced load.
@@ -529,6 +533,8 @@ private:
     bool header_fresh_ = false;
     bool header_main_ = false;
     bool first_row_ready_ = false;
+    // A visit put off laying out the first row (see visit_and_return).
+    bool first_row_owed_ = false;
     bool first_move_added_ = false;
     bool starts_known_ = false;
     bool in_select_cell_ = false;

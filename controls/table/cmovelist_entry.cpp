@@ -366,8 +366,7 @@ bool CMovelist::trip_spawn_holds(const std::string& text) {
     // Entering quietly, the load is untraced and quiet, as trip_spawn_in asks; the list noted
     // is looked at only once known to be the back line's, as set_back_cell_text finds it.
     if (!parent || viewer_ || !entering_quietly_ || spawn.row < 1 || spawn.col == 0) return false;
-    imlline* back = gameline_->FindBackLine();
-    if (!back || back->Get_MoveList() != parent || parent->grid_rows_ <= 1) return false;
+    if (parent->grid_rows_ <= 1 || !backs_onto(*parent)) return false;
     const CMovecell* cell = parent->at(spawn.row, spawn.col);
     chess::CMoveDetail* move = cell ? cell->Get_MoveDetail().get() : nullptr;
     // The record names this line (StartsLine, untraced).

@@ -461,6 +461,8 @@ void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStam
 }
 
 void CMovelist::SettleOwedBoard(bool show) {
+    // A line visited by its spawn whose first move never came lays out its first row.
+    if (std::exchange(first_row_owed_, false) && !first_row_ready_) InitFirstRow();
     if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;

@@ -10,6 +10,7 @@
 #include "controls/table/cmovelistlink.h"
 #include "controls/table/movelist_impl.h"
 
+#include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
 #include "common/scopedvalue.h"
 #include "grid/gridmodel.h"
@@ -44,17 +45,30 @@ CMovelist* CMovelist::quiet_trip_list(imlline* line) {
     return fresh ? vary : nullptr;
 }
 
+bool CMovelist::backs_onto(CMovelist& parent) {
+    // Two lists bound to their own links, untraced: the back line's key names the parent's
+    // line, which holds that list (the line the game finds by the key).
+    clinelink* own = link_.get();
+    clinelink* back = parent.link_.get();
+    if (own && back && gameline_ == own && parent.gameline_ == back &&
+        !own->Line().Tracer().Tracing() && !back->Line().Tracer().Tracing())
+        return own->Line().BackLineKey() == back->Line().GamelineKey();
+    imlline* found = gameline_->FindBackLine();
+    return found && found->Get_MoveList() == &parent;
+}
+
 void CMovelist::visit_and_return(CMovelist& vary) {
     // The variation's repaint drops the one owed and owes its own, which the way back drops
-    // untouched: its cells are left unmarked, but for those its home cell's selection changes
-    // as it lays out the first row. With display updates off nothing is painted or owed, and
-    // the cells keep their marks.
+    // untouched: its cells are left unmarked. With display updates off nothing is painted or
+    // owed, and the cells keep their marks. Its home cell's selection would lay out its first
+    // row, marking those cells: the line's first move lays it out, its number the move's own,
+    // or the load's end does.
     const bool off = display_off();
     if (!off) {
         vary.settle_grid(false);
         vary.clear_changes();
     }
-    vary.lay_out_first_row(false);
+    vary.first_row_owed_ = true;
     if (game_->Get_CurrentGameLine() != gameline_) {
         // The way back makes this line current, as it would from the variation; showing it
         // selects the spawn again, which the selection just made leaves as it would be.
@@ -76,14 +90,17 @@ void CMovelist::visit_and_return(CMovelist& vary) {
 }
 
 bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
-                                    int32_t& added) {
+                                    chess::cgameline* line, int32_t& added) {
     const int32_t r = current_row_, c = current_col_;
     if (!first || !loading_quietly() || !gameline_ || r < 1 || c < 1 ||
         !IsMoveOrSpawn(kind_at(r, c)) || !first_row_laid_out() || first->Traced() ||
         first->VaryLineKey().empty() || first->Get_MoveColor() != (c == 1 ? kWhite : kBlack))
         return false;
-    // The move is entered through the quiet visit, or not at all this way.
-    CMovelist* vary = quiet_trip_list(game_->GamelineKeyToObject(first->VaryLineKey()));
+    // The move is entered through the quiet visit, or not at all this way. The line the
+    // loader names, keyed by the record, is the one the key finds.
+    const std::string& key = first->VaryLineKey();
+    imlline* named = clinelink::OwnKeyed(line, key);
+    CMovelist* vary = quiet_trip_list(named ? named : game_->GamelineKeyToObject(key));
     if (!vary) return false;
     guarded(threat ? "InsertThreat" : "InsertVariation", [&] {
         // The visit drops the repaint owed: the cells the spawn rows change need not be

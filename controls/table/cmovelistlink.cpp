@@ -57,6 +57,13 @@ clinelink* clinelink::Of(chess::cgameline* line) {
     return bound && bound == own->Get_Link() ? own->Get_Link() : dynamic_cast<clinelink*>(bound);
 }
 
+clinelink* clinelink::OwnKeyed(chess::cgameline* line, const std::string& key) {
+    CMovelist* own = line ? as_movelist(line->Records()) : nullptr;
+    if (!own || line->Tracer().Tracing() || line->GamelineKey() != key) return nullptr;
+    imlline* bound = own->Get_Gameline();
+    return bound && bound == own->Get_Link() ? own->Get_Link() : nullptr;
+}
+
 bool clinelink::MakeCurrentUnshown() {
     // The line's own list is the one showing it would repaint.
     chess::CGame* g = game_.Peek();
