@@ -496,6 +496,8 @@ ui::FlexGridModel* CMovelist::grid() {
 }
 
 bool CMovelist::display_off() {
+    // A trip found it once.
+    if (trip_list_) return trip_facts_.off;
     // The viewer's raw lists write into the game's off-screen grid, which is no display.
     return !viewer_ && game_ && game_->Get_DisplayOff();
 }

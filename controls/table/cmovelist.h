@@ -408,23 +408,28 @@ private:
     // A variation's start under a quiet load (cmovelist_trip.cpp).
     // Loading the editor's list, untraced, with shortcuts on.
     bool loading_quietly();
+    // What a trip asks of the game once: nothing it does changes either.
+    struct TripFacts {
+        bool off = false;           // display_off()
+        imlline* current = nullptr; // the game's current line
+    };
     // The list of the variation's line when making that line current would only lead back
     // here at once, showing nothing (the variation's list new, its line not current);
-    // nullptr where the general steps are to be taken.
-    CMovelist* quiet_trip_list(imlline* line);
+    // nullptr where the general steps are to be taken. facts: what it found on the way.
+    CMovelist* quiet_trip_list(imlline* line, TripFacts& facts);
     // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
-    // the selection, the board after the move, the lock and, from the commented line, the
-    // comment box; board false: the board left as it stands.
-    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented,
-                        bool board = true);
+    // the selection, the board after the move, the lock and the comment box (given a
+    // comment); board false: the board left as it stands.
+    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move,
+                        const std::string* comment, bool board = true);
     // SelectCell of a variation's move cell while a load ends with the main line shown
     // next, in fewer steps; false where the general steps are to be taken.
     bool select_first_move_quietly(int32_t row, int32_t col);
-    // SelectCell of the spawn whose first move the trip enters, in fewer steps: line is the
-    // variation's.
-    void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first, imlline& line);
+    // SelectCell of the spawn whose first move the trip enters, in fewer steps, its line's
+    // comment emptied.
+    void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first);
     // What making the variation's line current and coming back leaves, in fewer steps.
-    void visit_and_return(CMovelist& vary);
+    void visit_and_return(CMovelist& vary, const TripFacts& facts);
     // The board a spawn's selection shows, put off until the load has read: untouched until
     // then, it is shown only if the load is cancelled (which shows no line again).
     // stamp: the line's board's as the men are owed.
@@ -486,6 +491,8 @@ private:
     std::string result_;
     // While a variation's first move enters at once: the list of the line it starts.
     CMovelist* trip_list_ = nullptr;
+    // Meanwhile, what quiet_trip_list found of the game.
+    TripFacts trip_facts_;
     // Meanwhile, while the spawn is selected: its record, which names that list's line.
     const chess::CMoveDetail* trip_record_ = nullptr;
     // The spawn noted by note_trip_spawn.

@@ -329,7 +329,7 @@ void CMovelist::add_move_variation() {
     ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
     if (trip_list_ && entering_quietly_ && !first->Traced() && first_row_laid_out()) {
-        select_spawn_quietly(s, c, *first, *line);
+        select_spawn_quietly(s, c, *first);
     } else {
         // Selecting the spawn asks for its line, which the trip knows.
         common::ScopedValue<const chess::CMoveDetail*> named(
@@ -343,9 +343,10 @@ void CMovelist::add_move_variation() {
             list->AddRecord(*first);
         }
     }
-    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line)) {
+    TripFacts found;
+    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line, found)) {
         vary->note_trip_spawn(*this, s, c, *first);
-        visit_and_return(*vary);
+        visit_and_return(*vary, trip_list_ ? trip_facts_ : found);
     } else
         game_->SelectGameLineByObject(line, !viewer_);
 }

@@ -22,15 +22,16 @@ bool CMovelist::loading_quietly() {
            !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
-CMovelist* CMovelist::quiet_trip_list(imlline* line) {
-    if (!line || !loading_quietly() || !gameline_ || gameline_ != link_.get() || in_select_cell_ ||
-        game_->Get_CurrentGameLine() == line || line->Get_IsMain())
+CMovelist* CMovelist::quiet_trip_list(imlline* line, TripFacts& facts) {
+    if (!line || !loading_quietly() || !gameline_ || gameline_ != link_.get() || in_select_cell_)
         return nullptr;
+    facts.current = game_->Get_CurrentGameLine();
+    if (facts.current == line || line->Get_IsMain()) return nullptr;
     ui::FlexGridModel* g = grid();
     // With display updates off the grid is left as it is: a repaint owed it from before would
     // be paid on the way.
-    if (!g || (display_off() && grid_owed(*g)) || g->FixedRows() != 1 ||
-        game_->Get_CommentChanged())
+    facts.off = display_off();
+    if (!g || (facts.off && grid_owed(*g)) || g->FixedRows() != 1 || game_->Get_CommentChanged())
         return nullptr;
     CMovelist* vary = line->Get_MoveList();
     if (!vary || vary == this || vary->viewer_ || vary->gameline_ != line ||
@@ -57,19 +58,19 @@ bool CMovelist::backs_onto(CMovelist& parent) {
     return found && found->Get_MoveList() == &parent;
 }
 
-void CMovelist::visit_and_return(CMovelist& vary) {
+void CMovelist::visit_and_return(CMovelist& vary, const TripFacts& facts) {
     // The variation's repaint drops the one owed and owes its own, which the way back drops
     // untouched: its cells are left unmarked. With display updates off nothing is painted or
     // owed, and the cells keep their marks. Its home cell's selection would lay out its first
     // row, marking those cells: the line's first move lays it out, its number the move's own,
     // or the load's end does.
-    const bool off = display_off();
+    const bool off = facts.off;
     if (!off) {
         vary.settle_grid(false);
         vary.clear_changes();
     }
     vary.first_row_owed_ = true;
-    if (game_->Get_CurrentGameLine() != gameline_) {
+    if (facts.current != gameline_) {
         // The way back makes this line current, as it would from the variation; showing it
         // selects the spawn again, which the selection just made leaves as it would be.
         common::ScopedValue<bool> back(trip_returning_, true);
@@ -100,8 +101,12 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
     // loader names, keyed by the record, is the one the key finds.
     const std::string& key = first->VaryLineKey();
     imlline* named = clinelink::OwnKeyed(line, key);
-    CMovelist* vary = quiet_trip_list(named ? named : game_->GamelineKeyToObject(key));
+    TripFacts facts;
+    CMovelist* vary = quiet_trip_list(named ? named : game_->GamelineKeyToObject(key), facts);
     if (!vary) return false;
+    // The trip's facts hold until it is back: the spawn rows read them too.
+    common::ScopedValue<CMovelist*> trip(trip_list_, vary);
+    common::ScopedValue<TripFacts> found(trip_facts_, facts);
     guarded(threat ? "InsertThreat" : "InsertVariation", [&] {
         // The visit drops the repaint owed: the cells the spawn rows change need not be
         // written first. The spawn's own start record would be replaced by the first move's.
@@ -110,7 +115,6 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
         current_row_ = spawn_row_;
         current_col_ = spawn_col_;
     });
-    common::ScopedValue<CMovelist*> trip(trip_list_, vary);
     added = TakeRecord(first);
     return true;
 }

@@ -213,6 +213,8 @@ std::string clinelink::Get_Comment() {
     return line_->Get_Comment();
 }
 void clinelink::Let_Comment(const std::string& comment) {
+    // Untraced, a comment emptied again is left as it is.
+    if (comment.empty() && line_->Comment().empty() && !line_->Tracer().Tracing()) return;
     line_->Let_Comment(comment);
 }
 
