@@ -416,6 +416,7 @@ private:
     // The list of the variation's line when making that line current would only lead back
     // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken. facts: what it found on the way.
+    // The caller has found the list loading quietly.
     CMovelist* quiet_trip_list(imlline* line, TripFacts& facts);
     // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
     // the selection, the board after the move, the lock and the comment box (given a

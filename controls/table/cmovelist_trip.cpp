@@ -23,8 +23,7 @@ bool CMovelist::loading_quietly() {
 }
 
 CMovelist* CMovelist::quiet_trip_list(imlline* line, TripFacts& facts) {
-    if (!line || !loading_quietly() || !gameline_ || gameline_ != link_.get() || in_select_cell_)
-        return nullptr;
+    if (!line || !gameline_ || gameline_ != link_.get() || in_select_cell_) return nullptr;
     facts.current = game_->Get_CurrentGameLine();
     if (facts.current == line || line->Get_IsMain()) return nullptr;
     ui::FlexGridModel* g = grid();
@@ -95,7 +94,7 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
     const int32_t r = current_row_, c = current_col_;
     if (!first || !loading_quietly() || !gameline_ || r < 1 || c < 1 ||
         !IsMoveOrSpawn(kind_at(r, c)) || !first_row_laid_out() || first->Traced() ||
-        first->VaryLineKey().empty() || first->Get_MoveColor() != (c == 1 ? kWhite : kBlack))
+        first->VaryLineKey().empty() || first->MoveColor() != (c == 1 ? kWhite : kBlack))
         return false;
     // The move is entered through the quiet visit, or not at all this way. The line the
     // loader names, keyed by the record, is the one the key finds.
