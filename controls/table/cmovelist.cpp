@@ -457,23 +457,40 @@ bool CMovelist::home_selected_unheard(bool before) {
 }
 
 void CMovelist::InitFirstRow() {
-    guarded("InitFirstRow", [&] { init_first_row(true); });
+    guarded("InitFirstRow", [&] { set_first_row(false); });
 }
 
-void CMovelist::init_first_row(bool number) {
+void CMovelist::set_first_row(bool owe) {
     if (!gameline_) return;
+    // A layout owed from before is written first, as it would have been.
+    pay_first_row(true);
     if (grid_rows_ < 2) Let_GridRows(2);
     first_move_number_ = gameline_->Get_FirstMoveNumber();
     first_move_color_ = gameline_->Get_FirstMoveColor();
+    first_row_ready_ = true;
+    if (owe) {
+        first_row_owed_ = true;
+        owed_first_ = {first_move_number_, first_move_color_};
+        return;
+    }
+    write_first_row(first_move_number_, first_move_color_, true);
+}
+
+void CMovelist::pay_first_row(bool number) {
+    if (std::exchange(first_row_owed_, false))
+        write_first_row(owed_first_.number, owed_first_.color, number);
+}
+
+void CMovelist::write_first_row(int32_t first_number, int32_t first_color, bool number) {
     if (number) {
         if (!at(1, 0)) cell_create(1, 0);
         CMovecell* cell = at(1, 0);
         cell->Let_Row(1);
         cell->Let_Col(0);
         char digits[16];
-        cell->Let_TextAndType(NumberText(first_move_number_, digits), ctNumber);
+        cell->Let_TextAndType(NumberText(first_number, digits), ctNumber);
     }
-    if (first_move_color_ == kBlack) {
+    if (first_color == kBlack) {
         if (!at(1, 1)) cell_create(1, 1);
         CMovecell* dots = at(1, 1);
         if (dots->Get_CellType() != ctResult) {
@@ -486,8 +503,6 @@ void CMovelist::init_first_row(bool number) {
         // viewer's dots of a null move hold the move).
         at(1, 1)->Let_TextAndType("", ctEmpty);
     }
-    first_row_ready_ = true;
-    first_row_owed_ = false;
 }
 
 ui::FlexGridModel* CMovelist::grid() {

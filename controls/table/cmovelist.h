@@ -352,9 +352,12 @@ private:
                                       first_move_number_ == gameline_->Get_FirstMoveNumber()));
     }
     // The first row's layout a selection makes first (InitFirstRow when it is due).
-    void lay_out_first_row(bool shown);
-    // InitFirstRow's steps; number: the number cell written too.
-    void init_first_row(bool number);
+    void lay_out_first_row(bool shown, bool owe = false);
+    // InitFirstRow's steps; owe: its cells left owed, written as they would have been by
+    // pay_first_row when the list is next entered, laid out or settled.
+    void set_first_row(bool owe);
+    void pay_first_row(bool number);
+    void write_first_row(int32_t first_number, int32_t first_color, bool number);
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
     // The line's board at the position after the move; quiet: under an untraced load.
@@ -541,8 +544,11 @@ private:
     bool header_fresh_ = false;
     bool header_main_ = false;
     bool first_row_ready_ = false;
-    // A visit put off laying out the first row (see visit_and_return).
+    // The first row's cells a visit put off (see visit_and_return), and their number and colour.
     bool first_row_owed_ = false;
+    struct OwedFirst {
+        int32_t number = 0, color = 0;
+    } owed_first_;
     bool first_move_added_ = false;
     bool starts_known_ = false;
     bool in_select_cell_ = false;

@@ -81,6 +81,7 @@ int32_t CMovelist::TakeRecord(std::shared_ptr<chess::CMoveDetail> move) {
 int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
     return guarded("AddRecord", int32_t{1}, [&] {
         if (!gameline_) return 1; // not bound to a line
+        pay_first_row(true);
         const bool loading = game_ && game_->Get_PGNLoading();
         const bool quietly = loading && !viewer_ && load_shortcuts_ &&
                              !common::TracerRef(chess::BStatic::Tracer).get().Tracing();

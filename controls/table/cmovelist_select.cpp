@@ -132,14 +132,15 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     location = 6000;
 }
 
-void CMovelist::lay_out_first_row(bool shown) {
+void CMovelist::lay_out_first_row(bool shown, bool owe) {
     // A line whose start was set again before its first move (the set-up dialog) gets its
     // first row laid out anew.
+    if (!owe) pay_first_row(true);
     if (!first_row_ready_) {
-        InitFirstRow();
+        guarded("InitFirstRow", [&] { set_first_row(owe); });
     } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
                                       first_move_number_ != gameline_->Get_FirstMoveNumber())) {
-        InitFirstRow();
+        guarded("InitFirstRow", [&] { set_first_row(owe); });
         if (shown && !viewer_ && grid()->Rows() > 1)
             for (int32_t c = 0; c <= 2; ++c)
                 if (CMovecell* cell = at(1, c)) cell->Update(*grid());
@@ -462,7 +463,7 @@ void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStam
 
 void CMovelist::SettleOwedBoard(bool show) {
     // A line visited by its spawn whose first move never came lays out its first row.
-    if (std::exchange(first_row_owed_, false) && !first_row_ready_) InitFirstRow();
+    pay_first_row(true);
     if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;

@@ -61,14 +61,14 @@ void CMovelist::visit_and_return(CMovelist& vary, const TripFacts& facts) {
     // The variation's repaint drops the one owed and owes its own, which the way back drops
     // untouched: its cells are left unmarked. With display updates off nothing is painted or
     // owed, and the cells keep their marks. Its home cell's selection would lay out its first
-    // row, marking those cells: the line's first move lays it out, its number the move's own,
-    // or the load's end does.
+    // row: the cells that writes are owed until the list is next entered (its first move
+    // makes the number anew), laid out or settled at the load's end.
     const bool off = facts.off;
     if (!off) {
         vary.settle_grid(false);
         vary.clear_changes();
     }
-    vary.first_row_owed_ = true;
+    vary.lay_out_first_row(false, true);
     if (facts.current != gameline_) {
         // The way back makes this line current, as it would from the variation; showing it
         // selects the spawn again, which the selection just made leaves as it would be.
