@@ -87,7 +87,9 @@ template <class R, class Body> R CMovelist::guarded(const char* procedure, R res
 // further ones return at once.
 inline constexpr int32_t kMaxSelectDepth = 8;
 
-template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol, Body&& body) {
+template <class Body>
+[[gnu::always_inline]] inline void CMovelist::select_guarded(int32_t lRow, int32_t lCol,
+                                                             Body&& body) {
     int32_t location = 0;
     ++selections_;
     common::cdebug& tracer =
