@@ -285,9 +285,9 @@ private:
     void enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place place, imlface* face,
                      bool unheard);
     // The same for a variation line's first move, into row 1 of its fresh list, its first row
-    // laid out for its start already.
-    void enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool white, imlface* face,
-                     bool unheard);
+    // laid out for its start already; number: the line's first move number.
+    void enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool white, int32_t number,
+                     imlface* face, bool unheard);
     // The steps those passes share: the list's entry state and the record's squares; the
     // move's cell, which takes the record; its selection (last: the cell is the last row's
     // last, where the lock is known without a search).
@@ -296,6 +296,8 @@ private:
                        bool bold);
     void select_entered_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlface* face,
                                 bool last);
+    void select_entered_body(int32_t row, int32_t col, chess::CMoveDetail& move, imlface* face,
+                             bool last, int32_t& location);
     // The general entry's cell steps alone, as it leaves them: first, a variation line's first
     // move into its fresh list; else a variation's first move into the spawn its trip opened.
     void enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool white, bool first,

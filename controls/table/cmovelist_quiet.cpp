@@ -60,8 +60,9 @@ int32_t CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
     // A comment box changed by hand is flushed the general way first.
     if (face ? face->Get_CommentChanged() : game_->Get_CommentChanged()) return kNotEntered;
     try {
-        if (first && first_row_ready_ && first_move_number_ == gameline_->Get_FirstMoveNumber())
-            enter_first(held, white, face, unheard);
+        if (const int32_t number = first ? gameline_->Get_FirstMoveNumber() : 0;
+            first && first_row_ready_ && first_move_number_ == number)
+            enter_first(held, white, number, face, unheard);
         else if (first || trip_list_)
             enter_general(held, white, first, face, unheard);
         else
@@ -104,29 +105,35 @@ CMovelist::write_entered(CMovecell& cell, int32_t row, std::shared_ptr<chess::CM
 [[gnu::always_inline]] inline void CMovelist::select_entered_quietly(int32_t row, int32_t col,
                                                                      chess::CMoveDetail& move,
                                                                      imlface* face, bool last) {
+    select_guarded(row, col, [&](int32_t& location) {
+        select_entered_body(row, col, move, face, last, location);
+    });
+}
+
+[[gnu::always_inline]] inline void CMovelist::select_entered_body(int32_t row, int32_t col,
+                                                                  chess::CMoveDetail& move,
+                                                                  imlface* face, bool last,
+                                                                  int32_t& location) {
     // What select_cell does for the cell: nothing is shown, the comments were looked at, the
     // first row stands, and a move cell of a move row is no way back to a parent line.
-    select_guarded(
-        row, col, [&](int32_t & location) __attribute__((always_inline)) {
-            location = 2000;
-            current_row_ = row;
-            current_col_ = col;
-            // The board that hands the record over holds its position already.
-            if (!gameline_->HandsOver(move)) show_after_board(move, true);
-            show_entered_comment(move.Comment(), face);
-            location = 3103;
-            // The list's last move (the last row's last) locks the board only past a result.
-            bool locked;
-            if (last) {
-                previous_row_ = row;
-                previous_col_ = col;
-                locked = !result_.empty();
-            } else {
-                locked = select_set_locked();
-            }
-            lock_board(locked, true);
-            location = 6000;
-        });
+    location = 2000;
+    current_row_ = row;
+    current_col_ = col;
+    // The board that hands the record over holds its position already.
+    if (!gameline_->HandsOver(move)) show_after_board(move, true);
+    show_entered_comment(move.Comment(), face);
+    location = 3103;
+    // The list's last move (the last row's last) locks the board only past a result.
+    bool locked;
+    if (last) {
+        previous_row_ = row;
+        previous_col_ = col;
+        locked = !result_.empty();
+    } else {
+        locked = select_set_locked();
+    }
+    lock_board(locked, true);
+    location = 6000;
 }
 
 void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place place, imlface* face,
@@ -166,13 +173,13 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place pla
     if (!unheard) game_->Let_Changed(true);
 }
 
-void CMovelist::enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool white, imlface* face,
-                            bool unheard) {
+void CMovelist::enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool white, int32_t number,
+                            imlface* face, bool unheard) {
     chess::CMoveDetail& move = *held;
     // The back line's spawn is looked at as a quiet entry finds it.
     common::ScopedValue<bool> quiet(entering_quietly_, true);
     // The line's first number, in a new cell.
-    last_move_number_ = gameline_->Get_FirstMoveNumber();
+    last_move_number_ = number;
     first_move_color_ = gameline_->Get_FirstMoveColor();
     cell_create(1, 0);
     char digits[16];
@@ -189,7 +196,9 @@ void CMovelist::enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool whit
     note_line_start(1, col);
     last_move_row_ = 1;
     if (white || kind_at(1, 1) == ctDots) write_back_cell(cell.Get_Text());
-    select_entered_quietly(1, col, move, face, false);
+    // The list's one row of moves, but for a Black move beside this one.
+    select_entered_quietly(1, col, move, face,
+                           grid_rows_ == 2 && (!white || kind_at(1, 2) != ctMove));
     end_of_game(status, white ? "1-0" : "0-1");
     last_move_color_ = white ? kWhite : kBlack;
     if (!white) ++last_move_number_;
