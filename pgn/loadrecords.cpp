@@ -18,7 +18,7 @@ void LoadRecords::Make(size_t count) {
 
 std::shared_ptr<RecordBlock> LoadRecords::Take(size_t count) {
     if (!block_ || count > size_ - next_) return MakeRecordBlock(count);
-    std::shared_ptr<RecordBlock> records(block_, &block_[next_]);
+    std::shared_ptr<RecordBlock> records(block_, block_.get() + next_);
     next_ += count;
     return records;
 }
