@@ -58,6 +58,13 @@ int32_t leading_int(std::string_view s) {
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
 
+// The chunks that get a move record in pass 2: moves, null moves, and references once a move
+// stands before them (one before any move, such as a line's reference to its parent, links
+// nothing and reads no record).
+bool takes_record(int32_t kind, bool after_move) {
+    return kind == Move || kind == NullMove || (kind == LineId && after_move);
+}
+
 int32_t increment(int32_t v) {
     return v < INT32_MAX ? v + 1 : v;
 }
@@ -297,26 +304,14 @@ int32_t cpgnline::DoPass1() {
                     if (!inside) text = own_texts_.emplace_front(text);
                     chunks_.emplace_back(kind, text);
                     ++at;
-                    // Moves, null moves and references get a move record in pass 2.
-                    switch (kind) {
-                    case Move:
-                        ++record_count_;
-                        if (first_move_chunk_ == 0) first_move_chunk_ = at;
-                        break;
-                    case LineId:
-                        ++record_count_;
-                        break;
-                    case NullMove:
-                        ++record_count_;
-                        if (first_null_chunk_ == 0) first_null_chunk_ = at;
-                        break;
-                    case Comment:
-                        if (owned && text.size() >= kLongComment && text.size() >= size / 8 * 7)
-                            long_comment_chunk_ = at;
-                        break;
-                    default:
-                        break;
-                    }
+                    if (kind == Comment && owned && text.size() >= kLongComment &&
+                        text.size() >= size / 8 * 7)
+                        long_comment_chunk_ = at;
+                    if (!takes_record(kind, first_move_chunk_ != 0 || first_null_chunk_ != 0))
+                        return;
+                    ++record_count_;
+                    if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
+                    if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
                 };
                 // A line given as parts is cut part by part, unless a piece reaches past its
                 // part or only one piece is cut: then its text is written out and cut whole.
@@ -399,9 +394,9 @@ int32_t cpgnline::DoPass2() {
                 }
                 last_move_chunk_ = 0;
                 cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
-                // The records of the line's moves and references, made in one block.
-                records_ = std::allocate_shared<RecordBlock>(
-                    chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
+                // The records of the line's moves and references, in one block.
+                records_ = loader_ ? loader_->LineRecords(record_count_)
+                                   : MakeRecordBlock(record_count_);
                 size_t next = 0;
                 const auto new_record = [&] { return &records_[next++]; };
                 // The comments and glyphs of the last move, gathered until the next move takes
@@ -445,7 +440,7 @@ int32_t cpgnline::DoPass2() {
                     }
                     switch (c.kind) {
                     case LineId:
-                        c.detail = new_record();
+                        if (takes_record(c.kind, last_move_chunk_ != 0)) c.detail = new_record();
                         break;
                     case TagPair:
                         if (!starts_with_nocase(c.text, "[SETUP") && tags)
@@ -1094,7 +1089,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     spawn_side_ = hooks::SpawnSide(spawn_list_);
                 }
                 if (!list || !spawn_side_ ||
-                    !hooks::OpenVariation(*list, *spawn_side_, t, shared_record(i))) {
+                    !hooks::OpenVariation(*list, *spawn_side_, t, shared_record(i),
+                                          v->Get_Gameline().get())) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);
