@@ -395,8 +395,8 @@ int32_t cpgnline::DoPass2() {
                 last_move_chunk_ = 0;
                 cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
                 // The records of the line's moves and references, in one block.
-                records_ = loader_ ? loader_->LineRecords(record_count_)
-                                   : MakeRecordBlock(record_count_);
+                records_ =
+                    loader_ ? loader_->LineRecords(record_count_) : MakeRecordBlock(record_count_);
                 size_t next = 0;
                 const auto new_record = [&] { return &records_[next++]; };
                 // The comments and glyphs of the last move, gathered until the next move takes
