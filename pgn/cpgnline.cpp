@@ -10,6 +10,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "chess/menrules.h"
+#include "chess/nextmove.h"
 #include "common/blanks.h"
 #include "common/sametext.h"
 #include "kernel/vbruntime.h"
@@ -760,8 +761,12 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                     if (find_plain(color, i, text, ep, from, to, sole)) {
                         line_current_ = false;
                         take_line_state();
+                        // The king test may look for the line's next move on the board this
+                        // one leaves.
+                        next_after_ = i;
+                        chess::NextMove next{&cpgnline::find_next_move, this, {}};
                         const int32_t added =
-                            gameline_->MoveFoundPiece(from, to, sole, shared_record(i));
+                            gameline_->MoveFoundPiece(from, to, sole, shared_record(i), &next);
                         if (!p3_recorded(added, i)) return;
                         line_current_ = true;
                         before_kept_ = false;
@@ -808,9 +813,11 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
     const chess::CBoard* board = move_parser_->Get_Board().get();
     if (first_found_.board) {
         const FirstFound found = std::exchange(first_found_, FirstFound());
+        // The decoder reads an e.p. square only as a square name.
+        const bool square = ep.size() == 2;
         if (found.board == board && found.chunk == chunk && found.colour == color &&
-            found.version == board->Facts().Version() && ep.size() == found.ep_size &&
-            std::equal(ep.begin(), ep.end(), found.ep.begin())) {
+            found.version == board->Facts().Version() && square == (found.ep_size == 2) &&
+            (!square || (ep[0] == found.ep[0] && ep[1] == found.ep[1]))) {
             from = found.from;
             to = found.to;
             sole = found.sole;
@@ -818,6 +825,31 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         }
     }
     return move_parser_->FindPlainMove(color, text, ep, from, to, sole);
+}
+
+bool cpgnline::find_next_move(void* line, const chess::CBoard& board, int32_t colour,
+                              std::string_view ep) {
+    cpgnline& self = *static_cast<cpgnline*>(line);
+    chess::cpgnmove& finder = *self.move_parser_;
+    if (finder.Get_Board().get() != &board) return false;
+    // The next move, with nothing but texts pass 3 passes over before it.
+    int32_t next = 0;
+    for (int32_t j = self.next_after_ + 1; j <= self.chunk_count_ && !next; ++j) {
+        const int32_t kind = self.chunks_[j].kind;
+        if (kind == NullMove || kind == Result) return false;
+        if (kind == Move) next = j;
+    }
+    FirstFound& found = self.first_found_;
+    if (!next || !finder.FindPlainMove(colour, self.chunks_[next].text, ep, found.from, found.to,
+                                       found.sole))
+        return false;
+    found.board = &board;
+    found.version = board.Facts().Version();
+    found.chunk = next;
+    found.colour = colour;
+    found.ep_size = ep.size() == 2 ? 2 : 0;
+    if (found.ep_size) found.ep = {ep[0], ep[1]};
+    return true;
 }
 
 // A castling or promotion the decoder finds allowed, played as p3_add_move plays the moves
