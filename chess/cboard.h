@@ -39,7 +39,6 @@ class ichessfont;
 class ichessman;
 class cmanbase;
 class cposition;
-struct NextMove;
 class igame;
 class igameline;
 class itblboard;
@@ -181,9 +180,9 @@ public:
     // Get_KingStatus's quiet answer for the side's only king, known not to be attacked, on ks:
     // ksSafe, or -1 when only the search can tell.
     // Inline where found moves are played (cgamemove_found.h), its only callers.
-    // next (if any): the line's next move, which the test may look for (NextMove).
-    inline int32_t QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks,
-                                     const NextMove* next);
+    inline int32_t QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks);
+    // Whether QuietKingStatusAt may answer here.
+    inline bool QuietStatusOpen() const;
     void Let_BoardArray(std::span<const int32_t> manArray);
     // Let_BoardArray (a complete array), the squares of each man taken from a board whose men
     // differ from these on a few squares (the position a move before or after), where that

@@ -269,6 +269,11 @@ bool cgameline::PlaysFoundQuietly(const CMoveDetail* record) {
            !game_ptr_->Tracer().Tracing();
 }
 
+void cgameline::MendKingStatus(int32_t status) {
+    if (game_move_) game_move_->MendKingStatus(status);
+    if (imovelist* list = records()) list->KingStatusMended(status);
+}
+
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,
                             const std::string& promote, const std::string& comment,
                             const std::string& opinion, int32_t kingStatus,

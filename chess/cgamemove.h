@@ -75,6 +75,8 @@ public:
     const std::string& Get_PGNMove() const { return pgn_move_; }
     // The status of the opponent's king after the last move that stood.
     int32_t Get_KingStatus() const { return king_status_; }
+    // The status found later for the last move, whose test was left to the move after it.
+    void MendKingStatus(int32_t status) { king_status_ = status; }
     std::string Get_Module() const { return "cgamemove"; }
 
 private:

@@ -59,10 +59,13 @@ inline const std::string kNoSquare;
 
 } // namespace foundmove
 
-inline int32_t CBoard::QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks,
-                                         const NextMove* next) {
-    if (!position_ || fast_load_ || freed_ || Tracer().Tracing()) return -1;
-    return position_->QuietKingStatusAt(*this, kingColor, moverColor, ks, next);
+inline bool CBoard::QuietStatusOpen() const {
+    return position_ && !fast_load_ && !freed_ && !Tracer().Tracing();
+}
+
+inline int32_t CBoard::QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks) {
+    if (!QuietStatusOpen()) return -1;
+    return position_->QuietKingStatusAt(*this, kingColor, moverColor, ks);
 }
 
 [[gnu::always_inline]] inline bool cgamemove::PlayFoundMove(int32_t from, int32_t to, bool sole,
@@ -120,9 +123,15 @@ cgamemove::opponent_status(int32_t from, int32_t to, int32_t color, int32_t type
     else
         return king_status(opponent, color, ep);
     if (!check) {
+        // A side whose next move the line still plays may move, unless that move is refused:
+        // the line makes the test then (NextMove).
+        if (next && board_->QuietStatusOpen()) {
+            board_->Facts().Let_KingSight({opponent, king, true, false});
+            *next = {true, opponent, king, color, &ep, board_->Facts().Version()};
+            return ksSafe;
+        }
         // The king's square is known: the quiet test starts there.
-        if (next) next->ep = ep;
-        const int32_t quiet = board_->QuietKingStatusAt(opponent, color, king, next);
+        const int32_t quiet = board_->QuietKingStatusAt(opponent, color, king);
         if (quiet >= 0) return quiet;
     }
     return board_->Get_KingStatus(opponent, color, ep, check);

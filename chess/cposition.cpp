@@ -4,7 +4,6 @@
 #include "chess/cboard.h"
 #include "chess/csquare.h"
 #include "chess/menrules.h"
-#include "chess/nextmove.h"
 
 #include "common/cdebug.h"
 
@@ -81,8 +80,7 @@ const std::array<uint64_t, 65> kKingLines = [] {
 }();
 
 // The pawns of color off the lines with the square ahead empty, bit n - 1 for square n.
-[[gnu::always_inline]] inline uint64_t pawn_pushes(const CBoard& board, int32_t color,
-                                                   uint64_t lines) {
+uint64_t pawn_pushes(const CBoard& board, int32_t color, uint64_t lines) {
     const uint64_t pawns = board.Holding(color == 1 ? 'P' : 'p') & ~lines;
     const uint64_t empty = board.Holding(menrules::kEmpty);
     return color == 1 ? pawns & (empty >> 8) : pawns & (empty << 8);
@@ -107,21 +105,6 @@ int32_t first_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t l
 // has a move: no such move can open a line to the king or add an attacker, so it leaves the
 // king safe. freeMover (if any) is the square to look at first, and takes the square found.
 // The board (if any) holds the men, and gives the squares of its men.
-// This, where no pawn of the side may step, for the lines through the king.
-inline bool has_other_unpinned_mover(const menrules::Men& men, int32_t color, uint64_t lines,
-                                     int32_t* freeMover, const CBoard* board) {
-    // The man found last time mostly has a move still.
-    if (freeMover && *freeMover >= 1 && *freeMover <= 64) {
-        const int32_t i = *freeMover;
-        if (menrules::ColorOf(men[i]) == color && !((lines >> (i - 1)) & 1) &&
-            menrules::HasFreeTarget(men, i))
-            return true;
-    }
-    const int32_t found = first_unpinned_mover(men, color, lines, board, 0);
-    if (found && freeMover) *freeMover = found;
-    return found != 0;
-}
-
 inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t ks,
                                int32_t* freeMover, const CBoard* board = nullptr) {
     // The king's square and every square on a line through it are passed over.
@@ -129,7 +112,16 @@ inline bool has_unpinned_mover(const menrules::Men& men, int32_t color, int32_t 
     // A pawn free to step is found at once from the board's squares of the men.
     const uint64_t pushes = board ? pawn_pushes(*board, color, lines) : 0;
     if (pushes) return true;
-    return has_other_unpinned_mover(men, color, lines, freeMover, board);
+    // The man found last time mostly has a move still.
+    if (freeMover && *freeMover >= 1 && *freeMover <= 64) {
+        const int32_t i = *freeMover;
+        if (menrules::ColorOf(men[i]) == color && !((lines >> (i - 1)) & 1) &&
+            menrules::HasFreeTarget(men, i))
+            return true;
+    }
+    const int32_t found = first_unpinned_mover(men, color, lines, board, pushes);
+    if (found && freeMover) *freeMover = found;
+    return found != 0;
 }
 
 // Whether the side's only king on ks may step to a square where no man of the other side
@@ -362,16 +354,11 @@ int32_t cposition::Get_KingStatus(CBoard& board, int32_t kingColor, int32_t last
 }
 
 inline int32_t cposition::quiet_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
-                                       int32_t ks, const NextMove* next) {
+                                       int32_t ks) {
     board.Facts().Let_KingSight({kingColor, ks, true, false});
-    if (kingColor == lastMoverColor) return ksSafe;
-    const uint64_t lines = kKingLines[ks];
-    // A pawn free to step is found at once from the board's squares of the men; else the
-    // line's next move, found, is a move.
-    const uint64_t pushes = pawn_pushes(board, kingColor, lines);
-    if (pushes || (next && next->Found(board, kingColor)) ||
-        has_other_unpinned_mover(board.ManCodes(), kingColor, lines,
-                                 &free_movers_[kingColor == 1 ? 0 : 1], &board))
+    if (kingColor == lastMoverColor ||
+        has_unpinned_mover(board.ManCodes(), kingColor, ks, &free_movers_[kingColor == 1 ? 0 : 1],
+                           &board))
         return ksSafe;
     // Nor is a side stalemated whose king may step to a square no man of the other side
     // attacks: the search would stop at that step.
@@ -383,14 +370,14 @@ int32_t cposition::QuietKingStatus(CBoard& board, int32_t kingColor, int32_t las
         return -1;
     bool single = false;
     const int32_t ks = board.KingSquare(kingColor, single);
-    return ks && single ? quiet_status(board, kingColor, lastMoverColor, ks, nullptr) : -1;
+    return ks && single ? quiet_status(board, kingColor, lastMoverColor, ks) : -1;
 }
 
 int32_t cposition::QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
-                                     int32_t ks, const NextMove* next) {
+                                     int32_t ks) {
     if ((kingColor != 1 && kingColor != 2) || !board.HasSquares() || board.Tracer().Tracing())
         return -1;
-    return quiet_status(board, kingColor, lastMoverColor, ks, next);
+    return quiet_status(board, kingColor, lastMoverColor, ks);
 }
 
 int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
@@ -407,8 +394,7 @@ int32_t cposition::king_status(CBoard& board, int32_t kingColor, int32_t lastMov
                 found = menrules::AttackedBy(board.AttackersOf(BStatic::OtherColor(kingColor)), ks);
                 knownCheck = &found;
             }
-            if (!*knownCheck &&
-                quiet_status(board, kingColor, lastMoverColor, ks, nullptr) == ksSafe)
+            if (!*knownCheck && quiet_status(board, kingColor, lastMoverColor, ks) == ksSafe)
                 return ksSafe;
             // A king in check with a square to step to that no man of the other side attacks
             // is not mated.

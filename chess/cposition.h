@@ -11,7 +11,6 @@
 namespace chess {
 
 class CBoard;
-struct NextMove;
 
 // The status of one side's king.
 enum enumKingStatus : int32_t {
@@ -64,10 +63,8 @@ public:
     // uncovering it or a square to step to that no enemy man attacks (or its side moved
     // last): ksSafe; -1 when only the search can tell.
     int32_t QuietKingStatus(CBoard& board, int32_t kingColor, int32_t lastMoverColor);
-    // The same with the side's only king known to stand on ks; next (if any): the line's
-    // next move, asked for where no pawn of the side may step.
-    int32_t QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks,
-                              const NextMove* next = nullptr);
+    // The same with the side's only king known to stand on ks.
+    int32_t QuietKingStatusAt(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks);
 
     // Whether the side of color may castle now (king-side when kingSide): its letter is in
     // castlingFlags ("KQkq" subset, case counts), king and own rook stand on their home
@@ -85,8 +82,7 @@ private:
     int32_t king_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor,
                         const std::string& epSquare, const bool* knownCheck);
     // QuietKingStatus with the side's only king on ks.
-    int32_t quiet_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks,
-                         const NextMove* next);
+    int32_t quiet_status(CBoard& board, int32_t kingColor, int32_t lastMoverColor, int32_t ks);
 };
 
 } // namespace chess

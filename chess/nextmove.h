@@ -1,24 +1,23 @@
-// The move that follows a move in its line, which the quiet king test may look for on the
-// board the move leaves: found there, its side has a legal move and is not stalemated, so the
-// rest of the test is not made, and the line need not look for the move again.
+// The status of the other king after a found move whose line has a next move still to play:
+// that move shows whether the other side can move, so the move's executor leaves the stalemate
+// test to it (owed). Where the next move is not found on the men as it stands, the line makes
+// the test as the executor would have (CBoard's quiet test, else Get_KingStatus) and mends the
+// move's record and list.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace chess {
 
-class CBoard;
-
 struct NextMove {
-    // Looks for the move for colour on board (the e.p. square ep) and keeps it: true when
-    // found. line: the caller's own.
-    bool (*find)(void* line, const CBoard& board, int32_t colour, std::string_view ep) = nullptr;
-    void* line = nullptr;
-    // The e.p. square the move before left, set by its executor.
-    std::string_view ep;
-
-    bool Found(const CBoard& board, int32_t colour) const { return find(line, board, colour, ep); }
+    // Set where the executor owes the test: the side to move and its only king's square, the
+    // side that moved, the e.p. square it left (a square name or empty, static) and the
+    // board's facts' version then.
+    bool owed = false;
+    int32_t colour = 0, king = 0, mover = 0;
+    const std::string* ep = nullptr;
+    uint64_t version = 0;
 };
 
 } // namespace chess

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "chess/boardarray.h"
+#include "chess/nextmove.h"
 #include "chess/spareblocks.h"
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
@@ -162,10 +163,12 @@ private:
     // line may have done already for its first move.
     bool find_plain(int32_t color, int32_t chunk, std::string_view text, std::string_view ep,
                     int32_t& from, int32_t& to, bool& sole);
-    // chess::NextMove's find for the move after chunk next_after_ of line (a cpgnline): found,
-    // it is kept in first_found_ for find_plain.
-    static bool find_next_move(void* line, const chess::CBoard& board, int32_t colour,
-                               std::string_view ep);
+    // Whether a move follows chunk in the line with no reference, null move or result
+    // between.
+    bool has_next_move(int32_t chunk) const;
+    // The king test the found move of chunk left to the move after it (owed_status_), made
+    // and, where the side cannot move, given to the record and the line (0: none owed).
+    void settle_status(int32_t chunk);
     [[gnu::noinline]] bool p3_found_at_once(int32_t color, int32_t i, std::string_view text);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
@@ -217,10 +220,9 @@ private:
     // buffer, so that its text is not held twice.
     int32_t long_comment_chunk_ = 0;
     int32_t move_count_ = 0;
-    // The first move as the reference to the line found it on the line's board, or the next
-    // move as the king test found it on the board the move before left: it holds while the
-    // board's men stand as they stood then (its facts' version) and the move is tried again
-    // with the same colour and e.p. square.
+    // The first move as the reference to the line found it on the line's board: it holds
+    // while the board's men stand as they stood then (its facts' version) and the move is
+    // tried again with the same colour and e.p. square.
     struct FirstFound {
         const chess::CBoard* board = nullptr;
         uint64_t version = 0;
@@ -234,9 +236,9 @@ private:
         std::array<char, 2> ep{};
     };
     FirstFound first_found_;
-    // The chunk of the move being played the found move's way, whose next move the king test
-    // may look for.
-    int32_t next_after_ = 0;
+    // The king test the last found move left to the next move, and its chunk (0 none).
+    chess::NextMove owed_status_;
+    int32_t owed_status_chunk_ = 0;
     // The men the line's board held before the reference found the first move on it, while
     // nothing has set the board since (its count of array sets after the find) and the line
     // has not set it up itself.
