@@ -116,6 +116,8 @@ public:
     std::string Get_CapturedManString(int32_t color);
     // Binds the squares to the labels of the game's board table.
     void InitControls();
+    // InitControls for a game without tables, untraced: there is nothing to bind.
+    void BindNoControls() { controls_bound_ = true; }
 
     // Men by square; an empty square and a number or name off the board read as the empty
     // text, and setting a man there changes nothing. A man text is trimmed; its first

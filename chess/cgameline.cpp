@@ -81,6 +81,20 @@ bool cgameline::TakeGamelineKey(std::string_view key) {
     return true;
 }
 
+bool cgameline::TakeNumber(int32_t n) {
+    if (!game_.expired() || Tracer().Tracing()) return false;
+    is_main_ = n == 1;
+    if (is_main_) {
+        gameline_key_.assign("MAIN", 4);
+        return true;
+    }
+    char key[4];
+    for (size_t at = 4; at > 0; n /= 10)
+        key[--at] = static_cast<char>('0' + n % 10);
+    gameline_key_.assign(key, 4);
+    return true;
+}
+
 bool cgameline::traced_is_main() {
     return common::Guarded(Tracer(), kModule, "Get_IsMain", false, [&] { return is_main_; });
 }
@@ -654,7 +668,10 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
             board_->Setup(this);
         }
         if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
-        board_->InitControls();
+        if (game && !game->Tables() && !board_->Tracer().Tracing())
+            board_->BindNoControls();
+        else
+            board_->InitControls();
         viewer_ = control_ && control_->Get_IsViewer();
         if (viewer_) raw_move_list_ = control_->NewRawMovelist();
         if (raw_move_list_) raw_move_list_->Initialize(*this);

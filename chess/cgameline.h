@@ -63,6 +63,8 @@ public:
     // capitals only (trimmed, upper-case) is taken as it is. False when the key is not such a
     // key; the line's key is then unchanged.
     bool TakeGamelineKey(std::string_view key);
+    // TakeGamelineKey of "MAIN" for 1, else of LineKey(n) (n from 2 to 9999), written in place.
+    bool TakeNumber(int32_t n);
     // These four read the line in place when untraced.
     bool Get_IsMain() { return Tracer().Tracing() ? traced_is_main() : is_main_; }
     bool Get_IsThreat();

@@ -157,8 +157,7 @@ void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& ga
             // The loader's scratch board (taken when a variation needs it) and decoder serve
             // all its lines.
             move_parser_ = loader_ ? loader_->MoveParser() : std::make_shared<chess::cpgnmove>();
-            line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
-            if (game_) gameline_ = game_->CreateGameLine(line_key_);
+            if (game_) gameline_ = game_->CreateNumberedLine(index_);
             colour_to_move_ = 1;
         },
         index);

@@ -187,7 +187,6 @@ private:
     size_t shape_ = 0;
     size_t rest_ = 0; // start of what pass 1 has not consumed
     size_t end_ = 0;  // end of the trimmed buffer
-    std::string line_key_;
     std::shared_ptr<chess::cgameline> gameline_;
     std::shared_ptr<chess::CGame> game_;
     cpgnload* loader_ = nullptr;
