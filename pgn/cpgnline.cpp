@@ -304,7 +304,10 @@ int32_t cpgnline::DoPass1() {
                     if (kind == Comment && owned && text.size() >= kLongComment &&
                         text.size() >= size / 8 * 7)
                         long_comment_chunk_ = at;
-                    if (!takes_record(kind)) return;
+                    // A reference before the first move (a variation's head) links nothing.
+                    if (!takes_record(kind) ||
+                        (kind == LineId && first_move_chunk_ == 0 && first_null_chunk_ == 0))
+                        return;
                     ++record_count_;
                     if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
                     if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
@@ -435,7 +438,7 @@ int32_t cpgnline::DoPass2() {
                     }
                     switch (c.kind) {
                     case LineId:
-                        c.detail = new_record();
+                        if (last_move_chunk_ != 0) c.detail = new_record();
                         break;
                     case TagPair:
                         if (!starts_with_nocase(c.text, "[SETUP") && tags)
@@ -617,6 +620,8 @@ int32_t cpgnline::DoPass3() {
                 Chunk& c = chunks_[i];
                 switch (c.kind) {
                 case LineId: {
+                    // A reference before the first move links nothing (p3_add_variation).
+                    if (last_move_chunk_ == 0 && !PGNTracer().Tracing()) break;
                     const int32_t n = leading_int(c.text);
                     cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
                     if (v && !v->IsNullLine()) {
