@@ -176,12 +176,13 @@ void cgameline::TakeStartingMen(const BoardStore& men) {
     starting_men_ = standard ? BoardStore() : men;
 }
 
-void cgameline::ShareBoardBefore(const BoardStore& men) {
+void cgameline::ShareBoardBefore(const BoardStore& men, bool held) {
     if (!board_ || Tracer().Tracing() || board_->Tracer().Tracing()) return;
-    const std::span<const int32_t> held = men.view();
+    const std::span<const int32_t> kept = men.view();
     const auto& codes = board_->ManCodes();
-    if (held.size() != codes.size() ||
-        std::memcmp(held.data(), codes.data(), sizeof(int32_t) * codes.size()) != 0)
+    if (kept.size() != codes.size() ||
+        (held ? kept[0] != codes[0]
+              : std::memcmp(kept.data(), codes.data(), sizeof(int32_t) * codes.size()) != 0))
         return;
     last_after_ = men;
     last_after_at_ = board_->Facts().Version();

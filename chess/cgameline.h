@@ -115,7 +115,9 @@ public:
     void TakeStartingMen(const BoardStore& men);
     // While nothing traces and the line's board holds the men of store (every entry): the
     // record of the next move found on the board shares store as its board before.
-    void ShareBoardBefore(const BoardStore& men);
+    // held: the caller set the board's squares from men (only the entry before them is
+    // compared).
+    void ShareBoardBefore(const BoardStore& men, bool held = false);
     // The first read that finds them empty takes the current castling text / e.p. square.
     std::string Get_StartingFlags();
     std::string Get_StartingEP();

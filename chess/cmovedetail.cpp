@@ -542,14 +542,15 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
-                                     std::string_view pgnMove) {
+                                     std::string_view pgnMove, bool held) {
     move_square_[mdbaBefore].assign_square(from);
     move_square_[mdbaAfter].assign_square(to);
     // The board before holds the men the move was found on (it was set from it): the board
     // after is kept as the move.
     const std::span<const int32_t> before = before_board_.view();
     if (before.size() == men.size() &&
-        std::memcmp(before.data(), men.data(), men.size() * sizeof(int32_t)) == 0) {
+        (held ? before[0] == men[0]
+              : std::memcmp(before.data(), men.data(), men.size() * sizeof(int32_t)) == 0)) {
         after_board_.assign_moved(before_board_, static_cast<int32_t>(from),
                                   static_cast<int32_t>(to));
     } else {

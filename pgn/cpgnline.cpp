@@ -738,11 +738,17 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // position before it, and played once, by the line.
                 chess::CBoard* board = gameline_->Board();
                 if (!line_current_) {
-                    set_line_board(*board);
+                    // A variation's first move found on the board set to its start: the board
+                    // holds the start still.
+                    const bool at_start = last_move_chunk_ == 0 && first_found_.board == board &&
+                                          first_found_.chunk == i &&
+                                          first_found_.version == board->Facts().Version() &&
+                                          !start_men_.view().empty();
+                    if (!at_start) set_line_board(*board);
                     find_undoable_ = false;
                     // A variation's first move takes its start as its board before, shared.
                     if (last_move_chunk_ == 0 && !start_men_.view().empty())
-                        gameline_->ShareBoardBefore(start_men_);
+                        gameline_->ShareBoardBefore(start_men_, at_start);
                 }
                 line_current_ = true;
                 if (move_parser_->Get_Board().get() != board)
@@ -1065,8 +1071,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     r.Let_Opinion(kNoText);
                 } else if (found) {
                     // Found only while the record does not trace.
+                    // The variation's board was set from the record's board before.
                     r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
-                                         found_on->ManCodes(), strip_opinion_view(first));
+                                         found_on->ManCodes(), strip_opinion_view(first),
+                                         found_on != board_.get());
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
@@ -1159,22 +1167,12 @@ void cpgnline::p3_set_error_info(int32_t chunk) {
     error->Let_MoveNumber(leading_int(std::string_view(w).substr(1)));
 }
 
-namespace {
-// Whether the men show as an image, as a board's image is made: complete, and each code a
-// character's (a negative one has bits above the lowest eight).
-bool shows_as_image(std::span<const int32_t> men) {
-    if (men.size() < 65) return false;
-    uint32_t bits = 0;
-    for (size_t i = 1; i <= 64; ++i)
-        bits |= static_cast<uint32_t>(men[i]);
-    return bits <= 255;
-}
-} // namespace
-
 void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
     // The record's fields read in place unless traced; its board is shared, not written out.
     start_men_ = chess::BoardStore();
-    if (detail.Traced() || !shows_as_image(detail.BeforeBoard())) {
+    // A load's boards hold the codes of an image's characters only: its main line starts from
+    // an image, and its moves and promotions keep to those codes.
+    if (detail.Traced() || detail.BeforeBoard().size() < 65) {
         start_board_ = detail.Get_BoardImage(chess::mdbaBefore);
         start_castling_flags_ = detail.Get_CastlingFlags(chess::mdbaBefore);
         start_ep_square_ = detail.Get_EPSquare(chess::mdbaBefore);
