@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <exception>
 #include <functional>
 #include <span>
 #include <utility>
@@ -113,16 +112,6 @@ chess::imovelist* record_list(chess::cgameline& line, std::shared_ptr<chess::imo
     return held.get();
 }
 } // namespace
-
-inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
-    : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
-
-inline cpgnline::guard_step::~guard_step() {
-    if (std::uncaught_exceptions() > exceptions)
-        line.mark_failure();
-    else if (answer)
-        *answer = *result;
-}
 
 template <class Body> void cpgnline::move_step(Body&& body) {
     try {
@@ -550,117 +539,123 @@ int32_t cpgnline::DoPass3() {
         PGNTracer(), kModule, "DoPass3", int32_t{chess::lrMoveError},
         [&](int32_t& answer) {
             int32_t result = 0;
-            guard_step g(*this, answer, result);
-            spawn_list_ = nullptr;
-            if (!gameline_ || !game_) return;
-            if (!gameline_->Get_IsMain() && IsNullLine()) return;
-            // A variation that no move of its parent links to has no position to start from.
-            if (index_ > 1 && !linked_) return;
-            CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-            // A start kept as men is written out where the game line traces its start.
-            if (!start_men_.view().empty() && gameline_->Tracer().Tracing()) {
-                start_board_ = chess::BStatic::BoardArrayToImage(start_men_.view());
-                start_men_ = chess::BoardStore();
-            }
-            const std::span<const int32_t> start_men = start_men_.view();
-            if (start_men.empty() && start_board_.size() != 64) {
-                if (error && !error->Get_Error()) format_error(kBadFEN);
-                result = 3;
-                return;
-            }
-            if (start_men.empty())
-                gameline_->Let_StartingBoard(start_board_);
-            else
-                gameline_->TakeStartingMen(start_men_);
-            if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
-            gameline_->Let_FirstMoveColor(start_move_color_);
-            colour_to_move_ = start_move_color_;
-            if (!line_comment_given_) gameline_->Let_Comment(line_comment_);
-            gameline_->Let_Glyphs(line_glyphs_);
-
-            if (start_men.empty()) {
-                chess::BStatic::ImageToMen(start_board_, board_before_);
-            } else {
-                board_before_[0] = 0;
-                std::copy_n(start_men.begin() + 1, 64, board_before_.begin() + 1);
-            }
-            before_kept_ = true;
-            castling_flags_ = start_castling_flags_;
-            ep_square_ = start_ep_square_;
-            gameline_->Let_EPSquare(ep_square_);
-            gameline_->Let_CastlingFlags(castling_flags_);
-            if (start_move_number_ == 0) start_move_number_ = 1;
-            move_number_ = start_move_number_;
-            last_move_chunk_ = 0;
-            line_current_ = false;
-            line_synced_ = false;
-
-            std::shared_ptr<chess::imovelist> held;
-            chess::imovelist* list = record_list(*gameline_, held);
-            if (start_move_color_ == 2 && list) {
-                if (chess::imovecell* cell = list->MoveCell(1, 1)) {
-                    hooks::SetCellType(cell, chess::ctDots);
-                    cell->Let_Text("...");
-                }
-            }
-            // The error record holds the last move tried once the pass ends, however it ends.
-            struct settle_at_end {
-                cpgnline& line;
-                ~settle_at_end() { line.settle_error_move(); }
-            } settle{*this};
-            std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
-            // The progress display, looked up once for the pass.
-            ipgnprogress* shown = progress_display(progress);
-            for (int32_t i = 1; i <= chunk_count_; ++i) {
-                if (cancel_requested_) {
-                    result = 4;
-                    break;
-                }
-                if (shown) shown->ShowProgress(i, chunk_count_);
-                Chunk& c = chunks_[i];
-                switch (c.kind) {
-                case LineId: {
-                    // A reference before the first move links nothing (p3_add_variation).
-                    if (last_move_chunk_ == 0 && !PGNTracer().Tracing()) break;
-                    const int32_t n = leading_int(c.text);
-                    cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
-                    if (v && !v->IsNullLine()) {
-                        // The error record takes the last move's text only if the reference
-                        // gives it none of its own (p3_add_variation).
-                        unsync_line_state();
-                        p3_add_variation(colour_to_move_, i, n, v);
-                    }
-                    break;
-                }
-                case Move:
-                case NullMove:
-                    if (c.kind == Move)
-                        p3_add_move(colour_to_move_, i);
-                    else
-                        p3_add_null_move(colour_to_move_, i);
-                    if (colour_to_move_ == 2) move_number_ = increment(move_number_);
-                    colour_to_move_ = chess::BStatic::OtherColor(colour_to_move_);
-                    last_move_chunk_ = i;
-                    break;
-                case Result:
-                    // Only the main line carries the game's result.
-                    unsync_line_state();
-                    if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
-                    break;
-                default:
-                    break;
-                }
-                if (error && error->Get_Error()) {
-                    result = 3;
-                    break;
-                }
-            }
-            // A format error of pass 1 before the first chunk (a line with no chunk at all)
-            // fails the load as well.
-            if (result == 0 && error && error->Get_Error()) result = 3;
-            if (shown) shown->Hide();
+            // A pass that ends by an error is recorded as a failure; its answer is its result
+            // only when it ends normally.
+            move_step([&] { build_line(result); });
+            answer = result;
         },
         index_);
+}
+
+void cpgnline::build_line(int32_t& result) {
+    spawn_list_ = nullptr;
+    if (!gameline_ || !game_) return;
+    if (!gameline_->Get_IsMain() && IsNullLine()) return;
+    // A variation that no move of its parent links to has no position to start from.
+    if (index_ > 1 && !linked_) return;
+    CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
+    // A start kept as men is written out where the game line traces its start.
+    if (!start_men_.view().empty() && gameline_->Tracer().Tracing()) {
+        start_board_ = chess::BStatic::BoardArrayToImage(start_men_.view());
+        start_men_ = chess::BoardStore();
+    }
+    const std::span<const int32_t> start_men = start_men_.view();
+    if (start_men.empty() && start_board_.size() != 64) {
+        if (error && !error->Get_Error()) format_error(kBadFEN);
+        result = 3;
+        return;
+    }
+    if (start_men.empty())
+        gameline_->Let_StartingBoard(start_board_);
+    else
+        gameline_->TakeStartingMen(start_men_);
+    if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
+    gameline_->Let_FirstMoveColor(start_move_color_);
+    colour_to_move_ = start_move_color_;
+    if (!line_comment_given_) gameline_->Let_Comment(line_comment_);
+    gameline_->Let_Glyphs(line_glyphs_);
+
+    if (start_men.empty()) {
+        chess::BStatic::ImageToMen(start_board_, board_before_);
+    } else {
+        board_before_[0] = 0;
+        std::copy_n(start_men.begin() + 1, 64, board_before_.begin() + 1);
+    }
+    before_kept_ = true;
+    castling_flags_ = start_castling_flags_;
+    ep_square_ = start_ep_square_;
+    gameline_->Let_EPSquare(ep_square_);
+    gameline_->Let_CastlingFlags(castling_flags_);
+    if (start_move_number_ == 0) start_move_number_ = 1;
+    move_number_ = start_move_number_;
+    last_move_chunk_ = 0;
+    line_current_ = false;
+    line_synced_ = false;
+
+    std::shared_ptr<chess::imovelist> held;
+    chess::imovelist* list = record_list(*gameline_, held);
+    if (start_move_color_ == 2 && list) {
+        if (chess::imovecell* cell = list->MoveCell(1, 1)) {
+            hooks::SetCellType(cell, chess::ctDots);
+            cell->Let_Text("...");
+        }
+    }
+    // The error record holds the last move tried once the pass ends, however it ends.
+    struct settle_at_end {
+        cpgnline& line;
+        ~settle_at_end() { line.settle_error_move(); }
+    } settle{*this};
+    std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
+    // The progress display, looked up once for the pass.
+    ipgnprogress* shown = progress_display(progress);
+    for (int32_t i = 1; i <= chunk_count_; ++i) {
+        if (cancel_requested_) {
+            result = 4;
+            break;
+        }
+        if (shown) shown->ShowProgress(i, chunk_count_);
+        Chunk& c = chunks_[i];
+        switch (c.kind) {
+        case LineId: {
+            // A reference before the first move links nothing (p3_add_variation).
+            if (last_move_chunk_ == 0 && !PGNTracer().Tracing()) break;
+            const int32_t n = leading_int(c.text);
+            cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
+            if (v && !v->IsNullLine()) {
+                // The error record takes the last move's text only if the reference
+                // gives it none of its own (p3_add_variation).
+                unsync_line_state();
+                p3_add_variation(colour_to_move_, i, n, v);
+            }
+            break;
+        }
+        case Move:
+        case NullMove:
+            if (c.kind == Move)
+                p3_add_move(colour_to_move_, i);
+            else
+                p3_add_null_move(colour_to_move_, i);
+            if (colour_to_move_ == 2) move_number_ = increment(move_number_);
+            colour_to_move_ = chess::BStatic::OtherColor(colour_to_move_);
+            last_move_chunk_ = i;
+            break;
+        case Result:
+            // Only the main line carries the game's result.
+            unsync_line_state();
+            if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
+            break;
+        default:
+            break;
+        }
+        if (error && error->Get_Error()) {
+            result = 3;
+            break;
+        }
+    }
+    // A format error of pass 1 before the first chunk (a line with no chunk at all)
+    // fails the load as well.
+    if (result == 0 && error && error->Get_Error()) result = 3;
+    if (shown) shown->Hide();
 }
 
 // The error record takes the move being tried; false when it holds an error already. Its

@@ -132,19 +132,11 @@ public:
     static std::string_view strip_opinion_view(std::string_view text);
 
 private:
-    // Records a failure in the error record when a step ends by an error: a pass or a move
-    // step that fails never reads as done. A pass's answer is its result only when it ends
-    // normally.
-    struct guard_step {
-        guard_step(cpgnline& line, int32_t& answer, int32_t& result);
-        ~guard_step();
-        cpgnline& line;
-        int32_t* answer;
-        int32_t* result;
-        int exceptions;
-    };
+    // Pass 3's steps: the line's moves played and its variations linked; result 3 for an error,
+    // 4 for a cancel.
+    void build_line(int32_t& result);
     void mark_failure();
-    // A move step: one that ends by an error is recorded as a failure, as a pass is.
+    // A step (a move, or pass 3) that ends by an error is recorded as a failure.
     template <class Body> void move_step(Body&& body);
 
     // What the line knew of its pieces forgotten, before they are cut again.
