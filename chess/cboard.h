@@ -199,7 +199,9 @@ public:
     std::string Get_Module() const { return "CBoard"; }
     // The board as a new one of the same tracer, set up for line (Setup) when one is given;
     // false (nothing changed) once its squares have been released.
-    bool Recycle(igameline* line = nullptr);
+    // game: the line's game, when the caller holds it; a board that is the game's already
+    // keeps its link to it.
+    bool Recycle(igameline* line = nullptr, igame* game = nullptr);
     // Square objects (nullptr off the board and after FreeObjects).
     csquare* Get_IXSquare(int32_t square);
     // The same, untraced.

@@ -659,7 +659,8 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         // A board the game kept for its next line comes back empty; so does the board a
         // renewed line kept.
         bool recycled = false;
-        const bool kept = std::exchange(renewed_, false) && board_ && game && board_->Recycle(this);
+        const bool kept =
+            std::exchange(renewed_, false) && board_ && game && board_->Recycle(this, game.get());
         if (kept) {
             recycled = true;
         } else if (game) {

@@ -86,6 +86,7 @@ public:
     }
     // The board in place, read without the tracer.
     CBoard* Board() const { return board_.get(); }
+    const std::shared_ptr<CBoard>& SharedBoard() const { return board_; }
     // The list that holds the line's records, untraced: the raw list in the viewer, else the
     // move list.
     imovelist* Records() const { return records(); }

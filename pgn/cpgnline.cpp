@@ -747,7 +747,9 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 }
                 line_current_ = true;
                 if (move_parser_->Get_Board().get() != board)
-                    move_parser_->Let_Board(gameline_->Get_Board());
+                    move_parser_->Let_Board(gameline_->Tracer().Tracing()
+                                                ? gameline_->Get_Board()
+                                                : gameline_->SharedBoard());
                 // The decoder keeps the rights and e.p. square before the move: a variation
                 // that replaces the move starts from them.
                 const std::string& ep = gameline_->EPSquareText();
@@ -858,7 +860,7 @@ bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t
     if (!board || !move_parser_ || record.Traced() || !untraced(*board) ||
         gameline_->Tracer().Tracing())
         return false;
-    move_parser_->Let_Board(gameline_->Get_Board());
+    move_parser_->Let_Board(gameline_->SharedBoard());
     // A line that plays nothing shows its board as it stood.
     men_before_find_ = board->ManCodes();
     if (near)
