@@ -243,6 +243,11 @@ std::string cpgnline::p3_strip_opinion(const std::string& text) {
 }
 
 std::string_view cpgnline::strip_opinion_view(std::string_view text) {
+    // Most texts have neither blanks around them nor an opinion.
+    if (!text.empty() && text.front() != ' ') {
+        const char last = text.back();
+        if (last != ' ' && last != '!' && last != '?' && last != '=') return text;
+    }
     std::string_view s = trim_view(text);
     while (!s.empty()) {
         s = trim_view(s);
@@ -1216,6 +1221,10 @@ std::string_view cpgnline::FirstNullMoveText() const {
 }
 
 int32_t cpgnline::Get_NullMovesBeforeFirst() const {
+    // No null move at all, or none before the first move.
+    const int32_t null = first_null_chunk_ <= chunk_count_ ? first_null_chunk_ : 0;
+    const int32_t move = first_move_chunk_ <= chunk_count_ ? first_move_chunk_ : 0;
+    if (null == 0 || (move > 0 && move < null && !chunks_[move].text.empty())) return 0;
     int32_t n = 0;
     for (int32_t i = 1; i <= chunk_count_; ++i) {
         if (chunks_[i].kind == Move && !chunks_[i].text.empty()) break;
