@@ -862,9 +862,7 @@ bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t
                                        const chess::CBoard* near, int32_t& from, int32_t& to) {
     first_found_.board = nullptr;
     chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
-    if (!board || !move_parser_ || record.Traced() || !untraced(*board) ||
-        gameline_->Tracer().Tracing())
-        return false;
+    if (!board || !move_parser_ || !untraced(*board) || gameline_->Tracer().Tracing()) return false;
     move_parser_->Let_Board(gameline_->SharedBoard());
     // A line that plays nothing shows its board as it stood.
     men_before_find_ = board->ManCodes();
@@ -970,14 +968,15 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     // What the reference writes itself later is copied only where it stops
                     // before it does.
                     r.TakeReferenceFrom(p, t, v->Get_Gameline()->Comment());
-                    v->Let_StartDetail(r);
+                    // The record traces as the move's does, which does not.
+                    v->Let_StartDetail(r, false);
                     v->Let_Linked(true);
                 } else {
                     r.Let_EPSquare(chess::mdbaAfter, kNoText);
                     r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
                     r.Let_KingStatus(chess::ksSafe);
                     if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
-                    v->Let_StartDetail(r);
+                    v->Let_StartDetail(r, r.Traced());
                     v->Let_Linked(true);
 
                     r.Let_Opinion(kNoText);
@@ -1169,12 +1168,12 @@ void cpgnline::p3_set_error_info(int32_t chunk) {
     error->Let_MoveNumber(leading_int(std::string_view(w).substr(1)));
 }
 
-void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
+void cpgnline::Let_StartDetail(chess::CMoveDetail& detail, bool traced) {
     // The record's fields read in place unless traced; its board is shared, not written out.
     start_men_ = chess::BoardStore();
     // A load's boards hold the codes of an image's characters only: its main line starts from
     // an image, and its moves and promotions keep to those codes.
-    if (detail.Traced() || detail.BeforeBoard().size() < 65) {
+    if (traced || detail.BeforeBoard().size() < 65) {
         start_board_ = detail.Get_BoardImage(chess::mdbaBefore);
         start_castling_flags_ = detail.Get_CastlingFlags(chess::mdbaBefore);
         start_ep_square_ = detail.Get_EPSquare(chess::mdbaBefore);

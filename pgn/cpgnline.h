@@ -99,12 +99,13 @@ public:
     int32_t Get_StartMoveNumber() const { return start_move_number_; }
     void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
     int32_t Get_StartMoveColor() const { return start_move_color_; }
-    void Let_StartDetail(chess::CMoveDetail& detail);
+    // traced: whether detail traces (Traced), which the caller knows.
+    void Let_StartDetail(chess::CMoveDetail& detail, bool traced);
     // The reference to this line finds the line's first move, untraced, as a plain move on
     // the line's own board set to the record's position before it: the line starts there, and
     // its first move is found once. near: a board whose men differ from that position on a
-    // few squares (the parent's), nullptr for none. False when it is no plain move or anything
-    // traces.
+    // few squares (the parent's), nullptr for none. False when it is no plain move or the line
+    // or its board traces; asked only for a record that does not trace.
     bool FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
                                  std::string_view move, bool afterNulls, const chess::CBoard* near,
                                  int32_t& from, int32_t& to);
