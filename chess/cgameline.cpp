@@ -10,6 +10,7 @@
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
+#include "common/assigntext.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -85,13 +86,13 @@ bool cgameline::TakeNumber(int32_t n) {
     if (!game_.expired() || Tracer().Tracing()) return false;
     is_main_ = n == 1;
     if (is_main_) {
-        gameline_key_.assign("MAIN", 4);
+        common::AssignText(gameline_key_, "MAIN");
         return true;
     }
     char key[4];
     for (size_t at = 4; at > 0; n /= 10)
         key[--at] = static_cast<char>('0' + n % 10);
-    gameline_key_.assign(key, 4);
+    common::AssignText(gameline_key_, std::string_view(key, 4));
     return true;
 }
 
@@ -786,7 +787,7 @@ void cgameline::Renew() {
     starting_flags_.clear();
     starting_ep_.clear();
     ep_square_.clear();
-    castling_flags_.assign("KQkq", 4);
+    common::AssignText(castling_flags_, "KQkq");
     ep_text_.clear();
     rights_text_.clear();
     ep_text_ok_ = rights_text_ok_ = false;

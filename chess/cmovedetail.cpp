@@ -6,6 +6,7 @@
 #include "chess/menrules.h"
 #include "chess/spareblocks.h"
 
+#include "common/assigntext.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -535,10 +536,10 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
                                     std::string_view lineKey) {
     link_game(game);
     chunk_index_ = chunk;
-    pgn_move_.assign(pgnMove);
+    common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
-    vary_line_key_.assign(lineKey);
+    common::AssignText(vary_line_key_, lineKey);
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
@@ -560,7 +561,7 @@ void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const
         after_board_.assign(after);
     }
     promote_to_.clear();
-    if (pgn_move_ != pgnMove) pgn_move_.assign(pgnMove);
+    if (pgn_move_ != pgnMove) common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     opinion_.clear();
 }
