@@ -176,6 +176,7 @@ bool CBoard::Recycle(igameline* line, igame* game) {
     empty_men();
     image_cache_.clear();
     men_changed();
+    emptied_at_ = facts_.Version();
     locked_ = false;
     if (!position_) position_ = std::make_unique<cposition>();
     make_men();

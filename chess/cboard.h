@@ -116,6 +116,8 @@ public:
     std::string Get_CapturedManString(int32_t color);
     // Binds the squares to the labels of the game's board table.
     void InitControls();
+    // Whether every square has stood empty since the board was recycled.
+    bool EmptySinceRecycled() const { return emptied_at_ == facts_.Version(); }
     // InitControls for a game without tables, untraced: there is nothing to bind.
     void BindNoControls() { controls_bound_ = true; }
 
@@ -375,6 +377,8 @@ private:
     uint64_t lights_at_release_ = 0;
     std::string image_cache_;
     MenFacts facts_;
+    // The facts' version when Recycle emptied the men.
+    uint64_t emptied_at_ = UINT64_MAX;
     // The squares of each man code by its slot (menrules::Slot), known while bits_at_ equals
     // the facts' version.
     mutable std::array<uint64_t, 14> bits_{};

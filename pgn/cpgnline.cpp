@@ -865,7 +865,8 @@ bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t
     if (!board || !move_parser_ || !untraced(*board) || gameline_->Tracer().Tracing()) return false;
     move_parser_->Let_Board(gameline_->SharedBoard());
     // A line that plays nothing shows its board as it stood.
-    men_before_find_ = board->ManCodes();
+    before_find_empty_ = board->EmptySinceRecycled();
+    if (!before_find_empty_) men_before_find_ = board->ManCodes();
     if (near)
         board->Let_BoardArrayNear(record.BeforeBoard(), *near);
     else
@@ -891,7 +892,9 @@ void cpgnline::UndoFirstMoveFind() {
     if (!std::exchange(find_undoable_, false)) return;
     chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
     // A board set since (a list that shows the variation's start) stays as it was set.
-    if (board && board->ArraySets() == sets_after_find_) board->Let_BoardArray(men_before_find_);
+    if (!board || board->ArraySets() != sets_after_find_) return;
+    if (before_find_empty_) men_before_find_.fill(chess::BStatic::EmptySquareCode);
+    board->Let_BoardArray(men_before_find_);
 }
 
 void cpgnline::p3_add_null_move(int32_t color, int32_t i) {

@@ -227,6 +227,8 @@ private:
     bool find_undoable_ = false;
     uint64_t sets_after_find_ = 0;
     std::array<int32_t, chess::kBoardArraySize> men_before_find_; // read only while undoable
+    // The board stood empty since it was recycled: men_before_find_ is not kept.
+    bool before_find_empty_ = false;
     bool is_threat_ = false;
     bool linked_ = false;
     std::string start_board_;
