@@ -53,6 +53,16 @@ using pass1::starts_with_nocase;
 using pass1::trim_view;
 
 int32_t leading_int(std::string_view s) {
+    // A line number as references give it: four digits.
+    if (s.size() == 4) {
+        int32_t n = 0;
+        bool digits = true;
+        for (char c : s) {
+            digits = digits && c >= '0' && c <= '9';
+            n = n * 10 + (c - '0');
+        }
+        if (digits) return n;
+    }
     int64_t v = leading_number(s);
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
