@@ -32,6 +32,8 @@ public:
     bool has_room() const { return count_ < kSpareCells; }
     void put(CellRef&& cell) { slots_[count_++] = std::move(cell); }
     void take(CellRef& place) { place = std::move(slots_[--count_]); }
+    // The top cell, or a new one where none is kept.
+    CellRef pop() { return count_ ? std::move(slots_[--count_]) : std::make_shared<CMovecell>(); }
 
 private:
     std::unique_ptr<CellRef[]> slots_ = std::make_unique<CellRef[]>(kSpareCells);
@@ -151,6 +153,7 @@ void CMovelist::renew() {
     holes_ = paint_owed_ = board_owed_ = false;
     header_made_ = header_fresh_ = header_main_ = false;
     first_row_ready_ = first_move_added_ = starts_known_ = in_select_cell_ = false;
+    first_row_owed_ = false;
     record_owned_ = record_traced_ = comments_flushed_ = entering_quietly_ = false;
     last_move_detail_.reset();
     last_move_row_ = 0;
@@ -295,11 +298,9 @@ void CMovelist::append_fresh_row() {
         cells_.reserve(std::max(places * 2, size_t(room_for_rows_) * 3));
     CMovelist* list = viewer_ ? nullptr : this;
     SpareCells& spare = spare_cells();
-    for (int32_t c = 0; c <= 2; ++c) {
-        CellRef& place = cells_.emplace_back();
-        fill_place(place, spare);
-        place->Place(row, c, list);
-    }
+    // Each cell moved straight from the spares into its place.
+    for (int32_t c = 0; c <= 2; ++c)
+        cells_.emplace_back(spare.pop())->Place(row, c, list);
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
 }
@@ -368,7 +369,7 @@ void CMovelist::Initialize(imlline& line) {
         if (load_shortcuts_ && game_ && game_->Get_PGNLoading())
             cells_.reserve(size_t(room_for_rows_) * 3);
         UpdateGrid();
-        first_row_ready_ = false;
+        first_row_ready_ = first_row_owed_ = false;
         // The header row as made, named for the line: what a clear would write in it.
         header_fresh_ = std::exchange(header_made_, false) && grid_rows_ == 1 && table_rows_ == 1;
         header_main_ = main;
@@ -456,32 +457,52 @@ bool CMovelist::home_selected_unheard(bool before) {
 }
 
 void CMovelist::InitFirstRow() {
-    guarded("InitFirstRow", [&] {
-        if (!gameline_) return;
-        if (grid_rows_ < 2) Let_GridRows(2);
-        first_move_number_ = gameline_->Get_FirstMoveNumber();
-        first_move_color_ = gameline_->Get_FirstMoveColor();
+    guarded("InitFirstRow", [&] { set_first_row(false); });
+}
+
+void CMovelist::set_first_row(bool owe) {
+    if (!gameline_) return;
+    // A layout owed from before is written first, as it would have been.
+    pay_first_row(true);
+    if (grid_rows_ < 2) Let_GridRows(2);
+    first_move_number_ = gameline_->Get_FirstMoveNumber();
+    first_move_color_ = gameline_->Get_FirstMoveColor();
+    first_row_ready_ = true;
+    if (owe) {
+        first_row_owed_ = true;
+        owed_first_ = {first_move_number_, first_move_color_};
+        return;
+    }
+    write_first_row(first_move_number_, first_move_color_, true);
+}
+
+void CMovelist::pay_first_row(bool number) {
+    if (std::exchange(first_row_owed_, false))
+        write_first_row(owed_first_.number, owed_first_.color, number);
+}
+
+void CMovelist::write_first_row(int32_t first_number, int32_t first_color, bool number) {
+    if (number) {
         if (!at(1, 0)) cell_create(1, 0);
-        CMovecell* number = at(1, 0);
-        number->Let_Row(1);
-        number->Let_Col(0);
+        CMovecell* cell = at(1, 0);
+        cell->Let_Row(1);
+        cell->Let_Col(0);
         char digits[16];
-        number->Let_TextAndType(NumberText(first_move_number_, digits), ctNumber);
-        if (first_move_color_ == kBlack) {
-            if (!at(1, 1)) cell_create(1, 1);
-            CMovecell* dots = at(1, 1);
-            if (dots->Get_CellType() != ctResult) {
-                dots->Let_Row(1);
-                dots->Let_Col(1);
-                dots->Let_TextAndType("...", ctDots);
-            }
-        } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
-            // The dots of a line that started with Black before its start was set again (the
-            // viewer's dots of a null move hold the move).
-            at(1, 1)->Let_TextAndType("", ctEmpty);
+        cell->Let_TextAndType(NumberText(first_number, digits), ctNumber);
+    }
+    if (first_color == kBlack) {
+        if (!at(1, 1)) cell_create(1, 1);
+        CMovecell* dots = at(1, 1);
+        if (dots->Get_CellType() != ctResult) {
+            dots->Let_Row(1);
+            dots->Let_Col(1);
+            dots->Let_TextAndType("...", ctDots);
         }
-        first_row_ready_ = true;
-    });
+    } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
+        // The dots of a line that started with Black before its start was set again (the
+        // viewer's dots of a null move hold the move).
+        at(1, 1)->Let_TextAndType("", ctEmpty);
+    }
 }
 
 ui::FlexGridModel* CMovelist::grid() {
@@ -490,6 +511,8 @@ ui::FlexGridModel* CMovelist::grid() {
 }
 
 bool CMovelist::display_off() {
+    // A trip found it once.
+    if (trip_list_) return trip_facts_.off;
     // The viewer's raw lists write into the game's off-screen grid, which is no display.
     return !viewer_ && game_ && game_->Get_DisplayOff();
 }
