@@ -415,6 +415,19 @@ TEST(LoadErrors, RecordDescribesTheMove) {
     EXPECT_EQ(f.game->Get_PGNErrorText(), "");
 }
 
+// A load that fails leaves the boards of the lines it did not build as they stood before it,
+// though their first moves were found on them: empty, for lines made from the last game's.
+TEST(LoadErrors, LinesNotBuiltKeepTheirBoardsAsTheyStood) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 (1. d4 d5) (1. c4 e5) e5 2. Nf3 (2. f4 exf4) Nc6 *").result, 0);
+    // The second variation is illegal: the third, linked already, is not built.
+    ASSERT_EQ(f.Load("1. e4 (1. d4 Ke7) (1. c4 e5) e5 *").result, 3);
+    ASSERT_GE(f.game->Get_GameLines(), 3);
+    const auto& men = f.game->Get_GameLine(3)->Board()->ManCodes();
+    for (int32_t square = 1; square <= 64; ++square)
+        EXPECT_EQ(men[square], chess::BStatic::EmptySquareCode) << square;
+}
+
 TEST(LoadLimits, MoreThan9999VariationsFail) {
     Fixture f;
     std::string text = "1. e4";
