@@ -91,10 +91,25 @@ bool give_up_places(CellRef* first, CellRef* last) {
 // The header row's texts and the blank of an empty cell, made once and never freed: lists
 // freed at exit may still be cleared.
 enum HeaderText { kHomeText, kBackText, kWhiteText, kBlackText, kNoText };
-const std::array<std::string, 5>& header_texts =
-    *new std::array<std::string, 5>{"[Home]", "[Back]", "White", "Black", ""};
+constexpr std::array<std::string_view, 5> kHeaderNames = {"[Home]", "[Back]", "White", "Black", ""};
+const std::array<std::string, 5>& header_texts = *new std::array<std::string, 5>{
+    std::string(kHeaderNames[0]), std::string(kHeaderNames[1]), std::string(kHeaderNames[2]),
+    std::string(kHeaderNames[3]), std::string(kHeaderNames[4])};
 const std::string& text_of(HeaderText which) {
     return header_texts[which];
+}
+
+// A header cell as Recycle and Fill leave it with that text (the home cell's: either name).
+// Each name is compared at its known length: a few loads.
+bool reads_as_made(const CMovecell& cell, HeaderText text) {
+    const std::string_view shown = cell.Get_Text();
+    const bool named = text == kHomeText
+                           ? shown == kHeaderNames[kHomeText] || shown == kHeaderNames[kBackText]
+                           : (text == kWhiteText ? shown == kHeaderNames[kWhiteText]
+                                                 : shown == kHeaderNames[kBlackText]);
+    return named && cell.Get_CellType() == ctHeader && !cell.Get_MoveDetail() &&
+           !cell.Get_IsThreat() && !cell.Get_Bold() && !cell.Get_HasVariations() &&
+           !cell.Get_Expanded() && cell.Get_TextColor() == 0;
 }
 
 } // namespace
@@ -151,7 +166,7 @@ void CMovelist::renew() {
     holes_ = paint_owed_ = board_owed_ = false;
     header_made_ = header_fresh_ = header_main_ = false;
     first_row_ready_ = first_move_added_ = starts_known_ = in_select_cell_ = false;
-    record_owned_ = record_traced_ = comments_flushed_ = entering_quietly_ = false;
+    record_owned_ = record_traced_ = comments_flushed_ = entering_quietly_ = freed_ = false;
     last_move_detail_.reset();
     last_move_row_ = 0;
     ever_entered_ = false;
@@ -168,9 +183,15 @@ void CMovelist::make_header_row() {
     CMovelist* list = viewer_ ? nullptr : this;
     SpareCells& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
-        // A kept list's header cell, which it alone holds, is made new in place.
+        // A kept list's header cell, which it alone holds, is made new in place; one that
+        // reads as made already is only placed again. The home cell may read "[Back]": the
+        // Initialize that follows names it for its line.
         CellRef& place = size_t(c) < cells_.size() ? cells_[size_t(c)] : cells_.emplace_back();
         if (place && place.use_count() == 1) {
+            if (!viewer_ && reads_as_made(*place, texts[c])) {
+                place->Place(0, c, list);
+                continue;
+            }
             place->Recycle();
         } else {
             if (place) give_up(place);
@@ -189,12 +210,18 @@ CMovelist::~CMovelist() {
 }
 
 void CMovelist::Initialize(chess::cgameline& line) {
-    // A kept list's link is made the line's.
+    // A list its line kept once freed is made as new; a kept list's link is made the line's.
+    if (freed_) renew();
     if (link_)
         link_->Rebind(&line);
     else
         link_ = std::make_unique<clinelink>(line, *this);
     Initialize(*link_);
+}
+
+bool CMovelist::quiet_link() {
+    return link_ && gameline_ == link_.get() && !link_->Line().Tracer().Tracing() &&
+           !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
 void CMovelist::no_slot() {
@@ -363,10 +390,14 @@ void CMovelist::Initialize(imlline& line) {
             CMovecell* home = at(0, 0);
             if (home) home->Let_Text(text_of(main ? kHomeText : kBackText));
         }
-        move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
-        // A list made under a load gets the room its rows take at once.
-        if (load_shortcuts_ && game_ && game_->Get_PGNLoading())
-            cells_.reserve(size_t(room_for_rows_) * 3);
+        // A list made under an untraced load gets the room its rows take at once, and its
+        // grid when it first asks for it: most lists of a load never do.
+        const bool loading = load_shortcuts_ && game_ && game_->Get_PGNLoading();
+        if (loading && quiet_link())
+            move_grid_ = nullptr;
+        else
+            move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
+        if (loading) cells_.reserve(size_t(room_for_rows_) * 3);
         UpdateGrid();
         first_row_ready_ = false;
         // The header row as made, named for the line: what a clear would write in it.
@@ -596,9 +627,12 @@ void CMovelist::FreeObjects() {
         }
         // The rows first to last (nothing is owed once the paint is finished). A list kept
         // for the next line keeps the header cells it alone holds, for its next header row.
-        kept = keeps_for_next();
+        // A renewable list is made as new before its next line, by Make or by the line that
+        // keeps it.
+        freed_ = renewable();
+        kept = freed_ && keeps_for_next();
         size_t first = 0;
-        if (kept)
+        if (freed_)
             for (; first < 3 && first < cells_.size(); ++first)
                 if (cells_[first] && cells_[first].use_count() != 1) break;
         if (give_up_places(cells_.data() + first, cells_.data() + cells_.size())) holes_ = true;

@@ -80,6 +80,8 @@ public:
     // Binds the list to a line.
     void Initialize(imlline& line);
     void FreeObjects() override;
+    // A freed list its line keeps is made as new when the line's next Initialize binds it.
+    bool ServesAgain() const override { return renewable(); }
     void ClearMovelist() override;
     void ClearMovelistAgain() override;
     void InitFirstRow() override;
@@ -198,6 +200,8 @@ private:
     bool pgn_loading() { return entering_quietly_ || (game_ && game_->Get_PGNLoading()); }
     // True while the control shows nothing (its display updates are off).
     bool display_off();
+    // Bound through its own link to an untraced line, the model untraced too.
+    bool quiet_link();
     // The grid, asked of the game again while the face has bound none yet.
     ui::FlexGridModel* grid();
     // Writes the cells from (0, 0) to the last row's last cell: all, or the changed ones.
@@ -436,8 +440,11 @@ private:
     bool is_last_move_cell();
     bool is_first_move_cell(int32_t row, int32_t col);
 
-    // Freed lists kept for Make (cmovelist_spares.cpp).
-    // Whether FreeObjects keeps the list: an editor list that only its freer holds.
+    // Freed lists kept for Make or by their lines (cmovelist_spares.cpp).
+    // Whether a freed list is made as new for its next line: an untraced editor list of this
+    // class, with shortcuts on and no repaint owed.
+    bool renewable() const;
+    // Whether FreeObjects keeps such a list for Make: only its freer holds it.
     bool keeps_for_next();
     // FreeObjects' end for such a list.
     void keep_for_next();
@@ -532,6 +539,7 @@ private:
     bool first_move_added_ = false;
     bool starts_known_ = false;
     bool in_select_cell_ = false;
+    bool freed_ = false;            // freed as renewable: made as new before it is bound again
     bool record_owned_ = false;     // the entered record is the list's to keep
     bool record_traced_ = false;    // the entered record's getters are traced
     bool comments_flushed_ = false; // entering a move under a load, comments flushed
