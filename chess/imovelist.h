@@ -74,6 +74,12 @@ public:
     virtual int32_t CurrentRow() = 0;
     virtual int32_t CurrentCol() = 0;
     virtual void SelectCell(int32_t row, int32_t col) = 0;
+    // Selects the line's first move: row 1's White cell, or Black's past the dots of a line
+    // that starts with Black.
+    virtual void SelectFirstMove() {
+        imovecell* cell = MoveCell(1, 1);
+        SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
+    }
     virtual bool CanDeletePrevious() = 0;
     // Main line only: empty removes the result cell, any other text sets it.
     virtual void SetResult(const std::string& result) = 0;

@@ -68,6 +68,8 @@ public:
     // The cell at that place; nullptr where it holds none or lies outside the table.
     CMovecell* MoveCell(int32_t lRow, int32_t lCol) override;
     void SelectCell(int32_t lRow, int32_t lCol) override;
+    // Untraced, the dots of row 1 read in place.
+    void SelectFirstMove() override;
     void InsertThreat() override;
     // Under a quiet load, the spawn opened and the variation's first move entered at once.
     bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
