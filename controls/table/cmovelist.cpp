@@ -23,6 +23,7 @@ constexpr size_t kSpareCells = 4096;
 // the header, a row of moves and the row of a variation inside it.
 constexpr int32_t kRoomForRows = 48;
 constexpr int32_t kRoomForVariationRows = 3;
+static_assert(CMovelistState{}.room_for_rows_ == kRoomForRows);
 
 // A stack of spare cells of a fixed room, so that giving one up or taking one is a step
 // in place. Never freed: lists freed at exit may still give cells back.
@@ -131,49 +132,17 @@ CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
 void CMovelist::renew() {
     // Every member as the constructor leaves it (untraced, shortcuts on), the room of the
     // cells and of an owed board kept, and the link, bound to no line, for the next one;
-    // FreeObjects gave up the cells.
-    unlocked_at_ = UINT64_MAX;
-    last_selection_ = 0;
-    cleared_at_ = UINT64_MAX;
+    // FreeObjects gave up the cells but those of the header row.
+    static_cast<CMovelistState&>(*this) = CMovelistState{};
     // The header row's places, whose cells the list may have kept.
     cells_.resize(std::min(cells_.size(), size_t(3)));
     line_starts_.clear();
-    starts_named_ = 0;
-    clean_below_ = 0;
-    owed_grid_ = nullptr;
     owed_written_.clear();
-    game_ = nullptr;
-    gameline_ = nullptr;
-    move_grid_ = nullptr;
     result_.clear();
-    trip_list_ = nullptr;
-    trip_record_ = nullptr;
-    trip_spawn_ = TripSpawn{};
-    trip_returning_ = false;
-    entry_face_ = nullptr;
-    owed_stamp_ = imlline::BoardStamp{};
-    selected_row_ = selected_col_ = -1;
-    room_for_rows_ = kRoomForRows;
-    table_rows_ = -1;
-    owed_last_row_ = owed_last_col_ = 0;
-    owed_cursor_row_ = owed_cursor_col_ = -1;
-    grid_rows_ = 0;
-    first_move_color_ = first_move_number_ = 0;
-    last_move_color_ = last_move_number_ = 0;
-    spawn_row_ = spawn_col_ = spawn_number_ = 0;
-    previous_row_ = previous_col_ = 0;
-    select_depth_ = 0;
-    holes_ = paint_owed_ = board_owed_ = false;
-    header_made_ = header_fresh_ = header_main_ = false;
-    first_row_ready_ = first_move_added_ = starts_known_ = in_select_cell_ = false;
-    record_owned_ = record_traced_ = comments_flushed_ = entering_quietly_ = freed_ = false;
     last_move_detail_.reset();
     last_move_row_ = 0;
     ever_entered_ = false;
     make_header_row();
-    saved_top_row_ = 1;
-    current_row_ = 0;
-    current_col_ = 0;
 }
 
 void CMovelist::make_header_row() {
