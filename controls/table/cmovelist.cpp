@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -227,9 +228,16 @@ void CMovelist::destroy_rows(int32_t first) {
                 cell_destroy(r, c);
         return;
     }
-    // Row by row from the last, each row's cells left to right.
+    // Row by row from the last, each row's cells left to right; untraced, where nothing
+    // shows the order, in one walk.
+    CellRef* cells = cells_.data();
+    if (!common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        if (give_up_places(cells + size_t(first) * 3, cells + size_t(table_rows_) * 3))
+            holes_ = true;
+        return;
+    }
     for (size_t r = size_t(table_rows_); r-- > size_t(first);)
-        if (give_up_places(&cells_[r * 3], &cells_[r * 3 + 3])) holes_ = true;
+        if (give_up_places(cells + r * 3, cells + r * 3 + 3)) holes_ = true;
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
@@ -356,18 +364,22 @@ void CMovelist::Initialize(imlline& line) {
         if (!viewer_) {
             main = line.Get_IsMain();
             if (!main) room_for_rows_ = kRoomForVariationRows;
+            // A kept home cell names the line as the last one did, most often: it is compared
+            // at its known length first.
             CMovecell* home = at(0, 0);
-            if (home) home->Let_Text(text_of(main ? kHomeText : kBackText));
+            const std::string_view shown = home ? home->Get_Text() : std::string_view();
+            if (home &&
+                (main ? shown != kHeaderNames[kHomeText] : shown != kHeaderNames[kBackText]))
+                home->Let_Text(text_of(main ? kHomeText : kBackText));
         }
         // A list made under an untraced load gets the room its rows take at once, and its
         // grid when it first asks for it: most lists of a load never do.
         const bool loading = load_shortcuts_ && game_ && game_->Get_PGNLoading();
-        if (loading && quiet_link())
-            move_grid_ = nullptr;
-        else
-            move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
+        const bool quiet = loading && quiet_link();
+        move_grid_ = quiet || !game_ ? nullptr : game_->Get_MoveGrid();
         if (loading) cells_.reserve(size_t(room_for_rows_) * 3);
-        UpdateGrid();
+        // Under an untraced load there is no grid to update.
+        if (!quiet) UpdateGrid();
         first_row_ready_ = false;
         // The header row as made, named for the line: what a clear would write in it.
         header_fresh_ = std::exchange(header_made_, false) && grid_rows_ == 1 && table_rows_ == 1;
