@@ -55,7 +55,7 @@ public:
     // Once a load is over: the repaint RestoreGrid put off while it ran, if any.
     virtual void FinishPaint() {}
     // Once the game's load has read: the board a selection put off while it ran, shown now
-    // (show) or dropped because every line is shown again.
+    // (show) or dropped because every line is shown again; the layout a visit put off, made.
     virtual void SettleOwedBoard(bool /*show*/) {}
     virtual void SaveTopRow() = 0;
     // Row 1 from the line's first move number and colour.

@@ -1085,7 +1085,8 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     spawn_side_ = hooks::SpawnSide(spawn_list_);
                 }
                 if (!list || !spawn_side_ ||
-                    !hooks::OpenVariation(*list, *spawn_side_, t, shared_record(i))) {
+                    !hooks::OpenVariation(*list, *spawn_side_, t, shared_record(i),
+                                          v->Get_Gameline().get())) {
                     p3_set_error_info(i);
                     error->Let_GameLineIndex(n);
                     if (error->Get_Description().empty()) error->Let_ErrorText(kNotRecorded);

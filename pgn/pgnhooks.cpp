@@ -53,8 +53,9 @@ ipgnmovelist* SpawnSide(chess::imovelist* list) {
 }
 
 bool OpenVariation(chess::imovelist& list, ipgnmovelist& spawns, bool threat,
-                   const std::shared_ptr<chess::CMoveDetail>& first) {
-    if (int32_t added = 1; spawns.OpenVariationAtOnce(threat, first, added)) return added == 0;
+                   const std::shared_ptr<chess::CMoveDetail>& first, chess::cgameline* line) {
+    if (int32_t added = 1; spawns.OpenVariationAtOnce(threat, first, line, added))
+        return added == 0;
     // The list is known to take the spawn already.
     insert_spawn(spawns, threat);
     return list.TakeRecord(first) == 0;

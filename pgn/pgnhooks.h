@@ -10,6 +10,7 @@
 
 namespace chess {
 class CMoveDetail;
+class cgameline;
 class imovecell;
 class imovelist;
 class iprogress;
@@ -26,10 +27,11 @@ public:
     virtual void InsertThreat() = 0;
     // Both steps of a variation's start at once, where the list can take them so: the spawn
     // opened (as above) and the variation's first move entered into it (as TakeRecord, its
-    // answer in added). False: nothing was done, the caller takes the two steps.
+    // answer in added). line: the variation's line where the caller knows it (else the
+    // record's key names it). False: nothing was done, the caller takes the two steps.
     virtual bool OpenVariationAtOnce(bool /*threat*/,
                                      const std::shared_ptr<chess::CMoveDetail>& /*first*/,
-                                     int32_t& /*added*/) {
+                                     chess::cgameline* /*line*/, int32_t& /*added*/) {
         return false;
     }
     // "W" or "B" and the number of the move that would follow the last one (the line's
@@ -65,9 +67,11 @@ bool OpenVariation(chess::imovelist* list, bool threat,
                    const std::shared_ptr<chess::CMoveDetail>& first);
 // The list's side that opens spawns, nullptr for a list that cannot.
 ipgnmovelist* SpawnSide(chess::imovelist* list);
-// OpenVariation on a list whose spawn side is known (SpawnSide(&list)).
+// OpenVariation on a list whose spawn side is known (SpawnSide(&list)), into the variation's
+// line where known.
 bool OpenVariation(chess::imovelist& list, ipgnmovelist& spawns, bool threat,
-                   const std::shared_ptr<chess::CMoveDetail>& first);
+                   const std::shared_ptr<chess::CMoveDetail>& first,
+                   chess::cgameline* line = nullptr);
 // Empty when the list cannot tell.
 std::string LastMoveColorAndNumber(chess::imovelist* list);
 void SetCellType(chess::imovecell* cell, int32_t type);

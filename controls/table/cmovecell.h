@@ -73,6 +73,8 @@ public:
     bool Get_Changed() const { return changed_; }
     // Marking a cell changed tells its list.
     void Let_Changed(bool changed);
+    // Let_Changed(false), as a repaint leaves the cell.
+    void Unmark() { changed_ = false; }
     // A new cell put at its place: Let_Row, Let_Col and Let_MoveList in one step.
     void Place(int32_t row, int32_t col, CMovelist* list) {
         row_ = row;

@@ -380,7 +380,7 @@ void CMovelist::Initialize(imlline& line) {
         if (loading) cells_.reserve(size_t(room_for_rows_) * 3);
         // Under an untraced load there is no grid to update.
         if (!quiet) UpdateGrid();
-        first_row_ready_ = false;
+        first_row_ready_ = first_row_owed_ = false;
         // The header row as made, named for the line: what a clear would write in it.
         header_fresh_ = std::exchange(header_made_, false) && grid_rows_ == 1 && table_rows_ == 1;
         header_main_ = main;
@@ -468,32 +468,52 @@ bool CMovelist::home_selected_unheard(bool before) {
 }
 
 void CMovelist::InitFirstRow() {
-    guarded("InitFirstRow", [&] {
-        if (!gameline_) return;
-        if (grid_rows_ < 2) Let_GridRows(2);
-        first_move_number_ = gameline_->Get_FirstMoveNumber();
-        first_move_color_ = gameline_->Get_FirstMoveColor();
+    guarded("InitFirstRow", [&] { set_first_row(false); });
+}
+
+void CMovelist::set_first_row(bool owe) {
+    if (!gameline_) return;
+    // A layout owed from before is written first, as it would have been.
+    pay_first_row(true);
+    if (grid_rows_ < 2) Let_GridRows(2);
+    first_move_number_ = gameline_->Get_FirstMoveNumber();
+    first_move_color_ = gameline_->Get_FirstMoveColor();
+    first_row_ready_ = true;
+    if (owe) {
+        first_row_owed_ = true;
+        owed_first_ = {first_move_number_, first_move_color_};
+        return;
+    }
+    write_first_row(first_move_number_, first_move_color_, true);
+}
+
+void CMovelist::pay_first_row(bool number) {
+    if (std::exchange(first_row_owed_, false))
+        write_first_row(owed_first_.number, owed_first_.color, number);
+}
+
+void CMovelist::write_first_row(int32_t first_number, int32_t first_color, bool number) {
+    if (number) {
         if (!at(1, 0)) cell_create(1, 0);
-        CMovecell* number = at(1, 0);
-        number->Let_Row(1);
-        number->Let_Col(0);
+        CMovecell* cell = at(1, 0);
+        cell->Let_Row(1);
+        cell->Let_Col(0);
         char digits[16];
-        number->Let_TextAndType(NumberText(first_move_number_, digits), ctNumber);
-        if (first_move_color_ == kBlack) {
-            if (!at(1, 1)) cell_create(1, 1);
-            CMovecell* dots = at(1, 1);
-            if (dots->Get_CellType() != ctResult) {
-                dots->Let_Row(1);
-                dots->Let_Col(1);
-                dots->Let_TextAndType("...", ctDots);
-            }
-        } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
-            // The dots of a line that started with Black before its start was set again (the
-            // viewer's dots of a null move hold the move).
-            at(1, 1)->Let_TextAndType("", ctEmpty);
+        cell->Let_TextAndType(NumberText(first_number, digits), ctNumber);
+    }
+    if (first_color == kBlack) {
+        if (!at(1, 1)) cell_create(1, 1);
+        CMovecell* dots = at(1, 1);
+        if (dots->Get_CellType() != ctResult) {
+            dots->Let_Row(1);
+            dots->Let_Col(1);
+            dots->Let_TextAndType("...", ctDots);
         }
-        first_row_ready_ = true;
-    });
+    } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
+        // The dots of a line that started with Black before its start was set again (the
+        // viewer's dots of a null move hold the move).
+        at(1, 1)->Let_TextAndType("", ctEmpty);
+    }
 }
 
 ui::FlexGridModel* CMovelist::grid() {
@@ -502,6 +522,8 @@ ui::FlexGridModel* CMovelist::grid() {
 }
 
 bool CMovelist::display_off() {
+    // A trip found it once.
+    if (trip_list_) return trip_facts_.off;
     // The viewer's raw lists write into the game's off-screen grid, which is no display.
     return !viewer_ && game_ && game_->Get_DisplayOff();
 }

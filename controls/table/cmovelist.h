@@ -55,6 +55,13 @@ struct CMovelistState {
     ui::FlexGridModel* move_grid_ = nullptr;
     // While a variation's first move enters at once: the list of the line it starts.
     CMovelist* trip_list_ = nullptr;
+    // What a trip asks of the game once: nothing it does changes either.
+    struct TripFacts {
+        bool off = false;           // display_off()
+        imlline* current = nullptr; // the game's current line
+    };
+    // Meanwhile, what quiet_trip_list found of the game.
+    TripFacts trip_facts_;
     // Meanwhile, while the spawn is selected: its record, which names that list's line.
     const chess::CMoveDetail* trip_record_ = nullptr;
     // The spawn noted by note_trip_spawn.
@@ -100,6 +107,11 @@ struct CMovelistState {
     bool header_fresh_ = false;
     bool header_main_ = false;
     bool first_row_ready_ = false;
+    // The first row's cells a visit put off (see visit_and_return), and their number and colour.
+    bool first_row_owed_ = false;
+    struct OwedFirst {
+        int32_t number = 0, color = 0;
+    } owed_first_;
     bool first_move_added_ = false;
     bool starts_known_ = false;
     bool in_select_cell_ = false;
@@ -154,7 +166,7 @@ public:
     void InsertThreat() override;
     // Under a quiet load, the spawn opened and the variation's first move entered at once.
     bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
-                             int32_t& added) override;
+                             chess::cgameline* line, int32_t& added) override;
     bool CanAddNullMove();
 
     // Members of the control's own classes.
@@ -395,6 +407,8 @@ private:
     // set_back_cell_text writes it; the spawn noted for a quiet trip is looked at first.
     void write_back_cell(const std::string& text);
     bool trip_spawn_holds(const std::string& text);
+    // Whether this line's back line is the one the parent list shows.
+    bool backs_onto(CMovelist& parent);
     // The cell at that place was given a record, or its record a key: known to name a line
     // where it does.
     void note_line_start(int32_t row, int32_t col) {
@@ -437,7 +451,12 @@ private:
                                       first_move_number_ == gameline_->Get_FirstMoveNumber()));
     }
     // The first row's layout a selection makes first (InitFirstRow when it is due).
-    void lay_out_first_row(bool shown);
+    void lay_out_first_row(bool shown, bool owe = false);
+    // InitFirstRow's steps; owe: its cells left owed, written as they would have been by
+    // pay_first_row when the list is next entered, laid out or settled.
+    void set_first_row(bool owe);
+    void pay_first_row(bool number);
+    void write_first_row(int32_t first_number, int32_t first_color, bool number);
     void select_cell_home();
     void select_cell_move(int32_t row, int32_t col);
     // The line's board at the position after the move; quiet: under an untraced load.
@@ -493,21 +512,22 @@ private:
     bool loading_quietly();
     // The list of the variation's line when making that line current would only lead back
     // here at once, showing nothing (the variation's list new, its line not current);
-    // nullptr where the general steps are to be taken.
-    CMovelist* quiet_trip_list(imlline* line);
+    // nullptr where the general steps are to be taken. facts: what it found on the way.
+    // The caller has found the list loading quietly.
+    CMovelist* quiet_trip_list(imlline* line, TripFacts& facts);
     // select_cell's steps for a move or spawn cell under a quiet load that shows nothing:
-    // the selection, the board after the move, the lock and, from the commented line, the
-    // comment box; board false: the board left as it stands.
-    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlline* commented,
-                        bool board = true);
+    // the selection, the board after the move, the lock and the comment box (given a
+    // comment); board false: the board left as it stands.
+    void select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move,
+                        const std::string* comment, bool board = true);
     // SelectCell of a variation's move cell while a load ends with the main line shown
     // next, in fewer steps; false where the general steps are to be taken.
     bool select_first_move_quietly(int32_t row, int32_t col);
-    // SelectCell of the spawn whose first move the trip enters, in fewer steps: line is the
-    // variation's.
-    void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first, imlline& line);
+    // SelectCell of the spawn whose first move the trip enters, in fewer steps, its line's
+    // comment emptied.
+    void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first);
     // What making the variation's line current and coming back leaves, in fewer steps.
-    void visit_and_return(CMovelist& vary);
+    void visit_and_return(CMovelist& vary, const TripFacts& facts);
     // The board a spawn's selection shows, put off until the load has read: untouched until
     // then, it is shown only if the load is cancelled (which shows no line again).
     // stamp: the line's board's as the men are owed.

@@ -81,6 +81,7 @@ int32_t CMovelist::TakeRecord(std::shared_ptr<chess::CMoveDetail> move) {
 int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::CMoveDetail> held) {
     return guarded("AddRecord", int32_t{1}, [&] {
         if (!gameline_) return 1; // not bound to a line
+        pay_first_row(true);
         const bool loading = game_ && game_->Get_PGNLoading();
         const bool quietly = loading && !viewer_ && load_shortcuts_ &&
                              !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
@@ -305,16 +306,22 @@ void CMovelist::add_move_variation() {
     // selection below leaves the list, its board and the comment box as this one would.
     if (first_move_added_ && !entering_quietly_) SelectCell(s - 1, c);
     std::shared_ptr<chess::CMoveDetail> first = spawn.Get_MoveDetail();
-    std::string key = first->Traced() ? first->Get_VaryLineKey() : first->VaryLineKey();
-    if (key.empty()) {
-        key = game_->Get_UniqueKey();
-        first->Let_VaryLineKey(key);
+    // The spawn's record is the entered one unless a selection gave it another.
+    const bool first_traced = first.get() == &move ? traced : first->Traced();
+    // Untraced, the key read in place.
+    std::string own_key;
+    const std::string* key =
+        first_traced ? &(own_key = first->Get_VaryLineKey()) : &first->VaryLineKey();
+    if (key->empty()) {
+        own_key = game_->Get_UniqueKey();
+        key = &own_key;
+        first->Let_VaryLineKey(own_key);
         named_line(s, c);
     } else {
         note_line_start(s, c);
     }
-    imlline* line = trip_list_ ? trip_list_->Get_Gameline() : game_->GamelineKeyToObject(key);
-    if (!line) line = game_->CreateGameLine(key);
+    imlline* line = trip_list_ ? trip_list_->Get_Gameline() : game_->GamelineKeyToObject(*key);
+    if (!line) line = game_->CreateGameLine(*key);
     if (!line) return;
     if (viewer_)
         threat = line->Get_IsThreat();
@@ -328,24 +335,29 @@ void CMovelist::add_move_variation() {
     line->Let_BackLine(gameline_);
     ShowBeforeBoard(*line, *first);
     line->Let_Comment("");
-    if (trip_list_ && entering_quietly_ && !first->Traced() && first_row_laid_out()) {
-        select_spawn_quietly(s, c, *first, *line);
+    if (trip_list_ && entering_quietly_ && !first_traced && first_row_laid_out()) {
+        select_spawn_quietly(s, c, *first);
     } else {
         // Selecting the spawn asks for its line, which the trip knows.
         common::ScopedValue<const chess::CMoveDetail*> named(
-            trip_record_, trip_list_ && !first->Traced() ? first.get() : nullptr);
+            trip_record_, trip_list_ && !first_traced ? first.get() : nullptr);
         SelectCell(s, c);
     }
-    if (!game_->Get_PGNLoading()) {
+    // A trip runs only under a load.
+    if (!trip_list_ && !game_->Get_PGNLoading()) {
         if (viewer_) {
             if (CMovelist* raw = raw_list_of(line)) raw->add_record(*first, first);
         } else if (CMovelist* list = line->Get_MoveList()) {
             list->AddRecord(*first);
         }
     }
-    if (CMovelist* vary = trip_list_ ? trip_list_ : quiet_trip_list(line)) {
+    TripFacts found;
+    CMovelist* vary = trip_list_          ? trip_list_
+                      : loading_quietly() ? quiet_trip_list(line, found)
+                                          : nullptr;
+    if (vary) {
         vary->note_trip_spawn(*this, s, c, *first);
-        visit_and_return(*vary);
+        visit_and_return(*vary, trip_list_ ? trip_facts_ : found);
     } else
         game_->SelectGameLineByObject(line, !viewer_);
 }
@@ -366,8 +378,7 @@ bool CMovelist::trip_spawn_holds(const std::string& text) {
     // Entering quietly, the load is untraced and quiet, as trip_spawn_in asks; the list noted
     // is looked at only once known to be the back line's, as set_back_cell_text finds it.
     if (!parent || viewer_ || !entering_quietly_ || spawn.row < 1 || spawn.col == 0) return false;
-    imlline* back = gameline_->FindBackLine();
-    if (!back || back->Get_MoveList() != parent || parent->grid_rows_ <= 1) return false;
+    if (parent->grid_rows_ <= 1 || !backs_onto(*parent)) return false;
     const CMovecell* cell = parent->at(spawn.row, spawn.col);
     chess::CMoveDetail* move = cell ? cell->Get_MoveDetail().get() : nullptr;
     // The record names this line (StartsLine, untraced).

@@ -138,7 +138,7 @@ void CMovelist::clear_marks(size_t places, const std::vector<uint8_t>* written) 
     for (; i < places; ++i)
         if (CMovecell* cell = cells_[i].get()) {
             if (!written || !(*written)[i])
-                cell->Let_Changed(false);
+                cell->Unmark();
             else if (cell->Get_Changed() && still_marked == places)
                 still_marked = i;
         }

@@ -133,6 +133,8 @@ void CMovelist::enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool wh
     common::ScopedValue<bool> flushed(comments_flushed_, true);
     common::ScopedValue<bool> quiet(entering_quietly_, true);
     if (first) {
+        // The first row a visit left owed, but for its number, made anew here.
+        pay_first_row(false);
         // The line's first number, in a new cell.
         last_move_number_ = gameline_->Get_FirstMoveNumber();
         first_move_color_ = gameline_->Get_FirstMoveColor();

@@ -142,14 +142,15 @@ void CMovelist::select_cell(int32_t lRow, int32_t lCol, int32_t& location) {
     location = 6000;
 }
 
-void CMovelist::lay_out_first_row(bool shown) {
+void CMovelist::lay_out_first_row(bool shown, bool owe) {
     // A line whose start was set again before its first move (the set-up dialog) gets its
     // first row laid out anew.
+    if (!owe) pay_first_row(true);
     if (!first_row_ready_) {
-        InitFirstRow();
+        guarded("InitFirstRow", [&] { set_first_row(owe); });
     } else if (!first_move_added_ && (first_move_color_ != gameline_->Get_FirstMoveColor() ||
                                       first_move_number_ != gameline_->Get_FirstMoveNumber())) {
-        InitFirstRow();
+        guarded("InitFirstRow", [&] { set_first_row(owe); });
         if (shown && !viewer_ && grid()->Rows() > 1)
             for (int32_t c = 0; c <= 2; ++c)
                 if (CMovecell* cell = at(1, c)) cell->Update(*grid());
@@ -426,7 +427,7 @@ int32_t CMovelist::previous_move_row(int32_t row, int32_t col) {
 }
 
 void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& move,
-                               imlline* commented, bool board) {
+                               const std::string* comment, bool board) {
     select_guarded(row, col, [&](int32_t& location) {
         last_selection_ = selections_;
         selected_row_ = row;
@@ -435,11 +436,11 @@ void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& mov
         current_row_ = row;
         current_col_ = col;
         if (board) show_after_board(move, true);
-        if (commented) {
+        if (comment) {
             if (entry_face_)
-                entry_face_->Let_CommentBoxText(commented->Get_Comment());
+                entry_face_->Let_CommentBoxText(*comment);
             else
-                game_->Let_CommentBoxText(commented->Get_Comment());
+                game_->Let_CommentBoxText(*comment);
         }
         location = 3103;
         lock_board(select_set_locked(), false);
@@ -447,19 +448,19 @@ void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& mov
     });
 }
 
-void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first,
-                                     imlline& line) {
+void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first) {
     // What select_cell does for the spawn here: nothing is shown, the comments were flushed,
     // the first row stands; the board shows the variation's first move, the comment box the
-    // variation's comment. Where the load's end shows every line again, this line's board
-    // keeps the position before its next move, which the reader finds as it left it: the
-    // board is owed, and shown only if the load is cancelled with the board untouched.
-    // (The lock the selection writes leaves the stamp as it is.)
+    // variation's comment, which the start has just emptied. Where the load's end shows every line
+    // again, this line's board keeps the position before its next move, which the reader finds as
+    // it left it: the board is owed, and shown only if the load is cancelled with the board
+    // untouched. (The lock the selection writes leaves the stamp as it is.)
     const std::span<const int32_t> after = first.AfterBoard();
     imlline::BoardStamp stamp;
     if (after.size() == chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
         stamp = gameline_->Get_BoardStamp();
-    select_quietly(row, col, first, &line, !stamp.known);
+    static const std::string kEmptied;
+    select_quietly(row, col, first, &kEmptied, !stamp.known);
     if (stamp.known) owe_board(after, stamp);
 }
 
@@ -471,6 +472,8 @@ void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStam
 }
 
 void CMovelist::SettleOwedBoard(bool show) {
+    // A line visited by its spawn whose first move never came lays out its first row.
+    pay_first_row(true);
     if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;

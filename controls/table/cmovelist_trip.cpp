@@ -10,6 +10,7 @@
 #include "controls/table/cmovelistlink.h"
 #include "controls/table/movelist_impl.h"
 
+#include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
 #include "common/scopedvalue.h"
 #include "grid/gridmodel.h"
@@ -21,15 +22,15 @@ bool CMovelist::loading_quietly() {
            !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
-CMovelist* CMovelist::quiet_trip_list(imlline* line) {
-    if (!line || !loading_quietly() || !gameline_ || gameline_ != link_.get() || in_select_cell_ ||
-        game_->Get_CurrentGameLine() == line || line->Get_IsMain())
-        return nullptr;
+CMovelist* CMovelist::quiet_trip_list(imlline* line, TripFacts& facts) {
+    if (!line || !gameline_ || gameline_ != link_.get() || in_select_cell_) return nullptr;
+    facts.current = game_->Get_CurrentGameLine();
+    if (facts.current == line || line->Get_IsMain()) return nullptr;
     ui::FlexGridModel* g = grid();
     // With display updates off the grid is left as it is: a repaint owed it from before would
     // be paid on the way.
-    if (!g || (display_off() && grid_owed(*g)) || g->FixedRows() != 1 ||
-        game_->Get_CommentChanged())
+    facts.off = display_off();
+    if (!g || (facts.off && grid_owed(*g)) || g->FixedRows() != 1 || game_->Get_CommentChanged())
         return nullptr;
     CMovelist* vary = line->Get_MoveList();
     if (!vary || vary == this || vary->viewer_ || vary->gameline_ != line ||
@@ -44,18 +45,31 @@ CMovelist* CMovelist::quiet_trip_list(imlline* line) {
     return fresh ? vary : nullptr;
 }
 
-void CMovelist::visit_and_return(CMovelist& vary) {
+bool CMovelist::backs_onto(CMovelist& parent) {
+    // Two lists bound to their own links, untraced: the back line's key names the parent's
+    // line, which holds that list (the line the game finds by the key).
+    clinelink* own = link_.get();
+    clinelink* back = parent.link_.get();
+    if (own && back && gameline_ == own && parent.gameline_ == back &&
+        !own->Line().Tracer().Tracing() && !back->Line().Tracer().Tracing())
+        return own->Line().BackLineKey() == back->Line().GamelineKey();
+    imlline* found = gameline_->FindBackLine();
+    return found && found->Get_MoveList() == &parent;
+}
+
+void CMovelist::visit_and_return(CMovelist& vary, const TripFacts& facts) {
     // The variation's repaint drops the one owed and owes its own, which the way back drops
-    // untouched: its cells are left unmarked, but for those its home cell's selection changes
-    // as it lays out the first row. With display updates off nothing is painted or owed, and
-    // the cells keep their marks.
-    const bool off = display_off();
+    // untouched: its cells are left unmarked. With display updates off nothing is painted or
+    // owed, and the cells keep their marks. Its home cell's selection would lay out its first
+    // row: the cells that writes are owed until the list is next entered (its first move
+    // makes the number anew), laid out or settled at the load's end.
+    const bool off = facts.off;
     if (!off) {
         vary.settle_grid(false);
         vary.clear_changes();
     }
-    vary.lay_out_first_row(false);
-    if (game_->Get_CurrentGameLine() != gameline_) {
+    vary.lay_out_first_row(false, true);
+    if (facts.current != gameline_) {
         // The way back makes this line current, as it would from the variation; showing it
         // selects the spawn again, which the selection just made leaves as it would be.
         common::ScopedValue<bool> back(trip_returning_, true);
@@ -76,15 +90,22 @@ void CMovelist::visit_and_return(CMovelist& vary) {
 }
 
 bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
-                                    int32_t& added) {
+                                    chess::cgameline* line, int32_t& added) {
     const int32_t r = current_row_, c = current_col_;
     if (!first || !loading_quietly() || !gameline_ || r < 1 || c < 1 ||
         !IsMoveOrSpawn(kind_at(r, c)) || !first_row_laid_out() || first->Traced() ||
-        first->VaryLineKey().empty() || first->Get_MoveColor() != (c == 1 ? kWhite : kBlack))
+        first->VaryLineKey().empty() || first->MoveColor() != (c == 1 ? kWhite : kBlack))
         return false;
-    // The move is entered through the quiet visit, or not at all this way.
-    CMovelist* vary = quiet_trip_list(game_->GamelineKeyToObject(first->VaryLineKey()));
+    // The move is entered through the quiet visit, or not at all this way. The line the
+    // loader names, keyed by the record, is the one the key finds.
+    const std::string& key = first->VaryLineKey();
+    imlline* named = clinelink::OwnKeyed(line, key);
+    TripFacts facts;
+    CMovelist* vary = quiet_trip_list(named ? named : game_->GamelineKeyToObject(key), facts);
     if (!vary) return false;
+    // The trip's facts hold until it is back: the spawn rows read them too.
+    common::ScopedValue<CMovelist*> trip(trip_list_, vary);
+    common::ScopedValue<TripFacts> found(trip_facts_, facts);
     guarded(threat ? "InsertThreat" : "InsertVariation", [&] {
         // The visit drops the repaint owed: the cells the spawn rows change need not be
         // written first. The spawn's own start record would be replaced by the first move's.
@@ -93,7 +114,6 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
         current_row_ = spawn_row_;
         current_col_ = spawn_col_;
     });
-    common::ScopedValue<CMovelist*> trip(trip_list_, vary);
     added = TakeRecord(first);
     return true;
 }

@@ -57,6 +57,13 @@ clinelink* clinelink::Of(chess::cgameline* line) {
     return bound && bound == own->Get_Link() ? own->Get_Link() : dynamic_cast<clinelink*>(bound);
 }
 
+clinelink* clinelink::OwnKeyed(chess::cgameline* line, const std::string& key) {
+    CMovelist* own = line ? as_movelist(line->Records()) : nullptr;
+    if (!own || line->Tracer().Tracing() || line->GamelineKey() != key) return nullptr;
+    imlline* bound = own->Get_Gameline();
+    return bound && bound == own->Get_Link() ? own->Get_Link() : nullptr;
+}
+
 bool clinelink::MakeCurrentUnshown() {
     // The line's own list is the one showing it would repaint.
     chess::CGame* g = game_.Peek();
@@ -206,6 +213,8 @@ std::string clinelink::Get_Comment() {
     return line_->Get_Comment();
 }
 void clinelink::Let_Comment(const std::string& comment) {
+    // Untraced, a comment emptied again is left as it is.
+    if (comment.empty() && line_->Comment().empty() && !line_->Tracer().Tracing()) return;
     line_->Let_Comment(comment);
 }
 

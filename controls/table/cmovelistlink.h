@@ -98,6 +98,9 @@ public:
 
     // The link of a chess model's line: that of its editor move list; nullptr when it has none.
     static clinelink* Of(chess::cgameline* line);
+    // The link of an untraced editor line keyed by key, through its own list; nullptr for
+    // any other line, which Of and the game's key index find.
+    static clinelink* OwnKeyed(chess::cgameline* line, const std::string& key);
     chess::cgameline& Line() { return *line_; }
 
     imlgame* Get_Game() override { return &game_; }

@@ -482,6 +482,10 @@ TEST_F(GameLines, VariationStartsLeaveWhatTheGeneralStepsLeave) {
         "1. e4 e5 2. Nf3 Nc6 (2... Nf6) *",
         "1. e4 (1. d4 (1. c4 (1. Nf3 (1. g3)))) e5 *",
         "1. e4 e5 (1... Ke7 2. Qh5 (2. Ke2)) (1... Qxh8) 2. Nf3 *",
+        // Lines whose variations open before a refused move, and one that opens with a null.
+        "1. e4 (1. d4 d5) (1. c4) e5 2. Ke3 *",
+        "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5)) 2. Nf3 (2. Nc3) Nc6 (2... Ke6) 3. Bb5 *",
+        "1. e4 (1. -- d5 2. d4) e5 2. Nf3 (2. -- Nc6) *",
     };
     UseCancellingLoader(*game, control);
     auto load = [&](const std::string& text, int32_t cancelAt, bool shortcuts) {
