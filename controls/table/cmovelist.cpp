@@ -134,7 +134,8 @@ void CMovelist::renew() {
     // Every member as the constructor leaves it (untraced, shortcuts on), the room of the
     // cells and of an owed board kept, and the link, bound to no line, for the next one;
     // FreeObjects gave up the cells but those of the header row.
-    static_cast<CMovelistState&>(*this) = CMovelistState{};
+    static constexpr CMovelistState kNew{};
+    static_cast<CMovelistState&>(*this) = kNew;
     // The header row's places, whose cells the list may have kept.
     cells_.resize(std::min(cells_.size(), size_t(3)));
     line_starts_.clear();
