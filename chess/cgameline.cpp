@@ -735,10 +735,13 @@ bool cgameline::Park() {
         return false;
     }
     common::Guarded(Tracer(), kModule, "FreeObjects", [&] {
-        // A list nothing else holds that serves again once freed stays with the line.
-        std::shared_ptr<imovelist> list =
-            move_list_ && move_list_.use_count() == 1 && move_list_->ServesAgain() ? move_list_
-                                                                                   : nullptr;
+        // A list nothing else holds that serves again once freed stays with the line: it is
+        // freed first, as free_lists frees it, and moved over rather than held twice.
+        std::shared_ptr<imovelist> list;
+        if (move_list_ && move_list_.use_count() == 1 && move_list_->ServesAgain()) {
+            list = std::move(move_list_);
+            list->FreeObjects();
+        }
         igamecontrol* control = control_;
         free_lists();
         if (list) {

@@ -58,9 +58,11 @@ int32_t leading_int(std::string_view s) {
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
 
-// The chunks that get a move record in pass 2.
-bool takes_record(int32_t kind) {
-    return kind == LineId || kind == Move || kind == NullMove;
+// The chunks that get a move record in pass 2: moves, null moves, and references once a move
+// stands before them (one before any move, such as a line's reference to its parent, links
+// nothing and reads no record).
+bool takes_record(int32_t kind, bool after_move) {
+    return kind == Move || kind == NullMove || (kind == LineId && after_move);
 }
 
 int32_t increment(int32_t v) {
@@ -305,7 +307,8 @@ int32_t cpgnline::DoPass1() {
                     if (kind == Comment && owned && text.size() >= kLongComment &&
                         text.size() >= size / 8 * 7)
                         long_comment_chunk_ = at;
-                    if (!takes_record(kind)) return;
+                    if (!takes_record(kind, first_move_chunk_ != 0 || first_null_chunk_ != 0))
+                        return;
                     ++record_count_;
                     if (kind == Move && first_move_chunk_ == 0) first_move_chunk_ = at;
                     if (kind == NullMove && first_null_chunk_ == 0) first_null_chunk_ = at;
@@ -391,9 +394,9 @@ int32_t cpgnline::DoPass2() {
                 }
                 last_move_chunk_ = 0;
                 cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
-                // The records of the line's moves and references, made in one block.
-                records_ = std::allocate_shared<RecordBlock>(
-                    chess::SpareArrayAllocator<chess::CMoveDetail>(), record_count_);
+                // The records of the line's moves and references, in one block.
+                records_ = loader_ ? loader_->LineRecords(record_count_)
+                                   : MakeRecordBlock(record_count_);
                 size_t next = 0;
                 const auto new_record = [&] { return &records_[next++]; };
                 // The comments and glyphs of the last move, gathered until the next move takes
@@ -436,7 +439,7 @@ int32_t cpgnline::DoPass2() {
                     }
                     switch (c.kind) {
                     case LineId:
-                        c.detail = new_record();
+                        if (takes_record(c.kind, last_move_chunk_ != 0)) c.detail = new_record();
                         break;
                     case TagPair:
                         if (!starts_with_nocase(c.text, "[SETUP") && tags)

@@ -10,6 +10,7 @@
 
 #include "chess/boardarray.h"
 #include "chess/spareblocks.h"
+#include "pgn/loadrecords.h"
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 
@@ -38,9 +39,6 @@ class ipgnmovelist;
 
 // The list that holds a line's move records: the viewer's raw list, else the move list.
 std::shared_ptr<chess::imovelist> RecordList(chess::cgameline& line);
-
-// The move records of a line, made in one block with its count of holders.
-using RecordBlock = chess::CMoveDetail[];
 
 struct Chunk {
     Chunk() = default;
@@ -119,6 +117,8 @@ public:
     int32_t Get_ChunkCount() const { return chunk_count_; }
     const Chunk& Get_Chunk(int32_t i) const { return chunks_[i]; }
     int32_t Get_MoveCount() const { return move_count_; }
+    // The records pass 2 gives the line's chunks, as pass 1 counted them.
+    size_t RecordCount() const { return record_count_; }
 
     // The helpers of pass 1, on a text.
     static std::string p1_strip_crap(const std::string& text);
@@ -197,7 +197,7 @@ private:
     // Slot 0 unused; empty before pass 1 and once released.
     std::vector<Chunk, chess::SpareArrayAllocator<Chunk>> chunks_;
     int32_t chunk_count_ = 0;
-    // The block the chunks' records are made in (pass 2).
+    // The block the chunks' records are in (pass 2): a part of the loader's, else its own.
     std::shared_ptr<RecordBlock> records_;
     // The texts of the pieces that are no part of buffer_ (moves whose marks were taken out).
     std::forward_list<std::string> own_texts_;

@@ -176,8 +176,10 @@ int32_t cpgnload::complete_the_load(std::string text) {
     if (error_) error_->Let_Error(false);
     result = cancelled_ ? static_cast<int32_t>(chess::lrLoadCancelled)
                         : create_pgnlines(std::move(text));
-    for (int32_t pass = 1; pass <= 3; ++pass)
+    for (int32_t pass = 1; pass <= 3; ++pass) {
         if (result == chess::lrSuccess && !cancelled_) result = do_pass(pass);
+        if (pass == 1 && result == chess::lrSuccess && !cancelled_) make_records();
+    }
     if (viewer_ && result == chess::lrSuccess && !cancelled_) do_pass_4();
     if (cancelled_) result = chess::lrLoadCancelled;
     return result;
@@ -288,6 +290,13 @@ int32_t cpgnload::do_pass(int32_t pass) {
     return answer;
 }
 
+void cpgnload::make_records() {
+    size_t count = 0;
+    for (int32_t n = 1; n <= line_count_; ++n)
+        count += pgn_lines_[n]->RecordCount();
+    records_.Make(count);
+}
+
 void cpgnload::do_pass_4() {
     for (int32_t n = 1; n <= line_count_; ++n)
         pgn_lines_[n]->DoPass4();
@@ -316,6 +325,7 @@ std::shared_ptr<chess::cpgnmove> cpgnload::MoveParser() {
 
 void cpgnload::free_lines() {
     active_line_ = nullptr;
+    records_.Release();
     for (auto& line : pgn_lines_)
         if (line) line->FreeObjects();
     pgn_lines_.clear();

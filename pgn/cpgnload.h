@@ -7,6 +7,7 @@
 
 #include "chess/ipgnfile.h"
 #include "kernel/textcode.h"
+#include "pgn/loadrecords.h"
 #include "pgn/pgntext.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     // moves with, made on first use (the board is the file object's, kept between loads).
     std::shared_ptr<chess::CBoard> ScratchBoard();
     std::shared_ptr<chess::cpgnmove> MoveParser();
+    // The next count records of the load's block, for a line's pass 2.
+    std::shared_ptr<RecordBlock> LineRecords(size_t count) { return records_.Take(count); }
     std::string Get_Module() const { return "cpgnload"; }
 
     // The encoding of the text last loaded.
@@ -77,6 +80,8 @@ private:
     int32_t create_line_buffers(std::string text, std::vector<pgntext::LineText>& buffers);
     void load_pgnlines(std::vector<pgntext::LineText>& buffers);
     int32_t do_pass(int32_t pass);
+    // The block of the records pass 1 counted in every line.
+    void make_records();
     void do_pass_4();
     void end_loading();
     void free_lines();
@@ -104,6 +109,8 @@ private:
     std::shared_ptr<chess::CBoard> scratch_board_;
     bool own_scratch_board_ = false;
     std::shared_ptr<chess::cpgnmove> move_parser_;
+    // The records of every line, made once pass 1 has counted them.
+    LoadRecords records_;
     bool cancelled_ = false;
     bool game_shows_ = false;
 };

@@ -34,6 +34,8 @@ public:
     bool has_room() const { return count_ < kSpareCells; }
     void put(CellRef&& cell) { slots_[count_++] = std::move(cell); }
     void take(CellRef& place) { place = std::move(slots_[--count_]); }
+    // The top cell, or a new one where none is kept.
+    CellRef pop() { return count_ ? std::move(slots_[--count_]) : std::make_shared<CMovecell>(); }
 
 private:
     std::unique_ptr<CellRef[]> slots_ = std::make_unique<CellRef[]>(kSpareCells);
@@ -300,11 +302,9 @@ void CMovelist::append_fresh_row() {
         cells_.reserve(std::max(places * 2, size_t(room_for_rows_) * 3));
     CMovelist* list = viewer_ ? nullptr : this;
     SpareCells& spare = spare_cells();
-    for (int32_t c = 0; c <= 2; ++c) {
-        CellRef& place = cells_.emplace_back();
-        fill_place(place, spare);
-        place->Place(row, c, list);
-    }
+    // Each cell moved straight from the spares into its place.
+    for (int32_t c = 0; c <= 2; ++c)
+        cells_.emplace_back(spare.pop())->Place(row, c, list);
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
 }

@@ -373,10 +373,30 @@ private:
     // general steps are to be taken.
     static constexpr int32_t kNotEntered = -1;
     int32_t enter_quietly(std::shared_ptr<chess::CMoveDetail>& held);
+    // Where a plain move goes: beside the White move of the last row, or into a row of fresh
+    // cells at the end, a White move's or a Black move's past spawn rows.
+    enum class Place { kBeside, kWhiteRow, kBlackRow };
+    // Whether a row of fresh cells can be added at the end, past any repaint owed, under a
+    // quiet load (fresh_row_at_end, its load's facts known).
+    bool fresh_row_next();
     // Its pass: cells, record, selection; face: the comment box's, or nullptr for the game's;
     // unheard: the game's Let_Changed tells no one.
-    void enter_plain(std::shared_ptr<chess::CMoveDetail>& held, bool white, imlface* face,
+    void enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place place, imlface* face,
                      bool unheard);
+    // The same for a variation line's first move, into row 1 of its fresh list, its first row
+    // laid out for its start already; number: the line's first move number.
+    void enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool white, int32_t number,
+                     imlface* face, bool unheard);
+    // The steps those passes share: the list's entry state and the record's squares; the
+    // move's cell, which takes the record; its selection (last: the cell is the last row's
+    // last, where the lock is known without a search).
+    void take_entered(chess::CMoveDetail& move);
+    void write_entered(CMovecell& cell, int32_t row, std::shared_ptr<chess::CMoveDetail>& held,
+                       bool bold);
+    void select_entered_quietly(int32_t row, int32_t col, chess::CMoveDetail& move, imlface* face,
+                                bool last);
+    void select_entered_body(int32_t row, int32_t col, chess::CMoveDetail& move, imlface* face,
+                             bool last, int32_t& location);
     // The general entry's cell steps alone, as it leaves them: first, a variation line's first
     // move into its fresh list; else a variation's first move into the spawn its trip opened.
     void enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool white, bool first,

@@ -402,19 +402,6 @@ void CMovelist::do_std_move_number() {
     SelectCell(r, c);
 }
 
-bool CMovelist::numbered(int32_t row, int32_t n) {
-    const CMovecell* cell = row >= 1 ? at(row, 0) : nullptr;
-    if (!cell || cell->Get_CellType() != ctNumber) return false;
-    char digits[16];
-    const std::string_view want = NumberText(n, digits);
-    const std::string& text = cell->Get_Text();
-    // Compared in place: a number's text is a few characters.
-    if (text.size() != want.size()) return false;
-    for (size_t i = 0; i < want.size(); ++i)
-        if (text[i] != want[i]) return false;
-    return true;
-}
-
 void CMovelist::write_move_number() {
     int32_t r = current_row_;
     // A quiet load enters the moves in order: a row's number is the list's last move number,

@@ -87,7 +87,22 @@ template <class R, class Body> R CMovelist::guarded(const char* procedure, R res
 // further ones return at once.
 inline constexpr int32_t kMaxSelectDepth = 8;
 
-template <class Body> void CMovelist::select_guarded(int32_t lRow, int32_t lCol, Body&& body) {
+inline bool CMovelist::numbered(int32_t row, int32_t n) {
+    const CMovecell* cell = row >= 1 ? at(row, 0) : nullptr;
+    if (!cell || cell->Get_CellType() != ctNumber) return false;
+    char digits[16];
+    const std::string_view want = NumberText(n, digits);
+    const std::string& text = cell->Get_Text();
+    // Compared in place: a number's text is a few characters.
+    if (text.size() != want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (text[i] != want[i]) return false;
+    return true;
+}
+
+template <class Body>
+[[gnu::always_inline]] inline void CMovelist::select_guarded(int32_t lRow, int32_t lCol,
+                                                             Body&& body) {
     int32_t location = 0;
     ++selections_;
     common::cdebug& tracer =

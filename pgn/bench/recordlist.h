@@ -35,7 +35,8 @@ public:
         return TakeRecord(record.CopyObject());
     }
     int32_t TakeRecord(std::shared_ptr<chess::CMoveDetail> record) override {
-        const int32_t color = record->Get_MoveColor();
+        // Read in place: the list traces nothing.
+        const int32_t color = record->MoveColor();
         // Most lines are variations of a few moves: room for those at once, then growth.
         if (records_.capacity() == 0) records_.reserve(kFirstRoom);
         records_.push_back(std::move(record));
