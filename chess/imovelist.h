@@ -46,6 +46,8 @@ public:
     // True when the list, once freed, may be initialized again for another line of the game
     // that made it (a line its game keeps does so); false lists are made anew for each line.
     virtual bool ServesAgain() const { return false; }
+    // FreeObjects of a list that serves again, which its holder keeps to initialize again.
+    virtual void FreeKept() { FreeObjects(); }
     // Deletes the lines named by its spawn cells (CGame::DeleteGameLine), then empties the
     // list back to its header row and repaints the grid.
     virtual void ClearMovelist() = 0;

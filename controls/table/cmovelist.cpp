@@ -616,7 +616,7 @@ void CMovelist::make_row_visible() {
     g.SetRow(r);
 }
 
-void CMovelist::FreeObjects() {
+void CMovelist::free_objects(bool offered) {
     bool kept = false;
     guarded("FreeObjects", [&] {
         forget_line_starts();
@@ -634,7 +634,7 @@ void CMovelist::FreeObjects() {
         // A renewable list is made as new before its next line, by Make or by the line that
         // keeps it.
         freed_ = renewable();
-        kept = freed_ && keeps_for_next();
+        kept = offered && freed_ && keeps_for_next();
         size_t first = 0;
         if (freed_)
             for (; first < 3 && first < cells_.size(); ++first)

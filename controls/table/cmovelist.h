@@ -174,9 +174,10 @@ public:
     void Initialize(chess::cgameline& line) override;
     // Binds the list to a line.
     void Initialize(imlline& line);
-    void FreeObjects() override;
+    void FreeObjects() override { free_objects(true); }
     // A freed list its line keeps is made as new when the line's next Initialize binds it.
     bool ServesAgain() const override { return renewable(); }
+    void FreeKept() override { free_objects(false); }
     void ClearMovelist() override;
     void ClearMovelistAgain() override;
     void InitFirstRow() override;
@@ -569,6 +570,9 @@ private:
     bool renewable() const;
     // Whether FreeObjects keeps such a list for Make: only its freer holds it.
     bool keeps_for_next();
+    // FreeObjects; offered: a renewable list is kept for Make where keeps_for_next (not
+    // where its holder keeps it).
+    void free_objects(bool offered);
     // FreeObjects' end for such a list.
     void keep_for_next();
     // A kept list made as the constructor makes it, its cells' room and its header cells
