@@ -395,8 +395,8 @@ int32_t cpgnline::DoPass2() {
                 last_move_chunk_ = 0;
                 cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
                 // The records of the line's moves and references, in one block.
-                records_ = loader_ ? loader_->LineRecords(record_count_)
-                                   : MakeRecordBlock(record_count_);
+                records_ =
+                    loader_ ? loader_->LineRecords(record_count_) : MakeRecordBlock(record_count_);
                 size_t next = 0;
                 const auto new_record = [&] { return &records_[next++]; };
                 // The comments and glyphs of the last move, gathered until the next move takes
@@ -404,7 +404,8 @@ int32_t cpgnline::DoPass2() {
                 // in while it does not trace).
                 std::string comment, glyphs;
                 const auto note_last_move = [&] {
-                    if (last_move_chunk_ == 0) return;
+                    // Most moves have neither.
+                    if (last_move_chunk_ == 0 || (comment.empty() && glyphs.empty())) return;
                     auto& d = chunks_[last_move_chunk_].detail;
                     if (!comment.empty()) {
                         if (d->Traced())
