@@ -760,7 +760,7 @@ bool cgameline::Park() {
         std::shared_ptr<imovelist> list;
         if (move_list_ && move_list_.use_count() == 1 && move_list_->ServesAgain()) {
             list = std::move(move_list_);
-            list->FreeObjects();
+            list->FreeKept();
         }
         igamecontrol* control = control_;
         free_lists();

@@ -81,6 +81,8 @@ public:
     void TakeBackLineKey(const std::string& key) { back_line_key_ = key; }
     std::shared_ptr<igame> Get_Game() override;
     std::shared_ptr<CGame> Get_CGame();
+    // The game while it lives, no reference taken; nullptr once it is gone.
+    CGame* LiveGame() const { return live_game(); }
     igamecontrol* Get_quillpad();
     std::shared_ptr<CBoard> Get_Board() final {
         return Tracer().Tracing() ? traced_board() : board_;

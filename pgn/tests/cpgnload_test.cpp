@@ -522,6 +522,38 @@ TEST(LoadCancel, BetweenPassesEndsBeforeTheNext) {
     EXPECT_EQ(f.control.progress->shows, 0);
 }
 
+// A pump that replaces or removes itself while it runs finishes its run on its own state;
+// the load's next yields run what it left.
+TEST(LoadYield, APumpReplacedWhileItRunsFinishesItsRun) {
+    struct Case {
+        const char* name;
+        bool replace; // else the pump removes itself
+        // The yields each pump runs: the load yields 6 times (2 lines, 3 passes).
+        int32_t firstRuns, nextRuns;
+    };
+    const Case cases[] = {{"replaced", true, 1, 5}, {"removed", false, 1, 0}};
+    for (const Case& c : cases) {
+        Fixture f;
+        int32_t firstRuns = 0, nextRuns = 0;
+        std::string seen;
+        pgn::SetEventPump([&, text = std::string("captured by the first pump")] {
+            ++firstRuns;
+            if (c.replace)
+                pgn::SetEventPump([&] { ++nextRuns; });
+            else
+                pgn::SetEventPump(nullptr);
+            // The replaced pump's captures still live here.
+            seen = text;
+        });
+        Loaded l = f.Load("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *");
+        pgn::SetEventPump(nullptr);
+        EXPECT_EQ(l.result, 0) << c.name;
+        EXPECT_EQ(seen, "captured by the first pump") << c.name;
+        EXPECT_EQ(firstRuns, c.firstRuns) << c.name;
+        EXPECT_EQ(nextRuns, c.nextRuns) << c.name;
+    }
+}
+
 TEST(LoadCancel, BetweenLoadsDoesNothing) {
     Fixture f;
     f.game->CancelPGNLoad();
