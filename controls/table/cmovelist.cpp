@@ -290,7 +290,7 @@ bool CMovelist::fresh_row_at_end() {
            !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
-void CMovelist::append_fresh_row() {
+CellRef* CMovelist::append_fresh_row() {
     // A game's rows, most of them, without growing the table step by step.
     const int32_t row = grid_rows_;
     const size_t places = size_t(row + 1) * 3;
@@ -303,6 +303,7 @@ void CMovelist::append_fresh_row() {
         cells_.emplace_back(spare.pop())->Place(row, c, list);
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
+    return &cells_[size_t(row) * 3];
 }
 
 bool CMovelist::add_table_row() {

@@ -189,8 +189,8 @@ private:
     bool add_table_row();
     // Whether add_table_row takes the quick way: a row of fresh cells at the end.
     bool fresh_row_at_end();
-    // That row, where fresh_row_at_end.
-    void append_fresh_row();
+    // That row, where fresh_row_at_end: its first place (the number cell's).
+    CellRef* append_fresh_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
