@@ -208,12 +208,28 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     header_fresh_ = false;
     place_changing(row, col);
     CellRef& place = slot(row, col);
-    if (place) {
+    SpareCells& spare = spare_cells();
+    if (!place) {
+        fill_place(place, spare);
+    } else if (place.use_count() == 1 && spare.has_room() &&
+               !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        // Given up, the cell would go to the top of the spares and be taken straight back.
+        place->Recycle();
+    } else {
         give_up(place);
+        fill_place(place, spare);
     }
-    fill_place(place);
     place->Place(row, col, viewer_ ? nullptr : this);
     may_mark(size_t(row) * 3 + size_t(col));
+}
+
+void CMovelist::start_numbers(int32_t number) {
+    last_move_number_ = number;
+    first_move_color_ = gameline_->Get_FirstMoveColor();
+    // A new cell, any repaint owed its place paid: its number written at once.
+    cell_create(1, 0);
+    char digits[16];
+    at(1, 0)->Fill(NumberText(number, digits), ctNumber);
 }
 
 void CMovelist::cell_destroy(int32_t row, int32_t col) {

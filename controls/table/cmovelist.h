@@ -181,6 +181,9 @@ private:
         return c ? c->Get_CellType() : -1;
     }
     void cell_create(int32_t row, int32_t col);
+    // A line's numbers from its first move's: the list's last move number and first colour,
+    // and row 1's number cell, new.
+    void start_numbers(int32_t number);
     void cell_destroy(int32_t row, int32_t col);
     void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);

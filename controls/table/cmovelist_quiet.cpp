@@ -182,12 +182,7 @@ void CMovelist::enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool whit
     chess::CMoveDetail& move = *held;
     // The back line's spawn is looked at as a quiet entry finds it.
     common::ScopedValue<bool> quiet(entering_quietly_, true);
-    // The line's first number, in a new cell.
-    last_move_number_ = number;
-    first_move_color_ = gameline_->Get_FirstMoveColor();
-    cell_create(1, 0);
-    char digits[16];
-    at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+    start_numbers(number);
     take_entered(move);
     const bool bold = !move.Comment().empty();
     const int32_t status = move.KingStatus();
@@ -219,12 +214,7 @@ void CMovelist::enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool wh
     if (first) {
         // The first row a visit left owed, but for its number, made anew here.
         pay_first_row(false);
-        // The line's first number, in a new cell.
-        last_move_number_ = gameline_->Get_FirstMoveNumber();
-        first_move_color_ = gameline_->Get_FirstMoveColor();
-        cell_create(1, 0);
-        char digits[16];
-        at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+        start_numbers(gameline_->Get_FirstMoveNumber());
     }
     last_move_detail_ = std::move(held);
     record_owned_ = true;
