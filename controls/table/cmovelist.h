@@ -280,6 +280,9 @@ private:
         return c ? c->Get_CellType() : -1;
     }
     void cell_create(int32_t row, int32_t col);
+    // A line's numbers from its first move's: the list's last move number and first colour,
+    // and row 1's number cell, new.
+    void start_numbers(int32_t number);
     void cell_destroy(int32_t row, int32_t col);
     void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
@@ -288,8 +291,8 @@ private:
     bool add_table_row();
     // Whether add_table_row takes the quick way: a row of fresh cells at the end.
     bool fresh_row_at_end();
-    // That row, where fresh_row_at_end.
-    void append_fresh_row();
+    // That row, where fresh_row_at_end: its first place (the number cell's).
+    CellRef* append_fresh_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
