@@ -150,7 +150,7 @@ void CMovelist::renew() {
     spawn_row_ = spawn_col_ = spawn_number_ = 0;
     previous_row_ = previous_col_ = 0;
     select_depth_ = 0;
-    holes_ = paint_owed_ = board_owed_ = false;
+    holes_ = paint_owed_ = paint_held_ = board_owed_ = false;
     header_made_ = header_fresh_ = header_main_ = false;
     first_row_ready_ = first_move_added_ = starts_known_ = in_select_cell_ = false;
     first_row_owed_ = false;

@@ -218,6 +218,15 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // A visit from this list, the current line, that comes back to it: the repaint it owes
+    // the grid is held (nothing of it paid meanwhile, as none would be owed) instead of
+    // dropped, and extended on the way back to the rows the visit leaves. False: dropped.
+    bool hold_paint();
+    // The held repaint owed again, over the rows as they stand, as a repaint on the way back
+    // would owe it.
+    void extend_held_paint(ui::FlexGridModel& grid);
+    // A held repaint the visit never came back to: dropped.
+    void drop_held_paint();
     // What owing a repaint and dropping it untouched leaves: the cells it covers unmarked.
     void clear_changes();
     // The change marks of the places before `places` cleared, but for those `written` tells
@@ -557,6 +566,7 @@ private:
     const bool viewer_;
     bool holes_ = false;      // a place of the table may have lost its cell
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
+    bool paint_held_ = false; // one is held through a visit (hold_paint)
     bool board_owed_ = false; // a board is owed (owed_men_)
     // The header row as make_header_row wrote it, and after Initialize as it names the line
     // (main or not) and untouched since.
