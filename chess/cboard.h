@@ -181,6 +181,8 @@ public:
     // ksSafe, or -1 when only the search can tell.
     // Inline where found moves are played (cgamemove_found.h), its only callers.
     inline int32_t QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks);
+    // Whether QuietKingStatusAt may answer here.
+    inline bool QuietStatusOpen() const;
     void Let_BoardArray(std::span<const int32_t> manArray);
     // Let_BoardArray (a complete array), the squares of each man taken from a board whose men
     // differ from these on a few squares (the position a move before or after), where that

@@ -38,6 +38,7 @@ class csquare;
 class igamecontrol;
 class imovelist;
 class imovecell;
+struct NextMove;
 
 // The standard start image.
 extern const std::string kStartImage;
@@ -212,9 +213,10 @@ public:
     // MoveCheckedPiece for an ordinary move (no castling, e.p. capture or promotion) that the
     // loader found legal on the board's men, by square numbers; sole: no other man of its
     // kind may make it. Played and recorded without square or man objects, for untraced
-    // loads only.
-    int32_t MoveFoundPiece(int32_t from, int32_t to, bool sole,
-                           std::shared_ptr<CMoveDetail> record);
+    // loads only. next (if any): the line has a next move, which may take the stalemate test
+    // (NextMove), where the move is played quietly.
+    int32_t MoveFoundPiece(int32_t from, int32_t to, bool sole, std::shared_ptr<CMoveDetail> record,
+                           NextMove* next = nullptr);
     // The same for a castling cpgnmove::FindCastling found (the king's squares), while
     // PlaysFoundQuietly for its record.
     int32_t MoveFoundCastling(int32_t from, int32_t to, std::shared_ptr<CMoveDetail> record);
@@ -224,6 +226,9 @@ public:
     // Whether a found move for record (null: a fresh one) is played quietly: the game lives
     // and plays, and neither the line, its board, the record nor the game traces.
     bool PlaysFoundQuietly(const CMoveDetail* record);
+    // The status of the other king after the line's last move, found once the move after it
+    // was refused (NextMove): the executor and the move list take it.
+    void MendKingStatus(int32_t status);
     // glyphs: the numeric annotation glyphs that follow the null move.
     int32_t NullMove(const std::string& from, const std::string& to, int32_t color,
                      const std::string& promote, const std::string& comment,
@@ -326,7 +331,7 @@ private:
     template <FoundKind Kind>
     void move_found_quietly(int32_t from, int32_t to, bool sole, char man,
                             std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
-                            int32_t& result);
+                            int32_t& result, NextMove* next = nullptr);
     template <FoundKind Kind>
     int32_t move_found_at_once(int32_t from, int32_t to, char man,
                                std::shared_ptr<CMoveDetail>& record);

@@ -174,7 +174,7 @@ template <cgameline::FoundKind Kind>
 [[gnu::always_inline]] inline void
 cgameline::move_found_quietly(int32_t from, int32_t to, bool sole, char man,
                               std::shared_ptr<CMoveDetail>& record, common::cdebug& tracer,
-                              int32_t& result) {
+                              int32_t& result, NextMove* next) {
     // The board before is the one the last found move left while no man has changed since.
     const MenFacts& facts = board_->Facts();
     const bool sameBoard =
@@ -196,7 +196,8 @@ cgameline::move_found_quietly(int32_t from, int32_t to, bool sole, char man,
         game_move_->PlayFoundCastling(from, to, san, record->FoundOwedText(), loading);
     else if constexpr (Kind == FoundKind::Promotion)
         game_move_->PlayFoundPromotion(from, to, man, san, record->FoundOwedText());
-    else if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading))
+    else if (!game_move_->PlayFoundMove(from, to, sole, san, record->FoundOwedText(), loading,
+                                        next))
         return;
     // The record traces as its game does.
     if (tracer.Tracing())
@@ -218,7 +219,7 @@ cgameline::move_found_quietly(int32_t from, int32_t to, bool sole, char man,
 }
 
 int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
-                                  std::shared_ptr<CMoveDetail> record) {
+                                  std::shared_ptr<CMoveDetail> record, NextMove* next) {
     return common::Guarded(Tracer(), kModule, "MovePiece", int32_t{1}, [&](int32_t& result) {
         // game_mode, with the game looked at once.
         const bool live = game_ptr_ && !game_.expired();
@@ -227,7 +228,8 @@ int32_t cgameline::MoveFoundPiece(int32_t from, int32_t to, bool sole,
         if (!board_->Tracer().Tracing() && !common::TracerRef(record->Tracer()).get().Tracing()) {
             common::cdebug& tracer = game_ptr_->Tracer();
             if (!tracer.Tracing()) {
-                move_found_quietly<FoundKind::Plain>(from, to, sole, 0, record, tracer, result);
+                move_found_quietly<FoundKind::Plain>(from, to, sole, 0, record, tracer, result,
+                                                     next);
                 return;
             }
         }
@@ -265,6 +267,11 @@ bool cgameline::PlaysFoundQuietly(const CMoveDetail* record) {
     const common::TracerRef recordTracer(record ? record->Tracer() : BStatic::Tracer);
     return !Tracer().Tracing() && !board_->Tracer().Tracing() && !recordTracer.get().Tracing() &&
            !game_ptr_->Tracer().Tracing();
+}
+
+void cgameline::MendKingStatus(int32_t status) {
+    if (game_move_) game_move_->MendKingStatus(status);
+    if (imovelist* list = records()) list->KingStatusMended(status);
 }
 
 int32_t cgameline::NullMove(const std::string& from, const std::string& to, int32_t color,

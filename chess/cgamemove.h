@@ -8,6 +8,7 @@
 // gives an empty text.
 #pragma once
 
+#include "chess/nextmove.h"
 #include "chess/owedmovetext.h"
 #include "chess/spareblocks.h"
 
@@ -56,8 +57,9 @@ public:
     // apart from others of its kind (sole, a pawn or a king) leaves san empty and its text's
     // facts in owed; any other writes the text into san and leaves owed empty. False when
     // nothing was played. Inline where the load plays its found moves (cgamemove_found.h).
+    // next (if any): the line's next move, which the opponent's king status may look for.
     inline bool PlayFoundMove(int32_t from, int32_t to, bool sole, std::string& san,
-                              OwedMoveText& owed, bool hidden);
+                              OwedMoveText& owed, bool hidden, NextMove* next = nullptr);
     // The same for a castling the caller found allowed (the king's squares): the king and its
     // rook played, the text written into san.
     void PlayFoundCastling(int32_t from, int32_t to, std::string& san, OwedMoveText& owed,
@@ -73,6 +75,8 @@ public:
     const std::string& Get_PGNMove() const { return pgn_move_; }
     // The status of the opponent's king after the last move that stood.
     int32_t Get_KingStatus() const { return king_status_; }
+    // The status found later for the last move, whose test was left to the move after it.
+    void MendKingStatus(int32_t status) { king_status_ = status; }
     std::string Get_Module() const { return "cgamemove"; }
 
 private:
@@ -93,10 +97,11 @@ private:
     void finish(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
                 const std::string& text, std::string& san);
     // finish without the text: the e.p. square, the opponent's king status, the rights.
-    inline void settle(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe);
+    inline void settle(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
+                       NextMove* next = nullptr);
     // The status of the opponent's king after the move, with the e.p. square it left.
     inline int32_t opponent_status(int32_t from, int32_t to, int32_t color, int32_t type,
-                                   bool opponentSafe, const std::string& ep);
+                                   bool opponentSafe, const std::string& ep, NextMove* next);
     // The man's text for its ordinary move (before the move is made), written into text.
     void write_found_move(int32_t from, int32_t to, bool sole, std::string& text);
     // Sets the line's e.p. square after the move and returns it.

@@ -59,14 +59,18 @@ inline const std::string kNoSquare;
 
 } // namespace foundmove
 
+inline bool CBoard::QuietStatusOpen() const {
+    return position_ && !fast_load_ && !freed_ && !Tracer().Tracing();
+}
+
 inline int32_t CBoard::QuietKingStatusAt(int32_t kingColor, int32_t moverColor, int32_t ks) {
-    if (!position_ || fast_load_ || freed_ || Tracer().Tracing()) return -1;
+    if (!QuietStatusOpen()) return -1;
     return position_->QuietKingStatusAt(*this, kingColor, moverColor, ks);
 }
 
 [[gnu::always_inline]] inline bool cgamemove::PlayFoundMove(int32_t from, int32_t to, bool sole,
                                                             std::string& san, OwedMoveText& owed,
-                                                            bool hidden) {
+                                                            bool hidden, NextMove* next) {
     owed = OwedMoveText();
     if (!board_ || !line_) {
         pgn_move_.clear();
@@ -85,25 +89,25 @@ inline int32_t CBoard::QuietKingStatusAt(int32_t kingColor, int32_t moverColor, 
     const bool opponentSafe = board_->Facts().KingSafe(BStatic::OtherColor(color));
     const bool takes = men[to] != menrules::kEmpty;
     board_->MoveMan(from, to, hidden);
-    settle(from, to, color, mtStandard, opponentSafe);
+    settle(from, to, color, mtStandard, opponentSafe, next);
     owed = OwedMoveText(from, to, kind, takes, king_status_);
     return true;
 }
 
 [[gnu::always_inline]] inline void cgamemove::settle(int32_t from, int32_t to, int32_t color,
-                                                     int32_t type, bool opponentSafe) {
+                                                     int32_t type, bool opponentSafe,
+                                                     NextMove* next) {
     const std::string& ep = set_ep_square(from, to);
-    king_status_ = opponent_status(from, to, color, type, opponentSafe, ep);
+    king_status_ = opponent_status(from, to, color, type, opponentSafe, ep, next);
     if (foundmove::strikes_rights(from) || foundmove::strikes_rights(to))
         set_castling_flags(from, to);
     // Checked by the decoder or by the test above.
     if (!board_->Get_FastLoad()) board_->Facts().Let_KingSafe(color);
 }
 
-[[gnu::always_inline]] inline int32_t cgamemove::opponent_status(int32_t from, int32_t to,
-                                                                 int32_t color, int32_t type,
-                                                                 bool opponentSafe,
-                                                                 const std::string& ep) {
+[[gnu::always_inline]] inline int32_t
+cgamemove::opponent_status(int32_t from, int32_t to, int32_t color, int32_t type, bool opponentSafe,
+                           const std::string& ep, NextMove* next) {
     if (board_->Get_FastLoad()) return ksSafe;
     const int32_t opponent = BStatic::OtherColor(color);
     bool single = false;
@@ -119,6 +123,13 @@ inline int32_t CBoard::QuietKingStatusAt(int32_t kingColor, int32_t moverColor, 
     else
         return king_status(opponent, color, ep);
     if (!check) {
+        // A side whose next move the line still plays may move, unless that move is refused:
+        // the line makes the test then (NextMove).
+        if (next && board_->QuietStatusOpen()) {
+            board_->Facts().Let_KingSight({opponent, king, true, false});
+            *next = {true, opponent, king, color, &ep, board_->Facts().Version()};
+            return ksSafe;
+        }
         // The king's square is known: the quiet test starts there.
         const int32_t quiet = board_->QuietKingStatusAt(opponent, color, king);
         if (quiet >= 0) return quiet;

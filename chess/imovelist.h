@@ -66,6 +66,8 @@ public:
     virtual int32_t TakeRecord(std::shared_ptr<CMoveDetail> record) { return AddRecord(*record); }
     // Colour of the last move entered, 0 before the first.
     virtual int32_t Get_LastMoveColor() = 0;
+    // The king status of the last record taken, found only after it was taken (not ksSafe).
+    virtual void KingStatusMended(int32_t /*status*/) {}
     // The cell at row, column; nullptr where the grid has none.
     virtual imovecell* MoveCell(int32_t row, int32_t col) = 0;
     // 0 for a list with its header row only.

@@ -5,11 +5,13 @@
 #include "chess/cfen.h"
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
+#include "chess/cgamemove_found.h"
 #include "chess/cmovedetail.h"
 #include "chess/cpgnmove.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "chess/menrules.h"
+#include "chess/nextmove.h"
 #include "common/blanks.h"
 #include "common/sametext.h"
 #include "kernel/vbruntime.h"
@@ -395,8 +397,8 @@ int32_t cpgnline::DoPass2() {
                 last_move_chunk_ = 0;
                 cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
                 // The records of the line's moves and references, in one block.
-                records_ = loader_ ? loader_->LineRecords(record_count_)
-                                   : MakeRecordBlock(record_count_);
+                records_ =
+                    loader_ ? loader_->LineRecords(record_count_) : MakeRecordBlock(record_count_);
                 size_t next = 0;
                 const auto new_record = [&] { return &records_[next++]; };
                 // The comments and glyphs of the last move, gathered until the next move takes
@@ -404,7 +406,8 @@ int32_t cpgnline::DoPass2() {
                 // in while it does not trace).
                 std::string comment, glyphs;
                 const auto note_last_move = [&] {
-                    if (last_move_chunk_ == 0) return;
+                    // Most moves have neither.
+                    if (last_move_chunk_ == 0 || (comment.empty() && glyphs.empty())) return;
                     auto& d = chunks_[last_move_chunk_].detail;
                     if (!comment.empty()) {
                         if (d->Traced())
@@ -654,6 +657,8 @@ int32_t cpgnline::DoPass3() {
                     break;
                 }
             }
+            // A pass that stops before the move after a found one makes its king test.
+            settle_status(std::exchange(owed_status_chunk_, 0));
             // A format error of pass 1 before the first chunk (a line with no chunk at all)
             // fails the load as well.
             if (result == 0 && error && error->Get_Error()) result = 3;
@@ -726,10 +731,16 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         [&] {
             move_step([&] {
                 CPGNError* error = loader_->Get_PGNError();
-                if (!prepare_error(*error, color, i)) return;
+                // The move before may have left its king test to this move.
+                const int32_t owed = std::exchange(owed_status_chunk_, 0);
+                if (!prepare_error(*error, color, i)) {
+                    settle_status(owed);
+                    return;
+                }
                 const std::string_view text = chunks_[i].text;
 
                 if (color != 1 && color != 2) {
+                    settle_status(owed);
                     p3_set_error_info(i);
                     return;
                 }
@@ -761,16 +772,25 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 bool sole = false;
                 if (game_->GameMode() == chess::pqxgmPlay && untraced(tracer, *board)) {
                     if (find_plain(color, i, text, ep, from, to, sole)) {
+                        // Found, the move shows that its side can move.
                         line_current_ = false;
                         take_line_state();
-                        const int32_t added =
-                            gameline_->MoveFoundPiece(from, to, sole, shared_record(i));
+                        chess::NextMove next;
+                        const int32_t added = gameline_->MoveFoundPiece(
+                            from, to, sole, shared_record(i), has_next_move(i) ? &next : nullptr);
+                        if (next.owed) {
+                            owed_status_ = next;
+                            owed_status_chunk_ = i;
+                        }
                         if (!p3_recorded(added, i)) return;
                         line_current_ = true;
                         before_kept_ = false;
                         return;
                     }
+                    settle_status(owed);
                     if (p3_found_at_once(color, i, text)) return;
+                } else {
+                    settle_status(owed);
                 }
                 unsync_line_state();
                 move_parser_->Let_PlayMove(false);
@@ -821,6 +841,35 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
         }
     }
     return move_parser_->FindPlainMove(color, text, ep, from, to, sole);
+}
+
+[[gnu::always_inline]] inline bool cpgnline::has_next_move(int32_t chunk) const {
+    for (int32_t j = chunk + 1; j <= chunk_count_; ++j) {
+        const int32_t kind = chunks_[j].kind;
+        if (kind == Move) return true;
+        if (kind == LineId || kind == NullMove || kind == Result) return false;
+    }
+    return false;
+}
+
+void cpgnline::settle_status(int32_t chunk) {
+    if (chunk <= 0 || static_cast<size_t>(chunk) >= chunks_.size() || !chunks_[chunk].detail)
+        return;
+    chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
+    if (!board) return;
+    const chess::NextMove& o = owed_status_;
+    chess::CMoveDetail& record = *chunks_[chunk].detail;
+    // The test on the men the move left: the line's board while they stand there.
+    chess::CBoard* men = board;
+    if (board->Facts().Version() != o.version) {
+        men = &scratch_board();
+        men->Let_BoardArray(record.AfterBoard());
+    }
+    int32_t status = men->QuietKingStatusAt(o.colour, o.mover, o.king);
+    if (status < 0) status = men->Get_KingStatus(o.colour, o.mover, *o.ep, false);
+    if (status == chess::ksSafe) return;
+    record.Let_KingStatus(status);
+    gameline_->MendKingStatus(status);
 }
 
 // A castling or promotion the decoder finds allowed, played as p3_add_move plays the moves

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "chess/boardarray.h"
+#include "chess/nextmove.h"
 #include "chess/spareblocks.h"
 #include "pgn/loadrecords.h"
 #include "pgn/pgnlexer.h"
@@ -162,6 +163,12 @@ private:
     // line may have done already for its first move.
     bool find_plain(int32_t color, int32_t chunk, std::string_view text, std::string_view ep,
                     int32_t& from, int32_t& to, bool& sole);
+    // Whether a move follows chunk in the line with no reference, null move or result
+    // between.
+    bool has_next_move(int32_t chunk) const;
+    // The king test the found move of chunk left to the move after it (owed_status_), made
+    // and, where the side cannot move, given to the record and the line (0: none owed).
+    void settle_status(int32_t chunk);
     [[gnu::noinline]] bool p3_found_at_once(int32_t color, int32_t i, std::string_view text);
     void take_line_state();
     void p3_add_null_move(int32_t color, int32_t i);
@@ -229,6 +236,9 @@ private:
         std::array<char, 2> ep{};
     };
     FirstFound first_found_;
+    // The king test the last found move left to the next move, and its chunk (0 none).
+    chess::NextMove owed_status_;
+    int32_t owed_status_chunk_ = 0;
     // The men the line's board held before the reference found the first move on it, while
     // nothing has set the board since (its count of array sets after the find) and the line
     // has not set it up itself.

@@ -5,6 +5,7 @@
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,14 @@ std::string_view marks_taken_out(std::string_view t, bool plain, std::string& sc
 inline std::string_view strip_suffix(std::string_view t, std::string& scratch) {
     bool plain = true;
     if (!has_marks(t, plain)) return t;
+    if (plain) {
+        // Checks at the end only (most marked moves: "Nf3+"): the front of the text, no copy.
+        const auto check = [](char c) { return c == '+' || c == '#'; };
+        size_t e = t.size();
+        while (e > 0 && check(t[e - 1]))
+            --e;
+        if (std::none_of(t.begin(), t.begin() + e, check)) return t.substr(0, e);
+    }
     const std::string_view m = marks_taken_out(t, plain, scratch);
     // Marks at the end only (most marked moves: "Nf3+"): the move is the front of the text.
     return starts_with(t, m) ? t.substr(0, m.size()) : m;

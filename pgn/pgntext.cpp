@@ -75,6 +75,29 @@ public:
             ++i;
         return i;
     }
+    // at(k) for each position k from i on, before n, that holds a stop, in order: each block of
+    // sixteen characters is read once, however many stops it holds.
+    template <class At> void each(const char* p, size_t i, size_t n, At&& at) const {
+        if (stops_.count == 0) return;
+        for (; i < n; i += 16) {
+            // The stops of the block as bits (the last block may be short).
+            unsigned mask = 0;
+#if defined(__SSE2__)
+            if (i + 16 <= n) {
+                __m128i block;
+                std::memcpy(&block, p + i, sizeof block);
+                __m128i hit = _mm_cmpeq_epi8(block, want_[0]);
+                for (size_t k = 1; k < N; ++k)
+                    hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, want_[k]));
+                mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+            } else
+#endif
+                for (size_t k = 0; k < 16 && i + k < n; ++k)
+                    mask |= stops_(p[i + k]) ? 1u << k : 0u;
+            for (; mask != 0; mask &= mask - 1)
+                at(i + static_cast<size_t>(std::countr_zero(mask)));
+        }
+    }
 
 private:
     const stops& stops_;
@@ -82,6 +105,13 @@ private:
     __m128i want_[N];
 #endif
 };
+
+// Whether c is a brace, which opens or closes a brace comment.
+bool switches_comment(char c, bool& comment) {
+    if (c != '{' && c != '}') return false;
+    comment = c == '{';
+    return true;
+}
 
 std::string_view edges_trimmed(std::string_view text) {
     size_t b = 0, e = text.size();
@@ -223,15 +253,23 @@ void blank_breaks(std::string& text, bool tabs) {
         const unsigned brace_mask = static_cast<unsigned>(_mm_movemask_epi8(braces));
         const __m128i crs = _mm_cmpeq_epi8(block, cr), lfs = _mm_cmpeq_epi8(block, lf);
         const unsigned crm = static_cast<unsigned>(_mm_movemask_epi8(crs));
-        bool cr_lf = false;
-        if (crm != 0) {
+        // Whether a CR LF of the block (or a CR at its end that an LF follows) stands inside a
+        // comment: the last brace before it tells, else the comment the block began in.
+        bool joined = false;
+        if (crm != 0 && (comment || brace_mask != 0)) {
             const unsigned lfm = static_cast<unsigned>(_mm_movemask_epi8(lfs));
-            // A CR LF inside the block, or a CR at its end that an LF follows.
-            cr_lf = (crm & (lfm >> 1)) != 0 ||
-                    ((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n');
+            unsigned cr_lf = crm & (lfm >> 1);
+            if ((crm & 0x8000u) != 0 && i + 16 < n && p[i + 16] == '\n') cr_lf |= 0x8000u;
+            for (; cr_lf != 0 && !joined; cr_lf &= cr_lf - 1) {
+                const unsigned before = brace_mask & ((cr_lf & -cr_lf) - 1);
+                joined = before != 0
+                             ? p[i + static_cast<size_t>(31 - std::countl_zero(before))] == '{'
+                             : comment;
+            }
         }
-        // Without a CR LF the braces only switch the comment: the block's last one tells how.
-        if (cr_lf && (comment || brace_mask != 0)) {
+        // Without a CR LF to join the braces only switch the comment: the block's last one
+        // tells how.
+        if (joined) {
             for (const size_t block_end = i + 16; i < block_end;)
                 one();
             continue;
@@ -425,11 +463,7 @@ size_t find_left_paren(std::string_view text, size_t from) {
     };
     while (next()) {
         const char c = p[i++];
-        if (c == '{') {
-            comment = true;
-        } else if (c == '}') {
-            comment = false;
-        } else if (comment) {
+        if (switches_comment(c, comment) || comment) {
             continue;
         } else if (c == '(') {
             return i;
@@ -778,10 +812,113 @@ std::span<const VariationCut> LineShapes::Cuts(const LineShape& line) const {
     return cuts_of(cuts, line);
 }
 
+namespace {
+
+// The shapes of a text whose variations begin at open (the first "(" find_left_paren finds,
+// 0-based; npos none) and which holds no "[" from there on: there the lines parse the text
+// alike at every level (braces and parentheses only), so one scan finds every variation, each
+// line's cuts and the line numbers at once. Breadth first is text order within each depth.
+bool shape_in_one_scan(std::string_view text, size_t open, LineShapes& shapes) {
+    // A "(" with its ")" (npos while open), the text between them without blanks at its ends
+    // [begin, end), its depth (1 for a variation of line 1), the variation it is inside (-1
+    // none) and its line (0 for a blank reference), in the order of the "(".
+    struct paren {
+        size_t open, close = std::string_view::npos, begin = 0, end = 0;
+        uint32_t depth;
+        int32_t inside, line = 0;
+    };
+    std::vector<paren> parens;
+    // The variations with text at each depth.
+    std::vector<int32_t> at_depth;
+    if (open != std::string_view::npos) {
+        std::vector<int32_t> stack;
+        bool comment = false;
+        static constexpr stops kStops("{}()");
+        const stop_scan<4> scan(kStops);
+        scan.each(text.data(), open, text.size(), [&](size_t i) {
+            const char c = text[i];
+            if (switches_comment(c, comment) || comment) {
+                return;
+            } else if (c == '(') {
+                const auto depth = static_cast<uint32_t>(stack.size()) + 1;
+                parens.push_back(
+                    {i, std::string_view::npos, 0, 0, depth, stack.empty() ? -1 : stack.back()});
+                stack.push_back(static_cast<int32_t>(parens.size()) - 1);
+            } else if (!stack.empty()) {
+                paren& v = parens[static_cast<size_t>(stack.back())];
+                stack.pop_back();
+                v.close = i;
+                v.begin = v.open + 1;
+                v.end = i;
+                trim_bounds(text, v.begin, v.end);
+                if (v.begin == v.end) return;
+                if (at_depth.size() <= v.depth) at_depth.resize(v.depth + 1, 0);
+                ++at_depth[v.depth];
+            }
+        });
+        // A "(" of line 1 that nothing closes ends its cuts: what follows stays its text.
+        if (!stack.empty()) {
+            parens.resize(static_cast<size_t>(stack.front()));
+            at_depth.assign(at_depth.size(), 0);
+            for (const paren& v : parens)
+                if (v.begin != v.end) ++at_depth[v.depth];
+        }
+    }
+    // Line numbers breadth first: the next one of each depth.
+    int32_t lines = 1;
+    for (int32_t& next : at_depth) {
+        const int32_t count = next;
+        next = lines + 1;
+        lines += count;
+    }
+    if (lines > kMaxLineBuffers) return false;
+    // Each line's cuts in a range of their own, in line order: first counted in cut_end.
+    shapes.lines.assign(static_cast<size_t>(lines), LineShape{});
+    for (paren& v : parens) {
+        if (v.begin != v.end) v.line = at_depth[v.depth]++;
+        ++shapes.lines[static_cast<size_t>(v.inside < 0 ? 1 : parens[v.inside].line) - 1].cut_end;
+    }
+    size_t first = 0;
+    for (LineShape& line : shapes.lines) {
+        line.first_cut = first;
+        first += line.cut_end;
+        line.cut_end = line.first_cut;
+    }
+    shapes.cuts.resize(first);
+    shapes.lines[0].end = text.size();
+    shapes.lines[0].room = 1;
+    for (const paren& v : parens) {
+        const int32_t parent = v.inside < 0 ? 1 : parens[v.inside].line;
+        if (v.line != 0) {
+            LineShape& own = shapes.lines[static_cast<size_t>(v.line) - 1];
+            own.parent = parent;
+            own.rest = v.begin;
+            own.end = v.end;
+            own.room = kHeadSize + 1;
+        }
+        // The parent's text not cut yet is [rest, end).
+        LineShape& line = shapes.lines[static_cast<size_t>(parent) - 1];
+        shapes.cuts[line.cut_end++] = {line.rest, v.open, v.line};
+        line.room += v.open - line.rest + kReferenceSize;
+        size_t after = v.close + 1;
+        trim_bounds(text, after, line.end);
+        line.rest = after;
+    }
+    for (LineShape& line : shapes.lines)
+        line.room += line.end - line.rest;
+    return true;
+}
+
+} // namespace
+
 bool ShapeVariations(std::string_view text, LineShapes& shapes) {
+    shapes.cuts.clear();
+    const size_t open = find_left_paren(text);
+    if (open == 0) return shape_in_one_scan(text, std::string_view::npos, shapes);
+    if (!std::memchr(text.data() + open - 1, '[', text.size() - open + 1))
+        return shape_in_one_scan(text, open - 1, shapes);
     std::vector<found_line> found;
     overflow_at overflow;
-    shapes.cuts.clear();
     const bool whole =
         find_lines(std::span<const std::string_view>(&text, 1), found, shapes.cuts, overflow);
     shapes.lines.assign(found.begin(), found.end());

@@ -126,6 +126,7 @@ public:
     CMovecell* Get_SelectedCell();
     CMovecell* Get_LastMoveCell();
     int32_t Get_LastMoveColor() override { return last_move_color_; }
+    void KingStatusMended(int32_t status) override;
     // The move reference ("W" or "B" and a number) of the move after the last one.
     std::string Get_LastMoveColorAndNumber() override;
     int32_t Get_PlyCount();

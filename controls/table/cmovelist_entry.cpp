@@ -280,6 +280,14 @@ int32_t CMovelist::king_status() {
     return record_traced_ ? move.Get_KingStatus() : move.KingStatus();
 }
 
+// The last move's record ends the game as it would have, had its status been known when
+// the record was entered.
+void CMovelist::KingStatusMended(int32_t status) {
+    CMovecell* last = Get_LastMoveCell();
+    if (last && last->Get_MoveDetail()) last->Get_MoveDetail()->Let_KingStatus(status);
+    end_of_game(status, last_move_color_ == kWhite ? "1-0" : "0-1");
+}
+
 void CMovelist::end_of_game(int32_t status, const char* mate) {
     if (status != chess::ksMate && status != chess::ksDraw) return;
     if (gameline_->Get_IsMain() && game_)

@@ -22,6 +22,7 @@ void SimpleMovelist::Initialize(chess::cgameline& line) {
 
 void SimpleMovelist::FreeObjects() {
     rows_.clear();
+    last_record_.reset();
     line_ = nullptr;
     if (serves_again) {
         row_ = col_ = 0;
@@ -33,6 +34,7 @@ void SimpleMovelist::FreeObjects() {
 
 void SimpleMovelist::ClearMovelist() {
     rows_.clear();
+    last_record_.reset();
     Row header;
     header[0] = std::make_unique<SimpleMovecell>(
         chess::ctHeader, line_ && line_->Get_IsMain() ? "[Home]" : "[Back]");
@@ -65,10 +67,15 @@ int32_t SimpleMovelist::LastGridCol() {
                : 1;
 }
 
+void SimpleMovelist::KingStatusMended(int32_t status) {
+    if (last_record_) last_record_->Let_KingStatus(status);
+}
+
 int32_t SimpleMovelist::AddRecord(chess::CMoveDetail& record) {
     if (!line_ || (refuse_after >= 0 && records_ >= refuse_after)) return 1;
     ++records_;
     std::shared_ptr<chess::CMoveDetail> copy = record.CopyObject();
+    last_record_ = copy;
     SimpleMovecell* selected = static_cast<SimpleMovecell*>(MoveCell(row_, col_));
     if (selected && selected->CellType() == chess::ctSpawn && selected->Text() == "???") {
         selected->Let_Detail(copy);

@@ -52,6 +52,7 @@ public:
     void InitFirstRow() override;
     int32_t AddRecord(chess::CMoveDetail& record) override;
     int32_t Get_LastMoveColor() override { return last_color_; }
+    void KingStatusMended(int32_t status) override;
     chess::imovecell* MoveCell(int32_t row, int32_t col) override;
     int32_t LastGridRow() override { return static_cast<int32_t>(rows_.size()) - 1; }
     int32_t LastGridCol() override;
@@ -91,6 +92,8 @@ private:
     int32_t flushes_ = 0;
     int32_t threats_ = 0;
     int32_t records_ = 0;
+    // The copy of the last record placed.
+    std::shared_ptr<chess::CMoveDetail> last_record_;
 };
 
 class RecordingProgress : public chess::iprogress, public pgn::ipgnprogress {

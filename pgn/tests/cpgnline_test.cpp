@@ -213,6 +213,14 @@ TEST(Pass1Helpers, AsTheRulesSay) {
     EXPECT_EQ(cpgnline::p1_split_null_move("...Nf6"), "... Nf6");
     EXPECT_EQ(cpgnline::p1_split_null_move("..."), "...");
     EXPECT_EQ(cpgnline::p1_strip_move_suffix("Qh7++"), "Qh7");
+    // Checks at the end, inside the move, or both.
+    for (const auto& [in, out] : {std::pair{"Qh7#", "Qh7"},
+                                  {"Nf3+#+", "Nf3"},
+                                  {"N+f3", "Nf3"},
+                                  {"+Nf3+", "Nf3"},
+                                  {"++", ""},
+                                  {"Nf3", "Nf3"}})
+        EXPECT_EQ(cpgnline::p1_strip_move_suffix(in), out) << in;
     EXPECT_EQ(cpgnline::p1_strip_move_suffix("exd6e.p."), "exd6");
     EXPECT_EQ(cpgnline::p1_strip_move_suffix("e4!?"), "e4!?");
     EXPECT_EQ(cpgnline::p3_strip_opinion("c5!?"), "c5");

@@ -355,6 +355,45 @@ TEST(LoadVariations, DeepLinesLetGoOfTheirSquaresAndMakeThemAgain) {
     EXPECT_EQ(f.List(150).MoveCell(1, 1)->MoveDetail()->Get_PGNMove(), "d4");
 }
 
+// Each record holds the status of the king of the side to move after it: a stalemate shows
+// whether the line ends there or goes on with a move that side cannot make (a pinned man's,
+// a king's step into check), and a side with a move, pawn pushes or not, is safe.
+TEST(LoadKingStatus, EachRecordTellsWhetherTheSideToMoveCanMove) {
+    struct Case {
+        std::string text;
+        int32_t result;
+        const char* statuses; // of the main line's records, in turn
+    };
+    const std::string stalemate = "1. e3 a5 2. Qh5 Ra6 3. Qxa5 h5 4. h4 Rah6 5. Qxc7 f6 6. Qxd7+ "
+                                  "Kf7 7. Qxb7 Qd3 8. Qxb8 Qh7 9. Qxc8 Kg6 10. Qe6";
+    // Black's pawns blocked and its knight pinned to its king once the rook stands on h8.
+    const std::string pinned = "[FEN \"kn6/p5p1/P7/6P1/8/8/8/4K2R w - - 0 1\"] 1. Kd1 g6 ";
+    const Case cases[] = {
+        {stalemate + " 1/2-1/2", 0, "0000000000100000003"},
+        {stalemate + " Kf5 11. Qd5 *", 3, "0000000000100000003"},
+        {stalemate + " {no move} (10. Qd8 Kh7) Kh5 *", 3, "0000000000100000003"},
+        {pinned + "2. Rh8 1/2-1/2", 0, "003"},
+        {pinned + "2. Rh8 Nc6 *", 3, "003"},
+        {pinned + "2. Rh8 Kb7 *", 3, "003"},
+        {pinned + "2. Rh7 Nc6 3. Rh8+ *", 0, "00001"},
+        {"1. e4 d5 2. exd5 c5 3. dxc6 *", 0, "00000"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        ASSERT_EQ(f.Load(c.text).result, c.result) << c.text;
+        std::string statuses;
+        auto& list = f.List(1);
+        for (int32_t row = 1; row <= list.LastGridRow(); ++row)
+            for (int32_t col = 1; col <= 2; ++col) {
+                chess::imovecell* cell = list.MoveCell(row, col);
+                auto md = cell ? cell->MoveDetail() : nullptr;
+                if (md && md->Get_VaryLineKey().empty())
+                    statuses += std::to_string(md->Get_KingStatus());
+            }
+        EXPECT_EQ(statuses, c.statuses) << c.text;
+    }
+}
+
 TEST(LoadErrors, RecordDescribesTheMove) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Bxc6 Kd7 *").result, 3);

@@ -154,4 +154,47 @@ TEST(PartsCut, CutsMixedTextsAsTheirWrittenTexts) {
     }
 }
 
+// A text without "[" in its movetext is shaped in one scan; a "[" at its end makes the shaping
+// read the text line by line, which must find the same lines, cuts and room.
+TEST(PartsCut, ShapesInOneScanAsLineByLine) {
+    const char* const words[] = {
+        "e4", "Nf3+", "(",   "(",   "(",
+        ")",  ")",    "( )", "{c}", "{",
+        "}",  "{(}",  "{)}", "$1",  "$[pgnline:0003]$",
+        "*",  "1-0",  "1.",  "a(b", "c)d",
+        " ",  "  ",
+    };
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<size_t> word(0, std::size(words) - 1);
+    std::uniform_int_distribution<int> length(1, 40);
+    for (int game = 0; game < 3000; ++game) {
+        std::string text = game % 2 ? "[Event \"(x\"] {[} " : "";
+        for (int n = length(random); n > 0; --n)
+            text += std::string(words[word(random)]) + " ";
+        text += "e5";
+        LineShapes once, by_line;
+        const bool whole = ShapeVariations(text, once);
+        ASSERT_EQ(ShapeVariations(text + " [", by_line), whole) << text;
+        if (!whole) continue;
+        ASSERT_EQ(once.lines.size(), by_line.lines.size()) << text;
+        for (size_t n = 0; n < once.lines.size(); ++n) {
+            const LineShape &a = once.lines[n], &b = by_line.lines[n];
+            // The "[" and its blank are the end of line 1.
+            const size_t more = n == 0 ? 2 : 0;
+            EXPECT_EQ(a.parent, b.parent) << text << " line " << n + 1;
+            EXPECT_EQ(a.rest, b.rest) << text << " line " << n + 1;
+            EXPECT_EQ(a.end + more, b.end) << text << " line " << n + 1;
+            EXPECT_EQ(a.room + more, b.room) << text << " line " << n + 1;
+            const auto ca = once.Cuts(a), cb = by_line.Cuts(b);
+            ASSERT_EQ(ca.size(), cb.size()) << text << " line " << n + 1;
+            for (size_t k = 0; k < ca.size(); ++k) {
+                EXPECT_EQ(ca[k].from, cb[k].from) << text << " line " << n + 1;
+                EXPECT_EQ(ca[k].open, cb[k].open) << text << " line " << n + 1;
+                EXPECT_EQ(ca[k].child, cb[k].child) << text << " line " << n + 1;
+            }
+        }
+        if (HasFailure()) break;
+    }
+}
+
 } // namespace

@@ -107,6 +107,31 @@ TEST(PrepareTexts, LineEndsAnywhereInALongText) {
     }
 }
 
+// Braces, line ends and tabs mixed however they fall in the blocks the text is read in: each
+// CR, LF, NUL or tab is a blank, but a CR LF inside a brace comment (from a "{" to the next
+// "}") is one blank in all.
+TEST(PrepareTexts, JoinsACrLfOnlyInsideAComment) {
+    const std::string pieces[] = {"{", "}", "\r\n", "\r", "\n", "\t", "x", "yz", " "};
+    std::mt19937 rng(20270103);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text = "a";
+        for (int k = static_cast<int>(rng() % 60); k > 0; --k)
+            text += pieces[rng() % std::size(pieces)];
+        text += "b";
+        std::string want;
+        bool comment = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '{' || c == '}') comment = c == '{';
+            if (comment && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            want += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+        }
+        int32_t form = -1;
+        ASSERT_EQ(prepare_pgn_buffer(text, form), 0);
+        ASSERT_EQ(text, want) << testing::PrintToString(want);
+    }
+}
+
 TEST(PrepareForm, ViewerTakesNoNumberForImport) {
     EXPECT_EQ(file_type("[A \"1\"] 1. e4 e5", false), 100);
     EXPECT_EQ(file_type("[A \"1\"] 1. e4 e5", true), 200);

@@ -223,6 +223,25 @@ TEST_F(GameLines, ALoadedGameFillsItsLines) {
     EXPECT_EQ(Texts(List(game->Get_GamelineKey(3))), (Rows{"[Back]|White|Black", "3.|Bc4|Bc5"}));
 }
 
+// A stalemate ends the main line's game in its list whether the line stops there or goes on
+// with a move its side cannot make (the load then fails on that move).
+TEST_F(GameLines, AStalemateEndsTheGameAlsoBeforeARefusedMove) {
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    game->Initialize(&control);
+    const std::string start = "[FEN \"kn6/p5p1/P7/6P1/8/8/8/4K2R w - - 0 1\"]\r\n\r\n"
+                              "1. Kd1 g6 2. Rh8 ";
+    for (const char* rest : {"1/2-1/2", "Nc6 *", "{pinned} Kb7 3. Rh7 *"}) {
+        const std::string text = start + rest + "\r\n";
+        EXPECT_EQ(game->LoadPGNFromBuffer(text), *rest == '1' ? 0 : 3) << text;
+        const Rows rows = Texts(List("MAIN"));
+        ASSERT_EQ(rows.size(), 3u) << text;
+        EXPECT_EQ(rows[2], "2.|Rh8|1/2-1/2") << text;
+        EXPECT_EQ(game->Get_Result(), "1/2-1/2") << text;
+        EXPECT_EQ(List("MAIN").MoveCell(2, 1)->Get_MoveDetail()->Get_KingStatus(), chess::ksDraw)
+            << text;
+    }
+}
+
 TEST_F(GameLines, ClearGameFreesEveryLine) {
     Play({"e2e4", "e7e5"});
     List().SelectCell(1, 2);
