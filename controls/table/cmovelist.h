@@ -421,6 +421,10 @@ private:
     bool open_grid_rows(int32_t row, int32_t count);
     // A spawn row's cell made new, unless it is (fresh) already.
     void spawn_cell(int32_t row, int32_t col, bool fresh);
+    // The text and kind of a spawn row's cell, written at once where the cell is new (fresh,
+    // or just made by cell_create); the cell.
+    CMovecell& spawn_text(int32_t row, int32_t col, std::string_view text, int32_t kind,
+                          bool fresh);
     void move_grid_row(int32_t source, int32_t target);
     void set_cell_empty(int32_t row, int32_t col);
     void delete_variation_white(int32_t row);
