@@ -153,15 +153,18 @@ void CBoard::make_men() {
         if (man) man->Recycle();
 }
 
-bool CBoard::Recycle(igameline* line) {
+bool CBoard::Recycle(igameline* line, igame* game) {
     if (freed_) return false;
     PayKeptLabels();
     abstraction_type_ = atCyber;
     fast_load_ = false;
     // What Setup finds for the line, given to the squares when they are made new.
     gameline_ = line;
-    std::shared_ptr<igame> game = line ? line->Get_Game() : nullptr;
-    let_game(game);
+    if (!game || game != game_ptr_ || game_.expired()) {
+        std::shared_ptr<igame> held = line ? line->Get_Game() : nullptr;
+        let_game(held);
+        game = held.get();
+    }
     itbl* tbl = game ? game->Get_tbl() : nullptr;
     ichessfont* font = tbl ? tbl->Get_ChessFont() : nullptr;
     font_ = game ? font : nullptr;
@@ -173,6 +176,7 @@ bool CBoard::Recycle(igameline* line) {
     empty_men();
     image_cache_.clear();
     men_changed();
+    emptied_at_ = facts_.Version();
     locked_ = false;
     if (!position_) position_ = std::make_unique<cposition>();
     make_men();

@@ -116,6 +116,10 @@ public:
     std::string Get_CapturedManString(int32_t color);
     // Binds the squares to the labels of the game's board table.
     void InitControls();
+    // Whether every square has stood empty since the board was recycled.
+    bool EmptySinceRecycled() const { return emptied_at_ == facts_.Version(); }
+    // InitControls for a game without tables, untraced: there is nothing to bind.
+    void BindNoControls() { controls_bound_ = true; }
 
     // Men by square; an empty square and a number or name off the board read as the empty
     // text, and setting a man there changes nothing. A man text is trimmed; its first
@@ -199,7 +203,9 @@ public:
     std::string Get_Module() const { return "CBoard"; }
     // The board as a new one of the same tracer, set up for line (Setup) when one is given;
     // false (nothing changed) once its squares have been released.
-    bool Recycle(igameline* line = nullptr);
+    // game: the line's game, when the caller holds it; a board that is the game's already
+    // keeps its link to it.
+    bool Recycle(igameline* line = nullptr, igame* game = nullptr);
     // Square objects (nullptr off the board and after FreeObjects).
     csquare* Get_IXSquare(int32_t square);
     // The same, untraced.
@@ -373,6 +379,8 @@ private:
     uint64_t lights_at_release_ = 0;
     std::string image_cache_;
     MenFacts facts_;
+    // The facts' version when Recycle emptied the men.
+    uint64_t emptied_at_ = UINT64_MAX;
     // The squares of each man code by its slot (menrules::Slot), known while bits_at_ equals
     // the facts' version.
     mutable std::array<uint64_t, 14> bits_{};

@@ -421,10 +421,8 @@ void CGame::show_first_moves(bool viewer) {
         if (!line) continue;
         std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
         imovelist* list = traced ? held.get() : line->Records();
-        if (i > 1 && list && (traced ? line->Get_GamelineKey() : line->GamelineKey()) != "MAIN") {
-            imovecell* cell = list->MoveCell(1, 1);
-            list->SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
-        }
+        if (i > 1 && list && (traced ? line->Get_GamelineKey() : line->GamelineKey()) != "MAIN")
+            list->SelectFirstMove();
         // The viewer shows each line through a list of the rows opened, built anew here.
         if (viewer)
             if (auto* shown = dynamic_cast<iviewmovelist*>(line->Get_MoveList().get()))

@@ -158,6 +158,9 @@ public:
     std::string Get_CurrentKey() const { return current_key_; }
     // Appends a line; nullptr (and an error reported) for a variation key past "9999".
     std::shared_ptr<cgameline> CreateGameLine(const std::string& key);
+    // CreateGameLine for the line a load numbers n: "MAIN" for 1, else LineKey(n); untraced,
+    // the key is written into the line, not made and checked as a text.
+    std::shared_ptr<cgameline> CreateNumberedLine(int32_t n);
     void DeleteGameLine(const std::shared_ptr<cgameline>& line);
     // Whether the game is dropping every line at once (a clear), which takes the lines
     // deleted meanwhile with it.
@@ -232,6 +235,9 @@ public:
     common::cdebug& Tracer() { return *resolved_tracer_; }
 
 private:
+    // Appends a line from a spare or a new one, its key given by key(line), and initializes
+    // it; current: the key the game keeps for its first line (empty: the line's own).
+    template <class Key> std::shared_ptr<cgameline> add_line(const std::string& current, Key&& key);
     // Get_PGNLoading and Get_GameLines as a traced game answers them.
     bool traced_pgn_loading();
     int32_t traced_game_lines();

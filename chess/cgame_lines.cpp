@@ -17,6 +17,9 @@
 namespace chess {
 
 namespace {
+bool chess_model_traces() {
+    return common::TracerRef(BStatic::Tracer).get().Tracing();
+}
 constexpr const char* kModule = "CGame";
 const std::string kCrLf = "\r\n";
 
@@ -246,21 +249,38 @@ std::shared_ptr<cgameline> CGame::CreateGameLine(const std::string& key) {
             // Keys past "9999" (LineKey gives none) would repeat the keys of other lines.
             if (k.empty() || (k.size() > 4 && all_digits(k)))
                 kernel::Raise(6, kModule, "Too many game lines: no line key after 9999");
-            std::shared_ptr<cgameline> line = new_line();
-            lines_.push_back(line);
-            line->Let_Index(Get_GameLines());
-            if (Get_GameLines() == 1) {
-                current_game_line_ = line;
-                current_key_ = key;
-            }
-            if (!line->TakeGamelineKey(k)) line->Let_GamelineKey(key);
-            // The last line: an index made already keeps a key's first line.
-            if (key_index_.Made()) key_index_.Add(line->GamelineKey(), Get_GameLines());
-            line->Initialize(shared_from_this());
-            if (viewer_) renumber();
-            return line;
+            return add_line(key, [&](cgameline& line) {
+                if (!line.TakeGamelineKey(k)) line.Let_GamelineKey(key);
+            });
         },
         key);
+}
+
+std::shared_ptr<cgameline> CGame::CreateNumberedLine(int32_t n) {
+    const auto key = [n] { return n == 1 ? std::string("MAIN") : LineKey(n); };
+    if (Tracer().Tracing() || n < 1 || n > kMaxLineNumber) return CreateGameLine(key());
+    return common::Guarded(Tracer(), kModule, "CreateGameLine", std::shared_ptr<cgameline>(), [&] {
+        return add_line({}, [&](cgameline& line) {
+            if (!line.TakeNumber(n)) line.Let_GamelineKey(key());
+        });
+    });
+}
+
+template <class Key>
+std::shared_ptr<cgameline> CGame::add_line(const std::string& current, Key&& key) {
+    std::shared_ptr<cgameline> line = new_line();
+    lines_.push_back(line);
+    line->Let_Index(Get_GameLines());
+    key(*line);
+    if (Get_GameLines() == 1) {
+        current_game_line_ = line;
+        current_key_ = current.empty() ? line->GamelineKey() : current;
+    }
+    // The last line: an index made already keeps a key's first line.
+    if (key_index_.Made()) key_index_.Add(line->GamelineKey(), Get_GameLines());
+    line->Initialize(shared_from_this());
+    if (viewer_) renumber();
+    return line;
 }
 
 namespace {
@@ -268,9 +288,6 @@ namespace {
 constexpr size_t kSpareBoards = 1024;
 constexpr size_t kSpareLines = 1024;
 
-bool chess_model_traces() {
-    return common::TracerRef(BStatic::Tracer).get().Tracing();
-}
 } // namespace
 
 // A load makes and drops hundreds of lines: a clear keeps them, with their boards and

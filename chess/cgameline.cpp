@@ -10,6 +10,7 @@
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
+#include "common/assigntext.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -78,6 +79,20 @@ bool cgameline::TakeGamelineKey(std::string_view key) {
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
     gameline_key_.assign(key);
     is_main_ = key == "MAIN";
+    return true;
+}
+
+bool cgameline::TakeNumber(int32_t n) {
+    if (!game_.expired() || Tracer().Tracing()) return false;
+    is_main_ = n == 1;
+    if (is_main_) {
+        common::AssignText(gameline_key_, "MAIN");
+        return true;
+    }
+    char key[4];
+    for (size_t at = 4; at > 0; n /= 10)
+        key[--at] = static_cast<char>('0' + n % 10);
+    common::AssignText(gameline_key_, std::string_view(key, 4));
     return true;
 }
 
@@ -162,12 +177,13 @@ void cgameline::TakeStartingMen(const BoardStore& men) {
     starting_men_ = standard ? BoardStore() : men;
 }
 
-void cgameline::ShareBoardBefore(const BoardStore& men) {
+void cgameline::ShareBoardBefore(const BoardStore& men, bool held) {
     if (!board_ || Tracer().Tracing() || board_->Tracer().Tracing()) return;
-    const std::span<const int32_t> held = men.view();
+    const std::span<const int32_t> kept = men.view();
     const auto& codes = board_->ManCodes();
-    if (held.size() != codes.size() ||
-        std::memcmp(held.data(), codes.data(), sizeof(int32_t) * codes.size()) != 0)
+    if (kept.size() != codes.size() ||
+        (held ? kept[0] != codes[0]
+              : std::memcmp(kept.data(), codes.data(), sizeof(int32_t) * codes.size()) != 0))
         return;
     last_after_ = men;
     last_after_at_ = board_->Facts().Version();
@@ -644,7 +660,8 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
         // A board the game kept for its next line comes back empty; so does the board a
         // renewed line kept.
         bool recycled = false;
-        const bool kept = std::exchange(renewed_, false) && board_ && game && board_->Recycle(this);
+        const bool kept =
+            std::exchange(renewed_, false) && board_ && game && board_->Recycle(this, game.get());
         if (kept) {
             recycled = true;
         } else if (game) {
@@ -654,7 +671,10 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
             board_->Setup(this);
         }
         if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
-        board_->InitControls();
+        if (game && !game->Tables() && !board_->Tracer().Tracing())
+            board_->BindNoControls();
+        else
+            board_->InitControls();
         viewer_ = control_ && control_->Get_IsViewer();
         if (viewer_) raw_move_list_ = control_->NewRawMovelist();
         if (raw_move_list_) raw_move_list_->Initialize(*this);
@@ -740,7 +760,7 @@ bool cgameline::Park() {
         std::shared_ptr<imovelist> list;
         if (move_list_ && move_list_.use_count() == 1 && move_list_->ServesAgain()) {
             list = std::move(move_list_);
-            list->FreeObjects();
+            list->FreeKept();
         }
         igamecontrol* control = control_;
         free_lists();
@@ -770,7 +790,7 @@ void cgameline::Renew() {
     starting_flags_.clear();
     starting_ep_.clear();
     ep_square_.clear();
-    castling_flags_.assign("KQkq", 4);
+    common::AssignText(castling_flags_, "KQkq");
     ep_text_.clear();
     rights_text_.clear();
     ep_text_ok_ = rights_text_ok_ = false;

@@ -64,6 +64,8 @@ public:
     // capitals only (trimmed, upper-case) is taken as it is. False when the key is not such a
     // key; the line's key is then unchanged.
     bool TakeGamelineKey(std::string_view key);
+    // TakeGamelineKey of "MAIN" for 1, else of LineKey(n) (n from 2 to 9999), written in place.
+    bool TakeNumber(int32_t n);
     // These four read the line in place when untraced.
     bool Get_IsMain() { return Tracer().Tracing() ? traced_is_main() : is_main_; }
     bool Get_IsThreat();
@@ -79,12 +81,15 @@ public:
     void TakeBackLineKey(const std::string& key) { back_line_key_ = key; }
     std::shared_ptr<igame> Get_Game() override;
     std::shared_ptr<CGame> Get_CGame();
+    // The game while it lives, no reference taken; nullptr once it is gone.
+    CGame* LiveGame() const { return live_game(); }
     igamecontrol* Get_quillpad();
     std::shared_ptr<CBoard> Get_Board() final {
         return Tracer().Tracing() ? traced_board() : board_;
     }
     // The board in place, read without the tracer.
     CBoard* Board() const { return board_.get(); }
+    const std::shared_ptr<CBoard>& SharedBoard() const { return board_; }
     // The list that holds the line's records, untraced: the raw list in the viewer, else the
     // move list.
     imovelist* Records() const { return records(); }
@@ -114,7 +119,9 @@ public:
     void TakeStartingMen(const BoardStore& men);
     // While nothing traces and the line's board holds the men of store (every entry): the
     // record of the next move found on the board shares store as its board before.
-    void ShareBoardBefore(const BoardStore& men);
+    // held: the caller set the board's squares from men (only the entry before them is
+    // compared).
+    void ShareBoardBefore(const BoardStore& men, bool held = false);
     // The first read that finds them empty takes the current castling text / e.p. square.
     std::string Get_StartingFlags();
     std::string Get_StartingEP();

@@ -6,6 +6,7 @@
 #include "chess/menrules.h"
 #include "chess/spareblocks.h"
 
+#include "common/assigntext.h"
 #include "common/cdebug.h"
 #include "kernel/runtime_error.h"
 
@@ -535,21 +536,22 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
                                     std::string_view lineKey) {
     link_game(game);
     chunk_index_ = chunk;
-    pgn_move_.assign(pgnMove);
+    common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
-    vary_line_key_.assign(lineKey);
+    common::AssignText(vary_line_key_, lineKey);
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
-                                     std::string_view pgnMove) {
+                                     std::string_view pgnMove, bool held) {
     move_square_[mdbaBefore].assign_square(from);
     move_square_[mdbaAfter].assign_square(to);
     // The board before holds the men the move was found on (it was set from it): the board
     // after is kept as the move.
     const std::span<const int32_t> before = before_board_.view();
     if (before.size() == men.size() &&
-        std::memcmp(before.data(), men.data(), men.size() * sizeof(int32_t)) == 0) {
+        (held ? before[0] == men[0]
+              : std::memcmp(before.data(), men.data(), men.size() * sizeof(int32_t)) == 0)) {
         after_board_.assign_moved(before_board_, static_cast<int32_t>(from),
                                   static_cast<int32_t>(to));
     } else {
@@ -559,7 +561,7 @@ void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const
         after_board_.assign(after);
     }
     promote_to_.clear();
-    if (pgn_move_ != pgnMove) pgn_move_.assign(pgnMove);
+    if (pgn_move_ != pgnMove) common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     opinion_.clear();
 }

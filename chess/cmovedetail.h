@@ -209,8 +209,10 @@ public:
     void TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t chunk,
                            std::string_view pgnMove, const std::string& epBefore,
                            std::string_view lineKey);
+    // held: men were set from the board before (only the entry before the squares is
+    // compared).
     void TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
-                            std::string_view pgnMove);
+                            std::string_view pgnMove, bool held = false);
     // CopyAllButNotesFrom and TakeReferenceStart at once, leaving what the reference writes
     // itself later (the move's text, squares, board after, promotion, chunk and line key):
     // TakeReplacedMove copies those where the reference stops before writing them.

@@ -46,6 +46,8 @@ public:
     // True when the list, once freed, may be initialized again for another line of the game
     // that made it (a line its game keeps does so); false lists are made anew for each line.
     virtual bool ServesAgain() const { return false; }
+    // FreeObjects of a list that serves again, which its holder keeps to initialize again.
+    virtual void FreeKept() { FreeObjects(); }
     // Deletes the lines named by its spawn cells (CGame::DeleteGameLine), then empties the
     // list back to its header row and repaints the grid.
     virtual void ClearMovelist() = 0;
@@ -76,6 +78,12 @@ public:
     virtual int32_t CurrentRow() = 0;
     virtual int32_t CurrentCol() = 0;
     virtual void SelectCell(int32_t row, int32_t col) = 0;
+    // Selects the line's first move: row 1's White cell, or Black's past the dots of a line
+    // that starts with Black.
+    virtual void SelectFirstMove() {
+        imovecell* cell = MoveCell(1, 1);
+        SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
+    }
     virtual bool CanDeletePrevious() = 0;
     // Main line only: empty removes the result cell, any other text sets it.
     virtual void SetResult(const std::string& result) = 0;

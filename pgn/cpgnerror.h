@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chess/ipgnfile.h"
+#include "common/assigntext.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,7 @@ public:
     std::string Get_PGNMove() override { return pgn_move_; }
     void Let_PGNMove(const std::string& v) { pgn_move_ = v; }
     // The same from a piece of a line's text, without a string made for it first.
-    void TakePGNMove(std::string_view v) { pgn_move_.assign(v); }
+    void TakePGNMove(std::string_view v) { common::AssignText(pgn_move_, v); }
     // The composed message: "Move [line][W|B|?]number 'text'" and then " is illegal." or ": "
     // and the description; the description alone when there is no move text.
     std::string Get_ErrorText() override;

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <exception>
 #include <functional>
 #include <span>
 #include <utility>
@@ -56,6 +55,16 @@ using pass1::starts_with_nocase;
 using pass1::trim_view;
 
 int32_t leading_int(std::string_view s) {
+    // A line number as references give it: four digits.
+    if (s.size() == 4) {
+        int32_t n = 0;
+        bool digits = true;
+        for (char c : s) {
+            digits = digits && c >= '0' && c <= '9';
+            n = n * 10 + (c - '0');
+        }
+        if (digits) return n;
+    }
     int64_t v = leading_number(s);
     return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
 }
@@ -118,16 +127,6 @@ chess::imovelist* record_list(chess::cgameline& line, std::shared_ptr<chess::imo
 }
 } // namespace
 
-inline cpgnline::guard_step::guard_step(cpgnline& l, int32_t& a, int32_t& r)
-    : line(l), answer(&a), result(&r), exceptions(std::uncaught_exceptions()) {}
-
-inline cpgnline::guard_step::~guard_step() {
-    if (std::uncaught_exceptions() > exceptions)
-        line.mark_failure();
-    else if (answer)
-        *answer = *result;
-}
-
 template <class Body> void cpgnline::move_step(Body&& body) {
     try {
         body();
@@ -161,8 +160,7 @@ void cpgnline::Initialize(int32_t index, const std::shared_ptr<chess::CGame>& ga
             // The loader's scratch board (taken when a variation needs it) and decoder serve
             // all its lines.
             move_parser_ = loader_ ? loader_->MoveParser() : std::make_shared<chess::cpgnmove>();
-            line_key_ = index_ == 1 ? std::string("MAIN") : chess::LineKey(index_);
-            if (game_) gameline_ = game_->CreateGameLine(line_key_);
+            if (game_) gameline_ = game_->CreateNumberedLine(index_);
             colour_to_move_ = 1;
         },
         index);
@@ -259,6 +257,11 @@ std::string cpgnline::p3_strip_opinion(const std::string& text) {
 }
 
 std::string_view cpgnline::strip_opinion_view(std::string_view text) {
+    // Most texts have neither blanks around them nor an opinion.
+    if (!text.empty() && text.front() != ' ') {
+        const char last = text.back();
+        if (last != ' ' && last != '!' && last != '?' && last != '=') return text;
+    }
     std::string_view s = trim_view(text);
     while (!s.empty()) {
         s = trim_view(s);
@@ -554,117 +557,125 @@ int32_t cpgnline::DoPass3() {
         PGNTracer(), kModule, "DoPass3", int32_t{chess::lrMoveError},
         [&](int32_t& answer) {
             int32_t result = 0;
-            guard_step g(*this, answer, result);
-            spawn_list_ = nullptr;
-            if (!gameline_ || !game_) return;
-            if (!gameline_->Get_IsMain() && IsNullLine()) return;
-            // A variation that no move of its parent links to has no position to start from.
-            if (index_ > 1 && !linked_) return;
-            CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
-            // A start kept as men is written out where the game line traces its start.
-            if (!start_men_.view().empty() && gameline_->Tracer().Tracing()) {
-                start_board_ = chess::BStatic::BoardArrayToImage(start_men_.view());
-                start_men_ = chess::BoardStore();
-            }
-            const std::span<const int32_t> start_men = start_men_.view();
-            if (start_men.empty() && start_board_.size() != 64) {
-                if (error && !error->Get_Error()) format_error(kBadFEN);
-                result = 3;
-                return;
-            }
-            if (start_men.empty())
-                gameline_->Let_StartingBoard(start_board_);
-            else
-                gameline_->TakeStartingMen(start_men_);
-            if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
-            gameline_->Let_FirstMoveColor(start_move_color_);
-            colour_to_move_ = start_move_color_;
-            if (!line_comment_given_) gameline_->Let_Comment(line_comment_);
-            gameline_->Let_Glyphs(line_glyphs_);
-
-            if (start_men.empty()) {
-                chess::BStatic::ImageToMen(start_board_, board_before_);
-            } else {
-                board_before_[0] = 0;
-                std::copy_n(start_men.begin() + 1, 64, board_before_.begin() + 1);
-            }
-            before_kept_ = true;
-            castling_flags_ = start_castling_flags_;
-            ep_square_ = start_ep_square_;
-            gameline_->Let_EPSquare(ep_square_);
-            gameline_->Let_CastlingFlags(castling_flags_);
-            if (start_move_number_ == 0) start_move_number_ = 1;
-            move_number_ = start_move_number_;
-            last_move_chunk_ = 0;
-            line_current_ = false;
-            line_synced_ = false;
-
-            std::shared_ptr<chess::imovelist> held;
-            chess::imovelist* list = record_list(*gameline_, held);
-            if (start_move_color_ == 2 && list) {
-                if (chess::imovecell* cell = list->MoveCell(1, 1)) {
-                    hooks::SetCellType(cell, chess::ctDots);
-                    cell->Let_Text("...");
-                }
-            }
-            // The error record holds the last move tried once the pass ends, however it ends.
-            struct settle_at_end {
-                cpgnline& line;
-                ~settle_at_end() { line.settle_error_move(); }
-            } settle{*this};
-            std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
-            // The progress display, looked up once for the pass.
-            ipgnprogress* shown = progress_display(progress);
-            for (int32_t i = 1; i <= chunk_count_; ++i) {
-                if (cancel_requested_) {
-                    result = 4;
-                    break;
-                }
-                if (shown) shown->ShowProgress(i, chunk_count_);
-                Chunk& c = chunks_[i];
-                switch (c.kind) {
-                case LineId: {
-                    const int32_t n = leading_int(c.text);
-                    cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
-                    if (v && !v->IsNullLine()) {
-                        // The error record takes the last move's text only if the reference
-                        // gives it none of its own (p3_add_variation).
-                        unsync_line_state();
-                        p3_add_variation(colour_to_move_, i, n, v);
-                    }
-                    break;
-                }
-                case Move:
-                case NullMove:
-                    if (c.kind == Move)
-                        p3_add_move(colour_to_move_, i);
-                    else
-                        p3_add_null_move(colour_to_move_, i);
-                    if (colour_to_move_ == 2) move_number_ = increment(move_number_);
-                    colour_to_move_ = chess::BStatic::OtherColor(colour_to_move_);
-                    last_move_chunk_ = i;
-                    break;
-                case Result:
-                    // Only the main line carries the game's result.
-                    unsync_line_state();
-                    if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
-                    break;
-                default:
-                    break;
-                }
-                if (error && error->Get_Error()) {
-                    result = 3;
-                    break;
-                }
-            }
-            // A pass that stops before the move after a found one makes its king test.
-            settle_status(std::exchange(owed_status_chunk_, 0));
-            // A format error of pass 1 before the first chunk (a line with no chunk at all)
-            // fails the load as well.
-            if (result == 0 && error && error->Get_Error()) result = 3;
-            if (shown) shown->Hide();
+            // A pass that ends by an error is recorded as a failure; its answer is its result
+            // only when it ends normally.
+            move_step([&] { build_line(result); });
+            answer = result;
         },
         index_);
+}
+
+void cpgnline::build_line(int32_t& result) {
+    spawn_list_ = nullptr;
+    if (!gameline_ || !game_) return;
+    if (!gameline_->Get_IsMain() && IsNullLine()) return;
+    // A variation that no move of its parent links to has no position to start from.
+    if (index_ > 1 && !linked_) return;
+    CPGNError* error = loader_ ? loader_->Get_PGNError() : nullptr;
+    // A start kept as men is written out where the game line traces its start.
+    if (!start_men_.view().empty() && gameline_->Tracer().Tracing()) {
+        start_board_ = chess::BStatic::BoardArrayToImage(start_men_.view());
+        start_men_ = chess::BoardStore();
+    }
+    const std::span<const int32_t> start_men = start_men_.view();
+    if (start_men.empty() && start_board_.size() != 64) {
+        if (error && !error->Get_Error()) format_error(kBadFEN);
+        result = 3;
+        return;
+    }
+    if (start_men.empty())
+        gameline_->Let_StartingBoard(start_board_);
+    else
+        gameline_->TakeStartingMen(start_men_);
+    if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
+    gameline_->Let_FirstMoveColor(start_move_color_);
+    colour_to_move_ = start_move_color_;
+    if (!line_comment_given_) gameline_->Let_Comment(line_comment_);
+    gameline_->Let_Glyphs(line_glyphs_);
+
+    if (start_men.empty()) {
+        chess::BStatic::ImageToMen(start_board_, board_before_);
+    } else {
+        board_before_[0] = 0;
+        std::copy_n(start_men.begin() + 1, 64, board_before_.begin() + 1);
+    }
+    before_kept_ = true;
+    castling_flags_ = start_castling_flags_;
+    ep_square_ = start_ep_square_;
+    gameline_->Let_EPSquare(ep_square_);
+    gameline_->Let_CastlingFlags(castling_flags_);
+    if (start_move_number_ == 0) start_move_number_ = 1;
+    move_number_ = start_move_number_;
+    last_move_chunk_ = 0;
+    line_current_ = false;
+    line_synced_ = false;
+
+    std::shared_ptr<chess::imovelist> held;
+    chess::imovelist* list = record_list(*gameline_, held);
+    if (start_move_color_ == 2 && list) {
+        if (chess::imovecell* cell = list->MoveCell(1, 1)) {
+            hooks::SetCellType(cell, chess::ctDots);
+            cell->Let_Text("...");
+        }
+    }
+    // The error record holds the last move tried once the pass ends, however it ends.
+    struct settle_at_end {
+        cpgnline& line;
+        ~settle_at_end() { line.settle_error_move(); }
+    } settle{*this};
+    std::shared_ptr<chess::iprogress> progress = game_->Get_Progress();
+    // The progress display, looked up once for the pass.
+    ipgnprogress* shown = progress_display(progress);
+    for (int32_t i = 1; i <= chunk_count_; ++i) {
+        if (cancel_requested_) {
+            result = 4;
+            break;
+        }
+        if (shown) shown->ShowProgress(i, chunk_count_);
+        Chunk& c = chunks_[i];
+        switch (c.kind) {
+        case LineId: {
+            // A reference before the first move links nothing (p3_add_variation).
+            if (last_move_chunk_ == 0 && !PGNTracer().Tracing()) break;
+            const int32_t n = leading_int(c.text);
+            cpgnline* v = loader_ ? loader_->Get_PGNLine(n) : nullptr;
+            if (v && !v->IsNullLine()) {
+                // The error record takes the last move's text only if the reference
+                // gives it none of its own (p3_add_variation).
+                unsync_line_state();
+                p3_add_variation(colour_to_move_, i, n, v);
+            }
+            break;
+        }
+        case Move:
+        case NullMove:
+            if (c.kind == Move)
+                p3_add_move(colour_to_move_, i);
+            else
+                p3_add_null_move(colour_to_move_, i);
+            if (colour_to_move_ == 2) move_number_ = increment(move_number_);
+            colour_to_move_ = chess::BStatic::OtherColor(colour_to_move_);
+            last_move_chunk_ = i;
+            break;
+        case Result:
+            // Only the main line carries the game's result.
+            unsync_line_state();
+            if (index_ == 1) game_->Let_Result(std::string(trim_view(c.text)));
+            break;
+        default:
+            break;
+        }
+        if (error && error->Get_Error()) {
+            result = 3;
+            break;
+        }
+    }
+    // A pass that stops before the move after a found one makes its king test.
+    settle_status(std::exchange(owed_status_chunk_, 0));
+    // A format error of pass 1 before the first chunk (a line with no chunk at all)
+    // fails the load as well.
+    if (result == 0 && error && error->Get_Error()) result = 3;
+    if (shown) shown->Hide();
 }
 
 // The error record takes the move being tried; false when it holds an error already. Its
@@ -748,15 +759,23 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 // position before it, and played once, by the line.
                 chess::CBoard* board = gameline_->Board();
                 if (!line_current_) {
-                    set_line_board(*board);
+                    // A variation's first move found on the board set to its start: the board
+                    // holds the start still.
+                    const bool at_start = last_move_chunk_ == 0 && first_found_.board == board &&
+                                          first_found_.chunk == i &&
+                                          first_found_.version == board->Facts().Version() &&
+                                          !start_men_.view().empty();
+                    if (!at_start) set_line_board(*board);
                     find_undoable_ = false;
                     // A variation's first move takes its start as its board before, shared.
                     if (last_move_chunk_ == 0 && !start_men_.view().empty())
-                        gameline_->ShareBoardBefore(start_men_);
+                        gameline_->ShareBoardBefore(start_men_, at_start);
                 }
                 line_current_ = true;
                 if (move_parser_->Get_Board().get() != board)
-                    move_parser_->Let_Board(gameline_->Get_Board());
+                    move_parser_->Let_Board(gameline_->Tracer().Tracing()
+                                                ? gameline_->Get_Board()
+                                                : gameline_->SharedBoard());
                 // The decoder keeps the rights and e.p. square before the move: a variation
                 // that replaces the move starts from them.
                 const std::string& ep = gameline_->EPSquareText();
@@ -902,12 +921,11 @@ bool cpgnline::FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t
                                        const chess::CBoard* near, int32_t& from, int32_t& to) {
     first_found_.board = nullptr;
     chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
-    if (!board || !move_parser_ || record.Traced() || !untraced(*board) ||
-        gameline_->Tracer().Tracing())
-        return false;
-    move_parser_->Let_Board(gameline_->Get_Board());
+    if (!board || !move_parser_ || !untraced(*board) || gameline_->Tracer().Tracing()) return false;
+    move_parser_->Let_Board(gameline_->SharedBoard());
     // A line that plays nothing shows its board as it stood.
-    men_before_find_ = board->ManCodes();
+    before_find_empty_ = board->EmptySinceRecycled();
+    if (!before_find_empty_) men_before_find_ = board->ManCodes();
     if (near)
         board->Let_BoardArrayNear(record.BeforeBoard(), *near);
     else
@@ -933,7 +951,9 @@ void cpgnline::UndoFirstMoveFind() {
     if (!std::exchange(find_undoable_, false)) return;
     chess::CBoard* board = gameline_ ? gameline_->Board() : nullptr;
     // A board set since (a list that shows the variation's start) stays as it was set.
-    if (board && board->ArraySets() == sets_after_find_) board->Let_BoardArray(men_before_find_);
+    if (!board || board->ArraySets() != sets_after_find_) return;
+    if (before_find_empty_) men_before_find_.fill(chess::BStatic::EmptySquareCode);
+    board->Let_BoardArray(men_before_find_);
 }
 
 void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
@@ -1010,14 +1030,15 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     // What the reference writes itself later is copied only where it stops
                     // before it does.
                     r.TakeReferenceFrom(p, t, v->Get_Gameline()->Comment());
-                    v->Let_StartDetail(r);
+                    // The record traces as the move's does, which does not.
+                    v->Let_StartDetail(r, false);
                     v->Let_Linked(true);
                 } else {
                     r.Let_EPSquare(chess::mdbaAfter, kNoText);
                     r.Let_CastlingFlags(chess::mdbaAfter, kNoText);
                     r.Let_KingStatus(chess::ksSafe);
                     if (t) r.Let_BeforeBoard(r.Get_AfterBoard());
-                    v->Let_StartDetail(r);
+                    v->Let_StartDetail(r, r.Traced());
                     v->Let_Linked(true);
 
                     r.Let_Opinion(kNoText);
@@ -1113,8 +1134,10 @@ void cpgnline::p3_add_variation(int32_t color, int32_t i, int32_t n, cpgnline* v
                     r.Let_Opinion(kNoText);
                 } else if (found) {
                     // Found only while the record does not trace.
+                    // The variation's board was set from the record's board before.
                     r.TakeReferenceFound(static_cast<uint32_t>(from), static_cast<uint32_t>(to),
-                                         found_on->ManCodes(), strip_opinion_view(first));
+                                         found_on->ManCodes(), strip_opinion_view(first),
+                                         found_on != board_.get());
                 } else {
                     r.Let_MoveSquare(chess::mdbaBefore, move_parser_->Get_FromSquare());
                     r.Let_MoveSquare(chess::mdbaAfter, move_parser_->Get_ToSquare());
@@ -1208,22 +1231,12 @@ void cpgnline::p3_set_error_info(int32_t chunk) {
     error->Let_MoveNumber(leading_int(std::string_view(w).substr(1)));
 }
 
-namespace {
-// Whether the men show as an image, as a board's image is made: complete, and each code a
-// character's (a negative one has bits above the lowest eight).
-bool shows_as_image(std::span<const int32_t> men) {
-    if (men.size() < 65) return false;
-    uint32_t bits = 0;
-    for (size_t i = 1; i <= 64; ++i)
-        bits |= static_cast<uint32_t>(men[i]);
-    return bits <= 255;
-}
-} // namespace
-
-void cpgnline::Let_StartDetail(chess::CMoveDetail& detail) {
+void cpgnline::Let_StartDetail(chess::CMoveDetail& detail, bool traced) {
     // The record's fields read in place unless traced; its board is shared, not written out.
     start_men_ = chess::BoardStore();
-    if (detail.Traced() || !shows_as_image(detail.BeforeBoard())) {
+    // A load's boards hold the codes of an image's characters only: its main line starts from
+    // an image, and its moves and promotions keep to those codes.
+    if (traced || detail.BeforeBoard().size() < 65) {
         start_board_ = detail.Get_BoardImage(chess::mdbaBefore);
         start_castling_flags_ = detail.Get_CastlingFlags(chess::mdbaBefore);
         start_ep_square_ = detail.Get_EPSquare(chess::mdbaBefore);
@@ -1270,6 +1283,10 @@ std::string_view cpgnline::FirstNullMoveText() const {
 }
 
 int32_t cpgnline::Get_NullMovesBeforeFirst() const {
+    // No null move at all, or none before the first move.
+    const int32_t null = first_null_chunk_ <= chunk_count_ ? first_null_chunk_ : 0;
+    const int32_t move = first_move_chunk_ <= chunk_count_ ? first_move_chunk_ : 0;
+    if (null == 0 || (move > 0 && move < null && !chunks_[move].text.empty())) return 0;
     int32_t n = 0;
     for (int32_t i = 1; i <= chunk_count_; ++i) {
         if (chunks_[i].kind == Move && !chunks_[i].text.empty()) break;

@@ -98,12 +98,13 @@ public:
     int32_t Get_StartMoveNumber() const { return start_move_number_; }
     void Let_StartMoveColor(int32_t c) { start_move_color_ = c; }
     int32_t Get_StartMoveColor() const { return start_move_color_; }
-    void Let_StartDetail(chess::CMoveDetail& detail);
+    // traced: whether detail traces (Traced), which the caller knows.
+    void Let_StartDetail(chess::CMoveDetail& detail, bool traced);
     // The reference to this line finds the line's first move, untraced, as a plain move on
     // the line's own board set to the record's position before it: the line starts there, and
     // its first move is found once. near: a board whose men differ from that position on a
-    // few squares (the parent's), nullptr for none. False when it is no plain move or anything
-    // traces.
+    // few squares (the parent's), nullptr for none. False when it is no plain move or the line
+    // or its board traces; asked only for a record that does not trace.
     bool FindFirstMoveOnOwnBoard(const chess::CMoveDetail& record, int32_t colour,
                                  std::string_view move, bool afterNulls, const chess::CBoard* near,
                                  int32_t& from, int32_t& to);
@@ -133,19 +134,11 @@ public:
     static std::string_view strip_opinion_view(std::string_view text);
 
 private:
-    // Records a failure in the error record when a step ends by an error: a pass or a move
-    // step that fails never reads as done. A pass's answer is its result only when it ends
-    // normally.
-    struct guard_step {
-        guard_step(cpgnline& line, int32_t& answer, int32_t& result);
-        ~guard_step();
-        cpgnline& line;
-        int32_t* answer;
-        int32_t* result;
-        int exceptions;
-    };
+    // Pass 3's steps: the line's moves played and its variations linked; result 3 for an error,
+    // 4 for a cancel.
+    void build_line(int32_t& result);
     void mark_failure();
-    // A move step: one that ends by an error is recorded as a failure, as a pass is.
+    // A step (a move, or pass 3) that ends by an error is recorded as a failure.
     template <class Body> void move_step(Body&& body);
 
     // What the line knew of its pieces forgotten, before they are cut again.
@@ -194,7 +187,6 @@ private:
     size_t shape_ = 0;
     size_t rest_ = 0; // start of what pass 1 has not consumed
     size_t end_ = 0;  // end of the trimmed buffer
-    std::string line_key_;
     std::shared_ptr<chess::cgameline> gameline_;
     std::shared_ptr<chess::CGame> game_;
     cpgnload* loader_ = nullptr;
@@ -245,6 +237,8 @@ private:
     bool find_undoable_ = false;
     uint64_t sets_after_find_ = 0;
     std::array<int32_t, chess::kBoardArraySize> men_before_find_; // read only while undoable
+    // The board stood empty since it was recycled: men_before_find_ is not kept.
+    bool before_find_empty_ = false;
     bool is_threat_ = false;
     bool linked_ = false;
     std::string start_board_;

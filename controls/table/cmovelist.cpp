@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ constexpr size_t kSpareCells = 4096;
 // the header, a row of moves and the row of a variation inside it.
 constexpr int32_t kRoomForRows = 48;
 constexpr int32_t kRoomForVariationRows = 3;
+static_assert(CMovelistState{}.room_for_rows_ == kRoomForRows);
 
 // A stack of spare cells of a fixed room, so that giving one up or taking one is a step
 // in place. Never freed: lists freed at exit may still give cells back.
@@ -93,10 +95,25 @@ bool give_up_places(CellRef* first, CellRef* last) {
 // The header row's texts and the blank of an empty cell, made once and never freed: lists
 // freed at exit may still be cleared.
 enum HeaderText { kHomeText, kBackText, kWhiteText, kBlackText, kNoText };
-const std::array<std::string, 5>& header_texts =
-    *new std::array<std::string, 5>{"[Home]", "[Back]", "White", "Black", ""};
+constexpr std::array<std::string_view, 5> kHeaderNames = {"[Home]", "[Back]", "White", "Black", ""};
+const std::array<std::string, 5>& header_texts = *new std::array<std::string, 5>{
+    std::string(kHeaderNames[0]), std::string(kHeaderNames[1]), std::string(kHeaderNames[2]),
+    std::string(kHeaderNames[3]), std::string(kHeaderNames[4])};
 const std::string& text_of(HeaderText which) {
     return header_texts[which];
+}
+
+// A header cell as Recycle and Fill leave it with that text (the home cell's: either name).
+// Each name is compared at its known length: a few loads.
+bool reads_as_made(const CMovecell& cell, HeaderText text) {
+    const std::string_view shown = cell.Get_Text();
+    const bool named = text == kHomeText
+                           ? shown == kHeaderNames[kHomeText] || shown == kHeaderNames[kBackText]
+                           : (text == kWhiteText ? shown == kHeaderNames[kWhiteText]
+                                                 : shown == kHeaderNames[kBlackText]);
+    return named && cell.Get_CellType() == ctHeader && !cell.Get_MoveDetail() &&
+           !cell.Get_IsThreat() && !cell.Get_Bold() && !cell.Get_HasVariations() &&
+           !cell.Get_Expanded() && cell.Get_TextColor() == 0;
 }
 
 } // namespace
@@ -118,50 +135,18 @@ CMovelist::CMovelist(bool viewer) : viewer_(viewer) {
 void CMovelist::renew() {
     // Every member as the constructor leaves it (untraced, shortcuts on), the room of the
     // cells and of an owed board kept, and the link, bound to no line, for the next one;
-    // FreeObjects gave up the cells.
-    unlocked_at_ = UINT64_MAX;
-    last_selection_ = 0;
-    cleared_at_ = UINT64_MAX;
+    // FreeObjects gave up the cells but those of the header row.
+    static constexpr CMovelistState kNew{};
+    static_cast<CMovelistState&>(*this) = kNew;
     // The header row's places, whose cells the list may have kept.
     cells_.resize(std::min(cells_.size(), size_t(3)));
     line_starts_.clear();
-    starts_named_ = 0;
-    clean_below_ = 0;
-    owed_grid_ = nullptr;
     owed_written_.clear();
-    game_ = nullptr;
-    gameline_ = nullptr;
-    move_grid_ = nullptr;
     result_.clear();
-    trip_list_ = nullptr;
-    trip_record_ = nullptr;
-    trip_spawn_ = TripSpawn{};
-    trip_returning_ = false;
-    entry_face_ = nullptr;
-    owed_stamp_ = imlline::BoardStamp{};
-    selected_row_ = selected_col_ = -1;
-    room_for_rows_ = kRoomForRows;
-    table_rows_ = -1;
-    owed_last_row_ = owed_last_col_ = 0;
-    owed_cursor_row_ = owed_cursor_col_ = -1;
-    grid_rows_ = 0;
-    first_move_color_ = first_move_number_ = 0;
-    last_move_color_ = last_move_number_ = 0;
-    spawn_row_ = spawn_col_ = spawn_number_ = 0;
-    previous_row_ = previous_col_ = 0;
-    select_depth_ = 0;
-    holes_ = paint_owed_ = paint_held_ = board_owed_ = false;
-    header_made_ = header_fresh_ = header_main_ = false;
-    first_row_ready_ = first_move_added_ = starts_known_ = in_select_cell_ = false;
-    first_row_owed_ = false;
-    record_owned_ = record_traced_ = comments_flushed_ = entering_quietly_ = false;
     last_move_detail_.reset();
     last_move_row_ = 0;
     ever_entered_ = false;
     make_header_row();
-    saved_top_row_ = 1;
-    current_row_ = 0;
-    current_col_ = 0;
 }
 
 void CMovelist::make_header_row() {
@@ -171,9 +156,15 @@ void CMovelist::make_header_row() {
     CMovelist* list = viewer_ ? nullptr : this;
     SpareCells& spare = spare_cells();
     for (int32_t c = 0; c <= 2; ++c) {
-        // A kept list's header cell, which it alone holds, is made new in place.
+        // A kept list's header cell, which it alone holds, is made new in place; one that
+        // reads as made already is only placed again. The home cell may read "[Back]": the
+        // Initialize that follows names it for its line.
         CellRef& place = size_t(c) < cells_.size() ? cells_[size_t(c)] : cells_.emplace_back();
         if (place && place.use_count() == 1) {
+            if (!viewer_ && reads_as_made(*place, texts[c])) {
+                place->Place(0, c, list);
+                continue;
+            }
             place->Recycle();
         } else {
             if (place) give_up(place);
@@ -192,12 +183,18 @@ CMovelist::~CMovelist() {
 }
 
 void CMovelist::Initialize(chess::cgameline& line) {
-    // A kept list's link is made the line's.
+    // A list its line kept once freed is made as new; a kept list's link is made the line's.
+    if (freed_) renew();
     if (link_)
         link_->Rebind(&line);
     else
         link_ = std::make_unique<clinelink>(line, *this);
     Initialize(*link_);
+}
+
+bool CMovelist::quiet_link() {
+    return link_ && gameline_ == link_.get() && !link_->Line().Tracer().Tracing() &&
+           !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
 void CMovelist::no_slot() {
@@ -234,9 +231,16 @@ void CMovelist::destroy_rows(int32_t first) {
                 cell_destroy(r, c);
         return;
     }
-    // Row by row from the last, each row's cells left to right.
+    // Row by row from the last, each row's cells left to right; untraced, where nothing
+    // shows the order, in one walk.
+    CellRef* cells = cells_.data();
+    if (!common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        if (give_up_places(cells + size_t(first) * 3, cells + size_t(table_rows_) * 3))
+            holes_ = true;
+        return;
+    }
     for (size_t r = size_t(table_rows_); r-- > size_t(first);)
-        if (give_up_places(&cells_[r * 3], &cells_[r * 3 + 3])) holes_ = true;
+        if (give_up_places(cells + r * 3, cells + r * 3 + 3)) holes_ = true;
 }
 
 void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
@@ -361,14 +365,22 @@ void CMovelist::Initialize(imlline& line) {
         if (!viewer_) {
             main = line.Get_IsMain();
             if (!main) room_for_rows_ = kRoomForVariationRows;
+            // A kept home cell names the line as the last one did, most often: it is compared
+            // at its known length first.
             CMovecell* home = at(0, 0);
-            if (home) home->Let_Text(text_of(main ? kHomeText : kBackText));
+            const std::string_view shown = home ? home->Get_Text() : std::string_view();
+            if (home &&
+                (main ? shown != kHeaderNames[kHomeText] : shown != kHeaderNames[kBackText]))
+                home->Let_Text(text_of(main ? kHomeText : kBackText));
         }
-        move_grid_ = game_ ? game_->Get_MoveGrid() : nullptr;
-        // A list made under a load gets the room its rows take at once.
-        if (load_shortcuts_ && game_ && game_->Get_PGNLoading())
-            cells_.reserve(size_t(room_for_rows_) * 3);
-        UpdateGrid();
+        // A list made under an untraced load gets the room its rows take at once, and its
+        // grid when it first asks for it: most lists of a load never do.
+        const bool loading = load_shortcuts_ && game_ && game_->Get_PGNLoading();
+        const bool quiet = loading && quiet_link();
+        move_grid_ = quiet || !game_ ? nullptr : game_->Get_MoveGrid();
+        if (loading) cells_.reserve(size_t(room_for_rows_) * 3);
+        // Under an untraced load there is no grid to update.
+        if (!quiet) UpdateGrid();
         first_row_ready_ = first_row_owed_ = false;
         // The header row as made, named for the line: what a clear would write in it.
         header_fresh_ = std::exchange(header_made_, false) && grid_rows_ == 1 && table_rows_ == 1;
@@ -604,7 +616,7 @@ void CMovelist::make_row_visible() {
     g.SetRow(r);
 }
 
-void CMovelist::FreeObjects() {
+void CMovelist::free_objects(bool offered) {
     bool kept = false;
     guarded("FreeObjects", [&] {
         forget_line_starts();
@@ -619,9 +631,12 @@ void CMovelist::FreeObjects() {
         }
         // The rows first to last (nothing is owed once the paint is finished). A list kept
         // for the next line keeps the header cells it alone holds, for its next header row.
-        kept = keeps_for_next();
+        // A renewable list is made as new before its next line, by Make or by the line that
+        // keeps it.
+        freed_ = renewable();
+        kept = offered && freed_ && keeps_for_next();
         size_t first = 0;
-        if (kept)
+        if (freed_)
             for (; first < 3 && first < cells_.size(); ++first)
                 if (cells_[first] && cells_[first].use_count() != 1) break;
         if (give_up_places(cells_.data() + first, cells_.data() + cells_.size())) holes_ = true;

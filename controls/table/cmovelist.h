@@ -30,11 +30,105 @@ class cgameline;
 namespace table {
 
 class clinelink;
+class CMovelist;
+
+// The members of an editor list that renew makes as the constructor leaves them, in one
+// step: all but its cells, link, room and texts (CMovelist). They go by size, the larger
+// first, so that no room is lost between them: a game makes a list for every line.
+struct CMovelistState {
+    // The count of lock writes after this list's last unlock by a move entered quietly
+    // (UINT64_MAX: another lock or none since).
+    uint64_t unlocked_at_ = UINT64_MAX;
+    uint64_t last_selection_ = 0;
+    // The selections begun when the last ClearMovelist ended.
+    uint64_t cleared_at_ = UINT64_MAX;
+    // The count of lines named as of line_starts_.
+    uint64_t starts_named_ = 0;
+    // No cell of the editor's list before this place is marked changed (the viewer's cells
+    // tell the list nothing: 0 for it).
+    size_t clean_below_ = 0;
+    // The repaint owed: its grid, last cell and the grid's cursor after it (with
+    // paint_owed_).
+    ui::FlexGridModel* owed_grid_ = nullptr;
+    imlgame* game_ = nullptr;
+    imlline* gameline_ = nullptr;
+    ui::FlexGridModel* move_grid_ = nullptr;
+    // While a variation's first move enters at once: the list of the line it starts.
+    CMovelist* trip_list_ = nullptr;
+    // What a trip asks of the game once: nothing it does changes either.
+    struct TripFacts {
+        bool off = false;           // display_off()
+        imlline* current = nullptr; // the game's current line
+    };
+    // Meanwhile, what quiet_trip_list found of the game.
+    TripFacts trip_facts_;
+    // Meanwhile, while the spawn is selected: its record, which names that list's line.
+    const chess::CMoveDetail* trip_record_ = nullptr;
+    // The spawn noted by note_trip_spawn.
+    struct TripSpawn {
+        CMovelist* list = nullptr;
+        int32_t row = 0, col = 0;
+        const chess::CMoveDetail* record = nullptr;
+    } trip_spawn_;
+    // Entering a move quietly: the face of the comment box, asked of the game once.
+    imlface* entry_face_ = nullptr;
+    // The stamp of the line's board when a board was owed.
+    imlline::BoardStamp owed_stamp_;
+
+    int32_t selected_row_ = -1, selected_col_ = -1;
+    int32_t room_for_rows_ = 48; // the rows a load makes room for at once
+    int32_t table_rows_ = -1;    // rows as last sized; -1 before the first sizing
+    int32_t owed_last_row_ = 0, owed_last_col_ = 0;
+    int32_t owed_cursor_row_ = -1, owed_cursor_col_ = -1;
+    int32_t grid_rows_ = 0;
+    int32_t current_row_ = 0;
+    int32_t current_col_ = 0;
+    int32_t first_move_color_ = 0;
+    int32_t first_move_number_ = 0;
+    int32_t last_move_color_ = 0;
+    int32_t last_move_number_ = 0;
+    int32_t spawn_row_ = 0;
+    int32_t spawn_col_ = 0;
+    // The move number the last spawn row opened shows.
+    int32_t spawn_number_ = 0;
+    int32_t saved_top_row_ = 1;
+    int32_t previous_row_ = 0;
+    int32_t previous_col_ = 0;
+    int32_t select_depth_ = 0;
+
+    // While a variation's visit returns through the game: the line shown again.
+    bool trip_returning_ = false;
+    bool holes_ = false;      // a place of the table may have lost its cell
+    bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
+    bool paint_held_ = false; // one is held through a visit (hold_paint)
+    bool board_owed_ = false; // a board is owed (owed_men_)
+    // The header row as make_header_row wrote it, and after Initialize as it names the line
+    // (main or not) and untouched since.
+    bool header_made_ = false;
+    bool header_fresh_ = false;
+    bool header_main_ = false;
+    bool first_row_ready_ = false;
+    // The first row's cells a visit put off (see visit_and_return), and their number and colour.
+    bool first_row_owed_ = false;
+    struct OwedFirst {
+        int32_t number = 0, color = 0;
+    } owed_first_;
+    bool first_move_added_ = false;
+    bool starts_known_ = false;
+    bool in_select_cell_ = false;
+    bool freed_ = false;            // freed as renewable: made as new before it is bound again
+    bool record_owned_ = false;     // the entered record is the list's to keep
+    bool record_traced_ = false;    // the entered record's getters are traced
+    bool comments_flushed_ = false; // entering a move under a load, comments flushed
+    // Entering a move under an untraced load of the editor's list, with shortcuts on.
+    bool entering_quietly_ = false;
+};
 
 class CMovelist : public chess::imovelist,
                   public pgn::ipgnmovelist,
                   public itblmovelist,
-                  public std::enable_shared_from_this<CMovelist> {
+                  public std::enable_shared_from_this<CMovelist>,
+                  private CMovelistState {
 public:
     CMovelist();
     // An editor list as the constructor makes it: one a load freed, kept for the next line,
@@ -68,6 +162,8 @@ public:
     // The cell at that place; nullptr where it holds none or lies outside the table.
     CMovecell* MoveCell(int32_t lRow, int32_t lCol) override;
     void SelectCell(int32_t lRow, int32_t lCol) override;
+    // Untraced, the dots of row 1 read in place.
+    void SelectFirstMove() override;
     void InsertThreat() override;
     // Under a quiet load, the spawn opened and the variation's first move entered at once.
     bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
@@ -79,7 +175,10 @@ public:
     void Initialize(chess::cgameline& line) override;
     // Binds the list to a line.
     void Initialize(imlline& line);
-    void FreeObjects() override;
+    void FreeObjects() override { free_objects(true); }
+    // A freed list its line keeps is made as new when the line's next Initialize binds it.
+    bool ServesAgain() const override { return renewable(); }
+    void FreeKept() override { free_objects(false); }
     void ClearMovelist() override;
     void ClearMovelistAgain() override;
     void InitFirstRow() override;
@@ -199,6 +298,8 @@ private:
     bool pgn_loading() { return entering_quietly_ || (game_ && game_->Get_PGNLoading()); }
     // True while the control shows nothing (its display updates are off).
     bool display_off();
+    // Bound through its own link to an untraced line, the model untraced too.
+    bool quiet_link();
     // The grid, asked of the game again while the face has bound none yet.
     ui::FlexGridModel* grid();
     // Writes the cells from (0, 0) to the last row's last cell: all, or the changed ones.
@@ -445,11 +546,6 @@ private:
     // A variation's start under a quiet load (cmovelist_trip.cpp).
     // Loading the editor's list, untraced, with shortcuts on.
     bool loading_quietly();
-    // What a trip asks of the game once: nothing it does changes either.
-    struct TripFacts {
-        bool off = false;           // display_off()
-        imlline* current = nullptr; // the game's current line
-    };
     // The list of the variation's line when making that line current would only lead back
     // here at once, showing nothing (the variation's list new, its line not current);
     // nullptr where the general steps are to be taken. facts: what it found on the way.
@@ -483,9 +579,15 @@ private:
     bool is_last_move_cell();
     bool is_first_move_cell(int32_t row, int32_t col);
 
-    // Freed lists kept for Make (cmovelist_spares.cpp).
-    // Whether FreeObjects keeps the list: an editor list that only its freer holds.
+    // Freed lists kept for Make or by their lines (cmovelist_spares.cpp).
+    // Whether a freed list is made as new for its next line: an untraced editor list of this
+    // class, with shortcuts on and no repaint owed.
+    bool renewable() const;
+    // Whether FreeObjects keeps such a list for Make: only its freer holds it.
     bool keeps_for_next();
+    // FreeObjects; offered: a renewable list is kept for Make where keeps_for_next (not
+    // where its holder keeps it).
+    void free_objects(bool offered);
     // FreeObjects' end for such a list.
     void keep_for_next();
     // A kept list made as the constructor makes it, its cells' room and its header cells
@@ -493,7 +595,7 @@ private:
     void renew();
 
     // A game makes a list for every line: the members go by size, the larger first, so that
-    // no room is lost between them.
+    // no room is lost between them (CMovelistState holds the most).
     static inline bool load_shortcuts_ = true;
     // Selections begun in any list; the number of this list's last one and the cell it asked.
     static inline uint64_t selections_ = 0;
@@ -501,13 +603,9 @@ private:
     // selection that did.
     static inline const void* empty_box_ = nullptr;
     static inline uint64_t empty_box_at_ = 0;
-    // Lock writes through any list's line, and their count after this list's last unlock by
-    // a move entered quietly (UINT64_MAX: another lock or none since).
+    // Lock writes through any list's line (unlocked_at_ counts them after this list's last
+    // unlock by a move entered quietly).
     static inline uint64_t lock_writes_ = 0;
-    uint64_t unlocked_at_ = UINT64_MAX;
-    uint64_t last_selection_ = 0;
-    // The selections begun when the last ClearMovelist ended.
-    uint64_t cleared_at_ = UINT64_MAX;
     std::unique_ptr<clinelink> link_; // the chess model's line, when bound to one
     std::vector<CellRef> cells_;      // row-major, 3 a row
     // Under a quiet load, with starts_known_: by key, the places, in order, whose cells may
@@ -515,83 +613,12 @@ private:
     // starts_named_.
     std::unordered_map<std::string, std::vector<uint32_t>> line_starts_;
     static inline uint64_t named_lines_ = 0;
-    uint64_t starts_named_ = 0;
-    // No cell of the editor's list before this place is marked changed (the viewer's cells
-    // tell the list nothing: 0 for it).
-    size_t clean_below_ = 0;
-    // The repaint owed: its grid, last cell, the grid's cursor after it, the places written
-    // (with paint_owed_; empty while none is).
-    ui::FlexGridModel* owed_grid_ = nullptr;
+    // The places of the repaint owed that are written (with paint_owed_; empty while none is).
     std::vector<uint8_t> owed_written_;
-    imlgame* game_ = nullptr;
-    imlline* gameline_ = nullptr;
-    ui::FlexGridModel* move_grid_ = nullptr;
     std::string result_;
-    // While a variation's first move enters at once: the list of the line it starts.
-    CMovelist* trip_list_ = nullptr;
-    // Meanwhile, what quiet_trip_list found of the game.
-    TripFacts trip_facts_;
-    // Meanwhile, while the spawn is selected: its record, which names that list's line.
-    const chess::CMoveDetail* trip_record_ = nullptr;
-    // The spawn noted by note_trip_spawn.
-    struct TripSpawn {
-        CMovelist* list = nullptr;
-        int32_t row = 0, col = 0;
-        const chess::CMoveDetail* record = nullptr;
-    } trip_spawn_;
-    // While a variation's visit returns through the game: the line shown again.
-    bool trip_returning_ = false;
-    // Entering a move quietly: the face of the comment box, asked of the game once.
-    imlface* entry_face_ = nullptr;
-    // The board owed (owe_board): its men, and the stamp of the line's board when owed.
+    // The board owed (owe_board): its men (its stamp is owed_stamp_).
     std::unique_ptr<std::array<int32_t, chess::kBoardArraySize>> owed_men_;
-    imlline::BoardStamp owed_stamp_;
-
-    int32_t selected_row_ = -1, selected_col_ = -1;
-    int32_t room_for_rows_ = 48; // the rows a load makes room for at once
-    int32_t table_rows_ = -1;    // rows as last sized; -1 before the first sizing
-    int32_t owed_last_row_ = 0, owed_last_col_ = 0;
-    int32_t owed_cursor_row_ = -1, owed_cursor_col_ = -1;
-    int32_t grid_rows_ = 0;
-    int32_t current_row_ = 0;
-    int32_t current_col_ = 0;
-    int32_t first_move_color_ = 0;
-    int32_t first_move_number_ = 0;
-    int32_t last_move_color_ = 0;
-    int32_t last_move_number_ = 0;
-    int32_t spawn_row_ = 0;
-    int32_t spawn_col_ = 0;
-    // The move number the last spawn row opened shows.
-    int32_t spawn_number_ = 0;
-    int32_t saved_top_row_ = 1;
-    int32_t previous_row_ = 0;
-    int32_t previous_col_ = 0;
-    int32_t select_depth_ = 0;
-
     const bool viewer_;
-    bool holes_ = false;      // a place of the table may have lost its cell
-    bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
-    bool paint_held_ = false; // one is held through a visit (hold_paint)
-    bool board_owed_ = false; // a board is owed (owed_men_)
-    // The header row as make_header_row wrote it, and after Initialize as it names the line
-    // (main or not) and untouched since.
-    bool header_made_ = false;
-    bool header_fresh_ = false;
-    bool header_main_ = false;
-    bool first_row_ready_ = false;
-    // The first row's cells a visit put off (see visit_and_return), and their number and colour.
-    bool first_row_owed_ = false;
-    struct OwedFirst {
-        int32_t number = 0, color = 0;
-    } owed_first_;
-    bool first_move_added_ = false;
-    bool starts_known_ = false;
-    bool in_select_cell_ = false;
-    bool record_owned_ = false;     // the entered record is the list's to keep
-    bool record_traced_ = false;    // the entered record's getters are traced
-    bool comments_flushed_ = false; // entering a move under a load, comments flushed
-    // Entering a move under an untraced load of the editor's list, with shortcuts on.
-    bool entering_quietly_ = false;
 };
 
 } // namespace table

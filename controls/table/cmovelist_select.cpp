@@ -19,6 +19,16 @@ void CMovelist::SelectCell(int32_t lRow, int32_t lCol) {
     select_guarded(lRow, lCol, [&](int32_t& location) { select_cell(lRow, lCol, location); });
 }
 
+void CMovelist::SelectFirstMove() {
+    // A list without row 1, or a traced one, asks through MoveCell (which raises or traces).
+    if (table_rows_ < 2 || common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        imovelist::SelectFirstMove();
+        return;
+    }
+    const CMovecell* dots = at(1, 1);
+    SelectCell(1, dots && dots->Get_Text() == "..." ? 2 : 1);
+}
+
 void CMovelist::select_entered(int32_t row, int32_t col) {
     CMovecell* cell = at(row, col);
     const bool plain = entering_quietly_ && row >= 1 && row < grid_rows_ && cell &&

@@ -40,10 +40,14 @@ std::shared_ptr<CMovelist> CMovelist::Make() {
     return std::make_shared<CMovelist>();
 }
 
+bool CMovelist::renewable() const {
+    return load_shortcuts_ && !viewer_ && !paint_owed_ && typeid(*this) == typeid(CMovelist) &&
+           !tracing();
+}
+
 bool CMovelist::keeps_for_next() {
     // Only the one freeing it may hold it: the list is made anew for whoever takes it next.
-    return load_shortcuts_ && !viewer_ && !paint_owed_ && typeid(*this) == typeid(CMovelist) &&
-           !tracing() && spare_lists().size() < kSpareLists && weak_from_this().use_count() == 1;
+    return spare_lists().size() < kSpareLists && weak_from_this().use_count() == 1;
 }
 
 void CMovelist::keep_for_next() {

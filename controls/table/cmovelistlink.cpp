@@ -222,6 +222,11 @@ cgamelink::cgamelink(chess::cgameline& line) : line_(&line) {}
 cgamelink::~cgamelink() = default;
 
 void cgamelink::Rebind(chess::cgameline* line) {
+    // The same line again in the same game (a list its line kept): what the link found of the
+    // game holds while the game's tables and control do.
+    if (line && line == line_ && game_ptr_ && !game_.expired() && line->LiveGame() == game_ptr_ &&
+        (!face_known_ || face_binding_ == game_ptr_->Binding()))
+        return;
     line_ = line;
     game_.reset();
     game_ptr_ = nullptr;
@@ -250,6 +255,7 @@ imlface* cgamelink::face() {
     // Found once for the tables and control the game has.
     if (face_known_ && tables == face_tables_ && control == face_control_) return face_;
     face_known_ = true;
+    face_binding_ = g->Binding();
     face_tables_ = tables;
     face_control_ = control;
     face_ = nullptr;

@@ -81,6 +81,7 @@ private:
     ctblface table_face_;              // over the game's ctbl, when its tables are one
     // The face found for the game's tables and control.
     bool face_known_ = false;
+    uint64_t face_binding_ = 0; // the game's binding when the face was found
     chess::igametables* face_tables_ = nullptr;
     chess::igamecontrol* face_control_ = nullptr;
     imlface* face_ = nullptr;

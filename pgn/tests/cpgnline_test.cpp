@@ -227,6 +227,12 @@ TEST(Pass1Helpers, AsTheRulesSay) {
     EXPECT_EQ(cpgnline::p3_strip_opinion("Qh5 ?!"), "Qh5");
     EXPECT_EQ(cpgnline::p3_strip_opinion("e8="), "e8");
     EXPECT_EQ(cpgnline::p3_strip_opinion("e4+"), "e4+");
+    // Blanks at either end go too, and a text that is all opinion leaves nothing.
+    EXPECT_EQ(cpgnline::p3_strip_opinion(" Nf3"), "Nf3");
+    EXPECT_EQ(cpgnline::p3_strip_opinion("Nf3 "), "Nf3");
+    EXPECT_EQ(cpgnline::p3_strip_opinion(" e8=Q !"), "e8=Q");
+    EXPECT_EQ(cpgnline::p3_strip_opinion("!?"), "");
+    EXPECT_EQ(cpgnline::p3_strip_opinion(""), "");
 }
 
 // Tag pairs in a long text, with the quotes and backslashes that end or escape at the edges of

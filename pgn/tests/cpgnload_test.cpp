@@ -415,6 +415,19 @@ TEST(LoadErrors, RecordDescribesTheMove) {
     EXPECT_EQ(f.game->Get_PGNErrorText(), "");
 }
 
+// A load that fails leaves the boards of the lines it did not build as they stood before it,
+// though their first moves were found on them: empty, for lines made from the last game's.
+TEST(LoadErrors, LinesNotBuiltKeepTheirBoardsAsTheyStood) {
+    Fixture f;
+    ASSERT_EQ(f.Load("1. e4 (1. d4 d5) (1. c4 e5) e5 2. Nf3 (2. f4 exf4) Nc6 *").result, 0);
+    // The second variation is illegal: the third, linked already, is not built.
+    ASSERT_EQ(f.Load("1. e4 (1. d4 Ke7) (1. c4 e5) e5 *").result, 3);
+    ASSERT_GE(f.game->Get_GameLines(), 3);
+    const auto& men = f.game->Get_GameLine(3)->Board()->ManCodes();
+    for (int32_t square = 1; square <= 64; ++square)
+        EXPECT_EQ(men[square], chess::BStatic::EmptySquareCode) << square;
+}
+
 TEST(LoadLimits, MoreThan9999VariationsFail) {
     Fixture f;
     std::string text = "1. e4";
@@ -507,6 +520,38 @@ TEST(LoadCancel, BetweenPassesEndsBeforeTheNext) {
     EXPECT_EQ(l.result, 4);
     EXPECT_EQ(l.lines, "MAIN: ");
     EXPECT_EQ(f.control.progress->shows, 0);
+}
+
+// A pump that replaces or removes itself while it runs finishes its run on its own state;
+// the load's next yields run what it left.
+TEST(LoadYield, APumpReplacedWhileItRunsFinishesItsRun) {
+    struct Case {
+        const char* name;
+        bool replace; // else the pump removes itself
+        // The yields each pump runs: the load yields 6 times (2 lines, 3 passes).
+        int32_t firstRuns, nextRuns;
+    };
+    const Case cases[] = {{"replaced", true, 1, 5}, {"removed", false, 1, 0}};
+    for (const Case& c : cases) {
+        Fixture f;
+        int32_t firstRuns = 0, nextRuns = 0;
+        std::string seen;
+        pgn::SetEventPump([&, text = std::string("captured by the first pump")] {
+            ++firstRuns;
+            if (c.replace)
+                pgn::SetEventPump([&] { ++nextRuns; });
+            else
+                pgn::SetEventPump(nullptr);
+            // The replaced pump's captures still live here.
+            seen = text;
+        });
+        Loaded l = f.Load("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *");
+        pgn::SetEventPump(nullptr);
+        EXPECT_EQ(l.result, 0) << c.name;
+        EXPECT_EQ(seen, "captured by the first pump") << c.name;
+        EXPECT_EQ(firstRuns, c.firstRuns) << c.name;
+        EXPECT_EQ(nextRuns, c.nextRuns) << c.name;
+    }
 }
 
 TEST(LoadCancel, BetweenLoadsDoesNothing) {
