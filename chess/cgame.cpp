@@ -416,20 +416,22 @@ void CGame::show_first_moves(bool viewer) {
     const int32_t lines = Get_GameLines();
     // Untraced, a line's key, list and board are read in place.
     const bool traced = Tracer().Tracing();
+    imovelist::LoadEndFacts facts;
+    static const std::string kNoSquare;
     for (int32_t i = 1; i <= lines; ++i) {
         std::shared_ptr<cgameline> line = traced ? Get_GameLine(i) : lines_[size_t(i)];
         if (!line) continue;
         std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
         imovelist* list = traced ? held.get() : line->Records();
         if (i > 1 && list && (traced ? line->Get_GamelineKey() : line->GamelineKey()) != "MAIN")
-            list->SelectFirstMove();
+            list->SelectFirstMoveAtLoadEnd(facts);
         // The viewer shows each line through a list of the rows opened, built anew here.
         if (viewer)
             if (auto* shown = dynamic_cast<iviewmovelist*>(line->Get_MoveList().get()))
                 shown->LoadCells();
         // A game without display tables has no square labels to clear.
         CBoard* board = traced ? line->Get_Board().get() : line->Board();
-        if (board && tbl_) board->HighlightMoveSquares("", "");
+        if (board && tbl_) board->HighlightMoveSquares(kNoSquare, kNoSquare);
     }
 }
 

@@ -84,6 +84,14 @@ public:
         imovecell* cell = MoveCell(1, 1);
         SelectCell(1, cell && cell->Text() == "..." ? 2 : 1);
     }
+    // What a load's end asks of its game once for all its lines: asked by the first line that
+    // needs it, and again after a line whose selection could change it.
+    struct LoadEndFacts {
+        bool known = false;
+        bool quiet = false;
+    };
+    // SelectFirstMove at the end of a load.
+    virtual void SelectFirstMoveAtLoadEnd(LoadEndFacts& /*facts*/) { SelectFirstMove(); }
     virtual bool CanDeletePrevious() = 0;
     // Main line only: empty removes the result cell, any other text sets it.
     virtual void SetResult(const std::string& result) = 0;

@@ -164,6 +164,8 @@ public:
     void SelectCell(int32_t lRow, int32_t lCol) override;
     // Untraced, the dots of row 1 read in place.
     void SelectFirstMove() override;
+    // Untraced, the game's facts asked once for the load's lines.
+    void SelectFirstMoveAtLoadEnd(LoadEndFacts& facts) override;
     void InsertThreat() override;
     // Under a quiet load, the spawn opened and the variation's first move entered at once.
     bool OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CMoveDetail>& first,
@@ -562,6 +564,14 @@ private:
     // SelectCell of a variation's move cell while a load ends with the main line shown
     // next, in fewer steps; false where the general steps are to be taken.
     bool select_first_move_quietly(int32_t row, int32_t col);
+    // Row 1's column of the line's first move: Black's past the dots.
+    int32_t first_move_col();
+    // The game's part of it: a load that ends with the main line shown next, untraced, and
+    // no comment changed.
+    bool load_ends_quietly();
+    // The line's part: the move record of a variation's move cell to select that way, else
+    // nullptr.
+    chess::CMoveDetail* first_move_to_select_quietly(int32_t row, int32_t col);
     // SelectCell of the spawn whose first move the trip enters, in fewer steps, its line's
     // comment emptied.
     void select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetail& first);

@@ -25,8 +25,29 @@ void CMovelist::SelectFirstMove() {
         imovelist::SelectFirstMove();
         return;
     }
+    SelectCell(1, first_move_col());
+}
+
+void CMovelist::SelectFirstMoveAtLoadEnd(LoadEndFacts& facts) {
+    if (!facts.known) {
+        facts.quiet = load_ends_quietly();
+        facts.known = true;
+    }
+    if (facts.quiet && table_rows_ >= 2) {
+        const int32_t col = first_move_col();
+        if (chess::CMoveDetail* move = first_move_to_select_quietly(1, col)) {
+            select_quietly(1, col, *move, nullptr);
+            return;
+        }
+    }
+    // The general steps may flush a comment: the next line asks again.
+    facts.known = false;
+    SelectFirstMove();
+}
+
+int32_t CMovelist::first_move_col() {
     const CMovecell* dots = at(1, 1);
-    SelectCell(1, dots && dots->Get_Text() == "..." ? 2 : 1);
+    return dots && dots->Get_Text() == "..." ? 2 : 1;
 }
 
 void CMovelist::select_entered(int32_t row, int32_t col) {
@@ -488,19 +509,29 @@ void CMovelist::SettleOwedBoard(bool show) {
 }
 
 bool CMovelist::select_first_move_quietly(int32_t row, int32_t col) {
+    if (!load_ends_quietly()) return false;
+    chess::CMoveDetail* move = first_move_to_select_quietly(row, col);
+    if (!move) return false;
+    select_quietly(row, col, *move, nullptr);
+    return true;
+}
+
+bool CMovelist::load_ends_quietly() {
+    return game_ && game_->Get_PGNLoading() && game_->Get_MainShownNext() &&
+           !common::TracerRef(chess::BStatic::Tracer).get().Tracing() &&
+           !game_->Get_CommentChanged();
+}
+
+chess::CMoveDetail* CMovelist::first_move_to_select_quietly(int32_t row, int32_t col) {
     if (viewer_ || !load_shortcuts_ || !game_ || !gameline_ || row < 1 || row >= grid_rows_ ||
-        !game_->Get_PGNLoading() || !game_->Get_MainShownNext() ||
-        common::TracerRef(chess::BStatic::Tracer).get().Tracing() || gameline_->Get_IsMain() ||
-        !first_row_laid_out() || game_->Get_CommentChanged())
-        return false;
+        gameline_->Get_IsMain() || !first_row_laid_out())
+        return nullptr;
     CMovecell* cell = at(row, col);
     chess::CMoveDetail* move =
         cell && cell->Get_CellType() == ctMove ? cell->Get_MoveDetail().get() : nullptr;
-    if (!move || move->Traced()) return false;
     // What select_cell does here: nothing is shown, no comment is flushed, the first row
     // stands; the comment box it would write is written anew by the main line's home cell.
-    select_quietly(row, col, *move, nullptr);
-    return true;
+    return move && !move->Traced() ? move : nullptr;
 }
 
 } // namespace table
