@@ -214,7 +214,8 @@ std::string cpgnline::Get_LineBuffer() const {
     return std::string(text_.substr(rest_, end_ - rest_));
 }
 
-std::shared_ptr<chess::CMoveDetail> cpgnline::shared_record(int32_t chunk) const {
+[[gnu::always_inline]] inline std::shared_ptr<chess::CMoveDetail>
+cpgnline::shared_record(int32_t chunk) const {
     chess::CMoveDetail* const record = chunks_[chunk].detail;
     return record ? std::shared_ptr<chess::CMoveDetail>(records_, record) : nullptr;
 }
