@@ -63,6 +63,8 @@ public:
         const Block* b = block_->size == kMoved ? entries_of(block_) : block_;
         return std::span<const int32_t>(b->entries(), b->size);
     }
+    // Whether no entries are held, asked without making a moved position's entries.
+    bool empty() const { return !block_ || block_->size == 0; }
     BoardArray get() const {
         const auto v = view();
         return BoardArray(v.begin(), v.end());

@@ -214,7 +214,8 @@ std::string cpgnline::Get_LineBuffer() const {
     return std::string(text_.substr(rest_, end_ - rest_));
 }
 
-std::shared_ptr<chess::CMoveDetail> cpgnline::shared_record(int32_t chunk) const {
+[[gnu::always_inline]] inline std::shared_ptr<chess::CMoveDetail>
+cpgnline::shared_record(int32_t chunk) const {
     chess::CMoveDetail* const record = chunks_[chunk].detail;
     return record ? std::shared_ptr<chess::CMoveDetail>(records_, record) : nullptr;
 }
@@ -761,21 +762,23 @@ void cpgnline::p3_add_move(int32_t color, int32_t i) {
                 if (!line_current_) {
                     // A variation's first move found on the board set to its start: the board
                     // holds the start still.
-                    const bool at_start = last_move_chunk_ == 0 && first_found_.board == board &&
+                    const bool from_start = last_move_chunk_ == 0 && !start_men_.empty();
+                    const bool at_start = from_start && first_found_.board == board &&
                                           first_found_.chunk == i &&
-                                          first_found_.version == board->Facts().Version() &&
-                                          !start_men_.view().empty();
+                                          first_found_.version == board->Facts().Version();
                     if (!at_start) set_line_board(*board);
                     find_undoable_ = false;
                     // A variation's first move takes its start as its board before, shared.
-                    if (last_move_chunk_ == 0 && !start_men_.view().empty())
-                        gameline_->ShareBoardBefore(start_men_, at_start);
+                    if (from_start) gameline_->ShareBoardBefore(start_men_, at_start);
                 }
                 line_current_ = true;
-                if (move_parser_->Get_Board().get() != board)
-                    move_parser_->Let_Board(gameline_->Tracer().Tracing()
-                                                ? gameline_->Get_Board()
-                                                : gameline_->SharedBoard());
+                // The line's own pointer is handed on as it is: no copy is made and let go.
+                if (move_parser_->Get_Board().get() != board) {
+                    if (gameline_->Tracer().Tracing())
+                        move_parser_->Let_Board(gameline_->Get_Board());
+                    else
+                        move_parser_->Let_Board(gameline_->SharedBoard());
+                }
                 // The decoder keeps the rights and e.p. square before the move: a variation
                 // that replaces the move starts from them.
                 const std::string& ep = gameline_->EPSquareText();
