@@ -270,13 +270,12 @@ int32_t cpgnload::do_pass(int32_t pass) {
         if (pass == 3) active_line_ = nullptr;
         // A line built asks nothing more of its pieces (its variations come after it). No
         // later line looks back at it, so only the viewer's pass 4 needs it again; untraced,
-        // it goes at once rather than with the load.
+        // it goes at once rather than with the load (its end lets go of all it holds).
         if (pass == 3 && answer == chess::lrSuccess && !cancelled_) {
-            line->ReleasePieces();
-            if (!viewer_ && !PGNTracer().Tracing()) {
-                line->FreeObjects();
+            if (!viewer_ && !PGNTracer().Tracing())
                 pgn_lines_[n].reset();
-            }
+            else
+                line->ReleasePieces();
         }
         DoEvents();
         if (pass == 3 && cancelled_) answer = chess::lrLoadCancelled;
