@@ -99,6 +99,12 @@ public:
     // The same for a fresh cell just placed past any repaint owed, which has nothing to tell
     // its list: the text and kind written at once.
     void Fill(std::string_view text, int32_t cellType);
+    // The same for a cell of a row of fresh cells just appended, which holds no text or record
+    // and is marked already: a label (a number or dots, never a null move's text) written.
+    void FillLabel(std::string_view text, int32_t cellType) {
+        text_.append(text);
+        cell_type_ = static_cast<int16_t>(cellType);
+    }
     // The same for a fresh cell just placed past any repaint owed: as Let_Move leaves it,
     // the text read from the record (its SAN text written here alone where still owed).
     void FillMove(const chess::CMoveDetail& record, std::shared_ptr<chess::CMoveDetail> move,

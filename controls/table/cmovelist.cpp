@@ -205,12 +205,28 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     header_fresh_ = false;
     place_changing(row, col);
     CellRef& place = slot(row, col);
-    if (place) {
+    SpareCells& spare = spare_cells();
+    if (!place) {
+        fill_place(place, spare);
+    } else if (place.use_count() == 1 && spare.has_room() &&
+               !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+        // Given up, the cell would go to the top of the spares and be taken straight back.
+        place->Recycle();
+    } else {
         give_up(place);
+        fill_place(place, spare);
     }
-    fill_place(place);
     place->Place(row, col, viewer_ ? nullptr : this);
     may_mark(size_t(row) * 3 + size_t(col));
+}
+
+void CMovelist::start_numbers(int32_t number) {
+    last_move_number_ = number;
+    first_move_color_ = gameline_->Get_FirstMoveColor();
+    // A new cell, any repaint owed its place paid: its number written at once.
+    cell_create(1, 0);
+    char digits[16];
+    at(1, 0)->Fill(NumberText(number, digits), ctNumber);
 }
 
 void CMovelist::cell_destroy(int32_t row, int32_t col) {
@@ -294,7 +310,7 @@ bool CMovelist::fresh_row_at_end() {
            !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
 }
 
-void CMovelist::append_fresh_row() {
+CellRef* CMovelist::append_fresh_row() {
     // A game's rows, most of them, without growing the table step by step.
     const int32_t row = grid_rows_;
     const size_t places = size_t(row + 1) * 3;
@@ -307,6 +323,7 @@ void CMovelist::append_fresh_row() {
         cells_.emplace_back(spare.pop())->Place(row, c, list);
     may_mark(size_t(row) * 3);
     table_rows_ = grid_rows_ = row + 1;
+    return &cells_[size_t(row) * 3];
 }
 
 bool CMovelist::add_table_row() {

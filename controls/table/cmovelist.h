@@ -100,6 +100,7 @@ struct CMovelistState {
     bool trip_returning_ = false;
     bool holes_ = false;      // a place of the table may have lost its cell
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
+    bool paint_held_ = false; // one is held through a visit (hold_paint)
     bool board_owed_ = false; // a board is owed (owed_men_)
     // The header row as make_header_row wrote it, and after Initialize as it names the line
     // (main or not) and untouched since.
@@ -280,6 +281,9 @@ private:
         return c ? c->Get_CellType() : -1;
     }
     void cell_create(int32_t row, int32_t col);
+    // A line's numbers from its first move's: the list's last move number and first colour,
+    // and row 1's number cell, new.
+    void start_numbers(int32_t number);
     void cell_destroy(int32_t row, int32_t col);
     void destroy_rows(int32_t first);
     void cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc);
@@ -288,8 +292,8 @@ private:
     bool add_table_row();
     // Whether add_table_row takes the quick way: a row of fresh cells at the end.
     bool fresh_row_at_end();
-    // That row, where fresh_row_at_end.
-    void append_fresh_row();
+    // That row, where fresh_row_at_end: its first place (the number cell's).
+    CellRef* append_fresh_row();
     void assure_rows_exist(int32_t row);
     void make_row_visible();
     bool is_current_line();
@@ -319,6 +323,15 @@ private:
         if (paint_owed_) pay_place(row, col, nullptr);
     }
     void forget_paint();
+    // A visit from this list, the current line, that comes back to it: the repaint it owes
+    // the grid is held (nothing of it paid meanwhile, as none would be owed) instead of
+    // dropped, and extended on the way back to the rows the visit leaves. False: dropped.
+    bool hold_paint();
+    // The held repaint owed again, over the rows as they stand, as a repaint on the way back
+    // would owe it.
+    void extend_held_paint(ui::FlexGridModel& grid);
+    // A held repaint the visit never came back to: dropped.
+    void drop_held_paint();
     // What owing a repaint and dropping it untouched leaves: the cells it covers unmarked.
     void clear_changes();
     // The change marks of the places before `places` cleared, but for those `written` tells
@@ -512,6 +525,10 @@ private:
     bool open_grid_rows(int32_t row, int32_t count);
     // A spawn row's cell made new, unless it is (fresh) already.
     void spawn_cell(int32_t row, int32_t col, bool fresh);
+    // The text and kind of a spawn row's cell, written at once where the cell is new (fresh,
+    // or just made by cell_create); the cell.
+    CMovecell& spawn_text(int32_t row, int32_t col, std::string_view text, int32_t kind,
+                          bool fresh);
     void move_grid_row(int32_t source, int32_t target);
     void set_cell_empty(int32_t row, int32_t col);
     void delete_variation_white(int32_t row);

@@ -92,14 +92,7 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         common::ScopedValue<bool> flushed(comments_flushed_, loading);
         common::ScopedValue<bool> quiet(entering_quietly_, quietly);
         if (grid_rows_ < 2) Let_GridRows(2);
-        if (last_move_number_ == 0 && gameline_) {
-            last_move_number_ = gameline_->Get_FirstMoveNumber();
-            first_move_color_ = gameline_->Get_FirstMoveColor();
-            // A new cell, any repaint owed its place paid: its number written at once.
-            cell_create(1, 0);
-            char digits[16];
-            at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
-        }
+        if (last_move_number_ == 0 && gameline_) start_numbers(gameline_->Get_FirstMoveNumber());
         // A plain move, its comment box flushed.
         if (quietly && held)
             if (const int32_t entered = enter_quietly(held); entered != kNotEntered) return entered;

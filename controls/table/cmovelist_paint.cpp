@@ -182,6 +182,35 @@ void CMovelist::FinishPaint() {
     });
 }
 
+bool CMovelist::hold_paint() {
+    // Only this list's own repaint of the grid is held. Its cells keep their change marks:
+    // the repaint owed again covers them, and whatever settles that one writes or clears them.
+    if (!paint_owed_ || owed_grid_ != grid()) return false;
+    forget_paint();
+    paint_held_ = true;
+    return true;
+}
+
+void CMovelist::extend_held_paint(ui::FlexGridModel& grid) {
+    paint_held_ = false;
+    // repaint_current's steps with nothing owed meanwhile and the load quiet.
+    if (table_rows_ != grid_rows_)
+        Let_GridRows(grid_rows_);
+    else
+        header_fresh_ = false;
+    grid.RefillRows(1, grid_rows_);
+    owe_paint(grid);
+    grid.SetTopRow(std::min(saved_top_row_, grid_rows_ - 1));
+}
+
+void CMovelist::drop_held_paint() {
+    if (!std::exchange(paint_held_, false)) return;
+    // What dropping it at once would have left of the cells it covered.
+    const size_t covered = size_t(owed_last_row_) * 3 + size_t(owed_last_col_) + 1;
+    clear_marks(std::min(covered, table_rows_ < 0 ? size_t(0) : size_t(table_rows_) * 3),
+                owed_written_.empty() ? nullptr : &owed_written_);
+}
+
 bool CMovelist::grid_owed(const ui::FlexGridModel& grid) {
     return std::any_of(owed_paints().begin(), owed_paints().end(),
                        [&grid](const auto& owed) { return owed.first == &grid; });

@@ -143,6 +143,7 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place pla
     const bool white = place == Place::kWhiteRow;
     const bool bold = !move.Comment().empty();
     const int32_t status = move.KingStatus();
+    const int32_t col = white ? 1 : 2;
     int32_t row;
     char digits[16];
     if (place == Place::kBeside) {
@@ -152,18 +153,21 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place pla
             if (!at(row, 0)) cell_create(row, 0);
             at(row, 0)->Let_TextAndType(NumberText(last_move_number_, digits), ctNumber);
         }
+        current_col_ = col;
+        write_entered(*at(row, col), row, held, bold);
     } else {
+        // A row of fresh cells written in one step: its number, the dots before a Black
+        // move, the move.
         row = grid_rows_;
         const int32_t white_row = white ? 0 : previous_move_row(current_row_, 1);
-        append_fresh_row();
+        CellRef* cells = append_fresh_row();
         if (!white) at(white_row, 2)->Let_TextAndType("...", ctDots);
         current_row_ = row;
-        if (!white) at(row, 1)->Fill("...", ctDots);
-        at(row, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+        current_col_ = col;
+        if (!white) cells[1]->FillLabel("...", ctDots);
+        cells[0]->FillLabel(NumberText(last_move_number_, digits), ctNumber);
+        cells[col]->FillMove(move, std::move(held), bold);
     }
-    const int32_t col = white ? 1 : 2;
-    current_col_ = col;
-    write_entered(*at(row, col), row, held, bold);
     note_line_start(row, col);
     last_move_row_ = row;
     select_entered_quietly(row, col, move, face, true);
@@ -178,12 +182,7 @@ void CMovelist::enter_first(std::shared_ptr<chess::CMoveDetail>& held, bool whit
     chess::CMoveDetail& move = *held;
     // The back line's spawn is looked at as a quiet entry finds it.
     common::ScopedValue<bool> quiet(entering_quietly_, true);
-    // The line's first number, in a new cell.
-    last_move_number_ = number;
-    first_move_color_ = gameline_->Get_FirstMoveColor();
-    cell_create(1, 0);
-    char digits[16];
-    at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+    start_numbers(number);
     take_entered(move);
     const bool bold = !move.Comment().empty();
     const int32_t status = move.KingStatus();
@@ -215,12 +214,7 @@ void CMovelist::enter_general(std::shared_ptr<chess::CMoveDetail>& held, bool wh
     if (first) {
         // The first row a visit left owed, but for its number, made anew here.
         pay_first_row(false);
-        // The line's first number, in a new cell.
-        last_move_number_ = gameline_->Get_FirstMoveNumber();
-        first_move_color_ = gameline_->Get_FirstMoveColor();
-        cell_create(1, 0);
-        char digits[16];
-        at(1, 0)->Fill(NumberText(last_move_number_, digits), ctNumber);
+        start_numbers(gameline_->Get_FirstMoveNumber());
     }
     last_move_detail_ = std::move(held);
     record_owned_ = true;

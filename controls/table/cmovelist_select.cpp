@@ -229,6 +229,12 @@ bool CMovelist::select_set_locked() {
     previous_row_ = current_row_;
     previous_col_ = current_col_;
     int32_t r = current_row_, c = current_col_;
+    // A spawn cell is no move: the last move is another cell, or none; a move above it in
+    // its column (the one it hangs on, most often the row above) says there is one.
+    if (r >= 1 && c >= 1 && kind_at(r, c) == ctSpawn) {
+        for (int32_t above = r - 1; above >= 1; --above)
+            if (kind_at(above, c) == ctMove) return !is_empty_variation(r, c);
+    }
     // A move in the last row, that row's last, is the last move: the rows are not searched.
     if (r < 1 || r != grid_rows_ - 1 || kind_at(r, c) != ctMove ||
         (c != 2 && kind_at(r, 2) == ctMove))

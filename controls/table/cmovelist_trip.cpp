@@ -85,7 +85,13 @@ void CMovelist::visit_and_return(CMovelist& vary, const TripFacts& facts) {
     // last, is not selected again. The top row is kept, as leaving a line keeps it. The line
     // is the current one, and its grid (the trip's) is bound.
     ui::FlexGridModel& g = *grid();
-    guarded("RestoreGrid", [&] { repaint_current(false, off); });
+    guarded("RestoreGrid", [&] {
+        // A repaint held through the visit is owed again over the rows it left.
+        if (paint_held_ && grid_rows_ >= 2)
+            extend_held_paint(g);
+        else
+            repaint_current(false, off);
+    });
     if (!off) saved_top_row_ = g.TopRow();
 }
 
@@ -107,14 +113,16 @@ bool CMovelist::OpenVariationAtOnce(bool threat, const std::shared_ptr<chess::CM
     common::ScopedValue<CMovelist*> trip(trip_list_, vary);
     common::ScopedValue<TripFacts> found(trip_facts_, facts);
     guarded(threat ? "InsertThreat" : "InsertVariation", [&] {
-        // The visit drops the repaint owed: the cells the spawn rows change need not be
-        // written first. The spawn's own start record would be replaced by the first move's.
-        settle_grid(false);
+        // The visit drops the repaint owed, or holds this list's own where the visit comes
+        // back to it: the cells the spawn rows change need not be written first. The spawn's
+        // own start record would be replaced by the first move's.
+        if (facts.off || facts.current != gameline_ || !hold_paint()) settle_grid(false);
         if (!open_spawn(r, c, threat, false)) return;
         current_row_ = spawn_row_;
         current_col_ = spawn_col_;
     });
     added = TakeRecord(first);
+    drop_held_paint();
     return true;
 }
 

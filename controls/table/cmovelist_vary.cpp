@@ -83,11 +83,10 @@ void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
     spawn_row_ = r + 1;
     spawn_col_ = 1;
     spawn_cell(r + 1, 1, fresh);
-    CMovecell& spawn = *at(r + 1, 1);
-    spawn.Let_TextAndType("???", ctSpawn);
+    CMovecell& spawn = spawn_text(r + 1, 1, "???", ctSpawn, fresh);
     if (!viewer_) spawn.Let_IsThreat(threat);
     spawn_cell(r + 1, 2, fresh);
-    at(r + 1, 2)->Let_TextAndType("...", ctDots);
+    spawn_text(r + 1, 2, "...", ctDots, fresh);
     number_spawn_row(r + 1, previous_move_number(r) + (threat ? 1 : 0), fresh);
 }
 
@@ -112,7 +111,7 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
         if (viewer_) at(r + 2, 0)->Let_HasVariations(false);
     }
     cell_create(r, 2);
-    at(r, 2)->Let_TextAndType("...", ctDots);
+    spawn_text(r, 2, "...", ctDots, true);
     if (!oneRow) {
         cell_create(r + 2, 1);
         at(r + 2, 1)->Let_TextAndType("...", ctDots);
@@ -142,10 +141,9 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
     spawn_cell(r + 1, 0, fresh);
     if (!fresh) at(r + 1, 0)->Let_CellType(ctNumber);
     spawn_cell(r + 1, 1, fresh);
-    at(r + 1, 1)->Let_TextAndType("...", ctDots);
+    spawn_text(r + 1, 1, "...", ctDots, fresh);
     spawn_cell(r + 1, 2, fresh);
-    CMovecell& spawn = *at(r + 1, 2);
-    spawn.Let_TextAndType("???", ctSpawn);
+    CMovecell& spawn = spawn_text(r + 1, 2, "???", ctSpawn, fresh);
     if (!viewer_) spawn.Let_IsThreat(threat);
     number_spawn_row(r + 1, previous_move_number(r) + (threat ? 1 : 0), fresh);
     spawn_row_ = r + 1;
@@ -186,6 +184,21 @@ bool CMovelist::open_grid_rows(int32_t row, int32_t count) {
 
 void CMovelist::spawn_cell(int32_t row, int32_t col, bool fresh) {
     if (!fresh || !at(row, col)) cell_create(row, col);
+}
+
+CMovecell& CMovelist::spawn_text(int32_t row, int32_t col, std::string_view text, int32_t kind,
+                                 bool fresh) {
+    CMovecell& cell = *at(row, col);
+    if (!fresh) {
+        cell.Let_TextAndType(text, kind);
+        return cell;
+    }
+    // A new cell, its place marked already and no repaint owed it (cell_create pays its own),
+    // takes its text and kind in one write: what Let_TextAndType tells its list of the
+    // change is told already, but that the header is no longer as made.
+    if (cell.Get_MoveList()) header_fresh_ = false;
+    cell.Fill(text, kind);
+    return cell;
 }
 
 void CMovelist::move_grid_row(int32_t source, int32_t target) {

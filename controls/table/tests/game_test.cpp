@@ -439,6 +439,41 @@ TEST_F(GameLines, LoadShortcutsFillUnusualGamesAsTheGeneralStepsDo) {
     EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
 }
 
+// After a load with nested variations and several at one move, each line shown in turn and
+// stepped through cell by cell, then a move played at the main line's end (which writes only
+// the cells changed since the line was shown): the cells, their change flags and the grid
+// at every step as after the general steps' load, display updates on or off.
+TEST_F(GameLines, LinesSteppedThroughAfterALoadShowWhatTheGeneralStepsShow) {
+    const std::string text =
+        "[Event \"Steps\"]\r\n[Result \"*\"]\r\n\r\n1. e4 (1. d4 d5 (1... Nf6 2. c4 (2. Nf3 "
+        "g6) 2... e6) 2. c4) (1. c4 e5) 1... e5 (1... c5 2. Nf3 (2. c3 d5)) 2. Nf3 Nc6 (2... d6 "
+        "{solid} 3. d4 (3. Bc4 Be7)) 3. Bb5 (3. Bc4) a6 *\r\n";
+    UseCancellingLoader(*game, control);
+    auto walk = [&](bool shortcuts) {
+        game->ClearGame();
+        std::string seen = CutLoad(*game, *face, control, text, 0, shortcuts);
+        for (int32_t i = 1; i <= game->Get_GameLines(); ++i) {
+            game->SelectGameLineByIndex(i);
+            seen += Describe(*game, *face, true);
+            for (int32_t step = 0; step < 12; ++step) {
+                List().MoveNextAny();
+                seen += Describe(*game, *face, true);
+            }
+        }
+        game->SelectGameLineByIndex(1);
+        List().MoveLast();
+        Play({"b5a4"});
+        return seen + Describe(*game, *face, true);
+    };
+    for (bool off : {false, true}) {
+        face->displayOff = off;
+        const std::string general = walk(false);
+        EXPECT_NE(general.find("Ba4"), std::string::npos);
+        EXPECT_EQ(walk(true), general) << "display off " << off;
+    }
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // A long main line (the knights out and back, a hundred rows) with variations at most moves
 // of either side, nested ones and several at one move, most of them opening on a move with
 // an opinion: the cells each variation starts from are found and named as the general steps
