@@ -522,7 +522,7 @@ std::string CBoard::Get_CapturedManString(int32_t color) {
 void CBoard::InitControls() {
     common::Guarded(Tracer(), kModule, "InitControls", [&] {
         // A square that cannot be bound is skipped; so is every square without a board table.
-        std::shared_ptr<igame> game = game_.lock();
+        igame* game = live_game();
         itbl* tbl = game ? game->Get_tbl() : nullptr;
         itblboard* tb = tbl ? tbl->Get_TblBoard() : nullptr;
         // Untraced, whether the labels follow is asked once for all squares.
@@ -639,12 +639,13 @@ int32_t CBoard::bind_resting_squares(itblboard& tb) {
 }
 
 int32_t CBoard::empty_resting_squares() {
-    // A board without men: each square only hears that the men changed.
-    if (std::all_of(men_.begin() + 1, men_.end(),
-                    [](int32_t code) { return code == BStatic::EmptySquareCode; })) {
+    // A board without men keeps them: it hears once that they changed. One emptied at its
+    // recycling and not changed since is known to hold none.
+    if (EmptySinceRecycled() || std::all_of(men_.begin() + 1, men_.end(), [](int32_t code) {
+            return code == BStatic::EmptySquareCode;
+        })) {
         resting_labels_ = ~uint64_t{0};
-        for (int32_t square = 1; square <= 64; ++square)
-            men_changed();
+        men_changed();
         return 65;
     }
     for (int32_t square = 1; square <= 64; ++square) {

@@ -644,9 +644,8 @@ void cgameline::clear_line(bool board_empty) {
         }
         comment_.clear();
         glyphs_.clear();
-        CGame* game = live_game();
-        if (game && game->Get_Tables())
-            if (itblcomments* c = game->Get_Tables()->Get_TblComments()) c->Let_Comment("");
+        if (igametables* tables = game_tables())
+            if (itblcomments* c = tables->Get_TblComments()) c->Let_Comment("");
     });
 }
 
@@ -816,10 +815,18 @@ void cgameline::Let_PGNBuffer(const std::string& text) {
         Tracer(), kModule, "Let_PGNBuffer", [&] { pgn_buffer_ = movetext::Trim(text); }, text);
 }
 
-void cgameline::draw_captured_men() {
+igametables* cgameline::game_tables() {
     CGame* game = live_game();
-    if (!game || !board_ || !game->Get_Tables()) return;
-    if (itblcaptured* taken = game->Get_Tables()->Get_TblTaken()) taken->DrawCapturedMen(*board_);
+    if (!game) return nullptr;
+    if (!game->Tracer().Tracing()) return game->Tables();
+    // Traced, the getter is asked as often as before: once to test, once to use.
+    return game->Get_Tables() ? game->Get_Tables() : nullptr;
+}
+
+void cgameline::draw_captured_men() {
+    if (!board_) return;
+    if (igametables* tables = game_tables())
+        if (itblcaptured* taken = tables->Get_TblTaken()) taken->DrawCapturedMen(*board_);
 }
 
 // The editor's list of a line shows its grid only while the line, or one of its key, is the

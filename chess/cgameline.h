@@ -36,6 +36,7 @@ class cfen;
 class cgamemove;
 class csquare;
 class igamecontrol;
+class igametables;
 class imovelist;
 class imovecell;
 struct NextMove;
@@ -283,6 +284,9 @@ private:
     // A cell that holds one of the line's moves: the viewer shows its null moves as dots.
     static bool holds_move(imovecell& cell);
     void draw_captured_men();
+    // The live game's tables (nullptr for none), asked through its traced getter only where
+    // the game traces.
+    igametables* game_tables();
     // ClearLine; a board known to be empty is cleared only where it shows.
     void clear_line(bool board_empty);
     bool pgn_loading();
