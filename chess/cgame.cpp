@@ -73,6 +73,7 @@ void CGame::Initialize(igamecontrol* control) {
             if (line) line->FreeObjects();
         lines_.assign(1, nullptr);
         key_index_.Clear();
+        keys_in_place_ = true;
         current_game_line_.reset();
         pgn_file_ = control ? control->NewPGNFile()
                             : (PGNServices().NewPGNFile ? PGNServices().NewPGNFile() : nullptr);

@@ -168,7 +168,10 @@ public:
     // Get_Progress without a trace of the call.
     iprogress* Progress() const { return progress_.get(); }
     // A line of the game was given another key.
-    void LineKeyChanged() { key_index_.Clear(); }
+    void LineKeyChanged() {
+        key_index_.Clear();
+        keys_in_place_ = false;
+    }
     void MoveSelectChange(int32_t& lRow, int32_t& lCol);
     // Whether MoveSelectChange reaches a handler of the control's.
     bool Get_MoveSelectedHeard();
@@ -247,6 +250,7 @@ private:
     // DeleteGameLine; cleared: the line's list was cleared just before.
     void delete_line(const std::shared_ptr<cgameline>& line, bool cleared);
     int32_t find_line(const std::string& key);
+    int32_t key_in_place(const std::string& key) const;
     // The repaints the lists put off while a load ran.
     void finish_paints();
     // The list of the main line that takes its result: the raw list in the viewer.
@@ -267,6 +271,8 @@ private:
     // key changes.
     LineKeyIndex key_index_;
     int32_t unindexed_finds_ = 0; // look-ups without an index since the last one was made
+    // Every line numbered by its place: "MAIN" first, then the keys of their own indexes.
+    bool keys_in_place_ = true;
     std::shared_ptr<cgameline> current_game_line_;
     std::string current_key_;
     int32_t key_counter_ = 0;

@@ -81,6 +81,16 @@ constexpr size_t kScannedLines = 8;
 constexpr int32_t kScansBeforeIndex = 16;
 } // namespace
 
+// The index of the line of that key while every key is in place, 0 for none.
+int32_t CGame::key_in_place(const std::string& key) const {
+    if (key == "MAIN") return lines_.size() > 1 ? 1 : 0;
+    if (key.size() != 4 || !all_digits(key)) return 0;
+    size_t n = 0;
+    for (char c : key)
+        n = n * 10 + size_t(c - '0');
+    return n >= 2 && n < lines_.size() ? int32_t(n) : 0;
+}
+
 // The index of the line of that key, 0 for none; the keys read in place unless traced.
 int32_t CGame::find_line(const std::string& key) {
     if (Tracer().Tracing()) {
@@ -88,6 +98,7 @@ int32_t CGame::find_line(const std::string& key) {
             if (lines_[i]->Get_GamelineKey() == key) return i;
         return 0;
     }
+    if (keys_in_place_) return key_in_place(key);
     if (!key_index_.Made()) {
         // A few lines, or the first few look-ups, are looked through; then the lines are
         // indexed once.
@@ -260,8 +271,10 @@ std::shared_ptr<cgameline> CGame::CreateNumberedLine(int32_t n) {
     const auto key = [n] { return n == 1 ? std::string("MAIN") : LineKey(n); };
     if (Tracer().Tracing() || n < 1 || n > kMaxLineNumber) return CreateGameLine(key());
     return common::Guarded(Tracer(), kModule, "CreateGameLine", std::shared_ptr<cgameline>(), [&] {
+        const bool inPlace = keys_in_place_ && lines_.size() == size_t(n);
         return add_line({}, [&](cgameline& line) {
             if (!line.TakeNumber(n)) line.Let_GamelineKey(key());
+            keys_in_place_ = inPlace;
         });
     });
 }
@@ -271,6 +284,7 @@ std::shared_ptr<cgameline> CGame::add_line(const std::string& current, Key&& key
     std::shared_ptr<cgameline> line = new_line();
     lines_.push_back(line);
     line->Let_Index(Get_GameLines());
+    keys_in_place_ = false;
     key(*line);
     if (Get_GameLines() == 1) {
         current_game_line_ = line;
@@ -364,6 +378,7 @@ void CGame::delete_line(const std::shared_ptr<cgameline>& line, bool cleared) {
         if (at) {
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
             key_index_.Clear();
+            keys_in_place_ = false;
         }
         if (viewer_) {
             current_game_line_.reset();
@@ -452,6 +467,7 @@ void CGame::ClearGame() {
             release_line(lines_[p]);
         lines_.assign(1, nullptr);
         key_index_.Clear();
+        keys_in_place_ = true;
         current_game_line_.reset();
         hide_grid();
         if (tbl_) {

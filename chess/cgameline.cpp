@@ -669,7 +669,8 @@ void cgameline::Initialize(const std::shared_ptr<CGame>& game) {
             board_ = std::make_shared<CBoard>(tracer_);
             board_->Setup(this);
         }
-        if (game && game->Get_FastLoad()) board_->Let_FastLoad(true);
+        // The game's flag never holds; its getter is asked only where the game traces.
+        if (game && game->Tracer().Tracing() && game->Get_FastLoad()) board_->Let_FastLoad(true);
         if (game && !game->Tables() && !board_->Tracer().Tracing())
             board_->BindNoControls();
         else

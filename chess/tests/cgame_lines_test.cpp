@@ -161,6 +161,55 @@ TEST_F(LinesTest, ManyLinesFindTheirKeysAsALookThroughThemDoes) {
     }
 }
 
+// Lines numbered by their places are found by key without a look through them; once a key
+// or a place changes, each key still finds the first line that has it.
+TEST_F(LinesTest, NumberedLinesFindTheirKeysAsALookThroughThemDoes) {
+    const auto number = [&](std::initializer_list<int32_t> numbers) {
+        for (int32_t n : numbers)
+            game->CreateNumberedLine(n);
+    };
+    const auto first_of = [&](const std::string& key) {
+        for (int32_t i = 1; i <= game->Get_GameLines(); ++i)
+            if (game->Get_GameLine(i)->Get_GamelineKey() == key) return i;
+        return 0;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            number({1, 2, 3, 4, 5});
+        },
+        [&] { game->CreateGameLine("0002"); },
+        [&] { game->ClearGame(); },
+        [&] {
+            number({1, 2, 3});
+        },
+        [&] { game->Get_GameLine(2)->Let_GamelineKey("0005"); },
+        [&] { game->ClearGame(); },
+        [&] {
+            number({1, 3, 4});
+        },
+        [&] { game->ClearGame(); },
+        [&] {
+            number({1, 2, 3, 4});
+        },
+        [&] { game->DeleteGameLine(game->Get_GameLine(2)); },
+        [&] { game->ClearGame(); },
+        [&] {
+            number({2, 3});
+        },
+    };
+    const std::vector<std::string> keys = {"MAIN", "0001", "0002", "0003", "0004",
+                                           "0005", "0000", "9999", "00a1", ""};
+    for (size_t n = 0; n < changes.size(); ++n) {
+        changes[n]();
+        for (const std::string& key : keys) {
+            const int32_t i = first_of(key);
+            EXPECT_EQ(game->GamelineKeyToIndex(key), i) << "change " << n << " key '" << key << "'";
+            EXPECT_EQ(game->LineOfKey(key), i ? game->Get_GameLine(i).get() : nullptr)
+                << "change " << n << " key '" << key << "'";
+        }
+    }
+}
+
 TEST_F(LinesTest, DeletingALineKeepsTheCurrentOneByKey) {
     for (const char* key : {"MAIN", "0002", "0003", "0004"})
         game->CreateGameLine(key);
