@@ -225,8 +225,8 @@ void CMovecell::Restore(ui::FlexGridModel& grid, common::cdebug& tracer) {
     }
 }
 
-void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
-                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer) {
+void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::unique_ptr<CMovecell>* first,
+                             const std::unique_ptr<CMovecell>* last, common::cdebug& tracer) {
     if (tracer.Tracing()) {
         for (; first != last; ++first)
             if (*first) (*first)->Restore(grid);
@@ -256,8 +256,8 @@ void CMovecell::Copy(CMovecell& target) const {
     target.Let_MoveDetail(move_);
 }
 
-std::shared_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
-    auto cell = std::make_shared<CMovecell>();
+std::unique_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
+    auto cell = std::make_unique<CMovecell>();
     cell->Let_MoveList(list);
     cell->Let_Row(list ? row : 0);
     cell->Let_Col(list ? col : 0);

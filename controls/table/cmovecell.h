@@ -125,14 +125,14 @@ public:
     void Restore(ui::FlexGridModel& grid, common::cdebug& tracer);
     // Restore(grid, tracer) for each cell of the places from first to last, empty places
     // passed over.
-    static void RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
-                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer);
+    static void RestoreRange(ui::FlexGridModel& grid, const std::unique_ptr<CMovecell>* first,
+                             const std::unique_ptr<CMovecell>* last, common::cdebug& tracer);
     // Restore, only when the cell changed.
     void Update(ui::FlexGridModel& grid);
     // Gives target this cell's list, kind, text, bold flag and the same move record.
     void Copy(CMovecell& target) const;
     // A new cell with this cell's content and its own copy of the move record.
-    std::shared_ptr<CMovecell> CopyObject(CMovelist* list, int32_t row, int32_t col) const;
+    std::unique_ptr<CMovecell> CopyObject(CMovelist* list, int32_t row, int32_t col) const;
 
     // The viewer's cells: the variation marks of a number cell and the text colour.
     int32_t Get_TextColor() const { return text_color_; }
@@ -177,6 +177,7 @@ private:
     bool expanded_ : 1 = false;
 };
 
-using CellRef = std::shared_ptr<CMovecell>;
+// A list's place holds its cell alone.
+using CellRef = std::unique_ptr<CMovecell>;
 
 } // namespace table
