@@ -190,17 +190,9 @@ void CMovecell::FreeObjects() {
     });
 }
 
-void CMovecell::Recycle() {
-    if (move_) {
-        move_->FreeObjects();
-        move_.reset();
-    }
-    list_ = nullptr;
-    cell_type_ = ctEmpty;
-    is_threat_ = is_null_move_ = changed_ = bold_ = has_variations_ = expanded_ = false;
-    row_ = col_ = -1;
-    text_.clear();
-    text_color_ = 0;
+void CMovecell::free_record() {
+    move_->FreeObjects();
+    move_.reset();
 }
 
 void CMovecell::write(ui::FlexGridModel& grid) {

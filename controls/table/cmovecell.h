@@ -117,7 +117,15 @@ public:
     // Drops the list reference and frees the move record.
     void FreeObjects();
     // FreeObjects, untraced, and back to a new cell's state (its text's room kept).
-    void Recycle();
+    void Recycle() {
+        if (move_) free_record();
+        list_ = nullptr;
+        cell_type_ = ctEmpty;
+        is_threat_ = is_null_move_ = changed_ = bold_ = has_variations_ = expanded_ = false;
+        row_ = col_ = -1;
+        text_.clear();
+        text_color_ = 0;
+    }
     // Writes row, column, alignment, bold flag and text into the grid; clears Changed.
     void Restore(ui::FlexGridModel& grid);
     // Restore in a run of cells, the tracer looked at once for the run: untraced, a failed
@@ -154,6 +162,8 @@ public:
 private:
     // Before a change of what the grid shows: the list's repaint put off is done first.
     void changing();
+    // The move record freed and dropped, untraced.
+    void free_record();
     // Whether the text is san + opinion; the text made so.
     bool holds_text(const std::string& san, const std::string& opinion) const;
     void write_text(const std::string& san, const std::string& opinion);

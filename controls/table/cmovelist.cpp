@@ -56,19 +56,25 @@ void fill_place(CellRef& place, SpareCells& spare = spare_cells()) {
     spare.take(place);
 }
 
-// A cell leaves its place: freed, and kept as a new one where the spares have room.
-void give_up(CellRef& place, SpareCells& spare, bool traced) {
-    if (!traced && spare.has_room()) {
-        place->Recycle();
-        spare.put(std::move(place));
-        return;
-    }
+// A cell leaves its place traced, or with no room left among the spares: freed, and kept
+// as a new one where there is room.
+[[gnu::noinline]] void give_up_slowly(CellRef& place, SpareCells& spare) {
     place->FreeObjects();
     if (spare.has_room()) {
         *place = CMovecell();
         spare.put(std::move(place));
     }
     place.reset();
+}
+
+// A cell leaves its place: freed, and kept as a new one where the spares have room.
+inline void give_up(CellRef& place, SpareCells& spare, bool traced) {
+    if (traced || !spare.has_room()) {
+        give_up_slowly(place, spare);
+        return;
+    }
+    place->Recycle();
+    spare.put(std::move(place));
 }
 
 bool tracing() {
