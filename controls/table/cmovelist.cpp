@@ -42,9 +42,9 @@ private:
     size_t count_ = 0;
 };
 
+SpareCells& spare_cells_kept = *new SpareCells;
 SpareCells& spare_cells() {
-    static auto* spare = new SpareCells;
-    return *spare;
+    return spare_cells_kept;
 }
 
 // An empty place takes a new cell, a spare one where there is one.
