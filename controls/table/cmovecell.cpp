@@ -35,22 +35,6 @@ bool DropsRecord(int32_t cellType) {
 }
 } // namespace
 
-int16_t CellAlignmentOf(int32_t cellType) {
-    switch (cellType) {
-    case ctHeader:
-    case ctResult:
-        return caCenterCenter;
-    case ctNumber:
-        return caRightCenter;
-    case ctMove:
-    case ctDots:
-    case ctSpawn:
-        return caLeftCenter;
-    default:
-        return caLeftTop;
-    }
-}
-
 inline void CMovecell::changing() {
     if (list_) list_->CellChanging(*this);
 }
@@ -195,7 +179,7 @@ void CMovecell::free_record() {
     move_.reset();
 }
 
-void CMovecell::write(ui::FlexGridModel& grid) {
+[[gnu::always_inline]] inline void CMovecell::write(ui::FlexGridModel& grid) {
     grid.WriteCell(row_, col_, CellAlignmentOf(cell_type_), bold_, text_);
     // Only a complete write makes the cell clean: a failed one is written again next time.
     changed_ = false;

@@ -46,7 +46,21 @@ enum enumCellAlignment : int16_t {
 };
 
 // The alignment a cell of that kind is written with.
-int16_t CellAlignmentOf(int32_t cellType);
+inline int16_t CellAlignmentOf(int32_t cellType) {
+    switch (cellType) {
+    case ctHeader:
+    case ctResult:
+        return caCenterCenter;
+    case ctNumber:
+        return caRightCenter;
+    case ctMove:
+    case ctDots:
+    case ctSpawn:
+        return caLeftCenter;
+    default:
+        return caLeftTop;
+    }
+}
 
 class CMovecell : public chess::imovecell, public pgn::ipgnmovecell {
 public:
