@@ -140,7 +140,8 @@ void BoardStore::Block::free() {
         if (block->size == kMoved) {
             Moved* moved = reinterpret_cast<Moved*>(block);
             next = moved->base;
-            if (moved->made) moved->made->release();
+            // The entries made of it are a block of entries, never a move.
+            if (Block* made = moved->made; made && --made->holders == 0) free_entries(made);
             moved->~Moved();
             MovedBlocks::Give(moved);
         } else {
@@ -281,10 +282,6 @@ void BoardStore::take_new(std::span<const int32_t> a) {
     if (oldest) oldest->release();
 }
 
-bool CMoveDetail::Traced() const {
-    return common::TracerRef(Tracer()).get().Tracing();
-}
-
 bool CMoveDetail::index_ok(int32_t eBAIndex, const char* procedure) {
     if (eBAIndex == mdbaBefore || eBAIndex == mdbaAfter) return true;
     // Reported through the guard of the calling procedure.
@@ -365,6 +362,16 @@ void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
 }
 
 void CMoveDetail::FreeObjects() {
+    // Untraced, nothing in it can fail: no guard is set up.
+    if (Traced()) [[unlikely]] {
+        free_objects_traced();
+        return;
+    }
+    game_.Reset();
+    game_tracer_ = nullptr;
+}
+
+void CMoveDetail::free_objects_traced() {
     guarded(this, "FreeObjects", [&] {
         game_.Reset();
         game_tracer_ = nullptr;
