@@ -310,6 +310,13 @@ int32_t cpgnline::DoPass1() {
                     if (!inside) text = own_texts_.emplace_front(text);
                     chunks_.emplace_back(kind, text);
                     ++at;
+                    // Moves and their numbers are most of a line.
+                    if (kind == Move) {
+                        ++record_count_;
+                        if (first_move_chunk_ == 0) first_move_chunk_ = at;
+                        return;
+                    }
+                    if (kind == MoveNumber) return;
                     if (kind == Comment && owned && text.size() >= kLongComment &&
                         text.size() >= size / 8 * 7)
                         long_comment_chunk_ = at;
