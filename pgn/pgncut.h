@@ -217,9 +217,9 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
     using namespace cut_detail;
     out = Pieces{};
     const char* const p = text.data();
-    // The pieces handed on so far, and the kind of the first.
+    // The pieces handed on so far, and the kind of the last.
     size_t count = 0;
-    int32_t first_kind = Ignore;
+    int32_t last_kind = Ignore;
     // The piece a cycle found (at most one), handed on as the cycle ends: the sink is called
     // from one place.
     int32_t kind = Ignore;
@@ -339,7 +339,7 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
             }
             case kStar:
                 // A threat mark only right after the parent reference that heads a variation.
-                if (!main_line && count == 1 && first_kind == LineId)
+                if (!main_line && count == 1 && last_kind == LineId)
                     out.is_threat = true;
                 else if (main_line)
                     emit(Result, "*", false);
@@ -418,7 +418,8 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
             }
         }
         if (kind != Ignore) {
-            if (count++ == 0) first_kind = kind;
+            ++count;
+            last_kind = kind;
             sink(kind, piece, inside);
             kind = Ignore;
         }
