@@ -307,8 +307,10 @@ int32_t cpgnline::DoPass1() {
                 bool owned = false;
                 auto keep = [&](int32_t kind, std::string_view text, bool inside) {
                     // A piece that is no part of the buffer is kept by the line.
-                    if (!inside) text = own_texts_.emplace_front(text);
-                    chunks_.emplace_back(kind, text);
+                    if (inside) [[likely]]
+                        chunks_.emplace_back(kind, text);
+                    else
+                        chunks_.emplace_back(kind, own_texts_.emplace_front(text));
                     ++at;
                     // Moves and their numbers are most of a line.
                     if (kind == Move) {
