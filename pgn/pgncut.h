@@ -230,9 +230,13 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
         piece = t;
         inside = in_text;
     };
-    const auto add = [&](int32_t k, std::string_view t) {
+    // A piece without the blanks at its ends, none when that leaves nothing.
+    const auto add = [&kind, &piece, &inside](int32_t k, std::string_view t) {
         t = blanks_trimmed(t);
-        if (!t.empty()) emit(k, t);
+        if (t.empty()) return;
+        kind = k;
+        piece = t;
+        inside = true;
     };
     // A move whose marks were taken out.
     std::string scratch;
