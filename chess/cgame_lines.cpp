@@ -8,6 +8,7 @@
 #include "chess/imovelist.h"
 #include "chess/spareblocks.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
@@ -83,7 +84,7 @@ constexpr int32_t kScansBeforeIndex = 16;
 
 // The index of the line of that key while every key is in place, 0 for none.
 int32_t CGame::key_in_place(const std::string& key) const {
-    if (key == "MAIN") return lines_.size() > 1 ? 1 : 0;
+    if (common::SameKey(key, "MAIN")) return lines_.size() > 1 ? 1 : 0;
     if (key.size() != 4 || !all_digits(key)) return 0;
     size_t n = 0;
     for (char c : key)
@@ -104,7 +105,7 @@ int32_t CGame::find_line(const std::string& key) {
         // indexed once.
         if (lines_.size() <= kScannedLines + 1 || ++unindexed_finds_ <= kScansBeforeIndex) {
             for (size_t i = 1; i < lines_.size(); ++i)
-                if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
+                if (common::SameKey(lines_[i]->GamelineKey(), key)) return static_cast<int32_t>(i);
             return 0;
         }
         unindexed_finds_ = 0;

@@ -12,6 +12,7 @@
 #include "chess/imovelist.h"
 #include "common/assigntext.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "kernel/runtime_error.h"
 
 #include <algorithm>
@@ -835,7 +836,7 @@ void cgameline::draw_captured_men() {
 bool cgameline::may_show_grid() {
     if (viewer_ || Tracer().Tracing()) return true;
     const cgameline* current = game_ptr_ && !game_.expired() ? game_ptr_->CurrentLine() : nullptr;
-    return current && (current == this || current->GamelineKey() == gameline_key_);
+    return current && (current == this || common::SameKey(current->GamelineKey(), gameline_key_));
 }
 
 bool cgameline::pgn_loading() {

@@ -6,6 +6,7 @@
 
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
+#include "common/sametext.h"
 #include "grid/gridmodel.h"
 
 #include <algorithm>
@@ -557,7 +558,7 @@ bool CMovelist::is_current_line() {
         chess::cgameline& mine = link_->Line();
         chess::cgameline& other = static_cast<clinelink*>(current)->Line();
         if (!mine.Tracer().Tracing() && !other.Tracer().Tracing())
-            return mine.GamelineKey() == other.GamelineKey();
+            return common::SameKey(mine.GamelineKey(), other.GamelineKey());
     }
     return current->Get_GamelineKey() == gameline_->Get_GamelineKey();
 }
