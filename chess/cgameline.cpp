@@ -16,6 +16,7 @@
 #include "kernel/runtime_error.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -83,16 +84,29 @@ bool cgameline::TakeGamelineKey(std::string_view key) {
     return true;
 }
 
+namespace {
+// "00" to "99", each number's two digits at twice its place.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+} // namespace
+
 bool cgameline::TakeNumber(int32_t n) {
-    if (!game_.expired() || Tracer().Tracing()) return false;
+    if (n < 1 || n > kMaxLineNumber || !game_.expired() || Tracer().Tracing()) return false;
     is_main_ = n == 1;
     if (is_main_) {
         common::AssignText(gameline_key_, "MAIN");
         return true;
     }
+    // The four digits two at a time.
     char key[4];
-    for (size_t at = 4; at > 0; n /= 10)
-        key[--at] = static_cast<char>('0' + n % 10);
+    std::memcpy(key, &kDigitPairs[size_t(n / 100) * 2], 2);
+    std::memcpy(key + 2, &kDigitPairs[size_t(n % 100) * 2], 2);
     common::AssignText(gameline_key_, std::string_view(key, 4));
     return true;
 }
