@@ -141,7 +141,8 @@ void CMovelist::renew() {
     static_cast<CMovelistState&>(*this) = kNew;
     // The header row's places, whose cells the list may have kept.
     cells_.resize(std::min(cells_.size(), size_t(3)));
-    line_starts_.clear();
+    // An empty map's clear still wipes its buckets.
+    if (!line_starts_.empty()) line_starts_.clear();
     owed_written_.clear();
     result_.clear();
     last_move_detail_.reset();
