@@ -9,6 +9,7 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
@@ -424,7 +425,8 @@ void CGame::show_first_moves(bool viewer) {
         if (!line) continue;
         std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
         imovelist* list = traced ? held.get() : line->Records();
-        if (i > 1 && list && (traced ? line->Get_GamelineKey() : line->GamelineKey()) != "MAIN")
+        if (i > 1 && list &&
+            !common::SameKey(traced ? line->Get_GamelineKey() : line->GamelineKey(), "MAIN"))
             list->SelectFirstMoveAtLoadEnd(facts);
         // The viewer shows each line through a list of the rows opened, built anew here.
         if (viewer)

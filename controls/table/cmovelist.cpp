@@ -6,6 +6,7 @@
 
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
+#include "common/sametext.h"
 #include "grid/gridmodel.h"
 
 #include <algorithm>
@@ -147,7 +148,8 @@ void CMovelist::renew() {
     static_cast<CMovelistState&>(*this) = kNew;
     // The header row's places, whose cells the list may have kept.
     cells_.resize(std::min(cells_.size(), size_t(3)));
-    line_starts_.clear();
+    // An empty map's clear still wipes its buckets.
+    if (!line_starts_.empty()) line_starts_.clear();
     owed_written_.clear();
     result_.clear();
     last_move_detail_.reset();
@@ -562,7 +564,7 @@ bool CMovelist::is_current_line() {
         chess::cgameline& mine = link_->Line();
         chess::cgameline& other = static_cast<clinelink*>(current)->Line();
         if (!mine.Tracer().Tracing() && !other.Tracer().Tracing())
-            return mine.GamelineKey() == other.GamelineKey();
+            return common::SameKey(mine.GamelineKey(), other.GamelineKey());
     }
     return current->Get_GamelineKey() == gameline_->Get_GamelineKey();
 }

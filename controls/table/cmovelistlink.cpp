@@ -14,6 +14,7 @@
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "grid/flexgrid.h"
 
 #include <algorithm>
@@ -59,7 +60,8 @@ clinelink* clinelink::Of(chess::cgameline* line) {
 
 clinelink* clinelink::OwnKeyed(chess::cgameline* line, const std::string& key) {
     CMovelist* own = line ? as_movelist(line->Records()) : nullptr;
-    if (!own || line->Tracer().Tracing() || line->GamelineKey() != key) return nullptr;
+    if (!own || line->Tracer().Tracing() || !common::SameKey(line->GamelineKey(), key))
+        return nullptr;
     imlline* bound = own->Get_Gameline();
     return bound && bound == own->Get_Link() ? own->Get_Link() : nullptr;
 }
@@ -106,7 +108,8 @@ imlline* clinelink::Get_BackLine() {
 
 bool clinelink::IsKeyed(const std::string& key) {
     // The key in place unless the line's getters are traced.
-    return line_->Tracer().Tracing() ? imlline::IsKeyed(key) : line_->GamelineKey() == key;
+    return line_->Tracer().Tracing() ? imlline::IsKeyed(key)
+                                     : common::SameKey(line_->GamelineKey(), key);
 }
 
 imlline* clinelink::FindBackLine() {
@@ -395,16 +398,16 @@ imlline* cgamelink::CreateGameLine(const std::string& key) {
     return g ? clinelink::Of(g->CreateGameLine(key).get()) : nullptr;
 }
 
+bool cgamelink::Get_DroppingLines() {
+    const chess::CGame* p = peek();
+    return p && p->DroppingLines();
+}
+
 void cgamelink::DeleteGameLine(imlline* line) {
     // A line deleted while the game drops them all goes with the others: it is not looked up.
     if (Get_DroppingLines()) return;
     std::shared_ptr<chess::CGame> g = game();
     if (g && line) g->DeleteGameLine(g->GamelineKeyToLine(line->Get_GamelineKey()));
-}
-
-bool cgamelink::Get_DroppingLines() {
-    chess::CGame* g = peek();
-    return g && g->DroppingLines();
 }
 
 void cgamelink::SelectGameLineByObject(imlline* line, bool) {
