@@ -33,9 +33,9 @@ bool DropsRecord(int32_t cellType) {
     return cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber ||
            cellType == ctDots;
 }
-} // namespace
 
-int16_t CellAlignmentOf(int32_t cellType) {
+// The grid alignment of a kind of cell; inlined into each cell write.
+[[gnu::always_inline]] inline int16_t alignment_of(int32_t cellType) {
     switch (cellType) {
     case ctHeader:
     case ctResult:
@@ -49,6 +49,11 @@ int16_t CellAlignmentOf(int32_t cellType) {
     default:
         return caLeftTop;
     }
+}
+} // namespace
+
+int16_t CellAlignmentOf(int32_t cellType) {
+    return alignment_of(cellType);
 }
 
 inline void CMovecell::changing() {
@@ -203,8 +208,9 @@ void CMovecell::Recycle() {
     text_color_ = 0;
 }
 
-void CMovecell::write(ui::FlexGridModel& grid) {
-    grid.WriteCell(row_, col_, CellAlignmentOf(cell_type_), bold_, text_);
+// Inlined into the repaint's walk, which writes every cell.
+[[gnu::always_inline]] inline void CMovecell::write(ui::FlexGridModel& grid) {
+    grid.WriteCell(row_, col_, alignment_of(cell_type_), bold_, text_);
     // Only a complete write makes the cell clean: a failed one is written again next time.
     changed_ = false;
 }
@@ -284,7 +290,7 @@ void CMovecell::Let_HasVariations(bool has) {
 void CMovecell::write_differing(ui::FlexGridModel& grid, bool colour) {
     grid.SetRow(row_);
     grid.SetCol(col_);
-    int16_t alignment = CellAlignmentOf(cell_type_);
+    int16_t alignment = alignment_of(cell_type_);
     if (grid.CellAlignment() != alignment) grid.SetCellAlignment(alignment);
     if (grid.CellFontBold() != bold_) grid.SetCellFontBold(bold_);
     // A cell without its own colour shows the grid's, which is black.
