@@ -488,12 +488,11 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
         stamp = gameline_->Get_BoardStamp();
     static const std::string kEmptied;
     select_quietly(row, col, first, &kEmptied, !stamp.known);
-    if (stamp.known) owe_board(after, stamp);
+    if (stamp.known) owe_board(first.AfterStore(), stamp);
 }
 
-void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStamp& stamp) {
-    if (!owed_men_) owed_men_ = std::make_unique<std::array<int32_t, chess::kBoardArraySize>>();
-    std::copy_n(men.begin(), chess::kBoardArraySize, owed_men_->begin());
+void CMovelist::owe_board(const chess::BoardStore& men, const imlline::BoardStamp& stamp) {
+    owed_men_ = men;
     owed_stamp_ = stamp;
     board_owed_ = true;
 }
@@ -501,10 +500,11 @@ void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStam
 void CMovelist::SettleOwedBoard(bool show) {
     // A line visited by its spawn whose first move never came lays out its first row.
     pay_first_row(true);
+    const chess::BoardStore owed = std::exchange(owed_men_, {});
     if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;
-    const std::span<const int32_t> men(*owed_men_);
+    const std::span<const int32_t> men = owed.view();
     if (!gameline_->HoldsBoard(men)) gameline_->Let_BoardArray(men);
 }
 
