@@ -633,8 +633,8 @@ private:
     // The places of the repaint owed that are written (with paint_owed_; empty while none is).
     std::vector<uint8_t> owed_written_;
     std::string result_;
-    // The board owed (owe_board): its men, shared with the record whose position they are
-    // (its stamp is owed_stamp_).
+    // The board owed (owe_board): its men, held as the record stores them, their entries
+    // made only if it is shown (its stamp is owed_stamp_).
     chess::BoardStore owed_men_;
     const bool viewer_;
 };

@@ -482,13 +482,13 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
     // again, this line's board keeps the position before its next move, which the reader finds as
     // it left it: the board is owed, and shown only if the load is cancelled with the board
     // untouched. (The lock the selection writes leaves the stamp as it is.)
-    const std::span<const int32_t> after = first.AfterBoard();
+    const chess::BoardStore& after = first.AfterStore();
     imlline::BoardStamp stamp;
     if (after.size() == chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
         stamp = gameline_->Get_BoardStamp();
     static const std::string kEmptied;
     select_quietly(row, col, first, &kEmptied, !stamp.known);
-    if (stamp.known) owe_board(first.AfterStore(), stamp);
+    if (stamp.known) owe_board(after, stamp);
 }
 
 void CMovelist::owe_board(const chess::BoardStore& men, const imlline::BoardStamp& stamp) {
