@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace chess {
@@ -435,7 +436,8 @@ void CGame::show_first_moves(bool viewer) {
         std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
         imovelist* list = traced ? held.get() : line->Records();
         if (i > 1 && list &&
-            !(traced ? line->Get_GamelineKey() == "MAIN" : line->GamelineKey() == "MAIN"))
+            !(traced ? line->Get_GamelineKey() == "MAIN"
+                     : std::string_view(line->GamelineKey()) == "MAIN"))
             list->SelectFirstMoveAtLoadEnd(facts);
         // The viewer shows each line through a list of the rows opened, built anew here.
         if (viewer)
