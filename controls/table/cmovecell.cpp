@@ -33,28 +33,7 @@ bool DropsRecord(int32_t cellType) {
     return cellType == ctEmpty || cellType == ctHeader || cellType == ctNumber ||
            cellType == ctDots;
 }
-
-// The grid alignment of a kind of cell; inlined into each cell write.
-[[gnu::always_inline]] inline int16_t alignment_of(int32_t cellType) {
-    switch (cellType) {
-    case ctHeader:
-    case ctResult:
-        return caCenterCenter;
-    case ctNumber:
-        return caRightCenter;
-    case ctMove:
-    case ctDots:
-    case ctSpawn:
-        return caLeftCenter;
-    default:
-        return caLeftTop;
-    }
-}
 } // namespace
-
-int16_t CellAlignmentOf(int32_t cellType) {
-    return alignment_of(cellType);
-}
 
 inline void CMovecell::changing() {
     if (list_) list_->CellChanging(*this);
@@ -195,22 +174,13 @@ void CMovecell::FreeObjects() {
     });
 }
 
-void CMovecell::Recycle() {
-    if (move_) {
-        move_->FreeObjects();
-        move_.reset();
-    }
-    list_ = nullptr;
-    cell_type_ = ctEmpty;
-    is_threat_ = is_null_move_ = changed_ = bold_ = has_variations_ = expanded_ = false;
-    row_ = col_ = -1;
-    text_.clear();
-    text_color_ = 0;
+void CMovecell::free_record() {
+    move_->FreeObjects();
+    move_.reset();
 }
 
-// Inlined into the repaint's walk, which writes every cell.
 [[gnu::always_inline]] inline void CMovecell::write(ui::FlexGridModel& grid) {
-    grid.WriteCell(row_, col_, alignment_of(cell_type_), bold_, text_);
+    grid.WriteCell(row_, col_, CellAlignmentOf(cell_type_), bold_, text_);
     // Only a complete write makes the cell clean: a failed one is written again next time.
     changed_ = false;
 }
@@ -231,8 +201,8 @@ void CMovecell::Restore(ui::FlexGridModel& grid, common::cdebug& tracer) {
     }
 }
 
-void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
-                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer) {
+void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::unique_ptr<CMovecell>* first,
+                             const std::unique_ptr<CMovecell>* last, common::cdebug& tracer) {
     if (tracer.Tracing()) {
         for (; first != last; ++first)
             if (*first) (*first)->Restore(grid);
@@ -262,8 +232,8 @@ void CMovecell::Copy(CMovecell& target) const {
     target.Let_MoveDetail(move_);
 }
 
-std::shared_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
-    auto cell = std::make_shared<CMovecell>();
+std::unique_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
+    auto cell = std::make_unique<CMovecell>();
     cell->Let_MoveList(list);
     cell->Let_Row(list ? row : 0);
     cell->Let_Col(list ? col : 0);
@@ -290,7 +260,7 @@ void CMovecell::Let_HasVariations(bool has) {
 void CMovecell::write_differing(ui::FlexGridModel& grid, bool colour) {
     grid.SetRow(row_);
     grid.SetCol(col_);
-    int16_t alignment = alignment_of(cell_type_);
+    int16_t alignment = CellAlignmentOf(cell_type_);
     if (grid.CellAlignment() != alignment) grid.SetCellAlignment(alignment);
     if (grid.CellFontBold() != bold_) grid.SetCellFontBold(bold_);
     // A cell without its own colour shows the grid's, which is black.
