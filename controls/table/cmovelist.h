@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -543,7 +544,8 @@ private:
     void clear_variations();
     bool is_empty_variation(int32_t row, int32_t col) {
         CMovecell* cell = at(row, col);
-        return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
+        return cell && cell->Get_CellType() == ctSpawn &&
+               std::string_view(cell->Get_Text()) == "???";
     }
     // The spawn rows at the move or spawn cell (r, c) and, with start, the record the spawn
     // starts from; false where that cell opens none.

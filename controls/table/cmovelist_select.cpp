@@ -8,6 +8,7 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace table {
@@ -47,7 +48,7 @@ void CMovelist::SelectFirstMoveAtLoadEnd(LoadEndFacts& facts) {
 
 int32_t CMovelist::first_move_col() {
     const CMovecell* dots = at(1, 1);
-    return dots && dots->Get_Text() == "..." ? 2 : 1;
+    return dots && std::string_view(dots->Get_Text()) == "..." ? 2 : 1;
 }
 
 void CMovelist::select_entered(int32_t row, int32_t col) {
