@@ -256,10 +256,6 @@ void BoardStore::take_new(std::span<const int32_t> a) {
     if (oldest) oldest->release();
 }
 
-bool CMoveDetail::Traced() const {
-    return common::TracerRef(Tracer()).get().Tracing();
-}
-
 bool CMoveDetail::index_ok(int32_t eBAIndex, const char* procedure) {
     if (eBAIndex == mdbaBefore || eBAIndex == mdbaAfter) return true;
     // Reported through the guard of the calling procedure.

@@ -15,6 +15,7 @@
 #include "chess/gamelink.h"
 #include "chess/owedmovetext.h"
 #include "chess/shorttext.h"
+#include "common/cdebug.h"
 
 #include <array>
 #include <cstdint>
@@ -23,10 +24,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-namespace common {
-class cdebug;
-}
 
 namespace chess {
 
@@ -117,7 +114,7 @@ public:
         return castling_flags_[eBAIndex != 0].str();
     }
     // True while the record's trace writer traces: its getters are then to be called.
-    bool Traced() const;
+    bool Traced() const { return common::TracerRef(Tracer()).get().Tracing(); }
     void Let_AfterBoard(std::span<const int32_t> board);
     std::string Get_BeforeImage();
     std::string Get_AfterImage();
