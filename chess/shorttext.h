@@ -177,8 +177,9 @@ private:
     [[gnu::noinline]] void assign_slow(const std::string& text, const std::string* k);
     // The shared copy of a known value, nullptr for another text.
     static const std::string* known(const std::string& text);
+    // Constant: asked for without a guard.
     static const std::string& nothing() {
-        static const std::string empty;
+        static constexpr std::string empty;
         return empty;
     }
     const std::string* pointer() const {
