@@ -276,7 +276,7 @@ private:
     }
     // Raises the subscript error of a place outside the table.
     [[noreturn]] void no_slot();
-    CMovecell* at(int32_t row, int32_t col) {
+    [[gnu::always_inline]] CMovecell* at(int32_t row, int32_t col) {
         if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
         return cells_[size_t(row) * 3 + size_t(col)].get();
     }

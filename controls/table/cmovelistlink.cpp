@@ -1,4 +1,5 @@
 #include "controls/table/cmovelistlink.h"
+#include "controls/table/loadingface.h"
 
 #include "controls/table/cmovelist.h"
 #include "controls/table/crawmoves.h"
@@ -313,18 +314,7 @@ bool cgamelink::Get_PGNLoading() {
 }
 
 bool cgamelink::LoadingFace(imlface*& found, bool& unheard) {
-    chess::CGame* g = peek();
-    if (!g) return false;
-    const bool traced = g->Tracer().Tracing();
-    if (!(traced ? g->Get_PGNLoading() : g->PGNLoading())) return false;
-    // The face found before for the same tables and control, as face() finds it untraced.
-    if (!traced && face_known_ && g->Tables() == face_tables_ && g->Control() == face_control_)
-        found = face_;
-    else
-        found = face();
-    // As Let_Changed finds it: an untraced game under a load is not told.
-    unheard = !traced;
-    return true;
+    return loading_face(found, unheard);
 }
 
 bool cgamelink::Get_AlwaysOnTop() {

@@ -39,6 +39,8 @@ public:
     void Let_CommentChanged(bool changed) override;
     imlface* Get_Face() override { return face(); }
     bool LoadingFace(imlface*& face, bool& unheard) override;
+    // LoadingFace without the virtual call, for the moves of a quiet load (loadingface.h).
+    [[gnu::always_inline]] inline bool loading_face(imlface*& found, bool& unheard);
     void Let_Result(const std::string& result) override;
     void Let_Changed(bool changed) override;
     std::string Get_UniqueKey() override;
@@ -106,6 +108,7 @@ public:
 
     imlgame* Get_Game() override { return &game_; }
     const cgamelink& GameLink() const { return game_; }
+    cgamelink& GameLink() { return game_; }
     bool Get_IsMain() override;
     std::string Get_GamelineKey() override;
     int32_t Get_FirstMoveNumber() override;
