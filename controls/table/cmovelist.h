@@ -101,7 +101,7 @@ struct CMovelistState {
     bool holes_ = false;      // a place of the table may have lost its cell
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
     bool paint_held_ = false; // one is held through a visit (hold_paint)
-    bool board_owed_ = false; // a board is owed (owed_men_)
+    bool board_owed_ = false; // a board is owed (owed_after_)
     // The header row as make_header_row wrote it, and after Initialize as it names the line
     // (main or not) and untouched since.
     bool header_made_ = false;
@@ -580,8 +580,11 @@ private:
     // The board a spawn's selection shows, put off until the load has read: untouched until
     // then, it is shown only if the load is cancelled (which shows no line again).
     // stamp: the line's board's as the men are owed.
-    void owe_board(std::span<const int32_t> men, const imlline::BoardStamp& stamp);
-    void forget_owed_board() { board_owed_ = false; }
+    void owe_board(const chess::BoardStore& after, const imlline::BoardStamp& stamp);
+    void forget_owed_board() {
+        board_owed_ = false;
+        owed_after_ = chess::BoardStore();
+    }
 
     // Results and opinions.
     void set_result_add(const std::string& result);
@@ -629,8 +632,9 @@ private:
     // The places of the repaint owed that are written (with paint_owed_; empty while none is).
     std::vector<uint8_t> owed_written_;
     std::string result_;
-    // The board owed (owe_board): its men (its stamp is owed_stamp_).
-    std::unique_ptr<std::array<int32_t, chess::kBoardArraySize>> owed_men_;
+    // The board owed (owe_board): the position, shared with its record, whose entries are made
+    // only if it is shown (its stamp is owed_stamp_).
+    chess::BoardStore owed_after_;
     const bool viewer_;
 };
 
