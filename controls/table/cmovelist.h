@@ -8,6 +8,7 @@
 // the game's off-screen grid and differs where its constructor's flag says so.
 #pragma once
 
+#include "chess/boardarray.h"
 #include "controls/table/cmovecell.h"
 #include "controls/table/imovelisthost.h"
 
@@ -101,7 +102,7 @@ struct CMovelistState {
     bool holes_ = false;      // a place of the table may have lost its cell
     bool paint_owed_ = false; // a repaint is owed (owed_grid_ and the rest)
     bool paint_held_ = false; // one is held through a visit (hold_paint)
-    bool board_owed_ = false; // a board is owed (owed_after_)
+    bool board_owed_ = false; // a board is owed (owed_men_)
     // The header row as make_header_row wrote it, and after Initialize as it names the line
     // (main or not) and untouched since.
     bool header_made_ = false;
@@ -580,10 +581,10 @@ private:
     // The board a spawn's selection shows, put off until the load has read: untouched until
     // then, it is shown only if the load is cancelled (which shows no line again).
     // stamp: the line's board's as the men are owed.
-    void owe_board(const chess::BoardStore& after, const imlline::BoardStamp& stamp);
+    void owe_board(const chess::BoardStore& men, const imlline::BoardStamp& stamp);
     void forget_owed_board() {
         board_owed_ = false;
-        owed_after_ = chess::BoardStore();
+        owed_men_ = {};
     }
 
     // Results and opinions.
@@ -632,9 +633,9 @@ private:
     // The places of the repaint owed that are written (with paint_owed_; empty while none is).
     std::vector<uint8_t> owed_written_;
     std::string result_;
-    // The board owed (owe_board): the position, shared with its record, whose entries are made
-    // only if it is shown (its stamp is owed_stamp_).
-    chess::BoardStore owed_after_;
+    // The board owed (owe_board): its men, held as the record stores them, their entries
+    // made only if it is shown (its stamp is owed_stamp_).
+    chess::BoardStore owed_men_;
     const bool viewer_;
 };
 

@@ -481,18 +481,18 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
     // variation's comment, which the start has just emptied. Where the load's end shows every line
     // again, this line's board keeps the position before its next move, which the reader finds as
     // it left it: the board is owed, and shown only if the load is cancelled with the board
-    // untouched. (The lock the selection writes leaves the stamp as it is.) The move, found on
-    // the variation's board, leaves a whole board array, kept as the move until it is shown.
+    // untouched. (The lock the selection writes leaves the stamp as it is.)
     const chess::BoardStore& after = first.AfterStore();
     imlline::BoardStamp stamp;
-    if (!after.empty() && game_->Get_LinesShownAfterLoad()) stamp = gameline_->Get_BoardStamp();
+    if (after.size() == chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
+        stamp = gameline_->Get_BoardStamp();
     static const std::string kEmptied;
     select_quietly(row, col, first, &kEmptied, !stamp.known);
     if (stamp.known) owe_board(after, stamp);
 }
 
-void CMovelist::owe_board(const chess::BoardStore& after, const imlline::BoardStamp& stamp) {
-    owed_after_ = after;
+void CMovelist::owe_board(const chess::BoardStore& men, const imlline::BoardStamp& stamp) {
+    owed_men_ = men;
     owed_stamp_ = stamp;
     board_owed_ = true;
 }
@@ -500,11 +500,11 @@ void CMovelist::owe_board(const chess::BoardStore& after, const imlline::BoardSt
 void CMovelist::SettleOwedBoard(bool show) {
     // A line visited by its spawn whose first move never came lays out its first row.
     pay_first_row(true);
-    const chess::BoardStore after = std::move(owed_after_);
+    const chess::BoardStore owed = std::exchange(owed_men_, {});
     if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;
-    const std::span<const int32_t> men = after.view();
+    const std::span<const int32_t> men = owed.view();
     if (!gameline_->HoldsBoard(men)) gameline_->Let_BoardArray(men);
 }
 
