@@ -518,6 +518,8 @@ private:
     void step(bool forward, bool spawns);
 
     // Variations and deletion.
+    // SaveTopRow as the spawn rows open.
+    void save_top_row();
     void insert_variation_white_ct3(bool threat);
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);

@@ -4,6 +4,7 @@
 
 #include "chess/cmovedetail.h"
 #include "common/bvarytest.h"
+#include "grid/gridmodel.h"
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
@@ -76,6 +77,15 @@ bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat, bool start) {
     return true;
 }
 
+void CMovelist::save_top_row() {
+    // A quiet trip, untraced, found its grid and whether display updates are off once.
+    if (!trip_list_) {
+        SaveTopRow();
+    } else if (!trip_facts_.off) {
+        saved_top_row_ = grid()->TopRow();
+    }
+}
+
 // The spawn row r + 1 of a White move or spawn cell: number, spawn, dots; fresh: its cells
 // are new ones already.
 void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
@@ -96,7 +106,7 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
     if (viewer_) {
         if (CMovecell* number = at(r, 0)) number->Let_HasVariations(true);
     } else {
-        SaveTopRow();
+        save_top_row();
     }
     bool oneRow = (r == LastGridRow() && current_col_ == LastGridCol()) ||
                   (r < LastGridRow() && kind_at(r + 1, 1) == ctSpawn);
@@ -122,7 +132,7 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
 
 void CMovelist::insert_variation_white_ct5(bool threat) {
     int32_t r = current_row_;
-    if (!viewer_) SaveTopRow();
+    if (!viewer_) save_top_row();
     const bool fresh = open_grid_rows(r, 1);
     cell_create(r, 2);
     at(r, 2)->Let_TextAndType("...", ctDots);
@@ -136,7 +146,7 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
         if (markRow)
             if (CMovecell* number = at(r, 0)) number->Let_HasVariations(true);
     } else {
-        SaveTopRow();
+        save_top_row();
     }
     const bool fresh = open_grid_rows(r, 1);
     spawn_cell(r + 1, 0, fresh);

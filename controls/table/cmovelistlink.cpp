@@ -49,10 +49,16 @@ FoundFace& found_face() {
 
 clinelink* clinelink::Of(chess::cgameline* line) {
     if (!line) return nullptr;
-    std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
-    CMovelist* own = as_movelist(list.get());
-    // A viewer line's own list is its show grid: the link is that of its raw list.
-    if (!own) own = dynamic_cast<CMovelist*>(line->Get_RawMoveList().get());
+    CMovelist* own = nullptr;
+    if (!line->Get_IsViewer() && !line->Tracer().Tracing()) {
+        // The editor's line holds its records in its move list: read without a share of it.
+        own = as_movelist(line->Records());
+    } else {
+        std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
+        own = as_movelist(list.get());
+        // A viewer line's own list is its show grid: the link is that of its raw list.
+        if (!own) own = dynamic_cast<CMovelist*>(line->Get_RawMoveList().get());
+    }
     if (!own) return nullptr;
     // The list's own link is the usual one.
     imlline* bound = own->Get_Gameline();
