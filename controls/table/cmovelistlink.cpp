@@ -176,6 +176,11 @@ bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     chess::CBoard* b = line_->Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
 }
+bool clinelink::ShowStoredBoard(const chess::BoardStore& men) {
+    // Where Let_BoardArray sets the board itself.
+    chess::CBoard* b = line_->Board();
+    return b && !line_->Tracer().Tracing() && game_.Get_PGNLoading() && b->ShowStoredMen(men);
+}
 imlline::BoardStamp clinelink::Get_BoardStamp() {
     chess::CBoard* b = line_->Board();
     if (!b || b->Tracer().Tracing()) return {};

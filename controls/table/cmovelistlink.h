@@ -124,6 +124,7 @@ public:
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(std::span<const int32_t> board) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
+    bool ShowStoredBoard(const chess::BoardStore& men) override;
     BoardStamp Get_BoardStamp() override;
     bool HandsOver(const chess::CMoveDetail& move) override;
     void Let_CastlingFlags(const std::string& flags) override;

@@ -69,6 +69,10 @@ public:
     virtual BoardStamp Get_BoardStamp() { return {}; }
     // True when the line's board holds that position already (false when it cannot tell).
     virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
+    // Under an untraced load, where the line's board can take a record's stored position
+    // without its entries made: left alone if it holds it already, else set to it as
+    // Let_BoardArray sets it; true then (false, nothing done, elsewhere).
+    virtual bool ShowStoredBoard(const chess::BoardStore&) { return false; }
     // True while the line's board, having just played the move, hands its record to the list:
     // the board holds the position after it (false when it cannot tell).
     virtual bool HandsOver(const chess::CMoveDetail&) { return false; }
