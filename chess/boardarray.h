@@ -69,6 +69,15 @@ public:
     }
     // Whether no entries are held, asked without making a moved position's entries.
     bool empty() const { return !block_ || block_->size == 0; }
+    // The number of entries, found without making a moved position's.
+    size_t size() const {
+        const Block* b = block_;
+        while (b && b->size == kMoved) {
+            const Moved* moved = reinterpret_cast<const Moved*>(b);
+            b = moved->made ? moved->made : moved->base;
+        }
+        return b ? b->size : 0;
+    }
     BoardArray get() const {
         const auto v = view();
         return BoardArray(v.begin(), v.end());

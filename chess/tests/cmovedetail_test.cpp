@@ -195,6 +195,28 @@ TEST_F(MoveDetail, PositionsKeptAsMovesReadAsPlayed) {
     }
 }
 
+// A store's size is told by the array it was given or, for a position kept as a move, by
+// the array the chain starts from, whether or not its entries are made yet.
+TEST_F(MoveDetail, StoresTellTheirSizeBeforeTheirEntriesAreMade) {
+    for (const size_t size : {size_t{0}, size_t{40}, kBoardArraySize, kBoardArraySize + 3}) {
+        BoardArray men = start();
+        men.resize(size, ' ');
+        BoardStore first;
+        first.assign(men);
+        EXPECT_EQ(first.size(), size);
+        if (size < kBoardArraySize) continue;
+        BoardStore out, back;
+        out.assign_moved(first, 7, 22);
+        back.assign_moved(out, 22, 7);
+        EXPECT_EQ(back.size(), size);
+        first = BoardStore();
+        EXPECT_EQ(out.view().size(), size); // made, the chain's start let go of
+        EXPECT_EQ(back.size(), size);
+        EXPECT_EQ(back.get(), men);
+    }
+    EXPECT_EQ(BoardStore().size(), 0u);
+}
+
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
     CMoveDetail source;
     Fill(source);

@@ -8,6 +8,7 @@
 // the game's off-screen grid and differs where its constructor's flag says so.
 #pragma once
 
+#include "chess/boardarray.h"
 #include "controls/table/cmovecell.h"
 #include "controls/table/imovelisthost.h"
 
@@ -580,8 +581,11 @@ private:
     // The board a spawn's selection shows, put off until the load has read: untouched until
     // then, it is shown only if the load is cancelled (which shows no line again).
     // stamp: the line's board's as the men are owed.
-    void owe_board(std::span<const int32_t> men, const imlline::BoardStamp& stamp);
-    void forget_owed_board() { board_owed_ = false; }
+    void owe_board(const chess::BoardStore& men, const imlline::BoardStamp& stamp);
+    void forget_owed_board() {
+        board_owed_ = false;
+        owed_men_ = {};
+    }
 
     // Results and opinions.
     void set_result_add(const std::string& result);
@@ -629,8 +633,9 @@ private:
     // The places of the repaint owed that are written (with paint_owed_; empty while none is).
     std::vector<uint8_t> owed_written_;
     std::string result_;
-    // The board owed (owe_board): its men (its stamp is owed_stamp_).
-    std::unique_ptr<std::array<int32_t, chess::kBoardArraySize>> owed_men_;
+    // The board owed (owe_board): its men, held as the record stores them, their entries
+    // made only if it is shown (its stamp is owed_stamp_).
+    chess::BoardStore owed_men_;
     const bool viewer_;
 };
 

@@ -482,7 +482,7 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
     // again, this line's board keeps the position before its next move, which the reader finds as
     // it left it: the board is owed, and shown only if the load is cancelled with the board
     // untouched. (The lock the selection writes leaves the stamp as it is.)
-    const std::span<const int32_t> after = first.AfterBoard();
+    const chess::BoardStore& after = first.AfterStore();
     imlline::BoardStamp stamp;
     if (after.size() == chess::kBoardArraySize && game_->Get_LinesShownAfterLoad())
         stamp = gameline_->Get_BoardStamp();
@@ -491,9 +491,8 @@ void CMovelist::select_spawn_quietly(int32_t row, int32_t col, chess::CMoveDetai
     if (stamp.known) owe_board(after, stamp);
 }
 
-void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStamp& stamp) {
-    if (!owed_men_) owed_men_ = std::make_unique<std::array<int32_t, chess::kBoardArraySize>>();
-    std::copy_n(men.begin(), chess::kBoardArraySize, owed_men_->begin());
+void CMovelist::owe_board(const chess::BoardStore& men, const imlline::BoardStamp& stamp) {
+    owed_men_ = men;
     owed_stamp_ = stamp;
     board_owed_ = true;
 }
@@ -501,10 +500,11 @@ void CMovelist::owe_board(std::span<const int32_t> men, const imlline::BoardStam
 void CMovelist::SettleOwedBoard(bool show) {
     // A line visited by its spawn whose first move never came lays out its first row.
     pay_first_row(true);
+    const chess::BoardStore owed = std::exchange(owed_men_, {});
     if (!std::exchange(board_owed_, false) || !show || !gameline_) return;
     // A board set or moved since shows what it was given.
     if (gameline_->Get_BoardStamp() != owed_stamp_) return;
-    const std::span<const int32_t> men(*owed_men_);
+    const std::span<const int32_t> men = owed.view();
     if (!gameline_->HoldsBoard(men)) gameline_->Let_BoardArray(men);
 }
 

@@ -328,6 +328,10 @@ void CMovelist::delete_move_black(int32_t r) {
 
 void CMovelist::clear_variations() {
     if (!game_) return;
+    // While the game drops every line, untraced, deleting one would leave it to that drop,
+    // and the spawns' records go with the list's cells: they are not looked at.
+    if (game_->Get_DroppingLines() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing())
+        return;
     for (int32_t r = 1; r < grid_rows_; ++r)
         for (int32_t c = 1; c <= 2; ++c) {
             CMovecell* cell = at(r, c);

@@ -397,9 +397,14 @@ imlline* cgamelink::CreateGameLine(const std::string& key) {
 
 void cgamelink::DeleteGameLine(imlline* line) {
     // A line deleted while the game drops them all goes with the others: it is not looked up.
-    if (chess::CGame* p = peek(); p && p->DroppingLines()) return;
+    if (Get_DroppingLines()) return;
     std::shared_ptr<chess::CGame> g = game();
     if (g && line) g->DeleteGameLine(g->GamelineKeyToLine(line->Get_GamelineKey()));
+}
+
+bool cgamelink::Get_DroppingLines() {
+    chess::CGame* g = peek();
+    return g && g->DroppingLines();
 }
 
 void cgamelink::SelectGameLineByObject(imlline* line, bool) {

@@ -45,6 +45,7 @@ public:
     imlline* GamelineKeyToObject(const std::string& key) override;
     imlline* CreateGameLine(const std::string& key) override;
     void DeleteGameLine(imlline* line) override;
+    bool Get_DroppingLines() override;
     void SelectGameLineByObject(imlline* line, bool show) override;
     void MoveSelectChange(int32_t& row, int32_t& col) override;
     bool Get_MoveSelectedHeard() override;
