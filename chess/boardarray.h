@@ -117,7 +117,7 @@ public:
 
 private:
     void take_new(std::span<const int32_t> a);
-    // The block of entries of a Moved whose entries are not made yet, made.
+    // The block of entries of a Moved, made the first time.
     static const Block* entries_of(const Block* moved);
     void drop() {
         if (block_) {

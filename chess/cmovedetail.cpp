@@ -181,6 +181,7 @@ constexpr size_t kNear = 32;
 // long chain keeps the rest in the thread's list.
 const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     Moved* moved = reinterpret_cast<Moved*>(const_cast<Block*>(block));
+    if (moved->made) return moved->made;
     const Moved* near[kNear];
     size_t count = 0;
     std::vector<const Moved*>* far = nullptr;

@@ -37,6 +37,15 @@ cdebug::cdebug() : folder_(own_folder()) {}
 
 cdebug::cdebug(std::string traceFolder) : folder_(std::move(traceFolder)) {}
 
+const std::string& cdebug::TraceFolder() const {
+    // A tracer is never a const object: only the process-wide one finds its folder here.
+    if (folder_later_) {
+        auto& self = const_cast<cdebug&>(*this);
+        std::call_once(self.folder_found_, [&self] { self.folder_ = own_folder(); });
+    }
+    return folder_;
+}
+
 void cdebug::reset_trace() {
     for (int16_t n = 1; n <= 9; ++n) {
         std::error_code ec;
@@ -77,7 +86,7 @@ std::string cdebug::path_join(const std::string& folder, const std::string& name
 }
 
 std::string cdebug::trace_file_path(int16_t n) const {
-    return path_join(folder_, trace_name_ + "_" + std::to_string(n) + ".trc");
+    return path_join(TraceFolder(), trace_name_ + "_" + std::to_string(n) + ".trc");
 }
 
 void cdebug::rotate_trace_files() {

@@ -29,6 +29,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,7 +116,7 @@ public:
     void Let_TraceSizeKB(int32_t kb);
     const std::string& Get_TraceName() const { return trace_name_; }
     void Let_TraceName(const std::string& name);
-    const std::string& TraceFolder() const { return folder_; }
+    const std::string& TraceFolder() const;
 
     // Appends a finished line to trace file 1, rotating the set first when file 1 is longer
     // than the size limit. A file that cannot be written switches tracing off.
@@ -162,21 +163,29 @@ public:
     int16_t Depth() const { return depth_; }
 
     // The tracer for objects that were given none (inline: asked for on every traced call).
-    [[gnu::always_inline]] static cdebug& Fallback() {
-        static cdebug fallback;
-        return fallback;
-    }
+    [[gnu::always_inline]] static cdebug& Fallback() { return fallback_; }
 
 private:
+    // The process-wide tracer is made before the program starts, without a step at run time
+    // (so that asking for it costs no test whether it is made yet); its folder, that of the
+    // first constructor above, is found when it is first asked for.
+    struct FolderLater {};
+    constexpr explicit cdebug(FolderLater) : folder_later_(true) {}
+    static cdebug fallback_;
+
     IPGNControlAbend* notify_ = nullptr;
     std::string trace_name_ = "dwh";
     int16_t trace_files_ = 0;
     int32_t size_limit_ = 0;
-    std::string folder_;
+    std::string folder_; // found later by the process-wide tracer
+    std::once_flag folder_found_;
+    bool folder_later_ = false;
     bool writing_ = false;
     int16_t depth_ = 0;
     bool box_shown_ = false;
 };
+
+inline constinit cdebug cdebug::fallback_{cdebug::FolderLater{}};
 
 // A control's trace set-up, run by each control instance at start-up on its new tracer:
 // trace name "qpdx", 4 files, 4096 KB, in that order (each change clears qpdx_1..9.trc).

@@ -176,8 +176,13 @@ TEST_F(MoveDetail, PositionsKeptAsMovesReadAsPlayed) {
             // The middle first, then the last, then every one from the start.
             EXPECT_EQ(stores[4].get(), played[4]);
             EXPECT_EQ(last.get(), played.back());
-            for (size_t k = 0; k < count; ++k)
+            for (size_t k = 0; k < count; ++k) {
                 EXPECT_EQ(stores[k].get(), played[k]) << k;
+                // Read, a position copies out the entries made.
+                BoardArray copied(played[k].size());
+                stores[k].copy_to(copied.data());
+                EXPECT_EQ(copied, played[k]) << k;
+            }
         }
         const BoardStore middle = stores[count / 2];
         stores.clear();

@@ -5,6 +5,8 @@
 #include "trace_fixture.h"
 
 #include <regex>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace common;
@@ -91,6 +93,18 @@ TEST(TraceFolder, DefaultsToTheModuleFolder) {
     EXPECT_FALSE(t.TraceFolder().empty());
     EXPECT_TRUE(std::filesystem::is_directory(t.TraceFolder())) << t.TraceFolder();
     EXPECT_EQ(t.trace_file_path(1), t.TraceFolder() + "/dwh_1.trc");
+    // The process-wide tracer, made before the program starts, writes to the same folder,
+    // asked for from several threads at once.
+    cdebug& fallback = cdebug::Fallback();
+    std::vector<std::string> seen(4);
+    std::vector<std::thread> askers;
+    for (std::string& s : seen)
+        askers.emplace_back([&fallback, &s] { s = fallback.trace_file_path(2); });
+    for (std::thread& a : askers)
+        a.join();
+    for (const std::string& s : seen)
+        EXPECT_EQ(s, t.TraceFolder() + "/dwh_2.trc");
+    EXPECT_EQ(fallback.TraceFolder(), t.TraceFolder());
 }
 
 TEST_F(TraceTest, DepthStaysWithin0And99) {
