@@ -217,6 +217,34 @@ TEST_F(MoveDetail, StoresTellTheirSizeBeforeTheirEntriesAreMade) {
     EXPECT_EQ(BoardStore().size(), 0u);
 }
 
+// A store's entries copied out read as the moves played, whether its entries are made, it is
+// one move from entries at hand (its own or made ones before it), or a chain not made.
+TEST_F(MoveDetail, StoresCopyOutTheirEntriesAsPlayed) {
+    BoardArray men = start();
+    men[0] = 5;
+    BoardArray out = men, back = men;
+    out[22] = out[7];
+    out[7] = ' ';
+    back = out;
+    back[46] = back[63];
+    back[63] = ' ';
+    for (const char* how : {"chain", "one move from a made one", "made", "one move"}) {
+        SCOPED_TRACE(how);
+        BoardStore first, knight, reply;
+        first.assign(men);
+        knight.assign_moved(first, 7, 22);
+        reply.assign_moved(knight, 63, 46);
+        const std::string_view way(how);
+        if (way == "one move from a made one") knight.view();
+        if (way == "made") reply.view();
+        const BoardStore& store = way == "one move" ? knight : reply;
+        BoardArray copied(kBoardArraySize, 0);
+        store.copy_to(copied.data());
+        EXPECT_EQ(copied, way == "one move" ? out : back);
+        EXPECT_EQ(store.get(), copied);
+    }
+}
+
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
     CMoveDetail source;
     Fill(source);
