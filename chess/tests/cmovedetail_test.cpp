@@ -217,6 +217,28 @@ TEST_F(MoveDetail, StoresTellTheirSizeBeforeTheirEntriesAreMade) {
     EXPECT_EQ(BoardStore().size(), 0u);
 }
 
+// A store's entries copied out read as its view does: a plain array, a move on entries at
+// hand, a move on a move not yet made, and a move whose own entries were made before.
+TEST_F(MoveDetail, StoresCopyOutTheirEntriesWhateverIsMadeOfThem) {
+    for (const char* made : {"array", "one move", "two moves", "made", "made before"}) {
+        const std::string_view kind = made;
+        BoardStore first, out, back;
+        first.assign(start());
+        out.assign_moved(first, 7, 22);
+        back.assign_moved(out, 63, 46);
+        const BoardStore* store = kind == "array" ? &first : kind == "one move" ? &out : &back;
+        if (kind == "made") back.view();
+        if (kind == "made before") out.view();
+        BoardArray expected = start();
+        if (store != &first) std::swap(expected[7], expected[22]);
+        if (store == &back) std::swap(expected[63], expected[46]);
+        BoardArray copied(kBoardArraySize, 0);
+        store->copy_to(copied.data());
+        EXPECT_EQ(copied, expected) << made;
+        EXPECT_EQ(store->get(), expected) << made;
+    }
+}
+
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
     CMoveDetail source;
     Fill(source);
