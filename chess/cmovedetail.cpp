@@ -233,7 +233,6 @@ void BoardStore::copy_to(int32_t* out) const {
     const Moved* move = nullptr;
     if (from->size == kMoved) {
         const Moved* moved = reinterpret_cast<const Moved*>(from);
-        // Entries made already are read (a made move has let go of its base).
         const Block* base = moved->made ? nullptr : moved->base;
         if (base && base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->made;
         // One move from entries at hand is played on their copy.

@@ -217,26 +217,29 @@ TEST_F(MoveDetail, StoresTellTheirSizeBeforeTheirEntriesAreMade) {
     EXPECT_EQ(BoardStore().size(), 0u);
 }
 
-// A store's entries copied out read as its view does: a plain array, a move on entries at
-// hand, a move on a move not yet made, and a move whose own entries were made before.
-TEST_F(MoveDetail, StoresCopyOutTheirEntriesWhateverIsMadeOfThem) {
-    for (const char* made : {"array", "one move", "two moves", "made", "made before"}) {
-        const std::string_view kind = made;
-        BoardStore first, out, back;
-        first.assign(start());
-        out.assign_moved(first, 7, 22);
-        back.assign_moved(out, 63, 46);
-        const BoardStore* store = kind == "array" ? &first : kind == "one move" ? &out : &back;
-        if (kind == "made") back.view();
-        if (kind == "made before") out.view();
-        BoardArray expected = start();
-        if (store != &first) std::swap(expected[7], expected[22]);
-        if (store == &back) std::swap(expected[63], expected[46]);
-        BoardArray copied(kBoardArraySize, 0);
-        store->copy_to(copied.data());
-        EXPECT_EQ(copied, expected) << made;
-        EXPECT_EQ(store->get(), expected) << made;
+// A store copied out reads as its view, whether its entries are at hand, one move away, far
+// along a chain, or made already by an earlier read.
+TEST_F(MoveDetail, StoresCopiedOutReadAsTheirViews) {
+    BoardStore first;
+    first.assign(start());
+    std::vector<BoardStore> chain(6);
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const int32_t from = k % 2 ? 22 : 7, to = k % 2 ? 7 : 22;
+        chain[k].assign_moved(k ? chain[k - 1] : first, from, to);
     }
+    const auto copied = [](const BoardStore& store) {
+        BoardArray out(kBoardArraySize);
+        store.copy_to(out.data());
+        return out;
+    };
+    // Unmade: one move from the start's entries, then far along the chain.
+    EXPECT_EQ(copied(chain[0]), chain[0].get());
+    EXPECT_EQ(copied(chain[4]), chain[4].get());
+    // Made by the reads above, and with the start let go of.
+    first = BoardStore();
+    for (const BoardStore& store : chain)
+        EXPECT_EQ(copied(store), store.get());
+    EXPECT_EQ(copied(chain[5]), start());
 }
 
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
