@@ -60,7 +60,11 @@ public:
     void assign_moved(const BoardStore& before, int32_t from, int32_t to);
     std::span<const int32_t> view() const {
         if (!block_) return {};
-        const Block* b = block_->size == kMoved ? entries_of(block_) : block_;
+        const Block* b = block_;
+        if (b->size == kMoved) {
+            const Block* made = reinterpret_cast<const Moved*>(b)->made;
+            b = made ? made : entries_of(b);
+        }
         return std::span<const int32_t>(b->entries(), b->size);
     }
     // Whether no entries are held, asked without making a moved position's entries.
@@ -110,7 +114,7 @@ public:
 
 private:
     void take_new(std::span<const int32_t> a);
-    // The block of entries of a Moved, made the first time.
+    // The block of entries of a Moved whose entries are not made yet, made.
     static const Block* entries_of(const Block* moved);
     void drop() {
         if (block_) {

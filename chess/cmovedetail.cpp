@@ -102,6 +102,7 @@ struct BoardPiece {
 static_assert(kBoardArraySize * sizeof(int32_t) == 4 * sizeof(BoardPiece) + sizeof(int32_t));
 
 [[gnu::always_inline]] inline void copy_board(int32_t* to, const int32_t* from) {
+#pragma GCC unroll 4
     for (size_t k = 0; k < 4; ++k) {
         BoardPiece piece;
         __builtin_memcpy(&piece, from + 16 * k, sizeof piece);
@@ -139,7 +140,8 @@ void BoardStore::Block::free() {
         if (block->size == kMoved) {
             Moved* moved = reinterpret_cast<Moved*>(block);
             next = moved->base;
-            if (moved->made) moved->made->release();
+            // The entries made of it are a block of entries, never a move.
+            if (Block* made = moved->made; made && --made->holders == 0) free_entries(made);
             moved->~Moved();
             MovedBlocks::Give(moved);
         } else {
@@ -162,16 +164,35 @@ void BoardStore::assign_moved(const BoardStore& before, int32_t from, int32_t to
     block_ = &moved->head;
 }
 
+namespace {
+
+// The moves of a chain beyond the newest kNear, newest first, emptied.
+constexpr size_t kNear = 32;
+[[gnu::noinline, gnu::cold]] std::vector<const BoardStore::Moved*>& far_moves() {
+    thread_local std::vector<const BoardStore::Moved*> far;
+    far.clear();
+    return far;
+}
+
+} // namespace
+
 // The entries of the nearest position the chain holds entries of, with the moves since played
-// on a copy of them, oldest first.
+// on a copy of them, oldest first. The newest moves of the chain are kept on the stack; only a
+// long chain keeps the rest in the thread's list.
 const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     Moved* moved = reinterpret_cast<Moved*>(const_cast<Block*>(block));
-    if (moved->made) return moved->made;
-    thread_local std::vector<const Moved*> chain;
-    chain.clear();
+    const Moved* near[kNear];
+    size_t count = 0;
+    std::vector<const Moved*>* far = nullptr;
     const Block* start = nullptr;
     for (const Moved* m = moved;;) {
-        chain.push_back(m);
+        if (count < kNear) {
+            near[count] = m;
+        } else {
+            if (!far) far = &far_moves();
+            far->push_back(m);
+        }
+        ++count;
         if (m->base->size != kMoved) {
             start = m->base;
             break;
@@ -190,10 +211,15 @@ const BoardStore::Block* BoardStore::entries_of(const Block* block) {
         copy_board(men, start->entries());
     else
         std::memcpy(men, start->entries(), size_t{start->size} * sizeof(int32_t));
-    for (auto m = chain.rbegin(); m != chain.rend(); ++m) {
-        men[(*m)->to] = men[(*m)->from];
-        men[(*m)->from] = menrules::kEmpty;
-    }
+    const auto play = [men](const Moved* m) {
+        men[m->to] = men[m->from];
+        men[m->from] = menrules::kEmpty;
+    };
+    if (far)
+        for (auto m = far->rbegin(); m != far->rend(); ++m)
+            play(*m);
+    for (size_t k = std::min(count, kNear); k-- > 0;)
+        play(near[k]);
     made->holders = 1;
     moved->made = made;
     // Made, the position no longer needs the one it was played from.
@@ -254,10 +280,6 @@ void BoardStore::take_new(std::span<const int32_t> a) {
         b.recent[k] = b.recent[k - 1];
     b.recent[0] = made;
     if (oldest) oldest->release();
-}
-
-bool CMoveDetail::Traced() const {
-    return common::TracerRef(Tracer()).get().Tracing();
 }
 
 bool CMoveDetail::index_ok(int32_t eBAIndex, const char* procedure) {
@@ -340,6 +362,16 @@ void CMoveDetail::Let_Game(const GameLink& game, igame& raw) {
 }
 
 void CMoveDetail::FreeObjects() {
+    // Untraced, nothing in it can fail: no guard is set up.
+    if (Traced()) [[unlikely]] {
+        free_objects_traced();
+        return;
+    }
+    game_.Reset();
+    game_tracer_ = nullptr;
+}
+
+void CMoveDetail::free_objects_traced() {
     guarded(this, "FreeObjects", [&] {
         game_.Reset();
         game_tracer_ = nullptr;

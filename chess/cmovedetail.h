@@ -16,6 +16,8 @@
 #include "chess/owedmovetext.h"
 #include "chess/shorttext.h"
 
+#include "common/cdebug.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,10 +25,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-namespace common {
-class cdebug;
-}
 
 namespace chess {
 
@@ -117,7 +115,7 @@ public:
         return castling_flags_[eBAIndex != 0].str();
     }
     // True while the record's trace writer traces: its getters are then to be called.
-    bool Traced() const;
+    bool Traced() const { return common::TracerRef(Tracer()).get().Tracing(); }
     void Let_AfterBoard(std::span<const int32_t> board);
     std::string Get_BeforeImage();
     std::string Get_AfterImage();
@@ -241,6 +239,8 @@ private:
     std::string image_of(const BoardStore& board);
     // Let_Game's fields: a record that links to that game already keeps its link.
     void link_game(const std::shared_ptr<igame>& game);
+    // FreeObjects while the record traces.
+    [[gnu::noinline]] void free_objects_traced();
     // The fields CopyAllFrom copies; the comment, the opinion and the glyphs only with notes.
     void copy_all(const CMoveDetail& source, bool notes);
     // The SAN text written from the facts owed, once.

@@ -307,9 +307,18 @@ int32_t cpgnline::DoPass1() {
                 bool owned = false;
                 auto keep = [&](int32_t kind, std::string_view text, bool inside) {
                     // A piece that is no part of the buffer is kept by the line.
-                    if (!inside) text = own_texts_.emplace_front(text);
-                    chunks_.emplace_back(kind, text);
+                    if (inside) [[likely]]
+                        chunks_.emplace_back(kind, text);
+                    else
+                        chunks_.emplace_back(kind, own_texts_.emplace_front(text));
                     ++at;
+                    // Moves and their numbers are most of a line.
+                    if (kind == Move) {
+                        ++record_count_;
+                        if (first_move_chunk_ == 0) first_move_chunk_ = at;
+                        return;
+                    }
+                    if (kind == MoveNumber) return;
                     if (kind == Comment && owned && text.size() >= kLongComment &&
                         text.size() >= size / 8 * 7)
                         long_comment_chunk_ = at;
@@ -398,21 +407,23 @@ int32_t cpgnline::DoPass2() {
                     start_castling_flags_ = "KQkq";
                     start_ep_square_.clear();
                 }
-                last_move_chunk_ = 0;
                 cpgntags* tags = loader_ ? loader_->Get_Tags() : nullptr;
                 // The records of the line's moves and references, in one block.
                 records_ =
                     loader_ ? loader_->LineRecords(record_count_) : MakeRecordBlock(record_count_);
-                size_t next = 0;
-                const auto new_record = [&] { return &records_[next++]; };
+                chess::CMoveDetail* next = records_.get();
+                // The last move (0 none), and whether a comment or glyph came after it.
+                int32_t last = 0;
+                bool noted = false;
                 // The comments and glyphs of the last move, gathered until the next move takes
                 // over: its record is given them once, however many there are (the comments moved
                 // in while it does not trace).
                 std::string comment, glyphs;
                 const auto note_last_move = [&] {
                     // Most moves have neither.
-                    if (last_move_chunk_ == 0 || (comment.empty() && glyphs.empty())) return;
-                    auto& d = chunks_[last_move_chunk_].detail;
+                    noted = false;
+                    if (last == 0 || (comment.empty() && glyphs.empty())) return;
+                    chess::CMoveDetail* const d = chunks_[last].detail;
                     if (!comment.empty()) {
                         if (d->Traced())
                             d->Let_Comment(comment);
@@ -430,23 +441,23 @@ int32_t cpgnline::DoPass2() {
                         break;
                     }
                     Chunk& c = chunks_[i];
+                    const int32_t kind = c.kind;
                     // Moves and their numbers are most of a line: they are told apart before
                     // the rest.
-                    if (c.kind == Move || c.kind == NullMove) {
-                        note_last_move();
+                    if (kind == Move || kind == NullMove) {
+                        if (noted) note_last_move();
                         // Pass 3 gives the record its move text as it tries the move.
-                        c.detail = new_record();
-                        last_move_chunk_ = i;
+                        c.detail = next++;
+                        last = i;
                         continue;
                     }
-                    if (c.kind == MoveNumber) {
-                        if (index_ == 1 && last_move_chunk_ == 0)
-                            start_move_number_ = leading_int(c.text);
+                    if (kind == MoveNumber) {
+                        if (index_ == 1 && last == 0) start_move_number_ = leading_int(c.text);
                         continue;
                     }
-                    switch (c.kind) {
+                    switch (kind) {
                     case LineId:
-                        if (takes_record(c.kind, last_move_chunk_ != 0)) c.detail = new_record();
+                        if (last != 0) c.detail = next++;
                         break;
                     case TagPair:
                         if (!starts_with_nocase(c.text, "[SETUP") && tags)
@@ -456,7 +467,8 @@ int32_t cpgnline::DoPass2() {
                         p2_add_fen(std::string(trim_view(c.text)));
                         break;
                     case Comment: {
-                        std::string& to = last_move_chunk_ > 0 ? comment : line_comment_;
+                        noted |= last > 0;
+                        std::string& to = last > 0 ? comment : line_comment_;
                         if (i != long_comment_chunk_) {
                             append_comment(to, c.text);
                             break;
@@ -467,13 +479,15 @@ int32_t cpgnline::DoPass2() {
                         break;
                     }
                     case Glyph:
-                        append_comment(last_move_chunk_ > 0 ? glyphs : line_glyphs_, c.text);
+                        noted |= last > 0;
+                        append_comment(last > 0 ? glyphs : line_glyphs_, c.text);
                         break;
                     default:
                         break;
                     }
                 }
                 note_last_move();
+                last_move_chunk_ = last;
                 if (gameline_) {
                     // A line that does not trace is given its comment, not a copy of it: pass 3
                     // finds it there.

@@ -3,11 +3,29 @@
 #include "chess/cmovedetail.h"
 #include "chess/spareblocks.h"
 
+#include <memory>
+
 namespace pgn {
 
+namespace {
+using RecordAllocator = chess::SpareArrayAllocator<chess::CMoveDetail>;
+
+// Lets go of a block's records and its room, the records' destructors inlined in one loop.
+struct DisposeRecords {
+    size_t count;
+    [[gnu::flatten]] void operator()(chess::CMoveDetail* records) const noexcept {
+        std::destroy_n(records, count);
+        RecordAllocator().deallocate(records, count);
+    }
+};
+} // namespace
+
 std::shared_ptr<RecordBlock> MakeRecordBlock(size_t count) {
-    return std::allocate_shared<RecordBlock>(chess::SpareArrayAllocator<chess::CMoveDetail>(),
-                                             count);
+    chess::CMoveDetail* records = RecordAllocator().allocate(count);
+    // A record's making throws nothing; the block's holder count is made apart, and where it
+    // cannot be, the records go again.
+    std::uninitialized_value_construct_n(records, count);
+    return std::shared_ptr<RecordBlock>(records, DisposeRecords{count}, RecordAllocator());
 }
 
 void LoadRecords::Make(size_t count) {

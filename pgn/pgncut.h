@@ -217,9 +217,9 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
     using namespace cut_detail;
     out = Pieces{};
     const char* const p = text.data();
-    // The pieces handed on so far, and the kind of the first.
+    // The pieces handed on so far, and the kind of the last.
     size_t count = 0;
-    int32_t first_kind = Ignore;
+    int32_t last_kind = Ignore;
     // The piece a cycle found (at most one), handed on as the cycle ends: the sink is called
     // from one place.
     int32_t kind = Ignore;
@@ -230,9 +230,13 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
         piece = t;
         inside = in_text;
     };
-    const auto add = [&](int32_t k, std::string_view t) {
+    // A piece without the blanks at its ends, none when that leaves nothing.
+    const auto add = [&kind, &piece, &inside](int32_t k, std::string_view t) {
         t = blanks_trimmed(t);
-        if (!t.empty()) emit(k, t);
+        if (t.empty()) return;
+        kind = k;
+        piece = t;
+        inside = true;
     };
     // A move whose marks were taken out.
     std::string scratch;
@@ -339,7 +343,7 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
             }
             case kStar:
                 // A threat mark only right after the parent reference that heads a variation.
-                if (!main_line && count == 1 && first_kind == LineId)
+                if (!main_line && count == 1 && last_kind == LineId)
                     out.is_threat = true;
                 else if (main_line)
                     emit(Result, "*", false);
@@ -418,7 +422,8 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
             }
         }
         if (kind != Ignore) {
-            if (count++ == 0) first_kind = kind;
+            ++count;
+            last_kind = kind;
             sink(kind, piece, inside);
             kind = Ignore;
         }

@@ -35,22 +35,6 @@ bool DropsRecord(int32_t cellType) {
 }
 } // namespace
 
-int16_t CellAlignmentOf(int32_t cellType) {
-    switch (cellType) {
-    case ctHeader:
-    case ctResult:
-        return caCenterCenter;
-    case ctNumber:
-        return caRightCenter;
-    case ctMove:
-    case ctDots:
-    case ctSpawn:
-        return caLeftCenter;
-    default:
-        return caLeftTop;
-    }
-}
-
 inline void CMovecell::changing() {
     if (list_) list_->CellChanging(*this);
 }
@@ -190,20 +174,12 @@ void CMovecell::FreeObjects() {
     });
 }
 
-void CMovecell::Recycle() {
-    if (move_) {
-        move_->FreeObjects();
-        move_.reset();
-    }
-    list_ = nullptr;
-    cell_type_ = ctEmpty;
-    is_threat_ = is_null_move_ = changed_ = bold_ = has_variations_ = expanded_ = false;
-    row_ = col_ = -1;
-    text_.clear();
-    text_color_ = 0;
+void CMovecell::free_record() {
+    move_->FreeObjects();
+    move_.reset();
 }
 
-void CMovecell::write(ui::FlexGridModel& grid) {
+[[gnu::always_inline]] inline void CMovecell::write(ui::FlexGridModel& grid) {
     grid.WriteCell(row_, col_, CellAlignmentOf(cell_type_), bold_, text_);
     // Only a complete write makes the cell clean: a failed one is written again next time.
     changed_ = false;
@@ -225,8 +201,8 @@ void CMovecell::Restore(ui::FlexGridModel& grid, common::cdebug& tracer) {
     }
 }
 
-void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
-                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer) {
+void CMovecell::RestoreRange(ui::FlexGridModel& grid, const std::unique_ptr<CMovecell>* first,
+                             const std::unique_ptr<CMovecell>* last, common::cdebug& tracer) {
     if (tracer.Tracing()) {
         for (; first != last; ++first)
             if (*first) (*first)->Restore(grid);
@@ -256,8 +232,8 @@ void CMovecell::Copy(CMovecell& target) const {
     target.Let_MoveDetail(move_);
 }
 
-std::shared_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
-    auto cell = std::make_shared<CMovecell>();
+std::unique_ptr<CMovecell> CMovecell::CopyObject(CMovelist* list, int32_t row, int32_t col) const {
+    auto cell = std::make_unique<CMovecell>();
     cell->Let_MoveList(list);
     cell->Let_Row(list ? row : 0);
     cell->Let_Col(list ? col : 0);

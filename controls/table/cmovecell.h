@@ -46,7 +46,21 @@ enum enumCellAlignment : int16_t {
 };
 
 // The alignment a cell of that kind is written with.
-int16_t CellAlignmentOf(int32_t cellType);
+inline int16_t CellAlignmentOf(int32_t cellType) {
+    switch (cellType) {
+    case ctHeader:
+    case ctResult:
+        return caCenterCenter;
+    case ctNumber:
+        return caRightCenter;
+    case ctMove:
+    case ctDots:
+    case ctSpawn:
+        return caLeftCenter;
+    default:
+        return caLeftTop;
+    }
+}
 
 class CMovecell : public chess::imovecell, public pgn::ipgnmovecell {
 public:
@@ -117,7 +131,15 @@ public:
     // Drops the list reference and frees the move record.
     void FreeObjects();
     // FreeObjects, untraced, and back to a new cell's state (its text's room kept).
-    void Recycle();
+    void Recycle() {
+        if (move_) free_record();
+        list_ = nullptr;
+        cell_type_ = ctEmpty;
+        is_threat_ = is_null_move_ = changed_ = bold_ = has_variations_ = expanded_ = false;
+        row_ = col_ = -1;
+        text_.clear();
+        text_color_ = 0;
+    }
     // Writes row, column, alignment, bold flag and text into the grid; clears Changed.
     void Restore(ui::FlexGridModel& grid);
     // Restore in a run of cells, the tracer looked at once for the run: untraced, a failed
@@ -125,14 +147,14 @@ public:
     void Restore(ui::FlexGridModel& grid, common::cdebug& tracer);
     // Restore(grid, tracer) for each cell of the places from first to last, empty places
     // passed over.
-    static void RestoreRange(ui::FlexGridModel& grid, const std::shared_ptr<CMovecell>* first,
-                             const std::shared_ptr<CMovecell>* last, common::cdebug& tracer);
+    static void RestoreRange(ui::FlexGridModel& grid, const std::unique_ptr<CMovecell>* first,
+                             const std::unique_ptr<CMovecell>* last, common::cdebug& tracer);
     // Restore, only when the cell changed.
     void Update(ui::FlexGridModel& grid);
     // Gives target this cell's list, kind, text, bold flag and the same move record.
     void Copy(CMovecell& target) const;
     // A new cell with this cell's content and its own copy of the move record.
-    std::shared_ptr<CMovecell> CopyObject(CMovelist* list, int32_t row, int32_t col) const;
+    std::unique_ptr<CMovecell> CopyObject(CMovelist* list, int32_t row, int32_t col) const;
 
     // The viewer's cells: the variation marks of a number cell and the text colour.
     int32_t Get_TextColor() const { return text_color_; }
@@ -154,6 +176,8 @@ public:
 private:
     // Before a change of what the grid shows: the list's repaint put off is done first.
     void changing();
+    // The move record freed and dropped, untraced.
+    void free_record();
     // Whether the text is san + opinion; the text made so.
     bool holds_text(const std::string& san, const std::string& opinion) const;
     void write_text(const std::string& san, const std::string& opinion);
@@ -177,6 +201,7 @@ private:
     bool expanded_ : 1 = false;
 };
 
-using CellRef = std::shared_ptr<CMovecell>;
+// A list's place holds its cell alone.
+using CellRef = std::unique_ptr<CMovecell>;
 
 } // namespace table

@@ -36,59 +36,66 @@ public:
     void put(CellRef&& cell) { slots_[count_++] = std::move(cell); }
     void take(CellRef& place) { place = std::move(slots_[--count_]); }
     // The top cell, or a new one where none is kept.
-    CellRef pop() { return count_ ? std::move(slots_[--count_]) : std::make_shared<CMovecell>(); }
+    CellRef pop() { return count_ ? std::move(slots_[--count_]) : std::make_unique<CMovecell>(); }
 
 private:
     std::unique_ptr<CellRef[]> slots_ = std::make_unique<CellRef[]>(kSpareCells);
     size_t count_ = 0;
 };
 
+SpareCells& spare_cells_kept = *new SpareCells;
 SpareCells& spare_cells() {
-    static auto* spare = new SpareCells;
-    return *spare;
+    return spare_cells_kept;
 }
 
 // An empty place takes a new cell, a spare one where there is one.
 void fill_place(CellRef& place, SpareCells& spare = spare_cells()) {
     if (spare.empty()) {
-        place = std::make_shared<CMovecell>();
+        place = std::make_unique<CMovecell>();
         return;
     }
     spare.take(place);
 }
 
-// A cell leaves its place: freed, and kept as a new one when no one else holds it.
-void give_up(CellRef& place) {
-    SpareCells& spare = spare_cells();
-    if (place.use_count() == 1 && spare.has_room() &&
-        !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
-        place->Recycle();
-        spare.put(std::move(place));
-        return;
-    }
+// A cell leaves its place traced, or with no room left among the spares: freed, and kept
+// as a new one where there is room.
+[[gnu::noinline]] void give_up_slowly(CellRef& place, SpareCells& spare) {
     place->FreeObjects();
-    if (place.use_count() == 1 && spare.has_room()) {
+    if (spare.has_room()) {
         *place = CMovecell();
         spare.put(std::move(place));
     }
     place.reset();
 }
 
+// A cell leaves its place: freed, and kept as a new one where the spares have room.
+inline void give_up(CellRef& place, SpareCells& spare, bool traced) {
+    if (traced || !spare.has_room()) {
+        give_up_slowly(place, spare);
+        return;
+    }
+    place->Recycle();
+    spare.put(std::move(place));
+}
+
+bool tracing() {
+    return common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+}
+
+void give_up(CellRef& place) {
+    give_up(place, spare_cells(), tracing());
+}
+
 // The cells of the places from first to last, each given up as give_up gives it up, the
 // tracer asked once; true where a place held one.
 bool give_up_places(CellRef* first, CellRef* last) {
     SpareCells& spare = spare_cells();
-    const bool traced = common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+    const bool traced = tracing();
     bool any = false;
     for (CellRef* place = first; place != last; ++place) {
         if (!*place) continue;
         any = true;
-        if (!traced && place->use_count() == 1 && spare.has_room()) {
-            (*place)->Recycle();
-            spare.put(std::move(*place));
-        } else {
-            give_up(*place);
-        }
+        give_up(*place, spare, traced);
     }
     return any;
 }
@@ -162,14 +169,13 @@ void CMovelist::make_header_row() {
         // reads as made already is only placed again. The home cell may read "[Back]": the
         // Initialize that follows names it for its line.
         CellRef& place = size_t(c) < cells_.size() ? cells_[size_t(c)] : cells_.emplace_back();
-        if (place && place.use_count() == 1) {
+        if (place) {
             if (!viewer_ && reads_as_made(*place, texts[c])) {
                 place->Place(0, c, list);
                 continue;
             }
             place->Recycle();
         } else {
-            if (place) give_up(place);
             fill_place(place, spare);
         }
         place->Place(0, c, list);
@@ -210,8 +216,7 @@ void CMovelist::cell_create(int32_t row, int32_t col) {
     SpareCells& spare = spare_cells();
     if (!place) {
         fill_place(place, spare);
-    } else if (place.use_count() == 1 && spare.has_room() &&
-               !common::TracerRef(chess::BStatic::Tracer).get().Tracing()) {
+    } else if (spare.has_room() && !tracing()) {
         // Given up, the cell would go to the top of the spares and be taken straight back.
         place->Recycle();
     } else {
@@ -654,10 +659,7 @@ void CMovelist::free_objects(bool offered) {
         // keeps it.
         freed_ = renewable();
         kept = offered && freed_ && keeps_for_next();
-        size_t first = 0;
-        if (freed_)
-            for (; first < 3 && first < cells_.size(); ++first)
-                if (cells_[first] && cells_[first].use_count() != 1) break;
+        const size_t first = freed_ ? std::min(cells_.size(), size_t(3)) : 0;
         if (give_up_places(cells_.data() + first, cells_.data() + cells_.size())) holes_ = true;
     });
     if (kept) keep_for_next();

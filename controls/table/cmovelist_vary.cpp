@@ -7,7 +7,6 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 namespace table {
@@ -329,19 +328,14 @@ void CMovelist::delete_move_black(int32_t r) {
 
 void CMovelist::clear_variations() {
     if (!game_) return;
-    // While the game drops all its lines none is deleted on its own, nor looked up: an
-    // untraced spawn's record lets go of its line's key.
-    const bool dropping = !viewer_ && game_->Get_DroppingLines();
-    static const std::string kNoKey;
+    // While the game drops every line, untraced, deleting one would leave it to that drop,
+    // and the spawns' records go with the list's cells: they are not looked at.
+    if (game_->Get_DroppingLines() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing())
+        return;
     for (int32_t r = 1; r < grid_rows_; ++r)
         for (int32_t c = 1; c <= 2; ++c) {
             CMovecell* cell = at(r, c);
             if (!cell || cell->Get_CellType() != ctSpawn) continue;
-            if (chess::CMoveDetail* record = cell->Get_MoveDetail().get();
-                dropping && record && !record->Traced()) {
-                if (!record->VaryLineKey().empty()) record->Let_VaryLineKey(kNoKey);
-                continue;
-            }
             std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
             if (imlline* line = vary_line(move.get())) {
                 game_->DeleteGameLine(line);

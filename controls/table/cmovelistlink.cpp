@@ -398,16 +398,16 @@ imlline* cgamelink::CreateGameLine(const std::string& key) {
     return g ? clinelink::Of(g->CreateGameLine(key).get()) : nullptr;
 }
 
-bool cgamelink::Get_DroppingLines() {
-    const chess::CGame* p = peek();
-    return p && p->DroppingLines();
-}
-
 void cgamelink::DeleteGameLine(imlline* line) {
     // A line deleted while the game drops them all goes with the others: it is not looked up.
     if (Get_DroppingLines()) return;
     std::shared_ptr<chess::CGame> g = game();
     if (g && line) g->DeleteGameLine(g->GamelineKeyToLine(line->Get_GamelineKey()));
+}
+
+bool cgamelink::Get_DroppingLines() {
+    chess::CGame* g = peek();
+    return g && g->DroppingLines();
 }
 
 void cgamelink::SelectGameLineByObject(imlline* line, bool) {

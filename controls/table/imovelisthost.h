@@ -135,8 +135,7 @@ public:
     virtual imlline* CreateGameLine(const std::string& key) = 0;
     // Empties the line's list (deleting its nested lines), frees and removes the line.
     virtual void DeleteGameLine(imlline* line) = 0;
-    // True while the game drops all its lines at once (its clear): DeleteGameLine leaves
-    // each line to go with the others.
+    // True while the game drops every line at once: DeleteGameLine leaves each to that.
     virtual bool Get_DroppingLines() { return false; }
     // Makes the line current and shows it; show False for the viewer's raw lists.
     virtual void SelectGameLineByObject(imlline* line, bool show) = 0;

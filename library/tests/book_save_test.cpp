@@ -54,9 +54,10 @@ protected:
 TEST_F(BookSave, AKilledSaveLeavesTheOldOrTheNewBookAndNothingElse) {
     ASSERT_EQ(old_book.SaveBook(book_path()), 0) << old_book.Get_ErrorText();
     std::mt19937 random(20270101);
+    // At least 30 kills however slow the machine, and more while time allows.
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     int kills = 0;
-    for (; kills < 120 && std::chrono::steady_clock::now() < until; ++kills) {
+    for (; kills < 120 && (kills < 30 || std::chrono::steady_clock::now() < until); ++kills) {
         pid_t pid = fork();
         if (pid == 0) {
             for (int i = 0;; ++i) {
@@ -79,7 +80,6 @@ TEST_F(BookSave, AKilledSaveLeavesTheOldOrTheNewBookAndNothingElse) {
         ASSERT_EQ(names_in(dir.Path()), std::set<std::string>{"club.ovb"})
             << "after kill " << kills << (by_save ? " and a save" : " and an open");
     }
-    EXPECT_GE(kills, 30) << "too few kills in the time allowed";
 }
 
 // Another process opens the book for writing again and again, as the editor's load does:

@@ -33,6 +33,19 @@ TEST(LoadRecords, LinesTakeDisjointPartsAndTheRestHaveBlocksOfTheirOwn) {
     first[1].Let_PGNMove("d4");
     EXPECT_EQ(second[2].PGNMove(), "e5");
     EXPECT_EQ(first[1].PGNMove(), "d4");
+    // What the records hold of their own goes with the last holder (the sanitizer build sees
+    // anything left).
+    const std::string comment(200, 'c');
+    std::vector<int32_t> board(65, 32);
+    board[5] = 'K';
+    second[0].Let_Comment(comment);
+    second[0].Let_Opinion("!!?!");
+    second[1].Let_BeforeBoard(board);
+    second[1].Let_AfterBoard(board);
+    second[2].Let_VaryLineKey(std::string(40, 'k'));
+    first.reset();
+    EXPECT_EQ(second[0].Comment(), comment);
+    EXPECT_EQ(second[1].Get_AfterBoard(), board);
     // Nothing made: each line has its own block.
     std::shared_ptr<pgn::RecordBlock> own = records.Take(1);
     ASSERT_TRUE(own);
