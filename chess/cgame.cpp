@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace chess {
@@ -31,6 +32,15 @@ pgnservices& services() {
 uint64_t next_binding() {
     static std::atomic<uint64_t> bindings{0};
     return ++bindings;
+}
+
+// visit on the line's move list: in place, unless traced (where its getter is asked twice).
+template <class Visit> void on_move_list(cgameline& line, Visit&& visit) {
+    if (line.Tracer().Tracing()) {
+        if (line.Get_MoveList()) visit(*line.Get_MoveList());
+    } else if (imovelist* list = line.MoveList()) {
+        visit(*list);
+    }
 }
 } // namespace
 
@@ -383,7 +393,7 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
         settle_kept_labels(loaded);
         for (const std::shared_ptr<cgameline>& line : lines_)
-            if (line && line->Get_MoveList()) line->Get_MoveList()->SettleOwedBoard(!loaded);
+            if (line) on_move_list(*line, [&](imovelist& list) { list.SettleOwedBoard(!loaded); });
         main_shown_next_ = loaded;
         if (loaded) show_first_moves(viewer);
         Let_PGNLoading(false);
@@ -421,7 +431,8 @@ void CGame::show_first_moves(bool viewer) {
     imovelist::LoadEndFacts facts;
     static const std::string kNoSquare;
     for (int32_t i = 1; i <= lines; ++i) {
-        std::shared_ptr<cgameline> line = traced ? Get_GameLine(i) : lines_[size_t(i)];
+        const std::shared_ptr<cgameline> held_line = traced ? Get_GameLine(i) : nullptr;
+        cgameline* line = traced ? held_line.get() : lines_[size_t(i)].get();
         if (!line) continue;
         std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
         imovelist* list = traced ? held.get() : line->Records();
@@ -544,7 +555,7 @@ void CGame::Let_PGNLoading(bool bLoading) {
 
 void CGame::finish_paints() {
     for (const std::shared_ptr<cgameline>& line : lines_)
-        if (line && line->Get_MoveList()) line->Get_MoveList()->FinishPaint();
+        if (line) on_move_list(*line, [](imovelist& list) { list.FinishPaint(); });
 }
 
 std::string CGame::Get_Copyright() {

@@ -124,6 +124,15 @@ bool reads_as_made(const CMovecell& cell, HeaderText text) {
            !cell.Get_Expanded() && cell.Get_TextColor() == 0;
 }
 
+// A first-row cell at (1, col) with text and type: its setters are called only where it
+// differs, as they change nothing of a cell that holds them already.
+void lay_first_row_cell(CMovecell& cell, int32_t col, std::string_view text, int32_t type) {
+    if (cell.Get_Row() != 1) cell.Let_Row(1);
+    if (cell.Get_Col() != col) cell.Let_Col(col);
+    if (cell.Get_CellType() != type || std::string_view(cell.Get_Text()) != text)
+        cell.Let_TextAndType(text, type);
+}
+
 } // namespace
 
 CMovelist::CMovelist() : CMovelist(false) {}
@@ -520,20 +529,13 @@ void CMovelist::pay_first_row(bool number) {
 void CMovelist::write_first_row(int32_t first_number, int32_t first_color, bool number) {
     if (number) {
         if (!at(1, 0)) cell_create(1, 0);
-        CMovecell* cell = at(1, 0);
-        cell->Let_Row(1);
-        cell->Let_Col(0);
         char digits[16];
-        cell->Let_TextAndType(NumberText(first_number, digits), ctNumber);
+        lay_first_row_cell(*at(1, 0), 0, NumberText(first_number, digits), ctNumber);
     }
     if (first_color == kBlack) {
         if (!at(1, 1)) cell_create(1, 1);
         CMovecell* dots = at(1, 1);
-        if (dots->Get_CellType() != ctResult) {
-            dots->Let_Row(1);
-            dots->Let_Col(1);
-            dots->Let_TextAndType("...", ctDots);
-        }
+        if (dots->Get_CellType() != ctResult) lay_first_row_cell(*dots, 1, "...", ctDots);
     } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
         // The dots of a line that started with Black before its start was set again (the
         // viewer's dots of a null move hold the move).
