@@ -177,8 +177,9 @@ private:
     [[gnu::noinline]] void assign_slow(const std::string& text, const std::string* k);
     // The shared copy of a known value, nullptr for another text.
     static const std::string* known(const std::string& text);
-    // Made at compile time: read without a test of whether it is made yet.
-    static constinit inline const std::string kNothing{};
+    // Made before the program starts (at compile time where the library's string allows it):
+    // read without a test of whether it is made yet.
+    static inline const std::string kNothing{};
     static const std::string& nothing() { return kNothing; }
     const std::string* pointer() const {
         return reinterpret_cast<const std::string*>(text_ & ~kOwned);

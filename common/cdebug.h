@@ -185,7 +185,8 @@ private:
     bool box_shown_ = false;
 };
 
-inline constinit cdebug cdebug::fallback_{cdebug::FolderLater{}};
+// Constant-initialized where the library's string allows it (gcc), else before main.
+inline cdebug cdebug::fallback_{cdebug::FolderLater{}};
 
 // A control's trace set-up, run by each control instance at start-up on its new tracer:
 // trace name "qpdx", 4 files, 4096 KB, in that order (each change clears qpdx_1..9.trc).
