@@ -78,6 +78,9 @@ public:
         }
         return b ? b->size : 0;
     }
+    // The entries written to out, which has room for size() of them. A moved position's are
+    // not made for it unless the one it was played from is a move whose entries are not made.
+    void copy_to(int32_t* out) const;
     BoardArray get() const {
         const auto v = view();
         return BoardArray(v.begin(), v.end());

@@ -1034,6 +1034,22 @@ void CBoard::Let_BoardArray(std::span<const int32_t> manArray) {
     });
 }
 
+bool CBoard::ShowStoredMen(const BoardStore& men) {
+    if (men.size() != kBoardArraySize || square_block_ || resting_men_ || Tracer().Tracing())
+        return false;
+    std::array<int32_t, kBoardArraySize> codes;
+    men.copy_to(codes.data());
+    constexpr size_t kSquaresBytes = 64 * sizeof(int32_t);
+    const bool same = std::memcmp(&men_[1], &codes[1], kSquaresBytes) == 0;
+    if (same && men_[0] == codes[0]) return true;
+    if (may_show()) return false;
+    ++array_sets_;
+    if (same) return true;
+    men_changed();
+    std::memcpy(&men_[1], &codes[1], kSquaresBytes);
+    return true;
+}
+
 void CBoard::set_every_square(const int32_t* codes, int32_t last, bool show) {
     wake_if_traced();
     for (int32_t i = 1; i <= last; ++i) {

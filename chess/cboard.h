@@ -188,6 +188,12 @@ public:
     // Whether QuietKingStatusAt may answer here.
     inline bool QuietStatusOpen() const;
     void Let_BoardArray(std::span<const int32_t> manArray);
+    // For a complete stored array, untraced, on a board that shows nothing and whose squares
+    // are not made and keep no man objects: nothing where the board holds those entries
+    // already (element 0 too),
+    // else Let_BoardArray of them, the entries read where they are stored and none made for
+    // it. False (nothing done) on any other board or array.
+    bool ShowStoredMen(const BoardStore& men);
     // Let_BoardArray (a complete array), the squares of each man taken from a board whose men
     // differ from these on a few squares (the position a move before or after), where that
     // board knows them and this one does not: changed there, not sorted afresh.

@@ -9,12 +9,14 @@
 #include "chess/igametables.h"
 #include "chess/imovelist.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 
 #include <atomic>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace chess {
@@ -30,6 +32,15 @@ pgnservices& services() {
 uint64_t next_binding() {
     static std::atomic<uint64_t> bindings{0};
     return ++bindings;
+}
+
+// visit on the line's move list: in place, unless traced (where its getter is asked twice).
+template <class Visit> void on_move_list(cgameline& line, Visit&& visit) {
+    if (line.Tracer().Tracing()) {
+        if (line.Get_MoveList()) visit(*line.Get_MoveList());
+    } else if (imovelist* list = line.MoveList()) {
+        visit(*list);
+    }
 }
 } // namespace
 
@@ -382,7 +393,7 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
         const bool loaded = result != lrLoadCancelled && Get_GameLines() >= 1;
         settle_kept_labels(loaded);
         for (const std::shared_ptr<cgameline>& line : lines_)
-            if (line && line->Get_MoveList()) line->Get_MoveList()->SettleOwedBoard(!loaded);
+            if (line) on_move_list(*line, [&](imovelist& list) { list.SettleOwedBoard(!loaded); });
         main_shown_next_ = loaded;
         if (loaded) show_first_moves(viewer);
         Let_PGNLoading(false);
@@ -420,11 +431,13 @@ void CGame::show_first_moves(bool viewer) {
     imovelist::LoadEndFacts facts;
     static const std::string kNoSquare;
     for (int32_t i = 1; i <= lines; ++i) {
-        std::shared_ptr<cgameline> line = traced ? Get_GameLine(i) : lines_[size_t(i)];
+        const std::shared_ptr<cgameline> held_line = traced ? Get_GameLine(i) : nullptr;
+        cgameline* line = traced ? held_line.get() : lines_[size_t(i)].get();
         if (!line) continue;
         std::shared_ptr<imovelist> held = traced ? record_list(*line) : nullptr;
         imovelist* list = traced ? held.get() : line->Records();
-        if (i > 1 && list && (traced ? line->Get_GamelineKey() : line->GamelineKey()) != "MAIN")
+        if (i > 1 && list &&
+            !common::SameKey(traced ? line->Get_GamelineKey() : line->GamelineKey(), "MAIN"))
             list->SelectFirstMoveAtLoadEnd(facts);
         // The viewer shows each line through a list of the rows opened, built anew here.
         if (viewer)
@@ -542,7 +555,7 @@ void CGame::Let_PGNLoading(bool bLoading) {
 
 void CGame::finish_paints() {
     for (const std::shared_ptr<cgameline>& line : lines_)
-        if (line && line->Get_MoveList()) line->Get_MoveList()->FinishPaint();
+        if (line) on_move_list(*line, [](imovelist& list) { list.FinishPaint(); });
 }
 
 std::string CGame::Get_Copyright() {

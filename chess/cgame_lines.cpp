@@ -8,6 +8,7 @@
 #include "chess/imovelist.h"
 #include "chess/spareblocks.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "common/scopedvalue.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
@@ -83,11 +84,13 @@ constexpr int32_t kScansBeforeIndex = 16;
 
 // The index of the line of that key while every key is in place, 0 for none.
 int32_t CGame::key_in_place(const std::string& key) const {
-    if (key == "MAIN") return lines_.size() > 1 ? 1 : 0;
-    if (key.size() != 4 || !all_digits(key)) return 0;
-    size_t n = 0;
-    for (char c : key)
-        n = n * 10 + size_t(c - '0');
+    if (key.size() != 4) return 0;
+    if (common::SameKey(key, "MAIN")) return lines_.size() > 1 ? 1 : 0;
+    // Four digits, each read at once: a character that is no digit reads as more than 9.
+    const unsigned char* k = reinterpret_cast<const unsigned char*>(key.data());
+    const unsigned d0 = k[0] - 48u, d1 = k[1] - 48u, d2 = k[2] - 48u, d3 = k[3] - 48u;
+    if (d0 > 9 || d1 > 9 || d2 > 9 || d3 > 9) return 0;
+    const size_t n = size_t(d0 * 1000 + d1 * 100 + d2 * 10 + d3);
     return n >= 2 && n < lines_.size() ? int32_t(n) : 0;
 }
 
@@ -104,7 +107,7 @@ int32_t CGame::find_line(const std::string& key) {
         // indexed once.
         if (lines_.size() <= kScannedLines + 1 || ++unindexed_finds_ <= kScansBeforeIndex) {
             for (size_t i = 1; i < lines_.size(); ++i)
-                if (lines_[i]->GamelineKey() == key) return static_cast<int32_t>(i);
+                if (common::SameKey(lines_[i]->GamelineKey(), key)) return static_cast<int32_t>(i);
             return 0;
         }
         unindexed_finds_ = 0;

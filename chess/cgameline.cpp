@@ -12,9 +12,11 @@
 #include "chess/imovelist.h"
 #include "common/assigntext.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "kernel/runtime_error.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -82,16 +84,29 @@ bool cgameline::TakeGamelineKey(std::string_view key) {
     return true;
 }
 
+namespace {
+// "00" to "99", each number's two digits at twice its place.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+} // namespace
+
 bool cgameline::TakeNumber(int32_t n) {
-    if (!game_.expired() || Tracer().Tracing()) return false;
+    if (n < 1 || n > kMaxLineNumber || !game_.expired() || Tracer().Tracing()) return false;
     is_main_ = n == 1;
     if (is_main_) {
         common::AssignText(gameline_key_, "MAIN");
         return true;
     }
+    // The four digits two at a time.
     char key[4];
-    for (size_t at = 4; at > 0; n /= 10)
-        key[--at] = static_cast<char>('0' + n % 10);
+    std::memcpy(key, &kDigitPairs[size_t(n / 100) * 2], 2);
+    std::memcpy(key + 2, &kDigitPairs[size_t(n % 100) * 2], 2);
     common::AssignText(gameline_key_, std::string_view(key, 4));
     return true;
 }
@@ -835,7 +850,7 @@ void cgameline::draw_captured_men() {
 bool cgameline::may_show_grid() {
     if (viewer_ || Tracer().Tracing()) return true;
     const cgameline* current = game_ptr_ && !game_.expired() ? game_ptr_->CurrentLine() : nullptr;
-    return current && (current == this || current->GamelineKey() == gameline_key_);
+    return current && (current == this || common::SameKey(current->GamelineKey(), gameline_key_));
 }
 
 bool cgameline::pgn_loading() {

@@ -101,6 +101,8 @@ public:
     std::shared_ptr<imovelist> Get_MoveList() {
         return Tracer().Tracing() ? traced_move_list() : move_list_;
     }
+    // The same in place, read without the tracer.
+    imovelist* MoveList() const { return move_list_.get(); }
     // Viewer only: the raw move list, which holds every cell (nullptr in the editor), and the
     // line's position in the game, which the game keeps up to date.
     std::shared_ptr<imovelist> Get_RawMoveList() {

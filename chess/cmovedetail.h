@@ -15,6 +15,7 @@
 #include "chess/gamelink.h"
 #include "chess/owedmovetext.h"
 #include "chess/shorttext.h"
+#include "common/cdebug.h"
 
 #include "common/cdebug.h"
 

@@ -284,6 +284,82 @@ TEST_F(CBoardTest, AManMovedInOneStepLeavesWhatTwoCodesLeave) {
     twin->FreeObjects();
 }
 
+// A stored position taken in place leaves what the editor's general steps leave: nothing
+// where the board holds it already (element 0 too), else Let_BoardArray of its entries (the
+// set counted, the facts dropped only where a man changes), the store's entries made nowhere
+// on the way.
+TEST_F(CBoardTest, StoredMenTakenInPlaceLeaveWhatTheGeneralStepsLeave) {
+    struct Case {
+        const char* name;
+        int32_t moves; // moves kept as moves on the start (two: a chain)
+        bool zero;     // element 0 of the store differs from the board's
+    };
+    const Case cases[] = {
+        {"held", 0, false},
+        {"element 0 only", 0, true},
+        {"one move", 1, false},
+        {"two moves", 2, false},
+    };
+    std::unique_ptr<CBoard> twin = std::make_unique<CBoard>(&tracer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardArray men = BStatic::ImageToBoardArray(kStart);
+        men[0] = c.zero ? 7 : 0;
+        BoardStore start, out, back;
+        start.assign(men);
+        out.assign_moved(start, 7, 22); // Ng1-f3
+        back.assign_moved(out, 63, 46); // Ng8-f6
+        const BoardStore& store = c.moves == 0 ? start : c.moves == 1 ? out : back;
+        for (CBoard* b : {board.get(), twin.get()}) {
+            b->Let_BoardImage(kStart);
+            b->RestSquares();
+            ASSERT_FALSE(b->SquaresMade());
+        }
+        const uint64_t sets = board->ArraySets(), version = board->Facts().Version();
+        ASSERT_TRUE(board->ShowStoredMen(store));
+        const BoardArray target = store.get();
+        if (!std::ranges::equal(twin->ManCodes(), target)) twin->Let_BoardArray(target);
+        EXPECT_EQ(board->ManCodes(), twin->ManCodes());
+        EXPECT_EQ(board->ArraySets() - sets, twin->ArraySets() - sets);
+        EXPECT_EQ(board->Facts().Version() - version, twin->Facts().Version() - version);
+        EXPECT_EQ(board->Get_BoardImage(), twin->Get_BoardImage());
+    }
+    EXPECT_EQ(board->ArraySets(), twin->ArraySets());
+    twin->FreeObjects();
+}
+
+// Where the squares are made or keep man objects, the board traces or the array is not a
+// whole board, nothing is taken: the caller takes the general steps.
+TEST_F(CBoardTest, StoredMenAreNotTakenInPlaceWhereTheGeneralStepsDoMore) {
+    BoardStore whole, part;
+    whole.assign(BStatic::ImageToBoardArray(kStart));
+    part.assign(BoardArray(40, ' '));
+    for (const char* why : {"squares made", "man objects kept", "traced", "short"}) {
+        SCOPED_TRACE(why);
+        board->ClearBoard();
+        if (std::string_view(why) == "man objects kept") {
+            board->Let_ANMan("g1", "N");
+            board->Get_IXSquare(7)->ExecuteMove(*board->Get_IXSquare(22));
+            ASSERT_NE(board->Get_IXSquare(7)->Get_ManObject(), nullptr);
+        }
+        board->RestSquares();
+        if (std::string_view(why) == "squares made") board->Get_IXSquare(1);
+        if (std::string_view(why) == "traced") {
+            tracer.Let_TraceName("storedtrace");
+            tracer.TraceOn = true;
+            tracer.TraceLevel = 1;
+        }
+        const uint64_t sets = board->ArraySets(), version = board->Facts().Version();
+        const BoardArray before(board->ManCodes().begin(), board->ManCodes().end());
+        EXPECT_FALSE(board->ShowStoredMen(std::string_view(why) == "short" ? part : whole));
+        tracer.TraceOn = false;
+        EXPECT_EQ(board->ArraySets(), sets);
+        EXPECT_EQ(board->Facts().Version(), version);
+        EXPECT_TRUE(std::ranges::equal(board->ManCodes(), before));
+    }
+    tracer.reset_trace();
+}
+
 TEST_F(CBoardTest, BoardArraysAreCopies) {
     board->SetStartingPosition();
     BoardArray saved = board->Get_BoardArray();
@@ -415,6 +491,33 @@ TEST_F(BoundBoardTest, NoRepaintWhileLoadingOrOffTheCurrentLine) {
         EXPECT_EQ(Label("d4").Caption, "");
         board->ClearBoard();
     }
+}
+
+// A board that shows its line takes no stored position in place, its squares made or not: it
+// paints what it is set to. Under a load it takes it once its squares are let go of.
+TEST_F(BoundBoardTest, StoredMenAreNotTakenInPlaceByABoardThatShows) {
+    BoardStore whole;
+    whole.assign(BStatic::ImageToBoardArray(kStart));
+    line.IsCurrent = true;
+    // Eight boards that keep their squares after this one make it let go of its own.
+    std::vector<std::unique_ptr<CBoard>> others;
+    board->KeepSquaresInTurn();
+    for (int i = 0; i < 8; ++i) {
+        others.push_back(std::make_unique<CBoard>(&tracer));
+        ASSERT_NE(others.back()->SquareAt(1), nullptr);
+        others.back()->KeepSquaresInTurn();
+    }
+    ASSERT_FALSE(board->SquaresMade());
+    for (const bool loading : {false, true}) {
+        game->PGNLoading = loading;
+        const uint64_t sets = board->ArraySets();
+        EXPECT_EQ(board->ShowStoredMen(whole), loading);
+        EXPECT_EQ(board->ArraySets(), sets + (loading ? 1 : 0));
+        EXPECT_EQ(Label("e1").Caption, "");
+    }
+    EXPECT_EQ(board->Get_BoardImage(), kStart);
+    for (auto& other : others)
+        other->FreeObjects();
 }
 
 TEST_F(BoundBoardTest, ScratchBoardPaintsNothing) {

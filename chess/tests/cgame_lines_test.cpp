@@ -161,6 +161,29 @@ TEST_F(LinesTest, ManyLinesFindTheirKeysAsALookThroughThemDoes) {
     }
 }
 
+// A numbered line's key is its number in four digits, at every change of a digit's count;
+// while every line stands at its number, a key of four characters that are not all digits
+// finds no line.
+TEST_F(LinesTest, NumberedLinesTakeTheirNumbersAsKeys) {
+    for (int32_t n = 1; n <= 1002; ++n)
+        game->CreateNumberedLine(n);
+    for (int32_t n = 1; n <= 1002; ++n) {
+        const std::string key = n == 1 ? "MAIN" : chess::LineKey(n);
+        ASSERT_EQ(game->Get_GameLine(n)->Get_GamelineKey(), key) << n;
+        ASSERT_EQ(game->GamelineKeyToIndex(key), n) << key;
+    }
+    EXPECT_EQ(chess::LineKey(1001), "1001");
+    for (const char* key : {"00/2", "00:2", "0a02", " 002", "1003", "0001", "MAIM", "main"})
+        EXPECT_EQ(game->GamelineKeyToIndex(key), 0) << key;
+    game->ClearGame();
+    game->CreateNumberedLine(1);
+    game->CreateNumberedLine(4711);
+    game->CreateNumberedLine(9999);
+    EXPECT_EQ(game->Get_GameLine(2)->Get_GamelineKey(), "4711");
+    EXPECT_EQ(game->Get_GameLine(3)->Get_GamelineKey(), "9999");
+    EXPECT_EQ(game->GamelineKeyToIndex("9999"), 3);
+}
+
 // Lines numbered by their places are found by key without a look through them; once a key
 // or a place changes, each key still finds the first line that has it.
 TEST_F(LinesTest, NumberedLinesFindTheirKeysAsALookThroughThemDoes) {

@@ -6,6 +6,7 @@
 
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
+#include "common/sametext.h"
 #include "grid/gridmodel.h"
 
 #include <algorithm>
@@ -123,6 +124,15 @@ bool reads_as_made(const CMovecell& cell, HeaderText text) {
            !cell.Get_Expanded() && cell.Get_TextColor() == 0;
 }
 
+// A first-row cell at (1, col) with text and type: its setters are called only where it
+// differs, as they change nothing of a cell that holds them already.
+void lay_first_row_cell(CMovecell& cell, int32_t col, std::string_view text, int32_t type) {
+    if (cell.Get_Row() != 1) cell.Let_Row(1);
+    if (cell.Get_Col() != col) cell.Let_Col(col);
+    if (cell.Get_CellType() != type || std::string_view(cell.Get_Text()) != text)
+        cell.Let_TextAndType(text, type);
+}
+
 } // namespace
 
 CMovelist::CMovelist() : CMovelist(false) {}
@@ -147,7 +157,8 @@ void CMovelist::renew() {
     static_cast<CMovelistState&>(*this) = kNew;
     // The header row's places, whose cells the list may have kept.
     cells_.resize(std::min(cells_.size(), size_t(3)));
-    line_starts_.clear();
+    // An empty map's clear still wipes its buckets.
+    if (!line_starts_.empty()) line_starts_.clear();
     owed_written_.clear();
     result_.clear();
     last_move_detail_.reset();
@@ -518,20 +529,13 @@ void CMovelist::pay_first_row(bool number) {
 void CMovelist::write_first_row(int32_t first_number, int32_t first_color, bool number) {
     if (number) {
         if (!at(1, 0)) cell_create(1, 0);
-        CMovecell* cell = at(1, 0);
-        cell->Let_Row(1);
-        cell->Let_Col(0);
         char digits[16];
-        cell->Let_TextAndType(NumberText(first_number, digits), ctNumber);
+        lay_first_row_cell(*at(1, 0), 0, NumberText(first_number, digits), ctNumber);
     }
     if (first_color == kBlack) {
         if (!at(1, 1)) cell_create(1, 1);
         CMovecell* dots = at(1, 1);
-        if (dots->Get_CellType() != ctResult) {
-            dots->Let_Row(1);
-            dots->Let_Col(1);
-            dots->Let_TextAndType("...", ctDots);
-        }
+        if (dots->Get_CellType() != ctResult) lay_first_row_cell(*dots, 1, "...", ctDots);
     } else if (!first_move_added_ && kind_at(1, 1) == ctDots && !at(1, 1)->Get_MoveDetail()) {
         // The dots of a line that started with Black before its start was set again (the
         // viewer's dots of a null move hold the move).
@@ -562,7 +566,7 @@ bool CMovelist::is_current_line() {
         chess::cgameline& mine = link_->Line();
         chess::cgameline& other = static_cast<clinelink*>(current)->Line();
         if (!mine.Tracer().Tracing() && !other.Tracer().Tracing())
-            return mine.GamelineKey() == other.GamelineKey();
+            return common::SameKey(mine.GamelineKey(), other.GamelineKey());
     }
     return current->Get_GamelineKey() == gameline_->Get_GamelineKey();
 }

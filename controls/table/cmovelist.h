@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -275,7 +276,7 @@ private:
     }
     // Raises the subscript error of a place outside the table.
     [[noreturn]] void no_slot();
-    CMovecell* at(int32_t row, int32_t col) {
+    [[gnu::always_inline]] CMovecell* at(int32_t row, int32_t col) {
         if (row < 0 || row >= table_rows_ || col < 0 || col > 2) return nullptr;
         return cells_[size_t(row) * 3 + size_t(col)].get();
     }
@@ -517,6 +518,8 @@ private:
     void step(bool forward, bool spawns);
 
     // Variations and deletion.
+    // SaveTopRow as the spawn rows open.
+    void save_top_row();
     void insert_variation_white_ct3(bool threat);
     void insert_variation_white_ct5(bool threat);
     void insert_variation_black(bool threat, bool markRow);
@@ -543,7 +546,8 @@ private:
     void clear_variations();
     bool is_empty_variation(int32_t row, int32_t col) {
         CMovecell* cell = at(row, col);
-        return cell && cell->Get_CellType() == ctSpawn && cell->Get_Text() == "???";
+        return cell && cell->Get_CellType() == ctSpawn &&
+               std::string_view(cell->Get_Text()) == "???";
     }
     // The spawn rows at the move or spawn cell (r, c) and, with start, the record the spawn
     // starts from; false where that cell opens none.

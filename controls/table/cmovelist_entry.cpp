@@ -8,6 +8,7 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <string_view>
 
 namespace table {
@@ -32,12 +33,14 @@ bool HasComment(chess::CMoveDetail& move, bool traced) {
 
 namespace {
 // Whether the 64 men codes from first each fit a board image's character (0 to 255): their
-// bits ORed together, a pass without a branch.
+// bits ORed together four at a time, a pass without a branch.
 bool ImageableMen(const int32_t* first) {
-    uint32_t bits = 0;
-    for (int32_t i = 0; i < 64; ++i)
-        bits |= static_cast<uint32_t>(first[i]);
-    return (bits & ~uint32_t{0xFF}) == 0;
+    __m128i bits = _mm_setzero_si128();
+#pragma GCC unroll 16
+    for (int32_t i = 0; i < 64; i += 4)
+        bits = _mm_or_si128(bits, _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i)));
+    const __m128i high = _mm_andnot_si128(_mm_set1_epi32(0xFF), bits);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
 }
 } // namespace
 

@@ -5,6 +5,9 @@
 // variation's first move into the spawn its trip opened goes straight to the cell's steps.
 #include "controls/table/movelist_impl.h"
 
+#include "controls/table/cmovelistlink.h"
+#include "controls/table/loadingface.h"
+
 #include "chess/cmovedetail.h"
 #include "common/scopedvalue.h"
 
@@ -55,7 +58,10 @@ int32_t CMovelist::enter_quietly(std::shared_ptr<chess::CMoveDetail>& held) {
     if (tracer.Tracing() || move.Traced()) return kNotEntered;
     imlface* face = nullptr;
     bool unheard = false;
-    if (!game_->LoadingFace(face, unheard) || (first && gameline_->Get_IsMain()))
+    // The list's own link is asked without the virtual call.
+    cgamelink* own = link_ ? &link_->GameLink() : nullptr;
+    if (!(game_ == own ? own->loading_face(face, unheard) : game_->LoadingFace(face, unheard)) ||
+        (first && gameline_->Get_IsMain()))
         return kNotEntered;
     // A comment box changed by hand is flushed the general way first.
     if (face ? face->Get_CommentChanged() : game_->Get_CommentChanged()) return kNotEntered;

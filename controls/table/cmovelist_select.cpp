@@ -8,6 +8,7 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace table {
@@ -47,7 +48,7 @@ void CMovelist::SelectFirstMoveAtLoadEnd(LoadEndFacts& facts) {
 
 int32_t CMovelist::first_move_col() {
     const CMovecell* dots = at(1, 1);
-    return dots && dots->Get_Text() == "..." ? 2 : 1;
+    return dots && std::string_view(dots->Get_Text()) == "..." ? 2 : 1;
 }
 
 void CMovelist::select_entered(int32_t row, int32_t col) {
@@ -223,11 +224,13 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
 
 void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
     // Under an untraced load a board that holds the position already is left alone, and one
-    // that does not takes the men of an untraced record as they stand.
+    // that does not takes the men of an untraced record as they stand (as they are stored,
+    // where the board can take them so).
     if (!quiet) {
         gameline_->Let_BoardArray(move.Get_AfterBoard());
         return;
     }
+    if (!move.Traced() && gameline_->ShowStoredBoard(move.AfterStore())) return;
     const std::span<const int32_t> after = move.AfterBoard();
     if (gameline_->HoldsBoard(after)) return;
     if (move.Traced())

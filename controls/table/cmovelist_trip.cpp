@@ -12,6 +12,7 @@
 
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
+#include "common/sametext.h"
 #include "common/scopedvalue.h"
 #include "grid/gridmodel.h"
 
@@ -52,7 +53,7 @@ bool CMovelist::backs_onto(CMovelist& parent) {
     clinelink* back = parent.link_.get();
     if (own && back && gameline_ == own && parent.gameline_ == back &&
         !own->Line().Tracer().Tracing() && !back->Line().Tracer().Tracing())
-        return own->Line().BackLineKey() == back->Line().GamelineKey();
+        return common::SameKey(own->Line().BackLineKey(), back->Line().GamelineKey());
     imlline* found = gameline_->FindBackLine();
     return found && found->Get_MoveList() == &parent;
 }

@@ -4,9 +4,11 @@
 
 #include "chess/cmovedetail.h"
 #include "common/bvarytest.h"
+#include "grid/gridmodel.h"
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace table {
@@ -75,6 +77,15 @@ bool CMovelist::open_spawn(int32_t r, int32_t c, bool threat, bool start) {
     return true;
 }
 
+void CMovelist::save_top_row() {
+    // A quiet trip, untraced, found its grid and whether display updates are off once.
+    if (!trip_list_) {
+        SaveTopRow();
+    } else if (!trip_facts_.off) {
+        saved_top_row_ = grid()->TopRow();
+    }
+}
+
 // The spawn row r + 1 of a White move or spawn cell: number, spawn, dots; fresh: its cells
 // are new ones already.
 void CMovelist::spawn_row_white(int32_t r, bool threat, bool fresh) {
@@ -95,7 +106,7 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
     if (viewer_) {
         if (CMovecell* number = at(r, 0)) number->Let_HasVariations(true);
     } else {
-        SaveTopRow();
+        save_top_row();
     }
     bool oneRow = (r == LastGridRow() && current_col_ == LastGridCol()) ||
                   (r < LastGridRow() && kind_at(r + 1, 1) == ctSpawn);
@@ -121,7 +132,7 @@ void CMovelist::insert_variation_white_ct3(bool threat) {
 
 void CMovelist::insert_variation_white_ct5(bool threat) {
     int32_t r = current_row_;
-    if (!viewer_) SaveTopRow();
+    if (!viewer_) save_top_row();
     const bool fresh = open_grid_rows(r, 1);
     cell_create(r, 2);
     at(r, 2)->Let_TextAndType("...", ctDots);
@@ -135,7 +146,7 @@ void CMovelist::insert_variation_black(bool threat, bool markRow) {
         if (markRow)
             if (CMovecell* number = at(r, 0)) number->Let_HasVariations(true);
     } else {
-        SaveTopRow();
+        save_top_row();
     }
     const bool fresh = open_grid_rows(r, 1);
     spawn_cell(r + 1, 0, fresh);
@@ -328,14 +339,19 @@ void CMovelist::delete_move_black(int32_t r) {
 
 void CMovelist::clear_variations() {
     if (!game_) return;
-    // While the game drops every line, untraced, deleting one would leave it to that drop,
-    // and the spawns' records go with the list's cells: they are not looked at.
-    if (game_->Get_DroppingLines() && !common::TracerRef(chess::BStatic::Tracer).get().Tracing())
-        return;
+    // While the game drops all its lines none is deleted on its own, nor looked up: an
+    // untraced spawn's record lets go of its line's key.
+    const bool dropping = !viewer_ && game_->Get_DroppingLines();
+    static const std::string kNoKey;
     for (int32_t r = 1; r < grid_rows_; ++r)
         for (int32_t c = 1; c <= 2; ++c) {
             CMovecell* cell = at(r, c);
             if (!cell || cell->Get_CellType() != ctSpawn) continue;
+            if (chess::CMoveDetail* record = cell->Get_MoveDetail().get();
+                dropping && record && !record->Traced()) {
+                if (!record->VaryLineKey().empty()) record->Let_VaryLineKey(kNoKey);
+                continue;
+            }
             std::shared_ptr<chess::CMoveDetail> move = cell->Get_MoveDetail();
             if (imlline* line = vary_line(move.get())) {
                 game_->DeleteGameLine(line);

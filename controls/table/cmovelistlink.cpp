@@ -1,4 +1,5 @@
 #include "controls/table/cmovelistlink.h"
+#include "controls/table/loadingface.h"
 
 #include "controls/table/cmovelist.h"
 #include "controls/table/crawmoves.h"
@@ -14,6 +15,7 @@
 #include "chess/igamecontrol.h"
 #include "chess/igametables.h"
 #include "common/cdebug.h"
+#include "common/sametext.h"
 #include "grid/flexgrid.h"
 
 #include <algorithm>
@@ -47,10 +49,16 @@ FoundFace& found_face() {
 
 clinelink* clinelink::Of(chess::cgameline* line) {
     if (!line) return nullptr;
-    std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
-    CMovelist* own = as_movelist(list.get());
-    // A viewer line's own list is its show grid: the link is that of its raw list.
-    if (!own) own = dynamic_cast<CMovelist*>(line->Get_RawMoveList().get());
+    CMovelist* own = nullptr;
+    if (!line->Get_IsViewer() && !line->Tracer().Tracing()) {
+        // The editor's line holds its records in its move list: read without a share of it.
+        own = as_movelist(line->Records());
+    } else {
+        std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
+        own = as_movelist(list.get());
+        // A viewer line's own list is its show grid: the link is that of its raw list.
+        if (!own) own = dynamic_cast<CMovelist*>(line->Get_RawMoveList().get());
+    }
     if (!own) return nullptr;
     // The list's own link is the usual one.
     imlline* bound = own->Get_Gameline();
@@ -59,7 +67,8 @@ clinelink* clinelink::Of(chess::cgameline* line) {
 
 clinelink* clinelink::OwnKeyed(chess::cgameline* line, const std::string& key) {
     CMovelist* own = line ? as_movelist(line->Records()) : nullptr;
-    if (!own || line->Tracer().Tracing() || line->GamelineKey() != key) return nullptr;
+    if (!own || line->Tracer().Tracing() || !common::SameKey(line->GamelineKey(), key))
+        return nullptr;
     imlline* bound = own->Get_Gameline();
     return bound && bound == own->Get_Link() ? own->Get_Link() : nullptr;
 }
@@ -106,7 +115,8 @@ imlline* clinelink::Get_BackLine() {
 
 bool clinelink::IsKeyed(const std::string& key) {
     // The key in place unless the line's getters are traced.
-    return line_->Tracer().Tracing() ? imlline::IsKeyed(key) : line_->GamelineKey() == key;
+    return line_->Tracer().Tracing() ? imlline::IsKeyed(key)
+                                     : common::SameKey(line_->GamelineKey(), key);
 }
 
 imlline* clinelink::FindBackLine() {
@@ -165,6 +175,11 @@ bool clinelink::HoldsBoard(std::span<const int32_t> board) {
     // A traced board tells nothing: its setter is to be seen in the trace.
     chess::CBoard* b = line_->Board();
     return b && !b->Tracer().Tracing() && std::ranges::equal(b->ManCodes(), board);
+}
+bool clinelink::ShowStoredBoard(const chess::BoardStore& men) {
+    // Where Let_BoardArray sets the board itself.
+    chess::CBoard* b = line_->Board();
+    return b && !line_->Tracer().Tracing() && game_.Get_PGNLoading() && b->ShowStoredMen(men);
 }
 imlline::BoardStamp clinelink::Get_BoardStamp() {
     chess::CBoard* b = line_->Board();
@@ -310,18 +325,7 @@ bool cgamelink::Get_PGNLoading() {
 }
 
 bool cgamelink::LoadingFace(imlface*& found, bool& unheard) {
-    chess::CGame* g = peek();
-    if (!g) return false;
-    const bool traced = g->Tracer().Tracing();
-    if (!(traced ? g->Get_PGNLoading() : g->PGNLoading())) return false;
-    // The face found before for the same tables and control, as face() finds it untraced.
-    if (!traced && face_known_ && g->Tables() == face_tables_ && g->Control() == face_control_)
-        found = face_;
-    else
-        found = face();
-    // As Let_Changed finds it: an untraced game under a load is not told.
-    unheard = !traced;
-    return true;
+    return loading_face(found, unheard);
 }
 
 bool cgamelink::Get_AlwaysOnTop() {
@@ -395,16 +399,16 @@ imlline* cgamelink::CreateGameLine(const std::string& key) {
     return g ? clinelink::Of(g->CreateGameLine(key).get()) : nullptr;
 }
 
+bool cgamelink::Get_DroppingLines() {
+    const chess::CGame* p = peek();
+    return p && p->DroppingLines();
+}
+
 void cgamelink::DeleteGameLine(imlline* line) {
     // A line deleted while the game drops them all goes with the others: it is not looked up.
     if (Get_DroppingLines()) return;
     std::shared_ptr<chess::CGame> g = game();
     if (g && line) g->DeleteGameLine(g->GamelineKeyToLine(line->Get_GamelineKey()));
-}
-
-bool cgamelink::Get_DroppingLines() {
-    chess::CGame* g = peek();
-    return g && g->DroppingLines();
 }
 
 void cgamelink::SelectGameLineByObject(imlline* line, bool) {

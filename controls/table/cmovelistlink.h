@@ -39,6 +39,8 @@ public:
     void Let_CommentChanged(bool changed) override;
     imlface* Get_Face() override { return face(); }
     bool LoadingFace(imlface*& face, bool& unheard) override;
+    // LoadingFace without the virtual call, for the moves of a quiet load (loadingface.h).
+    [[gnu::always_inline]] inline bool loading_face(imlface*& found, bool& unheard);
     void Let_Result(const std::string& result) override;
     void Let_Changed(bool changed) override;
     std::string Get_UniqueKey() override;
@@ -106,6 +108,7 @@ public:
 
     imlgame* Get_Game() override { return &game_; }
     const cgamelink& GameLink() const { return game_; }
+    cgamelink& GameLink() { return game_; }
     bool Get_IsMain() override;
     std::string Get_GamelineKey() override;
     int32_t Get_FirstMoveNumber() override;
@@ -121,6 +124,7 @@ public:
     void Let_BoardImage(const std::string& image) override;
     void Let_BoardArray(std::span<const int32_t> board) override;
     bool HoldsBoard(std::span<const int32_t> board) override;
+    bool ShowStoredBoard(const chess::BoardStore& men) override;
     BoardStamp Get_BoardStamp() override;
     bool HandsOver(const chess::CMoveDetail& move) override;
     void Let_CastlingFlags(const std::string& flags) override;

@@ -69,6 +69,10 @@ public:
     virtual BoardStamp Get_BoardStamp() { return {}; }
     // True when the line's board holds that position already (false when it cannot tell).
     virtual bool HoldsBoard(std::span<const int32_t>) { return false; }
+    // Under an untraced load, where the line's board can take a record's stored position
+    // without its entries made: left alone if it holds it already, else set to it as
+    // Let_BoardArray sets it; true then (false, nothing done, elsewhere).
+    virtual bool ShowStoredBoard(const chess::BoardStore&) { return false; }
     // True while the line's board, having just played the move, hands its record to the list:
     // the board holds the position after it (false when it cannot tell).
     virtual bool HandsOver(const chess::CMoveDetail&) { return false; }
@@ -135,7 +139,8 @@ public:
     virtual imlline* CreateGameLine(const std::string& key) = 0;
     // Empties the line's list (deleting its nested lines), frees and removes the line.
     virtual void DeleteGameLine(imlline* line) = 0;
-    // True while the game drops every line at once: DeleteGameLine leaves each to that.
+    // True while the game drops all its lines at once (its clear): DeleteGameLine leaves
+    // each line to go with the others.
     virtual bool Get_DroppingLines() { return false; }
     // Makes the line current and shows it; show False for the viewer's raw lists.
     virtual void SelectGameLineByObject(imlline* line, bool show) = 0;

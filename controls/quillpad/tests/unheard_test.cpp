@@ -5,6 +5,7 @@
 #include "controls/quillpad/tests/fixture.h"
 
 #include "chess/cgameline.h"
+#include "chess/cmovedetail.h"
 #include "chess/ipgnfile.h"
 #include "com/propertybag.h"
 #include "controls/table/cmovelist.h"
@@ -130,6 +131,34 @@ TEST_F(PadHost, AHostThatHearsNoSelectionSeesWhatAHearingHostSees) {
         }
     }
     EXPECT_TRUE(abends.empty()) << abends.front();
+}
+
+// The spawns of the main line, each record held: a clear lets the records go of their lines'
+// keys in either host, whether it deletes each variation or drops every line at once.
+TEST_F(PadHost, AClearLeavesNoSpawnRecordNamingALine) {
+    DeafHost deaf;
+    const std::string text = "1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) e5 (1... c5 2. Nf3) "
+                             "2. Nf3 Nc6 (2... d6) 3. Bb5 *";
+    for (quillpad* each : {pad.get(), deaf.pad.get()}) {
+        chess::CGame& game = *each->Get_Game();
+        ASSERT_EQ(game.LoadPGNFromBuffer(text), chess::lrSuccess);
+        auto* list = dynamic_cast<table::CMovelist*>(game.Get_GameLine(1)->Get_MoveList().get());
+        ASSERT_NE(list, nullptr);
+        std::vector<std::shared_ptr<chess::CMoveDetail>> spawns;
+        for (int32_t r = 1; r < list->Get_GridRows(); ++r)
+            for (int32_t c = 1; c <= 2; ++c)
+                if (table::CMovecell* cell = list->MoveCell(r, c);
+                    cell && cell->Get_CellType() == table::ctSpawn)
+                    spawns.push_back(cell->Get_MoveDetail());
+        ASSERT_EQ(spawns.size(), 3u);
+        for (const auto& spawn : spawns)
+            ASSERT_FALSE(spawn->Get_VaryLineKey().empty());
+        game.ClearGame();
+        EXPECT_EQ(game.Get_GameLines(), 0);
+        for (const auto& spawn : spawns)
+            EXPECT_EQ(spawn->Get_VaryLineKey(), "")
+                << spawn->Get_PGNMove() << (each == pad.get() ? " heard" : " unheard");
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -316,6 +317,11 @@ std::string CutLoad(chess::CGame& game, Face& face, ListControl& control, const 
     std::string seen = std::to_string(result) + " '" + game.Get_PGNErrorText() + "' selected";
     for (const std::string& s : control.Selections)
         seen += ' ' + s;
+    // The board table's line lock as the last lock written left it.
+    const auto lock = std::find_if(face.Log.rbegin(), face.Log.rend(), [](const std::string& s) {
+        return s == "LineLocked" || s == "LineUnlocked";
+    });
+    seen += " table " + (lock == face.Log.rend() ? std::string("-") : *lock);
     return seen + '\n' + Describe(game, face, true);
 }
 

@@ -20,6 +20,37 @@ TEST(NumberText, TheNumberAndAFullStop) {
     }
 }
 
+// A record's board before its move goes to the line as its men where each fits an image's
+// character (0 to 255), anywhere on the board; otherwise as the image the record makes.
+TEST(ShowBeforeBoard, ByteSizedMenGoAsTheArrayOthersAsTheImage) {
+    struct ArrayLine : Line {
+        using Line::Line;
+        void Let_BoardArray(std::span<const int32_t> men) override {
+            ++arrays;
+            Line::Let_BoardArray(men);
+        }
+        int arrays = 0;
+    };
+    struct Case {
+        int32_t square;
+        int32_t code;
+        bool array;
+    };
+    const Case cases[] = {{1, 255, true},  {64, 255, true},   {1, 256, false}, {64, 256, false},
+                          {33, -1, false}, {17, 4096, false}, {48, 0, true}};
+    for (const auto& [square, code, array] : cases) {
+        Game game;
+        ArrayLine line(game, "LINE", false);
+        auto move = MakeMove(kWhite, "e4", 0);
+        chess::BoardArray before(chess::kBoardArraySize, 32);
+        before[size_t(square)] = code;
+        move->Let_BeforeBoard(before);
+        ShowBeforeBoard(line, *move);
+        EXPECT_EQ(line.arrays, array ? 1 : 0) << square << " " << code;
+        EXPECT_EQ(line.board, move->Get_BeforeImage()) << square << " " << code;
+    }
+}
+
 using Rows = std::vector<std::string>;
 
 struct GridCase {
