@@ -236,7 +236,9 @@ void BoardStore::copy_to(int32_t* out) const {
         const Block* base = moved->made ? nullptr : moved->base;
         if (base && base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->made;
         // One move from entries at hand is played on their copy.
-        if (base) {
+        if (moved->made) {
+            from = moved->made;
+        } else if (base) {
             from = base;
             move = moved;
         } else {

@@ -217,6 +217,31 @@ TEST_F(MoveDetail, StoresTellTheirSizeBeforeTheirEntriesAreMade) {
     EXPECT_EQ(BoardStore().size(), 0u);
 }
 
+// A store copied out reads as its view, whether its entries are at hand, one move away, far
+// along a chain, or made already by an earlier read.
+TEST_F(MoveDetail, StoresCopiedOutReadAsTheirViews) {
+    BoardStore first;
+    first.assign(start());
+    std::vector<BoardStore> chain(6);
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const int32_t from = k % 2 ? 22 : 7, to = k % 2 ? 7 : 22;
+        chain[k].assign_moved(k ? chain[k - 1] : first, from, to);
+    }
+    const auto copied = [](const BoardStore& store) {
+        BoardArray out(kBoardArraySize);
+        store.copy_to(out.data());
+        return out;
+    };
+    // Unmade: one move from the start's entries, then far along the chain.
+    EXPECT_EQ(copied(chain[0]), chain[0].get());
+    EXPECT_EQ(copied(chain[4]), chain[4].get());
+    // Made by the reads above, and with the start let go of.
+    first = BoardStore();
+    for (const BoardStore& store : chain)
+        EXPECT_EQ(copied(store), store.get());
+    EXPECT_EQ(copied(chain[5]), start());
+}
+
 TEST_F(MoveDetail, CopiesCarryTheirFields) {
     CMoveDetail source;
     Fill(source);
