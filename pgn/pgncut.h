@@ -397,7 +397,8 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     bool marked = true;
                     const size_t blank = word_end(s, s.size(), marked);
                     word = std::string_view(s.data(), blank);
-                    rest = blank == s.size() ? end : rest + blank;
+                    // The blank that ends it is passed over with it.
+                    rest = blank == s.size() ? end : rest + blank + 1;
                     if (is_digit(first) && is_number(word)) {
                         number = true;
                     } else if (!word.empty() && first != '.') {
