@@ -24,12 +24,6 @@ bool InsertSpawn(chess::imovelist* list, bool threat) {
     return true;
 }
 
-bool OpenVariation(chess::imovelist* list, bool threat,
-                   const std::shared_ptr<chess::CMoveDetail>& first) {
-    ipgnmovelist* l = SpawnSide(list);
-    return l && OpenVariation(*list, *l, threat, first);
-}
-
 ipgnmovelist* SpawnSide(chess::imovelist* list) {
     if (!list) return nullptr;
     // Every list of one class holds its spawn side at the same place in it: the cast is made

@@ -61,14 +61,11 @@ public:
 namespace hooks {
 // False when the list cannot open a spawn.
 bool InsertSpawn(chess::imovelist* list, bool threat);
-// Opens a spawn and enters the variation's first move into it; false when the list cannot
-// open a spawn or does not take the move.
-bool OpenVariation(chess::imovelist* list, bool threat,
-                   const std::shared_ptr<chess::CMoveDetail>& first);
 // The list's side that opens spawns, nullptr for a list that cannot.
 ipgnmovelist* SpawnSide(chess::imovelist* list);
-// OpenVariation on a list whose spawn side is known (SpawnSide(&list)), into the variation's
-// line where known.
+// Opens a spawn on a list whose spawn side is known (SpawnSide(&list)) and enters the
+// variation's first move into it, into the variation's line where known; false when the list
+// does not take the move.
 bool OpenVariation(chess::imovelist& list, ipgnmovelist& spawns, bool threat,
                    const std::shared_ptr<chess::CMoveDetail>& first,
                    chess::cgameline* line = nullptr);
