@@ -234,25 +234,24 @@ void BoardStore::copy_to(int32_t* out) const {
     const Moved* move = nullptr;
     if (from->size == kMoved) {
         const Moved* moved = reinterpret_cast<const Moved*>(from);
-        const Block* base = moved->made ? nullptr : moved->base;
-        if (base && base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->made;
-        // One move from entries at hand is played on their copy.
         if (moved->made) {
             from = moved->made;
-        } else if (base) {
-            from = base;
-            move = moved;
         } else {
-            from = entries_of(from);
+            const Block* base = moved->base;
+            if (base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->made;
+            // One move from entries at hand is played on their copy.
+            if (base) {
+                from = base;
+                move = moved;
+            } else {
+                from = entries_of(from);
+            }
         }
     }
-    // A board's 64 squares in one copy of a known size (inlined), element 0 on its own.
-    if (from->size == kBoardArraySize) {
-        out[0] = from->entries()[0];
-        std::memcpy(out + 1, from->entries() + 1, 64 * sizeof(int32_t));
-    } else {
+    if (from->size == kBoardArraySize)
+        copy_board(out, from->entries());
+    else
         std::memcpy(out, from->entries(), size_t{from->size} * sizeof(int32_t));
-    }
     if (move) {
         out[move->to] = out[move->from];
         out[move->from] = menrules::kEmpty;

@@ -17,8 +17,6 @@
 #include "chess/shorttext.h"
 #include "common/cdebug.h"
 
-#include "common/cdebug.h"
-
 #include <array>
 #include <cstdint>
 #include <memory>
