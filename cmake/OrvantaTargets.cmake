@@ -173,18 +173,22 @@ function(orvanta_platform_names)
   endforeach()
 endfunction()
 
-# orvanta_generated_games(TARGET test GAMES n SEED s DEFINE NAME)
+# orvanta_generated_games(TARGET test GAMES n SEED s DEFINE NAME [LONG])
 # A file of n games of the load benchmark's generator (seed s) beside the test, made before
-# it is built; the test gets the file's path as the definition NAME.
+# it is built; the test gets the file's path as the definition NAME. LONG: long annotated games.
 function(orvanta_generated_games)
-  cmake_parse_arguments(G "" "TARGET;GAMES;SEED;DEFINE" "" ${ARGN})
+  cmake_parse_arguments(G "LONG" "TARGET;GAMES;SEED;DEFINE" "" ${ARGN})
   if(NOT TARGET ${G_TARGET})
     return()
   endif()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${G_TARGET}_${G_SEED}.pgn)
+  set(shape "")
+  if(G_LONG)
+    set(shape long)
+  endif()
   add_custom_command(OUTPUT ${file}
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py ${file} ${G_GAMES} ${G_SEED}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py ${file} ${G_GAMES} ${G_SEED} ${shape}
     DEPENDS ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py
     COMMENT "Generating ${G_GAMES} games for ${G_TARGET}")
   add_custom_target(${G_TARGET}_games DEPENDS ${file})
