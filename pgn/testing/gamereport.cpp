@@ -25,8 +25,8 @@ void DescribeLoad(std::ostream& out, chess::CGame& game, int32_t result) {
         << game.Get_CurrentKey() << " type " << game.Get_PGNFileType() << " lines "
         << game.Get_GameLines() << '\n';
     auto& file = static_cast<pgn::cpgnfile&>(*game.Get_PGNFile());
-    out << "encoding " << static_cast<int>(file.Get_Encoding()) << " lf "
-        << file.Get_LineEndsLF() << '\n';
+    out << "encoding " << static_cast<int>(file.Get_Encoding()) << " lf " << file.Get_LineEndsLF()
+        << '\n';
 }
 
 void DescribeLines(std::ostream& out, chess::CGame& game, bool cells) {

@@ -74,10 +74,13 @@ void write(std::ostream& out, Line& line, int depth) {
 } // namespace
 
 std::string MovetextContents(const std::string& game) {
+    // A game without a result is written with "*".
     Line main;
+    main.result = "*";
     std::vector<Line*> open = {&main};
     const std::string& s = game;
-    size_t i = 0;
+    // A byte order mark is no part of the game.
+    size_t i = s.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     bool line_start = true;
     while (i < s.size()) {
         const char c = s[i];
@@ -87,14 +90,26 @@ std::string MovetextContents(const std::string& game) {
             ++i;
             continue;
         }
-        if (line_start && (c == '[' || c == '%')) {
-            // A tag pair or an escape line: up to the line's end.
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (line_start && c == '%') {
+            // An escape line.
             i = s.find('\n', i);
             if (i == std::string::npos) break;
             continue;
         }
         line_start = false;
-        if (std::isspace(static_cast<unsigned char>(c))) {
+        if (c == '[') {
+            // A tag pair: up to the "]" outside its quoted value.
+            bool quoted = false;
+            for (++i; i < s.size() && (quoted || s[i] != ']'); ++i) {
+                if (s[i] == '\\' && quoted)
+                    ++i;
+                else if (s[i] == '"')
+                    quoted = !quoted;
+            }
             ++i;
             continue;
         }
@@ -135,6 +150,11 @@ std::string MovetextContents(const std::string& game) {
             line.result = token;
             continue;
         }
+        // A threat's mark, its move written on ("(*3.cxd5)").
+        if (token[0] == '*' && token.size() > 1 && open.size() > 1) {
+            line.moves.push_back("*");
+            token.erase(0, 1);
+        }
         // A move number: digits and dots, the move itself may follow without a blank.
         size_t digits = 0;
         while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits])))
@@ -146,6 +166,7 @@ std::string MovetextContents(const std::string& game) {
             token.erase(0, dots);
             if (token.empty()) continue;
         }
+        if (token == "e.p." || token == "ep") continue;
         if (glyph_nags().count(token)) {
             line.nags.push_back(glyph_nags().at(token));
             continue;

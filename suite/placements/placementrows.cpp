@@ -24,8 +24,8 @@ struct Row {
 
 // Words for a comment of about the given size.
 std::string words(size_t size) {
-    static const char* const kWords[] = {"White", "keeps", "the", "pressure", "on", "d5",
-                                         "while", "Black", "regroups", "slowly"};
+    static const char* const kWords[] = {"White", "keeps", "the",   "pressure", "on",
+                                         "d5",    "while", "Black", "regroups", "slowly"};
     std::string text;
     for (size_t i = 0; text.size() < size; ++i)
         text += std::string(kWords[i % 10]) + (i % 23 == 22 ? "\n" : " ");
@@ -65,7 +65,8 @@ std::string with_roster(const Row& row) {
         if (row.moves.size() >= std::string(r).size() &&
             row.moves.compare(row.moves.size() - std::string(r).size(), std::string::npos, r) == 0)
             result = r;
-    return std::string("[Event \"") + row.name + "\"]\n[Site \"Placements\"]\n[Date \"2027.01.02\"]\n" +
+    return std::string("[Event \"") + row.name +
+           "\"]\n[Site \"Placements\"]\n[Date \"2027.01.02\"]\n" +
            "[Round \"1\"]\n[White \"White\"]\n[Black \"Black\"]\n[Result \"" + result + "\"]\n" +
            row.tags + "\n" + row.moves + "\n\n";
 }
@@ -77,8 +78,9 @@ std::string test_name(const std::string& text) {
     return name;
 }
 
-const char* const kBlackToMove = "[SetUp \"1\"]\n"
-                                 "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n";
+const char* const kBlackToMove =
+    "[SetUp \"1\"]\n"
+    "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n";
 const char* const kPromotions = "[SetUp \"1\"]\n[FEN \"3r3k/4P3/8/8/8/8/6p1/K7 w - - 0 1\"]\n";
 
 } // namespace
@@ -150,10 +152,10 @@ std::vector<Source> PlacementRows() {
         sources.push_back({row.name, with_roster(row), row.traced});
     // A short game after a long one, in one file: the second takes the first's spares and
     // kept lines.
-    sources.push_back({"short_game_after_a_long_one",
-                       with_roster({"long", "", many_siblings(60)}) +
-                           with_roster({"short", "",
-                                        "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 *"})});
+    sources.push_back(
+        {"short_game_after_a_long_one",
+         with_roster({"long", "", many_siblings(60)}) +
+             with_roster({"short", "", "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 *"})});
     return sources;
 }
 

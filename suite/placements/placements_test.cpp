@@ -93,19 +93,32 @@ private:
 struct Written {
     std::ostringstream text;
     std::vector<std::pair<size_t, std::string>> games;
+    // The games as the path read them, where that is not the source's text (a book holds
+    // its games in UTF-8).
+    std::vector<std::string> read;
 };
+
+// The games of a file's text as the editor's file list splits them.
+std::vector<std::string> games_of(const std::string& text) {
+    library::cgamefile file;
+    std::vector<std::string> games;
+    if (file.LoadFromBuffer(text) != library::cgamefile::kLoaded) return games;
+    for (int32_t g = 1; g <= file.Get_Games(); ++g)
+        games.push_back(file.Get_GameBuffer(g));
+    return games;
+}
 
 // The games of a file written back, each standing for the game read at its place.
 void add_games(Written& out, const std::string& file) {
-    const std::vector<std::string> games = pgn::testing::SplitGames(file);
+    const std::vector<std::string> games = games_of(file);
     for (size_t g = 0; g < games.size(); ++g)
         out.games.emplace_back(g, games[g]);
 }
 
 // A save path: the source's games (and its text in the folder's "source.pgn") loaded into the
 // game and saved as the host does, all it wrote in out.
-using Path = std::function<void(chess::CGame&, const std::vector<std::string>&, TestFolder&,
-                                Written&)>;
+using Path =
+    std::function<void(chess::CGame&, const std::vector<std::string>&, TestFolder&, Written&)>;
 
 class Placements : public ::testing::TestWithParam<Source> {
 protected:
@@ -113,7 +126,7 @@ protected:
     // plain list writes; the viewer's loader tells a file's form by its own rule, so it is held
     // to itself untraced. The plain list's and the viewer's writes keep each game they load.
     void expect_alike(const Path& path) {
-        const std::vector<std::string> games = pgn::testing::SplitGames(GetParam().text);
+        const std::vector<std::string> games = games_of(GetParam().text);
         std::map<ListKind, std::string> expected;
         for (const ListRun& run : runs()) {
             if (run.traced && !GetParam().traced) continue;
@@ -131,17 +144,19 @@ protected:
                 made.game->ClearGame();
                 path(*made.game, games, folder, out);
             }
-            const ListKind held_to = run.kind == ListKind::Viewer ? ListKind::Viewer : ListKind::Plain;
+            const ListKind held_to =
+                run.kind == ListKind::Viewer ? ListKind::Viewer : ListKind::Plain;
             auto [first, fresh] = expected.emplace(held_to, out.text.str());
             if (!fresh) {
                 EXPECT_EQ(out.text.str(), first->second);
                 continue;
             }
+            const std::vector<std::string>& read = out.read.empty() ? games : out.read;
             for (const auto& [g, text] : out.games) {
-                if (g >= games.size() || !loads[g]) continue;
-                EXPECT_EQ(placements::MovetextContents(text),
-                          placements::MovetextContents(games[g]))
-                    << "game " << g << " written as\n"
+                if (g >= read.size() || g >= loads.size() || !loads[g]) continue;
+                EXPECT_EQ(placements::MovetextContents(text), placements::MovetextContents(read[g]))
+                    << "game " << g << " read as\n"
+                    << read[g] << "\nwritten as\n"
                     << text;
             }
         }
@@ -205,18 +220,18 @@ TEST_P(Placements, SavesAGameInBothForms) {
 // The save buffers: the whole game in both forms, from moves of the main line, and each
 // line's variation buffer.
 TEST_P(Placements, FillsTheSaveBuffers) {
-    expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder&,
-                    Written& out) {
-        for (size_t g = 0; g < games.size(); ++g) {
-            if (game.LoadPGNFromBuffer(games[g]) != 0) continue;
-            pgn::testing::DescribeBuffers(out.text, game);
-            for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
-                std::string text;
-                game.GetSaveBuffer(text, 0, 0, false, format);
-                out.games.emplace_back(g, text);
+    expect_alike(
+        [](chess::CGame& game, const std::vector<std::string>& games, TestFolder&, Written& out) {
+            for (size_t g = 0; g < games.size(); ++g) {
+                if (game.LoadPGNFromBuffer(games[g]) != 0) continue;
+                pgn::testing::DescribeBuffers(out.text, game);
+                for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
+                    std::string text;
+                    game.GetSaveBuffer(text, 0, 0, false, format);
+                    out.games.emplace_back(g, text);
+                }
             }
-        }
-    });
+        });
 }
 
 // Saves from a move of the main line, in both forms.
@@ -240,22 +255,22 @@ TEST_P(Placements, SavesFromAMove) {
 // The editor's save of a game of a listed file: the game replaced by its save buffer, the
 // whole file written.
 TEST_P(Placements, SavesTheWholeFile) {
-    expect_alike([](chess::CGame& game, const std::vector<std::string>&, TestFolder& folder,
-                    Written& out) {
-        const std::string path = folder.File("source.pgn");
-        library::cgamefile file;
-        out.text << "load " << file.LoadGDB(path) << '\n';
-        for (int32_t g = 1; g <= file.Get_Games(); ++g) {
-            if (game.LoadPGNFromBuffer(file.Get_GameBuffer(g)) != 0) continue;
-            std::string text;
-            game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
-            out.text << "replace " << g << ' ' << file.ReplaceGame(g, text, false) << '\n';
-        }
-        out.text << "save " << file.SaveGameFile(path) << '\n';
-        const std::string saved = read(path);
-        out.text << saved;
-        add_games(out, saved);
-    });
+    expect_alike(
+        [](chess::CGame& game, const std::vector<std::string>&, TestFolder& folder, Written& out) {
+            const std::string path = folder.File("source.pgn");
+            library::cgamefile file;
+            out.text << "load " << file.LoadGDB(path) << '\n';
+            for (int32_t g = 1; g <= file.Get_Games(); ++g) {
+                if (game.LoadPGNFromBuffer(file.Get_GameBuffer(g)) != 0) continue;
+                std::string text;
+                game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
+                out.text << "replace " << g << ' ' << file.ReplaceGame(g, text, false) << '\n';
+            }
+            out.text << "save " << file.SaveGameFile(path) << '\n';
+            const std::string saved = read(path);
+            out.text << saved;
+            add_games(out, saved);
+        });
 }
 
 // The scan's window side: nothing shown, never cancelled; the results kept but for the
@@ -285,61 +300,62 @@ private:
 // gamesieve's "Scan, reformat and update in-place", in both save forms, over two copies of the
 // file: the first the scan takes over from its count, the second it reads itself.
 TEST_P(Placements, ReformatsInPlaceInTheScan) {
-    expect_alike([](chess::CGame& game, const std::vector<std::string>&, TestFolder& folder,
-                    Written& out) {
-        for (int32_t format : {100, 200}) {
-            const std::string text = read(folder.File("source.pgn"));
-            for (const char* name : {"first.pgn", "second.pgn"})
-                write(folder.File(name), text);
-            QuietScanHost host(out.text);
-            gamesieve::cfiltermodel filter;
-            gamesieve::cscanrun run(host, game, filter);
-            run.Options.SaveFiles = true;
-            run.Options.SaveFormat = format;
-            run.Folder = folder.Path();
-            run.Files = {"first.pgn", "second.pgn"};
-            run.count_the_files();
-            run.scan_the_files();
-            for (const char* name : {"first.pgn", "second.pgn"}) {
-                const std::string saved = read(folder.File(name));
-                out.text << name << ' ' << format << '\n' << saved;
-                add_games(out, saved);
+    expect_alike(
+        [](chess::CGame& game, const std::vector<std::string>&, TestFolder& folder, Written& out) {
+            for (int32_t format : {100, 200}) {
+                const std::string text = read(folder.File("source.pgn"));
+                for (const char* name : {"first.pgn", "second.pgn"})
+                    write(folder.File(name), text);
+                QuietScanHost host(out.text);
+                gamesieve::cfiltermodel filter;
+                gamesieve::cscanrun run(host, game, filter);
+                run.Options.SaveFiles = true;
+                run.Options.SaveFormat = format;
+                run.Folder = folder.Path();
+                run.Files = {"first.pgn", "second.pgn"};
+                run.count_the_files();
+                run.scan_the_files();
+                for (const char* name : {"first.pgn", "second.pgn"}) {
+                    const std::string saved = read(folder.File(name));
+                    out.text << name << ' ' << format << '\n' << saved;
+                    add_games(out, saved);
+                }
             }
-        }
-    });
+        });
 }
 
 // The editor's save of a game of a book's chapter: the game replaced in the chapter's games
 // by its save buffer, the chapter stored into the book and the book written, then read again.
 TEST_P(Placements, SavesABookChapter) {
-    expect_alike([](chess::CGame& game, const std::vector<std::string>&, TestFolder& folder,
-                    Written& out) {
-        const std::string path = folder.File("book.ovb");
-        {
+    expect_alike(
+        [](chess::CGame& game, const std::vector<std::string>&, TestFolder& folder, Written& out) {
+            const std::string path = folder.File("book.ovb");
+            {
+                library::covb1 book;
+                book.NewBook();
+                book.Let_ChapterTitle(book.AddChapter(0), "Placements");
+                book.Let_ChapterGamesBuffer(1, read(folder.File("source.pgn")));
+                ASSERT_EQ(book.SaveBook(path), 0) << book.Get_ErrorText();
+            }
             library::covb1 book;
-            book.NewBook();
-            book.Let_ChapterTitle(book.AddChapter(0), "Placements");
-            book.Let_ChapterGamesBuffer(1, read(folder.File("source.pgn")));
-            ASSERT_EQ(book.SaveBook(path), 0) << book.Get_ErrorText();
-        }
-        library::covb1 book;
-        ASSERT_EQ(book.LoadBook(path), 0) << book.Get_ErrorText();
-        library::cgamefile games;
-        out.text << "load " << games.LoadFromBuffer(book.Get_ChapterGamesBuffer(1)) << '\n';
-        for (int32_t g = 1; g <= games.Get_Games(); ++g) {
-            if (game.LoadPGNFromBuffer(games.Get_GameBuffer(g)) != 0) continue;
-            std::string text;
-            game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
-            out.text << "replace " << g << ' ' << games.ReplaceGame(g, text, false) << '\n';
-            book.Let_ChapterGamesBuffer(1, games.Get_GamefileBuffer());
-            out.text << "save " << book.SaveBook(path) << '\n';
-        }
-        library::covb1 again;
-        ASSERT_EQ(again.LoadBook(path, true), 0) << again.Get_ErrorText();
-        const std::string chapter = again.Get_ChapterGamesBuffer(1);
-        out.text << chapter;
-        add_games(out, chapter);
-    });
+            ASSERT_EQ(book.LoadBook(path), 0) << book.Get_ErrorText();
+            library::cgamefile games;
+            out.read = games_of(book.Get_ChapterGamesBuffer(1));
+            out.text << "load " << games.LoadFromBuffer(book.Get_ChapterGamesBuffer(1)) << '\n';
+            for (int32_t g = 1; g <= games.Get_Games(); ++g) {
+                if (game.LoadPGNFromBuffer(games.Get_GameBuffer(g)) != 0) continue;
+                std::string text;
+                game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
+                out.text << "replace " << g << ' ' << games.ReplaceGame(g, text, false) << '\n';
+                book.Let_ChapterGamesBuffer(1, games.Get_GamefileBuffer());
+                out.text << "save " << book.SaveBook(path) << '\n';
+            }
+            library::covb1 again;
+            ASSERT_EQ(again.LoadBook(path, true), 0) << again.Get_ErrorText();
+            const std::string chapter = again.Get_ChapterGamesBuffer(1);
+            out.text << chapter;
+            add_games(out, chapter);
+        });
 }
 
 } // namespace
