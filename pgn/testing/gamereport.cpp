@@ -6,6 +6,7 @@
 #include "pgn/cpgnfile.h"
 #include "pgn/testing/pinsupport.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -29,8 +30,9 @@ void DescribeLoad(std::ostream& out, chess::CGame& game, int32_t result) {
         << '\n';
 }
 
-void DescribeLines(std::ostream& out, chess::CGame& game, bool cells) {
-    for (int32_t i = 1; i <= game.Get_GameLines(); ++i) {
+void DescribeLines(std::ostream& out, chess::CGame& game, bool cells, int32_t last) {
+    const int32_t lines = last > 0 ? std::min(last, game.Get_GameLines()) : game.Get_GameLines();
+    for (int32_t i = 1; i <= lines; ++i) {
         std::shared_ptr<chess::cgameline> line = game.Get_GameLine(i);
         if (!line) {
             out << "line " << i << " missing\n";

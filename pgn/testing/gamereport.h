@@ -22,9 +22,9 @@ std::string Shown(const std::string& text);
 // and the file's encoding and line ends.
 void DescribeLoad(std::ostream& out, chess::CGame& game, int32_t result);
 
-// Every line of the game; with cells, its list's cells too (their types and texts differ
-// between lists), else only the move records they hold.
-void DescribeLines(std::ostream& out, chess::CGame& game, bool cells = true);
+// Every line of the game (up to the last given, when one is); with cells, its list's cells too
+// (their types and texts differ between lists), else only the move records they hold.
+void DescribeLines(std::ostream& out, chess::CGame& game, bool cells = true, int32_t last = 0);
 
 // The main line's places the saves from a move start at: the cells of its first, middle and
 // last moves (the same moves in every list, whatever rows it lays them out in).

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A row: its name, the tags beyond the roster's own (a set-up position), its movetext, and
-// whether it is traced too.
+// whether it may be traced too.
 struct Row {
     const char* name;
     const char* tags;
@@ -69,6 +69,12 @@ std::string with_roster(const Row& row) {
            "\"]\n[Site \"Placements\"]\n[Date \"2027.01.02\"]\n" +
            "[Round \"1\"]\n[White \"White\"]\n[Black \"Black\"]\n[Result \"" + result + "\"]\n" +
            row.tags + "\n" + row.moves + "\n\n";
+}
+
+// A trace writes every step of a load: more than a few dozen variations or a text of more than
+// 64 KB take minutes traced (under ASan), so those are sent through untraced only.
+bool traces_in_time(const std::string& text) {
+    return text.size() <= 64 * 1024 && std::count(text.begin(), text.end(), '(') <= 40;
 }
 
 std::string test_name(const std::string& text) {
@@ -138,8 +144,8 @@ std::vector<Source> PlacementRows() {
          "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O (4. c3 {or} Nf6) 4... Nf6 5. d4 exd4 6. e5 d5 "
          "7. Bb3 (7. exd6 {taking en passant} Qxd6) 7... Ne4 8. Nxd4 (8. Re1 {castled} O-O) *"},
         {"promotions_with_capture_and_check", kPromotions,
-         "1. exd8=Q+ (1. e8=Q+ {or} Rxe8 2. Kb2) 1... Kg7 2. Qd4+ g1=N (2... g1=Q+ {queening} "
-         "3. Qxg1+) 3. Qxg1+ *"},
+         "1. exd8=Q+ (1. e8=Q+ {or} Rxe8 2. Kb2) 1... Kg7 2. Kb2 g1=N (2... g1=Q {queening} "
+         "3. Qd4+ Kh7) 3. Qd4+ Kh6 *"},
         {"moves_naming_their_square_of_departure", "",
          "1. Nf3 Nf6 2. Nc3 Nc6 3. Nd4 Nd5 4. Ndb5 (4. Ncb5 {or} Ncb4) 4... Ndb4 *"},
         // Spare boards and cells: more variations than a game keeps boards for; a long line
@@ -148,14 +154,18 @@ std::vector<Source> PlacementRows() {
         {"variations_late_in_a_long_line", "", long_line()},
     };
     std::vector<Source> sources;
-    for (const Row& row : rows)
-        sources.push_back({row.name, with_roster(row), row.traced});
+    for (const Row& row : rows) {
+        std::string text = with_roster(row);
+        const bool traced = row.traced && traces_in_time(text);
+        sources.push_back({row.name, std::move(text), traced});
+    }
     // A short game after a long one, in one file: the second takes the first's spares and
     // kept lines.
+    const std::string long_then_short =
+        with_roster({"long", "", many_siblings(60)}) +
+        with_roster({"short", "", "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 *"});
     sources.push_back(
-        {"short_game_after_a_long_one",
-         with_roster({"long", "", many_siblings(60)}) +
-             with_roster({"short", "", "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 *"})});
+        {"short_game_after_a_long_one", long_then_short, traces_in_time(long_then_short)});
     return sources;
 }
 
@@ -178,7 +188,9 @@ std::vector<Source> RepositoryFiles() {
     std::vector<Source> sources;
     auto add = [&](const std::string& name, const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
-        sources.push_back({test_name(name), {std::istreambuf_iterator<char>(in), {}}});
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const bool traced = traces_in_time(text);
+        sources.push_back({test_name(name), std::move(text), traced});
     };
     for (const std::string& path : paths)
         add(path, root / path);

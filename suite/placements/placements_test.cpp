@@ -15,7 +15,6 @@
 #include "pgn/bench/benchtables.h"
 #include "pgn/bench/movelists.h"
 #include "pgn/testing/gamereport.h"
-#include "pgn/testing/pinsupport.h"
 #include "programs/gamesieve/scan/cfiltermodel.h"
 #include "programs/gamesieve/scan/cscanrun.h"
 #include "suite/placements/movetokens.h"
@@ -179,10 +178,12 @@ std::string captions(chess::CGame& game) {
 TEST_P(Placements, LoadsAlike) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
+        // A load that fails read no line after the one it failed in.
         auto describe = [&](int32_t result) {
             std::ostringstream text;
             pgn::testing::DescribeLoad(text, game, result);
-            pgn::testing::DescribeLines(text, game, false);
+            pgn::testing::DescribeLines(text, game, false,
+                                        result == 0 ? 0 : game.Get_PGNError()->Get_GameLineIndex());
             return text.str();
         };
         for (const std::string& text : games) {
