@@ -92,9 +92,9 @@ void fMain::kBeginScanButton_Click() {
 }
 
 void fMain::kCancelButton_Click() {
-    // The click comes in while the scan lets the window's events run, in the middle of its
-    // step: asked there, the box's own event loop would be nested in the scan's yield. The
-    // scan asks when its yield is over, before its next step.
+    // The click comes in wherever the scan lets the window's events run, also in the middle
+    // of a game (with a result line). It is asked about where the scan looks for a cancel,
+    // between its steps, and the scan takes no step until it is answered.
     if (scanning_) cancel_clicked_ = true;
 }
 
