@@ -794,6 +794,7 @@ TEST_F(GamesieveScan, TheScanHoldsWhileTheCancelQuestionIsOpen) {
         press();
         ui::test::Click(m.kBeginScanButton);
         pressing = false;
+        ui::DoEvents();
         ASSERT_EQ(asked.size(), 1u);
         askedInTheLongFile(asked[0]);
         ASSERT_FALSE(held.Messages.empty());
@@ -811,6 +812,38 @@ TEST_F(GamesieveScan, TheScanHoldsWhileTheCancelQuestionIsOpen) {
             EXPECT_EQ(read(dir.File("three.pgn")), originals.at("three.pgn"));
         }
     }
+
+    // A click that comes in while a game's findings are listed is asked about once that
+    // game is done: the question never splits a game's step.
+    std::vector<std::string> shownWhenAsked;
+    held.WhileAsked = [&] { shownWhenAsked = lines(); };
+    held.MessageAnswers = {kernel::vbNo};
+    select({"illegal.pgn"});
+    bool clicked = false, waiting = true;
+    std::function<void()> pressOnTheLine = [&] {
+        ui::test::Post([&] {
+            if (!waiting) return;
+            const int32_t n = m.kResultsList.ListCount();
+            if (m.Get_Scanning() && n > 0 &&
+                m.kResultsList.List(n - 1).ends_with("Illegal move: illegal.pgn game 2")) {
+                clicked = true;
+                waiting = false;
+                ui::test::Click(m.kCancelButton);
+            } else {
+                pressOnTheLine();
+            }
+        });
+    };
+    pressOnTheLine();
+    scan();
+    waiting = false;
+    // What is still posted runs while this test's state is there.
+    ui::DoEvents();
+    ASSERT_TRUE(clicked);
+    ASSERT_GE(shownWhenAsked.size(), 2u);
+    EXPECT_EQ(shownWhenAsked[shownWhenAsked.size() - 2], "Illegal move: illegal.pgn game 2");
+    EXPECT_EQ(shownWhenAsked.back().rfind("Move ", 0), 0u) << shownWhenAsked.back();
+    EXPECT_EQ(lines()[lines().size() - 2], "3 files scanned, 2 in error.");
 }
 
 } // namespace
