@@ -456,11 +456,11 @@ void CMoveDetail::Let_EPSquare(int32_t eBAIndex, const std::string& square) {
 }
 
 std::string CMoveDetail::Get_VaryLineKey() {
-    return guarded(this, "Get_VaryLineKey", std::string{}, [&] { return vary_line_key_; });
+    return guarded(this, "Get_VaryLineKey", std::string{}, [&] { return vary_line_key_.str(); });
 }
 
 void CMoveDetail::Let_VaryLineKey(const std::string& key) {
-    guarded(this, "Let_VaryLineKey", [&] { vary_line_key_ = key; });
+    guarded(this, "Let_VaryLineKey", [&] { vary_line_key_.assign(key); });
 }
 
 std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
@@ -468,7 +468,7 @@ std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
                    [&]() -> std::shared_ptr<igameline> {
                        std::shared_ptr<igame> game = game_.Lock();
                        if (!game) return nullptr;
-                       return game->GamelineKeyToObject(vary_line_key_);
+                       return game->GamelineKeyToObject(vary_line_key_.str());
                    });
 }
 
@@ -602,7 +602,7 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
     common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
-    common::AssignText(vary_line_key_, lineKey);
+    if (lineKey != vary_line_key_.str()) vary_line_key_.take_string(std::string(lineKey));
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
@@ -708,7 +708,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         copy->Let_Opinion(opinion_.str());
         copy->Let_Glyphs(glyphs_.str());
         copy->Let_ChunkIndex(chunk_index_);
-        copy->Let_VaryLineKey(vary_line_key_);
+        copy->Let_VaryLineKey(vary_line_key_.str());
         return copy;
     });
 }

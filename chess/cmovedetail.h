@@ -105,7 +105,7 @@ public:
     }
     const std::string& Comment() const { return comment_.str(); }
     const std::string& Glyphs() const { return glyphs_.str(); }
-    const std::string& VaryLineKey() const { return vary_line_key_; }
+    const std::string& VaryLineKey() const { return vary_line_key_.str(); }
     int32_t MoveColor() const { return move_color_; }
     int32_t KingStatus() const { return king_status_; }
     // eBAIndex mdbaBefore or mdbaAfter.
@@ -264,7 +264,8 @@ private:
     int32_t king_status_ = ksSafe;
     int32_t chunk_index_ = 0;
     mutable OwedMoveText owed_text_; // the SAN text while it is owed
-    std::string vary_line_key_;
+    // Empty but for a variation's reference: one pointer wide, as a long line holds many.
+    ShortText vary_line_key_;
     GameLink game_;                         // the game it points to is read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };
