@@ -112,6 +112,7 @@ static_assert(kBoardArraySize * sizeof(int32_t) == 4 * sizeof(BoardPiece) + size
 }
 
 using Moved = BoardStore::Moved;
+static_assert(sizeof(Moved) == 24, "a move of a long line takes 24 bytes");
 using MovedBlocks = SpareBlocks<sizeof(Moved), kSpareKept>;
 
 // Lets go of a block of entries.
@@ -139,9 +140,9 @@ void BoardStore::Block::free() {
         Block* next = nullptr;
         if (block->size == kMoved) {
             Moved* moved = reinterpret_cast<Moved*>(block);
-            next = moved->base;
+            next = moved->base();
             // The entries made of it are a block of entries, never a move.
-            if (Block* made = moved->made; made && --made->holders == 0) free_entries(made);
+            if (Block* made = moved->entries(); made && --made->holders == 0) free_entries(made);
             moved->~Moved();
             MovedBlocks::Give(moved);
         } else {
@@ -155,11 +156,11 @@ void BoardStore::assign_moved(const BoardStore& before, int32_t from, int32_t to
     Moved* moved = ::new (MovedBlocks::Take()) Moved;
     moved->head.holders = 1;
     moved->head.size = kMoved;
-    moved->base = before.block_;
-    moved->base->retain();
-    moved->made = nullptr;
-    moved->from = from;
-    moved->to = to;
+    moved->link = before.block_;
+    moved->link->retain();
+    moved->made = false;
+    moved->from = static_cast<int16_t>(from);
+    moved->to = static_cast<int16_t>(to);
     drop();
     block_ = &moved->head;
 }
@@ -181,7 +182,7 @@ constexpr size_t kNear = 32;
 // long chain keeps the rest in the thread's list.
 const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     Moved* moved = reinterpret_cast<Moved*>(const_cast<Block*>(block));
-    if (moved->made) return moved->made;
+    if (moved->made) return moved->link;
     const Moved* near[kNear];
     size_t count = 0;
     std::vector<const Moved*>* far = nullptr;
@@ -194,13 +195,13 @@ const BoardStore::Block* BoardStore::entries_of(const Block* block) {
             far->push_back(m);
         }
         ++count;
-        if (m->base->size != kMoved) {
-            start = m->base;
+        if (m->link->size != kMoved) {
+            start = m->link;
             break;
         }
-        m = reinterpret_cast<const Moved*>(m->base);
+        m = reinterpret_cast<const Moved*>(m->link);
         if (m->made) {
-            start = m->made;
+            start = m->link;
             break;
         }
     }
@@ -222,9 +223,10 @@ const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     for (size_t k = std::min(count, kNear); k-- > 0;)
         play(near[k]);
     made->holders = 1;
-    moved->made = made;
     // Made, the position no longer needs the one it was played from.
-    std::exchange(moved->base, nullptr)->release();
+    Block* base = std::exchange(moved->link, made);
+    moved->made = true;
+    base->release();
     return made;
 }
 
@@ -235,10 +237,10 @@ void BoardStore::copy_to(int32_t* out) const {
     if (from->size == kMoved) {
         const Moved* moved = reinterpret_cast<const Moved*>(from);
         if (moved->made) {
-            from = moved->made;
+            from = moved->link;
         } else {
-            const Block* base = moved->base;
-            if (base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->made;
+            const Block* base = moved->link;
+            if (base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->entries();
             // One move from entries at hand is played on their copy.
             if (base) {
                 from = base;

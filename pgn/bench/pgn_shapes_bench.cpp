@@ -97,6 +97,22 @@ template <class Step> double megabytes_of(Step&& step) {
     return static_cast<double>(pgn::bench::StatusKB("VmHWM:") - before) / 1024.0;
 }
 
+// body(list, game) for a new game on the core list ("core"), then on the editor's ("editor"),
+// the game cleared after each.
+template <class Body> void in_each_list(Body&& body) {
+    pgn::bench::CoreControl core;
+    std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
+    pgn::testing::TestControl* const controls[] = {&core, editor.get()};
+    for (pgn::testing::TestControl* control : controls) {
+        auto game = chess::CGame::Create(
+            nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
+        game->Initialize(control);
+        body(control == &core ? "core" : "editor", *game);
+        std::fflush(stdout);
+        game->ClearGame();
+    }
+}
+
 // The memory figures of one comment of 30 MB in the main line and in a variation.
 void comment_memory() {
     const std::string comment = repeated("a word or two of the analysis ", 30 << 20);
@@ -107,34 +123,25 @@ void comment_memory() {
     std::printf("comment_memory: comment %.1f MB\n",
                 static_cast<double>(comment.size()) / (1 << 20));
     for (const auto& [place, text] : places) {
-        pgn::bench::CoreControl core;
-        std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
-        pgn::testing::TestControl* const controls[] = {&core, editor.get()};
-        for (pgn::testing::TestControl* control : controls) {
-            const char* list = control == &core ? "core" : "editor";
-            auto game = chess::CGame::Create(
-                nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
-            game->Initialize(control);
-            const double load = megabytes_of([&] { game->LoadPGNFromBuffer(text); });
+        in_each_list([&](const std::string& list, chess::CGame& game) {
+            const double load = megabytes_of([&] { game.LoadPGNFromBuffer(text); });
             // The core list keeps no cells, so that only the editor's game writes its moves.
-            if (control == &core) {
-                std::printf("comment_memory %s %s: load MB %.1f\n", place, list, load);
-            } else {
-                const double import = megabytes_of([&] {
-                    std::string saved;
-                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
-                });
-                const double exported = megabytes_of([&] {
-                    std::string saved;
-                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
-                });
-                std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export "
-                            "save MB %.1f\n",
-                            place, list, load, import, exported);
+            if (list == "core") {
+                std::printf("comment_memory %s %s: load MB %.1f\n", place, list.c_str(), load);
+                return;
             }
-            std::fflush(stdout);
-            game->ClearGame();
-        }
+            const double import = megabytes_of([&] {
+                std::string saved;
+                game.GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
+            });
+            const double exported = megabytes_of([&] {
+                std::string saved;
+                game.GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
+            });
+            std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export "
+                        "save MB %.1f\n",
+                        place, list.c_str(), load, import, exported);
+        });
     }
 }
 
@@ -167,30 +174,20 @@ void line_memory() {
     for (const size_t plies : {size_t{1'000'000}, size_t{4'000'000}}) {
         for (const bool numbered : {true, false}) {
             const std::string text = long_line(plies, numbered);
-            const char* shape = numbered ? "numbered" : "unnumbered";
-            pgn::bench::CoreControl core;
-            std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
-            pgn::testing::TestControl* const controls[] = {&core, editor.get()};
-            for (pgn::testing::TestControl* control : controls) {
-                const char* list = control == &core ? "core" : "editor";
-                auto game = chess::CGame::Create(
-                    nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
-                game->Initialize(control);
+            in_each_list([&](const std::string& list, chess::CGame& game) {
                 double seconds = 0;
                 int32_t result = 0;
                 const double mb = megabytes_of([&] {
                     const auto t0 = std::chrono::steady_clock::now();
-                    result = game->LoadPGNFromBuffer(text);
+                    result = game.LoadPGNFromBuffer(text);
                     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
                                   .count();
                 });
                 std::printf("line_memory %zu plies %s %s: result %d, peak MB %.1f, bytes/ply "
                             "%.0f, seconds %.3f\n",
-                            plies, shape, list, result, mb,
+                            plies, numbered ? "numbered" : "unnumbered", list.c_str(), result, mb,
                             mb * 1024 * 1024 / static_cast<double>(plies), seconds);
-                std::fflush(stdout);
-                game->ClearGame();
-            }
+            });
         }
     }
 }
