@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -629,6 +630,21 @@ void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const
     if (pgn_move_ != pgnMove) common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     opinion_.clear();
+}
+
+void CMoveDetail::KeepBoardsAsMove(const BoardStore* same, int32_t from, int32_t to) {
+    const std::span<const int32_t> before = before_board_.view();
+    const std::span<const int32_t> after = after_board_.view();
+    bool moved = from >= 1 && from <= 64 && to >= 1 && to <= 64 && from != to &&
+                 before.size() == kBoardArraySize && after.size() == kBoardArraySize &&
+                 after[static_cast<size_t>(to)] == before[static_cast<size_t>(from)] &&
+                 after[static_cast<size_t>(from)] == menrules::kEmpty;
+    for (size_t k = 0; moved && k < kBoardArraySize; ++k)
+        moved =
+            after[k] == before[k] || k == static_cast<size_t>(from) || k == static_cast<size_t>(to);
+    assert(!same || std::ranges::equal(same->view(), before));
+    if (same) before_board_ = *same;
+    if (moved) after_board_.assign_moved(before_board_, from, to);
 }
 
 void CMoveDetail::write_owed_text() const {

@@ -218,6 +218,12 @@ public:
     // board after and the promotion, and with text the move's text, chunk and line key too.
     void TakeReplacedMove(const CMoveDetail& source, bool text);
 
+    // The boards, set from entries, kept as a found move's record keeps them, with the same
+    // entries: the board before as same's store (nullptr: as it is), which holds the same
+    // entries; the board after, where it is the board before with the man on from (1 to 64)
+    // moved to to and from left empty, as that move. Only while the record does not trace.
+    void KeepBoardsAsMove(const BoardStore* same, int32_t from, int32_t to);
+
     // The boards before and after, as stored.
     const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }

@@ -106,12 +106,14 @@ public:
 private:
     static constexpr uintptr_t kOwned = 1; // the link is to a string of the text's own
     // Where the shared copies stand in their table: nothing, "-", the castling rights
-    // (1 + mask of "KQkq"), the squares a1..h8, the promotions "RBNrbn".
+    // (1 + mask of "KQkq"), the squares a1..h8, the promotions "RBNrbn", the marks of a
+    // move's opinion ("!", "?", "!!", "!?", "?!", "??").
     static constexpr size_t kDash = 1;
     static constexpr size_t kRights = 2;
     static constexpr size_t kSquares = 17;
     static constexpr size_t kPromotions = 81;
-    static constexpr size_t kCount = 87;
+    static constexpr size_t kOpinions = 87;
+    static constexpr size_t kCount = 93;
     // The table of shared copies once made (nullptr before).
     static std::atomic<const std::string*> table_;
     static const std::string* dash() {

@@ -13,9 +13,10 @@ namespace {
 
 const std::vector<std::string>& texts() {
     static const std::vector<std::string> t = {
-        "",   "-",   "a1", "h8",    "e4",  "KQkq", "Kq", "qK",    "KK",
-        "Q",  "q",   "N",  "b",     "x",   "-x",   "Z9", "e9",    "abcdefghijklmnopqrstuvwxyz",
-        "{}", "a b", "??", "KQkqK", "Kkq", "KQq",  "kK", "Qk\x80"};
+        "",   "-",   "a1", "h8",    "e4",  "KQkq", "Kq", "qK",     "KK",
+        "Q",  "q",   "N",  "b",     "x",   "-x",   "Z9", "e9",     "abcdefghijklmnopqrstuvwxyz",
+        "{}", "a b", "??", "KQkqK", "Kkq", "KQq",  "kK", "Qk\x80", "!",
+        "?",  "!!",  "!?", "?!",    "!?!", "?-",   "!x"};
     return t;
 }
 

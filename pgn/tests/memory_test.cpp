@@ -123,7 +123,7 @@ TEST_F(LongCommentFile, ALoadTakesTheTextItRead) {
 
 // A long line loaded into a list that keeps only its records (the core load) holds at most
 // 350 bytes a ply at its peak, whatever stands between its moves: move numbers or none,
-// a comment or a glyph after every move, the line a variation.
+// a comment, a glyph or a mark after every move, the line a variation.
 TEST(LongLine, ThePeakOfTheCoreLoadIsBoundedByPly) {
     constexpr size_t kPlies = 100'000;
     constexpr double kMostBytesAPly = 350;
@@ -149,6 +149,8 @@ TEST(LongLine, ThePeakOfTheCoreLoadIsBoundedByPly) {
         {"unnumbered", head + line(false, "") + "*\r\n"},
         {"a comment after each move", head + line(false, " {c}") + "*\r\n"},
         {"a glyph after each move", head + line(true, " $1") + "*\r\n"},
+        // Played by the decoder, not found on the men.
+        {"a mark on each move", head + line(false, "!?") + "*\r\n"},
         {"a variation", head + "1. e4 (1. " + line(false, "") + ") 1... e5 *\r\n"},
     };
     for (const Shape& shape : shapes) {
