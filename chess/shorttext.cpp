@@ -7,6 +7,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace chess {
 namespace {
@@ -141,6 +142,15 @@ void ShortText::take_string(std::string&& text) {
     } else {
         text_ = own_string(std::move(text));
     }
+}
+
+void ShortText::assign_own(std::string_view text) {
+    if (text.empty())
+        release();
+    else if (owned())
+        const_cast<std::string*>(pointer())->assign(text);
+    else
+        text_ = own_string(std::string(text));
 }
 
 void ShortText::assign_or_dash_slow(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace chess {
 
@@ -58,6 +59,9 @@ public:
     [[gnu::noinline]] void take_owned(const ShortText& other) { *this = other; }
     // assign(text), a text of its own taking text's characters rather than a copy of them.
     void take_string(std::string&& text);
+    // assign(text) for a text that is seldom one of the shared values (a line's key): held as
+    // a text of its own without looking for one.
+    void assign_own(std::string_view text);
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
