@@ -125,6 +125,9 @@ TEST_F(LongCommentFile, ALoadTakesTheTextItRead) {
 // 350 bytes a ply at its peak, whatever stands between its moves: move numbers or none,
 // a comment, a glyph or a mark after every move, the line a variation.
 TEST(LongLine, ThePeakOfTheCoreLoadIsBoundedByPly) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the checks of a debug build make the entries of every position";
+#endif
     constexpr size_t kPlies = 100'000;
     constexpr double kMostBytesAPly = 350;
     const char* const moves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
