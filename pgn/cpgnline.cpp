@@ -419,6 +419,9 @@ int32_t cpgnline::DoPass2() {
                 // over: its record is given them once, however many there are (the comments moved
                 // in while it does not trace).
                 std::string comment, glyphs;
+                // The comments before the line's first move: its game line's from the end of
+                // this pass on, which keeps them through pass 3 and the save.
+                std::string line_comment;
                 const auto note_last_move = [&] {
                     // Most moves have neither.
                     noted = false;
@@ -468,7 +471,7 @@ int32_t cpgnline::DoPass2() {
                         break;
                     case Comment: {
                         noted |= last > 0;
-                        std::string& to = last > 0 ? comment : line_comment_;
+                        std::string& to = last > 0 ? comment : line_comment;
                         if (i != long_comment_chunk_) {
                             append_comment(to, c.text);
                             break;
@@ -489,15 +492,11 @@ int32_t cpgnline::DoPass2() {
                 note_last_move();
                 last_move_chunk_ = last;
                 if (gameline_) {
-                    // A line that does not trace is given its comment, not a copy of it: pass 3
-                    // finds it there.
-                    line_comment_given_ = !gameline_->Tracer().Tracing();
-                    if (line_comment_given_) {
-                        gameline_->TakeComment(std::move(line_comment_));
-                        line_comment_.clear();
-                    } else {
-                        gameline_->Let_Comment(line_comment_);
-                    }
+                    // A line that does not trace is given its comment, not a copy of it.
+                    if (gameline_->Tracer().Tracing())
+                        gameline_->Let_Comment(line_comment);
+                    else
+                        gameline_->TakeComment(std::move(line_comment));
                     // Most lines have no glyphs of their own, nor had they any.
                     if (!line_glyphs_.empty() || !gameline_->Get_Glyphs().empty())
                         gameline_->Let_Glyphs(line_glyphs_);
@@ -605,7 +604,6 @@ void cpgnline::build_line(int32_t& result) {
     if (gameline_->Get_IsMain()) gameline_->Let_FirstMoveNumber(start_move_number_);
     gameline_->Let_FirstMoveColor(start_move_color_);
     colour_to_move_ = start_move_color_;
-    if (!line_comment_given_) gameline_->Let_Comment(line_comment_);
     gameline_->Let_Glyphs(line_glyphs_);
 
     if (start_men.empty()) {
