@@ -6,7 +6,8 @@
 // variation to the move it replaces; pass 4 (viewer only) marks the rows that carry
 // variations. The loader makes one per line buffer and drives it; the passes themselves never
 // yield to window events (the loader yields after each line), and each pass stops at the chunk
-// after a cancel request.
+// after a cancel request. Each pass has a file of its own (cpgnline_pass1.cpp to _pass4.cpp, the
+// references of pass 3 in cpgnline_variation.cpp).
 #pragma once
 
 #include "chess/boardarray.h"
