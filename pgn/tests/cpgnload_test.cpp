@@ -524,6 +524,8 @@ TEST(LoadProgress, EachGameShowsOnItsOwnDisplay) {
     EXPECT_EQ(b.control.progress->hides, 2);
 }
 
+// The comments before a variation's first move are its line's from pass 2 on: a load cancelled
+// before the variation is played keeps them with the line, and writes them after its "(".
 TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
     Fixture f;
     // The loader yields once per line and pass: passes 1 and 2 of lines 1 and 2, then pass 3
@@ -532,12 +534,15 @@ TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
     pgn::SetEventPump([&] {
         if (++yields == 5) f.game->CancelPGNLoad();
     });
-    Loaded l = f.Load("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *");
+    Loaded l = f.Load("1. e4 e5 ({Sicilian} {sharp} 1... c5 2. Nf3) 2. Nf3 Nc6 *");
     pgn::SetEventPump(nullptr);
     EXPECT_EQ(yields, 5);
     EXPECT_EQ(l.result, 4);
     EXPECT_EQ(l.error, "The load was cancelled.");
     EXPECT_EQ(l.lines, "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: ");
+    EXPECT_EQ(f.game->Get_GameLine(2)->Get_Comment(), "Sicilian sharp");
+    EXPECT_NE(f.Save(chess::pqxpfExport).find("({Sicilian sharp}"), std::string::npos)
+        << f.Save(chess::pqxpfExport);
     EXPECT_FALSE(f.game->Get_PGNLoading());
     EXPECT_NE(f.List(1).CurrentRow(), 0);
     EXPECT_EQ(f.control.progress->hides, 1);
