@@ -123,6 +123,24 @@ TEST_F(Book, ADamagedBookIsRefusedWithItsReasonAndNoErrorBox) {
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+// A book with 8 KB zeroed in its middle opens with what still reads, read-only (a save
+// would store its lost chapters empty), and a message names the chapters that are lost.
+TEST_F(Book, ABookZeroedInItsMiddleOpensReadOnlyAndNamesWhatIsLost) {
+    const std::string zeroed = (dir / "zeroed.ovb").string();
+    ASSERT_EQ(
+        booktest::MakeBook(zeroed, {"Open", "Semi-open", "Closed", "Flank", "Gambits"}, 150).size(),
+        5u);
+    booktest::ZeroTheMiddle(zeroed, 8192);
+    library::covb1 probe;
+    ASSERT_EQ(probe.LoadBook(zeroed, true), library::covb1::kLoaded);
+    ASSERT_FALSE(probe.Get_DamageText().empty());
+    Start();
+    LoadThroughMenu(zeroed);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{probe.Get_DamageText()});
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    EXPECT_TRUE(frame().Get_ReadOnly());
+}
+
 TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
     Start();
     LoadThroughMenu(path);
