@@ -32,7 +32,8 @@ fprogress::fprogress() : ui::Form("fprogress") {
     };
 }
 
-void fprogress::Run(const std::string& caption, const std::function<void()>& work) {
+void fprogress::Run(ui::Form& owner, const std::string& caption,
+                    const std::function<void()>& work) {
     work_ = &work;
     ran_ = false;
     error_ = nullptr;
@@ -43,9 +44,9 @@ void fprogress::Run(const std::string& caption, const std::function<void()>& wor
     if (Loaded()) {
         BGenUtil::DrawProgressBar(kBar, 0, 0);
         frame::HonourAlwaysOnTop(*this);
-        Center(ui::Screen().ActiveForm());
+        Center(&owner);
         kStart.SetEnabled(true);
-        Show(ui::vbModal);
+        Show(ui::vbModal, &owner);
         kStart.SetEnabled(false);
         if (Loaded()) Unload();
     }

@@ -21,9 +21,10 @@ class fprogress : public ui::Form {
 public:
     fprogress();
 
-    // Shows the window with the caption and runs work inside its modal loop; returns once
-    // the work has ended and the window is gone. An error the work raises is raised here.
-    void Run(const std::string& caption, const std::function<void()>& work);
+    // Shows the window over owner with the caption and runs work inside its modal loop;
+    // returns once the work has ended and the window is gone, owner active again. An error
+    // the work raises is raised here.
+    void Run(ui::Form& owner, const std::string& caption, const std::function<void()>& work);
     // What is being done and done of total of it (a total of 0 or less: an empty bar).
     // Drawn, and the window's events run, at once for a new text and otherwise at most
     // every common::Pace interval, so that it may be called for every game.

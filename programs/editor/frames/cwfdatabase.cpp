@@ -264,7 +264,7 @@ void cwfdatabase::mnuFI_Click() {
     std::vector<std::string> files = ChooseImportFiles("MemberGrid", last_import_path_, false);
     if (files.empty()) return;
     int32_t current = list_->Get_SelectedMember();
-    ImportFiles(*list_, files, games().Get_Encoding(), false, [&](const std::string& text) {
+    ImportFiles(*host_, *list_, files, games().Get_Encoding(), false, [&](const std::string& text) {
         if (!InsertGameBuffer(text)) return false;
         list_->SelectMemberRow(current);
         return true;

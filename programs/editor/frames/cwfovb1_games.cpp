@@ -130,7 +130,7 @@ void cwfovb1::mnuFI_Click() {
     std::vector<std::string> files = ChooseImportFiles("BookGrid", last_import_path_, true);
     if (files.empty()) return;
     int32_t current = list_->Get_SelectedMember();
-    ImportFiles(*list_, files, book_->Get_Encoding(), true, [&](const std::string& text) {
+    ImportFiles(*host_, *list_, files, book_->Get_Encoding(), true, [&](const std::string& text) {
         if (!insert_text(text)) return false;
         list_->SelectMemberRow(current);
         host_->Let_Changed(true);

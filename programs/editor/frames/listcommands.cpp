@@ -179,13 +179,14 @@ private:
 
 } // namespace
 
-bool ImportFiles(cgamelist& list, const std::vector<std::string>& files, kernel::Encoding into,
-                 bool giveTitles, const std::function<bool(const std::string&)>& insert) {
+bool ImportFiles(ui::Form& host, cgamelist& list, const std::vector<std::string>& files,
+                 kernel::Encoding into, bool giveTitles,
+                 const std::function<bool(const std::string&)>& insert) {
     cgameimport games(into, giveTitles);
     std::string bad;
     bool inserted = false;
     fprogress window;
-    window.Run("Import files", [&] {
+    window.Run(host, "Import files", [&] {
         ui::Screen().SetMousePointer(ui::vbHourglass);
         for (size_t i = 0; i < files.size() && bad.empty(); ++i) {
             const std::string stage = "Reading file " + std::to_string(i + 1) + " of " +

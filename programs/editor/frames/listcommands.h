@@ -13,6 +13,9 @@
 namespace library {
 class cgamefile;
 }
+namespace ui {
+class Form;
+}
 
 namespace editor {
 
@@ -32,13 +35,14 @@ void ExtractSelected(cgamelist& list);
 // when asked).
 std::vector<std::string> ChooseImportFiles(const std::string& section, std::string& lastPath,
                                            bool sayWhenNone);
-// The import of the chosen files into the list, inside a progress window that keeps every
-// other window from input until it ends: the files read in order (the first that holds no
-// game halts it, nothing is inserted, and it is named), the kept games' text handed to
-// insert (which lists them), then one message (which also names the games the list's
-// encoding could not keep). False when nothing was inserted.
-bool ImportFiles(cgamelist& list, const std::vector<std::string>& files, kernel::Encoding into,
-                 bool giveTitles, const std::function<bool(const std::string&)>& insert);
+// The import of the chosen files into the list, inside a progress window over host that
+// keeps every other window from input until it ends: the files read in order (the first that holds
+// no game halts it, nothing is inserted, and it is named), the kept games' text handed to insert
+// (which lists them), then one message (which also names the games the list's encoding could not
+// keep). False when nothing was inserted.
+bool ImportFiles(ui::Form& host, cgamelist& list, const std::vector<std::string>& files,
+                 kernel::Encoding into, bool giveTitles,
+                 const std::function<bool(const std::string&)>& insert);
 // The games on the clipboard, read strictly; false when there are none (a clipboard with
 // text but no game is told so).
 bool ReadPastedGames(library::cgamefile& pasted);
