@@ -19,10 +19,12 @@ fprogress::fprogress() : ui::Form("fprogress") {
     kBar.Move(120, 480, 4560, 255);
     kBar.SetBackColor(ui::RGB(255, 255, 255));
     kBar.SetAutoRedraw(true);
-    // The work starts from the window's own loop, once the window is up.
+    // The work starts from the window's own modal loop: the events that showing the window
+    // runs come before that loop, and a work ended there would leave it waiting.
     kStart.SetInterval(1);
     kStart.SetEnabled(false);
     kStart.OnTimer = [this] {
+        if (!IsModal()) return;
         kStart.SetEnabled(false);
         run_work();
     };
