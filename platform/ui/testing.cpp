@@ -249,6 +249,12 @@ void KeyboardKey(Form& form, int16_t keyCode) {
     }
 }
 
+namespace {
+// How long the window system may take to hand on the focus or a key: long on a busy machine,
+// and only waited out when something goes wrong.
+constexpr qint64 kArrival = 5000;
+} // namespace
+
 void TypedKey(int16_t keyCode, int16_t shift) {
     QApplication::processEvents();
     const int key = detail::QtKeyOf(keyCode);
@@ -269,19 +275,19 @@ void TypedKey(int16_t keyCode, int16_t shift) {
     } release(key);
     if (detail::OnX11()) {
         // The keyboard types into the window the manager has given the focus: the one with
-        // the focused widget, once the manager has made it so.
+        // the focused widget, once the manager has made it so (slow on a busy machine).
         QWidget* focus = QApplication::focusWidget();
         QWindow* want = focus ? focus->window()->windowHandle() : nullptr;
         QElapsedTimer t;
         t.start();
-        while (want && QGuiApplication::focusWindow() != want && t.elapsed() < 1000)
+        while (want && QGuiApplication::focusWindow() != want && t.elapsed() < kArrival)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     qApp->installEventFilter(&release);
     if (detail::TypeOnServer(key, mods)) {
         QElapsedTimer t;
         t.start();
-        while (!release.seen && t.elapsed() < 2000)
+        while (!release.seen && t.elapsed() < kArrival)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         qApp->removeEventFilter(&release);
         QApplication::processEvents();
