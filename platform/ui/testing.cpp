@@ -161,8 +161,10 @@ void WindowClick(Control& c, int16_t button) {
     settle(w);
     if (!w || !w->window()->windowHandle()) return;
     QWindow* window = w->window()->windowHandle();
+    // The place in the window from the widgets alone: the window system's late reports on
+    // where the window went reach the window before its widgets.
+    const QPointF local = w->mapTo(w->window(), w->rect().center());
     const QPoint global = w->mapToGlobal(w->rect().center());
-    const QPointF local = window->mapFromGlobal(global);
     const Qt::MouseButton b = qtButton(button);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, local, local, QPointF(global), b,
@@ -276,12 +278,20 @@ void TypedKey(int16_t keyCode, int16_t shift) {
     if (detail::OnX11()) {
         // The keyboard types into the window the manager has given the focus: the one with
         // the focused widget, once the manager has made it so (slow on a busy machine).
-        QWidget* focus = QApplication::focusWidget();
+        // A manager that passed over the window's request for the focus (it keeps it from a
+        // window that asks while the user types elsewhere) is asked again, as a user clicks.
+        QPointer<QWidget> focus = QApplication::focusWidget();
         QWindow* want = focus ? focus->window()->windowHandle() : nullptr;
         QElapsedTimer t;
         t.start();
-        while (want && QGuiApplication::focusWindow() != want && t.elapsed() < kArrival)
+        for (qint64 asked = 0;
+             want && focus && QGuiApplication::focusWindow() != want && t.elapsed() < kArrival;) {
+            if (t.elapsed() - asked >= 500) {
+                asked = t.elapsed();
+                detail::Activate(focus->window());
+            }
             QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
     qApp->installEventFilter(&release);
     if (detail::TypeOnServer(key, mods)) {
