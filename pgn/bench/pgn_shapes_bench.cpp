@@ -113,7 +113,7 @@ void comment_memory() {
             auto game = chess::CGame::Create(
                 nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
             game->Initialize(control);
-            const double load = megabytes_of([&] { game->LoadPGNFromBuffer(text); });
+            const double load = megabytes_of([&, &text = text] { game->LoadPGNFromBuffer(text); });
             // The core list keeps no cells, so that only the editor's game writes its moves.
             if (control == &core) {
                 std::printf("comment_memory %s %s: load MB %.1f\n", place, list, load);
