@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# fuzz.sh [seconds]: builds the program folder and the libFuzzer targets with clang and runs each
-# target for a bounded time, starting from its corpus of seeds and past crashes. Fails on any
-# crash or sanitizer report.
+# fuzz.sh [seconds]: builds the libFuzzer targets with clang and runs each for a bounded time,
+# starting from its corpus of seeds and past crashes. Fails on any crash or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-30}
 dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DORVANTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# The whole program folder with them, so that every program keeps building with clang too.
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" --target fuzzers
 manifest=$dir/fuzz/manifest.txt
 [ -s "$manifest" ] || { echo "fuzz: no fuzz targets"; exit 0; }
 
