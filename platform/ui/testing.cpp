@@ -284,14 +284,19 @@ void TypedKey(int16_t keyCode, int16_t shift) {
         QWindow* want = focus ? focus->window()->windowHandle() : nullptr;
         QElapsedTimer t;
         t.start();
-        for (qint64 asked = 0;
-             want && focus && QGuiApplication::focusWindow() != want && t.elapsed() < kArrival;) {
+        auto focused = [&] {
+            return QGuiApplication::focusWindow() == want && detail::HasServerFocus(want);
+        };
+        for (qint64 asked = 0; want && focus && !focused() && t.elapsed() < kArrival;) {
             if (t.elapsed() - asked >= 500) {
                 asked = t.elapsed();
                 detail::Activate(focus->window());
             }
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        if (want && !focused())
+            qWarning("TypedKey: the window manager gave no focus to \"%s\" in %lld ms",
+                     qPrintable(want->title()), static_cast<long long>(kArrival));
     }
     qApp->installEventFilter(&release);
     if (detail::TypeOnServer(key, mods)) {
@@ -299,6 +304,11 @@ void TypedKey(int16_t keyCode, int16_t shift) {
         t.start();
         while (!release.seen && t.elapsed() < kArrival)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!release.seen) {
+            QWindow* at = QGuiApplication::focusWindow();
+            qWarning("TypedKey: key %d did not come back from the server in %lld ms (focus: %s)",
+                     key, static_cast<long long>(kArrival), at ? qPrintable(at->title()) : "none");
+        }
         qApp->removeEventFilter(&release);
         QApplication::processEvents();
         return;
