@@ -155,10 +155,39 @@ void ClickAt(Control& c, float x, float y, int16_t button, int16_t shift) {
     mouse(c, QEvent::MouseButtonRelease, button, shift, p);
 }
 
+namespace {
+// How long the window system may take to hand on the focus or a key: long on a busy machine,
+// and only waited out when something goes wrong.
+constexpr qint64 kArrival = 5000;
+
+// Whether a click at the middle of w, given to its window, reaches w: a window just shown
+// (a frame's child) may still be laid out under another widget. Runs the events until it
+// does, for a while at most.
+bool waitUntilUnderTheMouse(QPointer<QWidget>& w) {
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (!w) return false;
+        QWidget* top = w->window();
+        QWidget* at = top->childAt(w->mapTo(top, w->rect().center()));
+        if (at == w || (at && w->isAncestorOf(at))) return true;
+        if (t.elapsed() >= kArrival) {
+            qWarning("WindowClick: %s is under the mouse, not %s",
+                     at ? at->metaObject()->className() : "nothing", w->metaObject()->className());
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+} // namespace
+
 void WindowClick(Control& c, int16_t button) {
     QPointer<QWidget> w = target(c);
     if (!w) return;
     settle(w);
+    if (!w || !w->window()->windowHandle()) return;
+    waitUntilUnderTheMouse(w);
     if (!w || !w->window()->windowHandle()) return;
     QWindow* window = w->window()->windowHandle();
     // The place in the window from the widgets alone: the window system's late reports on
@@ -250,12 +279,6 @@ void KeyboardKey(Form& form, int16_t keyCode) {
         if (to) QApplication::sendEvent(to, &e);
     }
 }
-
-namespace {
-// How long the window system may take to hand on the focus or a key: long on a busy machine,
-// and only waited out when something goes wrong.
-constexpr qint64 kArrival = 5000;
-} // namespace
 
 void TypedKey(int16_t keyCode, int16_t shift) {
     QApplication::processEvents();
