@@ -198,6 +198,21 @@ void SetDecor(QWidget* window, const WindowDecor& d) {
     xcb_flush(c);
 }
 
+std::vector<unsigned long> StackingOrder() {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c) return {};
+    xcb_atom_t list = atom(c, "_NET_CLIENT_LIST_STACKING");
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root(c), list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    std::vector<unsigned long> order;
+    if (r && r->format == 32) {
+        auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        order.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return order;
+}
+
 void SetSkipTaskbar(QWidget* window, bool skip) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
@@ -293,6 +308,9 @@ bool TypeOnServer(int, Qt::KeyboardModifiers) {
 }
 void SetSkipTaskbar(QWidget*, bool) {}
 void SetDecor(QWidget*, const WindowDecor&) {}
+std::vector<unsigned long> StackingOrder() {
+    return {};
+}
 std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }

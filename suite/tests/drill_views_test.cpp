@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace views {
@@ -108,31 +109,85 @@ void LookAtDrills(const std::string& program, drills::DrillFrame* made = nullptr
     drills::SetMainFrame(nullptr);
 }
 
-TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheDrills) {
-    Settings("");
+// Each drill of a drill program's frame (made by the program's own maker when it has one)
+// started, its score summary opened where the drill has one, and left: the introduction,
+// the Configure Drill dialog and the Drill Summary each open their help readable.
+void HelpOfDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
+    std::unique_ptr<drills::DrillFrame> own;
+    if (!made) {
+        own = drills::Program().MakeFrame();
+        made = own.get();
+        drills::SetMainFrame(made);
+    }
+    drills::DrillFrame* frame = made;
+    frame->Show();
+    ui::DoEvents();
+    std::vector<HelpView> table;
+    std::vector<std::string> names;
+    names.reserve(size_t(frame->DrillCount()));
+    for (int32_t i = 1; i <= frame->DrillCount(); ++i) {
+        drills::DrillDescriptor* drill = frame->Drill(i);
+        names.push_back(program + " " + drill->DrillId());
+        table.push_back({names.back().c_str(), [frame, drill] {
+                             ui::test::ChooseMenu(*drill->MenuItem());
+                             std::vector<ui::Form*> children = frame->Children();
+                             if (!children.empty())
+                                 if (ui::CommandButton* scores =
+                                         ButtonOf(*children.front(), "kScoresButton");
+                                     scores && scores->Visible() && scores->Enabled())
+                                     ui::test::Click(*scores);
+                             drill->ExitDrill();
+                             ui::DoEvents();
+                         }});
+    }
+    CheckHelpOfEvery(table);
+    frame->Unload();
+    ui::DoEvents();
+    drills::SetMainFrame(nullptr);
+}
+
+// The three drill programs, each drill in turn looked at by look.
+void EveryDrillProgram(const std::filesystem::path& dir,
+                       const std::function<void(const std::string&, drills::DrillFrame*)>& look) {
     const char* bin = std::getenv("ORVANTA_BIN");
     ASSERT_NE(bin, nullptr);
     // The introductions of the drills.
     for (const auto& file : std::filesystem::directory_iterator(bin))
         if (file.path().extension() == ".txt")
-            std::filesystem::copy_file(file.path(), dir / file.path().filename());
+            std::filesystem::copy_file(file.path(), dir / file.path().filename(),
+                                       std::filesystem::copy_options::skip_existing);
     drills::SetProgram(squarequiz::Program());
     squarequiz::BStatic::InitGlobals();
     squarequiz::OpenFrame();
-    LookAtDrills("Square Drills", squarequiz::Frame());
+    look("Square Drills", squarequiz::Frame());
     squarequiz::CloseFrame();
 
     drills::SetProgram(patternquiz::Program());
     BGenUtil::IniWrite("prs01", "Checked", true);
-    LookAtDrills("Pattern Drills");
+    look("Pattern Drills", nullptr);
 
-    std::filesystem::copy_file(std::filesystem::path(bin) / "notequiz.fil", dir / "notequiz.fil");
+    std::filesystem::copy_file(std::filesystem::path(bin) / "notequiz.fil", dir / "notequiz.fil",
+                               std::filesystem::copy_options::skip_existing);
     notequiz::BStatic::InitGlobals();
     notequiz::CreateGameSource();
     drills::SetProgram(notequiz::Program());
     BGenUtil::IniWrite("gns01", "Checked", true); // the drills after the setup drill open
-    LookAtDrills("Notation Drills");
+    look("Notation Drills", nullptr);
     notequiz::ReleaseGameSource();
+}
+
+TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheDrills) {
+    Settings("");
+    EveryDrillProgram(dir, [](const std::string& program, drills::DrillFrame* frame) {
+        LookAtDrills(program, frame);
+    });
+}
+
+TEST_F(EveryWindow, OpensReadableHelpFromEveryDrillWindow) {
+    Settings("");
+    EveryDrillProgram(dir, [](const std::string& program, drills::DrillFrame* frame) {
+        HelpOfDrills(program, frame);
+    });
 }
 
 } // namespace
