@@ -441,6 +441,11 @@ std::vector<std::string> StackedTitles() {
     return titles;
 }
 
+std::vector<std::string> WindowActions(const Form& form) {
+    if (!OnRealDisplay()) return {};
+    return detail::AllowedActions(detail::WidgetOf(form)->window());
+}
+
 std::string ActiveTitle() {
     QWidget* w = QApplication::activeWindow();
     return w ? w->windowTitle().toStdString() : std::string();

@@ -184,6 +184,37 @@ TEST_F(EveryWindow, ShowsEveryControlAndTextWhole) {
     CheckEvery(mainWindows);
 }
 
+// The dialogs offer neither minimise nor maximise, nor a size of their own.
+TEST_F(EveryWindow, ShowsTheDialogsWithAFixedFrame) {
+    library::covb1 book;
+    book.Get_Book()->Let_Title("Openings for the club player");
+    library::cgamefile games;
+    games.LoadFromBuffer("[Event \"Club\"]\r\n[White \"Anna\"]\r\n\r\n1. e4 *\r\n");
+    ui::Form listWindow("fList");
+    ui::FlexGrid list(listWindow, "kList");
+    list.SetRows(2);
+    list.SetTextMatrix(1, 0, "1");
+    const std::vector<View> dialogs = {
+        {"Database Member Columns",
+         Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                        library::DatabaseColumns(), false)},
+        {"Game-List Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                             library::BookColumns(), false)},
+        {"Extract Game Files",
+         Shown<editor::fextract>([&](auto& d) { d.ExtractFiles(list, games, 1, 1); })},
+        {"Select Output Path", Shown<editor::fGetPath>([](auto& d) { d.GetPath(); })},
+        {"Tutorial New Chapter", Shown<frame::ftutrchap>([](auto& d) { d.ShowTutorial(); })},
+        {"Tutorial New Database", Shown<frame::ftutrdb>([](auto& d) { d.ShowTutorial(); })},
+        {"About the Book",
+         [&] {
+             library::frlvprops window;
+             window.Edit(book);
+             window.FreeObjects();
+         }},
+    };
+    CheckEveryFixed(dialogs);
+}
+
 // Every modal window of these programs with a Help button opens its help readable above it.
 TEST_F(EveryWindow, OpensReadableHelpFromEveryWindowWithAHelpButton) {
     library::cgamefile games;

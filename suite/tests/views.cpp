@@ -46,9 +46,12 @@ std::vector<std::string> SettledFaults(const ui::Form& form) {
     return Settled([&form] { return ui::test::ViewFaults(form); });
 }
 
+using FormCheck = std::function<std::vector<std::string>(const ui::Form&)>;
+
 class Looker {
 public:
-    explicit Looker(const View& view) : view_(view) {
+    explicit Looker(const View& view, FormCheck check = SettledFaults)
+        : view_(view), check_(std::move(check)) {
         for (ui::Form* f : ui::Forms())
             if (f->Visible()) before_.insert(f);
     }
@@ -98,7 +101,7 @@ private:
                 (!shown || f->IsModal() || !shown->IsModal()))
                 shown = f;
         if (!shown) return retry();
-        faults_ = SettledFaults(*shown);
+        faults_ = check_(*shown);
         SavePicture(ui::test::WindowPicture(*shown), view_.name);
         done_ = true;
         shown->Hide();
@@ -112,11 +115,27 @@ private:
     }
 
     const View& view_;
+    FormCheck check_;
     std::set<ui::Form*> before_;
     std::vector<std::string> faults_;
     bool done_ = false;
     std::chrono::steady_clock::time_point deadline_;
 };
+
+// What the window manager offers for a window that should be a fixed dialog.
+std::vector<std::string> FixedFaults(const ui::Form& form) {
+    std::vector<std::string> actions;
+    // The manager sets what it allows once it has framed the window.
+    for (int i = 0; i < 100 && actions.empty() && ui::test::OnRealDisplay(); ++i) {
+        ui::test::Wait(20);
+        actions = ui::test::WindowActions(form);
+    }
+    std::vector<std::string> faults;
+    for (const std::string& a : actions)
+        if (a == "MINIMIZE" || a == "MAXIMIZE_HORZ" || a == "MAXIMIZE_VERT" || a == "RESIZE")
+            faults.push_back("the window manager offers " + a);
+    return faults;
+}
 
 // Presses the Help button of each window that a view opens (a modal one, or one with the
 // button) and looks at the help; then closes the window as its Apply or OK button does (a window
@@ -259,6 +278,14 @@ void WhenShown(ui::Form& form, std::function<void()> steps) {
 void CheckEvery(const std::vector<View>& table) {
     for (const View& view : table) {
         Looker looker(view);
+        for (const std::string& fault : looker.Run())
+            ADD_FAILURE() << view.name << ": " << fault;
+    }
+}
+
+void CheckEveryFixed(const std::vector<View>& table) {
+    for (const View& view : table) {
+        Looker looker(view, FixedFaults);
         for (const std::string& fault : looker.Run())
             ADD_FAILURE() << view.name << ": " << fault;
     }

@@ -42,6 +42,9 @@ void WhenShown(ui::Form& form, std::function<void()> steps);
 
 // Opens each window of the table in turn; each fault is a test failure.
 void CheckEvery(const std::vector<View>& table);
+// Opens each window of the table in turn and checks that it is a fixed dialog: on a real
+// display the window manager offers neither minimise, maximise nor resizing.
+void CheckEveryFixed(const std::vector<View>& table);
 
 // Shows a form of its own (its Load runs first); one shown modeless is kept until it has
 // been looked at.
