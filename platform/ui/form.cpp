@@ -394,7 +394,6 @@ void Form::Show(int16_t style, Form* owner) {
             shownSinceLoad_ = true;
             detail::DispatchScope scope(this);
             OnResize.Fire(Index());
-            applyTabOrder();
         }
         return;
     }
@@ -428,12 +427,10 @@ void Form::Show(int16_t style, Form* owner) {
     w->raise();
     detail::Activate(w);
     if (!shownSinceLoad_) {
-        // The first showing after Load raises Resize, so the form lays itself out; Tab then
-        // reads the places the layout gave.
+        // The first showing after Load raises Resize, so the form lays itself out.
         shownSinceLoad_ = true;
         detail::DispatchScope scope(this);
         OnResize.Fire(Index());
-        applyTabOrder();
     }
     designSize_.reset();
     if (style == vbModal) {
