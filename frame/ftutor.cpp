@@ -37,7 +37,7 @@ const TutorSettings kChapter{
     false,
     500100,
     "ftutrchap",
-    true,
+    false,
     6420,
     3165,
     120,
@@ -60,7 +60,7 @@ const TutorSettings kDatabase{"ftutrdb",
                               false,
                               400500,
                               "ftutrdb",
-                              true,
+                              false,
                               4950,
                               2325,
                               0,
@@ -130,6 +130,11 @@ ftutor::ftutor(const TutorSettings& s) : ui::Form(s.FormName), settings_(s) {
     kDoneButton.SetCancel(true);
     kHelpButton.Move(1560, s.ButtonTop, 1335, 375);
     kHelpButton.SetCaption("Help");
+    // The window opens on OK, which goes on; the tick is the choice made on purpose.
+    kDoneButton.SetTabIndex(0);
+    kHelpButton.SetTabIndex(1);
+    kNoShow.SetTabIndex(2);
+    kTextBox.SetTabIndex(3);
     OnLoad = [this] { Guarded(settings_.Module, "Form_Load", [&] { Form_Load(); }); };
     kDoneButton.OnClick = [this] {
         Guarded(settings_.Module, "kDoneButton_Click", [&] { Hide(); });

@@ -30,6 +30,11 @@ fWarnSave::fWarnSave() : ui::Form("fWarnSave") {
     kCancelButton.SetCancel(true);
     kHelpButton.Move(2520, 1560, 1095, 375);
     kHelpButton.SetCaption("Help");
+    // The window opens on Save, which goes on; the tick is the choice made on purpose.
+    kSaveButton.SetTabIndex(0);
+    kCancelButton.SetTabIndex(1);
+    kHelpButton.SetTabIndex(2);
+    kShowWarning.SetTabIndex(3);
     OnLoad = [this] { Guarded(kObject, "Form_Load", [&] { Form_Load(); }); };
     kSaveButton.OnClick = [this] {
         cancelled_ = false;

@@ -131,7 +131,18 @@ void cbasicdrill::LoadDrill() {
             window->ConfigureDrill(true);
             break;
         }
+        if (still_running()) focus_start(*window);
     });
+}
+
+void cbasicdrill::focus_start(DrillWindow& window) {
+    // The set-up may have enabled the button only now, after the window took the focus
+    // elsewhere (Quit): Enter or Space then starts the drill rather than ending it.
+    for (ui::Control* c : window.Controls())
+        if (c->Name() == "kAdvanceButton") {
+            if (c->Visible() && c->EffectivelyEnabled() && window.Visible()) c->SetFocus();
+            return;
+        }
 }
 
 void cbasicdrill::ExitDrill() {

@@ -71,6 +71,8 @@ protected:
 private:
     // Unloads the window and lets it go once its handlers have returned.
     void close_window();
+    // Gives the focus to the window's Begin button once the drill is set up.
+    static void focus_start(DrillWindow& window);
 
     WindowFactory make_window_;
     ui::Menu* item_ = nullptr;

@@ -41,6 +41,11 @@ fintro::fintro() : Form("fintro") {
     kOKButton.SetCancel(true);
     kHelpButton.SetCaption("Help");
     kHelpButton.Move(0, 0, 1335, 375);
+    // The window opens on OK, which goes on; the tick is the choice made on purpose.
+    kOKButton.SetTabIndex(0);
+    kHelpButton.SetTabIndex(1);
+    kDontShow.SetTabIndex(2);
+    kIntroText.SetTabIndex(3);
     OnLoad = [this] { Form_Load(); };
     OnResize = [this] { Form_Resize(); };
     OnQueryUnload = [this](int16_t&, int16_t) { Form_QueryUnload(); };

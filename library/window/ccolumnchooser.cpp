@@ -34,6 +34,10 @@ void ccolumnchooser::traced(const char* procedure, const std::function<void()>& 
 
 void ccolumnchooser::design() {
     SetCaption(columns_.Variant().Caption);
+    // A dialog: a fixed frame without minimise and maximise buttons.
+    SetBorderStyle(ui::vbFixedDialog);
+    SetMinButton(false);
+    SetMaxButton(false);
     SetDesignSize(7350, 4080);
     for (ui::Label* l : {&kLeftTitle, &kRightTitle}) {
         l->SetAlignment(2);
@@ -94,6 +98,16 @@ void ccolumnchooser::design() {
     kHelpButton.OnClick = [this] {
         traced("kHelpButton_Click", [&] { frame::HelpObject().ShowAppContext(600100); });
     };
+    // Tab goes as the window reads once laid out (the design places them all at one spot):
+    // the two lists, the buttons between them, the row below, then the alignments.
+    int16_t tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &kLeftList, &kRightList, &kRightButton, &kLeftButton, &kAddButton, &kSaveButton,
+             &kDoneButton, &kUpButton, &kDownButton, &kHelpButton})
+        c->SetTabIndex(tab++);
+    for (ui::ControlArray<ui::OptionButton>* group : {&kTitle, &kData})
+        for (int16_t i = 0; i < 3; ++i)
+            (*group)[i].SetTabIndex(tab++);
     // Choosing an option; the selection step's own choice only shows the alignment.
     for (int16_t i = 0; i < 3; ++i) {
         kTitle[i].OnClick = [this, i] {

@@ -79,8 +79,18 @@ bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
     QWindow* over = askingWindow();
     if (QWindow* own = b->windowHandle(); own && own->transientParent() != over) {
         // A shown window takes its new owner (and with it what a modal window lets
-        // through) when it is mapped again.
+        // through) when it is mapped again. An owned help window is a dialog of its owner:
+        // only so does an X window manager learn the owner and keep the help above it, where
+        // it would keep a modal window without minimise button (read as the whole program's)
+        // above every plain window of the program.
         if (b->isVisible()) b->hide();
+        const Qt::WindowFlags kind = over ? Qt::Dialog : Qt::Window;
+        if ((b->windowFlags() & Qt::WindowType_Mask) != kind) {
+            b->setWindowFlags(kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+            b->winId();
+            own = b->windowHandle();
+        }
         own->setTransientParent(over);
     }
     b->show();
@@ -95,6 +105,14 @@ bool HelpWindowVisible() {
 
 int HelpWindowScroll() {
     return g_browser ? g_browser->verticalScrollBar()->value() : 0;
+}
+
+std::string HelpWindowTitle() {
+    return g_browser ? g_browser->windowTitle().toStdString() : std::string();
+}
+
+std::string HelpWindowSelection() {
+    return g_browser ? g_browser->textCursor().selectedText().toStdString() : std::string();
 }
 
 std::string HelpWindowLocation() {

@@ -24,5 +24,8 @@ bool HelpWindowVisible();
 std::string HelpWindowLocation();
 // How far the help window's page is scrolled down, in pixels; 0 at its top.
 int HelpWindowScroll();
+// The help window's title, and the text selected in its page (UTF-8).
+std::string HelpWindowTitle();
+std::string HelpWindowSelection();
 
 } // namespace help

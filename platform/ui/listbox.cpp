@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace ui {
 
@@ -68,6 +71,19 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         step([&] { QListWidget::keyPressEvent(e); });
+    }
+    // A list with the focus and no chosen item marks where the keys start, as Windows draws
+    // its caret around the first item (Qt would show no mark at all).
+    void paintEvent(QPaintEvent* e) override {
+        QListWidget::paintEvent(e);
+        if (!hasFocus() || currentRow() >= 0) return;
+        QPainter p(viewport());
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect =
+            count() > 0 ? visualItemRect(item(0)) : viewport()->rect().adjusted(1, 1, -1, -1);
+        mark.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &p, this);
     }
 
 private:

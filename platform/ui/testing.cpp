@@ -479,6 +479,27 @@ bool OnRealDisplay() {
     return detail::OnX11();
 }
 
+std::vector<std::string> StackedTitles() {
+    std::vector<std::string> titles;
+    if (!OnRealDisplay()) return titles;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (unsigned long id : detail::StackingOrder())
+        for (QWidget* w : windows)
+            if (w->isVisible() && w->windowHandle() && w->internalWinId() == id)
+                titles.push_back(w->windowTitle().toStdString());
+    return titles;
+}
+
+std::vector<std::string> WindowActions(const Form& form) {
+    if (!OnRealDisplay()) return {};
+    return detail::AllowedActions(detail::WidgetOf(form)->window());
+}
+
+std::string ActiveTitle() {
+    QWidget* w = QApplication::activeWindow();
+    return w ? w->windowTitle().toStdString() : std::string();
+}
+
 namespace {
 
 // A shown window with the window manager's frame: only the screen holds the frame, once

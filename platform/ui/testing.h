@@ -133,6 +133,15 @@ std::string DialogText();
 // Closes that dialog without an answer; false when none is shown.
 bool CloseDialog();
 
+// The titles of the program's shown windows as the window manager stacks them, bottom to
+// top (a real display with a manager); empty elsewhere.
+std::vector<std::string> StackedTitles();
+// The title of the program's window that takes the keyboard now; empty when none does.
+std::string ActiveTitle();
+// What the window manager lets the user do with the shown form ("MINIMIZE", "MAXIMIZE_HORZ",
+// "RESIZE", "CLOSE", ...), on a real display with a manager; empty elsewhere.
+std::vector<std::string> WindowActions(const Form& form);
+
 // Saves a picture of the whole window (menu bar included) with the menu dropped down.
 bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path);
 

@@ -198,6 +198,37 @@ void SetDecor(QWidget* window, const WindowDecor& d) {
     xcb_flush(c);
 }
 
+std::vector<unsigned long> StackingOrder() {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c) return {};
+    xcb_atom_t list = atom(c, "_NET_CLIENT_LIST_STACKING");
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root(c), list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    std::vector<unsigned long> order;
+    if (r && r->format == 32) {
+        auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        order.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return order;
+}
+
+std::vector<std::string> AllowedActions(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window->windowHandle()) return {};
+    std::vector<std::string> names;
+    const std::string prefix = "_NET_WM_ACTION_";
+    for (uint32_t a : property32(c, xcb_window_t(window->windowHandle()->winId()),
+                                 atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM)) {
+        xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+        if (!r) continue;
+        std::string name(xcb_get_atom_name_name(r), size_t(xcb_get_atom_name_name_length(r)));
+        std::free(r);
+        if (name.rfind(prefix, 0) == 0) names.push_back(name.substr(prefix.size()));
+    }
+    return names;
+}
+
 void SetSkipTaskbar(QWidget* window, bool skip) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
@@ -305,6 +336,12 @@ bool HasServerFocus(QWindow*) {
 }
 void SetSkipTaskbar(QWidget*, bool) {}
 void SetDecor(QWidget*, const WindowDecor&) {}
+std::vector<unsigned long> StackingOrder() {
+    return {};
+}
+std::vector<std::string> AllowedActions(QWidget*) {
+    return {};
+}
 std::optional<QMargins> FrameExtents(QWidget*) {
     return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <QtCore/qnamespace.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 class QWindow;
@@ -36,6 +38,13 @@ void SetDecor(QWidget* window, const WindowDecor& decor);
 void SetSkipTaskbar(QWidget* window, bool skip);
 // Asks for a window without minimise and maximise buttons (or with them again).
 void SetWithoutMinimise(QWidget* window, bool without);
+// The window manager's stacking order of its windows, bottom to top (the X windows); empty
+// off X or without a manager.
+std::vector<unsigned long> StackingOrder();
+// What the window manager lets the user do with a shown window, by the names of the extended
+// hints' actions less their prefix ("MINIMIZE", "MAXIMIZE_HORZ", "RESIZE", ...); empty off
+// X or without a manager.
+std::vector<std::string> AllowedActions(QWidget* window);
 // Types a key (a Qt key, with Shift, Ctrl and Alt as the modifiers say) through the X
 // server, as the keyboard would, to the window that has the input focus; returns once the
 // server has taken it. False off X or where the server cannot take made-up input.

@@ -232,6 +232,16 @@ void fMain::wire_handlers() {
         g.OnDblClick = [this](int16_t i) {
             if ((i == 3 || i == 4) && PromptForSave()) kLoadButton_Click(i);
         };
+        g.OnKeyUp = [this](int16_t i, int16_t& key, int16_t shift) {
+            if (i == 3) wf_database_->kGrid_KeyUp(key, shift);
+            if (i == 4) wf_book_->kGrid_KeyUp(key, shift);
+        };
+        // Enter loads the chosen game, as a double click does.
+        g.OnKeyPress = [this](int16_t i, int16_t& key) {
+            if ((i != 3 && i != 4) || key != ui::vbKeyReturn) return;
+            key = 0;
+            if (kLoadButton[i].Enabled() && PromptForSave()) kLoadButton_Click(i);
+        };
     });
     kBookTree.OnNodeClick = [this](ui::Node& node) { wf_book_->kBookTree_NodeClick(node); };
     kBookTree.OnClick = [this] { wf_book_->kBookTree_Click(); };

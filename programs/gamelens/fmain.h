@@ -154,6 +154,9 @@ private:
     void mnuHA_Click();
 
     // Opening files (fmain_open.cpp).
+    // FileWindow calls this in place of its own.
+    friend class editor::FileWindow<fMain>;
+    void empty_own_frames();
     void mnuF_Click();
     void mnuFL_Click();
     void close_game();

@@ -7,10 +7,12 @@
 #include "frame/alwaysontop.h"
 #include "frame/program.h"
 #include "kernel/prompt.h"
+#include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/loadend.h"
 #include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
 #include "programs/gamelens/frames/cwffiles.h"
+#include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 
@@ -32,6 +34,12 @@ void fMain::DoCommand() {
         if (window_mode_ != wmGame && window_mode_ != wmDatabase)
             message("File " + Globals::CommandFile + " is not a recognized chess file.");
     });
+}
+
+void fMain::empty_own_frames() {
+    // The windows opened on the old file's games show what is no longer there.
+    gameframe::VaryWindows().CloseAll();
+    diagram::fDiagram::CloseWorkBoards();
 }
 
 void fMain::mnuF_Click() {

@@ -241,7 +241,7 @@ xcb_window_t validate_font_test(Session& s) {
 }
 
 // The drill window of a drill just chosen from the Drill menu: its Configure Drill box
-// (shown at the start) applied, the focus on its first button.
+// (shown at the start) applied, the focus on its Begin button.
 void configure_at_start(Session& s) {
     xcb_window_t dialog = s.run.Await("", "Configure Drill", 20s);
     s.run.Keys(dialog, {"Return"});
@@ -301,14 +301,14 @@ std::function<void(Session&)> drill(DrillRun r) {
     };
 }
 
-const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 1, 1, 1, true, 7s, true};
+const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 3, 1, 1, true, 7s, true};
 
 // The frame's close box in the answer step of a run of the drill anew (quitting the first
 // run closed its window): the drill must be quit first.
 xcb_window_t pattern_quit_first(Session& s) {
     s.run.Keys(s.main, kPatternDrill.choose);
     configure_at_start(s);
-    s.run.Keys(s.main, {"Tab", "Tab", "space"});
+    s.run.Keys(s.main, {"space"});
     std::this_thread::sleep_for(3s);
     s.x.Close(s.main);
     xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
@@ -365,12 +365,12 @@ const Job kJobs[] = {
      {"@/game.pgn"},
      "game.pgn"},
     {"squarequiz",
-     drill({{"alt+d", "c", "Down", "Return"}, 0, 2, 1}),
+     drill({{"alt+d", "c", "Down", "Return"}, 0, 0, 1}),
      about_box,
      {},
      {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
     {"notequiz",
-     drill({{"alt+d", "Down", "Down", "Return"}, 2, 1, 1, false, 15s}),
+     drill({{"alt+d", "Down", "Down", "Return"}, 4, 1, 1, false, 15s}),
      about_box,
      {},
      {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},

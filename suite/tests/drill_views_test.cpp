@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace views {
@@ -35,7 +36,11 @@ ui::CommandButton* ButtonOf(ui::Form& form, const std::string& name) {
 // Apply button does (a dialog without them is hidden).
 class ModalLooker {
 public:
-    explicit ModalLooker(std::string name) : name_(std::move(name)) { arm(); }
+    // look: what is done with each window instead of looking at its picture.
+    explicit ModalLooker(std::string name, std::function<void(ui::Form&)> look = {})
+        : name_(std::move(name)), look_(std::move(look)) {
+        arm();
+    }
     ~ModalLooker() { *stopped_ = true; }
 
 private:
@@ -45,7 +50,10 @@ private:
             for (ui::Form* f : ui::Forms())
                 if (f->Visible() && f->IsModal() && !seen_.count(f)) {
                     seen_.insert(f);
-                    Look(name_ + " " + f->Name(), *f);
+                    if (look_)
+                        look_(*f);
+                    else
+                        Look(name_ + " " + f->Name(), *f);
                     if (auto* b = ButtonOf(*f, "kApplyButton"))
                         ui::test::Click(*b);
                     else if (auto* ok = ButtonOf(*f, "kOKButton"))
@@ -60,6 +68,7 @@ private:
     }
 
     std::string name_;
+    std::function<void(ui::Form&)> look_;
     std::set<ui::Form*> seen_;
     std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
 };
@@ -108,31 +117,136 @@ void LookAtDrills(const std::string& program, drills::DrillFrame* made = nullptr
     drills::SetMainFrame(nullptr);
 }
 
-TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheDrills) {
-    Settings("");
+// Each drill of a drill program's frame (made by the program's own maker when it has one)
+// started, its score summary opened where the drill has one, and left: the introduction,
+// the Configure Drill dialog and the Drill Summary each open their help readable.
+void HelpOfDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
+    std::unique_ptr<drills::DrillFrame> own;
+    if (!made) {
+        own = drills::Program().MakeFrame();
+        made = own.get();
+        drills::SetMainFrame(made);
+    }
+    drills::DrillFrame* frame = made;
+    frame->Show();
+    ui::DoEvents();
+    std::vector<HelpView> table;
+    std::vector<std::string> names;
+    names.reserve(size_t(frame->DrillCount()));
+    for (int32_t i = 1; i <= frame->DrillCount(); ++i) {
+        drills::DrillDescriptor* drill = frame->Drill(i);
+        names.push_back(program + " " + drill->DrillId());
+        table.push_back({names.back().c_str(), [frame, drill] {
+                             ui::test::ChooseMenu(*drill->MenuItem());
+                             std::vector<ui::Form*> children = frame->Children();
+                             if (!children.empty())
+                                 if (ui::CommandButton* scores =
+                                         ButtonOf(*children.front(), "kScoresButton");
+                                     scores && scores->Visible() && scores->Enabled())
+                                     ui::test::Click(*scores);
+                             drill->ExitDrill();
+                             ui::DoEvents();
+                         }});
+    }
+    CheckHelpOfEvery(table);
+    frame->Unload();
+    ui::DoEvents();
+    drills::SetMainFrame(nullptr);
+}
+
+// The control that has the focus in a shown window, once the window system has made the
+// window active (a busy machine may take a while).
+std::string Focused(ui::Form& window) {
+    for (int i = 0; i < 500 && !window.ActiveControl(); ++i)
+        ui::test::Wait(10);
+    ui::Control* c = window.ActiveControl();
+    return c ? c->Name() : "nothing";
+}
+
+// Each drill of a drill program opens on the button that starts it, its introduction on
+// OK: Enter or Space goes on, and never quits the drill or ticks "Don't show this again".
+void FocusOfDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
+    std::unique_ptr<drills::DrillFrame> own;
+    if (!made) {
+        own = drills::Program().MakeFrame();
+        made = own.get();
+        drills::SetMainFrame(made);
+    }
+    drills::DrillFrame* frame = made;
+    frame->Show();
+    ui::DoEvents();
+    for (int32_t i = 1; i <= frame->DrillCount(); ++i) {
+        drills::DrillDescriptor* drill = frame->Drill(i);
+        const std::string name = program + " " + drill->DrillId();
+        {
+            ModalLooker modals(name, [&name](ui::Form& f) {
+                if (f.Name() == "fintro") EXPECT_EQ(Focused(f), "kOKButton") << name;
+            });
+            ui::test::ChooseMenu(*drill->MenuItem());
+        }
+        std::vector<ui::Form*> children = frame->Children();
+        if (!children.empty())
+            if (ui::CommandButton* begin = ButtonOf(*children.front(), "kAdvanceButton");
+                begin && begin->Visible() && begin->Enabled())
+                EXPECT_EQ(Focused(*children.front()), "kAdvanceButton") << name;
+        ModalLooker modals(name + " exit", [](ui::Form&) {});
+        drill->ExitDrill();
+        ui::DoEvents();
+    }
+    frame->Unload();
+    ui::DoEvents();
+    drills::SetMainFrame(nullptr);
+}
+
+// The three drill programs, each drill in turn looked at by look.
+void EveryDrillProgram(const std::filesystem::path& dir,
+                       const std::function<void(const std::string&, drills::DrillFrame*)>& look) {
     const char* bin = std::getenv("ORVANTA_BIN");
     ASSERT_NE(bin, nullptr);
     // The introductions of the drills.
     for (const auto& file : std::filesystem::directory_iterator(bin))
         if (file.path().extension() == ".txt")
-            std::filesystem::copy_file(file.path(), dir / file.path().filename());
+            std::filesystem::copy_file(file.path(), dir / file.path().filename(),
+                                       std::filesystem::copy_options::skip_existing);
     drills::SetProgram(squarequiz::Program());
     squarequiz::BStatic::InitGlobals();
     squarequiz::OpenFrame();
-    LookAtDrills("Square Drills", squarequiz::Frame());
+    look("Square Drills", squarequiz::Frame());
     squarequiz::CloseFrame();
 
     drills::SetProgram(patternquiz::Program());
     BGenUtil::IniWrite("prs01", "Checked", true);
-    LookAtDrills("Pattern Drills");
+    look("Pattern Drills", nullptr);
 
-    std::filesystem::copy_file(std::filesystem::path(bin) / "notequiz.fil", dir / "notequiz.fil");
+    std::filesystem::copy_file(std::filesystem::path(bin) / "notequiz.fil", dir / "notequiz.fil",
+                               std::filesystem::copy_options::skip_existing);
     notequiz::BStatic::InitGlobals();
     notequiz::CreateGameSource();
     drills::SetProgram(notequiz::Program());
     BGenUtil::IniWrite("gns01", "Checked", true); // the drills after the setup drill open
-    LookAtDrills("Notation Drills");
+    look("Notation Drills", nullptr);
     notequiz::ReleaseGameSource();
+}
+
+TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheDrills) {
+    Settings("");
+    EveryDrillProgram(dir, [](const std::string& program, drills::DrillFrame* frame) {
+        LookAtDrills(program, frame);
+    });
+}
+
+TEST_F(EveryWindow, OpensEveryDrillOnItsBeginButton) {
+    Settings("");
+    EveryDrillProgram(dir, [](const std::string& program, drills::DrillFrame* frame) {
+        FocusOfDrills(program, frame);
+    });
+}
+
+TEST_F(EveryWindow, OpensReadableHelpFromEveryDrillWindow) {
+    Settings("");
+    EveryDrillProgram(dir, [](const std::string& program, drills::DrillFrame* frame) {
+        HelpOfDrills(program, frame);
+    });
 }
 
 } // namespace

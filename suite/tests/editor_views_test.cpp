@@ -184,5 +184,68 @@ TEST_F(EveryWindow, ShowsEveryControlAndTextWhole) {
     CheckEvery(mainWindows);
 }
 
+// The dialogs offer neither minimise nor maximise, nor a size of their own.
+TEST_F(EveryWindow, ShowsTheDialogsWithAFixedFrame) {
+    library::covb1 book;
+    book.Get_Book()->Let_Title("Openings for the club player");
+    library::cgamefile games;
+    games.LoadFromBuffer("[Event \"Club\"]\r\n[White \"Anna\"]\r\n\r\n1. e4 *\r\n");
+    ui::Form listWindow("fList");
+    ui::FlexGrid list(listWindow, "kList");
+    list.SetRows(2);
+    list.SetTextMatrix(1, 0, "1");
+    const std::vector<View> dialogs = {
+        {"Database Member Columns",
+         Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                        library::DatabaseColumns(), false)},
+        {"Game-List Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                             library::BookColumns(), false)},
+        {"Extract Game Files",
+         Shown<editor::fextract>([&](auto& d) { d.ExtractFiles(list, games, 1, 1); })},
+        {"Select Output Path", Shown<editor::fGetPath>([](auto& d) { d.GetPath(); })},
+        {"Tutorial New Chapter", Shown<frame::ftutrchap>([](auto& d) { d.ShowTutorial(); })},
+        {"Tutorial New Database", Shown<frame::ftutrdb>([](auto& d) { d.ShowTutorial(); })},
+        {"About the Book",
+         [&] {
+             library::frlvprops window;
+             window.Edit(book);
+             window.FreeObjects();
+         }},
+    };
+    CheckEveryFixed(dialogs);
+}
+
+// Every modal window of these programs with a Help button opens its help readable above it.
+TEST_F(EveryWindow, OpensReadableHelpFromEveryWindowWithAHelpButton) {
+    library::cgamefile games;
+    games.LoadFromBuffer("[Event \"Club\"]\r\n[White \"Anna\"]\r\n\r\n1. e4 *\r\n");
+    ui::Form listWindow("fList");
+    ui::FlexGrid list(listWindow, "kList");
+    list.SetRows(2);
+    list.SetTextMatrix(1, 0, "1");
+    const std::vector<HelpView> table = {
+        {"About", Shown<frame::fabout>([](auto& d) { d.Show(ui::vbModal); })},
+        {"Chess Font Test", Shown<frame::ffont>([](auto& d) { d.TestFont(); }), "kAskButton", 3},
+        {"Save Warning", Shown<frame::fWarnSave>([](auto& d) { d.OKToSave(); })},
+        {"Tutorial New Book", Shown<frame::ftutrbook>([](auto& d) { d.ShowTutorial(); })},
+        {"Tutorial New Chapter", Shown<frame::ftutrchap>([](auto& d) { d.ShowTutorial(); })},
+        {"Tutorial New Database", Shown<frame::ftutrdb>([](auto& d) { d.ShowTutorial(); })},
+        {"Threat Variation Hint", Shown<frame::fitwarn>([](auto& d) { d.ShowTutorial(); })},
+        {"Extract Game Files",
+         Shown<editor::fextract>([&](auto& d) { d.ExtractFiles(list, games, 1, 1); })},
+        {"Game Options", From<editor::fMain>([](auto& m) {
+             m.Let_WindowMode(editor::wmGame);
+             ui::test::ChooseMenu(m.mnuOG);
+         })},
+        {"Book Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                        library::BookColumns(), false)},
+        {"Database Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                            library::DatabaseColumns(), false)},
+        {"Scan Options", Shown<gamesieve::foptions>([](auto& d) { d.ShowOptionsWindow(); })},
+        {"Man Count Filter", Shown<gamesieve::ffilter>([](auto& d) { d.ShowDialog(); })},
+    };
+    CheckHelpOfEvery(table);
+}
+
 } // namespace
 } // namespace views

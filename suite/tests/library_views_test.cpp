@@ -25,5 +25,21 @@ TEST_F(EveryWindow, ShowsEveryControlAndTextWholeInTheLibraryAndTheViewer) {
     CheckEvery(mainWindows);
 }
 
+// The viewer's Game Options, shown beside its window, opens its help readable above it.
+TEST_F(EveryWindow, OpensReadableHelpFromTheViewersWindowsWithAHelpButton) {
+    const std::filesystem::path file = dir / "game.pgn";
+    std::ofstream(file) << "[Event \"Club\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 *\r\n";
+    const std::vector<HelpView> table = {
+        {"Viewer Game Options", From<gamelens::fMain>([&](auto& m) {
+             // The options are offered with a game shown.
+             Globals::CommandFile = file.string();
+             m.DoCommand();
+             Globals::CommandFile.clear();
+             ui::test::ChooseMenu(m.mnuO);
+         })},
+    };
+    CheckHelpOfEvery(table);
+}
+
 } // namespace
 } // namespace views

@@ -3,10 +3,12 @@
 #include "common/globals.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
+#include "help/help.h"
 #include "ui/app.h"
 #include "ui/font.h"
 #include "ui/screenprompts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -44,9 +46,12 @@ std::vector<std::string> SettledFaults(const ui::Form& form) {
     return Settled([&form] { return ui::test::ViewFaults(form); });
 }
 
+using FormCheck = std::function<std::vector<std::string>(const ui::Form&)>;
+
 class Looker {
 public:
-    explicit Looker(const View& view) : view_(view) {
+    explicit Looker(const View& view, FormCheck check = SettledFaults)
+        : view_(view), check_(std::move(check)) {
         for (ui::Form* f : ui::Forms())
             if (f->Visible()) before_.insert(f);
     }
@@ -96,7 +101,7 @@ private:
                 (!shown || f->IsModal() || !shown->IsModal()))
                 shown = f;
         if (!shown) return retry();
-        faults_ = SettledFaults(*shown);
+        faults_ = check_(*shown);
         SavePicture(ui::test::WindowPicture(*shown), view_.name);
         done_ = true;
         shown->Hide();
@@ -110,13 +115,143 @@ private:
     }
 
     const View& view_;
+    FormCheck check_;
     std::set<ui::Form*> before_;
     std::vector<std::string> faults_;
     bool done_ = false;
     std::chrono::steady_clock::time_point deadline_;
 };
 
+// What the window manager offers for a window that should be a fixed dialog.
+std::vector<std::string> FixedFaults(const ui::Form& form) {
+    std::vector<std::string> actions;
+    // The manager sets what it allows once it has framed the window.
+    for (int i = 0; i < 100 && actions.empty() && ui::test::OnRealDisplay(); ++i) {
+        ui::test::Wait(20);
+        actions = ui::test::WindowActions(form);
+    }
+    std::vector<std::string> faults;
+    for (const std::string& a : actions)
+        if (a == "MINIMIZE" || a == "MAXIMIZE_HORZ" || a == "MAXIMIZE_VERT" || a == "RESIZE")
+            faults.push_back("the window manager offers " + a);
+    return faults;
+}
+
+// Presses the Help button of each window that a view opens (a modal one, or one with the
+// button) and looks at the help; then closes the window as its Apply or OK button does (a window
+// without them is hidden), so that what opened it goes on.
+class HelpLooker {
+public:
+    explicit HelpLooker(const HelpView& view) : view_(view) {
+        for (ui::Form* f : ui::Forms())
+            if (f->Visible()) before_.insert(f);
+    }
+
+    std::vector<std::string> Run() {
+        auto stopped = std::make_shared<bool>(false);
+        arm(stopped);
+        view_.open();
+        *stopped = true;
+        if (!looked_) faults_.push_back("no modal window with its Help button was shown");
+        help::WinHelp("", help::HELP_QUIT);
+        return faults_;
+    }
+
+private:
+    void arm(const std::shared_ptr<bool>& stopped) {
+        ui::test::Post([this, stopped] {
+            if (*stopped) return;
+            look();
+            ui::test::Wait(10);
+            arm(stopped);
+        });
+    }
+
+    ui::Control* named(ui::Form& form, const std::string& name, int16_t index) const {
+        for (ui::Control* c : form.Controls())
+            if (c->Name() == name && (index < 0 || c->Index() == index)) return c;
+        return nullptr;
+    }
+
+    // The window to look at: the newest modal one, else the newest with the Help button.
+    ui::Form* newest() const {
+        ui::Form* modal = nullptr;
+        ui::Form* withHelp = nullptr;
+        for (ui::Form* f : ui::Forms()) {
+            if (!f->Visible() || before_.count(f)) continue;
+            if (f->IsModal()) modal = f;
+            if (named(*f, view_.button, view_.index)) withHelp = f;
+        }
+        return modal ? modal : withHelp;
+    }
+
+    void look() {
+        ui::Form* shown = newest();
+        if (!shown) return; // one looked at is hidden, so a window shown again is new
+        if (ui::Control* help = named(*shown, view_.button, view_.index);
+            help && help->Visible() && help->Enabled()) {
+            looked_ = true;
+            const bool modal = shown->IsModal();
+            ui::test::Click(*help);
+            // A busy machine may take seconds to show and activate a window.
+            for (int i = 0; i < 1000 && (!help::HelpWindowVisible() ||
+                                         ui::test::ActiveTitle() != help::HelpWindowTitle());
+                 ++i)
+                ui::test::Wait(10);
+            for (const std::string& fault : check(*shown, modal))
+                faults_.push_back(shown->Caption() + ": " + fault);
+            help::WinHelp("", help::HELP_QUIT);
+        }
+        if (ui::Control* apply = named(*shown, "kApplyButton", -1))
+            ui::test::Click(*apply);
+        else if (ui::Control* ok = named(*shown, "kOKButton", -1))
+            ui::test::Click(*ok);
+        if (shown->Visible()) shown->Hide();
+    }
+
+    static std::vector<std::string> check(const ui::Form& window, bool modal) {
+        const std::string title = help::HelpWindowTitle();
+        if (!help::HelpWindowVisible()) return {"Help shows no help window"};
+        std::vector<std::string> faults;
+        if (ui::test::ActiveTitle() != title)
+            faults.push_back("the help window does not take the keyboard (\"" +
+                             ui::test::ActiveTitle() + "\" does)");
+        if (modal && !window.IsModal()) faults.push_back("the window is no longer modal");
+        // The keys go where the keyboard goes: a real key on a real display.
+        ui::test::TypedKey(ui::vbKeyA, ui::vbCtrlMask);
+        if (help::HelpWindowSelection().empty())
+            faults.push_back("a key typed does not reach the help window");
+        if (!ui::test::OnRealDisplay()) return faults;
+        std::vector<std::string> stacked;
+        for (int i = 0; i < 100; ++i) {
+            stacked = ui::test::StackedTitles();
+            auto help = std::find(stacked.begin(), stacked.end(), title);
+            auto asker = std::find(stacked.begin(), stacked.end(), window.Caption());
+            if (help != stacked.end() && asker != stacked.end() && help > asker) return faults;
+            ui::test::Wait(20);
+        }
+        std::string order;
+        for (const std::string& t : stacked)
+            order += " \"" + t + "\"";
+        faults.push_back("the help window is not above its window (bottom to top:" + order + ")");
+        return faults;
+    }
+
+    const HelpView& view_;
+    std::set<ui::Form*> before_;
+    std::vector<std::string> faults_;
+    bool looked_ = false;
+};
+
 } // namespace
+
+void CheckHelpOfEvery(const std::vector<HelpView>& table) {
+    for (const HelpView& view : table) {
+        HelpLooker looker(view);
+        for (const std::string& fault : looker.Run())
+            ADD_FAILURE() << view.name << " Help: " << fault;
+    }
+}
 
 void Look(const std::string& name, const ui::Form& form) {
     ui::DoEvents();
@@ -148,6 +283,14 @@ void CheckEvery(const std::vector<View>& table) {
     }
 }
 
+void CheckEveryFixed(const std::vector<View>& table) {
+    for (const View& view : table) {
+        Looker looker(view, FixedFaults);
+        for (const std::string& fault : looker.Run())
+            ADD_FAILURE() << view.name << ": " << fault;
+    }
+}
+
 std::function<void()> Message(std::string text, int32_t buttons, std::string title) {
     return [=] {
         kernel::ScopedPrompts screen(ui::ScreenPrompts());
@@ -169,6 +312,11 @@ void EveryWindow::SetUp() {
                 std::error_code ec;
                 fs::create_symlink(e.path(), dir / e.path().filename(), ec);
             }
+    // The help files of the program folder, which Help opens from the folder.
+    if (const char* bin = std::getenv("ORVANTA_BIN")) {
+        std::error_code ec;
+        fs::create_directory_symlink(fs::path(bin) / "help", dir / "help", ec);
+    }
     savedIni_ = Globals::IniFile;
     savedFolder_ = Globals::AppFolder;
     Globals::IniFile = (dir / "settings.ini").string();

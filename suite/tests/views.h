@@ -42,6 +42,9 @@ void WhenShown(ui::Form& form, std::function<void()> steps);
 
 // Opens each window of the table in turn; each fault is a test failure.
 void CheckEvery(const std::vector<View>& table);
+// Opens each window of the table in turn and checks that it is a fixed dialog: on a real
+// display the window manager offers neither minimise, maximise nor resizing.
+void CheckEveryFixed(const std::vector<View>& table);
 
 // Shows a form of its own (its Load runs first); one shown modeless is kept until it has
 // been looked at.
@@ -107,6 +110,21 @@ template <class M> void LookAtAGame(const std::string& name, const std::filesyst
     Look(name, window);
     window.Unload();
 }
+
+// Windows with a Help button, opened as the program opens them: the Help button of each
+// form open shows is found by name (and index, for an element of an array).
+struct HelpView {
+    const char* name;
+    std::function<void()> open;
+    const char* button = "kHelpButton";
+    int16_t index = -1;
+};
+// Runs each open of the table, presses the Help button of every window it shows (each modal
+// one, or one with the button) and checks that the help can be read: shown, taking the
+// keyboard while a modal window stays modal, and (on a real display) stacked above its
+// window; then closes the window as its Apply or OK button does. Each fault is a test
+// failure.
+void CheckHelpOfEvery(const std::vector<HelpView>& table);
 
 // A message box as the programs ask it, on the screen.
 std::function<void()> Message(std::string text, int32_t buttons, std::string title);

@@ -161,6 +161,43 @@ TEST_F(Columns, EditingTheListThroughTheWindow) {
     EXPECT_EQ(columns(again), "Event:7/4,White:4/1");
 }
 
+// The keyboard in the window: Tab goes as the window reads once it is laid out (the lists,
+// the buttons between them, then the rows below, each group of options once), and a list
+// with the focus shows it before an item is chosen.
+TEST_F(Columns, TabReadsTheWindowAndAFocusedListShowsTheFocus) {
+    ccoltags chooser;
+    std::vector<std::string> order, expected;
+    bool marked = false;
+    when_shown(chooser, [&] {
+        chooser.kHelpButton.SetFocus();
+        for (int i = 0; i < 300 && !chooser.kHelpButton.HasFocus(); ++i)
+            ui::test::Wait(10);
+        const ui::Picture before = ui::test::ControlPicture(chooser.kLeftList);
+        chooser.kLeftList.SetFocus();
+        for (int i = 0; i < 300 && !chooser.kLeftList.HasFocus(); ++i)
+            ui::test::Wait(10);
+        const ui::Picture focused = ui::test::ControlPicture(chooser.kLeftList);
+        for (int32_t y = 0; y < focused.PixelHeight() && !marked; ++y)
+            for (int32_t x = 0; x < focused.PixelWidth() && !marked; ++x)
+                marked = focused.Pixel(x, y) != before.Pixel(x, y);
+        for (ui::Control* c : std::vector<ui::Control*>{
+                 &chooser.kLeftList, &chooser.kRightList, &chooser.kRightButton,
+                 &chooser.kLeftButton, &chooser.kAddButton, &chooser.kSaveButton,
+                 &chooser.kDoneButton, &chooser.kUpButton, &chooser.kDownButton,
+                 &chooser.kHelpButton, &chooser.kTitle[0], &chooser.kData[0]})
+            if (c->EffectivelyEnabled()) expected.push_back(c->Name());
+        order.push_back(chooser.ActiveControl() ? chooser.ActiveControl()->Name() : "-");
+        for (size_t i = 1; i < expected.size(); ++i) {
+            ui::test::TypedKey(ui::vbKeyTab);
+            order.push_back(chooser.ActiveControl() ? chooser.ActiveControl()->Name() : "-");
+        }
+        chooser.Hide();
+    });
+    chooser.EditColumns();
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(Columns, DoneAsksBeforeDroppingEdits) {
     ccoltags chooser;
     prompts.MessageAnswers = {kernel::vbNo, kernel::vbYes};

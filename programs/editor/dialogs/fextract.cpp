@@ -43,6 +43,8 @@ bool taken(const std::string& path) {
 fextract::fextract() : ui::Form("fextract") {
     SetCaption("Extract Game Files");
     SetBorderStyle(ui::vbFixedSingle);
+    // A dialog: minimised, it would leave the program waiting for a window not in sight.
+    SetMinButton(false);
     SetMaxButton(false);
     SetDesignSize(5550, 3300);
     for (const Place& p :

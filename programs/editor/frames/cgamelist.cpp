@@ -180,6 +180,25 @@ void cgamelist::Click() {
     ignore_click_ = false;
 }
 
+void cgamelist::KeyUp(int16_t key, int16_t shift) {
+    switch (key) {
+    case ui::vbKeyUp:
+    case ui::vbKeyDown:
+    case ui::vbKeyPageUp:
+    case ui::vbKeyPageDown:
+    case ui::vbKeyHome:
+    case ui::vbKeyEnd:
+        break;
+    default:
+        return;
+    }
+    if (grid_.Rows() <= 1 || grid_.Row() <= 0) return;
+    if (shift & ui::vbShiftMask)
+        SelectRows(grid_.Row(), grid_.RowSel());
+    else
+        SelectRow(grid_.Row());
+}
+
 void cgamelist::SortPressedColumn(bool ascending) {
     sort_grid(pressed_col_, ascending ? 5 : 6);
 }

@@ -60,6 +60,9 @@ public:
     void MouseDown(int16_t button, int16_t shift, ui::Menu& ascending, ui::Menu& descending,
                    const std::function<void()>& popup);
     void Click();
+    // A key released in the grid: a row the keys moved to is chosen as a click chooses it
+    // (with Shift held, the rows from the anchor to it).
+    void KeyUp(int16_t key, int16_t shift);
     void SortPressedColumn(bool ascending);
     void EditColumns();
 

@@ -81,6 +81,8 @@ void cwfdatabase::set_edits_visible() {
 void cwfdatabase::ShowFrame() {
     update_window_title();
     set_edits_visible();
+    // The keys choose in the list at once, as after a click in it.
+    if (ui::Control& grid = host_->kGrid[3]; grid.Visible() && host_->Visible()) grid.SetFocus();
 }
 
 void cwfdatabase::Let_Visible(bool show) {

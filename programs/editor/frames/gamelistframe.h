@@ -22,6 +22,7 @@ public:
     void SelectMemberRow(int32_t member) override { list_->SelectMemberRow(member); }
     int32_t Get_SelectedMember() override { return list_->Get_SelectedMember(); }
     void kGrid_Click() override { list_->Click(); }
+    void kGrid_KeyUp(int16_t key, int16_t shift) override { list_->KeyUp(key, shift); }
     void mnuEC_Click() override { CopyToClipboard(*list_); }
     void mnuECAppend_Click() override { CopyAppendToClipboard(*list_); }
     void mnuET_Click() override {

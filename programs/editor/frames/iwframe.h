@@ -50,6 +50,7 @@ public:
     virtual void SelectMemberRow(int32_t member) = 0;
     virtual int32_t Get_SelectedMember() = 0;
     virtual void kGrid_Click() = 0;
+    virtual void kGrid_KeyUp(int16_t key, int16_t shift) = 0;
     virtual void kGrid_MouseDown(int16_t button, int16_t shift, float x, float y) = 0;
     virtual void mnuEC_Click() = 0;
     virtual void mnuECAppend_Click() = 0;

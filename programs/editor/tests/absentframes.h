@@ -26,6 +26,7 @@ public:
     void SelectMemberRow(int32_t) override {}
     int32_t Get_SelectedMember() override { return 0; }
     void kGrid_Click() override {}
+    void kGrid_KeyUp(int16_t, int16_t) override {}
     void kGrid_MouseDown(int16_t, int16_t, float, float) override {}
     void mnuEC_Click() override {}
     void mnuECAppend_Click() override {}

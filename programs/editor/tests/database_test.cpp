@@ -102,6 +102,46 @@ TEST_F(Database, TheArrowKeysKeepWholeRowsAndTabGoesDownTheButtons) {
     EXPECT_EQ(order, expected);
 }
 
+// A row chosen by keys is the same choice as a row clicked: once the file is listed the list
+// takes the keys, Down chooses the first game with the buttons and the Edit menu following
+// it, Shift+Down stretches the choice over whole rows, Enter loads the game at the anchor;
+// back from the game the list has the keys again.
+TEST_F(Database, KeysChooseARowAsAClickDoesAndEnterLoadsIt) {
+    Start();
+    LoadThroughMenu(path);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    ASSERT_TRUE(grid().HasFocus());
+    EXPECT_FALSE(main->kLoadButton[3].Enabled());
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().Col(), 0);
+    EXPECT_EQ(grid().ColSel(), grid().Cols() - 1);
+    EXPECT_TRUE(main->kLoadButton[3].Enabled());
+    EXPECT_TRUE(main->kDeleteButton[3].Enabled());
+    ui::test::ChooseMenu(main->mnuE);
+    EXPECT_TRUE(main->mnuEC.Enabled());
+    EXPECT_TRUE(main->mnuET.Enabled());
+    ui::test::TypedKey(ui::vbKeyDown);
+    ui::test::TypedKey(ui::vbKeyDown, ui::vbShiftMask);
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(grid().RowSel(), 3);
+    EXPECT_TRUE(main->kDeleteButton[3].Enabled());
+    ui::test::TypedKey(ui::vbKeyReturn);
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_TagValue("White"), "anna");
+    ui::test::Click(main->kCloseButton[2]);
+    ASSERT_EQ(main->Get_WindowMode(), wmDatabase);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    EXPECT_TRUE(grid().HasFocus());
+    // Up from the first game leaves it chosen; the header never becomes the choice.
+    ui::test::TypedKey(ui::vbKeyHome, ui::vbCtrlMask);
+    ui::test::TypedKey(ui::vbKeyUp);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_TRUE(main->kLoadButton[3].Enabled());
+}
+
 // The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.
 TEST_F(Database, AltEThenCCopiesTheSelectedGames) {
     Start();

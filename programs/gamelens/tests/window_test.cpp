@@ -331,6 +331,36 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     EXPECT_TRUE(OpenForms("fVaryWindow").empty());
 }
 
+// A file loaded closes the windows opened on the old file's game: its variation windows
+// and its work boards; a variation window's title has one blank between its words.
+TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
+    std::string one = File("one.pgn", kOneGame);
+    std::string two = File("two.pgn", kTwoGames);
+    SetSetting("Options", "ManualVariations", "True");
+    Start();
+    LoadThroughMenu(one);
+    ClickMove(2, 0);
+    DblClickMove(3, 1);
+    ASSERT_EQ(OpenForms("fVaryWindow").size(), 1u);
+    const std::string caption = OpenForms("fVaryWindow")[0]->Caption();
+    EXPECT_EQ(caption.find("  "), std::string::npos) << caption;
+    EXPECT_EQ(caption.rfind("Level 1 variation 2", 0), 0u) << caption;
+    controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
+    ASSERT_EQ(OpenForms("fDiagram").size(), 1u);
+    for (const std::string& next : {two, one}) {
+        LoadThroughMenu(next);
+        ui::DoEvents();
+        EXPECT_TRUE(OpenForms("fVaryWindow").empty()) << next;
+        EXPECT_TRUE(OpenForms("fDiagram").empty()) << next;
+    }
+    // The new file's own windows open as before, and close with the main window.
+    ClickMove(2, 0);
+    DblClickMove(3, 1);
+    EXPECT_EQ(OpenForms("fVaryWindow").size(), 1u);
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(OpenForms("fVaryWindow").empty());
+}
+
 TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
     std::string one = File("one.pgn", kOneGame);
     Start();

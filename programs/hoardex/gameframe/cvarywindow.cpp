@@ -1,6 +1,7 @@
 #include "programs/hoardex/gameframe/cvarywindow.h"
 
 #include "chess/cgame.h"
+#include "common/bgenutil.h"
 #include "common/globals.h"
 #include "frame/program.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
@@ -54,7 +55,8 @@ void cvarywindow::VariationSelected(ivarysource& source, int32_t index, int32_t 
             entries_[size_t(slot)].Form->Show();
             return;
         }
-        std::string caption = "Level " + std::to_string(level + 1) + " variation " + text;
+        std::string caption = "Level " + std::to_string(level + 1) + " variation";
+        if (const std::string named = BGenUtil::Trim(text); !named.empty()) caption += " " + named;
         AddVaryWindow(index, caption, source, level + 1);
     });
 }

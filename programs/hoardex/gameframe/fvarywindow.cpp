@@ -123,24 +123,29 @@ void fVaryWindow::CopyPgnProperties(quillview::quillview& source) {
 
 void fVaryWindow::ShowVariation(const std::string& text) {
     frame::Traced(kObject, "ShowVariation", [&] {
-        std::string caption = Caption() + " ";
+        // The words of the title, one blank between each two.
+        std::string caption = BGenUtil::Trim(Caption());
+        auto add = [&caption](const std::string& word) {
+            const std::string w = BGenUtil::Trim(word);
+            if (w.empty()) return;
+            if (!caption.empty()) caption += ' ';
+            caption += w;
+        };
         kPgn.Get_Game()->LoadPGNFromBuffer(text);
         std::shared_ptr<chess::imovelist> moves = kPgn.Get_Game()->Get_MoveList();
         chess::imovecell* number = moves ? moves->MoveCell(1, 0) : nullptr;
-        if (!number) {
-            SetCaption(caption);
-            return;
+        if (number) {
+            std::string n = number->Text();
+            if (!n.empty() && n[0] == '+') n.erase(0, 1);
+            add(n);
+            chess::imovecell* white = moves->MoveCell(1, 1);
+            if (white &&
+                (white->CellType() == chess::ctMove || white->CellType() == chess::ctSpawn))
+                add(white->Text());
+            else if (chess::imovecell* black = moves->MoveCell(1, 2))
+                add("... " + black->Text());
         }
-        std::string n = number->Text();
-        if (!n.empty() && n[0] == '+') n.erase(0, 1);
-        caption += BGenUtil::Trim(n) + " ";
-        chess::imovecell* white = moves->MoveCell(1, 1);
-        std::string move;
-        if (white && (white->CellType() == chess::ctMove || white->CellType() == chess::ctSpawn))
-            move = white->Text();
-        else if (chess::imovecell* black = moves->MoveCell(1, 2))
-            move = " ... " + black->Text();
-        SetCaption(caption + move);
+        SetCaption(caption);
     });
 }
 

@@ -71,7 +71,7 @@ TEST_F(LibraryWindows, AVariationOpensInItsOwnWindowOnceAndClosesWithTheGame) {
     ui::DoEvents();
     ASSERT_EQ(open_variation_windows(), 1);
     gameframe::fVaryWindow& w = *gameframe::VaryWindows().Window(1);
-    EXPECT_EQ(w.Caption(), "Level 1 variation  2. Nc3");
+    EXPECT_EQ(w.Caption(), "Level 1 variation 2. Nc3");
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(w.kPgn.Get_Game()->Get_Locked());
     EXPECT_EQ(w.Get_VaryLevel(), 1);
