@@ -463,9 +463,10 @@ const RecordedRun kRecordedRuns[] = {
     {"patternquiz", kPatternDrill, "patternquiz.ini",
      "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"
      "InstantReview=0\nRecordScore=True\n"},
-    // The pause asked for in the answer step comes once the item's ten seconds are up.
+    // The pause asked for in the answer step comes once the item's ten seconds are up, and
+    // gives the focus back to the answer box, two Tabs before Quit.
     {"notequiz",
-     {{"alt+d", "Down", "Down", "Return"}, 2, 1, 1, true, 15s},
+     {{"alt+d", "Down", "Down", "Return"}, 2, 1, 2, true, 15s},
      "notequiz.ini",
      "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\nInstantReview=0\n"
      "RecordScore=True\n"},

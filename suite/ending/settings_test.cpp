@@ -138,7 +138,7 @@ TEST_P(ProgramStarts, OnAnySettingsNumberWithoutACrashBoxOrAStall) {
 
 // A settings file that is no regular file is read as none: a FIFO blocks no start (nor the
 // SIGTERM that ends it), a link to an endless device takes no memory, and the program starts
-// on its defaults.
+// on its defaults and leaves the file as it was.
 TEST_P(ProgramStarts, OnASettingsFileThatIsAFifoOrAnEndlessDeviceAsOnNone) {
     const Start& start = GetParam();
     const Case& c = Program(start.program);
@@ -159,13 +159,9 @@ TEST_P(ProgramStarts, OnASettingsFileThatIsAFifoOrAnEndlessDeviceAsOnNone) {
         ASSERT_NE(main, 0u);
         EXPECT_EQ(x.FindWindow("", "Crash Box"), 0u);
         EXPECT_LT(peak_memory_kb(run.Pid()), kMostMemoryKB);
-        if (fifo) {
-            run.Terminate();
-            run.ExpectEnd("SIGTERM");
-        } else {
-            x.Close(main);
-            run.ExpectEnd("close box");
-        }
+        // On the defaults a first start's introduction may be up over the main window.
+        run.Terminate();
+        run.ExpectEnd("SIGTERM");
         EXPECT_TRUE(std::filesystem::is_symlink(file) || std::filesystem::is_fifo(file));
     }
 }

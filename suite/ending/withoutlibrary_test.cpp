@@ -23,6 +23,9 @@ struct Needs {
     // The body and every library of the folder that it needs, further down too, but those
     // the start program needs itself (without them nothing of the program can run).
     std::set<std::string> files;
+    // The native libraries it opens as it starts, before its window (it can do nothing
+    // without them).
+    std::set<std::string> stores = {};
 };
 
 void PrintTo(const Needs& n, std::ostream* os) {
@@ -35,7 +38,8 @@ const Needs kNeeds[] = {
       "liborvanta_picture.so", "liborvanta_com.so"}},
     {"hoardex",
      {"libhoardex_body.so", "libquillview.so", "liborvanta_tree.so", "liborvanta_grid.so",
-      "liborvanta_picture.so", "liborvanta_com.so"}},
+      "liborvanta_picture.so", "liborvanta_com.so"},
+     {"libsegstore.so", "libgamestore.so"}},
     {"gamelens",
      {"libgamelens_body.so", "libquillview.so", "liborvanta_grid.so", "liborvanta_picture.so",
       "liborvanta_com.so"}},
@@ -136,7 +140,9 @@ TEST_P(ProgramWithout, AFileOfItsFolderSaysWhichInABoxAndEndsWithAStatus) {
     const std::string title = version->Title;
     XDisplay x;
     ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
-    for (const std::string& file : n.files) {
+    std::set<std::string> files = n.files;
+    files.insert(n.stores.begin(), n.stores.end());
+    for (const std::string& file : files) {
         for (const Damaged& d : kDamages) {
             // Every file removed and cut short; the component core, which every program
             // needs, as everything else it can be too.
