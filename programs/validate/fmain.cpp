@@ -5,6 +5,7 @@
 #include "com/component.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/settingnumbers.h"
 #include "common/window/bgenutil_window.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
@@ -28,7 +29,7 @@ bool read_flag(const char* key) {
     const std::string v = BGenUtil::Trim(BGenUtil::IniRead("Check", key, false));
     if (kernel::vb::StrCompText(v, "True") == 0) return true;
     if (v.empty() || kernel::vb::StrCompText(v, "False") == 0) return false;
-    return kernel::vb::Val(v) != 0;
+    return BGenUtil::SettingNumber(v).value_or(0) != 0;
 }
 
 // The host windows of the Components check, in its order, with their two lines' names.
