@@ -62,7 +62,7 @@ public:
         if (!block_) return {};
         const Block* b = block_;
         if (b->size == kMoved) {
-            const Block* made = reinterpret_cast<const Moved*>(b)->made;
+            const Block* made = reinterpret_cast<const Moved*>(b)->entries();
             b = made ? made : entries_of(b);
         }
         return std::span<const int32_t>(b->entries(), b->size);
@@ -74,7 +74,7 @@ public:
         const Block* b = block_;
         while (b && b->size == kMoved) {
             const Moved* moved = reinterpret_cast<const Moved*>(b);
-            b = moved->made ? moved->made : moved->base;
+            b = moved->link;
         }
         return b ? b->size : 0;
     }
@@ -108,11 +108,16 @@ public:
     // A position kept as the ordinary move of one man from the position base: base's entries
     // with the man on from moved to to. Its block of entries is made when they are first
     // asked for, and kept; base is then let go of.
+    // The position played from and the entries made are never held at once: one link holds
+    // either, so that a long line's moves take 24 bytes each.
     struct Moved {
         Block head;  // size kMoved
-        Block* base; // nullptr once made
-        Block* made; // nullptr until asked for
-        int32_t from, to;
+        Block* link; // the position played from; once made, the block of entries
+        int16_t from, to;
+        bool made; // the entries are made (link holds them)
+        // The position played from, nullptr once made; the entries, nullptr until asked for.
+        Block* base() const { return made ? nullptr : link; }
+        Block* entries() const { return made ? link : nullptr; }
     };
 
 private:

@@ -370,4 +370,22 @@ void cfen::Edit(igameline& line) {
     });
 }
 
+std::string CastlingRightsOnBoard(const std::string& flags, const std::string& image) {
+    struct right {
+        char letter, king, rook;
+        size_t king_at, rook_at;
+    };
+    static constexpr right kRights[] = {{'K', 'K', 'R', 4, 7},
+                                        {'Q', 'K', 'R', 4, 0},
+                                        {'k', 'k', 'r', 60, 63},
+                                        {'q', 'k', 'r', 60, 56}};
+    std::string kept;
+    if (image.size() != 64) return flags;
+    for (const right& r : kRights)
+        if (flags.find(r.letter) != std::string::npos && image[r.king_at] == r.king &&
+            image[r.rook_at] == r.rook)
+            kept += r.letter;
+    return kept.empty() ? "-" : kept;
+}
+
 } // namespace chess

@@ -100,4 +100,9 @@ private:
     common::cdebug& tracer() const;
 };
 
+// The castling rights of flags (letters of "KQkq") that the position of the board image
+// (square a1 first) can have: those whose king and rook stand on their starting squares, in
+// the order K, Q, k, q; "-" when none is left.
+std::string CastlingRightsOnBoard(const std::string& flags, const std::string& image);
+
 } // namespace chess

@@ -329,6 +329,14 @@ void cgameline::StartPlay() {
         if (board_setup_ != 1 || !fen_ || !board_) return;
         fen_->Let_B64Board(BStatic::BoardArrayToImage(board_->Get_BoardArray()));
         if (!viewer_) set_starting_board(fen_->Get_B64Board());
+        // Rights the set-up position cannot have (boxes left ticked) are not kept.
+        const std::string flags = fen_->Get_CastlingFlags();
+        const std::string kept = CastlingRightsOnBoard(flags, fen_->Get_B64Board());
+        if (kept != (flags.empty() ? "-" : flags)) {
+            fen_->Let_CastlingFlags(kept);
+            Let_CastlingFlags(kept);
+            starting_flags_ = kept;
+        }
     });
 }
 

@@ -312,9 +312,12 @@ private:
                        const std::string* comment, const std::string& opinion, int32_t kingStatus,
                        std::shared_ptr<CMoveDetail> held);
     // Records the move play makes (through game_move_) in record, which fill_before filled
-    // with what stands before it, and hands it over; 1 when play refuses it.
+    // with what stands before it, and hands it over; 1 when play refuses it. from and to: the
+    // move's squares (1 to 64), for its boards to be kept as a found move's are; 0 for a
+    // record whose boards are kept as set.
     template <class Play>
-    int32_t record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play);
+    int32_t record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play,
+                        int32_t from = 0, int32_t to = 0);
     // The board's man codes, through the traced getter only while the board traces.
     std::span<const int32_t> board_codes();
     void fill_before(CMoveDetail& record, const std::string& from, const std::string& to,

@@ -106,7 +106,15 @@ inline const std::string& trimmed(const std::string& name, std::string& scratch)
 } // namespace
 
 template <class Play>
-int32_t cgameline::record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play) {
+int32_t cgameline::record_move(std::shared_ptr<CMoveDetail> record, int32_t color, Play&& play,
+                               int32_t from, int32_t to) {
+    // Untraced, the boards are kept as a found move's record keeps them: the board before
+    // shared with the record the line played last while the men stand as it left them.
+    const bool quiet =
+        from != 0 && !Tracer().Tracing() && !board_->Tracer().Tracing() && !record->Traced();
+    const bool sameBoard =
+        !last_after_board_.owner_before(board_) && !board_.owner_before(last_after_board_);
+    const bool same = quiet && sameBoard && last_after_at_ == board_->Facts().Version();
     // The rights and e.p. square of the start, before the executor changes them.
     fix_start(records());
     play();
@@ -114,6 +122,12 @@ int32_t cgameline::record_move(std::shared_ptr<CMoveDetail> record, int32_t colo
     if (san.empty()) return 1;
     record->Let_After(color, san, ep_square_, game_move_->Get_KingStatus(), board_codes(),
                       castling_flags_);
+    if (quiet) {
+        record->KeepBoardsAsMove(same ? &last_after_ : nullptr, from, to);
+        last_after_ = record->AfterStore();
+        last_after_at_ = board_->Facts().Version();
+        if (!sameBoard) last_after_board_ = board_;
+    }
     const int32_t result = hand_over(std::move(record));
     // While the game loads, the squares of lines that show nothing go in turn.
     if (game_ptr_ && !game_.expired() && game_ptr_->Get_PGNLoading()) board_->KeepSquaresInTurn();
@@ -149,8 +163,10 @@ int32_t cgameline::move_piece(const std::string& from, const std::string& to,
             if (!fromSq || !toSq) return;
             if (!held) held = std::make_shared<CMoveDetail>();
             fill_before(*held, f, t, promote, comment, opinion);
-            result = record_move(std::move(held), fromSq->Get_ManColor(),
-                                 [&] { game_move_->Move(*fromSq, *toSq, promote); });
+            result = record_move(
+                std::move(held), fromSq->Get_ManColor(),
+                [&] { game_move_->Move(*fromSq, *toSq, promote); }, fromSq->Get_SquareIndex(),
+                toSq->Get_SquareIndex());
         },
         from, to, promote, kingStatus);
 }

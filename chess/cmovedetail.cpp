@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -112,6 +113,7 @@ static_assert(kBoardArraySize * sizeof(int32_t) == 4 * sizeof(BoardPiece) + size
 }
 
 using Moved = BoardStore::Moved;
+static_assert(sizeof(Moved) == 24, "a move of a long line takes 24 bytes");
 using MovedBlocks = SpareBlocks<sizeof(Moved), kSpareKept>;
 
 // Lets go of a block of entries.
@@ -139,9 +141,9 @@ void BoardStore::Block::free() {
         Block* next = nullptr;
         if (block->size == kMoved) {
             Moved* moved = reinterpret_cast<Moved*>(block);
-            next = moved->base;
+            next = moved->base();
             // The entries made of it are a block of entries, never a move.
-            if (Block* made = moved->made; made && --made->holders == 0) free_entries(made);
+            if (Block* made = moved->entries(); made && --made->holders == 0) free_entries(made);
             moved->~Moved();
             MovedBlocks::Give(moved);
         } else {
@@ -155,11 +157,11 @@ void BoardStore::assign_moved(const BoardStore& before, int32_t from, int32_t to
     Moved* moved = ::new (MovedBlocks::Take()) Moved;
     moved->head.holders = 1;
     moved->head.size = kMoved;
-    moved->base = before.block_;
-    moved->base->retain();
-    moved->made = nullptr;
-    moved->from = from;
-    moved->to = to;
+    moved->link = before.block_;
+    moved->link->retain();
+    moved->made = false;
+    moved->from = static_cast<int16_t>(from);
+    moved->to = static_cast<int16_t>(to);
     drop();
     block_ = &moved->head;
 }
@@ -181,7 +183,7 @@ constexpr size_t kNear = 32;
 // long chain keeps the rest in the thread's list.
 const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     Moved* moved = reinterpret_cast<Moved*>(const_cast<Block*>(block));
-    if (moved->made) return moved->made;
+    if (moved->made) return moved->link;
     const Moved* near[kNear];
     size_t count = 0;
     std::vector<const Moved*>* far = nullptr;
@@ -194,13 +196,13 @@ const BoardStore::Block* BoardStore::entries_of(const Block* block) {
             far->push_back(m);
         }
         ++count;
-        if (m->base->size != kMoved) {
-            start = m->base;
+        if (m->link->size != kMoved) {
+            start = m->link;
             break;
         }
-        m = reinterpret_cast<const Moved*>(m->base);
+        m = reinterpret_cast<const Moved*>(m->link);
         if (m->made) {
-            start = m->made;
+            start = m->link;
             break;
         }
     }
@@ -222,9 +224,10 @@ const BoardStore::Block* BoardStore::entries_of(const Block* block) {
     for (size_t k = std::min(count, kNear); k-- > 0;)
         play(near[k]);
     made->holders = 1;
-    moved->made = made;
     // Made, the position no longer needs the one it was played from.
-    std::exchange(moved->base, nullptr)->release();
+    Block* base = std::exchange(moved->link, made);
+    moved->made = true;
+    base->release();
     return made;
 }
 
@@ -235,10 +238,10 @@ void BoardStore::copy_to(int32_t* out) const {
     if (from->size == kMoved) {
         const Moved* moved = reinterpret_cast<const Moved*>(from);
         if (moved->made) {
-            from = moved->made;
+            from = moved->link;
         } else {
-            const Block* base = moved->base;
-            if (base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->made;
+            const Block* base = moved->link;
+            if (base->size == kMoved) base = reinterpret_cast<const Moved*>(base)->entries();
             // One move from entries at hand is played on their copy.
             if (base) {
                 from = base;
@@ -456,11 +459,11 @@ void CMoveDetail::Let_EPSquare(int32_t eBAIndex, const std::string& square) {
 }
 
 std::string CMoveDetail::Get_VaryLineKey() {
-    return guarded(this, "Get_VaryLineKey", std::string{}, [&] { return vary_line_key_; });
+    return guarded(this, "Get_VaryLineKey", std::string{}, [&] { return vary_line_key_.str(); });
 }
 
 void CMoveDetail::Let_VaryLineKey(const std::string& key) {
-    guarded(this, "Let_VaryLineKey", [&] { vary_line_key_ = key; });
+    guarded(this, "Let_VaryLineKey", [&] { vary_line_key_.assign(key); });
 }
 
 std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
@@ -468,7 +471,7 @@ std::shared_ptr<igameline> CMoveDetail::Get_VaryLine() {
                    [&]() -> std::shared_ptr<igameline> {
                        std::shared_ptr<igame> game = game_.Lock();
                        if (!game) return nullptr;
-                       return game->GamelineKeyToObject(vary_line_key_);
+                       return game->GamelineKeyToObject(vary_line_key_.str());
                    });
 }
 
@@ -602,7 +605,7 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
     common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
-    common::AssignText(vary_line_key_, lineKey);
+    if (lineKey != vary_line_key_.str()) vary_line_key_.assign_own(lineKey);
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,
@@ -627,6 +630,21 @@ void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const
     if (pgn_move_ != pgnMove) common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     opinion_.clear();
+}
+
+void CMoveDetail::KeepBoardsAsMove(const BoardStore* same, int32_t from, int32_t to) {
+    const std::span<const int32_t> before = before_board_.view();
+    const std::span<const int32_t> after = after_board_.view();
+    bool moved = from >= 1 && from <= 64 && to >= 1 && to <= 64 && from != to &&
+                 before.size() == kBoardArraySize && after.size() == kBoardArraySize &&
+                 after[static_cast<size_t>(to)] == before[static_cast<size_t>(from)] &&
+                 after[static_cast<size_t>(from)] == menrules::kEmpty;
+    for (size_t k = 0; moved && k < kBoardArraySize; ++k)
+        moved =
+            after[k] == before[k] || k == static_cast<size_t>(from) || k == static_cast<size_t>(to);
+    assert(!same || std::ranges::equal(same->view(), before));
+    if (same) before_board_ = *same;
+    if (moved) after_board_.assign_moved(before_board_, from, to);
 }
 
 void CMoveDetail::write_owed_text() const {
@@ -708,7 +726,7 @@ std::shared_ptr<CMoveDetail> CMoveDetail::CopyObject() {
         copy->Let_Opinion(opinion_.str());
         copy->Let_Glyphs(glyphs_.str());
         copy->Let_ChunkIndex(chunk_index_);
-        copy->Let_VaryLineKey(vary_line_key_);
+        copy->Let_VaryLineKey(vary_line_key_.str());
         return copy;
     });
 }

@@ -105,7 +105,7 @@ public:
     }
     const std::string& Comment() const { return comment_.str(); }
     const std::string& Glyphs() const { return glyphs_.str(); }
-    const std::string& VaryLineKey() const { return vary_line_key_; }
+    const std::string& VaryLineKey() const { return vary_line_key_.str(); }
     int32_t MoveColor() const { return move_color_; }
     int32_t KingStatus() const { return king_status_; }
     // eBAIndex mdbaBefore or mdbaAfter.
@@ -218,6 +218,12 @@ public:
     // board after and the promotion, and with text the move's text, chunk and line key too.
     void TakeReplacedMove(const CMoveDetail& source, bool text);
 
+    // The boards, set from entries, kept as a found move's record keeps them, with the same
+    // entries: the board before as same's store (nullptr: as it is), which holds the same
+    // entries; the board after, where it is the board before with the man on from (1 to 64)
+    // moved to to and from left empty, as that move. Only while the record does not trace.
+    void KeepBoardsAsMove(const BoardStore* same, int32_t from, int32_t to);
+
     // The boards before and after, as stored.
     const BoardStore& BeforeStore() const { return before_board_; }
     const BoardStore& AfterStore() const { return after_board_; }
@@ -264,7 +270,8 @@ private:
     int32_t king_status_ = ksSafe;
     int32_t chunk_index_ = 0;
     mutable OwedMoveText owed_text_; // the SAN text while it is owed
-    std::string vary_line_key_;
+    // Empty but for a variation's reference: one pointer wide, as a long line holds many.
+    ShortText vary_line_key_;
     GameLink game_;                         // the game it points to is read only while it lives
     common::cdebug* game_tracer_ = nullptr; // the game's trace writer
 };

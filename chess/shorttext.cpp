@@ -4,14 +4,29 @@
 
 #include <array>
 #include <atomic>
+#include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace chess {
 namespace {
 
 constexpr const char* kRightLetters = "KQkq";
 constexpr const char* kPromotionLetters = "RBNrbn";
+// In the order opinion_place finds them.
+constexpr const char* kOpinionMarks[] = {"!", "?", "!!", "!?", "?!", "??"};
+
+// The place of an opinion's marks among kOpinionMarks (one or two of "!" and "?"); -1 for
+// another text.
+int opinion_place(const std::string& text) {
+    const auto mark = [](char c) { return c == '!' ? 0 : c == '?' ? 1 : -1; };
+    const int first = mark(text[0]);
+    if (first < 0) return -1;
+    if (text.size() == 1) return first;
+    const int second = mark(text[1]);
+    return text.size() == 2 && second >= 0 ? 2 + 2 * first + second : -1;
+}
 
 } // namespace
 
@@ -28,6 +43,8 @@ constexpr const char* kPromotionLetters = "RBNrbn";
     }
     for (int p = 0; p < 6; ++p)
         t[kPromotions + size_t(p)] = std::string(1, kPromotionLetters[p]);
+    for (size_t m = 0; m < std::size(kOpinionMarks); ++m)
+        t[kOpinions + m] = kOpinionMarks[m];
     return t;
 }
 
@@ -70,6 +87,8 @@ int rights_mask(const std::string& text) {
     if (n == 1 && text[0] == '-') return &t[kDash];
     if (n == 2 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8')
         return &t[kSquares + size_t(text[1] - '1') * 8 + size_t(text[0] - 'a')];
+    if (n <= 2)
+        if (const int place = opinion_place(text); place >= 0) return &t[kOpinions + size_t(place)];
     if (n == 1)
         for (size_t p = 0; p < 6; ++p)
             if (text[0] == kPromotionLetters[p]) return &t[kPromotions + p];
@@ -123,6 +142,15 @@ void ShortText::take_string(std::string&& text) {
     } else {
         text_ = own_string(std::move(text));
     }
+}
+
+void ShortText::assign_own(std::string_view text) {
+    if (text.empty())
+        release();
+    else if (owned())
+        const_cast<std::string*>(pointer())->assign(text);
+    else
+        text_ = own_string(std::string(text));
 }
 
 void ShortText::assign_or_dash_slow(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace chess {
 
@@ -58,6 +59,9 @@ public:
     [[gnu::noinline]] void take_owned(const ShortText& other) { *this = other; }
     // assign(text), a text of its own taking text's characters rather than a copy of them.
     void take_string(std::string&& text);
+    // assign(text) for a text that is seldom one of the shared values (a line's key): held as
+    // a text of its own without looking for one.
+    void assign_own(std::string_view text);
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
@@ -106,12 +110,14 @@ public:
 private:
     static constexpr uintptr_t kOwned = 1; // the link is to a string of the text's own
     // Where the shared copies stand in their table: nothing, "-", the castling rights
-    // (1 + mask of "KQkq"), the squares a1..h8, the promotions "RBNrbn".
+    // (1 + mask of "KQkq"), the squares a1..h8, the promotions "RBNrbn", the marks of a
+    // move's opinion ("!", "?", "!!", "!?", "?!", "??").
     static constexpr size_t kDash = 1;
     static constexpr size_t kRights = 2;
     static constexpr size_t kSquares = 17;
     static constexpr size_t kPromotions = 81;
-    static constexpr size_t kCount = 87;
+    static constexpr size_t kOpinions = 87;
+    static constexpr size_t kCount = 93;
     // The table of shared copies once made (nullptr before).
     static std::atomic<const std::string*> table_;
     static const std::string* dash() {

@@ -124,14 +124,27 @@ std::string TemporaryGameTitle() {
     std::string title;
     if (Globals::TraceOn) frame::Tracer().TraceEnter(kObject, "TemporaryGameTitle");
     frame::Guarded(kObject, "TemporaryGameTitle", [&] {
-        int32_t n = BGenUtil::IniReadLong("App", "LastTempNum", 0);
-        if (n >= 10000 || n < 0) n = 0;
-        ++n;
-        title = "Temporary game title " + std::to_string(n);
-        BGenUtil::IniWrite("App", "LastTempNum", n);
+        std::vector<std::string> one = TemporaryGameTitles(1);
+        if (!one.empty()) title = one[0];
     });
     if (Globals::TraceOn) frame::Tracer().TraceExit(kObject, "TemporaryGameTitle", title);
     return title;
+}
+
+std::vector<std::string> TemporaryGameTitles(int32_t count) {
+    std::vector<std::string> titles;
+    frame::Guarded(kObject, "TemporaryGameTitles", [&] {
+        if (count < 1) return;
+        titles.reserve(size_t(count));
+        int32_t n = BGenUtil::IniReadLong("App", "LastTempNum", 0);
+        for (int32_t i = 0; i < count; ++i) {
+            if (n >= 10000 || n < 0) n = 0;
+            ++n;
+            titles.push_back("Temporary game title " + std::to_string(n));
+        }
+        BGenUtil::IniWrite("App", "LastTempNum", n);
+    });
+    return titles;
 }
 
 std::string StartupErrorText(int32_t number, const std::string& description, int32_t location) {

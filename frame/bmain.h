@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace BMain {
 
@@ -28,6 +29,9 @@ void ShowVersionNotice();
 void check_font();
 // "Temporary game title n", n running from 1 to 10000 per settings file.
 std::string TemporaryGameTitle();
+// The next count of them, as that many TemporaryGameTitle calls give, the settings file
+// read and written once.
+std::vector<std::string> TemporaryGameTitles(int32_t count);
 
 // The editor's main window as start-up uses it.
 class IMainWindow {

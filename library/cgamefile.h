@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace library {
@@ -120,6 +121,12 @@ public:
     // otherwise (text before the first tag, tags the scan could not reach) only the line
     // of that tag is rewritten, or added after the last tag line.
     void Let_TagValue(int32_t game, const std::string& tagName, const std::string& value);
+    // One tag of several games, (game, value) pairs in any order (numbers outside
+    // 1..Get_Games passed over, a game's last value the one it takes): the text a
+    // Let_TagValue of each game in turn leaves, made in one pass and split once, so that
+    // titling every game of a large file costs no more than reading it.
+    using TagValueOf = std::pair<int32_t, std::string>;
+    void Let_TagValues(const std::string& tagName, const std::vector<TagValueOf>& values);
     // Appends the text (one or more games) after all games.
     void AddGameBuffer(const std::string& text);
     // Inserts the text after game i (at the start for i below 1, at the end for i not below
@@ -171,6 +178,8 @@ private:
     std::string text_from(int32_t game) const;
     const GameMember* member(int32_t game) const;
     std::string rewrite_one_tag(const GameMember& m, const std::string& tagName) const;
+    // The member's text with its tag set's value of tagName written into its tag lines.
+    std::string retagged(const GameMember& m, const std::string& tagName) const;
     // TrimForSave with the games' own line end.
     std::string trimmed_for_save(std::string text) const;
     // A game's text as it is written among the games: their line ends, trimmed for save.

@@ -9,6 +9,9 @@
 #include "library/tagsection.h"
 #include "pgn/cpgntags.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace library {
 namespace {
 
@@ -152,29 +155,60 @@ std::string cgamefile::rewrite_one_tag(const GameMember& m, const std::string& t
     return text.insert(records.back().End, lineEnd_ + line);
 }
 
+std::string cgamefile::retagged(const GameMember& m, const std::string& tagName) const {
+    std::string_view text(buffer_.data() + (m.Start - 1), size_t(m.Length));
+    std::vector<TagRecord> records = FindTagRecords(text);
+    // The scan read the whole tag section when it ended where the lenient walk ends.
+    bool whole = m.TagEnd > 0 && !records.empty() && records.back().End == size_t(m.TagEnd);
+    if (!whole) return rewrite_one_tag(m, tagName);
+    return trimmed_for_save(m.TagSet.Get_TagsBuffer(pqxpfImport)) + lineEnd_ +
+           trimmed_for_save(std::string(text.substr(size_t(m.TagEnd))));
+}
+
 void cgamefile::Let_TagValue(int32_t game, const std::string& tagName, const std::string& value) {
-    Traced(kObject, "Let_TagValue", [&] {
-        if (busy_ || game < 1 || game > Get_Games()) return;
-        std::string entered = value;
-        if (!kernel::EnterText(entered, encoding_)) return;
-        GameMember& m = members_[size_t(game - 1)];
-        if (!m.HasTags) load_member_tags(m);
-        // Without its own enclosing quotes, then as PGN writes it, in quotes the tag set takes
-        // off.
-        m.TagSet.Let_TagValue(
-            tagName, "\"" + pgn::cpgntags::EscapeValue(cgametags::trim_quotes(entered)) + "\"");
-        std::string_view text(buffer_.data() + (m.Start - 1), size_t(m.Length));
-        std::vector<TagRecord> records = FindTagRecords(text);
-        // The scan read the whole tag section when it ended where the lenient walk ends.
-        bool whole = m.TagEnd > 0 && !records.empty() && records.back().End == size_t(m.TagEnd);
-        std::string updated;
-        if (whole) {
-            updated = trimmed_for_save(m.TagSet.Get_TagsBuffer(pqxpfImport)) + lineEnd_ +
-                      trimmed_for_save(std::string(text.substr(size_t(m.TagEnd))));
-        } else {
-            updated = rewrite_one_tag(m, tagName);
+    Traced(kObject, "Let_TagValue", [&] { Let_TagValues(tagName, {{game, value}}); });
+}
+
+void cgamefile::Let_TagValues(const std::string& tagName, const std::vector<TagValueOf>& values) {
+    Traced(kObject, "Let_TagValues", [&] {
+        if (busy_) return;
+        common::ScopedValue<bool> busy(busy_, true);
+        std::vector<size_t> order(values.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return values[a].first < values[b].first; });
+        const int32_t games = Get_Games();
+        std::string out;
+        size_t copied = 0; // the text before this position is in out
+        bool changed = false;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const int32_t game = values[order[k]].first;
+            // A game's last value is the one it takes.
+            if (k + 1 < order.size() && values[order[k + 1]].first == game) continue;
+            if (game < 1 || game > games) continue;
+            std::string entered = values[order[k]].second;
+            if (!kernel::EnterText(entered, encoding_)) continue;
+            GameMember& member = members_[size_t(game - 1)];
+            if (!member.HasTags) load_member_tags(member);
+            // Without its own enclosing quotes, then as PGN writes it, in quotes the tag set
+            // takes off.
+            member.TagSet.Let_TagValue(
+                tagName, "\"" + pgn::cpgntags::EscapeValue(cgametags::trim_quotes(entered)) + "\"");
+            // As ReplaceGame puts a game among the others: what stands before it ends in one
+            // blank line, and the game is written as the games are.
+            const GameMember& m = members_[size_t(game - 1)];
+            if (out.empty()) out.reserve(buffer_.size() + buffer_.size() / 8);
+            out.append(buffer_, copied, size_t(m.Start - 1) - copied);
+            if (game >= 2) TrimForSave(out, lineEnd_);
+            out += written_game(retagged(m, tagName));
+            copied = size_t(m.Start - 1 + m.Length);
+            changed = true;
         }
-        ReplaceGame(game, updated, false);
+        if (!changed) return;
+        out.append(buffer_, copied);
+        TrimForSave(out, lineEnd_);
+        buffer_ = std::move(out);
+        resplit();
     });
 }
 

@@ -46,6 +46,8 @@ void covb1::Clear() {
     Traced(kObject, "Clear", [&] {
         bookFile_.clear();
         read_.Forget();
+        damageText_.clear();
+        unread_.clear();
         table_.assign(1, ChapterEntry{});
     });
 }

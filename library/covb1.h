@@ -101,6 +101,10 @@ public:
 
     // 0 loaded; 1 no such file; 2 not a library, damaged, or no ovb book (the book in memory
     // then stays as it was; Get_ErrorText says why).
+    // A library whose chapter records do not all read (a stretch of the file overwritten)
+    // loads with the chapters that read, the others kept by title without games: it is
+    // read-only then, as a save would put empty chapters in their place, and
+    // Get_DamageText names the lost chapters.
     int32_t LoadBook(const std::string& path, bool readOnly = false);
     // 0 saved; 1 no file name; otherwise the status of creating the file (87: a read-only
     // file of that name, kept as it was) or of writing it. A failed save keeps the old file.
@@ -109,6 +113,10 @@ public:
     int32_t SaveBookFromRLV(const std::string& path);
     void NewBook();
     const std::string& Get_ErrorText() const { return errorText_; }
+    // Empty unless the book was loaded with chapters that do not read; then it names them.
+    const std::string& Get_DamageText() const { return damageText_; }
+    // The positions of those chapters.
+    const std::vector<int32_t>& Get_UnreadChapters() const { return unread_; }
     kernel::Encoding Get_Encoding() const { return encoding_; }
     // Whether a save to path (empty: the book's file) would replace a version of the file
     // read or saved here that another program wrote since.
@@ -127,6 +135,8 @@ private:
     void enter(std::string& field, const std::string& text) const;
 
     std::string bookFile_, fileName_, bookTitle_, copyright_, fileRemarks_, errorText_;
+    std::string damageText_;
+    std::vector<int32_t> unread_;
     kernel::ReadFile read_; // the book's file as read or last saved
     int32_t fileAttribute_ = 0;
     bool readOnly_ = false;

@@ -39,8 +39,20 @@ struct LoadedBook {
     std::string bookRow, iniText, remarks;
     int32_t chapters = 0;
     std::vector<std::string> titles, images;
-    bool utf8 = true; // every chapter's games are UTF-8
+    std::vector<int32_t> unread; // chapters whose records are there but do not read
+    bool utf8 = true;            // every chapter's games are UTF-8
 };
+
+// "chapter 2 "Middle"", "chapters 2 "A" and 3 "B"", "chapters 1 "A", 2 "B" and 4 "C"".
+std::string chapters_named(const std::vector<int32_t>& chapters,
+                           const std::vector<std::string>& titles) {
+    std::string text = chapters.size() == 1 ? "chapter " : "chapters ";
+    for (size_t k = 0; k < chapters.size(); ++k) {
+        if (k > 0) text += k + 1 == chapters.size() ? " and " : ", ";
+        text += std::to_string(chapters[k]) + " \"" + titles[size_t(chapters[k] - 1)] + "\"";
+    }
+    return text;
+}
 
 // Reads the book's records into in: kLoaded, or the result and its text in error.
 int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, LoadedBook& in,
@@ -86,6 +98,10 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
             BGenUtil::IniReadText("Chapters", "Title" + four_digits(i), "[No title]", in.iniText));
         storage.Let_Row("Chap" + four_digits(i));
         std::string image = storage.Get_MsrString();
+        // No cell is a chapter without games; a cell that does not read is a lost chapter.
+        if (image.empty() && storage.Get_LastStatus() != 0 &&
+            storage.Get_LastStatus() != CGLA_NO_CELL)
+            in.unread.push_back(i);
         // A chapter record that does not read is a damaged book.
         if (!image.empty()) {
             try {
@@ -113,6 +129,8 @@ void covb1::NewBook() {
         bookTitle_ = "[New Book]";
         copyright_.clear();
         fileRemarks_.clear();
+        damageText_.clear();
+        unread_.clear();
         encoding_ = kernel::Encoding::Utf8;
         fresh_holders();
         book_->Let_Title(bookTitle_);
@@ -150,6 +168,14 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         fileName_ = path;
         bookFile_ = path;
         read_ = read;
+        unread_ = in.unread;
+        damageText_.clear();
+        if (!unread_.empty()) {
+            readOnly_ = true;
+            damageText_ = "The book " + path + " is damaged: the games of " +
+                          chapters_named(unread_, in.titles) +
+                          " could not be read. The rest of the book reads; it opens read-only.";
+        }
         copyright_ = storage.Get_Copyright();
         bookTitle_ = storage.Get_BookTitle();
         bool utf8 = in.utf8 && kernel::IsUtf8(in.iniText) && kernel::IsUtf8(in.remarks) &&

@@ -1,10 +1,13 @@
 #include "library/gamesplit.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace library {
 namespace {
+
+std::atomic<uint64_t> g_split_characters{0};
 
 bool continues_tag_name(char c) {
     auto b = static_cast<unsigned char>(c);
@@ -77,7 +80,12 @@ bool is_result(std::string_view token) {
 
 } // namespace
 
+uint64_t SplitCharacters() {
+    return g_split_characters.load(std::memory_order_relaxed);
+}
+
 GameSplit SplitGames(std::string_view t) {
+    g_split_characters.fetch_add(t.size(), std::memory_order_relaxed);
     GameSplit split;
     std::vector<size_t>& starts = split.Starts;
     const size_t n = t.size();

@@ -5,6 +5,7 @@
 // before any movetext.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,8 @@ struct GameSplit {
 };
 
 GameSplit SplitGames(std::string_view text);
+// The characters every SplitGames of the process has gone through: what tells a step whose
+// splitting grows with its text from one that splits the whole text again for each game.
+uint64_t SplitCharacters();
 
 } // namespace library

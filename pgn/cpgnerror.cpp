@@ -8,8 +8,13 @@
 namespace pgn {
 namespace {
 
+// A message quotes at most this many characters of a move text, then "...": a token of
+// megabytes would make a box taller than the screen, and slow to lay out.
+constexpr size_t kQuotedCharacters = 50;
+
 // The move text as a message can show it: a control character, and a byte that is neither
-// part of a UTF-8 character nor a Windows-1252 one, as \xNN; everything else as it is.
+// part of a UTF-8 character nor a Windows-1252 one, as \xNN; everything else as it is. Only
+// the start of a long text is read.
 std::string readable(const std::string& text) {
     std::string out;
     auto escaped = [&out](unsigned char byte) {
@@ -17,7 +22,12 @@ std::string readable(const std::string& text) {
         std::snprintf(hex, sizeof hex, "\\x%02X", byte);
         out += hex;
     };
-    for (size_t i = 0; i < text.size();) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) {
+        if (characters == kQuotedCharacters) {
+            out += "...";
+            break;
+        }
         auto byte = static_cast<unsigned char>(text[i]);
         size_t len = kernel::Utf8CharLength(text, i);
         if (len > 1) {

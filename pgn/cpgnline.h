@@ -1,11 +1,13 @@
 // One flattened PGN line of a game being loaded: line 1 holds the tag pairs and the main
 // line, every other line one variation headed by a reference to its parent. Pass 1 cuts the
-// text into typed chunks; pass 2 stores the tag pairs, sets up the main line's start and
-// gives every move a record; pass 3 plays the moves on the line's game line and links each
+// text into typed chunks; pass 2 stores the tag pairs, sets up the main line's start, gives
+// every move a record and the line's game line the comments before its first move (which the
+// game line keeps from then on); pass 3 plays the moves on the line's game line and links each
 // variation to the move it replaces; pass 4 (viewer only) marks the rows that carry
 // variations. The loader makes one per line buffer and drives it; the passes themselves never
 // yield to window events (the loader yields after each line), and each pass stops at the chunk
-// after a cancel request.
+// after a cancel request. Each pass has a file of its own (cpgnline_pass1.cpp to _pass4.cpp, the
+// references of pass 3 in cpgnline_variation.cpp).
 #pragma once
 
 #include "chess/boardarray.h"
@@ -249,9 +251,6 @@ private:
     int32_t start_move_color_ = 0;
     std::string start_castling_flags_;
     std::string start_ep_square_;
-    std::string line_comment_;
-    // Whether pass 2 gave the game line the line's comment itself (the line does not trace).
-    bool line_comment_given_ = false;
     std::string line_glyphs_;
     int32_t last_move_chunk_ = 0;
     // The record list whose spawn side was looked up last (pass 3), and that side.

@@ -15,6 +15,7 @@
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 #include "pgn/pgntrace.h"
+#include "pgn/pgnvariant.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -130,7 +131,9 @@ int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
 int32_t cpgnload::load_from_buffer(std::string_view text, std::string* own) {
     int32_t result = chess::lrNotPGNFile;
     try {
-        if (const std::string refused = pgntext::unread_encoding(text); !refused.empty()) {
+        std::string refused = pgntext::unread_encoding(text);
+        if (refused.empty()) refused = pgntext::unread_variant(text);
+        if (!refused.empty()) {
             // Nothing is read from it: the game stays empty.
             if (error_) error_->Let_ErrorText(refused);
             end_loading();

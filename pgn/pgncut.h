@@ -134,13 +134,15 @@ inline constexpr std::string_view kNullMoveText = "nul";
 // What the first character of a piece tells the cut.
 enum char_class : uint8_t {
     kOther = 0,
-    kBlank,   // " "
-    kMark,    // "+", "#", "!", "?", "=": a detached mark
-    kLetterE, // "E" or "e": "EP" or "E.P.", or a move
-    kTag,     // "["
-    kDollar,  // "$"
-    kBrace,   // "{"
-    kStar,    // "*"
+    kBlank,     // " "
+    kMark,      // "+", "#", "!", "?", "=": a detached mark
+    kLetterE,   // "E" or "e": "EP" or "E.P.", or a move
+    kTag,       // "["
+    kDollar,    // "$"
+    kBrace,     // "{"
+    kStar,      // "*"
+    kGlyph,     // "-", "i", or the first byte of "∞": perhaps a glyph written as text
+    kTextGlyph, // no character's: a glyph written as text was found
 };
 struct class_table {
     constexpr class_table() {
@@ -152,10 +154,36 @@ struct class_table {
         at[static_cast<unsigned char>('$')] = kDollar;
         at[static_cast<unsigned char>('{')] = kBrace;
         at[static_cast<unsigned char>('*')] = kStar;
+        for (char c : std::string_view("-i\xE2"))
+            at[static_cast<unsigned char>(c)] = kGlyph;
     }
     uint8_t at[256] = {};
 };
 inline constexpr class_table kClass;
+
+// Glyphs other programs write as text after a move ("+-", "=/+", "∞"), each with the numeric
+// glyph it stands for; the longer of two that begin alike comes first.
+struct text_glyph {
+    std::string_view text, nag;
+};
+inline constexpr text_glyph kTextGlyphs[] = {
+    {"+/-", "$16"}, {"-/+", "$17"}, {"+/=", "$14"}, {"=/+", "$15"},          {"+-", "$18"},
+    {"-+", "$19"},  {"+=", "$14"},  {"=+", "$15"},  {"\xE2\x88\x9E", "$13"}, {"inf", "$13"},
+};
+
+// The glyph written as text that s begins with as a word of its own (a blank, a comment or
+// the end after it), none when it begins with none; length: its characters.
+inline std::string_view text_glyph_at(std::string_view s, size_t& length) {
+    for (const text_glyph& g : kTextGlyphs) {
+        const size_t n = g.text.size();
+        if (s.size() >= n && s.compare(0, n, g.text) == 0 &&
+            (s.size() == n || s[n] == ' ' || s[n] == '{')) {
+            length = n;
+            return g.nag;
+        }
+    }
+    return {};
+}
 
 // Whether a run of digits stands for a number beyond the 32-bit range (only ten digits or
 // more can).
@@ -270,11 +298,27 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
             tags_done = true;
             reference = 0;
         } else {
-            // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=".
+            // Blanks and detached marks before a piece: "EP", "E.P.", "+", "#", "!", "?", "=";
+            // a glyph written as text, at the start of a word, is the piece.
             uint8_t cls = kOther;
+            std::string_view text_glyph;
+            const size_t from = rest;
             while (rest < end) {
                 cls = kClass.at[static_cast<unsigned char>(p[rest])];
-                if (cls == kBlank || cls == kMark) {
+                if (cls == kBlank) {
+                    ++rest;
+                    continue;
+                }
+                if ((cls == kMark || cls == kGlyph) && (rest == from || p[rest - 1] == ' ')) {
+                    size_t length = 0;
+                    text_glyph = text_glyph_at(std::string_view(p + rest, end - rest), length);
+                    if (!text_glyph.empty()) {
+                        rest += length;
+                        cls = kTextGlyph;
+                        break;
+                    }
+                }
+                if (cls == kMark) {
                     ++rest;
                     continue;
                 }
@@ -290,9 +334,13 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     break;
             }
             const std::string_view s(p + rest, end - rest);
-            if (s.empty()) cls = kOther;
+            if (s.empty() && cls != kTextGlyph) cls = kOther;
             const char first = s.empty() ? '\0' : s[0];
             switch (cls) {
+            case kTextGlyph:
+                emit(Glyph, text_glyph, false);
+                tags_done = true;
+                break;
             case kTag: {
                 const size_t at = matching_tag_bracket(s);
                 if (at == 0) {
@@ -397,8 +445,14 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     bool marked = true;
                     const size_t blank = word_end(s, s.size(), marked);
                     word = std::string_view(s.data(), blank);
-                    // The blank that ends it is passed over with it.
-                    rest = blank == s.size() ? end : rest + blank + 1;
+                    // The blank that ends it is passed over with it; a result glued to a move
+                    // ("Nc6*") is the next piece.
+                    if (word.size() > 1 && word.back() == '*') {
+                        word.remove_suffix(1);
+                        rest += word.size();
+                    } else {
+                        rest = blank == s.size() ? end : rest + blank + 1;
+                    }
                     if (is_digit(first) && is_number(word)) {
                         number = true;
                     } else if (!word.empty() && first != '.') {

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/blanks.h"
+#include "pgn/doubledparens.h"
 #include "pgn/pgnlexer.h"
 #include "pgn/tagpair.h"
 
@@ -438,6 +439,7 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     comments_semicolon(text);
     // The line ends and the tabs in one pass: both become blanks.
     blank_breaks(text, true);
+    unwrap_doubled_parens(text);
     common::TrimBlanksInPlace(text);
     return text.empty() ? 2 : 0;
 }

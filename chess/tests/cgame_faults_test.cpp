@@ -72,6 +72,39 @@ TEST_F(Mended, TheStartsFenTakesTheRightsTheFirstMoveWasMadeWith) {
     EXPECT_EQ(Main()->Get_FENString(), "[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]");
 }
 
+// Boxes left ticked give no right the set-up position cannot have: a king and its rook on
+// their squares for each one kept.
+TEST_F(Mended, ASetUpPositionKeepsOnlyTheRightsItsKingsAndRooksAllow) {
+    struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> men;
+        const char* fen;
+    } rows[] = {
+        {"no king or rook at home",
+         {{"k", "h8"}, {"P", "b7"}, {"K", "a1"}},
+         "7k/1P6/8/8/8/8/8/K7 w - - 0 1"},
+        {"white's king-side only",
+         {{"K", "e1"}, {"R", "h1"}, {"R", "a2"}, {"k", "e8"}},
+         "4k3/8/8/8/8/8/R7/4K2R w K - 0 1"},
+        {"black's both sides",
+         {{"K", "d1"}, {"k", "e8"}, {"r", "a8"}, {"r", "h8"}},
+         "r3k2r/8/8/8/8/8/8/3K4 w kq - 0 1"},
+        {"all four",
+         {{"K", "e1"}, {"R", "a1"}, {"R", "h1"}, {"k", "e8"}, {"r", "a8"}, {"r", "h8"}},
+         "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"},
+    };
+    for (auto& r : rows) {
+        control.Dialog.Setup = 1;
+        control.Dialog.Flags = "KQkq";
+        game->Let_GameMode(pqxgmSetup);
+        game->NewGame();
+        for (auto [man, sq] : r.men)
+            game->ManMoved("", man, sq, "");
+        game->Let_GameMode(pqxgmPlay);
+        EXPECT_EQ(Main()->Get_FENString(), std::string("[FEN \"") + r.fen + "\"]") << r.name;
+    }
+}
+
 TEST_F(Mended, SavingFromAMoveOfASetUpGameWritesOneSetupPair) {
     control.Dialog.Setup = 1;
     control.Dialog.Color = 2;

@@ -13,9 +13,10 @@ namespace {
 
 const std::vector<std::string>& texts() {
     static const std::vector<std::string> t = {
-        "",   "-",   "a1", "h8",    "e4",  "KQkq", "Kq", "qK",    "KK",
-        "Q",  "q",   "N",  "b",     "x",   "-x",   "Z9", "e9",    "abcdefghijklmnopqrstuvwxyz",
-        "{}", "a b", "??", "KQkqK", "Kkq", "KQq",  "kK", "Qk\x80"};
+        "",   "-",   "a1", "h8",    "e4",  "KQkq", "Kq", "qK",     "KK",
+        "Q",  "q",   "N",  "b",     "x",   "-x",   "Z9", "e9",     "abcdefghijklmnopqrstuvwxyz",
+        "{}", "a b", "??", "KQkqK", "Kkq", "KQq",  "kK", "Qk\x80", "!",
+        "?",  "!!",  "!?", "?!",    "!?!", "?-",   "!x"};
     return t;
 }
 
@@ -53,8 +54,8 @@ TEST(ShortText, ReadsBackWhatItWasGiven) {
         }
 }
 
-// A string taken holds what assigning it would, over a shared known value or a text of its
-// own alike.
+// A string taken, or a text assigned as its own, holds what assigning it would, over a shared
+// known value or a text of its own alike.
 TEST(ShortText, ATakenStringHoldsWhatAssigningWould) {
     for (const std::string& first : texts())
         for (const std::string& second : texts()) {
@@ -68,6 +69,11 @@ TEST(ShortText, ATakenStringHoldsWhatAssigningWould) {
             EXPECT_EQ(copy.str(), second);
             t.take_string(std::string(first));
             EXPECT_EQ(t.str(), first) << first << " then " << second << " then " << first;
+            t.assign_own(second);
+            EXPECT_EQ(t.str(), second) << first << " then " << second << " as its own";
+            EXPECT_EQ(t.empty(), second.empty());
+            const ShortText own_copy(t);
+            EXPECT_EQ(own_copy.str(), second);
         }
 }
 

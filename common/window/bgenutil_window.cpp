@@ -5,6 +5,7 @@
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/picturebox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,14 @@ void FitLabel(ui::Label& label, const std::string& text) {
 void CenterForm(ui::Form& window) {
     window.Move((ui::Screen().Width() - window.Width()) / 2,
                 (ui::Screen().Height() - window.Height()) / 2);
+}
+
+void DrawProgressBar(ui::PictureBox& box, int64_t done, int64_t total) {
+    box.Cls();
+    if (total <= 0 || done <= 0) return;
+    const double share = done >= total ? 1.0 : double(done) / double(total);
+    box.Line(0, 0, float(share) * box.ScaleWidth(), box.ScaleHeight(), ui::RGB(0, 0, 128),
+             ui::PictureBox::LineBoxFilled);
 }
 
 void SaveWindowStateOf(const std::string& formName, int16_t state, int32_t left, int32_t top,

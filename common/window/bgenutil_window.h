@@ -1,5 +1,6 @@
-// Window utilities of every program: fitting a label to its text, centring a window, and
-// a window's placement saved in section "WindowStates" of the program's settings file.
+// Window utilities of every program: fitting a label to its text, centring a window, a
+// progress bar, and a window's placement saved in section "WindowStates" of the program's
+// settings file.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 namespace ui {
 class Form;
 class Label;
+class PictureBox;
 } // namespace ui
 
 namespace BGenUtil {
@@ -17,6 +19,9 @@ namespace BGenUtil {
 void FitLabel(ui::Label& label, const std::string& text = "");
 // Moves the window, keeping its size, to the middle of the screen.
 void CenterForm(ui::Form& window);
+// A progress bar: done / total of the box's width filled in dark blue from the left, the
+// rest cleared (a total of 0 or less leaves it empty).
+void DrawProgressBar(ui::PictureBox& box, int64_t done, int64_t total);
 // Writes "state,left,top,width,height" under the window's name and the screen width.
 void SaveWindowState(const ui::Form& window, int16_t state, int32_t left, int32_t top,
                      int32_t width, int32_t height);

@@ -338,7 +338,9 @@ void CMovelist::add_move_variation() {
                                   : previous_move_number(s) + (threat ? 1 : 0));
     line->Let_BackLine(gameline_);
     ShowBeforeBoard(*line, *first);
-    line->Let_Comment("");
+    // A line a load made holds the comments before its first move already (the reader gave
+    // them to it); a variation entered by hand starts without any.
+    if (!game_->Get_PGNLoading()) line->Let_Comment("");
     if (trip_list_ && entering_quietly_ && !first_traced && first_row_laid_out()) {
         select_spawn_quietly(s, c, *first);
     } else {

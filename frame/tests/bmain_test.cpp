@@ -128,6 +128,19 @@ TEST_F(Startup, TemporaryGameTitles) {
         EXPECT_EQ(BMain::TemporaryGameTitle(), c.title) << c.stored;
     }
     EXPECT_EQ(BGenUtil::IniRead("App", "LastTempNum", ""), "1");
+    // A run of titles, as an import takes them, numbers as the single calls do (through
+    // the wrap at 10000) and leaves the same number stored.
+    for (const auto& c : cases) {
+        BGenUtil::IniWrite("App", "LastTempNum", c.stored);
+        std::vector<std::string> singles;
+        for (int i = 0; i < 3; ++i)
+            singles.push_back(BMain::TemporaryGameTitle());
+        const std::string stored = BGenUtil::IniRead("App", "LastTempNum", "");
+        BGenUtil::IniWrite("App", "LastTempNum", c.stored);
+        EXPECT_EQ(BMain::TemporaryGameTitles(3), singles) << c.stored;
+        EXPECT_EQ(BGenUtil::IniRead("App", "LastTempNum", ""), stored) << c.stored;
+    }
+    EXPECT_TRUE(BMain::TemporaryGameTitles(0).empty());
 }
 
 TEST_F(Startup, TraceSwitch) {

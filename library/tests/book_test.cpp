@@ -2,10 +2,12 @@
 #include "gamefile_fixture.h"
 #include "library/covb1.h"
 #include "library/covb1cgl.h"
+#include "library/tests/damaged_book.h"
 #include "stores/gamestore/gamestore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -304,6 +306,51 @@ TEST_F(BookFile, DamagedBooksFailWithAClearResult) {
     ASSERT_EQ(ok.LoadBook(make_library(path("two.ovb"), "OVB1", &row)), 0);
     EXPECT_EQ(ok.Get_ChapterTitle(2), "[No title]");
     EXPECT_EQ(ok.Get_ChapterGamesBuffer(1), "");
+}
+
+// 8 KB of a book zeroed in its middle: the book still opens, with every chapter whose
+// record survived as it was saved, the others by title and without games; the load names
+// the lost chapters and the book is read-only (a save would store them empty).
+TEST_F(BookFile, ABookZeroedInItsMiddleKeepsWhatStillReadsAndSaysWhatIsLost) {
+    const std::vector<std::string> titles{"Open", "Semi-open", "Closed", "Flank", "Gambits"};
+    const std::string file = path("zeroed.ovb");
+    const std::vector<std::string> saved = booktest::MakeBook(file, titles, 150);
+    ASSERT_EQ(saved.size(), titles.size());
+    booktest::ZeroTheMiddle(file, 8192);
+
+    covb1 b;
+    ASSERT_EQ(b.LoadBook(file), covb1::kLoaded) << b.Get_ErrorText();
+    EXPECT_EQ(b.Get_ErrorText(), "");
+    EXPECT_EQ(b.Get_BookTitle(), "Repertoire");
+    EXPECT_TRUE(b.Get_ReadOnly());
+    ASSERT_EQ(b.Get_Chapters(), 5);
+    const std::vector<int32_t>& lost = b.Get_UnreadChapters();
+    ASSERT_FALSE(lost.empty());
+    // The first and the last chapter lie outside the zeroed stretch.
+    EXPECT_NE(lost.front(), 1);
+    EXPECT_NE(lost.back(), 5);
+    std::string named;
+    for (int32_t c = 1; c <= 5; ++c) {
+        EXPECT_EQ(b.Get_ChapterTitle(c), titles[size_t(c - 1)]);
+        const bool isLost = std::find(lost.begin(), lost.end(), c) != lost.end();
+        EXPECT_EQ(b.Get_ChapterGamesBuffer(c), isLost ? "" : saved[size_t(c - 1)]) << c;
+        if (isLost)
+            named += (named.empty()      ? ""
+                      : c == lost.back() ? " and "
+                                         : ", ") +
+                     std::to_string(c) + " \"" + titles[size_t(c - 1)] + "\"";
+    }
+    EXPECT_EQ(b.Get_DamageText(), "The book " + file + " is damaged: the games of chapter" +
+                                      (lost.size() > 1 ? "s " : " ") + named +
+                                      " could not be read. The rest of the book reads; it "
+                                      "opens read-only.");
+
+    // A whole book loaded after it says nothing of the damage.
+    ASSERT_FALSE(booktest::MakeBook(path("whole.ovb"), titles, 2).empty());
+    ASSERT_EQ(b.LoadBook(path("whole.ovb")), covb1::kLoaded);
+    EXPECT_EQ(b.Get_DamageText(), "");
+    EXPECT_TRUE(b.Get_UnreadChapters().empty());
+    EXPECT_FALSE(b.Get_ReadOnly());
 }
 
 TEST_F(BookFile, AReadOnlyBookOpensReadOnlyAndRefusesSaving) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using library::cgamefile;
 using namespace gamefiletest;
 using namespace std::string_literals;
@@ -186,6 +188,62 @@ TEST(GameFileEdit, LetTagValueOnSectionsTheScanCouldNotRead) {
         EXPECT_EQ(f.Get_GamefileBuffer(), c.expected) << c.what;
         EXPECT_EQ(f.Get_Games(), 1) << c.what;
     }
+}
+
+// Setting a tag of many games at once leaves the text and tags that setting it game by game
+// leaves, whatever stands between, before and after the games.
+TEST(GameFileEdit, LetTagValuesIsLetTagValueForEachGame) {
+    std::vector<std::pair<std::string, std::string>> texts = {
+        {"three", kA + kB + kC},
+        {"stray text first", "My games\r\n" + kA + kB},
+        {"blank lines between and after",
+         kA + "\r\n\r\n\r\n" + kB + "  \r\n\r\n\r\n" + kC + "\r\n\r\n \r\n"},
+        {"LF line ends", common::WithLineEnds(kA + kB + kC, "\n")},
+        {"a game begun by another tag after a result",
+         kA + "[White \"W\"]\r\n[Event \"X\"]\r\n\r\n1. g3 1-0\r\n[Site \"S\"]\r\n\r\n1. b3 *"},
+        {"titled and tab-indented", "[Event \"E\"]\r\n\t[Title \"T\"]\r\n\r\n1. e4 *\r\n\r\n" + kB},
+    };
+    for (const char* name : {"many.pgn", "bom.pgn", "tab_tags.pgn", "eventdate.pgn", "latin1.pgn",
+                             "cr_only.pgn", "notags.pgn", "one.pgn"})
+        texts.push_back({name, Read(Fixture(name))});
+    for (const auto& [what, text] : texts) {
+        cgamefile probe;
+        probe.LoadFromBuffer(text);
+        const int32_t games = probe.Get_Games();
+        ASSERT_GT(games, 0) << what;
+        // Every game; every other game, last first; the last alone; a game twice; numbers
+        // out of range.
+        std::vector<std::vector<cgamefile::TagValueOf>> runs(5);
+        for (int32_t g = 1; g <= games; ++g) {
+            runs[0].push_back({g, "All " + std::to_string(g)});
+            if (g % 2 == 1) runs[1].push_back({games + 1 - g, "Odd " + std::to_string(g)});
+        }
+        runs[2] = {{games, "Last"}};
+        runs[3] = {{1, "First"}, {games, "Other"}, {1, "Again"}};
+        runs[4] = {{0, "None"}, {games + 1, "None"}, {1, "One"}};
+        for (size_t r = 0; r < runs.size(); ++r) {
+            cgamefile each, once;
+            each.LoadFromBuffer(text);
+            once.LoadFromBuffer(text);
+            // A game set twice takes its last value.
+            std::map<int32_t, std::string> last;
+            for (const auto& [game, value] : runs[r])
+                last[game] = value;
+            for (const auto& [game, value] : last)
+                each.Let_TagValue(game, "Title", value);
+            once.Let_TagValues("Title", runs[r]);
+            EXPECT_EQ(once.Get_GamefileBuffer(), each.Get_GamefileBuffer()) << what << " run " << r;
+            ASSERT_EQ(once.Get_Games(), each.Get_Games()) << what << " run " << r;
+            for (int32_t g = 1; g <= each.Get_Games(); ++g)
+                EXPECT_EQ(once.Get_TagValue(g, "Title"), each.Get_TagValue(g, "Title"))
+                    << what << " run " << r << " game " << g;
+            EXPECT_TRUE(once.Get_Changed()) << what;
+        }
+    }
+    cgamefile none = three();
+    none.Let_TagValues("Title", {{0, "x"}, {4, "y"}});
+    EXPECT_EQ(none.Get_GamefileBuffer(), kA + kB + kC);
+    EXPECT_FALSE(none.Get_Changed());
 }
 
 TEST(GameFileEdit, LetGamefileBufferReadsNoTags) {

@@ -7,10 +7,12 @@
 // for a cost in proportion to the size). First, for one comment of 30 MB in the main line and
 // inside a variation, the memory each step takes beyond what was resident before it: the load
 // into a list that keeps only the records (the core load) and into the editor's list, and the
-// editor's game saved in the import and in the export form.
+// editor's game saved in the import and in the export form. Last, for one long line of 1 M and
+// 4 M plies, with move numbers and without, the peak memory of its load into each of the two
+// lists, in MB and in bytes a ply, and the seconds it takes.
 //
-// Usage: pgn_shapes_bench [SHAPE|comment_memory]   (one shape by its name, or the memory
-// figures alone; everything without)
+// Usage: pgn_shapes_bench [SHAPE|comment_memory|line_memory]   (one shape by its name, or the
+// memory figures alone; everything without)
 #include "chess/cgame.h"
 #include "chess/igametables.h"
 #include "pgn/bench/benchtables.h"
@@ -95,6 +97,22 @@ template <class Step> double megabytes_of(Step&& step) {
     return static_cast<double>(pgn::bench::StatusKB("VmHWM:") - before) / 1024.0;
 }
 
+// body(list, game) for a new game on the core list ("core"), then on the editor's ("editor"),
+// the game cleared after each.
+template <class Body> void in_each_list(Body&& body) {
+    pgn::bench::CoreControl core;
+    std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
+    pgn::testing::TestControl* const controls[] = {&core, editor.get()};
+    for (pgn::testing::TestControl* control : controls) {
+        auto game = chess::CGame::Create(
+            nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
+        game->Initialize(control);
+        body(control == &core ? "core" : "editor", *game);
+        std::fflush(stdout);
+        game->ClearGame();
+    }
+}
+
 // The memory figures of one comment of 30 MB in the main line and in a variation.
 void comment_memory() {
     const std::string comment = repeated("a word or two of the analysis ", 30 << 20);
@@ -105,33 +123,71 @@ void comment_memory() {
     std::printf("comment_memory: comment %.1f MB\n",
                 static_cast<double>(comment.size()) / (1 << 20));
     for (const auto& [place, text] : places) {
-        pgn::bench::CoreControl core;
-        std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
-        pgn::testing::TestControl* const controls[] = {&core, editor.get()};
-        for (pgn::testing::TestControl* control : controls) {
-            const char* list = control == &core ? "core" : "editor";
-            auto game = chess::CGame::Create(
-                nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
-            game->Initialize(control);
-            const double load = megabytes_of([&] { game->LoadPGNFromBuffer(text); });
+        in_each_list([&](const std::string& list, chess::CGame& game) {
+            const double load = megabytes_of([&] { game.LoadPGNFromBuffer(text); });
             // The core list keeps no cells, so that only the editor's game writes its moves.
-            if (control == &core) {
-                std::printf("comment_memory %s %s: load MB %.1f\n", place, list, load);
-            } else {
-                const double import = megabytes_of([&] {
-                    std::string saved;
-                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
-                });
-                const double exported = megabytes_of([&] {
-                    std::string saved;
-                    game->GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
-                });
-                std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export "
-                            "save MB %.1f\n",
-                            place, list, load, import, exported);
+            if (list == "core") {
+                std::printf("comment_memory %s %s: load MB %.1f\n", place, list.c_str(), load);
+                return;
             }
-            std::fflush(stdout);
-            game->ClearGame();
+            const double import = megabytes_of([&] {
+                std::string saved;
+                game.GetSaveBuffer(saved, 0, 0, false, chess::pqxpfImport);
+            });
+            const double exported = megabytes_of([&] {
+                std::string saved;
+                game.GetSaveBuffer(saved, 0, 0, false, chess::pqxpfExport);
+            });
+            std::printf("comment_memory %s %s: load MB %.1f, import save MB %.1f, export "
+                        "save MB %.1f\n",
+                        place, list.c_str(), load, import, exported);
+        });
+    }
+}
+
+// One game of a line of plies knight moves (Nf3 Nf6 Ng1 Ng8 over and over), in lines of at
+// most 80 characters, with the move numbers or without them.
+std::string long_line(size_t plies, bool numbered) {
+    static const char* const kMoves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    std::string text = kHead;
+    text.reserve(text.size() + plies * (numbered ? 8 : 4) + 16);
+    size_t line_start = text.size();
+    for (size_t ply = 0; ply < plies; ++ply) {
+        std::string word;
+        if (numbered && ply % 2 == 0) word = std::to_string(ply / 2 + 1) + ". ";
+        word += kMoves[ply % 4];
+        if (text.size() - line_start + word.size() + 1 > 80) {
+            text += "\r\n";
+            line_start = text.size();
+        } else if (text.size() > line_start) {
+            text += ' ';
+        }
+        text += word;
+    }
+    text += " *\r\n";
+    return text;
+}
+
+// The peak memory of a long line's load into the core list and into the editor's list, each
+// beyond what was resident before it, and the seconds of each load.
+void line_memory() {
+    for (const size_t plies : {size_t{1'000'000}, size_t{4'000'000}}) {
+        for (const bool numbered : {true, false}) {
+            const std::string text = long_line(plies, numbered);
+            in_each_list([&](const std::string& list, chess::CGame& game) {
+                double seconds = 0;
+                int32_t result = 0;
+                const double mb = megabytes_of([&] {
+                    const auto t0 = std::chrono::steady_clock::now();
+                    result = game.LoadPGNFromBuffer(text);
+                    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0)
+                                  .count();
+                });
+                std::printf("line_memory %zu plies %s %s: result %d, peak MB %.1f, bytes/ply "
+                            "%.0f, seconds %.3f\n",
+                            plies, numbered ? "numbered" : "unnumbered", list.c_str(), result, mb,
+                            mb * 1024 * 1024 / static_cast<double>(plies), seconds);
+            });
         }
     }
 }
@@ -143,6 +199,10 @@ int main(int argc, char** argv) {
     bool ran = false;
     if (only.empty() || only == "comment_memory") {
         comment_memory();
+        ran = true;
+    }
+    if (only.empty() || only == "line_memory") {
+        line_memory();
         ran = true;
     }
     for (const Shape& shape : kShapes) {
@@ -160,7 +220,7 @@ int main(int argc, char** argv) {
     if (!ran) {
         std::fprintf(stderr, "usage: pgn_shapes_bench [long_comment|semicolon_lines|"
                              "brace_comments|unclosed_tag_line|nested_variations|"
-                             "comment_memory]\n");
+                             "comment_memory|line_memory]\n");
         return 2;
     }
     return 0;

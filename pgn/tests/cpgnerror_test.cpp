@@ -41,6 +41,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Move W1 'PK\\x03\\x04\\x81\xE9\xC3\xA9\\xC2\\x85\\x7F' is "
                                 "illegal."}));
 
+// A long move text is quoted by its first 50 characters and "...": whole characters, an
+// escaped byte counting as one.
+TEST(ErrorText, QuotesOnlyTheStartOfALongMoveText) {
+    const std::string fifty(50, 'e');
+    std::string accents, escapes;
+    for (int i = 0; i < 50; ++i) {
+        accents += "\xC3\xA9";
+        escapes += "\\x01";
+    }
+    struct Case {
+        std::string move, quoted;
+    } cases[] = {
+        {fifty, fifty},
+        {fifty + "e", fifty + "..."},
+        {std::string(2'000'000, 'e'), fifty + "..."},
+        {accents + accents, accents + "..."},
+        {std::string(49, 'e') + "\xC3\xA9\xC3\xA9", std::string(49, 'e') + "\xC3\xA9..."},
+        {std::string(60, '\x01'), escapes + "..."},
+    };
+    for (const Case& c : cases) {
+        pgn::CPGNError e;
+        e.Let_GameLineIndex(1);
+        e.Let_MoveColor(1);
+        e.Let_MoveNumber(1);
+        e.Let_PGNMove(c.move);
+        EXPECT_EQ(e.Get_ErrorText(), "Move W1 '" + c.quoted + "' is illegal.") << c.move.size();
+        e.Let_ErrorText("illegal move");
+        EXPECT_EQ(e.Get_ErrorText(), "Move W1 '" + c.quoted + "': illegal move");
+        // The record keeps the whole text; only the message is cut.
+        EXPECT_EQ(e.Get_PGNMove(), c.move);
+    }
+}
+
 TEST(ErrorRecord, ClearResetsEveryField) {
     pgn::CPGNError e;
     e.Let_Error(true);

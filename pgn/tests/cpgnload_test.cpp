@@ -469,6 +469,40 @@ TEST(LoadLimits, DeepNestingIsRefusedInLinearTime) {
     EXPECT_EQ(buffers[1], "$[pgnline:0001]$ 1. d4 $[pgnline:0003]$ ");
 }
 
+// A token of megabytes, wherever it stands, is refused at once, and the message quotes its
+// start only.
+TEST(LoadLimits, AHugeTokenIsRefusedAtOnceAndQuotedShort) {
+    const std::string huge(2'000'000, 'e');
+    const std::string quoted = "'" + std::string(50, 'e') + "...'";
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"1. " + huge + " *", "Move W1 " + quoted + " is illegal."},
+        {"1." + huge + " *", "Move W1 " + quoted + " is illegal."},
+        {"1. e4 " + huge + " *", "Move B1 " + quoted + " is illegal."},
+        {"1. e4 e5 2. Nf3 {a note} " + huge + " *", "Move B2 " + quoted + " is illegal."},
+        {"1. e4 (1. " + huge + ") e5 *", "Move 1B1 " + quoted + " is illegal."},
+        {"1. e4 e5 (1... " + huge + ") *", "Move 1W2 " + quoted + " is illegal."},
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    const double limit = 10; // the sanitizers' build runs many times slower
+#else
+    const double limit = 1;
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        Fixture f;
+        const auto start = std::chrono::steady_clock::now();
+        Loaded l = f.Load(c.text);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NE(l.result, 0);
+        EXPECT_LT(seconds, limit);
+        EXPECT_LT(l.error.size(), 120u) << l.error.substr(0, 200);
+        EXPECT_EQ(l.error, c.error);
+    }
+}
+
 TEST(LoadProgress, ShownPerChunkAndHidden) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 (1... c5) 2. Nf3 *").result, 0);
@@ -490,6 +524,8 @@ TEST(LoadProgress, EachGameShowsOnItsOwnDisplay) {
     EXPECT_EQ(b.control.progress->hides, 2);
 }
 
+// The comments before a variation's first move are its line's from pass 2 on: a load cancelled
+// before the variation is played keeps them with the line, and writes them after its "(".
 TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
     Fixture f;
     // The loader yields once per line and pass: passes 1 and 2 of lines 1 and 2, then pass 3
@@ -498,12 +534,15 @@ TEST(LoadCancel, DuringPass3KeepsWhatWasBuilt) {
     pgn::SetEventPump([&] {
         if (++yields == 5) f.game->CancelPGNLoad();
     });
-    Loaded l = f.Load("1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 *");
+    Loaded l = f.Load("1. e4 e5 ({Sicilian} {sharp} 1... c5 2. Nf3) 2. Nf3 Nc6 *");
     pgn::SetEventPump(nullptr);
     EXPECT_EQ(yields, 5);
     EXPECT_EQ(l.result, 4);
     EXPECT_EQ(l.error, "The load was cancelled.");
     EXPECT_EQ(l.lines, "MAIN: 1. e4 e5 --- (c5) 2. Nf3 Nc6 | 0002: ");
+    EXPECT_EQ(f.game->Get_GameLine(2)->Get_Comment(), "Sicilian sharp");
+    EXPECT_NE(f.Save(chess::pqxpfExport).find("({Sicilian sharp}"), std::string::npos)
+        << f.Save(chess::pqxpfExport);
     EXPECT_FALSE(f.game->Get_PGNLoading());
     EXPECT_NE(f.List(1).CurrentRow(), 0);
     EXPECT_EQ(f.control.progress->hides, 1);

@@ -1,8 +1,11 @@
 // The memory a load and a save take for a game with one long comment: the load holds the
 // comment once beside the game's record of it (from a file too: the text read is the
-// load's), and a save makes the one text it hands on.
+// load's), and a save makes the one text it hands on. And the memory a ply of a long line
+// takes in the core load, in every shape of its moves.
 // The program counts what its operator new gives out, so it is a program of its own.
 #include "load_fixture.h"
+
+#include "pgn/bench/recordlist.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,52 @@ TEST_F(LongCommentFile, ALoadTakesTheTextItRead) {
     EXPECT_LT(static_cast<double>(load), 2.25 * static_cast<double>(comment.size()));
     EXPECT_NE(f.Save(chess::pqxpfExport).find(comment.substr(0, comment.size() - 1) + "}"),
               std::string::npos);
+}
+
+// A long line loaded into a list that keeps only its records (the core load) holds at most
+// 350 bytes a ply at its peak, whatever stands between its moves: move numbers or none,
+// a comment, a glyph or a mark after every move, the line a variation.
+TEST(LongLine, ThePeakOfTheCoreLoadIsBoundedByPly) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the checks of a debug build make the entries of every position";
+#endif
+    constexpr size_t kPlies = 100'000;
+    constexpr double kMostBytesAPly = 350;
+    const char* const moves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    // The line, each move with its number (White's) before it and after it what follows.
+    const auto line = [&](bool numbered, const std::string& after) {
+        std::string text;
+        for (size_t ply = 0; ply < kPlies; ++ply) {
+            if (numbered && ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ". ";
+            text += moves[ply % 4];
+            text += after;
+            text += ply % 16 == 15 ? "\r\n" : " ";
+        }
+        return text;
+    };
+    const std::string head = "[Event \"long\"]\r\n[Result \"*\"]\r\n\r\n";
+    struct Shape {
+        const char* name;
+        std::string text;
+    };
+    const Shape shapes[] = {
+        {"numbered", head + line(true, "") + "*\r\n"},
+        {"unnumbered", head + line(false, "") + "*\r\n"},
+        {"a comment after each move", head + line(false, " {c}") + "*\r\n"},
+        {"a glyph after each move", head + line(true, " $1") + "*\r\n"},
+        // Played by the decoder, not found on the men.
+        {"a mark on each move", head + line(false, "!?") + "*\r\n"},
+        {"a variation", head + "1. e4 (1. " + line(false, "") + ") 1... e5 *\r\n"},
+    };
+    for (const Shape& shape : shapes) {
+        pgn::bench::CoreControl control;
+        std::shared_ptr<chess::CGame> game = pgn::testing::NewGame(control);
+        int32_t result = -1;
+        const size_t load = peak_of([&] { result = game->LoadPGNFromBuffer(shape.text); });
+        ASSERT_EQ(result, 0) << shape.name;
+        EXPECT_LT(static_cast<double>(load) / kPlies, kMostBytesAPly) << shape.name;
+        game->ClearGame();
+    }
 }
 
 } // namespace

@@ -358,6 +358,11 @@ const ReadForm kReadForms[] = {
     {"no_event_tags",
      "[ECO \"A00\"]\n[Opening \"Polish\"]\n\n1. b4 *\n\n[ECO \"A01\"]\n\n1. b3 e5 2. Bb2 1-0\n"
      "[ECO \"A02\"]\n1. f4 d5 1/2-1/2\n"},
+    // Glyphs written as text (read as their numbers, written back so) and a result glued to
+    // the last move.
+    {"text_glyphs", "[Event \"x\"]\n\n1. e4 e5 2. Nf3 +- Nc6 -+ 3. Bb5 a6 *\n"},
+    {"glued_result",
+     "[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nc6*\n\n[Event \"y\"]\n\n1. d4 d5 2. c4 e6 1-0\n"},
     {"escape_lines", "% header\n[Event \"x\"]\n% between\n[Site \"y\"]\n\n1. e4 e5\n% 2. d4 d5\n2. "
                      "Nf3 {a\n% kept\n} "
                      "Nc6 *\n%end\n\n[Event \"z\"]\n\n1. d4 *\n"},

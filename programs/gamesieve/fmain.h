@@ -45,6 +45,8 @@ public:
 
     const std::vector<ScanResult>& Results() const { return records_; }
     bool Get_Scanning() const { return scanning_; }
+    // The games the running (or last) scan has gone through.
+    int32_t Get_GamesScanned() const { return run_ ? run_->GamesScanned : 0; }
     const std::string& Get_ScanFolder() const { return folder_; }
     foptions& Options() { return *options_; }
     std::string Get_Module() const { return "fMain"; }
@@ -52,7 +54,9 @@ public:
     // iscanhost
     void AddItem(const ScanResult& result) override;
     void DoEvents() override;
-    bool CancelRequested() override { return cancel_; }
+    // A Cancel click is only noted where it comes in; the question is asked here, where the
+    // scan checks for a cancel, so that the scan stays where it is while the user answers.
+    bool CancelRequested() override;
     void ClearCancel() override { cancel_ = false; }
     void SelectFile(int32_t index) override;
     void ShowProgress() override;
@@ -101,6 +105,8 @@ private:
     void select_input_files();
     void kBeginScanButton_Click();
     void kCancelButton_Click();
+    // Asks "Cancel this scan?" when a Cancel click is waiting for it.
+    void ask_to_cancel();
     void mnuFS_Click();
     void mnuOA_Click();
     void mnuFR_Click();
@@ -131,6 +137,8 @@ private:
     float margin_ = 45, fraction_ = 0.4f;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool autosave_ = true, scanning_ = false, cancel_ = false, selection_cancelled_ = false;
+    // cancel_clicked_: a Cancel click not asked about yet; asking_: the question is open.
+    bool cancel_clicked_ = false, asking_ = false;
     bool dragging_ = false, moving_ = false, restoring_ = false;
 };
 

@@ -70,10 +70,13 @@ void fMain::kBeginScanButton_Click() {
     records_.clear();
     progress_pace_.Reset();
     count_held_ = false;
+    cancel_clicked_ = false;
     {
         common::ScopedValue<bool> busy(scanning_, true);
         run_->scan_the_files();
     }
+    // A click that came in with the last game's events asks nothing once the scan is over.
+    cancel_clicked_ = false;
     if (count_held_) show_count();
     kCancelButton.SetEnabled(false);
     if (kResultsList.ListCount() > 0) {
@@ -89,6 +92,16 @@ void fMain::kBeginScanButton_Click() {
 }
 
 void fMain::kCancelButton_Click() {
+    // The click comes in wherever the scan lets the window's events run, also in the middle
+    // of a game (with a result line). It is asked about where the scan looks for a cancel,
+    // between its steps, and the scan takes no step until it is answered.
+    if (scanning_) cancel_clicked_ = true;
+}
+
+void fMain::ask_to_cancel() {
+    if (!cancel_clicked_ || asking_ || cancel_) return;
+    cancel_clicked_ = false;
+    common::ScopedValue<bool> open(asking_, true);
     if (kernel::MsgBox("Cancel this scan? Are you sure?", kernel::vbYesNo, kProgramTitle) !=
         kernel::vbYes)
         return;
@@ -96,8 +109,14 @@ void fMain::kCancelButton_Click() {
     kCancelButton.SetEnabled(false);
 }
 
+bool fMain::CancelRequested() {
+    ask_to_cancel();
+    return cancel_;
+}
+
 void fMain::DoEvents() {
     ui::DoEvents();
+    ask_to_cancel();
 }
 
 void fMain::SelectFile(int32_t index) {
@@ -135,6 +154,7 @@ void fMain::ShowProgress() {
     if (count_held_) return;
     show_count();
     ui::DoEvents();
+    ask_to_cancel();
 }
 
 void fMain::show_count() {

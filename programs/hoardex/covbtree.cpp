@@ -156,6 +156,7 @@ void covbtree::kBookTree_Click() {
                     } else {
                         book_open(i);
                         grid_key_.clear();
+                        say_damage(i);
                     }
                     no_chapter_listed();
                 } else {
@@ -204,6 +205,12 @@ int32_t covbtree::book_open(int32_t index) {
         books_.Let_BookOpen(index, true);
     }
     return result;
+}
+
+void covbtree::say_damage(int32_t index) {
+    if (index < 1 || size_t(index) >= book_objects_.size() || !book_objects_[size_t(index)]) return;
+    const std::string& damage = book_objects_[size_t(index)]->Get_DamageText();
+    if (!damage.empty()) kernel::MsgBox(damage, kernel::vbExclamation, kProgramTitle);
 }
 
 void covbtree::book_close(int32_t index) {

@@ -61,6 +61,8 @@ private:
     // Moves the clicked book one place up (-1) or down (1) in the tree and keeps the order.
     void move_book(int32_t step);
     void no_chapter_listed();
+    // Tells the user which chapters of the opened book could not be read, if any.
+    void say_damage(int32_t index);
     int32_t book_open(int32_t index);
     void book_close(int32_t index);
     void change_booktree_font();

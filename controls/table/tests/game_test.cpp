@@ -224,6 +224,97 @@ TEST_F(GameLines, ALoadedGameFillsItsLines) {
     EXPECT_EQ(Texts(List(game->Get_GamelineKey(3))), (Rows{"[Back]|White|Black", "3.|Bc4|Bc5"}));
 }
 
+// The comments that open a variation belong to its line: the editor's list keeps them through
+// the load, shows them when the spawn cell is selected and writes them as the plain list does,
+// whether the load traces or not and takes its shortcuts or not.
+TEST_F(GameLines, CommentsThatOpenAVariationStayWithItsLine) {
+    struct Case {
+        const char* movetext;
+        std::vector<std::string> comments;
+        // Whether the plain list writes the game alike: it numbers a threat from the move it
+        // hangs on, the editor's list from the next move pair.
+        bool plain = true;
+    };
+    const Case cases[] = {
+        {"1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 *", {"Also good is"}},
+        {"1. e4 e5 2. Nf3 ({one} {two} 2. d4 exd4) 2... Nc6 *", {"one two"}},
+        {"1. e4 e5 2. Nf3 ({outer} 2. d4 ({inner} 2. c4 Nf6) 2... exd4) 2... Nc6 *",
+         {"outer", "inner"}},
+        {"1. e4 e5 2. Nf3 ({first} 2. d4 exd4) ({second} 2. Nc3) 2... Nc6 *", {"first", "second"}},
+        {"1. e4 e5 ({Black to move} 1... c5 2. Nf3) 2. Nf3 *", {"Black to move"}},
+        {"1. e4 e5 2. Nf3 (; to the line's end\r\n2. d4 exd4) 2... Nc6 *", {"to the line's end"}},
+        {"1. e4 e5 2. Nf3 (* {threat} 3. Ng5) 2... Nc6 *", {"threat"}, false},
+        // The shape annotrim writes: the variation's comment on a line of its own after "(".
+        {"1. e4 {B00} e5 2. Nf3 {Much better is d4.}\r\n(\r\n{Much better. A tempo.}\r\nd4!! "
+         "2...exd4 3.Qxd4\r\n) Nc6 3. Bb5 {Keeps the pin.}\r\n(\r\n{Keeps the pin.}\r\nBb5 "
+         "3...a6 4.Ba4\r\n) a6 {} *",
+         {"Much better. A tempo.", "Keeps the pin."}},
+    };
+    const std::string head = "[Event \"Notes\"]\r\n[Result \"*\"]\r\n\r\n";
+    // The plain list's lines and saves: what the editor's list must keep and write.
+    auto saves = [](chess::CGame& g) {
+        std::string all;
+        for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
+            std::string text;
+            EXPECT_EQ(g.GetSaveBuffer(text, 0, 0, false, format), 0);
+            all += text + "\n";
+        }
+        for (int32_t i = 1; i <= g.Get_GameLines(); ++i)
+            all += g.Get_GameLine(i)->Get_GamelineKey() + " '" + g.Get_GameLine(i)->Get_Comment() +
+                   "' " + g.VariationBuffer(i) + "\n";
+        return all;
+    };
+    control.PGNFile = std::make_shared<pgn::cpgnfile>();
+    game->Initialize(&control);
+    tracer.Let_TraceName("openingcomments");
+    tracer.Let_TraceFiles(2);
+    tracer.Let_TraceSizeKB(256);
+    tracer.TraceLevel = 1;
+    for (const Case& c : cases) {
+        const std::string text = head + c.movetext + "\r\n";
+        pgn::testing::TestControl plainControl;
+        auto plain = chess::CGame::Create(nullptr, nullptr);
+        plain->Initialize(&plainControl);
+        ASSERT_EQ(plain->LoadPGNFromBuffer(text), 0) << plain->Get_PGNErrorText();
+        std::string expected = c.plain ? saves(*plain) : std::string();
+        for (bool traced : {false, true})
+            for (bool shortcuts : {true, false}) {
+                const std::string mode = std::string(c.movetext) + " traced " +
+                                         std::to_string(traced) + " shortcuts " +
+                                         std::to_string(shortcuts);
+                CMovelist::Let_LoadShortcuts(shortcuts);
+                tracer.TraceOn = traced;
+                game->ClearGame();
+                EXPECT_EQ(game->LoadPGNFromBuffer(text), 0) << game->Get_PGNErrorText();
+                tracer.TraceOn = false;
+                CMovelist::Let_LoadShortcuts(true);
+                const std::string saved = saves(*game);
+                for (const std::string& comment : c.comments)
+                    EXPECT_NE(saved.find("{" + comment + "}"), std::string::npos) << mode << saved;
+                if (expected.empty()) expected = saved;
+                EXPECT_EQ(saved, expected) << mode;
+                // A spawn cell selected shows its variation's comment.
+                CMovelist& main = List("MAIN");
+                int32_t spawns = 0;
+                for (int32_t r = 1; r < main.Get_GridRows(); ++r)
+                    for (int32_t col = 1; col <= 2; ++col) {
+                        CMovecell* cell = main.MoveCell(r, col);
+                        if (!cell || cell->Get_CellType() != chess::ctSpawn) continue;
+                        auto line = cell->Get_MoveDetail()->Get_VaryLine();
+                        ASSERT_TRUE(line) << mode;
+                        ASSERT_LT(static_cast<size_t>(spawns), c.comments.size()) << mode;
+                        main.SelectCell(r, col);
+                        EXPECT_EQ(face->box, c.comments[spawns]) << mode;
+                        EXPECT_TRUE(cell->Get_Bold()) << mode;
+                        ++spawns;
+                    }
+                EXPECT_GE(spawns, 1) << mode;
+            }
+    }
+    game->ClearGame();
+    EXPECT_TRUE(abends.Calls.empty()) << abends.Calls.front();
+}
+
 // A stalemate ends the main line's game in its list whether the line stops there or goes on
 // with a move its side cannot make (the load then fails on that move).
 TEST_F(GameLines, AStalemateEndsTheGameAlsoBeforeARefusedMove) {

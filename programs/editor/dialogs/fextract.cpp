@@ -230,9 +230,7 @@ void fextract::save_games() {
 }
 
 void fextract::show_progress(int32_t done, int32_t total) {
-    float share = total > 0 ? float(done) / float(total) : 1.f;
-    kProgress.Line(0, 0, share * kProgress.ScaleWidth(), kProgress.ScaleHeight(),
-                   ui::RGB(0, 0, 128), ui::PictureBox::LineBoxFilled);
+    BGenUtil::DrawProgressBar(kProgress, total > 0 ? done : 1, total > 0 ? total : 1);
     if (!kProgress.Visible()) kProgress.SetVisible(true);
 }
 

@@ -44,6 +44,7 @@ public:
     void Let_Progress(std::function<void(int32_t, int32_t)> progress) {
         progress_ = std::move(progress);
     }
+    const std::function<void(int32_t, int32_t)>& Get_Progress() const { return progress_; }
 
     void init_grid();
     // Refills every row from the game file and sorts them. A long list fills in steps,

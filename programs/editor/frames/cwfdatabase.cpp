@@ -261,12 +261,14 @@ void cwfdatabase::mnuEP_Click() {
 }
 
 void cwfdatabase::mnuFI_Click() {
+    std::vector<std::string> files = ChooseImportFiles("MemberGrid", last_import_path_, false);
+    if (files.empty()) return;
     int32_t current = list_->Get_SelectedMember();
-    std::string text;
-    if (!CollectImport("MemberGrid", last_import_path_, text, false, nullptr)) return;
-    if (!InsertGameBuffer(text)) return;
-    list_->SelectMemberRow(current);
-    Say("Import successful");
+    ImportFiles(*host_, *list_, files, games().Get_Encoding(), false, [&](const std::string& text) {
+        if (!InsertGameBuffer(text)) return false;
+        list_->SelectMemberRow(current);
+        return true;
+    });
 }
 
 } // namespace editor

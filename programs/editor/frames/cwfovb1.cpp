@@ -165,6 +165,9 @@ int32_t cwfovb1::LoadFile(const std::string& file) {
     list_->SelectRow(0);
     root.SetSelected(true);
     m.mnuFNG.SetEnabled(false);
+    // Shown with the book, so that the empty chapters and the read-only book are explained.
+    if (!book_->Get_DamageText().empty())
+        kernel::MsgBox(book_->Get_DamageText(), kernel::vbExclamation);
     return 0;
 }
 

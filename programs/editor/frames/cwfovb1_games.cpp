@@ -5,7 +5,6 @@
 
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
-#include "frame/bmain.h"
 #include "kernel/prompt.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
@@ -13,21 +12,11 @@
 #include "programs/editor/fmain.h"
 #include "programs/editor/frames/cwfdatabase.h"
 #include "programs/editor/frames/cwfgame.h"
+#include "programs/editor/frames/gameimport.h"
 #include "programs/editor/frames/listcommands.h"
 #include "ui/app.h"
 
 namespace editor {
-namespace {
-
-// Every game of the file without a Title tag gets the next temporary title.
-void give_titles(library::cgamefile& games) {
-    for (int32_t g = 1; g <= games.Get_Games(); ++g)
-        if (BGenUtil::Trim(games.Get_TagValue(g, "Title")).empty())
-            games.Let_TagValue(g, "Title", BMain::TemporaryGameTitle());
-}
-
-} // namespace
-
 void cwfovb1::store_chapter() {
     if (chapter_listed()) book_->Let_ChapterGamesBuffer(chapter_key_, games_->Get_GamefileBuffer());
 }
@@ -125,7 +114,7 @@ void cwfovb1::mnuEP_Click() {
     if (!chapter_listed()) return;
     library::cgamefile pasted;
     if (!ReadPastedGames(pasted)) return;
-    give_titles(pasted);
+    GiveTemporaryTitles(pasted);
     int32_t n = list_->Get_SelectedMember();
     if (games_->InsertAfterGame(n, pasted.Get_GamefileBuffer(), false) !=
         library::cgamefile::kSaved)
@@ -138,13 +127,15 @@ void cwfovb1::mnuEP_Click() {
 
 void cwfovb1::mnuFI_Click() {
     if (!chapter_listed()) return;
+    std::vector<std::string> files = ChooseImportFiles("BookGrid", last_import_path_, true);
+    if (files.empty()) return;
     int32_t current = list_->Get_SelectedMember();
-    std::string text;
-    if (!CollectImport("BookGrid", last_import_path_, text, true, give_titles)) return;
-    if (!insert_text(text)) return;
-    list_->SelectMemberRow(current);
-    host_->Let_Changed(true);
-    Say("Import successful");
+    ImportFiles(*host_, *list_, files, book_->Get_Encoding(), true, [&](const std::string& text) {
+        if (!insert_text(text)) return false;
+        list_->SelectMemberRow(current);
+        host_->Let_Changed(true);
+        return true;
+    });
 }
 
 } // namespace editor

@@ -10,10 +10,12 @@
 #include "library/cgamefile.h"
 #include "pgn/cpgnsave.h"
 #include "programs/editor/dialogs/fextract.h"
+#include "programs/editor/dialogs/fprogress.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "programs/editor/dialogs/fselfiles.h"
 #include "programs/editor/fmain.h"
 #include "programs/editor/frames/cgamelist.h"
+#include "programs/editor/frames/gameimport.h"
 #include "ui/app.h"
 
 #include <algorithm>
@@ -135,48 +137,80 @@ void ExtractSelected(cgamelist& list) {
     dialog.ExtractFiles(grid, *list.Get_GameFile(), std::max(1, first), last);
 }
 
-bool CollectImport(const std::string& section, std::string& lastPath, std::string& text,
-                   bool sayWhenNone, const std::function<void(library::cgamefile&)>& each) {
+std::vector<std::string> ChooseImportFiles(const std::string& section, std::string& lastPath,
+                                           bool sayWhenNone) {
     fselfiles window;
     window.Let_Title("Import files");
     window.Let_Path(lastPath);
     window.Show(ui::vbModal);
+    std::vector<std::string> files;
     if (window.Get_Cancelled() || window.Get_Files() < 1) {
         if (sayWhenNone) Say("No files imported");
-        return false;
+        return files;
     }
     lastPath = window.Get_Path();
     BGenUtil::IniWrite(section, "LastImportPath", lastPath);
-    library::cgamefile collector;
-    ui::Screen().SetMousePointer(ui::vbHourglass);
-    ui::DoEvents();
-    std::string bad;
-    for (int32_t i = 1; i <= window.Get_Files() && bad.empty(); ++i) {
-        std::string path = BGenUtil::PathJoin(window.Get_Path(), window.Get_File(i));
-        library::cgamefile reader;
-        reader.Let_StrictLoad(true);
-        if (reader.LoadGDB(path) != library::cgamefile::kLoaded || reader.Get_Games() < 1) {
-            bad = path;
-            continue;
-        }
-        if (each) each(reader);
-        // Gathered in UTF-8, which holds every file's characters; the games join the target
-        // in its encoding.
-        std::string games = reader.Get_GamefileBuffer();
-        kernel::IntoEncoding(games, kernel::Encoding::Utf8);
-        if (games.empty())
-            bad = path;
-        else
-            collector.AddGameBuffer(games);
+    for (int32_t i = 1; i <= window.Get_Files(); ++i)
+        files.push_back(BGenUtil::PathJoin(window.Get_Path(), window.Get_File(i)));
+    return files;
+}
+
+namespace {
+
+// The list's refills told to the progress window too, while an import runs.
+class ListingShown {
+public:
+    ListingShown(cgamelist& list, fprogress& window) : list_(list), own_(list.Get_Progress()) {
+        list_.Let_Progress([this, &window](int32_t done, int32_t total) {
+            if (own_) own_(done, total);
+            window.Step("Listing games: " + std::to_string(done) + " of " + std::to_string(total) +
+                            " ...",
+                        done, total);
+        });
     }
-    ui::DoEvents();
-    ui::Screen().SetMousePointer(ui::vbDefault);
+    ~ListingShown() { list_.Let_Progress(own_); }
+    ListingShown(const ListingShown&) = delete;
+    ListingShown& operator=(const ListingShown&) = delete;
+
+private:
+    cgamelist& list_;
+    std::function<void(int32_t, int32_t)> own_;
+};
+
+} // namespace
+
+bool ImportFiles(ui::Form& host, cgamelist& list, const std::vector<std::string>& files,
+                 kernel::Encoding into, bool giveTitles,
+                 const std::function<bool(const std::string&)>& insert) {
+    cgameimport games(into, giveTitles);
+    std::string bad;
+    bool inserted = false;
+    fprogress window;
+    window.Run(host, "Import files", [&] {
+        ui::Screen().SetMousePointer(ui::vbHourglass);
+        for (size_t i = 0; i < files.size() && bad.empty(); ++i) {
+            const std::string stage = "Reading file " + std::to_string(i + 1) + " of " +
+                                      std::to_string(files.size()) + " ...";
+            window.Step(stage, 0, 0);
+            if (!games.Read(files[i],
+                            [&](int32_t done, int32_t total) { window.Step(stage, done, total); }))
+                bad = files[i];
+        }
+        if (bad.empty() && games.Kept() > 0) {
+            window.Step("Adding " + std::to_string(games.Kept()) + " games ...", 0, 0);
+            ListingShown listing(list, window);
+            inserted = insert(games.Text());
+        }
+        ui::Screen().SetMousePointer(ui::vbDefault);
+    });
     if (!bad.empty()) {
         Say("Import halted - " + bad + " is not a valid PGN game file.");
         return false;
     }
-    text = collector.Get_GamefileBuffer();
-    return true;
+    // A text the list refused has been told by the list.
+    if (games.Kept() > 0 && !inserted) return false;
+    Say(games.Summary(), games.Left().empty() ? 0 : kernel::vbExclamation);
+    return inserted;
 }
 
 bool ReadPastedGames(library::cgamefile& pasted) {

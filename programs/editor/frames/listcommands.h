@@ -1,13 +1,20 @@
 // The commands the database and book frames share over their game lists: the selected
 // games' text, copying and appending it to the clipboard, exporting, appending to a PGN
-// file, extracting to files of their own, and reading the games of files to import.
+// file, extracting to files of their own, and importing the games of files.
 #pragma once
 
+#include "kernel/textcode.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace library {
 class cgamefile;
+}
+namespace ui {
+class Form;
 }
 
 namespace editor {
@@ -24,10 +31,18 @@ void ExportSelected(const cgamelist& list);
 void AppendSelected(fMain& host, cgamelist& list);
 void ExtractSelected(cgamelist& list);
 // Asks for files to import (starting in lastPath, which the choice replaces and the
-// section's LastImportPath keeps) and reads them strictly. each runs on every file's games
-// before they are taken. False, with the reason told, when nothing is to be imported.
-bool CollectImport(const std::string& section, std::string& lastPath, std::string& text,
-                   bool sayWhenNone, const std::function<void(library::cgamefile&)>& each);
+// section's LastImportPath keeps): their full paths, none when the user chose none (said so
+// when asked).
+std::vector<std::string> ChooseImportFiles(const std::string& section, std::string& lastPath,
+                                           bool sayWhenNone);
+// The import of the chosen files into the list, inside a progress window over host that
+// keeps every other window from input until it ends: the files read in order (the first that holds
+// no game halts it, nothing is inserted, and it is named), the kept games' text handed to insert
+// (which lists them), then one message (which also names the games the list's encoding could not
+// keep). False when nothing was inserted.
+bool ImportFiles(ui::Form& host, cgamelist& list, const std::vector<std::string>& files,
+                 kernel::Encoding into, bool giveTitles,
+                 const std::function<bool(const std::string&)>& insert);
 // The games on the clipboard, read strictly; false when there are none (a clipboard with
 // text but no game is told so).
 bool ReadPastedGames(library::cgamefile& pasted);

@@ -1,7 +1,7 @@
 // The book frame with the real main window: a fixture book opened, its chapter tree walked,
 // chapters added, moved and deleted, games loaded, changed and put back, the book saved and
 // opened again.
-#include "programs/editor/tests/editor_fixture.h"
+#include "programs/editor/tests/book_fixture.h"
 
 #include "chess/cgame.h"
 #include "common/globals.h"
@@ -24,66 +24,6 @@ namespace editor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kOpenings =
-    "[Event \"Ruy\"]\r\n[Title \"Spanish\"]\r\n[White \"A\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 3. Bb5\r\n"
-    "\r\n"
-    "[Event \"Italian\"]\r\n[Title \"Giuoco\"]\r\n[White \"B\"]\r\n\r\n1. e4 e5 2. Nf3 Nc6 3. "
-    "Bc4\r\n";
-const char* const kEndings =
-    "[Event \"KP\"]\r\n[Title \"Opposition\"]\r\n\r\n1. e4 e5 2. Ke2 Ke7\r\n";
-
-class Book : public EditorWindow {
-protected:
-    void SetUp() override {
-        EditorWindow::SetUp();
-        realBook = true;
-        File("editor.ini",
-             "[Options]\r\nSaveWarning=False\r\n[ShowTutorial]\r\nNewChapter=False\r\n"
-             "[InfoWindows]\r\nftutrbook=False\r\n");
-        path = (dir / "lessons.ovb").string();
-        library::covb1 book;
-        book.NewBook();
-        book.Let_BookTitle("Lessons");
-        std::string a = book.AddChapter(0), b = book.AddChapter(a);
-        book.Let_ChapterTitle(a, "Openings");
-        book.Let_ChapterGamesBuffer(a, kOpenings);
-        book.Let_ChapterTitle(b, "Endings");
-        book.Let_ChapterGamesBuffer(b, kEndings);
-        ASSERT_EQ(book.SaveBook(path), 0) << book.Get_ErrorText();
-    }
-    cwfovb1& frame() { return dynamic_cast<cwfovb1&>(main->Get_WfBook()); }
-    ui::TreeView& tree() { return main->kBookTree; }
-    // Clicks a node of the tree where it is shown, as the user does.
-    void ClickNode(const std::string& key, int16_t button = ui::vbLeftButton) {
-        ui::Node& n = tree().Nodes().Item(key);
-        for (float y = 15; y < tree().Height(); y += 15)
-            for (float x = 60; x < tree().Width(); x += 120)
-                if (tree().HitTest(x, y) == &n) {
-                    ui::test::ClickAt(tree(), x, y + 45, button);
-                    ui::DoEvents();
-                    return;
-                }
-        ADD_FAILURE() << key << " not shown";
-    }
-    std::vector<std::string> children() {
-        std::vector<std::string> v;
-        for (ui::Node* n : tree().Nodes().Item("B0000001").ChildList())
-            v.push_back(n->Text());
-        return v;
-    }
-    // Answers the next text prompt with the text.
-    void AnswerPrompt(const std::string& text) {
-        quillpad::testing::WhenShown("frename", [text](ui::Form& f) {
-            auto& box = dynamic_cast<ui::TextBox&>(*f.FindControl("kRenameText"));
-            box.SetSelStart(0);
-            box.SetSelLength(int32_t(box.Text().size()));
-            ui::test::Type(box, text);
-            ui::test::Click(*f.FindControl("kOKButton"));
-        });
-    }
-    std::string path;
-};
 
 TEST_F(Book, ABookOpensAsATreeOfChaptersAndAChapterListsItsGames) {
     Start();
@@ -121,6 +61,24 @@ TEST_F(Book, ADamagedBookIsRefusedWithItsReasonAndNoErrorBox) {
     LoadThroughMenu(path);
     EXPECT_EQ(main->Get_WindowMode(), wmBook);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A book with 8 KB zeroed in its middle opens with what still reads, read-only (a save
+// would store its lost chapters empty), and a message names the chapters that are lost.
+TEST_F(Book, ABookZeroedInItsMiddleOpensReadOnlyAndNamesWhatIsLost) {
+    const std::string zeroed = (dir / "zeroed.ovb").string();
+    ASSERT_EQ(
+        booktest::MakeBook(zeroed, {"Open", "Semi-open", "Closed", "Flank", "Gambits"}, 150).size(),
+        5u);
+    booktest::ZeroTheMiddle(zeroed, 8192);
+    library::covb1 probe;
+    ASSERT_EQ(probe.LoadBook(zeroed, true), library::covb1::kLoaded);
+    ASSERT_FALSE(probe.Get_DamageText().empty());
+    Start();
+    LoadThroughMenu(zeroed);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{probe.Get_DamageText()});
+    EXPECT_EQ(main->Get_WindowMode(), wmBook);
+    EXPECT_TRUE(frame().Get_ReadOnly());
 }
 
 TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {

@@ -283,5 +283,39 @@ TEST_F(Study, GamesImportedOrPastedFromTheOtherEncodingAreConverted) {
     }
 }
 
+// Two files into a Windows-1252 database, one of them UTF-8 with a game that holds a
+// character Windows-1252 lacks: every other game comes in, converted, and one message at
+// the end names the game left out by its file and number.
+TEST_F(Study, AnImportKeepsEveryGameTheDatabaseCanHoldAndNamesTheOthers) {
+    std::string path = File("study.pgn", kDocuments[2].text);
+    File("a.pgn", "[Event \"A1\"]\r\n[White \"Jos\xC3\xA9\"]\r\n\r\n1. e4 *\r\n\r\n"
+                  "[Event \"A2\"]\r\n[White \"Ljubojevi\xC4\x87\"]\r\n\r\n1. d4 *\r\n");
+    File("b.pgn", "[Event \"B1\"]\r\n[White \"Jos\xE9\"]\r\n\r\n1. c4 *\r\n");
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(list(), 1, 1);
+    quillpad::testing::WhenShown("fselfiles", [](ui::Form& f) {
+        auto& files = dynamic_cast<ui::FileListBox&>(*f.FindControl("kFileList"));
+        for (int32_t i = 0; i < files.ListCount(); ++i)
+            if (files.List(i) == "a.pgn" || files.List(i) == "b.pgn")
+                ui::test::ClickItem(files, i, ui::vbCtrlMask);
+        ui::test::Click(*f.FindControl("kContinueButton"));
+    });
+    ui::test::ChooseMenu(main->mnuFI);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[0].rfind("2 games imported.\r\n\r\n1 game was not imported", 0), 0u) << m[0];
+    EXPECT_NE(m[0].find("\r\n" + (dir / "a.pgn").string() + ", game 2: \"\xC4\x87\""),
+              std::string::npos)
+        << m[0];
+    library::cgamefile& games = main->Get_GameFile();
+    ASSERT_EQ(games.Get_Games(), 4);
+    EXPECT_EQ(games.Get_TagValue(2, "Event"), "A1");
+    EXPECT_EQ(games.Get_TagValue(2, "White"), "Jos\xE9");
+    EXPECT_EQ(games.Get_TagValue(3, "Event"), "B1");
+    EXPECT_EQ(games.Get_TagValue(3, "White"), "Jos\xE9");
+    EXPECT_TRUE(main->Get_Changed());
+}
+
 } // namespace
 } // namespace editor::test

@@ -166,7 +166,11 @@ void cscanrun::scan_the_files() {
                 add(entry + kNotAGameFile);
             } else {
                 library::covb1 book;
-                if (book.LoadBook(path, true) == 0) scan_the_gdb(book);
+                if (book.LoadBook(path, true) == 0) {
+                    // The chapters that read are scanned; the lost ones are named.
+                    if (!book.Get_DamageText().empty()) add(book.Get_DamageText());
+                    scan_the_gdb(book);
+                }
             }
         } else {
             const int32_t games = load_for_scan(path, file);

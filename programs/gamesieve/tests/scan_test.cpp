@@ -17,6 +17,7 @@
 #include "kernel/textcode.h"
 #include "library/cgamefile.h"
 #include "library/covb1.h"
+#include "library/tests/damaged_book.h"
 #include "programs/diagram/window/fdiagram.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/editor/dialogs/fselfiles.h"
@@ -33,6 +34,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -51,6 +54,17 @@ std::string read(const std::string& path) {
 void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
+
+// Scripted answers; while the cancel question is open, WhileAsked runs in the box's place
+// (the real box lets the window's events run until it is answered).
+class HoldingPrompts : public kernel::ScriptedPrompts {
+public:
+    std::function<void()> WhileAsked;
+    int32_t Message(const kernel::MessageRequest& request) override {
+        if (request.Prompt == "Cancel this scan? Are you sure?" && WhileAsked) WhileAsked();
+        return ScriptedPrompts::Message(request);
+    }
+};
 
 class GamesieveScan : public frametest::StartupFixture {
 protected:
@@ -664,6 +678,172 @@ TEST_F(GamesieveScan, StopOnFirstErrorAndCancelEndCleanly) {
     // The count shows the last game scanned, however soon it came after the one shown before.
     EXPECT_EQ(l[l.size() - 2], "2 files scanned, 2 in error.");
     EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game 2 of 7 [29%]");
+}
+
+// A book with 8 KB zeroed in its middle: a line names its lost chapters, and the games of
+// the chapters that survived are counted and scanned.
+TEST_F(GamesieveScan, ABookZeroedInItsMiddleIsNamedAndWhatSurvivedIsScanned) {
+    const std::vector<std::string> titles{"Open", "Semi-open", "Closed", "Flank", "Gambits"};
+    const std::string file = dir.File("zeroed.ovb");
+    ASSERT_EQ(booktest::MakeBook(file, titles, 150).size(), titles.size());
+    booktest::ZeroTheMiddle(file, 8192);
+    library::covb1 probe;
+    ASSERT_EQ(probe.LoadBook(file, true), library::covb1::kLoaded);
+    ASSERT_FALSE(probe.Get_DamageText().empty());
+    const auto kept = int32_t(titles.size() - probe.Get_UnreadChapters().size());
+    ASSERT_GT(kept, 0);
+
+    fMain& m = start();
+    select({"zeroed.ovb"});
+    scan();
+    const std::vector<std::string> l = lines();
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_EQ(l[1], probe.Get_DamageText());
+    const std::string games = std::to_string(150 * kept);
+    EXPECT_EQ(l[l.size() - 2], games + " files scanned, 0 in error.");
+    EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game " + games + " of " + games + " [100%]");
+}
+
+// While "Cancel this scan?" is open the scan stays where it is: no game is scanned and no
+// file is written, however long the window's events run. No goes on from there, to the
+// same results and files as a scan left alone; Yes ends the run where it was asked.
+TEST_F(GamesieveScan, TheScanHoldsWhileTheCancelQuestionIsOpen) {
+    std::string many;
+    for (int g = 1; g <= 150; ++g)
+        many += "[Event \"Game " + std::to_string(g) +
+                "\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n[Result \"*\"]\r\n\r\n"
+                "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *\r\n\r\n";
+    write(dir.File("many.pgn"), many);
+    const std::vector<std::string> names{"many.pgn", "single.pgn", "three.pgn"};
+    using Files = std::map<std::string, std::string>;
+    auto contents = [&] {
+        Files now;
+        for (const std::string& name : names)
+            now[name] = read(dir.File(name));
+        return now;
+    };
+    const Files originals = contents();
+    auto restore = [&] {
+        for (const auto& [name, text] : originals)
+            write(dir.File(name), text);
+    };
+    // The lines but the first and the last, which bear the day and the time taken.
+    auto findings_of_run = [&] {
+        std::vector<std::string> l = lines();
+        return std::vector<std::string>(l.begin() + 1, l.end() - 1);
+    };
+
+    fMain& m = start();
+    set_options([](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveFiles[1]);
+        ui::test::Click(o.kSaveFormat[200]);
+    });
+    select(names);
+    scan();
+    const std::vector<std::string> alone = findings_of_run();
+    const Files reformatted = contents();
+    ASSERT_NE(reformatted.at("many.pgn"), originals.at("many.pgn"));
+    ASSERT_NE(reformatted.at("single.pgn"), originals.at("single.pgn"));
+    ASSERT_EQ(alone.back(), "154 files scanned, 0 in error.");
+
+    struct Asked {
+        int32_t scanned = 0, scannedAfter = 0;
+        Files files, filesAfter;
+    };
+    std::vector<Asked> asked;
+    HoldingPrompts held;
+    kernel::ScopedPrompts scope{held};
+    held.WhileAsked = [&] {
+        Asked a;
+        a.scanned = m.Get_GamesScanned();
+        a.files = contents();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < until) {
+            ui::DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        a.scannedAfter = m.Get_GamesScanned();
+        a.filesAfter = contents();
+        asked.push_back(std::move(a));
+    };
+    // Cancel is clicked once, at the first yield inside the long file.
+    bool pressing = false;
+    std::function<void()> press = [&] {
+        ui::test::Post([&] {
+            if (!pressing) return;
+            if (!m.Get_Scanning() || m.Get_GamesScanned() < 1) return press();
+            pressing = false;
+            ui::test::Click(m.kCancelButton);
+        });
+    };
+    auto askedInTheLongFile = [&](const Asked& a) {
+        EXPECT_GT(a.scanned, 0);
+        EXPECT_LT(a.scanned, 150);
+        EXPECT_EQ(a.scannedAfter, a.scanned);
+        EXPECT_EQ(a.filesAfter, a.files);
+        EXPECT_EQ(a.files, originals);
+    };
+
+    for (int32_t answer : {kernel::vbNo, kernel::vbYes}) {
+        SCOPED_TRACE(answer == kernel::vbNo ? "No" : "Yes");
+        restore();
+        asked.clear();
+        held.Messages.clear();
+        held.MessageAnswers = {answer};
+        pressing = true;
+        press();
+        ui::test::Click(m.kBeginScanButton);
+        pressing = false;
+        ui::DoEvents();
+        ASSERT_EQ(asked.size(), 1u);
+        askedInTheLongFile(asked[0]);
+        ASSERT_FALSE(held.Messages.empty());
+        EXPECT_EQ(held.Messages.back().Prompt, "Scan complete.");
+        if (answer == kernel::vbNo) {
+            EXPECT_EQ(findings_of_run(), alone);
+            EXPECT_EQ(contents(), reformatted);
+        } else {
+            const std::vector<std::string> l = findings_of_run();
+            ASSERT_GE(l.size(), 2u);
+            EXPECT_EQ(l[l.size() - 2], "Scan cancelled.");
+            EXPECT_EQ(l.back(), std::to_string(asked[0].scanned) + " files scanned, 0 in error.");
+            // The files after the one it was asked in are as they were.
+            EXPECT_EQ(read(dir.File("single.pgn")), originals.at("single.pgn"));
+            EXPECT_EQ(read(dir.File("three.pgn")), originals.at("three.pgn"));
+        }
+    }
+
+    // A click that comes in while a game's findings are listed is asked about once that
+    // game is done: the question never splits a game's step.
+    std::vector<std::string> shownWhenAsked;
+    held.WhileAsked = [&] { shownWhenAsked = lines(); };
+    held.MessageAnswers = {kernel::vbNo};
+    select({"illegal.pgn"});
+    bool clicked = false, waiting = true;
+    std::function<void()> pressOnTheLine = [&] {
+        ui::test::Post([&] {
+            if (!waiting) return;
+            const int32_t n = m.kResultsList.ListCount();
+            if (m.Get_Scanning() && n > 0 &&
+                m.kResultsList.List(n - 1).ends_with("Illegal move: illegal.pgn game 2")) {
+                clicked = true;
+                waiting = false;
+                ui::test::Click(m.kCancelButton);
+            } else {
+                pressOnTheLine();
+            }
+        });
+    };
+    pressOnTheLine();
+    scan();
+    waiting = false;
+    // What is still posted runs while this test's state is there.
+    ui::DoEvents();
+    ASSERT_TRUE(clicked);
+    ASSERT_GE(shownWhenAsked.size(), 2u);
+    EXPECT_EQ(shownWhenAsked[shownWhenAsked.size() - 2], "Illegal move: illegal.pgn game 2");
+    EXPECT_EQ(shownWhenAsked.back().rfind("Move ", 0), 0u) << shownWhenAsked.back();
+    EXPECT_EQ(lines()[lines().size() - 2], "3 files scanned, 2 in error.");
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 
 #include "chess/cgame.h"
 #include "controls/table/ctblboard.h"
+#include "library/covb1.h"
+#include "library/tests/damaged_book.h"
 #include "programs/hoardex/covbtree.h"
 #include "programs/hoardex/cwfovb1.h"
 #include "programs/hoardex/gameframe/cwfgame.h"
 #include "ui/app.h"
 #include "ui/testing.h"
+
+#include <algorithm>
 
 namespace hoardex::test {
 namespace {
@@ -52,6 +56,36 @@ TEST_F(LibraryWindow, TheTreeListsTheBooksOfTheFolderAndOpensAndClosesThem) {
     // A click on an open book closes it.
     ClickNode("Openings");
     EXPECT_EQ(TreeTexts(), (Rows{"Openings", "Endings", "  Rook endings", "  Empty"}));
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A book with 8 KB zeroed in its middle is listed; opened, it says which chapters are lost,
+// and the chapters that survived list their games.
+TEST_F(LibraryWindow, ABookZeroedInItsMiddleSaysWhatIsLostAndShowsTheRest) {
+    const std::vector<std::string> titles{"Open", "Semi-open", "Closed", "Flank", "Gambits"};
+    const std::string file = (books / "zeroed.ovb").string();
+    ASSERT_EQ(booktest::MakeBook(file, titles, 150).size(), titles.size());
+    booktest::ZeroTheMiddle(file, 8192);
+    library::covb1 probe;
+    ASSERT_EQ(probe.LoadBook(file, true), library::covb1::kLoaded);
+    const std::vector<int32_t> lost = probe.Get_UnreadChapters();
+    ASSERT_FALSE(lost.empty());
+    ASSERT_LT(lost.size(), titles.size());
+
+    Start();
+    EXPECT_EQ(TreeTexts(), Rows{"Repertoire"});
+    EXPECT_TRUE(TakeMessages().empty());
+    ClickNode("Repertoire");
+    EXPECT_EQ(TakeMessages(), Rows{probe.Get_DamageText()});
+    Rows tree{"Repertoire"};
+    for (const std::string& t : titles)
+        tree.push_back("  " + t);
+    EXPECT_EQ(TreeTexts(), tree);
+    for (int32_t c = 1; c <= int32_t(titles.size()); ++c) {
+        ClickNode(titles[size_t(c - 1)]);
+        const bool isLost = std::find(lost.begin(), lost.end(), c) != lost.end();
+        EXPECT_EQ(GameRows().size(), isLost ? 0u : 150u) << c;
+    }
     EXPECT_TRUE(TakeMessages().empty());
 }
 
