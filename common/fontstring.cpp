@@ -1,6 +1,7 @@
 #include "common/fontstring.h"
 
 #include "common/bgenutil.h"
+#include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
 
 #include <cmath>
@@ -22,7 +23,12 @@ int32_t code_value(const std::string& text) {
     std::string packed;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n') packed += c;
-    double v = kernel::vb::Val(packed);
+    double v = 0;
+    try {
+        v = kernel::vb::Val(packed);
+    } catch (const kernel::RuntimeError&) { // beyond a double's range
+        return 20;
+    }
     if (!std::isfinite(v) || v < -2147483648.5 || v >= 2147483647.5) return 20;
     return kernel::vb::CLng(v);
 }

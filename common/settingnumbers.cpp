@@ -1,6 +1,7 @@
 #include "common/settingnumbers.h"
 
 #include "common/bgenutil.h"
+#include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
 
 #include <cctype>
@@ -14,9 +15,14 @@ std::optional<double> SettingNumber(const std::string& text) {
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
     if (i < t.size() && t[i] == '.') ++i;
     if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i]))) return std::nullopt;
-    const double v = kernel::vb::Val(t);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    try {
+        // A number beyond a double's range (1e309) overflows in Val: out of every range.
+        const double v = kernel::vb::Val(t);
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (const kernel::RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 int32_t SettingLong(const std::string& text, int32_t def, int32_t low, int32_t high) {

@@ -1,6 +1,7 @@
 #include "frame/commandline.h"
 
 #include "common/bgenutil.h"
+#include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
 
 #include <cmath>
@@ -10,7 +11,13 @@ namespace frame {
 namespace {
 
 int32_t read_number(const std::string& text) {
-    double v = kernel::vb::Val(text);
+    // A number beyond a double's range overflows in Val: it fits no 32 bits either.
+    double v = 0;
+    try {
+        v = kernel::vb::Val(text);
+    } catch (const kernel::RuntimeError&) {
+        return 0;
+    }
     if (!std::isfinite(v) || v < -2147483648.5 || v > 2147483647.5) return 0;
     return kernel::vb::CLng(v);
 }

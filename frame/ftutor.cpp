@@ -1,6 +1,7 @@
 #include "frame/ftutor.h"
 
 #include "common/bgenutil.h"
+#include "common/settingnumbers.h"
 #include "common/window/bgenutil_window.h"
 #include "frame/alwaysontop.h"
 #include "frame/cwinhelp.h"
@@ -101,7 +102,7 @@ bool flag_value(const std::string& text) {
     if (kernel::vb::StrCompText(text, "True") == 0) return true;
     std::string t = BGenUtil::Trim(text);
     if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-'))
-        return kernel::vb::Val(t) != 0;
+        return BGenUtil::SettingNumber(t).value_or(0) != 0;
     return true;
 }
 

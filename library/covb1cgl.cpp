@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/cmsra.h"
+#include "common/settingnumbers.h"
 #include "kernel/file_replace.h"
 #include "kernel/vbruntime.h"
 #include "library/librarytrace.h"
@@ -246,8 +247,8 @@ bool covb1cgl::read_info_block() {
     copyright_ = strip_crlf_pairs(copyright);
     title_ = BGenUtil::IniReadText("Book", "Title", "[No title]", ini);
     format_ = BGenUtil::IniReadText("Book", "Format", "", ini);
-    cpyHash_ =
-        static_cast<int32_t>(kernel::vb::Val(BGenUtil::IniReadText("Book", "CpyHash", 0, ini)));
+    // A hash that is no 32-bit number (a damaged book) reads as none.
+    cpyHash_ = BGenUtil::SettingLong(BGenUtil::IniReadText("Book", "CpyHash", 0, ini), 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "library/gamecolumns.h"
 
 #include "common/bgenutil.h"
+#include "common/settingnumbers.h"
 #include "kernel/vbruntime.h"
 
 #include <utility>
@@ -14,8 +15,7 @@ std::string key_number(int32_t n) {
 }
 
 int32_t read_number(const std::string& section, const std::string& key, int32_t def) {
-    std::string text = BGenUtil::IniRead(section, key, def);
-    return static_cast<int32_t>(kernel::vb::Val(text));
+    return BGenUtil::SettingLong(BGenUtil::IniRead(section, key, def), def);
 }
 
 } // namespace

@@ -133,12 +133,12 @@ void fcth::ShowResults(float points, float items, bool record) {
     frame::Traced(kObject, "ShowResults", [&] {
         // The system ends the program: the score is kept, nobody waits for the summary.
         if (ui::SystemEnding()) {
-            if (record) history_.Record(kernel::vb::CLng(items), kernel::vb::CLng(points));
+            if (record) record_run(kernel::vb::CLng(items), kernel::vb::CLng(points));
             return;
         }
         Load();
         if (record) {
-            bool saved = history_.Record(kernel::vb::CLng(items), kernel::vb::CLng(points));
+            bool saved = record_run(kernel::vb::CLng(items), kernel::vb::CLng(points));
             kScoreSavedLabel.SetCaption(saved ? "This session's score was recorded."
                                               : "This session's score could NOT be saved.");
         } else {
@@ -159,7 +159,15 @@ void fcth::ShowHistory() {
 }
 
 void fcth::SaveResults(int32_t points, int32_t items) {
-    frame::Traced(kObject, "SaveResults", [&] { history_.Record(items, points); });
+    frame::Traced(kObject, "SaveResults", [&] { record_run(items, points); });
+}
+
+bool fcth::record_run(int32_t items, int32_t points) {
+    if (!run_recorded_) {
+        run_recorded_ = true;
+        run_saved_ = history_.Record(items, points);
+    }
+    return run_saved_;
 }
 
 void fcth::kClearButton_Click() {

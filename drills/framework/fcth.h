@@ -17,10 +17,14 @@ public:
 
     // Opens the drill's history: 0 loaded or no file, 2 not loadable, 3 another drill's.
     int32_t Initialize(const std::string& drillId);
-    // Shows the summary of a finished run, recording it first when record is set.
+    // A run begins: it may be recorded once.
+    void NewRun() { run_recorded_ = false; }
+    // Shows the summary of a finished run, recording it first when record is set and the run
+    // has not been recorded yet.
     void ShowResults(float points, float items, bool record);
     void ShowHistory();
-    // Records a run without showing anything.
+    // Records a run without showing anything, unless it has been recorded already (the
+    // program ends under the summary that recorded it).
     void SaveResults(int32_t points, int32_t items);
     std::string Module() const { return "fcth"; }
     const ScoreHistory& History() const { return history_; }
@@ -37,8 +41,12 @@ private:
     void kClearButton_Click();
     void load_controls(float points, float items);
     std::string points_average(float points, float items) const;
+    // Records the run once; true when it is on file.
+    bool record_run(int32_t items, int32_t points);
 
     ScoreHistory history_;
+    bool run_recorded_ = false;
+    bool run_saved_ = false;
 };
 
 // The text of the Clear question.

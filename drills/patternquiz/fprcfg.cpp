@@ -69,6 +69,8 @@ void fprcfg::ConfigureDrill(bool atStart) {
 void fprcfg::drill_setup() {
     config_.CalcPoints(array_size_, rotate_, qs_time_, as_time_);
     if (!lesson_) {
+        // A lesson's runs add up to one score, kept as it ends.
+        scores_.NewRun();
         counts.reset();
         streak_ = 0;
         total_points_ = 0;

@@ -259,6 +259,7 @@ void CoordinateDrill::apply_settings() {
 }
 
 void CoordinateDrill::drill_setup() {
+    if (score_history_) score_history_->NewRun();
     if (configurable()) {
         right_count_ = wrong_count_ = skipped_count_ = 0;
         streak_ = points_total_ = 0;

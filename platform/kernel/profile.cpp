@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
@@ -95,17 +94,38 @@ std::string text_of(const IniFile& ini) {
     return data;
 }
 
-// Reads the file; false on a read error other than a missing file.
+// A settings file is a few kilobytes; one far beyond this is no settings file.
+constexpr off_t kMostIniBytes = 4 * 1024 * 1024;
+
+// Reads the file; false on a read error other than a missing file, and for what is no
+// regular file of a settings file's size (a FIFO would block, a device would never end):
+// its keys then read as their defaults and nothing is written over it.
 bool load(const std::string& path, IniFile& ini) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return errno == ENOENT || errno == ENOTDIR;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMostIniBytes) {
+        ::close(fd);
+        return false;
+    }
     std::string data;
     char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        data.append(buf, size_t(n));
+        // A file that grows while it is read is held to the same size.
+        if (off_t(data.size()) > kMostIniBytes) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
     if (!ok) return false;
     parse(std::move(data), ini);
     return true;

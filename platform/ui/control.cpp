@@ -399,8 +399,9 @@ bool canHoldFocus(QWidget* w) {
 struct FocusReturn {
     QPointer<QWidget> from, to;
 };
+// Never destroyed: a static form's controls go at exit, after it would be.
 FocusReturn& focusReturn() {
-    static FocusReturn r;
+    static auto& r = *new FocusReturn;
     return r;
 }
 

@@ -30,25 +30,27 @@ namespace ui {
 
 namespace {
 
+// The layer's lists are never destroyed: a form that is a static of a program is destroyed
+// at exit, in whatever order the statics go, and still finds them.
 std::vector<Form*>& loadedForms() {
-    static std::vector<Form*> forms;
+    static auto& forms = *new std::vector<Form*>;
     return forms;
 }
 
 // Every form object, loaded or not.
 std::vector<Form*>& allForms() {
-    static std::vector<Form*> forms;
+    static auto& forms = *new std::vector<Form*>;
     return forms;
 }
 
 QHash<Form*, QList<QEventLoop*>>& modalLoops() {
-    static QHash<Form*, QList<QEventLoop*>> loops;
+    static auto& loops = *new QHash<Form*, QList<QEventLoop*>>;
     return loops;
 }
 
 // The forms shown modally, the last on top.
 std::vector<Form*>& modalStack() {
-    static std::vector<Form*> stack;
+    static auto& stack = *new std::vector<Form*>;
     return stack;
 }
 
@@ -69,7 +71,7 @@ bool sizable(const Form& f) {
 
 // The frames window managers gave, by kind of window (title bar, resizable).
 QHash<int, QMargins>& learntFrames() {
-    static QHash<int, QMargins> frames;
+    static auto& frames = *new QHash<int, QMargins>;
     return frames;
 }
 

@@ -23,8 +23,9 @@ void MenuBarChanged(Form& f);
 
 namespace {
 
+// Never destroyed, as the form lists (a static form's menus go at exit).
 std::deque<Menu*>& popupChoices() {
-    static std::deque<Menu*> q;
+    static auto& q = *new std::deque<Menu*>;
     return q;
 }
 bool& popupQueued() {

@@ -1,6 +1,7 @@
 #include "programs/editor/crecentfiles.h"
 
 #include "common/bgenutil.h"
+#include "common/settingnumbers.h"
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 namespace editor {
 
 int32_t crecentfiles::ReadListSize() {
-    double v = kernel::vb::Val(BGenUtil::IniRead("Files", "Files", "10"));
+    // What is no number, or none a double holds, counts as 0.
+    double v = BGenUtil::SettingNumber(BGenUtil::IniRead("Files", "Files", "10")).value_or(0);
     if (!std::isfinite(v) || v > 99) return v > 99 ? 99 : 1;
     return std::max<int32_t>(1, kernel::vb::CLng(v));
 }

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/settingnumbers.h"
 #include "common/window/bgenutil_window.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
@@ -136,7 +137,7 @@ void fMain::Form_Load() {
     kResultsListLabel.SetBorderStyle(0);
     kDivider.SetCaption("");
     kDivider.SetWidth(5 * ui::Screen().TwipsPerPixelX());
-    fraction_ = float(kernel::vb::Val(BGenUtil::IniRead("MainWindow", "DividerPercent", 0.4)));
+    fraction_ = BGenUtil::IniReadSingle("MainWindow", "DividerPercent", 0.4f, 0, 1);
     left_ = left, top_ = top, width_ = width, height_ = height;
     Move(left, top, width, height);
     SetWindowState(state);

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/settingnumbers.h"
 #include "common/window/bgenutil_window.h"
 #include "frame/cwinhelp.h"
 #include "frame/program.h"
@@ -172,7 +173,7 @@ void foptions::ini_to_mvars() {
     v_.SaveSpecial = read_bool("SaveSpecial", false);
     v_.SavePath = BGenUtil::IniReadPath(kSection, "SavePath", Globals::AppFolder);
     if (!BGenUtil::FolderExists(v_.SavePath)) v_.SavePath = Globals::AppFolder;
-    v_.SaveFormat = int32_t(kernel::vb::Val(BGenUtil::IniRead(kSection, "SaveFormat", int32_t{0})));
+    v_.SaveFormat = BGenUtil::IniReadLong(kSection, "SaveFormat", 0);
     v_.SearchPosition = read_bool("SearchPosition", false);
     v_.BoardIncVary = read_bool("BoardIncVary", false);
     v_.SearchFilter = read_bool("SearchFilter", false);

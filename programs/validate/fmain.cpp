@@ -5,6 +5,7 @@
 #include "com/component.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/settingnumbers.h"
 #include "common/window/bgenutil_window.h"
 #include "frame/cwinhelp.h"
 #include "frame/endprogram.h"
@@ -28,7 +29,7 @@ bool read_flag(const char* key) {
     const std::string v = BGenUtil::Trim(BGenUtil::IniRead("Check", key, false));
     if (kernel::vb::StrCompText(v, "True") == 0) return true;
     if (v.empty() || kernel::vb::StrCompText(v, "False") == 0) return false;
-    return kernel::vb::Val(v) != 0;
+    return BGenUtil::SettingNumber(v).value_or(0) != 0;
 }
 
 // The host windows of the Components check, in its order, with their two lines' names.
@@ -193,12 +194,31 @@ void fMain::check_versions() {
     });
 }
 
+namespace {
+
+// The error as a line of the listing names it ("Error 53 File not found: libsysaid.so").
+std::string error_text(const kernel::RuntimeError& e) {
+    return "Error " + std::to_string(e.Number) + " " + e.Description;
+}
+
+// A file's version as sysaid reads it, or the error that kept sysaid from reading it (the
+// library missing or damaged), so that the listing goes on with the rest.
+std::string listed_version(const std::string& file, bool formatted) {
+    try {
+        const std::string version = file_version(BGenUtil::PathJoin(Globals::AppFolder, file));
+        return formatted ? format_version(version) : version;
+    } catch (const kernel::RuntimeError& e) {
+        return error_text(e);
+    }
+}
+
+} // namespace
+
 void fMain::do_exes() {
     for (const ProgramRow& row : ProgramTable()) {
         const std::string path = BGenUtil::PathJoin(Globals::AppFolder, row.File);
-        add_line(
-            std::string(row.Title) + " - " +
-            (BGenUtil::FileExists(path) ? format_version(file_version(path)) : "not installed"));
+        add_line(std::string(row.Title) + " - " +
+                 (BGenUtil::FileExists(path) ? listed_version(row.File, true) : "not installed"));
     }
 }
 
@@ -208,12 +228,10 @@ void fMain::do_ocxs() {
         const ControlFile& file = ControlFiles()[i];
         std::string line = std::string(file.File) + " ";
         try {
-            line += kTests[i].Suite
-                        ? hosts_[i]->ControlVersion()
-                        : file_version(BGenUtil::PathJoin(Globals::AppFolder, file.File));
+            line +=
+                kTests[i].Suite ? hosts_[i]->ControlVersion() : listed_version(file.File, false);
         } catch (const kernel::RuntimeError& e) {
-            line =
-                std::string(file.File) + " Error " + std::to_string(e.Number) + " " + e.Description;
+            line += error_text(e);
         }
         add_line(line);
     }
@@ -221,7 +239,7 @@ void fMain::do_ocxs() {
 
 void fMain::do_dlls() {
     for (const std::string& file : LibraryFiles())
-        add_line(file + " " + file_version(BGenUtil::PathJoin(Globals::AppFolder, file)), false);
+        add_line(file + " " + listed_version(file, false), false);
     kList.Refresh();
 }
 

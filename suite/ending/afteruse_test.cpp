@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sys/stat.h>
 #include <thread>
 
@@ -264,32 +265,36 @@ struct DrillRun {
 };
 
 // The drill chosen and configured at its start, its score history shown, the run begun,
-// paused once an item has gone by, quit, and its summary shown.
+// paused once an item has gone by and quit: its summary (0 when none came).
+xcb_window_t run_to_summary(Session& s, const DrillRun& r) {
+    s.run.Keys(s.main, r.choose);
+    configure_at_start(s);
+    auto tabs = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            s.run.Keys(s.main, {"Tab"});
+    };
+    if (r.toScores > 0) {
+        tabs(r.toScores);
+        s.run.Keys(s.main, {"space"});
+        xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
+        s.x.Close(history);
+        std::this_thread::sleep_for(500ms);
+        s.x.Focus(s.main);
+    }
+    tabs(r.toBegin);
+    s.run.Keys(s.main, {"space"});
+    std::this_thread::sleep_for(3s);
+    s.run.Keys(s.main, {"Tab", "space"});
+    std::this_thread::sleep_for(r.pauseTaken);
+    tabs(r.toQuit);
+    s.run.Keys(s.main, {"space"});
+    return r.items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
+}
+
+// The run to its summary, which is then closed.
 std::function<void(Session&)> drill(DrillRun r) {
     return [r](Session& s) {
-        s.run.Keys(s.main, r.choose);
-        configure_at_start(s);
-        auto tabs = [&](int n) {
-            for (int i = 0; i < n; ++i)
-                s.run.Keys(s.main, {"Tab"});
-        };
-        if (r.toScores > 0) {
-            tabs(r.toScores);
-            s.run.Keys(s.main, {"space"});
-            xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
-            s.x.Close(history);
-            std::this_thread::sleep_for(500ms);
-            s.x.Focus(s.main);
-        }
-        tabs(r.toBegin);
-        s.run.Keys(s.main, {"space"});
-        std::this_thread::sleep_for(3s);
-        s.run.Keys(s.main, {"Tab", "space"});
-        std::this_thread::sleep_for(r.pauseTaken);
-        tabs(r.toQuit);
-        s.run.Keys(s.main, {"space"});
-        xcb_window_t summary =
-            r.items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
+        xcb_window_t summary = run_to_summary(s, r);
         if (summary && r.summaryByOK)
             // From its grid to OK.
             s.run.Keys(summary, {"Tab", "space"});
@@ -435,6 +440,73 @@ TEST_P(ProgramEndsAfterUse, WithStatusZeroByItsCloseBoxAndOnSigtermAlsoUnderABox
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramEndsAfterUse, ::testing::ValuesIn(kJobs),
                          [](const ::testing::TestParamInfo<Job>& info) {
+                             return info.param.program;
+                         });
+
+// A drill run whose score is kept, with its settings file.
+struct RecordedRun {
+    std::string program;
+    DrillRun run;
+    std::string file, settings;
+};
+
+void PrintTo(const RecordedRun& r, std::ostream* os) {
+    *os << r.program;
+}
+
+const RecordedRun kRecordedRuns[] = {
+    {"squarequiz",
+     {{"alt+d", "c", "Down", "Return"}, 0, 2, 1},
+     "squarequiz.ini",
+     "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\nInstantReview=0\n"
+     "RecordScore=True\n"},
+    {"patternquiz", kPatternDrill, "patternquiz.ini",
+     "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"
+     "InstantReview=0\nRecordScore=True\n"},
+    // The pause asked for in the answer step comes once the item's ten seconds are up, and
+    // gives the focus back to the answer box, two Tabs before Quit.
+    {"notequiz",
+     {{"alt+d", "Down", "Down", "Return"}, 2, 1, 2, true, 15s},
+     "notequiz.ini",
+     "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\nInstantReview=0\n"
+     "RecordScore=True\n"},
+};
+
+// The score histories of the folder, by name.
+std::map<std::string, std::string> score_files(const ProgramFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.Dir()))
+        if (e.path().extension() == ".cth") files[e.path().filename().string()] = text_of(e.path());
+    return files;
+}
+
+class DrillRecordsOnce : public ::testing::TestWithParam<RecordedRun> {};
+
+// The summary of a quit run says it was recorded; the system ending the program under it
+// records nothing more.
+TEST_P(DrillRecordsOnce, ARunRecordedByItsSummaryIsNotRecordedAgainOnSigterm) {
+    const RecordedRun& r = GetParam();
+    const Case& c = Program(r.program);
+    XDisplay x;
+    ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
+    ProgramFolder folder(c, "record");
+    folder.Write(r.file, r.settings);
+    ProgramRun run(x, folder);
+    ASSERT_TRUE(run.Started());
+    xcb_window_t main = run.Await("Orvanta", c.caption);
+    ASSERT_NE(main, 0u);
+    std::this_thread::sleep_for(1500ms);
+    Session s{x, run, folder, main};
+    ASSERT_NE(run_to_summary(s, r.run), 0u);
+    const std::map<std::string, std::string> recorded = score_files(folder);
+    ASSERT_EQ(recorded.size(), 1u) << "no score history written";
+    run.Terminate();
+    run.ExpectEnd("SIGTERM under the summary");
+    EXPECT_EQ(score_files(folder), recorded) << "the run was recorded again";
+}
+
+INSTANTIATE_TEST_SUITE_P(DrillPrograms, DrillRecordsOnce, ::testing::ValuesIn(kRecordedRuns),
+                         [](const ::testing::TestParamInfo<RecordedRun>& info) {
                              return info.param.program;
                          });
 

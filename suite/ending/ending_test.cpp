@@ -65,6 +65,45 @@ TEST_P(ProgramEnds, TheVersionNoticeIsABoxAndSigtermEndsTheProgramUnderIt) {
     }
 }
 
+// A SIGTERM at any moment of the start ends the program with status 0: while its splash is
+// up, under the first start's introduction, and as soon as its main window shows.
+TEST_P(ProgramEnds, WithStatusZeroOnSigtermAtEveryMomentOfItsStart) {
+    const Case& c = GetParam();
+    XDisplay x;
+    ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
+    {
+        SCOPED_TRACE("splash");
+        ProgramFolder folder(c, "splash");
+        ProgramRun run(x, folder);
+        ASSERT_TRUE(run.Started());
+        // The first window of a start is its splash, up for two seconds.
+        ASSERT_NE(run.Find("", "", kStartLimit), 0u) << "no window\n" << folder.Output();
+        EXPECT_EQ(x.FindWindow("Orvanta", c.caption), 0u) << "the splash was gone";
+        run.Terminate();
+        run.ExpectEnd("SIGTERM under the splash");
+    }
+    if (!c.introduction.empty()) {
+        SCOPED_TRACE("introduction");
+        Case first = c;
+        first.settings.clear();
+        ProgramFolder folder(first, "introduction");
+        ProgramRun run(x, folder);
+        ASSERT_TRUE(run.Started());
+        ASSERT_NE(run.Await("", c.introduction), 0u);
+        run.Terminate();
+        run.ExpectEnd("SIGTERM under the introduction");
+    }
+    {
+        SCOPED_TRACE("main window");
+        ProgramFolder folder(c, "shown");
+        ProgramRun run(x, folder);
+        ASSERT_TRUE(run.Started());
+        ASSERT_NE(run.Await("Orvanta", c.caption), 0u);
+        run.Terminate();
+        run.ExpectEnd("SIGTERM as the main window showed");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramEnds, ::testing::ValuesIn(Programs()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return info.param.program;

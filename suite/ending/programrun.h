@@ -24,6 +24,9 @@ struct Case {
     // Settings files that keep the first start's notices and introductions away.
     std::vector<std::pair<std::string, std::string>> settings;
     bool versionNotice = true; // the viewer gives none
+    // The title of the window that the first start shows before the main window is used
+    // (an introduction), when there is one.
+    std::string introduction = {};
 };
 
 void PrintTo(const Case& c, std::ostream* os);

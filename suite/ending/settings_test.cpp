@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace endingtest {
@@ -109,7 +110,7 @@ TEST_P(ProgramStarts, OnAnySettingsNumberWithoutACrashBoxOrAStall) {
     const Case& c = Program(start.program);
     XDisplay x;
     ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
-    for (const char* value : {"abc", "", "-7", "999999999"}) {
+    for (const char* value : {"abc", "", "-7", "999999999", "1e309"}) {
         SCOPED_TRACE(std::string("value '") + value + "'");
         ProgramFolder folder(c, std::string("settings-") + std::to_string(std::strlen(value)));
         folder.Write(start.file, with_value(start.text, value));
@@ -132,6 +133,36 @@ TEST_P(ProgramStarts, OnAnySettingsNumberWithoutACrashBoxOrAStall) {
         x.Close(main);
         run.ExpectEnd("close box");
         EXPECT_FALSE(std::filesystem::exists(folder.Dir() / "crashlog.txt"));
+    }
+}
+
+// A settings file that is no regular file is read as none: a FIFO blocks no start (nor the
+// SIGTERM that ends it), a link to an endless device takes no memory, and the program starts
+// on its defaults and leaves the file as it was.
+TEST_P(ProgramStarts, OnASettingsFileThatIsAFifoOrAnEndlessDeviceAsOnNone) {
+    const Start& start = GetParam();
+    const Case& c = Program(start.program);
+    XDisplay x;
+    ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
+        ProgramFolder folder(c, fifo ? "fifo" : "zero");
+        const std::filesystem::path file = folder.Dir() / start.file;
+        std::filesystem::remove(file);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", file);
+        ProgramRun run(x, folder);
+        ASSERT_TRUE(run.Started());
+        xcb_window_t main = run.Await("Orvanta", c.caption, 60s);
+        ASSERT_NE(main, 0u);
+        EXPECT_EQ(x.FindWindow("", "Crash Box"), 0u);
+        EXPECT_LT(peak_memory_kb(run.Pid()), kMostMemoryKB);
+        // On the defaults a first start's introduction may be up over the main window.
+        run.Terminate();
+        run.ExpectEnd("SIGTERM");
+        EXPECT_TRUE(std::filesystem::is_symlink(file) || std::filesystem::is_fifo(file));
     }
 }
 

@@ -1,7 +1,7 @@
 // A program whose folder lacks its body or a library the body needs, or holds one cut short,
-// says so: a box in the program's own title shows the run-time error that names the file,
-// and once it is closed the program ends with a status of its own, not the loader's 127
-// nor a signal.
+// empty, a folder or a link loop in its place, says so: a box in the program's own title shows the
+// run-time error that names the file, and once it is closed the program ends with a status of its
+// own, not the loader's 127 nor a signal.
 #include "suite/ending/programrun.h"
 
 #include "kernel/elf_file.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <sys/wait.h>
 
@@ -22,6 +23,9 @@ struct Needs {
     // The body and every library of the folder that it needs, further down too, but those
     // the start program needs itself (without them nothing of the program can run).
     std::set<std::string> files;
+    // The native libraries it opens as it starts, before its window (it can do nothing
+    // without them).
+    std::set<std::string> stores = {};
 };
 
 void PrintTo(const Needs& n, std::ostream* os) {
@@ -34,7 +38,8 @@ const Needs kNeeds[] = {
       "liborvanta_picture.so", "liborvanta_com.so"}},
     {"hoardex",
      {"libhoardex_body.so", "libquillview.so", "liborvanta_tree.so", "liborvanta_grid.so",
-      "liborvanta_picture.so", "liborvanta_com.so"}},
+      "liborvanta_picture.so", "liborvanta_com.so"},
+     {"libsegstore.so", "libgamestore.so"}},
     {"gamelens",
      {"libgamelens_body.so", "libquillview.so", "liborvanta_grid.so", "liborvanta_picture.so",
       "liborvanta_com.so"}},
@@ -46,7 +51,51 @@ const Needs kNeeds[] = {
     {"notequiz",
      {"libnotequiz_body.so", "liborvanta_grid.so", "liborvanta_picture.so", "liborvanta_com.so"}},
     {"patternquiz", {"libpatternquiz_body.so", "liborvanta_grid.so", "liborvanta_com.so"}},
+    {"validate", {"libvalidate_body.so", "liborvanta_com.so"}},
+    {"annotrim", {"libannotrim_body.so", "liborvanta_com.so"}},
 };
+
+// What a file of the folder can be instead of itself.
+enum class Damage { Removed, CutShort, Empty, Folder, LinkLoop };
+
+struct Damaged {
+    Damage damage;
+    const char* name;
+    // The error the box shows: its line and the text before the file's name.
+    const char* error;
+    const char* naming;
+};
+
+const Damaged kDamages[] = {
+    {Damage::Removed, "removed", "Run-time error '53':", "File not found: "},
+    {Damage::CutShort, "cut short", "Run-time error '48':", "Error in loading DLL "},
+    {Damage::Empty, "empty", "Run-time error '48':", "Error in loading DLL "},
+    {Damage::Folder, "a folder", "Run-time error '53':", "File not found: "},
+    {Damage::LinkLoop, "a link loop", "Run-time error '53':", "File not found: "},
+};
+
+// The file of the folder made into what the damage says.
+void damage(const fs::path& bin, const fs::path& folder, const std::string& file, Damage d) {
+    fs::remove(folder / file);
+    switch (d) {
+    case Damage::Removed:
+        break;
+    case Damage::CutShort:
+        fs::copy_file(bin / file, folder / file);
+        fs::resize_file(folder / file, 1000);
+        break;
+    case Damage::Empty:
+        std::ofstream(folder / file).flush();
+        break;
+    case Damage::Folder:
+        fs::create_directory(folder / file);
+        break;
+    case Damage::LinkLoop:
+        fs::create_symlink(file + ".loop", folder / file);
+        fs::create_symlink(file, folder / (file + ".loop"));
+        break;
+    }
+}
 
 fs::path built_folder() {
     const char* bin = std::getenv("ORVANTA_BIN");
@@ -91,15 +140,16 @@ TEST_P(ProgramWithout, AFileOfItsFolderSaysWhichInABoxAndEndsWithAStatus) {
     const std::string title = version->Title;
     XDisplay x;
     ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
-    for (const std::string& file : n.files) {
-        for (bool removed : {true, false}) {
-            SCOPED_TRACE(file + (removed ? " removed" : " cut short"));
-            ProgramFolder folder(Program(n.program), removed ? "without" : "cut");
-            fs::remove(folder.Dir() / file);
-            if (!removed) {
-                fs::copy_file(bin / file, folder.Dir() / file);
-                fs::resize_file(folder.Dir() / file, 1000);
-            }
+    std::set<std::string> files = n.files;
+    files.insert(n.stores.begin(), n.stores.end());
+    for (const std::string& file : files) {
+        for (const Damaged& d : kDamages) {
+            // Every file removed and cut short; the component core, which every program
+            // needs, as everything else it can be too.
+            if (d.damage > Damage::CutShort && file != "liborvanta_com.so") continue;
+            SCOPED_TRACE(file + " " + d.name);
+            ProgramFolder folder(Program(n.program), "damaged");
+            damage(bin, folder.Dir(), file, d.damage);
             ProgramRun run(x, folder);
             ASSERT_TRUE(run.Started());
             const xcb_window_t box = run.Await(title, "");
@@ -112,12 +162,8 @@ TEST_P(ProgramWithout, AFileOfItsFolderSaysWhichInABoxAndEndsWithAStatus) {
                 << Describe(*status) << "\n"
                 << folder.Output();
             const std::string output = folder.Output();
-            EXPECT_NE(output.find(removed ? "Run-time error '53':" : "Run-time error '48':"),
-                      std::string::npos)
-                << output;
-            EXPECT_NE(output.find((removed ? "File not found: " : "Error in loading DLL ") + file),
-                      std::string::npos)
-                << output;
+            EXPECT_NE(output.find(d.error), std::string::npos) << output;
+            EXPECT_NE(output.find(d.naming + file), std::string::npos) << output;
         }
     }
 }

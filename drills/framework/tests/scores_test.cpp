@@ -209,5 +209,28 @@ TEST_F(Scores, TheDrillSummaryShowsTheSessionTheTotalAndEveryWeek) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/tsb2.cth"));
 }
 
+// A run is recorded once, however many of the ways out of it record it (the summary, then
+// the frame's closing under it); the next run is recorded again.
+TEST_F(Scores, ARunIsRecordedOnceWhicheverWayItEnds) {
+    drills::fcth s;
+    EXPECT_EQ(s.Initialize("tsb2"), 0);
+    ui::test::Post([&] { ui::test::Click(s.kOKButton); });
+    s.ShowResults(30, 3, true);
+    EXPECT_EQ(s.kScoreSavedLabel.Caption(), "This session's score was recorded.");
+    s.SaveResults(30, 3);
+    ui::test::Post([&] { ui::test::Click(s.kOKButton); });
+    s.ShowResults(30, 3, true);
+    EXPECT_EQ(s.kScoreSavedLabel.Caption(), "This session's score was recorded.");
+    EXPECT_EQ(s.History().TotalItems(), 3);
+    s.NewRun();
+    s.SaveResults(20, 2);
+    s.SaveResults(20, 2);
+    EXPECT_EQ(s.History().TotalItems(), 5);
+    ScoreHistory stored;
+    stored.Open("tsb2");
+    EXPECT_EQ(stored.TotalItems(), 5);
+    EXPECT_EQ(stored.TotalPoints(), 50);
+}
+
 } // namespace
 } // namespace drilltest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -217,6 +218,33 @@ TEST(Profile, RewriteIsAtomic) {
         EXPECT_EQ(ReadProfileString("A", "k", "", file), "x");
     }
     EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", dir.file("no/such/folder.ini")));
+}
+
+// What is no regular file of a settings file's size reads as no file at once (neither
+// blocking on a FIFO nor reading a device without end) and is never written over.
+TEST(Profile, ANonRegularOrHugeFileReadsAsTheDefaultsAndStaysAsItIs) {
+    TestFolder dir;
+    const std::string fifo = dir.file("fifo.ini"), zero = dir.file("zero.ini"),
+                      folder = dir.file("folder.ini"), huge = dir.file("huge.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    std::filesystem::create_directory(folder);
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "[A]\r\nk=v\r\n" << std::string(5 * 1024 * 1024, ';');
+    }
+    for (const std::string& file : {fifo, zero, folder, huge}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(ReadProfileString("A", "k", "default", file), "default");
+        EXPECT_EQ(GetPrivateProfileInt("A", "k", 7, file), 7);
+        EXPECT_TRUE(ProfileSectionKeys("A", file).empty());
+        EXPECT_FALSE(WritePrivateProfileString("A", "k", "w", file));
+    }
+    struct stat st {};
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(zero));
+    EXPECT_EQ(std::filesystem::file_size(huge), 5u * 1024 * 1024 + 10);
 }
 
 TEST(Profile, ConcurrentWritersLoseNothing) {

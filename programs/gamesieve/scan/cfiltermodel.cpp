@@ -1,6 +1,7 @@
 #include "programs/gamesieve/scan/cfiltermodel.h"
 
 #include "common/bgenutil.h"
+#include "common/settingnumbers.h"
 #include "kernel/vbruntime.h"
 #include "programs/gamesieve/scan/inibool.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kSection = "Filter";
 
 int32_t read_number(const std::string& key) {
-    double v = kernel::vb::Val(BGenUtil::IniRead(kSection, key, int32_t{0}));
+    double v = BGenUtil::SettingNumber(BGenUtil::IniRead(kSection, key, int32_t{0})).value_or(0);
     return int32_t(std::clamp(v, -1e9, 1e9));
 }
 

@@ -114,9 +114,8 @@ TEST_F(CopiedFolder, EveryProgramFindsItsLibrariesInTheCopy) {
 }
 
 // The native libraries are bound by name at their first call, so no program needs one to
-// start; nor does any program need a component: validate and annotrim create theirs by name,
-// every other program starts from a start program that checks and opens its body (which
-// links them) itself.
+// start; nor does any program need a component: every program starts from a start program
+// that checks and opens its body (which links them) itself.
 TEST_F(CopiedFolder, NoProgramNeedsANativeLibraryToStart) {
     const std::string native[] = {"libsegstore.so", "libgamestore.so", "libsysaid.so"};
     const std::string components[] = {"liborvanta_dialogs.so", "liborvanta_grid.so",
@@ -211,9 +210,10 @@ TEST_F(CopiedFolder, ValidateTellsWhichLibraryIsMissingOrDamaged) {
     }
 }
 
-// Without sysaid the Versions check cannot read a version: the error report says which
-// library is missing (the crash box of the program), after the Components check has run.
-TEST_F(CopiedFolder, ValidateReportsAMissingSysaid) {
+// Without sysaid the Versions check cannot read a version: each line that would give one
+// names the missing or damaged library instead, and the listing goes on to its end, after
+// the Components check has run.
+TEST_F(CopiedFolder, ValidateNamesAMissingSysaidInEveryVersionLine) {
     fs::copy_file(FOLDER_PROBE, copy / "folderprobe");
     for (bool removed : {true, false}) {
         SCOPED_TRACE(removed ? "removed" : "cut short");
@@ -222,10 +222,19 @@ TEST_F(CopiedFolder, ValidateReportsAMissingSysaid) {
         else
             fs::resize_file(copy / "libsysaid.so", 1000);
         const Lines report = output_of(quoted(copy / "folderprobe"));
-        EXPECT_TRUE(contains(report, "quillview - ok")) << ::testing::PrintToString(report);
-        EXPECT_TRUE(contains(report, removed ? "crash: 53 File not found: libsysaid.so"
-                                             : "crash: 48 Error in loading DLL libsysaid.so"))
-            << ::testing::PrintToString(report);
+        SCOPED_TRACE(::testing::PrintToString(report));
+        const std::string error = removed ? "Error 53 File not found: libsysaid.so"
+                                          : "Error 48 Error in loading DLL libsysaid.so";
+        EXPECT_TRUE(contains(report, "quillview - ok"));
+        EXPECT_TRUE(contains(report, "Validation Program - " + error));
+        EXPECT_TRUE(contains(report, "Diagram Utility - " + error));
+        EXPECT_TRUE(contains(report, "liborvanta_dialogs.so " + error));
+        for (const char* file : {"liborvanta_kernel.so", "libgamestore.so", "libsegstore.so"})
+            EXPECT_EQ(version_line(report, file), std::string(file) + " " + error);
+        EXPECT_NE(version_line(report, "libquillpad.so"), "");
+        EXPECT_TRUE(contains(report, "----- END OF LIST ----------------"));
+        EXPECT_FALSE(std::any_of(report.begin(), report.end(),
+                                 [](const std::string& l) { return l.rfind("crash:", 0) == 0; }));
         if (removed) fs::copy_file(bin / "libsysaid.so", copy / "libsysaid.so");
     }
 }

@@ -2,6 +2,8 @@
 // of every program, control and library, and tests the chess font.
 #include "programs/validate/validatemain.h"
 
-int main(int argc, char** argv) {
+#include "frame/start/programbody.h"
+
+int orvanta_program_body(int argc, char** argv) {
     return validate::Start(argc, argv);
 }
