@@ -148,18 +148,6 @@ void comment_memory() {
 // The moves of a long line: knight moves with their numbers or without, or null moves.
 enum class LineMoves { numbered, unnumbered, null_moves };
 
-const char* name_of(LineMoves moves) {
-    switch (moves) {
-    case LineMoves::numbered:
-        return "numbered";
-    case LineMoves::unnumbered:
-        return "unnumbered";
-    case LineMoves::null_moves:
-        return "null moves";
-    }
-    return "";
-}
-
 // One game of a line of plies moves (Nf3 Nf6 Ng1 Ng8 over and over, or "--"), in lines of at
 // most 80 characters.
 std::string long_line(size_t plies, LineMoves moves) {
@@ -188,9 +176,14 @@ std::string long_line(size_t plies, LineMoves moves) {
 // beyond what was resident before it, and the seconds of each load.
 void line_memory() {
     for (const size_t plies : {size_t{1'000'000}, size_t{4'000'000}}) {
-        for (const LineMoves moves :
-             {LineMoves::numbered, LineMoves::unnumbered, LineMoves::null_moves}) {
-            const std::string text = long_line(plies, moves);
+        const std::pair<LineMoves, const char*> kinds[] = {
+            {LineMoves::numbered, "numbered"},
+            {LineMoves::unnumbered, "unnumbered"},
+            {LineMoves::null_moves, "null moves"},
+        };
+        for (const auto& kind : kinds) {
+            const char* const name = kind.second;
+            const std::string text = long_line(plies, kind.first);
             in_each_list([&](const std::string& list, chess::CGame& game) {
                 double seconds = 0;
                 int32_t result = 0;
@@ -202,7 +195,7 @@ void line_memory() {
                 });
                 std::printf("line_memory %zu plies %s %s: result %d, peak MB %.1f, bytes/ply "
                             "%.0f, seconds %.3f\n",
-                            plies, name_of(moves), list.c_str(), result, mb,
+                            plies, name, list.c_str(), result, mb,
                             mb * 1024 * 1024 / static_cast<double>(plies), seconds);
             });
         }
