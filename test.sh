@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once plainly, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, then each fuzz target for a bounded time; then builds the tree
+# with clang.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -37,5 +38,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-asan
 
 scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+
+# The whole tree, tests and benchmarks too, builds with clang as well (built, not run).
+CC=clang CXX=clang++ scripts/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug
 
 echo "tests: $passed passed, 0 failed"

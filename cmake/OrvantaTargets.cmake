@@ -78,16 +78,18 @@ macro(orvanta_tests)
   endif()
 endmacro()
 
-# orvanta_test(NAME name SOURCES ... LIBS ... [LOCK resource] [WINDOW])
+# orvanta_test(NAME name SOURCES ... LIBS ... [LOCK resource] [WINDOW] [DEADLINE seconds])
 # A GoogleTest program whose cases ctest runs one by one. Skipped in fuzz builds and in
 # builds without tests.
 # LOCK keeps the cases from running at the same time as other cases that hold the same
 # resource (for instance files of the program folder).
 # A test that links the window layer (LIBS reach `ui`), or says WINDOW, gets the ctest label
 # "window": test.sh runs those once more in a real X window, each on a display of its own
-# (Xvfb with openbox, started by scripts/xtest-launcher.sh).
+# (Xvfb with openbox, started by scripts/xtest-launcher.sh). Each case of a window test has a
+# deadline, a minute or DEADLINE seconds, after which it fails with its stacks printed and its
+# windows closed (platform/ui/tests/watchdog.cpp).
 function(orvanta_test)
-  cmake_parse_arguments(T "WINDOW" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOW" "NAME;LOCK;DEADLINE" "SOURCES;LIBS" ${ARGN})
   if(ORVANTA_FUZZ OR NOT ORVANTA_TESTS)
     return()
   endif()
@@ -97,6 +99,10 @@ function(orvanta_test)
   endif()
   if(NOT T_WINDOW)
     _orvanta_links_ui(T_WINDOW ${T_LIBS})
+  endif()
+  set(T_DEADLINE_PROPERTY "")
+  if(T_DEADLINE)
+    set(T_DEADLINE_PROPERTY ENVIRONMENT_MODIFICATION "ORVANTA_TEST_DEADLINE=set:${T_DEADLINE}")
   endif()
   set(T_LABEL_PROPERTY "")
   if(T_WINDOW)
@@ -108,6 +114,10 @@ function(orvanta_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   orvanta_outside_folder(${T_NAME})
   if(T_WINDOW)
+    # A deadline well inside ctest's timeout (platform/ui/tests/watchdog.cpp).
+    target_link_libraries(${T_NAME} PRIVATE ui_test_watchdog)
+    # Names in the watchdog's stacks for the test's own functions too.
+    set_target_properties(${T_NAME} PROPERTIES ENABLE_EXPORTS ON)
     # The launcher gives each run a display of its own when ORVANTA_X_EACH is set.
     set_target_properties(${T_NAME} PROPERTIES
       CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/xtest-launcher.sh)
@@ -117,6 +127,7 @@ function(orvanta_test)
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ORVANTA_BIN=${ORVANTA_BIN}"
+               ${T_DEADLINE_PROPERTY}
                ${T_LOCK_PROPERTY}
                ${T_LABEL_PROPERTY}
     DISCOVERY_TIMEOUT 60)
@@ -173,18 +184,22 @@ function(orvanta_platform_names)
   endforeach()
 endfunction()
 
-# orvanta_generated_games(TARGET test GAMES n SEED s DEFINE NAME)
+# orvanta_generated_games(TARGET test GAMES n SEED s DEFINE NAME [LONG])
 # A file of n games of the load benchmark's generator (seed s) beside the test, made before
-# it is built; the test gets the file's path as the definition NAME.
+# it is built; the test gets the file's path as the definition NAME. LONG: long annotated games.
 function(orvanta_generated_games)
-  cmake_parse_arguments(G "" "TARGET;GAMES;SEED;DEFINE" "" ${ARGN})
+  cmake_parse_arguments(G "LONG" "TARGET;GAMES;SEED;DEFINE" "" ${ARGN})
   if(NOT TARGET ${G_TARGET})
     return()
   endif()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${G_TARGET}_${G_SEED}.pgn)
+  set(shape "")
+  if(G_LONG)
+    set(shape long)
+  endif()
   add_custom_command(OUTPUT ${file}
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py ${file} ${G_GAMES} ${G_SEED}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py ${file} ${G_GAMES} ${G_SEED} ${shape}
     DEPENDS ${CMAKE_SOURCE_DIR}/pgn/bench/make_games.py
     COMMENT "Generating ${G_GAMES} games for ${G_TARGET}")
   add_custom_target(${G_TARGET}_games DEPENDS ${file})

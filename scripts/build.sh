@@ -10,6 +10,8 @@ launcher=()
 if command -v ccache >/dev/null; then
   # One cache for every clone: paths below the source folder are hashed relative to it.
   export CCACHE_BASEDIR=$PWD
+  # Debug information names the folder it was built in; a clone in another folder still hits.
+  export CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 

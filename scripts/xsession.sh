@@ -6,6 +6,8 @@
 X_PID="" WM_PID="" X_DISPLAY=""
 # How long each may take to come up: a machine busy with many tests at once is slow to start.
 X_PATIENCE=${X_PATIENCE:-60}
+# The screen's size: the window tests hold on any from 1024x768 up (ORVANTA_X_SCREEN=1024x768).
+X_SCREEN=${ORVANTA_X_SCREEN:-1280x1024}
 
 # wait_for TEST PID: waits until TEST holds, while process PID lives, for X_PATIENCE seconds.
 wait_for() {
@@ -20,7 +22,7 @@ start_x() {
   local numberFile ready
   numberFile=$(mktemp)
   # Xvfb picks a free display and writes its number.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${X_SCREEN}x24" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   X_PID=$!
   wait_for '[ -s "$numberFile" ]' "$X_PID" ||
     { echo "xsession: Xvfb did not start" >&2; rm -f "$numberFile"; return 1; }

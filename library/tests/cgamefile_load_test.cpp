@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 using library::cgamefile;
@@ -335,14 +334,12 @@ TEST(GameFileLoad, EventsDuringASplitCannotReenter) {
 TEST(GameFileLoad, FiftyThousandTagPairsLoadInUnderASecond) {
     const std::string text = testtext::ManyTagPairs(50000);
     cgamefile f;
-    auto start = std::chrono::steady_clock::now();
+    const long long start = testtext::CpuMilliseconds();
     ASSERT_EQ(f.LoadFromBuffer(text), 0);
     ASSERT_EQ(f.Get_Games(), 1);
     EXPECT_EQ(f.Get_TagValue(1, "Tag49999"), "v49999");
     EXPECT_EQ(f.Get_TagValue(1, "TAG0"), "v0");
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - start)
-                  .count();
+    const long long ms = testtext::CpuMilliseconds() - start;
     EXPECT_LT(ms, testtext::kManyTagsMilliseconds);
 
     library::cgametags tags = *f.Get_TagSet(1);

@@ -18,9 +18,9 @@
 #include "chess/imovelist.h"
 #include "chess/ipgnfile.h"
 #include "common/cdebug.h"
-#include "pgn/bench/benchtables.h"
-#include "pgn/bench/editorcontrol.h"
+#include "pgn/bench/movelists.h"
 #include "pgn/cpgnfile.h"
+#include "pgn/testing/gamereport.h"
 #include "pgn/testing/pgntesting.h"
 #include "pgn/testing/pinsupport.h"
 
@@ -37,52 +37,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string shown(const std::string& s) {
-    if (s.size() <= 4096) return "'" + s + "'";
-    return "<" + std::to_string(s.size()) + " bytes " + std::to_string(pgn::testing::Fnv1a(s)) +
-           ">";
-}
-
 std::string read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
-
-// Every line of the game, its cells and their move records.
-void describe_lines(std::ostream& out, chess::CGame& game) {
-    for (int32_t i = 1; i <= game.Get_GameLines(); ++i) {
-        std::shared_ptr<chess::cgameline> line = game.Get_GameLine(i);
-        if (!line) {
-            out << "line " << i << " missing\n";
-            continue;
-        }
-        out << "line " << i << ' ' << line->Get_GamelineKey() << ' ' << line->Get_FirstMoveNumber()
-            << ' ' << line->Get_FirstMoveColor() << ' ' << line->Get_IsThreat() << ' '
-            << shown(line->Get_Comment()) << " fen " << line->Get_FENString() << '\n';
-        std::shared_ptr<chess::imovelist> list = line->Get_MoveList();
-        if (!list) continue;
-        std::ostringstream cells;
-        cells << "at " << list->CurrentRow() << ',' << list->CurrentCol() << " rows "
-              << list->LastGridRow() << ':';
-        for (int32_t row = 0; row <= list->LastGridRow(); ++row)
-            for (int32_t col = 0; col <= 2; ++col) {
-                chess::imovecell* cell = list->MoveCell(row, col);
-                if (!cell) continue;
-                cells << ' ' << row << ',' << col << ':' << cell->CellType() << ':' << cell->Text();
-                if (auto d = cell->MoveDetail()) pgn::testing::DescribeRecord(cells, *d);
-            }
-        out << shown(cells.str()) << '\n';
-    }
-}
-
-struct Run {
-    const char* name;
-    std::unique_ptr<pgn::testing::TestControl> control;
-    bool viewer = false;
-    bool tables = false;
-};
 
 class Recorder {
 public:
@@ -96,20 +56,22 @@ public:
         out << path << '\n' << "bytes " << text.size() << '\n';
         std::vector<std::string> games = pgn::testing::SplitGames(text);
         out << "games " << games.size() << '\n';
-        for (Run& run : runs()) {
-            const std::string base = std::string(tag) + "." + run.name;
-            auto game = new_game(run);
+        for (pgn::bench::ListKind kind : pgn::bench::kListKinds) {
+            const std::string name = pgn::bench::ListName(kind);
+            const std::string base = std::string(tag) + "." + name;
+            pgn::bench::ListGame made = pgn::bench::NewListGame(kind);
+            chess::CGame* game = made.game.get();
             traced(base + ".file", [&] {
-                out << "== " << run.name << " file\n";
+                out << "== " << name << " file\n";
                 const int32_t result = game->LoadPGNFile(path);
                 describe(out, *game, result, base + ".file");
             });
             for (size_t g = 0; g < games.size(); ++g) {
-                const std::string name = base + ".game" + std::to_string(g);
-                traced(name, [&] {
-                    out << "== " << run.name << " game " << g << '\n';
+                const std::string step = base + ".game" + std::to_string(g);
+                traced(step, [&] {
+                    out << "== " << name << " game " << g << '\n';
                     const int32_t result = game->LoadPGNFromBuffer(games[g]);
-                    describe(out, *game, result, games.size() <= 5 ? name : std::string());
+                    describe(out, *game, result, games.size() <= 5 ? step : std::string());
                 });
             }
             game->ClearGame();
@@ -118,22 +80,6 @@ public:
     }
 
 private:
-    std::vector<Run> runs() {
-        std::vector<Run> r;
-        r.push_back({"plain", std::make_unique<pgn::testing::TestControl>()});
-        r.push_back({"viewer", std::make_unique<pgn::testing::TestControl>(), true});
-        r.push_back({"editor", pgn::bench::NewEditorControl(), false, true});
-        return r;
-    }
-
-    std::shared_ptr<chess::CGame> new_game(Run& run) {
-        auto game = chess::CGame::Create(
-            nullptr, run.tables ? std::make_unique<pgn::bench::Tables>() : nullptr);
-        game->Initialize(run.control.get());
-        if (run.viewer) static_cast<pgn::cpgnfile&>(*game->Get_PGNFile()).Let_Viewer(true);
-        return game;
-    }
-
     // Runs the step, traced to its own file when tracing.
     template <class Step> void traced(const std::string& name, Step&& step) {
         if (!trace_) {
@@ -160,39 +106,9 @@ private:
     }
 
     void describe(std::ostream& out, chess::CGame& game, int32_t result, const std::string& save) {
-        auto error = game.Get_PGNError();
-        out << "result " << result << " error " << shown(game.Get_PGNErrorText()) << ' '
-            << error->Get_Error() << ' ' << error->Get_GameLineIndex() << ' '
-            << error->Get_MoveColor() << ' ' << error->Get_MoveNumber() << ' '
-            << shown(error->Get_PGNMove()) << " game result " << shown(game.Get_Result())
-            << " mode " << game.Get_GameMode() << " key " << game.Get_CurrentKey() << " type "
-            << game.Get_PGNFileType() << " lines " << game.Get_GameLines() << '\n';
-        auto& file = static_cast<pgn::cpgnfile&>(*game.Get_PGNFile());
-        out << "encoding " << static_cast<int>(file.Get_Encoding()) << " lf "
-            << file.Get_LineEndsLF() << '\n';
-        describe_lines(out, game);
-        // The save buffers: the whole game, and from moves of the main line.
-        std::vector<std::pair<int32_t, int32_t>> froms = {{0, 0}};
-        if (std::shared_ptr<chess::cgameline> main = game.Get_GameLine(1))
-            if (std::shared_ptr<chess::imovelist> list = main->Get_MoveList()) {
-                const int32_t last = list->LastGridRow();
-                for (int32_t row : {1, last / 2, last})
-                    for (int32_t col : {1, 2})
-                        if (row >= 1) froms.emplace_back(row, col);
-            }
-        for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport})
-            for (auto [row, col] : froms) {
-                std::string text;
-                const int32_t rc = game.GetSaveBuffer(text, row, col, false, format);
-                out << "buffer " << format << ' ' << row << ',' << col << " rc " << rc << ' '
-                    << shown(text) << '\n';
-            }
-        // Each line's buffer holds the lines inside it: of many lines, the first and last
-        // hundred, so that deep nesting is not written out in the square of its depth.
-        const int32_t lines = game.Get_GameLines();
-        for (int32_t i = 1; i <= lines; ++i)
-            if (i <= 100 || i > lines - 100)
-                out << "variation " << i << ' ' << shown(game.VariationBuffer(i)) << '\n';
+        pgn::testing::DescribeLoad(out, game, result);
+        pgn::testing::DescribeLines(out, game);
+        pgn::testing::DescribeBuffers(out, game);
         if (save.empty()) return;
         for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
             const std::string whole = save + "." + std::to_string(format) + ".pgn";

@@ -122,7 +122,9 @@ void comment_memory() {
     };
     std::printf("comment_memory: comment %.1f MB\n",
                 static_cast<double>(comment.size()) / (1 << 20));
-    for (const auto& [place, text] : places) {
+    for (const auto& shown : places) {
+        const char* place = shown.first;
+        const std::string& text = shown.second;
         in_each_list([&](const std::string& list, chess::CGame& game) {
             const double load = megabytes_of([&] { game.LoadPGNFromBuffer(text); });
             // The core list keeps no cells, so that only the editor's game writes its moves.

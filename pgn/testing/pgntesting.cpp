@@ -80,10 +80,11 @@ int32_t SimpleMovelist::AddRecord(chess::CMoveDetail& record) {
     if (selected && selected->CellType() == chess::ctSpawn && selected->Text() == "???") {
         selected->Let_Detail(copy);
         selected->Let_Text(copy->Get_PGNMove());
-        // The variation is numbered from the move it replaces.
+        // The variation is numbered from the move it replaces; a threat, the side's next
+        // move, one on.
         if (auto game = line_->Get_CGame())
             if (auto v = game->GamelineKeyToLine(copy->Get_VaryLineKey()))
-                v->Let_FirstMoveNumber(last_number_);
+                v->Let_FirstMoveNumber(last_number_ + (v->Get_IsThreat() ? 1 : 0));
         return 0;
     }
     const int32_t color = copy->Get_MoveColor();

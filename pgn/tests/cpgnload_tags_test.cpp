@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -248,11 +247,9 @@ namespace {
 TEST(ManyTags, FiftyThousandPairsLoadInUnderASecond) {
     const std::string text = testtext::ManyTagPairs(50000);
     Fixture f;
-    auto start = std::chrono::steady_clock::now();
+    const long long start = testtext::CpuMilliseconds();
     ASSERT_EQ(f.game->LoadPGNFromBuffer(text), 0) << f.game->Get_PGNErrorText();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - start)
-                  .count();
+    const long long ms = testtext::CpuMilliseconds() - start;
     EXPECT_LT(ms, testtext::kManyTagsMilliseconds);
     EXPECT_EQ(f.game->Get_TagValue("TAG49999"), "v49999");
     EXPECT_EQ(f.game->Get_TagValue("tag0"), "v0");

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"two_variations_of_one_move", "1. e4 (1. d4) (1. c4) e5 *", 0, "",
                  "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 | 0002: 1. d4 | 0003: 1. c4", "*"},
         LoadCase{"threat", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *", 0, "",
-                 "MAIN: 1. e4 e5 2. Nf3 --- (Ng5) 2. ... Nc6 | 0002: 2. Ng5", "*"},
+                 "MAIN: 1. e4 e5 2. Nf3 --- (Ng5) 2. ... Nc6 | 0002: 3. Ng5", "*"},
         LoadCase{"result_in_variation_is_not_the_games", "1. e4 (1. d4 1-0) e5", 0, "",
                  "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4", ""},
         LoadCase{"final_star_after_variation", "1. e4 e5 (1... c5) *", 0, "",

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                      " [Result \"*\"]\r\n{start} $10 e4 e5 (c5 $5 Nf3 nul $6) Nf3 nul $7 *"},
         SaveCase{"threat_line", "1. e4 e5 2. Nf3 (* 3. Ng5) Nc6 *",
                  kRosterImport +
-                     "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n2.Ng5\r\n)\r\n2...Nc6 *\r\n",
+                     "[Result \"*\"]\r\n\r\n1.e4 e5\r\n2.Nf3\r\n(*\r\n3.Ng5\r\n)\r\n2...Nc6 *\r\n",
                  kRosterExport + " [Result \"*\"]\r\ne4 e5 Nf3 (*Ng5) Nc6 *"},
         SaveCase{
             "set_up", "[FEN \"6k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 24\"] 24... Kf8 0-1",

@@ -161,8 +161,10 @@ void WindowClick(Control& c, int16_t button) {
     settle(w);
     if (!w || !w->window()->windowHandle()) return;
     QWindow* window = w->window()->windowHandle();
+    // The place in the window from the widgets alone: the window system's late reports on
+    // where the window went reach the window before its widgets.
+    const QPointF local = w->mapTo(w->window(), w->rect().center());
     const QPoint global = w->mapToGlobal(w->rect().center());
-    const QPointF local = window->mapFromGlobal(global);
     const Qt::MouseButton b = qtButton(button);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, local, local, QPointF(global), b,
@@ -249,6 +251,12 @@ void KeyboardKey(Form& form, int16_t keyCode) {
     }
 }
 
+namespace {
+// How long the window system may take to hand on the focus or a key: long on a busy machine,
+// and only waited out when something goes wrong.
+constexpr qint64 kArrival = 5000;
+} // namespace
+
 void TypedKey(int16_t keyCode, int16_t shift) {
     QApplication::processEvents();
     const int key = detail::QtKeyOf(keyCode);
@@ -269,20 +277,38 @@ void TypedKey(int16_t keyCode, int16_t shift) {
     } release(key);
     if (detail::OnX11()) {
         // The keyboard types into the window the manager has given the focus: the one with
-        // the focused widget, once the manager has made it so.
-        QWidget* focus = QApplication::focusWidget();
+        // the focused widget, once the manager has made it so (slow on a busy machine).
+        // A manager that passed over the window's request for the focus (it keeps it from a
+        // window that asks while the user types elsewhere) is asked again, as a user clicks.
+        QPointer<QWidget> focus = QApplication::focusWidget();
         QWindow* want = focus ? focus->window()->windowHandle() : nullptr;
         QElapsedTimer t;
         t.start();
-        while (want && QGuiApplication::focusWindow() != want && t.elapsed() < 1000)
+        auto focused = [&] {
+            return QGuiApplication::focusWindow() == want && detail::HasServerFocus(want);
+        };
+        for (qint64 asked = 0; want && focus && !focused() && t.elapsed() < kArrival;) {
+            if (t.elapsed() - asked >= 500) {
+                asked = t.elapsed();
+                detail::Activate(focus->window());
+            }
             QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        if (want && !focused())
+            qWarning("TypedKey: the window manager gave no focus to \"%s\" in %lld ms",
+                     qPrintable(want->title()), static_cast<long long>(kArrival));
     }
     qApp->installEventFilter(&release);
     if (detail::TypeOnServer(key, mods)) {
         QElapsedTimer t;
         t.start();
-        while (!release.seen && t.elapsed() < 2000)
+        while (!release.seen && t.elapsed() < kArrival)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!release.seen) {
+            QWindow* at = QGuiApplication::focusWindow();
+            qWarning("TypedKey: key %d did not come back from the server in %lld ms (focus: %s)",
+                     key, static_cast<long long>(kArrival), at ? qPrintable(at->title()) : "none");
+        }
         qApp->removeEventFilter(&release);
         QApplication::processEvents();
         return;

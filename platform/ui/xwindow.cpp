@@ -256,6 +256,15 @@ xcb_keycode_t keycodeOf(xcb_connection_t* c, uint32_t keysym) {
 
 } // namespace
 
+bool HasServerFocus(QWindow* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window) return true;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool has = r && r->focus == xcb_window_t(window->winId());
+    std::free(r);
+    return has;
+}
+
 bool TypeOnServer(int qtKey, Qt::KeyboardModifiers modifiers) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c) return false;
@@ -290,6 +299,9 @@ bool TypeOnServer(int, Qt::KeyboardModifiers) {
 
 bool TypeOnServer(int, Qt::KeyboardModifiers) {
     return false;
+}
+bool HasServerFocus(QWindow*) {
+    return true;
 }
 void SetSkipTaskbar(QWidget*, bool) {}
 void SetDecor(QWidget*, const WindowDecor&) {}

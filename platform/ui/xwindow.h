@@ -8,6 +8,7 @@
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace ui::detail {
 
@@ -39,5 +40,8 @@ void SetWithoutMinimise(QWidget* window, bool without);
 // server, as the keyboard would, to the window that has the input focus; returns once the
 // server has taken it. False off X or where the server cannot take made-up input.
 bool TypeOnServer(int qtKey, Qt::KeyboardModifiers modifiers);
+// Whether the X server gives the keyboard to the window now (Qt learns of it later, and may
+// still hold a focus the server has moved on); true off X.
+bool HasServerFocus(QWindow* window);
 
 } // namespace ui::detail

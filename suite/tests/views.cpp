@@ -159,7 +159,6 @@ void EveryWindow::SetUp() {
     ui::StartApp();
     if (const char* bin = std::getenv("ORVANTA_BIN"))
         ui::AddFontFile((fs::path(bin) / "casefont.ttf").string());
-    alarm(240); // a window left open would hold the test for ever
     dir = fs::path(::testing::TempDir()) / ("views_" + std::to_string(getpid()));
     fs::create_directories(dir);
     // The libraries of the program folder, which a window may create its components from
@@ -185,7 +184,6 @@ void EveryWindow::TearDown() {
     Globals::IniFile = savedIni_;
     Globals::AppFolder = savedFolder_;
     fs::remove_all(dir);
-    alarm(0);
 }
 
 void EveryWindow::Settings(const std::string& text) {

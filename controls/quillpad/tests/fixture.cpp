@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace quillpad::test {
 
@@ -25,7 +24,6 @@ const char* const kVariationGame =
 
 PadHost::PadHost() {
     ui::StartApp();
-    alarm(30); // a dialog left open would hold the test for ever
     controls::testing::ProvideFont(DataFolder());
     form = std::make_unique<ui::Form>("fHost");
     form->Move(0, 0, 15000, 9600);
@@ -54,7 +52,6 @@ PadHost::PadHost() {
 }
 
 PadHost::~PadHost() {
-    alarm(0);
     pad.reset();
     form.reset();
 }

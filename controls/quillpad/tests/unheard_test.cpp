@@ -110,9 +110,10 @@ TEST_F(PadHost, AHostThatHearsNoSelectionSeesWhatAHearingHostSees) {
         // A load that fails, straight after a game: the clear it starts with shows what it
         // shows in both hosts.
         if (g % 4 == 1) {
-            for (const auto& [text, file] : kFailingLoads) {
+            for (const FailingLoad& failing : kFailingLoads) {
+                const char* text = failing.text;
                 const auto load = [&](chess::CGame& each) {
-                    return file ? each.LoadPGNFile(text) : each.LoadPGNFromBuffer(text);
+                    return failing.file ? each.LoadPGNFile(text) : each.LoadPGNFromBuffer(text);
                 };
                 const int32_t heard = load(game());
                 ASSERT_EQ(load(other), heard) << text;

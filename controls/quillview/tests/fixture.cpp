@@ -18,7 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace quillview::test {
 
@@ -30,7 +29,6 @@ const char* const kNestedGame =
 
 ViewHost::ViewHost() {
     ui::StartApp();
-    alarm(60); // a dialog left open would hold the test for ever
     controls::testing::ProvideFont(DataFolder());
     form = std::make_unique<ui::Form>("fHost");
     form->Move(0, 0, 15000, 9600);
@@ -63,7 +61,6 @@ ViewHost::ViewHost() {
 }
 
 ViewHost::~ViewHost() {
-    alarm(0);
     view.reset();
     form.reset();
 }

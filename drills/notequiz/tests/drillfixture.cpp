@@ -18,13 +18,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace notequiz::test {
 
 void DrillFixture::SetUp() {
     ui::StartApp();
-    alarm(60); // a dialog left open would hold the test for ever
     char tmpl[] = "/tmp/notequizdrill_XXXXXX";
     folder = mkdtemp(tmpl);
     Globals::AppFolder = folder;
@@ -59,7 +57,6 @@ void DrillFixture::TearDown() {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     EXPECT_TRUE(crashes.empty()) << crashes.front();
-    alarm(0);
 }
 
 ui::Form* DrillFixture::open_drill(int16_t which) {

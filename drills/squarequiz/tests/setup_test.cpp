@@ -26,6 +26,14 @@ protected:
     bool green(squarequiz::fbcs01& w, int16_t i) {
         return w.kSquareLabel[i].BackColor() == squarequiz::fbcs01::kPickColor;
     }
+    // Whether the frame has grown to the screen's height or width: within its window
+    // frame's size of it, which the window manager may take off.
+    static bool frameFillsScreen(const ui::Form& frame) {
+        const float border_w = frame.Width() - frame.ScaleWidth();
+        const float border_h = frame.Height() - frame.ScaleHeight();
+        return frame.Width() + 2 * border_w >= ui::Screen().Width() ||
+               frame.Height() + 2 * border_h >= ui::Screen().Height();
+    }
     int greens(squarequiz::fbcs01& w) {
         int n = 0;
         for (int16_t i = 0; i < 64; ++i)
@@ -88,8 +96,10 @@ TEST_F(Setup, SizesStayWithinTheBoardsBounds) {
 TEST_F(Setup, TheLargestBoardShowsWhole) {
     BGenUtil::IniWrite("App", "ControlFontSize", 48);
     squarequiz::fbcs01& w = open_setup();
-    // The frame grows for it; a screen too small for that gets the largest board it shows.
-    if (ui::test::OnRealDisplay()) EXPECT_EQ(w.SquareSize(), 48);
+    // The frame grows for it; a screen too small for that gets the largest board it shows, the
+    // frame grown as far as the screen lets it.
+    if (ui::test::OnRealDisplay() && !frameFillsScreen(*squarequiz::Frame()))
+        EXPECT_EQ(w.SquareSize(), 48);
     EXPECT_GE(w.SquareSize(), 30);
     std::vector<std::string> faults = ui::test::ViewFaults(*squarequiz::Frame());
     for (const std::string& fault : ui::test::ViewFaults(w))

@@ -9,12 +9,14 @@
 #include "dialogs/commondialog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,17 +36,35 @@ void app() {
     ui::StartApp();
 }
 
-// Runs f on the modal dialog once it is shown.
-void whenShown(std::function<void(QWidget*)> f) {
+// Runs f on the modal dialog of class D once it is shown; the modal window up when asked (a
+// dialog that opens another) is waited past. A modal window of another kind in its place is
+// closed and fails the test by its class and title, so that nothing is left waiting on it.
+template <class D> void whenShown(std::function<void(D*)> f) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            f(w);
-        }
+    QPointer<QWidget> past = QApplication::activeModalWidget();
+    QObject::connect(timer, &QTimer::timeout, [timer, past, f] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == past) return;
+        timer->stop();
+        timer->deleteLater();
+        if (auto* d = qobject_cast<D*>(w)) return f(d);
+        ADD_FAILURE() << "Expected a " << D::staticMetaObject.className() << ", found a "
+                      << w->metaObject()->className() << " \"" << w->windowTitle().toStdString()
+                      << "\"";
+        if (auto* other = qobject_cast<QDialog*>(w))
+            other->done(QDialog::Rejected);
+        else
+            w->hide();
     });
     timer->start(10);
+}
+
+// The name typed into a file dialog's name box, as a user types it (selectFile leaves the
+// box alone while it has the focus).
+void typeName(QFileDialog* fd, const std::string& name) {
+    auto* box = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(box, nullptr);
+    box->setText(QString::fromStdString(name));
 }
 
 QAbstractButton* buttonWithText(QMessageBox* box, const QString& text) {
@@ -133,9 +153,7 @@ TEST(ScreenPrompts, MessageBoxShowsTheRequestAndAnswersTheClickedButton) {
     QString defaultText;
     int buttons = 0;
     Qt::TextFormat format = Qt::AutoText;
-    whenShown([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        ASSERT_NE(box, nullptr);
+    whenShown<QMessageBox>([&](QMessageBox* box) {
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
@@ -158,12 +176,10 @@ TEST(ScreenPrompts, HelpButtonLeavesTheBoxOpen) {
     app();
     ScopedPrompts scope(ScreenPrompts());
     bool stillOpen = false;
-    whenShown([&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
+    whenShown<QMessageBox>([&](QMessageBox* box) {
         // The help file is missing: its message is another box, answered with Enter.
-        whenShown([&, box](QWidget* inner) {
-            if (inner == box) return;
-            qobject_cast<QMessageBox*>(inner)->defaultButton()->click();
+        whenShown<QMessageBox>([&, box](QMessageBox* inner) {
+            inner->defaultButton()->click();
             stillOpen = box->isVisible();
             buttonWithText(box, "OK")->click();
         });
@@ -178,15 +194,13 @@ TEST(ScreenPrompts, HelpButtonLeavesTheBoxOpen) {
 TEST(ScreenPrompts, InputBoxGivesTheTextOrEmptyOnCancel) {
     app();
     ScopedPrompts scope(ScreenPrompts());
-    whenShown([](QWidget* w) {
-        auto* dlg = qobject_cast<QInputDialog*>(w);
-        ASSERT_NE(dlg, nullptr);
+    whenShown<QInputDialog>([](QInputDialog* dlg) {
         EXPECT_EQ(dlg->textValue(), "Chapter 1");
         dlg->setTextValue("Openings");
         dlg->accept();
     });
     EXPECT_EQ(InputBox("New chapter title:", "Book", "Chapter 1"), "Openings");
-    whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    whenShown<QInputDialog>([](QInputDialog* dlg) { dlg->reject(); });
     EXPECT_EQ(InputBox("New chapter title:", "Book", "Chapter 1"), "");
 }
 
@@ -198,9 +212,9 @@ TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
     dlg.SetColor(128);
     dlg.SetCancelError(true);
     QString title;
-    whenShown([&](QWidget* w) {
+    whenShown<QColorDialog>([&](QColorDialog* w) {
         title = w->windowTitle();
-        qobject_cast<QDialog*>(w)->reject();
+        w->reject();
     });
     EXPECT_THROW(dlg.ShowColor(), kernel::RuntimeError);
     EXPECT_EQ(title, "Highlight colour");
@@ -211,11 +225,9 @@ TEST(ScreenPrompts, ColourDialogShowsTheControlsTitleAndCancelChangesNothing) {
         std::filesystem::path(::testing::TempDir()) / ("prompts_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string name = (dir / "game").string();
-    whenShown([&name](QWidget* w) {
-        auto* fd = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(fd, nullptr);
+    whenShown<QFileDialog>([&name](QFileDialog* fd) {
         EXPECT_EQ(fd->windowTitle(), "Save Game");
-        fd->selectFile(QString::fromStdString(name));
+        typeName(fd, name);
         QMetaObject::invokeMethod(fd, "accept");
     });
     dlg.SetDialogTitle("Save Game");
@@ -235,16 +247,14 @@ TEST(ScreenPrompts, APatternStandsInTheNameBoxAndSaveWithItListsItsFiles) {
     ui::CommonDialog dlg("kDlg");
     QString shown, filterAfter;
     bool openAfter = false;
-    whenShown([&](QWidget* w) {
-        auto* fd = qobject_cast<QFileDialog*>(w);
-        ASSERT_NE(fd, nullptr);
+    whenShown<QFileDialog>([&](QFileDialog* fd) {
         auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         shown = name->text();
         QMetaObject::invokeMethod(fd, "accept");
         openAfter = fd->isVisible();
         filterAfter = fd->selectedNameFilter();
-        fd->selectFile("/tmp/orvanta_report.rpt");
+        typeName(fd, "/tmp/orvanta_report.rpt");
         QMetaObject::invokeMethod(fd, "accept");
     });
     dlg.SetDialogTitle("Save Report File");
@@ -270,11 +280,11 @@ TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
                           {vbAbortRetryIgnore, vbAbort}};
     for (const auto& c : cases) {
         QString first = ButtonCaption(LayoutOf({"", c.buttons, "", "", 0}).Answers.front());
-        whenShown([first](QWidget* w) {
+        whenShown<QMessageBox>([first](QMessageBox* w) {
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(w, &esc);
             QTimer::singleShot(20, w, [w, first] {
-                if (w->isVisible()) buttonWithText(qobject_cast<QMessageBox*>(w), first)->click();
+                if (w->isVisible()) buttonWithText(w, first)->click();
             });
         });
         EXPECT_EQ(MsgBox("Question", c.buttons, "T"), c.answer) << c.buttons;
@@ -296,11 +306,17 @@ TEST(ScreenPrompts, AClosedColourDialogGivesTheFocusBackToTheModalFormItCameFrom
     kColour.Move(120, 120, 1200, 375);
     QWidget* active_after = nullptr;
     ui::Control* focus_after = nullptr;
+    bool clicked = false;
     kColour.OnClick = [&] {
-        whenShown([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        clicked = true;
+        whenShown<QColorDialog>([](QColorDialog* w) { w->reject(); });
         dlg.ShowColor();
+        // The window manager hands the focus on in its own time; once there it stays.
         QElapsedTimer t;
         t.start();
+        while (QApplication::activeWindow() != ui::detail::WidgetOf(options) && t.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        t.restart();
         while (t.elapsed() < 300)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         active_after = QApplication::activeWindow();
@@ -310,6 +326,11 @@ TEST(ScreenPrompts, AClosedColourDialogGivesTheFocusBackToTheModalFormItCameFrom
     ui::test::Post([&] {
         kColour.SetFocus();
         ui::test::TypedKey(ui::vbKeySpace);
+        // A key that went elsewhere fails here, not by leaving the form up for ever.
+        if (!clicked) {
+            ADD_FAILURE() << "The space key did not reach the focused button";
+            options.Hide();
+        }
     });
     options.Show(ui::vbModal);
     EXPECT_EQ(active_after, ui::detail::WidgetOf(options));

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace editor::test {
 
@@ -31,7 +30,6 @@ const char* const kBadMove = "[Event \"Bad\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 
 
 void EditorWindow::SetUp() {
     ui::StartApp();
-    alarm(60); // a dialog left open would hold the test for ever
     dir = CaseFolder("editor");
     fs::remove_all(dir);
     fs::create_directories(dir / "help");
@@ -63,7 +61,6 @@ void EditorWindow::TearDown() {
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir, ec);
-    alarm(0);
 }
 
 void EditorWindow::Start() {

@@ -14,7 +14,6 @@
 #include "ui/app.h"
 #include "ui/testing.h"
 
-#include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
@@ -84,12 +83,10 @@ TEST_F(EditorWindow, FileLoadOpensAOneGameFileInTheGameFrame) {
 TEST_F(EditorWindow, AGameOfFiftyThousandTagPairsOpensAtOnce) {
     std::string path = File("tags.pgn", testtext::ManyTagPairs(50000));
     Start();
-    auto start = std::chrono::steady_clock::now();
+    const long long start = testtext::CpuMilliseconds();
     LoadThroughMenu(path);
     ui::DoEvents();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - start)
-                  .count();
+    const long long ms = testtext::CpuMilliseconds() - start;
     EXPECT_EQ(main->Get_WindowMode(), wmGame);
     EXPECT_EQ(game().Get_TagValue("Tag49999"), "v49999");
     EXPECT_LT(ms, 2 * testtext::kManyTagsMilliseconds);

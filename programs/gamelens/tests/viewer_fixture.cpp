@@ -12,7 +12,6 @@
 #include "ui/testing.h"
 
 #include <fstream>
-#include <unistd.h>
 
 namespace gamelens::test {
 
@@ -32,7 +31,6 @@ const char* const kBadMove = "[Event \"Bad\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 
 
 void ViewerWindow::SetUp() {
     ui::StartApp();
-    alarm(60); // a dialog left open would hold the test for ever
     dir = CaseFolder("gamelens");
     fs::remove_all(dir);
     fs::create_directories(dir / "help");
@@ -55,7 +53,6 @@ void ViewerWindow::TearDown() {
     Globals::CommandFile.clear();
     std::error_code ec;
     fs::remove_all(dir, ec);
-    alarm(0);
 }
 
 void ViewerWindow::Start() {

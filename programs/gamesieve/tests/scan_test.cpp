@@ -74,7 +74,6 @@ protected:
 
     void SetUp() override {
         StartupFixture::SetUp();
-        alarm(120); // a dialog left open would hold the test for ever
         for (const char* f : {"illegal.pgn", "three.pgn", "single.pgn", "notes.pgn"})
             fs::copy_file(std::string("fixtures/") + f, dir.File(f));
         library::covb1 book;
@@ -90,7 +89,6 @@ protected:
     }
     void TearDown() override {
         if (w.Main && w.Main->Loaded()) w.Main->Unload();
-        alarm(0);
         StartupFixture::TearDown();
     }
 

@@ -17,7 +17,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 namespace hoardex::test {
 
@@ -34,7 +33,6 @@ const char* const kBadMove =
 
 void LibraryWindow::SetUp() {
     ui::StartApp();
-    alarm(90); // a dialog left open would hold the test for ever
     dir = CaseFolder("hoardex");
     fs::remove_all(dir);
     fs::create_directories(dir / "help");
@@ -66,7 +64,6 @@ void LibraryWindow::TearDown() {
     Globals::AlwaysOnTop = false;
     std::error_code ec;
     fs::remove_all(dir, ec);
-    alarm(0);
 }
 
 std::string LibraryWindow::Book(const std::string& file, const std::string& title,

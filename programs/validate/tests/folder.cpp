@@ -38,7 +38,6 @@ folders_at_exit& made_folders() {
 
 ProgramFolder::ProgramFolder() {
     ui::StartApp();
-    alarm(120); // a window left open would hold the test for ever
     frame::EndProgram = [this] { ++ended; };
     const char* bin = std::getenv("ORVANTA_BIN");
     if (!bin) {
@@ -65,7 +64,6 @@ ProgramFolder::ProgramFolder() {
 ProgramFolder::~ProgramFolder() {
     stop = true;
     ui::DoEvents();
-    alarm(0);
     frame::EndProgram = [] { ui::End(); };
 }
 

@@ -1,6 +1,6 @@
 // Driving the modal dialogs from a test: steps posted to the event loop run once the
-// dialog is up, scripted message boxes answer and record every question, and a watchdog
-// ends a test whose dialog never closes.
+// dialog is up, scripted message boxes answer and record every question (a dialog that never
+// closes fails the test by the window tests' deadline, platform/ui/tests/watchdog.cpp).
 #pragma once
 
 #include "kernel/prompt.h"
@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 namespace quillpad::testing {
 
@@ -51,11 +50,7 @@ using ui::test::Type;
 
 class DialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ui::StartApp();
-        alarm(30); // a dialog left open would hold the test for ever
-    }
-    void TearDown() override { alarm(0); }
+    void SetUp() override { ui::StartApp(); }
 
     kernel::ScriptedPrompts prompts;
     kernel::ScopedPrompts scope{prompts};

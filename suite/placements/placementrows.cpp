@@ -1,0 +1,201 @@
+#include "suite/placements/placementrows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace placements {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A row: its name, the tags beyond the roster's own (a set-up position), its movetext, and
+// whether it may be traced too.
+struct Row {
+    const char* name;
+    const char* tags;
+    std::string moves;
+    bool traced = true;
+};
+
+// Words for a comment of about the given size.
+std::string words(size_t size) {
+    static const char* const kWords[] = {"White", "keeps", "the",   "pressure", "on",
+                                         "d5",    "while", "Black", "regroups", "slowly"};
+    std::string text;
+    for (size_t i = 0; text.size() < size; ++i)
+        text += std::string(kWords[i % 10]) + (i % 23 == 22 ? "\n" : " ");
+    return text + "end";
+}
+
+// A comment of at least 256 KB: the size from which a line's comment takes over its buffer.
+std::string huge_comment() {
+    return "{" + words(300 * 1024) + "}";
+}
+
+// Sibling variations of Black's second move, each with a comment: with more than 1,024, more
+// lines than a game keeps spare boards for.
+std::string many_siblings(int count) {
+    std::string text = "1. e4 e5 2. Nf3 Nc6 ";
+    for (int i = 1; i <= count; ++i)
+        text += "(2... d6 {try " + std::to_string(i) + "} 3. d4) ";
+    return text + "3. Bb5 *";
+}
+
+// A main line of knight shuffles, long enough for the places of its variations to be looked up
+// by key, with variations late in it.
+std::string long_line() {
+    std::string text;
+    for (int n = 1; n <= 120; n += 2) {
+        text += std::to_string(n) + ". Nf3 Nf6 " + std::to_string(n + 1) + ". Ng1 ";
+        if (n % 30 == 29)
+            text += "(" + std::to_string(n + 1) + ". Nc3 {or " + std::to_string(n) + "} Ng8) ";
+        text += std::to_string(n + 1) + "... Ng8 ";
+    }
+    return text + "*";
+}
+
+std::string with_roster(const Row& row) {
+    std::string result = "*";
+    for (const char* r : {"1-0", "0-1", "1/2-1/2"})
+        if (row.moves.size() >= std::string(r).size() &&
+            row.moves.compare(row.moves.size() - std::string(r).size(), std::string::npos, r) == 0)
+            result = r;
+    return std::string("[Event \"") + row.name +
+           "\"]\n[Site \"Placements\"]\n[Date \"2027.01.02\"]\n" +
+           "[Round \"1\"]\n[White \"White\"]\n[Black \"Black\"]\n[Result \"" + result + "\"]\n" +
+           row.tags + "\n" + row.moves + "\n\n";
+}
+
+// A trace writes every step of a load: more than a few dozen variations or a text of more than
+// 64 KB take minutes traced (under ASan), so those are sent through untraced only.
+bool traces_in_time(const std::string& text) {
+    return text.size() <= 64 * 1024 && std::count(text.begin(), text.end(), '(') <= 40;
+}
+
+std::string test_name(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+const char* const kBlackToMove =
+    "[SetUp \"1\"]\n"
+    "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n";
+const char* const kPromotions = "[SetUp \"1\"]\n[FEN \"3r3k/4P3/8/8/8/8/6p1/K7 w - - 0 1\"]\n";
+
+} // namespace
+
+std::vector<Source> PlacementRows() {
+    const Row rows[] = {
+        // Where a comment has been lost: before a variation's first move.
+        {"comment_opening_a_variation", "",
+         "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 3. Bb5 a6 *"},
+        {"two_comments_opening_a_variation", "",
+         "1. e4 e5 2. Nf3 ({Also good is} {and sharper} 2. d4 exd4) 2... Nc6 *"},
+        {"nested_variations_opening_with_comments", "",
+         "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4 ({Or} 2... d6 3. dxe5 ({Quieter is} 3. Nf3)"
+         " 3... dxe5) 3. Qxd4) 2... Nc6 *"},
+        {"sibling_variations_opening_with_comments", "",
+         "1. e4 e5 2. Nf3 ({First} 2. d4 exd4) ({Second} 2. Bc4 Nf6) ({Third} 2. Nc3) 2... Nc6 *"},
+        {"variation_of_a_Black_move_opening_with_a_comment", "",
+         "1. e4 e5 ({The Sicilian} 1... c5 2. Nf3 d6) 2. Nf3 *"},
+        {"game_and_variation_starting_with_Black_to_move", kBlackToMove,
+         "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 *"},
+        {"variation_of_the_first_move_opening_with_a_comment", "",
+         "1. e4 ({Or} 1. d4 d5) ({Or else} 1. c4) 1... e5 *"},
+        {"empty_comment_opening_a_variation", "", "1. e4 e5 2. Nf3 ({} 2. d4) 2... Nc6 *"},
+        {"semicolon_comment_opening_a_variation", "",
+         "1. e4 e5 2. Nf3 (; Also good is\n2. d4 exd4) 2... Nc6 *"},
+        // The other places of comments and glyphs.
+        {"comments_after_NAGs", "",
+         "1. e4 $1 {best by test} e5 $2 {weak} 2. Nf3!? {a comment after a glyph} (2. d4 $6 "
+         "{dubious} exd4 $14) 2... Nc6 $10 *"},
+        {"glyphs_alone_and_comments_alone", "",
+         "1. e4 $1 e5 {only a comment} 2. Nf3 $13 $36 Nc6 {one} {two} 3. Bb5 *"},
+        {"comment_at_a_variations_end", "",
+         "1. e4 e5 2. Nf3 (2. d4 exd4 {and Black is fine}) 2... Nc6 *"},
+        {"comment_after_a_variation", "",
+         "1. e4 e5 2. Nf3 (2. d4 exd4) {back to the game} 2... Nc6 *"},
+        {"comment_before_the_result", "", "1. e4 e5 2. Nf3 Nc6 {The game was drawn here} 1/2-1/2"},
+        {"comment_before_the_games_first_move", "",
+         "{A quiet opening} 1. e4 e5 2. Nf3 (2. d4 {or}) 2... Nc6 *"},
+        {"long_comment", "",
+         "1. e4 {" + words(3000) + "} e5 2. Nf3 (2. d4 {" + words(2000) + "}) 2... Nc6 *"},
+        {"long_comment_opening_a_variation", "",
+         "1. e4 e5 2. Nf3 ({" + words(3000) + "} 2. d4) 2... Nc6 *"},
+        // The speed work's shortcuts: a long comment that takes over its line's buffer, in
+        // the main line and opening a variation; a long last variation made in its source's
+        // storage.
+        {"huge_comment_taking_over_its_buffer", "", "1. e4 " + huge_comment() + " e5 2. Nf3 *"},
+        {"huge_comment_opening_a_variation", "",
+         "1. e4 e5 2. Nf3 (" + huge_comment() + " 2. d4 exd4) 2... Nc6 *"},
+        {"huge_last_variation_in_its_sources_storage", "",
+         "1. e4 e5 2. Nf3 (2. d4 " + huge_comment() + ") 2... Nc6 *"},
+        {"huge_comment_before_the_games_first_move", "", huge_comment() + " 1. e4 (1. d4 {or}) *"},
+        // Owed boards and owed move texts: variations whose first move castles, takes en
+        // passant or promotes, long move texts, moves that name their square of departure.
+        {"variations_opening_on_castling_and_en_passant", "",
+         "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O (4. c3 {or} Nf6) 4... Nf6 5. d4 exd4 6. e5 d5 "
+         "7. Bb3 (7. exd6 {taking en passant} Qxd6) 7... Ne4 8. Nxd4 (8. Re1 {castled} O-O) *"},
+        {"promotions_with_capture_and_check", kPromotions,
+         "1. exd8=Q+ (1. e8=Q+ {or} Rxe8 2. Kb2) 1... Kg7 2. Kb2 g1=N (2... g1=Q {queening} "
+         "3. Qd4+ Kh7) 3. Qd4+ Kh6 *"},
+        {"moves_naming_their_square_of_departure", "",
+         "1. Nf3 Nf6 2. Nc3 Nc6 3. Nd4 Nd5 4. Ndb5 (4. Ncb5 {or} Ncb4) 4... Ndb4 *"},
+        // Spare boards and cells: more variations than a game keeps boards for; a long line
+        // whose variations are found by key.
+        {"more_variations_than_spare_boards", "", many_siblings(1100), false},
+        {"variations_late_in_a_long_line", "", long_line()},
+    };
+    std::vector<Source> sources;
+    for (const Row& row : rows) {
+        std::string text = with_roster(row);
+        const bool traced = row.traced && traces_in_time(text);
+        sources.push_back({row.name, std::move(text), traced});
+    }
+    // A short game after a long one, in one file: the second takes the first's spares and
+    // kept lines.
+    const std::string long_then_short =
+        with_roster({"long", "", many_siblings(60)}) +
+        with_roster({"short", "", "1. e4 e5 2. Nf3 ({Also good is} 2. d4 exd4) 2... Nc6 *"});
+    sources.push_back(
+        {"short_game_after_a_long_one", long_then_short, traces_in_time(long_then_short)});
+    return sources;
+}
+
+std::vector<Source> RepositoryFiles() {
+    std::vector<std::string> paths;
+    const fs::path root = PLACEMENTS_SOURCE_DIR;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() &&
+            (name.rfind(".", 0) == 0 || (it.depth() == 0 && name.rfind("build", 0) == 0))) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file() && it->path().extension() == ".pgn")
+            paths.push_back(fs::relative(it->path(), root).string());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<Source> sources;
+    auto add = [&](const std::string& name, const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const bool traced = traces_in_time(text);
+        sources.push_back({test_name(name), std::move(text), traced});
+    };
+    for (const std::string& path : paths)
+        add(path, root / path);
+    add("generated_long_games", PLACEMENTS_LONG_GAMES);
+    return sources;
+}
+
+} // namespace placements
