@@ -47,8 +47,8 @@ struct Chunk {
     Chunk() = default;
     Chunk(int32_t k, std::string_view t) : kind(k), text(t) {}
     int32_t kind = Ignore;
-    // A part of the line's buffer, or of the line's copy of a move whose marks were taken
-    // out: valid while the line keeps its pieces.
+    // A part of the line's buffer, a constant ("nul", "*", a glyph written as text), or the
+    // line's copy of a move whose marks were taken out: valid while the line keeps its pieces.
     std::string_view text;
     // The chunk's move record (pass 2), a record of its line's block.
     chess::CMoveDetail* detail = nullptr;

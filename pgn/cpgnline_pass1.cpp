@@ -96,9 +96,10 @@ int32_t cpgnline::DoPass1() {
                 size_t size = 0;
                 // Only a buffer of the line's own can be given to a long comment.
                 bool owned = false;
-                auto keep = [&](int32_t kind, std::string_view text, bool inside) {
-                    // A piece that is no part of the buffer is kept by the line.
-                    if (inside) [[likely]]
+                auto keep = [&](int32_t kind, std::string_view text, bool lasting) {
+                    // A piece that is neither a part of the buffer nor a constant (a move
+                    // whose marks were taken out) is kept by the line.
+                    if (lasting) [[likely]]
                         chunks_.emplace_back(kind, text);
                     else
                         chunks_.emplace_back(kind, own_texts_.emplace_front(text));

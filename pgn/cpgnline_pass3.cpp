@@ -433,7 +433,8 @@ void cpgnline::p3_add_null_move(int32_t color, int32_t i) {
                 // An error already recorded (a format error of pass 1) keeps its own text.
                 if (!prepare_error(*error, color, i)) return;
                 unsync_line_state();
-                r.Let_Game(game_);
+                // The link the game's records share, not one of the record's own.
+                r.Let_Game(game_->RecordLink(), *game_);
                 r.Let_ChunkIndex(i);
                 r.Let_MoveColor(color);
                 r.Let_PGNMove(std::string(chunks_[i].text));

@@ -233,8 +233,8 @@ struct LineParts {
 };
 
 // Cuts the line the parts of text make as Cut cuts the line's text written out, handing each
-// piece to sink(kind, text, inside) as it is found; the text of a piece is a part of text
-// (inside), or else of a constant or of a scratch copy that lasts only for the call. The
+// piece to sink(kind, text, lasting) as it is found; the text of a piece is a part of text or
+// a constant (lasting), or else a scratch copy that lasts only for the call. The
 // pieces of a part end at its end, where the written text has a blank: out.reached_past tells
 // that a comment, a tag pair or a line head did not end in its part (the written text may end
 // it later, so this cut is not that of the written text). out.rest and out.end are places
@@ -252,19 +252,19 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
     // from one place.
     int32_t kind = Ignore;
     std::string_view piece;
-    bool inside = true;
-    const auto emit = [&](int32_t k, std::string_view t, bool in_text = true) {
+    bool lasting = true;
+    const auto emit = [&](int32_t k, std::string_view t, bool lasts = true) {
         kind = k;
         piece = t;
-        inside = in_text;
+        lasting = lasts;
     };
     // A piece without the blanks at its ends, none when that leaves nothing.
-    const auto add = [&kind, &piece, &inside](int32_t k, std::string_view t) {
+    const auto add = [&kind, &piece, &lasting](int32_t k, std::string_view t) {
         t = blanks_trimmed(t);
         if (t.empty()) return;
         kind = k;
         piece = t;
-        inside = true;
+        lasting = true;
     };
     // A move whose marks were taken out.
     std::string scratch;
@@ -338,7 +338,7 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
             const char first = s.empty() ? '\0' : s[0];
             switch (cls) {
             case kTextGlyph:
-                emit(Glyph, text_glyph, false);
+                emit(Glyph, text_glyph);
                 tags_done = true;
                 break;
             case kTag: {
@@ -394,7 +394,7 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                 if (!main_line && count == 1 && last_kind == LineId)
                     out.is_threat = true;
                 else if (main_line)
-                    emit(Result, "*", false);
+                    emit(Result, "*");
                 rest += 1;
                 break;
             default:
@@ -460,7 +460,7 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                         if (!m.empty()) {
                             // Other programs write a null move as "--": read as "nul" is.
                             if (m == "nul" || m == "--")
-                                emit(NullMove, kNullMoveText, false);
+                                emit(NullMove, kNullMoveText);
                             else
                                 emit(Move, m, m.data() == word.data());
                             ++move_count;
@@ -479,7 +479,7 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
         if (kind != Ignore) {
             ++count;
             last_kind = kind;
-            sink(kind, piece, inside);
+            sink(kind, piece, lasting);
             kind = Ignore;
         }
         // The end of a part: then the cut's reference (a blank for a variation without

@@ -8,8 +8,8 @@
 // inside a variation, the memory each step takes beyond what was resident before it: the load
 // into a list that keeps only the records (the core load) and into the editor's list, and the
 // editor's game saved in the import and in the export form. Last, for one long line of 1 M and
-// 4 M plies, with move numbers and without, the peak memory of its load into each of the two
-// lists, in MB and in bytes a ply, and the seconds it takes.
+// 4 M plies, with move numbers, without them, and of null moves, the peak memory of its load
+// into each of the two lists, in MB and in bytes a ply, and the seconds it takes.
 //
 // Usage: pgn_shapes_bench [SHAPE|comment_memory|line_memory]   (one shape by its name, or the
 // memory figures alone; everything without)
@@ -147,17 +147,21 @@ void comment_memory() {
     }
 }
 
-// One game of a line of plies knight moves (Nf3 Nf6 Ng1 Ng8 over and over), in lines of at
-// most 80 characters, with the move numbers or without them.
-std::string long_line(size_t plies, bool numbered) {
+// The moves of a long line: knight moves with their numbers or without, or null moves.
+enum class LineMoves { numbered, unnumbered, null_moves };
+
+// One game of a line of plies moves (Nf3 Nf6 Ng1 Ng8 over and over, or "--"), in lines of at
+// most 80 characters.
+std::string long_line(size_t plies, LineMoves moves) {
     static const char* const kMoves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    const bool numbered = moves == LineMoves::numbered;
     std::string text = kHead;
     text.reserve(text.size() + plies * (numbered ? 8 : 4) + 16);
     size_t line_start = text.size();
     for (size_t ply = 0; ply < plies; ++ply) {
         std::string word;
         if (numbered && ply % 2 == 0) word = std::to_string(ply / 2 + 1) + ". ";
-        word += kMoves[ply % 4];
+        word += moves == LineMoves::null_moves ? "--" : kMoves[ply % 4];
         if (text.size() - line_start + word.size() + 1 > 80) {
             text += "\r\n";
             line_start = text.size();
@@ -174,8 +178,14 @@ std::string long_line(size_t plies, bool numbered) {
 // beyond what was resident before it, and the seconds of each load.
 void line_memory() {
     for (const size_t plies : {size_t{1'000'000}, size_t{4'000'000}}) {
-        for (const bool numbered : {true, false}) {
-            const std::string text = long_line(plies, numbered);
+        const std::pair<LineMoves, const char*> kinds[] = {
+            {LineMoves::numbered, "numbered"},
+            {LineMoves::unnumbered, "unnumbered"},
+            {LineMoves::null_moves, "null moves"},
+        };
+        for (const auto& kind : kinds) {
+            const char* const name = kind.second;
+            const std::string text = long_line(plies, kind.first);
             in_each_list([&](const std::string& list, chess::CGame& game) {
                 double seconds = 0;
                 int32_t result = 0;
@@ -187,7 +197,7 @@ void line_memory() {
                 });
                 std::printf("line_memory %zu plies %s %s: result %d, peak MB %.1f, bytes/ply "
                             "%.0f, seconds %.3f\n",
-                            plies, numbered ? "numbered" : "unnumbered", list.c_str(), result, mb,
+                            plies, name, list.c_str(), result, mb,
                             mb * 1024 * 1024 / static_cast<double>(plies), seconds);
             });
         }
