@@ -456,7 +456,7 @@ void PrintTo(const RecordedRun& r, std::ostream* os) {
 
 const RecordedRun kRecordedRuns[] = {
     {"squarequiz",
-     {{"alt+d", "c", "Down", "Return"}, 0, 2, 1},
+     {{"alt+d", "c", "Down", "Return"}, 0, 0, 1},
      "squarequiz.ini",
      "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\nInstantReview=0\n"
      "RecordScore=True\n"},
@@ -466,7 +466,7 @@ const RecordedRun kRecordedRuns[] = {
     // The pause asked for in the answer step comes once the item's ten seconds are up, and
     // gives the focus back to the answer box, two Tabs before Quit.
     {"notequiz",
-     {{"alt+d", "Down", "Down", "Return"}, 2, 1, 2, true, 15s},
+     {{"alt+d", "Down", "Down", "Return"}, 4, 1, 2, true, 15s},
      "notequiz.ini",
      "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\nInstantReview=0\n"
      "RecordScore=True\n"},
