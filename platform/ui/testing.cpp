@@ -432,6 +432,17 @@ void Post(std::function<void()> f) {
     QTimer::singleShot(0, qApp, std::move(f));
 }
 
+void WhenShown(const std::string& formName, std::function<void(Form&)> steps) {
+    Post([formName, steps] {
+        for (Form* f : Forms())
+            if (f->Name() == formName && f->Visible()) {
+                steps(*f);
+                return;
+            }
+        WhenShown(formName, steps);
+    });
+}
+
 void Wait(int ms) {
     StartApp();
     QElapsedTimer t;

@@ -82,6 +82,8 @@ void CloseWindow(Form& form);
 
 // Runs f from the event loop (for instance while a modal form is up).
 void Post(std::function<void()> f);
+// Runs steps from the event loop once a form of that name is shown (a modal one too).
+void WhenShown(const std::string& formName, std::function<void(Form&)> steps);
 // Runs the event loop for a while (timers).
 void Wait(int milliseconds);
 // The timer's interval has passed: Timer is raised now when the timer is enabled with an

@@ -276,23 +276,14 @@ TEST_P(Placements, SavesTheWholeFile) {
 
 // The scan's window side: nothing shown, never cancelled; the results kept but for the
 // lines that tell the time.
-class QuietScanHost : public gamesieve::iscanhost {
+class ResultsHost : public gamesieve::QuietScanHost {
 public:
-    explicit QuietScanHost(std::ostream& out) : out_(out) {}
+    explicit ResultsHost(std::ostream& out) : out_(out) {}
     void AddItem(const gamesieve::ScanResult& r) override {
         if (r.Text.rfind("Scanning started", 0) == 0 || r.Text.rfind("Elapsed time", 0) == 0)
             return;
         out_ << "result " << r.Text << ' ' << r.Kind << ' ' << r.Source << ' ' << r.Game << '\n';
     }
-    void DoEvents() override {}
-    bool CancelRequested() override { return false; }
-    void ClearCancel() override {}
-    void SelectFile(int32_t) override {}
-    void ShowProgress() override {}
-    void ShowFileBar(bool) override {}
-    void FileProgress(float, float) override {}
-    void ClearRunBar() override {}
-    std::string SearchImage() override { return std::string(64, ' '); }
 
 private:
     std::ostream& out_;
@@ -307,7 +298,7 @@ TEST_P(Placements, ReformatsInPlaceInTheScan) {
                 const std::string text = read(folder.File("source.pgn"));
                 for (const char* name : {"first.pgn", "second.pgn"})
                     write(folder.File(name), text);
-                QuietScanHost host(out.text);
+                ResultsHost host(out.text);
                 gamesieve::cfiltermodel filter;
                 gamesieve::cscanrun run(host, game, filter);
                 run.Options.SaveFiles = true;

@@ -28,21 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs steps from the window's events once a form of that name is up (a modal one too).
-void when_shown(const std::string& name, std::function<void(ui::Form&)> steps) {
-    ui::test::Post([name, steps] {
-        for (ui::Form* f : ui::Forms())
-            if (f->Name() == name && f->Visible()) {
-                steps(*f);
-                return;
-            }
-        when_shown(name, steps);
-    });
-}
-
 // Takes the title a title prompt offers.
 void accept_title() {
-    when_shown("frename", [](ui::Form& f) { ui::test::Click(*f.FindControl("kOKButton")); });
+    ui::test::WhenShown("frename",
+                        [](ui::Form& f) { ui::test::Click(*f.FindControl("kOKButton")); });
 }
 
 // A right click on the tree node where it is shown.
@@ -106,7 +95,7 @@ int main(int argc, char** argv) {
         if (main.kBookTitle.Caption().rfind("Games for", 0) != 0)
             return fail("no chapter listed: " + main.kBookTitle.Caption());
         prompts.Messages.clear();
-        when_shown("fselfiles", [](ui::Form& f) {
+        ui::test::WhenShown("fselfiles", [](ui::Form& f) {
             auto& list = dynamic_cast<ui::FileListBox&>(*f.FindControl("kFileList"));
             for (int32_t i = 0; i < list.ListCount(); ++i)
                 if (list.List(i) == "import.pgn") ui::test::ClickItem(list, i);

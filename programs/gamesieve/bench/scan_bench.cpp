@@ -32,37 +32,16 @@
 
 namespace {
 
-class QuietHost : public gamesieve::iscanhost {
+class QuietHost : public gamesieve::QuietScanHost {
 public:
     void AddItem(const gamesieve::ScanResult& r) override {
         if (r.Kind == gamesieve::rkIllegal) ++illegal;
     }
-    void DoEvents() override {}
-    bool CancelRequested() override { return false; }
-    void ClearCancel() override {}
-    void SelectFile(int32_t) override {}
-    void ShowProgress() override {}
-    void ShowFileBar(bool) override {}
-    void FileProgress(float, float) override {}
-    void ClearRunBar() override {}
-    std::string SearchImage() override { return std::string(64, ' '); }
     int illegal = 0;
 };
 
 double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Steps on the named window once it is shown.
-void when_shown(const std::string& name, std::function<void(ui::Form&)> steps) {
-    ui::test::Post([name, steps] {
-        for (ui::Form* f : ui::Forms())
-            if (f->Name() == name && f->Visible()) {
-                steps(*f);
-                return;
-            }
-        when_shown(name, steps);
-    });
 }
 
 // The scan through the program's main window; games/s, or 0 when it did not complete.
@@ -75,7 +54,7 @@ double window_scan(const std::filesystem::path& file, int32_t& scanned) {
     if (!w.Main) return 0;
     BGenUtil::IniWrite("Paths", "PGNPath", file.parent_path().string());
     const std::string name = file.filename().string();
-    when_shown("fselect", [name](ui::Form& form) {
+    ui::test::WhenShown("fselect", [name](ui::Form& form) {
         auto& f = static_cast<editor::fselfiles&>(form);
         for (int32_t i = 0; i < f.kFileList.ListCount(); ++i)
             if (f.kFileList.List(i) == name) ui::test::ClickItem(f.kFileList, i);

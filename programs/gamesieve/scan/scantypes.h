@@ -55,4 +55,19 @@ public:
     virtual std::string SearchImage() = 0;
 };
 
+// A host that shows nothing, is never cancelled and searches for no position: a scan without
+// a window (benchmarks, tests) says only what it does with the results.
+class QuietScanHost : public iscanhost {
+public:
+    void DoEvents() override {}
+    bool CancelRequested() override { return false; }
+    void ClearCancel() override {}
+    void SelectFile(int32_t) override {}
+    void ShowProgress() override {}
+    void ShowFileBar(bool) override {}
+    void FileProgress(float, float) override {}
+    void ClearRunBar() override {}
+    std::string SearchImage() override { return std::string(64, ' '); }
+};
+
 } // namespace gamesieve

@@ -23,15 +23,7 @@ inline ui::Form* ShownForm(const std::string& name) {
     return found;
 }
 
-// Runs steps from the event loop once a form of that name is shown.
-inline void WhenShown(const std::string& name, std::function<void(ui::Form&)> steps) {
-    ui::test::Post([name, steps] {
-        if (ui::Form* f = ShownForm(name))
-            steps(*f);
-        else
-            WhenShown(name, steps);
-    });
-}
+using ui::test::WhenShown;
 
 template <class F> void WhenShown(F& form, std::function<void(F&)> steps) {
     WhenShown(form.Name(), [&form, steps](ui::Form&) { steps(form); });
