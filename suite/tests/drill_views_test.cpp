@@ -73,18 +73,24 @@ private:
     std::shared_ptr<bool> stopped_ = std::make_shared<bool>(false);
 };
 
-// A drill program's frame (made by the program's own maker when it has one) and every
-// drill of its Drill menu.
-void LookAtDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
-    std::unique_ptr<drills::DrillFrame> own;
+// The frame given, or else one made by the program's maker (kept in own), shown.
+drills::DrillFrame& shown_frame(drills::DrillFrame* made,
+                                std::unique_ptr<drills::DrillFrame>& own) {
     if (!made) {
         own = drills::Program().MakeFrame();
         made = own.get();
         drills::SetMainFrame(made);
     }
-    drills::DrillFrame* frame = made;
-    frame->Show();
+    made->Show();
     ui::DoEvents();
+    return *made;
+}
+
+// A drill program's frame (made by the program's own maker when it has one) and every
+// drill of its Drill menu.
+void LookAtDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
+    std::unique_ptr<drills::DrillFrame> own;
+    drills::DrillFrame* frame = &shown_frame(made, own);
     Look(program, *frame);
     for (int32_t i = 1; i <= frame->DrillCount(); ++i) {
         drills::DrillDescriptor* drill = frame->Drill(i);
@@ -122,14 +128,7 @@ void LookAtDrills(const std::string& program, drills::DrillFrame* made = nullptr
 // the Configure Drill dialog and the Drill Summary each open their help readable.
 void HelpOfDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
     std::unique_ptr<drills::DrillFrame> own;
-    if (!made) {
-        own = drills::Program().MakeFrame();
-        made = own.get();
-        drills::SetMainFrame(made);
-    }
-    drills::DrillFrame* frame = made;
-    frame->Show();
-    ui::DoEvents();
+    drills::DrillFrame* frame = &shown_frame(made, own);
     std::vector<HelpView> table;
     std::vector<std::string> names;
     names.reserve(size_t(frame->DrillCount()));
@@ -167,14 +166,7 @@ std::string Focused(ui::Form& window) {
 // OK: Enter or Space goes on, and never quits the drill or ticks "Don't show this again".
 void FocusOfDrills(const std::string& program, drills::DrillFrame* made = nullptr) {
     std::unique_ptr<drills::DrillFrame> own;
-    if (!made) {
-        own = drills::Program().MakeFrame();
-        made = own.get();
-        drills::SetMainFrame(made);
-    }
-    drills::DrillFrame* frame = made;
-    frame->Show();
-    ui::DoEvents();
+    drills::DrillFrame* frame = &shown_frame(made, own);
     for (int32_t i = 1; i <= frame->DrillCount(); ++i) {
         drills::DrillDescriptor* drill = frame->Drill(i);
         const std::string name = program + " " + drill->DrillId();
