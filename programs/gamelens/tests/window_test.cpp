@@ -9,6 +9,7 @@
 #include "common/tests/utf16_text.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "controls/quillview/cmovelist.h"
 #include "controls/table/ctblboard.h"
 #include "frame/fabout.h"
 #include "help/help.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace gamelens::test {
 namespace {
@@ -359,6 +361,73 @@ TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
     EXPECT_EQ(OpenForms("fVaryWindow").size(), 1u);
     EXPECT_TRUE(Close());
     EXPECT_TRUE(OpenForms("fVaryWindow").empty());
+}
+
+// The keys follow a load: after every road into a game the arrows walk its moves at once,
+// and after a database opens they walk its game list, typed as a user types them.
+TEST_F(Viewer, TheArrowKeysWorkRightAfterALoad) {
+    const std::string one = File("one.pgn", kOneGame), two = File("two.pgn", kTwoGames);
+    Start();
+    ui::FlexGrid& list = main->kGrid[2];
+    auto item = [&](const char* name) {
+        for (int32_t i = 0; i < main->kFileList.ListCount(); ++i)
+            if (main->kFileList.List(i) == name) return i;
+        return -1;
+    };
+    auto selected = [&] {
+        auto* shown =
+            dynamic_cast<quillview::CMovelist*>(game().Get_CurrentGameLine()->Get_MoveList().get());
+        return std::to_string(shown->CurrentRow()) + "," + std::to_string(shown->CurrentCol());
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> load;
+    };
+    const Road roads[] = {
+        {"File > Load", [&] { LoadThroughMenu(one); }},
+        {"Load File",
+         [&] {
+             ui::test::ClickItem(main->kFileList, item("one.pgn"));
+             ui::test::PressButton(main->kLoadButton[0], false);
+         }},
+        {"the file list's double click",
+         [&] { ui::test::DblClickItem(main->kFileList, item("one.pgn")); }},
+        {"a recent file", [&] { ui::test::ChooseMenu(main->mnuMF[1]); }},
+        {"the game list's double click",
+         [&] {
+             LoadThroughMenu(two);
+             DblClickGameRow(1);
+         }},
+        {"Load Game",
+         [&] {
+             LoadThroughMenu(two);
+             ClickMove(0, 0);
+             controls::testing::ClickCell(list, 2, 1);
+             ui::test::PressButton(main->kLoadButton[2], false);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ui::DoEvents();
+        road.load();
+        ui::DoEvents();
+        ASSERT_EQ(main->Get_WindowMode(), wmGame);
+        EXPECT_EQ(selected(), "0,0");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(selected(), "1,1");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(selected(), "1,2");
+        // Back to the files, or to the game list and then the files.
+        while (main->Get_WindowMode() != wmFiles)
+            ui::test::Click(main->kCloseButton[main->Get_WindowMode()]);
+    }
+    // A database's list takes the keys: the arrows move its row.
+    LoadThroughMenu(two);
+    ASSERT_EQ(main->Get_WindowMode(), wmDatabase);
+    const int32_t row = list.Row();
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(list.Row(), row + 1);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {
