@@ -385,6 +385,13 @@ TEST_F(Viewer, TheArrowKeysWorkRightAfterALoad) {
     };
     const Road roads[] = {
         {"File > Load", [&] { LoadThroughMenu(one); }},
+        {"Load Game",
+         [&] {
+             LoadThroughMenu(two);
+             ClickMove(0, 0);
+             controls::testing::ClickCell(list, 2, 1);
+             ui::test::PressButton(main->kLoadButton[2], false);
+         }},
         {"Load File",
          [&] {
              ui::test::ClickItem(main->kFileList, item("one.pgn"));
@@ -397,13 +404,6 @@ TEST_F(Viewer, TheArrowKeysWorkRightAfterALoad) {
          [&] {
              LoadThroughMenu(two);
              DblClickGameRow(1);
-         }},
-        {"Load Game",
-         [&] {
-             LoadThroughMenu(two);
-             ClickMove(0, 0);
-             controls::testing::ClickCell(list, 2, 1);
-             ui::test::PressButton(main->kLoadButton[2], false);
          }},
     };
     for (const Road& road : roads) {
