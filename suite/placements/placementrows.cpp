@@ -207,6 +207,13 @@ std::vector<Source> RepositoryFiles() {
     return sources;
 }
 
+std::vector<Source> AllSources() {
+    std::vector<Source> all = PlacementRows();
+    for (Source& s : RepositoryFiles())
+        all.push_back(std::move(s));
+    return all;
+}
+
 void PrintTo(const Source& source, std::ostream* out) {
     *out << source.name;
 }

@@ -24,6 +24,8 @@ void PrintTo(const Source& source, std::ostream* out);
 std::vector<Source> PlacementRows();
 // Every PGN file of the repository (the build folders left out), and the generated games.
 std::vector<Source> RepositoryFiles();
+// The table of placements, then the repository's files.
+std::vector<Source> AllSources();
 // The games of a file's text as the editor's file list splits them.
 std::vector<std::string> games_of(const std::string& text);
 
