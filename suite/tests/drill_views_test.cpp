@@ -179,9 +179,17 @@ void FocusOfDrills(const std::string& program, drills::DrillFrame* made = nullpt
         }
         std::vector<ui::Form*> children = frame->Children();
         if (!children.empty())
-            if (ui::CommandButton* begin = ButtonOf(*children.front(), "kAdvanceButton");
-                begin && begin->Visible() && begin->Enabled())
-                EXPECT_EQ(Focused(*children.front()), "kAdvanceButton") << name;
+            if (ui::CommandButton* begin = ButtonOf(*children.front(), "kAdvanceButton")) {
+                // A button in a hidden frame is never given the focus.
+                bool shown = true;
+                for (ui::Control* k = begin; shown && k && k != children.front();
+                     k = k->GetContainer())
+                    shown = k->Visible();
+                if (shown && begin->Enabled())
+                    EXPECT_EQ(Focused(*children.front()), "kAdvanceButton") << name;
+                else
+                    EXPECT_NE(Focused(*children.front()), "kAdvanceButton") << name;
+            }
         ModalLooker modals(name + " exit", [](ui::Form&) {});
         drill->ExitDrill();
         ui::DoEvents();
