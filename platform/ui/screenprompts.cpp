@@ -119,7 +119,7 @@ QString dialog_title(const std::string& title, const char* fallback) {
     return title.empty() ? QString::fromUtf8(fallback) : qt(title);
 }
 
-// A box without a Cancel button: Esc and the close box do nothing.
+// A box without a way to decline (Abort, Retry, Ignore): Esc and the close box do nothing.
 class NoEscape : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -302,6 +302,8 @@ MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
         l.EscapeAnswer = vbCancel;
     else if (set == 0)
         l.EscapeAnswer = vbOK;
+    else if (set == 4)
+        l.EscapeAnswer = vbNo; // Esc declines a question: No is always the safe answer
     int32_t icon = r.Icon();
     l.Icon =
         (icon == vbCritical || icon == vbQuestion || icon == vbExclamation || icon == vbInformation)

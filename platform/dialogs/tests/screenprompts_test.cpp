@@ -85,7 +85,13 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
     const Case cases[] = {
         {vbOKOnly, {vbOK}, vbOK, vbOK, 0, false},
         {vbOKCancel + vbQuestion, {vbOK, vbCancel}, vbOK, vbCancel, vbQuestion, false},
-        {vbYesNo + vbExclamation + vbDefaultButton2, {vbYes, vbNo}, vbNo, 0, vbExclamation, false},
+        {vbYesNo + vbExclamation, {vbYes, vbNo}, vbYes, vbNo, vbExclamation, false},
+        {vbYesNo + vbExclamation + vbDefaultButton2,
+         {vbYes, vbNo},
+         vbNo,
+         vbNo,
+         vbExclamation,
+         false},
         {vbYesNoCancel + vbCritical + vbDefaultButton3,
          {vbYes, vbNo, vbCancel},
          vbCancel,
@@ -267,7 +273,7 @@ TEST(ScreenPrompts, APatternStandsInTheNameBoxAndSaveWithItListsItsFiles) {
     EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_report.rpt");
 }
 
-TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
+TEST(ScreenPrompts, EscapeAnswersCancelOrNoAndIsIgnoredWithoutEither) {
     app();
     ScopedPrompts scope(ScreenPrompts());
     struct Case {
@@ -276,7 +282,7 @@ TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
     };
     const Case cases[] = {{vbYesNoCancel, vbCancel},
                           {vbOKOnly, vbOK},
-                          {vbYesNo, vbYes},
+                          {vbYesNo, vbNo},
                           {vbAbortRetryIgnore, vbAbort}};
     for (const auto& c : cases) {
         QString first = ButtonCaption(LayoutOf({"", c.buttons, "", "", 0}).Answers.front());

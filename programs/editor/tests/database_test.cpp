@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/tests/file_size_limit.h"
 #include "grid/flexgrid.h"
+#include "help/help.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
@@ -180,6 +181,26 @@ TEST_F(Database, ShiftArrowsHomeAndEndMoveAndStretchTheChoice) {
     ui::test::TypedKey(ui::vbKeyDown, ui::vbShiftMask);
     EXPECT_EQ(grid().Row(), 1);
     EXPECT_EQ(grid().RowSel(), 2);
+}
+
+// F1 opens the help of the window's mode, as Help's "This window function" does; in the
+// [Files] mode, which has none, the help's contents.
+TEST_F(Database, F1OpensTheHelpOfTheWindowsMode) {
+    Start();
+    ui::test::TypedKey(ui::vbKeyF1);
+    EXPECT_TRUE(help::HelpWindowVisible());
+    EXPECT_EQ(help::HelpWindowLocation().find('#'), std::string::npos)
+        << help::HelpWindowLocation();
+    help::WinHelp("", help::HELP_QUIT);
+    LoadThroughMenu(path);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    ui::test::TypedKey(ui::vbKeyF1);
+    EXPECT_TRUE(help::HelpWindowVisible());
+    const std::string at = help::HelpWindowLocation();
+    EXPECT_EQ(at.substr(at.size() - 7), "#400000") << at;
+    help::WinHelp("", help::HELP_QUIT);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 // The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.
