@@ -200,9 +200,11 @@ TEST_F(XWindow, BorderStylesGiveTheWindowsTitleBarsAndButtons) {
 #endif
 }
 
-// A modal window offers no minimise, which would leave the program waiting for a window out
-// of sight; it keeps its maximise and its sizable border, and shown modeless again it offers
-// its minimise again.
+// A modal window asks for no minimise, which would leave the program waiting for a window
+// out of sight; it keeps its maximise and its sizable border, and shown modeless again it
+// offers its minimise again. A manager that keeps the button all the same (openbox reads no
+// Motif minimise, and no window type takes the minimise alone) minimises in vain: the window
+// comes straight back.
 TEST_F(XWindow, AModalWindowOffersNoMinimiseAndKeepsItsMaximiseAndBorder) {
 #ifndef ORVANTA_XCB
     GTEST_SKIP() << "built without xcb";
@@ -227,6 +229,9 @@ TEST_F(XWindow, AModalWindowOffersNoMinimiseAndKeepsItsMaximiseAndBorder) {
         return x;
     };
     for (const Case& c : cases) {
+        Form owner("fOwner");
+        owner.SetCaption("Owner");
+        owner.Show();
         Form f("fModal");
         f.SetBorderStyle(c.style);
         f.SetMaxButton(c.maxButton);
@@ -278,6 +283,7 @@ TEST_F(XWindow, AModalWindowOffersNoMinimiseAndKeepsItsMaximiseAndBorder) {
     }
 #endif
 }
+
 
 TEST_F(XWindow, PlaceAndSizeAreRightAtOnceAndStaySo) {
     struct Case {
