@@ -125,7 +125,7 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
         {"Orvanta\x99: R\xC3\xA9ti", "T", "Orvanta\u2122: R\u00e9ti", "T"},
         // A binary file's control characters are quoted as \xNN, its line breaks and tabs
         // kept; a C1 control of either encoding too.
-        {std::string("File \"a\x01\x1f\x7f\tb\" holds \0x", 25) + "\r\nnext \x81 \xC2\x85", "T\x02",
+        {std::string("File \"a\x01\x1f\x7f\tb\" holds \0x", 22) + "\r\nnext \x81 \xC2\x85", "T\x02",
          "File \"a\\x01\\x1F\\x7F\tb\" holds \\x00x\nnext \\x81 \\x85", "T\\x02"},
     };
     for (const Text& t : texts) {
