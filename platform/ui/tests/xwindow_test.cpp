@@ -284,7 +284,6 @@ TEST_F(XWindow, AModalWindowOffersNoMinimiseAndKeepsItsMaximiseAndBorder) {
 #endif
 }
 
-
 TEST_F(XWindow, PlaceAndSizeAreRightAtOnceAndStaySo) {
     struct Case {
         const char* what;
