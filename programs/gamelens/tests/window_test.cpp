@@ -333,9 +333,10 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     EXPECT_TRUE(OpenForms("fVaryWindow").empty());
 }
 
-// A file loaded closes the windows opened on the old file's game: its variation windows
-// and its work boards; a variation window's title has one blank between its words.
-TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
+// A file loaded closes the old file's variation windows and keeps the user's work boards,
+// each on its own position, until the user closes them or the program ends; a variation
+// window's title has one blank between its words.
+TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndKeepsTheWorkBoards) {
     std::string one = File("one.pgn", kOneGame);
     std::string two = File("two.pgn", kTwoGames);
     SetSetting("Options", "ManualVariations", "True");
@@ -349,11 +350,17 @@ TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
     EXPECT_EQ(caption.rfind("Level 1 variation 2", 0), 0u) << caption;
     controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
     ASSERT_EQ(OpenForms("fDiagram").size(), 1u);
+    auto* board = static_cast<diagram::fDiagram*>(OpenForms("fDiagram")[0]);
+    const std::string boardCaption = board->Caption(), image = board->BoardImage();
     for (const std::string& next : {two, one}) {
         LoadThroughMenu(next);
         ui::DoEvents();
         EXPECT_TRUE(OpenForms("fVaryWindow").empty()) << next;
-        EXPECT_TRUE(OpenForms("fDiagram").empty()) << next;
+        ASSERT_EQ(OpenForms("fDiagram").size(), 1u) << next;
+        EXPECT_EQ(OpenForms("fDiagram")[0], board) << next;
+        EXPECT_TRUE(board->Visible()) << next;
+        EXPECT_EQ(board->Caption(), boardCaption) << next;
+        EXPECT_EQ(board->BoardImage(), image) << next;
     }
     // The new file's own windows open as before, and close with the main window.
     ClickMove(2, 0);
