@@ -14,6 +14,11 @@ struct Source {
     std::string name;
     std::string text;
     bool traced = true;
+    // A game read only up to a move its load cannot play: the message the load gives, which
+    // names that move, and the game as read before it, which every save must hold (or the
+    // whole game, where a save keeps its text as it stands).
+    std::string message;
+    std::string read;
 };
 
 // The table of placements.
