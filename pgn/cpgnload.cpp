@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace pgn {
 
@@ -298,6 +299,7 @@ int32_t cpgnload::do_pass(int32_t pass) {
         if (answer != chess::lrSuccess) {
             int32_t next = n;
             if (pass == 3 && answer == chess::lrMoveError) answer = build_after_cut(n, next);
+            // After a cancel, from the line that ran when it came.
             // The lines not built leave their boards as they stood before the load.
             for (int32_t later = next; pass == 3 && later <= line_count_; ++later)
                 if (pgn_lines_[later]) pgn_lines_[later]->UndoFirstMoveFind();
@@ -308,29 +310,43 @@ int32_t cpgnload::do_pass(int32_t pass) {
 }
 
 // A line cut at a move it cannot play keeps what it read before it: the variations it
-// linked before that move, and theirs, are built still, each as far as it reads. The error
-// record names the first cut, as the load ends with it.
+// linked before that move, and theirs, are built still, each as far as it reads. A variation
+// whose first move its parent could not play opens at no move, and is not read. The lines not
+// read keep their boards as they stood before the load; the error record names the first cut,
+// as the load ends with it.
 int32_t cpgnload::build_after_cut(int32_t cut, int32_t& next) {
     next = cut;
     if (!error_) return chess::lrMoveError;
     const CPGNError first = *error_;
-    int32_t answer = chess::lrMoveError;
-    for (int32_t n = cut + 1; n <= line_count_ && !cancelled_; ++n) {
-        next = n;
-        cpgnline* line = pgn_lines_[n].get();
-        // A variation no built move links is not read: it stays as it stood.
-        if (!line || !line->Get_Linked()) continue;
+    std::vector<int32_t> refused;
+    const auto note_failure = [&](int32_t failed) {
+        if (pgn_lines_[failed]) pgn_lines_[failed]->UndoFirstMoveFind();
+        // A reference whose first move failed names the variation, not its own line.
+        if (error_->Get_GameLineIndex() > failed) refused.push_back(error_->Get_GameLineIndex());
+    };
+    note_failure(cut);
+    for (next = cut + 1; next <= line_count_; ++next) {
+        cpgnline* line = pgn_lines_[next].get();
+        if (!line) continue;
+        if (!line->Get_Linked() ||
+            std::find(refused.begin(), refused.end(), next) != refused.end()) {
+            line->UndoFirstMoveFind();
+            continue;
+        }
         error_->Clear();
         active_line_ = line;
         const int32_t built = line->DoPass3();
         active_line_ = nullptr;
-        if (built == chess::lrSuccess && !cancelled_) release_built(n);
+        if (cancelled_) break;
+        if (built == chess::lrSuccess)
+            release_built(next);
+        else
+            note_failure(next);
         DoEvents();
-        next = n + 1;
+        if (cancelled_) break;
     }
-    if (cancelled_) answer = chess::lrLoadCancelled;
     *error_ = first;
-    return answer;
+    return cancelled_ ? chess::lrLoadCancelled : chess::lrMoveError;
 }
 
 void cpgnload::release_built(int32_t n) {

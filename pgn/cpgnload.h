@@ -81,7 +81,8 @@ private:
     void load_pgnlines(std::vector<pgntext::LineText>& buffers);
     int32_t do_pass(int32_t pass);
     // After line cut failed in pass 3: the later lines it or its variations linked are built;
-    // next is the first line left unbuilt. Answers lrMoveError, or lrLoadCancelled.
+    // next is the line a cancel stopped at, past the last line else. Answers lrMoveError, or
+    // lrLoadCancelled.
     int32_t build_after_cut(int32_t cut, int32_t& next);
     // A line built asks nothing more of its pieces.
     void release_built(int32_t n);

@@ -434,6 +434,13 @@ TEST(LoadErrors, ACutLineKeepsTheVariationsReadBeforeIt) {
         for (int32_t square = 1; square <= 64; ++square)
             EXPECT_EQ(men[square], chess::BStatic::EmptySquareCode) << n << ' ' << square;
     }
+    // A variation whose first move cannot be played opens at no move: it is not read, and its
+    // line keeps the start it had.
+    l = f.Load("1. e4 (1. d4 d5) e5 (1... Ke7 {x}) 2. Nf3 (2. Nc3) *");
+    EXPECT_EQ(l.error, "Move 2W2 'Ke7' is illegal.");
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4 d5 | 0003:  | 0004: ");
+    ASSERT_EQ(f.game->Get_GameLines(), 4);
+    EXPECT_EQ(f.game->Get_GameLine(3)->Get_FirstMoveColor(), 1);
 }
 
 TEST(LoadLimits, MoreThan9999VariationsFail) {
