@@ -23,6 +23,9 @@ struct Row {
     const char* tags;
     std::string moves;
     bool traced = true;
+    // A game cut at a move: the load's message, and the movetext read before the move.
+    const char* message = "";
+    const char* read = "";
 };
 
 // Words for a comment of about the given size.
@@ -161,12 +164,34 @@ std::vector<Source> PlacementRows() {
         // whose variations are found by key.
         {"more_variations_than_spare_boards", "", many_siblings(1100), false},
         {"variations_late_in_a_long_line", "", long_line()},
+        // Games cut at a move that cannot be played: what was read before it, variations and
+        // comments of the main line and of variations alike, comes back in every save.
+        {"game_cut_at_an_illegal_move_after_variations", "",
+         "1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) Nc6 3. Bb5 Qxh9 4. O-O *", true,
+         "Move B3 'Qxh9' is illegal.",
+         "1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) Nc6 3. Bb5 *"},
+        {"variation_cut_at_an_illegal_move_before_later_variations", "",
+         "1. e4 e5 (1... c5 {open} 2. Kd3 {x} Nc6) 2. Nf3 (2. Bc4 {c} Nf6) Nc6 $1 {d} *", true,
+         "Move 1W2 'Kd3' is illegal.",
+         "1. e4 e5 (1... c5 {open}) 2. Nf3 (2. Bc4 {c} Nf6) Nc6 $1 {d} *"},
+        {"game_and_variation_cut_with_a_variation_read_inside_it", "",
+         "1. e4 e5 2. Nf3 (2. Nc3 Nf6 ({or} 2... Nc6 {n} 3. f4) 3. Ke3 Bb4) Nc6 3. Bb5 Ke6 "
+         "(3... a6 {later}) 4. O-O *",
+         true, "Move B3 'Ke6' is illegal.",
+         "1. e4 e5 2. Nf3 (2. Nc3 Nf6 ({or} 2... Nc6 {n} 3. f4)) Nc6 3. Bb5 *"},
+        {"game_cut_at_a_variation_whose_first_move_is_illegal", "",
+         "1. e4 (1. d4 {a} d5) e5 (1... Ke7 {x}) 2. Nf3 (2. Nc3) *", true,
+         "Move 2W2 'Ke7' is illegal.", "1. e4 (1. d4 {a} d5) e5 *"},
+        {"game_cut_at_a_move_that_is_no_move", kBlackToMove,
+         "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 3. Zz9 Bc5 *", true, "Move W3 'Zz9' is illegal.",
+         "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 *"},
     };
     std::vector<Source> sources;
     for (const Row& row : rows) {
         std::string text = with_roster(row);
         const bool traced = row.traced && traces_in_time(text);
-        sources.push_back({row.name, std::move(text), traced});
+        std::string read = *row.read ? with_roster({row.name, row.tags, row.read}) : "";
+        sources.push_back({row.name, std::move(text), traced, row.message, std::move(read)});
     }
     // A short game after a long one, in one file: the second takes the first's spares and
     // kept lines.

@@ -15,6 +15,11 @@ struct Source {
     std::string name;
     std::string text;
     bool traced = true;
+    // A game read only up to a move its load cannot play: the message the load gives, which
+    // names that move, and the game as read before it, which every save must hold (or the
+    // whole game, where a save keeps its text as it stands).
+    std::string message;
+    std::string read;
 };
 
 // A source by its name alone (its text may be megabytes), for the tests' reports.

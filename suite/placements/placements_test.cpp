@@ -106,6 +106,12 @@ void add_games(Written& out, const std::string& file) {
         out.games.emplace_back(g, games[g]);
 }
 
+// Whether a load read the game, whole or up to a move it cannot play: the saves write what it
+// read.
+bool read_in(int32_t result) {
+    return result == chess::lrSuccess || result == chess::lrMoveError;
+}
+
 // A save path: the source's games (and its text in the folder's "source.pgn") loaded into the
 // game and saved as the host does, all it wrote in out.
 using Path =
@@ -115,23 +121,31 @@ class Placements : public ::testing::TestWithParam<Source> {
 protected:
     // Runs the path in every list, traced and untraced. The editor's list writes what the
     // plain list writes; the viewer's loader tells a file's form by its own rule, so it is held
-    // to itself untraced. The plain list's and the viewer's writes keep each game they load.
+    // to itself untraced. The plain list's and the viewer's writes keep each game they load; a
+    // game cut at a move gives its row's message and keeps what was read before the move.
     void expect_alike(const Path& path) {
-        const std::vector<std::string> games = games_of(GetParam().text);
+        const Source& source = GetParam();
+        const std::vector<std::string> games = games_of(source.text);
         std::map<ListKind, std::string> expected;
         for (const ListRun& run : runs()) {
-            if (run.traced && !GetParam().traced) continue;
+            if (run.traced && !source.traced) continue;
             SCOPED_TRACE(run.name());
             TestFolder folder;
-            write(folder.File("source.pgn"), GetParam().text);
+            write(folder.File("source.pgn"), source.text);
             Written out;
-            std::vector<bool> loads;
+            std::vector<bool> loads, cut;
             {
                 TraceScope trace(run.traced, folder.Path());
                 pgn::bench::ListGame made = pgn::bench::NewListGame(run.kind);
                 // Which games the list loads: only those must come back whole.
-                for (const std::string& game : games)
-                    loads.push_back(made.game->LoadPGNFromBuffer(game) == 0);
+                for (const std::string& game : games) {
+                    const int32_t result = made.game->LoadPGNFromBuffer(game);
+                    loads.push_back(result == chess::lrSuccess);
+                    cut.push_back(!source.message.empty() && cut.empty());
+                    if (!cut.back()) continue;
+                    EXPECT_EQ(result, chess::lrMoveError);
+                    EXPECT_EQ(made.game->Get_PGNErrorText(), source.message);
+                }
                 made.game->ClearGame();
                 path(*made.game, games, folder, out);
             }
@@ -144,10 +158,12 @@ protected:
             }
             const std::vector<std::string>& read = out.read.empty() ? games : out.read;
             for (const auto& [g, text] : out.games) {
-                if (g >= read.size() || g >= loads.size() || !loads[g]) continue;
-                EXPECT_EQ(placements::MovetextContents(text), placements::MovetextContents(read[g]))
+                if (g >= read.size() || g >= loads.size() || !(loads[g] || cut[g])) continue;
+                const std::string written = placements::MovetextContents(text);
+                if (cut[g] && written == placements::MovetextContents(source.read)) continue;
+                EXPECT_EQ(written, placements::MovetextContents(read[g]))
                     << "game " << g << " read as\n"
-                    << read[g] << "\nwritten as\n"
+                    << (cut[g] ? source.read : read[g]) << "\nwritten as\n"
                     << text;
             }
         }
@@ -170,12 +186,13 @@ std::string captions(chess::CGame& game) {
 TEST_P(Placements, LoadsAlike) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
-        // A load that fails read no line after the one it failed in.
+        // A load that fails but at a move read no line after the one it failed in; one cut
+        // at a move reads the variations linked before it.
         auto describe = [&](int32_t result) {
             std::ostringstream text;
             pgn::testing::DescribeLoad(text, game, result);
-            pgn::testing::DescribeLines(text, game, false,
-                                        result == 0 ? 0 : game.Get_PGNError()->Get_GameLineIndex());
+            pgn::testing::DescribeLines(
+                text, game, false, read_in(result) ? 0 : game.Get_PGNError()->Get_GameLineIndex());
             return text.str();
         };
         for (const std::string& text : games) {
@@ -198,7 +215,7 @@ TEST_P(Placements, SavesAGameInBothForms) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
         for (size_t g = 0; g < games.size(); ++g) {
-            if (game.LoadPGNFromBuffer(games[g]) != 0) continue;
+            if (!read_in(game.LoadPGNFromBuffer(games[g]))) continue;
             for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
                 const std::string file = folder.File("game.pgn");
                 out.text << "save " << format << " rc " << game.SavePGNFile(file, format) << '\n';
@@ -216,7 +233,7 @@ TEST_P(Placements, FillsTheSaveBuffers) {
     expect_alike(
         [](chess::CGame& game, const std::vector<std::string>& games, TestFolder&, Written& out) {
             for (size_t g = 0; g < games.size(); ++g) {
-                if (game.LoadPGNFromBuffer(games[g]) != 0) continue;
+                if (!read_in(game.LoadPGNFromBuffer(games[g]))) continue;
                 pgn::testing::DescribeBuffers(out.text, game);
                 for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
                     std::string text;
@@ -232,7 +249,7 @@ TEST_P(Placements, SavesFromAMove) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
         for (const std::string& text : games) {
-            if (game.LoadPGNFromBuffer(text) != 0) continue;
+            if (!read_in(game.LoadPGNFromBuffer(text))) continue;
             for (auto [row, col] : pgn::testing::SavePlaces(game))
                 for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
                     const std::string file = folder.File("from.pgn");
@@ -254,7 +271,7 @@ TEST_P(Placements, SavesTheWholeFile) {
             library::cgamefile file;
             out.text << "load " << file.LoadGDB(path) << '\n';
             for (int32_t g = 1; g <= file.Get_Games(); ++g) {
-                if (game.LoadPGNFromBuffer(file.Get_GameBuffer(g)) != 0) continue;
+                if (!read_in(game.LoadPGNFromBuffer(file.Get_GameBuffer(g)))) continue;
                 std::string text;
                 game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
                 out.text << "replace " << g << ' ' << file.ReplaceGame(g, text, false) << '\n';
@@ -327,7 +344,7 @@ TEST_P(Placements, SavesABookChapter) {
             out.read = games_of(book.Get_ChapterGamesBuffer(1));
             out.text << "load " << games.LoadFromBuffer(book.Get_ChapterGamesBuffer(1)) << '\n';
             for (int32_t g = 1; g <= games.Get_Games(); ++g) {
-                if (game.LoadPGNFromBuffer(games.Get_GameBuffer(g)) != 0) continue;
+                if (!read_in(game.LoadPGNFromBuffer(games.Get_GameBuffer(g)))) continue;
                 std::string text;
                 game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
                 out.text << "replace " << g << ' ' << games.ReplaceGame(g, text, false) << '\n';

@@ -104,6 +104,47 @@ TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
     EXPECT_EQ(back.Get_ChapterGamesBuffer(1), kOpenings);
 }
 
+// A book's game read only up to a move its load cannot play goes back into its chapter only
+// when the user says so: No, the default, leaves the book as it is.
+TEST_F(Book, AGameCutAtABadMoveGoesBackIntoItsChapterOnlyWhenTheUserSaysSo) {
+    const std::string cut = "[Event \"Cut\"]\r\n[Title \"Cut\"]\r\n\r\n1. e4 (1. d4 {a} d5) e5 "
+                            "{b} 2. Nf3 (2. Bc4 {c}) Nc6 3. Bb5 Qxh9 4. O-O *\r\n";
+    {
+        library::covb1 book;
+        ASSERT_EQ(book.LoadBook(path), 0);
+        book.Let_ChapterGamesBuffer(2, cut);
+        ASSERT_EQ(book.SaveBook(path), 0) << book.Get_ErrorText();
+    }
+    const std::string stored = Read(path);
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000002");
+    ui::test::Click(main->kLoadButton[4]);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Move B3 'Qxh9' is illegal.\r\n\r\n"});
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("a7", "a6");
+    ASSERT_TRUE(main->Get_Changed());
+    ui::test::Click(main->kSaveButton[2]);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("Move B3 'Qxh9' is illegal."), std::string::npos) << m[0];
+    EXPECT_TRUE(main->Get_Changed());
+    EXPECT_EQ(Read(path), stored);
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kSaveButton[2]);
+    TakeMessages();
+    EXPECT_FALSE(main->Get_Changed());
+    library::covb1 back;
+    ASSERT_EQ(back.LoadBook(path), 0);
+    const std::string saved = back.Get_ChapterGamesBuffer(2);
+    for (const char* kept : {"1.d4 {a}", "1...d5", "e5 {b}", "2.Bc4 {c}", "3.Bb5 a6"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+    EXPECT_EQ(saved.find("Qxh9"), std::string::npos) << saved;
+    EXPECT_EQ(back.Get_ChapterGamesBuffer(1), kOpenings);
+}
+
 TEST_F(Book, ChaptersAreAddedMovedAndDeletedByTheirKeys) {
     Start();
     LoadThroughMenu(path);

@@ -258,6 +258,65 @@ TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
     EXPECT_EQ(main->kGrid[3].Row(), 3);
 }
 
+// A game read only up to a move its load cannot play shows every variation and comment read
+// before it. F4 after an edit asks before it writes the game over its member without the
+// rest: No, the default, keeps the file as it is and the changes unsaved; Yes writes the game
+// shown, and a save after it asks no more.
+TEST_F(Database, AGameCutAtABadMoveGoesOverItsMemberOnlyWhenTheUserSaysSo) {
+    const std::string cut = "[Event \"D\"]\r\n[White \"Eve\"]\r\n[Black \"Finn\"]\r\n"
+                            "[Result \"*\"]\r\n\r\n1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) "
+                            "Nc6 3. Bb5 Qxh9 4. O-O *\r\n";
+    const std::string text = std::string(kThreeGames) + "\r\n" + cut;
+    path = File("four.pgn", text);
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 4, 1);
+    ui::test::Click(main->kLoadButton[3]);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Move B3 'Qxh9' is illegal.\r\n\r\n"});
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_GameLines(), 3);
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("a7", "a6");
+    ASSERT_TRUE(main->Get_Changed());
+
+    ui::test::Click(main->kSaveButton[2]);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    const kernel::MessageRequest asked = prompts.Messages[0];
+    EXPECT_EQ(asked.Prompt.rfind("This game was read only up to the move that stopped its "
+                                 "load:\r\n\r\nMove B3 'Qxh9' is illegal.\r\n\r\n",
+                                 0),
+              0u)
+        << asked.Prompt;
+    EXPECT_NE(asked.Prompt.find("keeps the file as it is"), std::string::npos);
+    EXPECT_EQ(asked.ButtonSet(), kernel::vbYesNo);
+    EXPECT_EQ(asked.DefaultButton(), 2);
+    TakeMessages();
+    EXPECT_EQ(Read(path), text);
+    EXPECT_TRUE(main->Get_Changed());
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_FALSE(main->Get_Changed());
+    library::cgamefile back, before;
+    ASSERT_EQ(back.LoadGDB(path), 0);
+    before.LoadFromBuffer(text);
+    ASSERT_EQ(back.Get_Games(), 4);
+    for (int32_t g = 1; g <= 3; ++g)
+        EXPECT_EQ(back.Get_GameBuffer(g), before.Get_GameBuffer(g)) << g;
+    const std::string saved = back.Get_GameBuffer(4);
+    for (const char* kept : {"1.d4 {a}", "1...d5", "e5 {b}", "2.Bc4 {c}", "Nc6", "3.Bb5 a6"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+    EXPECT_EQ(saved.find("Qxh9"), std::string::npos) << saved;
+
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("b1", "c3");
+    ASSERT_TRUE(main->Get_Changed());
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(main->Get_Changed());
+}
+
 TEST_F(Database, SelectedGamesAreDeletedAndTheFileKeepsThemUntilSaved) {
     Start();
     LoadThroughMenu(path);

@@ -2,6 +2,7 @@
 
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
+#include "common/lineends.h"
 #include "kernel/file_replace.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
@@ -208,7 +209,7 @@ int32_t cscanrun::save_format() {
 }
 
 void cscanrun::scan_the_pgn(library::cgamefile& file) {
-    GameRef ref{file.Get_FileName(), file.Get_FullName(), rsSingle, 0, 0};
+    GameRef ref{file.Get_FileName(), file.Get_FullName(), rsSingle, 0, 0, file.Get_LineEnd()};
     const bool ro = read_only(ref.File);
     if (Options.SaveFiles && ro) add(ref.Label + kDisallowed);
     check_game(file.Get_GameBuffer(1), ref, Options.SaveFiles && !ro, nullptr);
@@ -229,11 +230,11 @@ void cscanrun::scan_the_gdb(library::cgamefile& file) {
     if (reformat) texts.reserve(size_t(games));
     bool replaced = false;
     for (int32_t g = 1; g <= games; ++g) {
-        GameRef ref{name + " game " + std::to_string(g), path, rsMulti, 0, g};
+        GameRef ref{name + " game " + std::to_string(g), path, rsMulti, 0, g, file.Get_LineEnd()};
         const std::string read = file.Get_GameBuffer(g);
         std::string text;
         if (check_game(read, ref, reformat, &text) && reformat) {
-            library::cgamefile::TrimForSave(text);
+            library::cgamefile::TrimForSave(text, ref.LineEnd);
             texts.push_back(std::move(text));
             replaced = true;
         } else if (reformat) {
@@ -307,6 +308,8 @@ bool cscanrun::check_game(const std::string& text, const GameRef& ref, bool refo
     if (reformat) {
         std::string buffer;
         game_.GetSaveBuffer(buffer, 0, 0, false, save_format());
+        // The game goes back into its file with the file's own line ends.
+        if (ref.LineEnd != "\r\n") buffer = common::WithLineEnds(buffer, ref.LineEnd);
         if (ref.Source == rsSingle)
             write_target(ref.File, buffer, ref);
         else if (reformatted)

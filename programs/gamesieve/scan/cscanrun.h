@@ -60,6 +60,8 @@ private:
         int32_t Source = rsNone;
         int32_t Chapter = 0;
         int32_t Game = 0;
+        // The line end of the game file: a game reformatted in place is written with it.
+        std::string LineEnd = "\r\n";
     };
 
     // Loads the file at path into file, or takes the count's load of it in its place; the

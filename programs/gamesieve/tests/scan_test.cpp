@@ -31,6 +31,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -491,6 +492,41 @@ TEST_F(GamesieveScan, ReformattingKeepsEachFilesEncoding) {
     EXPECT_EQ(kernel::EncodingOf(windows), kernel::Encoding::Ansi);
     EXPECT_NE(windows.find("{\x99 \x96 good}"), std::string::npos);
     EXPECT_NE(windows.find("[White \"R\xE9ti\"]"), std::string::npos);
+}
+
+// A file read with LF line ends is reformatted in place with LF line ends, a game file and a
+// one-game file alike, the games kept as read too; a file of CR LF keeps CR LF.
+TEST_F(GamesieveScan, ReformattingKeepsEachFilesLineEnds) {
+    const std::string two = "[Event \"A\"]\n[Result \"*\"]\n\n1. e4 {a long comment that the "
+                            "import form writes on a line of its own} e5 2. Nf3 (2. Bc4) *\n\n"
+                            "[Event \"B\"]\n[Result \"*\"]\n\n1. d4 d5 2. Ke3 *\n";
+    const std::string one = "[Event \"C\"]\n[Result \"*\"]\n\n1. c4 (1. b3) c5 *\n";
+    const std::string dos = "[Event \"D\"]\r\n[Result \"*\"]\r\n\r\n1. f4 (1. g3) f5 *\r\n";
+    write(dir.File("two_lf.pgn"), two);
+    write(dir.File("one_lf.pgn"), one);
+    write(dir.File("dos.pgn"), dos);
+    start();
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveFiles[1]);
+        ui::test::Click(o.kSaveFormat[100]);
+    });
+    select({"two_lf.pgn", "one_lf.pgn", "dos.pgn"});
+    scan();
+    for (const char* name : {"two_lf.pgn", "one_lf.pgn"}) {
+        const std::string after = read(dir.File(name));
+        EXPECT_NE(after, name == std::string("one_lf.pgn") ? one : two) << name;
+        EXPECT_EQ(after.find('\r'), std::string::npos) << name << ":\n" << after;
+        EXPECT_NE(after.find("\n(\n"), std::string::npos) << name << ":\n" << after;
+    }
+    // The game that did not load is kept as it was read.
+    EXPECT_NE(
+        read(dir.File("two_lf.pgn")).find("[Event \"B\"]\n[Result \"*\"]\n\n1. d4 d5 2. Ke3 *"),
+        std::string::npos);
+    const std::string after = read(dir.File("dos.pgn"));
+    EXPECT_NE(after, dos);
+    EXPECT_NE(after.find("\r\n(\r\n"), std::string::npos) << after;
+    EXPECT_EQ(std::count(after.begin(), after.end(), '\n'),
+              std::count(after.begin(), after.end(), '\r'));
 }
 
 // A file whose games begin with other tags than Event is scanned game by game, tag values
