@@ -15,11 +15,11 @@ namespace {
 
 using ShowError = decltype(&orvanta_start_error);
 
-// The library the process holds already (a test that links it), else the folder's.
-void* open_library(const std::string& folder, const std::string& file,
-                   kernel::LibraryFault& fault) {
+// A library of the core: the one the process holds already (a test that links it), else the
+// folder's, whose symbols serve the body as a linked library's would.
+void* open_core(const std::string& folder, const std::string& file, kernel::LibraryFault& fault) {
     if (void* held = kernel::HeldLibrary(file)) return held;
-    return kernel::TryOpenLibrary(folder, file, fault);
+    return kernel::TryOpenLibrary(folder, file, fault, true);
 }
 
 // Without the window core there is no box: the file goes to standard error.
@@ -37,7 +37,7 @@ int StartBody(int argc, char** argv, const std::string& body) {
     // The kernel first, so that a kernel missing or damaged is named as itself.
     void* core = nullptr;
     for (const char* file : {ORVANTA_KERNEL_FILE, ORVANTA_WINDOW_CORE_FILE})
-        if (!(core = open_library(folder, file, fault)))
+        if (!(core = open_core(folder, file, fault)))
             return no_window_core(folder, fault.Description);
     auto show = reinterpret_cast<ShowError>(::dlsym(core, ui::kStartErrorEntry));
     if (!show)

@@ -66,7 +66,8 @@ void* HeldLibrary(const std::string& file) {
     return ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
 }
 
-void* TryOpenLibrary(const std::string& folder, const std::string& file, LibraryFault& fault) {
+void* TryOpenLibrary(const std::string& folder, const std::string& file, LibraryFault& fault,
+                     bool global) {
     const std::string path = folder + "/" + file;
     if (!present(path)) {
         fault = fault_of(kFileNotFound, file, "File not found: " + file);
@@ -75,7 +76,7 @@ void* TryOpenLibrary(const std::string& folder, const std::string& file, Library
     std::set<std::string> seen;
     std::vector<std::string> elsewhere;
     if (!check_whole(folder, file, seen, elsewhere, fault)) return nullptr;
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL));
     if (handle) return handle;
     const char* error = ::dlerror();
     const std::string why = error ? error : "";

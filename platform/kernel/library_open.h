@@ -29,7 +29,9 @@ void* HeldLibrary(const std::string& file);
 // Opens the library folder/file, which must be there and whole, as must every library of
 // the folder that loading it loads. nullptr and the fault when it cannot: kFileNotFound
 // (for the file, or for a library it needs that neither the folder nor the system holds)
-// or kErrorLoadingLibrary.
-void* TryOpenLibrary(const std::string& folder, const std::string& file, LibraryFault& fault);
+// or kErrorLoadingLibrary. `global`: its symbols serve every library loaded after it, as
+// those of a library the program links do.
+void* TryOpenLibrary(const std::string& folder, const std::string& file, LibraryFault& fault,
+                     bool global = false);
 
 } // namespace kernel
