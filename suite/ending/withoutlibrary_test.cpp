@@ -58,9 +58,11 @@ const Needs kNeeds[] = {
     {"annotrim", {"libannotrim_body.so", "liborvanta_com.so"}},
 };
 
-// The window core, which shows the boxes, and the libraries of the folder it needs.
+// The window core, which shows the boxes, and the libraries of the folder it needs; the
+// kernel's memory blocks too in a build that keeps the kernel's link to them.
 const std::set<std::string> kWindowCore = {"liborvanta_ui.so", "liborvanta_kernel.so",
                                            "liborvanta_helpfiles.so"};
+const char* const kKernelMemory = "liborvanta_kernel_memory.so";
 
 // What a file of the folder can be instead of itself.
 enum class Damage { Removed, CutShort, Empty, Folder, LinkLoop };
@@ -120,6 +122,13 @@ void folder_needs(const fs::path& folder, const std::string& file, std::set<std:
         folder_needs(folder, name, found);
 }
 
+// The window core of the built folder and what it needs of the folder.
+std::set<std::string> window_core() {
+    std::set<std::string> core;
+    folder_needs(built_folder(), "liborvanta_ui.so", core);
+    return core;
+}
+
 class ProgramWithout : public ::testing::TestWithParam<Needs> {};
 
 // The table names what the built program needs: a library the body comes to need is tested
@@ -127,16 +136,17 @@ class ProgramWithout : public ::testing::TestWithParam<Needs> {};
 TEST_P(ProgramWithout, TheTableNamesEveryFileOfTheFolderTheBodyNeeds) {
     const Needs& n = GetParam();
     const fs::path bin = built_folder();
-    std::set<std::string> start, core, body;
+    std::set<std::string> start, body;
     folder_needs(bin, n.program, start);
     ASSERT_FALSE(start.empty()) << "no program " << n.program << " in " << bin;
     EXPECT_EQ(start, std::set<std::string>{n.program})
         << "the start program links libraries of the folder";
-    folder_needs(bin, "liborvanta_ui.so", core);
-    EXPECT_EQ(core, kWindowCore);
     folder_needs(bin, "lib" + n.program + "_body.so", body);
-    for (const std::string& file : core)
+    for (const std::string& file : window_core())
         body.erase(file);
+    std::set<std::string> core = window_core();
+    core.erase(kKernelMemory);
+    EXPECT_EQ(core, kWindowCore);
     EXPECT_EQ(body, n.files);
 }
 
@@ -187,7 +197,7 @@ TEST_P(ProgramWithout, AFileOfItsFolderSaysWhichInABoxAndEndsWithStatus1) {
 TEST_P(ProgramWithout, AFileOfTheWindowCoreIsNamedOnStandardErrorWithStatus1) {
     XDisplay x;
     ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
-    for (const std::string& file : kWindowCore)
+    for (const std::string& file : window_core())
         for (const Damaged& d : kDamages)
             expect_named(x, GetParam().program, file, d, "");
 }
