@@ -113,6 +113,10 @@ public:
     int32_t SaveBookFromRLV(const std::string& path);
     void NewBook();
     const std::string& Get_ErrorText() const { return errorText_; }
+    // Whether the last LoadBook refused a damaged book: a game-library file that shows it
+    // holds a book (its format, or a book row) of which not even the table of chapters reads.
+    // Get_ErrorText says why.
+    bool Get_Damaged() const { return damaged_; }
     // Empty unless the book was loaded with chapters that do not read; then it names them.
     const std::string& Get_DamageText() const { return damageText_; }
     // The positions of those chapters.
@@ -126,6 +130,9 @@ public:
     // The record image of the book row as SaveBook writes it (also put into entry 0).
     void book_row_to_msr();
     static bool is_ovb1file(const covb1cgl& storage);
+    // Whether the file is a game-library file (perhaps a damaged one), which LoadBook reads
+    // as a book or refuses with the reason; any other file is for the game loaders.
+    static bool is_library_file(const std::string& path);
 
 private:
     std::string new_node_key();
@@ -140,6 +147,7 @@ private:
     kernel::ReadFile read_; // the book's file as read or last saved
     int32_t fileAttribute_ = 0;
     bool readOnly_ = false;
+    bool damaged_ = false;
     bool changed_ = false;
     kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     int32_t keyCounter_ = 0;

@@ -44,6 +44,8 @@ struct LoadedBook {
     bool salvaged = false;       // the library did not open whole
     bool infoLost = false;       // the title and copyright text did not read
     bool remarksLost = false;
+    bool foreign = false; // a library of another format
+    bool isBook = false;  // the library says it holds a book (its format, or a book row)
 };
 
 // "chapter 2 "Middle"", "chapters 2 "A" and 3 "B"", "chapters 1 "A", 2 "B" and 4 "C"".
@@ -155,15 +157,16 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
         return fail(covb1::kNotABook, "The file " + path + " cannot be opened as a book (status " +
                                           std::to_string(status) + ").");
     // A lost info block leaves the format unknown: the book row tells then.
-    if (!in.infoLost && !covb1::is_ovb1file(storage))
-        return fail(covb1::kNotABook, "The file " + path + " is no ovb book.");
+    in.isBook = covb1::is_ovb1file(storage);
+    in.foreign = !in.infoLost && !in.isBook;
+    if (in.foreign) return fail(covb1::kNotABook, "The file " + path + " is no ovb book.");
 
+    const std::string noTable = "The book " + path +
+                                " is damaged: its table of chapters could not be read, so none "
+                                "of it can be opened.";
     RecordPlaces places;
     if ((storage.Get_Salvage().lost & CGLA_LOST_INDEX) != 0) {
-        if (!places_by_order(storage, places))
-            return fail(covb1::kNotABook, "The book " + path +
-                                              " is damaged: its table of chapters could not be "
-                                              "read, so none of it can be opened.");
+        if (!places_by_order(storage, places)) return fail(covb1::kNotABook, noTable);
     } else {
         places.bookRow = "Book";
         places.remarks = "Remarks";
@@ -171,8 +174,10 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
     storage.Let_Col(places.column);
     bool lost = false;
     in.bookRow = record(storage, places.bookRow, lost);
+    in.isBook = in.isBook || lost || !in.bookRow.empty();
     if (in.bookRow.empty()) return fail(covb1::kNotABook, "The book " + path + " has no book row.");
-    in.iniText = BGenUtil::Trim(ImageSegment(in.bookRow, 1));
+    if (lost || !segment_text(in.bookRow, in.iniText)) return fail(covb1::kNotABook, noTable);
+    in.iniText = BGenUtil::Trim(in.iniText);
     std::string remarks;
     in.remarksLost = !segment_text(record(storage, places.remarks, lost), remarks) || lost ||
                      (!places.keyed && places.remarks.empty());
@@ -213,6 +218,10 @@ bool covb1::is_ovb1file(const covb1cgl& storage) {
     return storage.Get_CGLFormat() == "OVB1";
 }
 
+bool covb1::is_library_file(const std::string& path) {
+    return covb1cgl::IsLibraryFile(path);
+}
+
 void covb1::NewBook() {
     Traced(kObject, "NewBook", [&] {
         bookFile_.clear();
@@ -232,6 +241,7 @@ void covb1::NewBook() {
 int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
     return TracedOr(kObject, "LoadBook", int32_t{kNotABook}, [&]() -> int32_t {
         errorText_.clear();
+        damaged_ = false;
         auto fail = [&](int32_t result, const std::string& why) {
             errorText_ = why;
             return result;
@@ -252,8 +262,12 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         // damaged then, which is a result, not an error.
         try {
             int32_t read = read_book(storage, path, readOnly_, in, errorText_);
-            if (read != kLoaded) return read;
+            if (read != kLoaded) {
+                damaged_ = read == kNotABook && in.isBook;
+                return read;
+            }
         } catch (const std::exception& e) {
+            damaged_ = in.isBook;
             return fail(kNotABook, "The book " + path + " is damaged: " + e.what());
         }
         fileName_ = path;

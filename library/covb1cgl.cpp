@@ -200,6 +200,11 @@ int32_t covb1cgl::SalvageCGL(const std::string& szCGLName, const std::string& sz
     });
 }
 
+bool covb1cgl::IsLibraryFile(const std::string& path) {
+    return TracedOr(kObject, "IsLibraryFile", false,
+                    [&] { return GAMESTORE(cgla_IsPrlFile)(BGenUtil::Trim(path).c_str()) == 0; });
+}
+
 std::vector<covb1cgl::Cell> covb1cgl::Cells() const {
     std::vector<Cell> cells;
     int32_t count = 0;

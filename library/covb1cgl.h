@@ -84,6 +84,9 @@ public:
     int Get_FailedErrno() const { return failedErrno_; }
     int16_t Get_LibraryId() const { return id_; }
 
+    // Whether the file starts as a game-library file does, also one whose header is
+    // overwritten (SalvageCGL may then open it).
+    static bool IsLibraryFile(const std::string& path);
     // The checksum of a copyright text: 0 for the empty text.
     static int32_t CpyHash(const std::string& text);
     // The info block's record image of a title, copyright and format (a date of writing in

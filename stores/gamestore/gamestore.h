@@ -120,6 +120,9 @@ GAMESTORE_API int32_t cgla_ClosePrl(int16_t id);
  * password record after the header). */
 GAMESTORE_API int32_t cgla_SalvagePrl(const char* path, const char* password, int16_t* id,
                                       PrlSalvage* report);
+/* 0 when the file starts as a library does (the signature, or the password record after a
+ * header overwritten), 75 when it does not, 72 when there is no such file or it is empty. */
+GAMESTORE_API int32_t cgla_IsPrlFile(const char* path);
 GAMESTORE_API int32_t cgla_ReopenFenlo(int16_t id, int16_t* mode);
 GAMESTORE_API int32_t cgla_CheckFenloId(int16_t id);
 /* buffer holds a text whose length is the capacity; filled with blanks and the path, no NUL */

@@ -6,7 +6,9 @@
 #include "stores/gamestore/prl_state.h"
 #include "stores/segstore/segstore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -167,10 +169,24 @@ int32_t builder_found(const PrlState& lib) {
     return 0;
 }
 
+// The bytes a file's start needs to show a library: the header and a password record.
+constexpr int64_t kStartBytes = kHeaderSize + MSR_PREFIX_SIZE + kPasswordArea + 64;
+
+// Whether a file's first bytes start as a library does: the signature, or the password record
+// after the header (a header overwritten).
+bool starts_as_library(const std::vector<uint8_t>& head) {
+    if (head.size() >= 8 && std::memcmp(head.data(), kSignature, 8) == 0) return true;
+    FoundRecord r;
+    return record_at(head, kHeaderSize, int64_t(head.size()), r) && same_type(r.type, "PRLPW");
+}
+
 int32_t salvage(PrlState& lib, const char* password, PrlSalvage& report) {
     int64_t size = lib.file.size();
     if (size <= 0 || size > INT32_MAX) return 75;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::min(size, kStartBytes)));
+    if (!lib.file.read_at(0, bytes.data(), int64_t(bytes.size())) || !starts_as_library(bytes))
+        return 75;
+    bytes.resize(static_cast<size_t>(size));
     if (!lib.file.read_at(0, bytes.data(), size)) return 75;
     std::memcpy(lib.header.data(), bytes.data(), size_t(std::min<int64_t>(size, kHeaderSize)));
     uint8_t* h = lib.header.data();
@@ -192,12 +208,10 @@ int32_t salvage(PrlState& lib, const char* password, PrlSalvage& report) {
     const bool header = header_reads(lib, size);
     report.stated_cells = header ? get32(h + hdr::kCellCount) : -1;
     if (!header) report.lost |= CGLA_LOST_HEADER;
-    // The password record follows the header; without it the file is not taken for a library
-    // unless the signature is there.
+    // The password record follows the header.
     FoundRecord password_record;
     bool password_read = record_at(bytes, kHeaderSize, size, password_record) &&
                          same_type(password_record.type, "PRLPW");
-    if (!header && !password_read && std::memcmp(h, kSignature, 8) != 0) return 75;
     std::vector<uint8_t> text;
     if (password_read &&
         load_record(lib, kHeaderSize, password_record.length, "PRLPW", kPasswordArea, text) != 0)
@@ -291,4 +305,23 @@ extern "C" int32_t cgla_SalvagePrl(const char* path, const char* password, int16
     if (id) *id = static_cast<int16_t>(slot);
     if (report) *report = found;
     return 0;
+}
+
+extern "C" int32_t cgla_IsPrlFile(const char* path) {
+    if (!path || !*path) return 72;
+    std::string file = path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    // A plain read: no lock file is made beside a file that may be no library.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 72;
+    struct stat st {};
+    std::vector<uint8_t> head;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        head.resize(size_t(std::min<int64_t>(st.st_size, kStartBytes)));
+        ssize_t n = ::pread(fd, head.data(), head.size(), 0);
+        head.resize(n > 0 ? size_t(n) : 0);
+    }
+    ::close(fd);
+    if (head.empty()) return 72;
+    return starts_as_library(head) ? 0 : 75;
 }
