@@ -101,10 +101,14 @@ public:
 
     // 0 loaded; 1 no such file; 2 not a library, damaged, or no ovb book (the book in memory
     // then stays as it was; Get_ErrorText says why).
-    // A library whose chapter records do not all read (a stretch of the file overwritten)
-    // loads with the chapters that read, the others kept by title without games: it is
-    // read-only then, as a save would put empty chapters in their place, and
-    // Get_DamageText names the lost chapters.
+    // A damaged library loads with what still reads of it: a library that does not open
+    // whole (its header, password record or index overwritten, the file cut short) is
+    // salvaged by the store, its records then found by their order in the file when the
+    // index is lost; a chapter whose record does not read is kept by title without games.
+    // Such a book is read-only, as a save would put empty chapters in place of the lost
+    // ones, and Get_DamageText names what is lost (the title and copyright text, the
+    // remarks, the chapters' games). A book of which not even the table of chapters reads
+    // is refused (2) with Get_Damaged true.
     int32_t LoadBook(const std::string& path, bool readOnly = false);
     // 0 saved; 1 no file name; otherwise the status of creating the file (87: a read-only
     // file of that name, kept as it was) or of writing it. A failed save keeps the old file.
