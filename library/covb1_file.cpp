@@ -205,6 +205,8 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
             lost = true;
             image.clear();
         }
+        // A chapter without games is held without a record.
+        if (games.empty()) image.clear();
         if (lost || (!places.keyed && row.empty())) in.unread.push_back(i);
         if (!kernel::IsUtf8(games)) in.utf8 = false;
         in.images.push_back(std::move(image));
@@ -392,9 +394,13 @@ int32_t covb1::save(const std::string& path, const std::string& bookRow,
     storage.Let_MsrString(table_[0].Data);
     storage.Let_Row("Remarks");
     storage.Let_DataString(remarks + std::string(500, ' '));
+    // Every chapter has a record, one without games an empty one: a damaged book whose
+    // index is lost then finds its chapters by their order alone.
+    const std::string noGames = MakeCglImage("", true);
     for (int32_t i = 1; i <= Get_Chapters() && !storage.Get_WriteFailed(); ++i) {
         storage.Let_Row("CHAP" + four_digits(i));
-        if (!table_[size_t(i)].Data.empty()) storage.Let_MsrString(table_[size_t(i)].Data);
+        const std::string& data = table_[size_t(i)].Data;
+        storage.Let_MsrString(data.empty() ? noGames : data);
         pgn::DoEvents();
     }
     if (storage.Get_WriteFailed()) return failed(storage.Get_LastStatus());

@@ -60,4 +60,29 @@ TEST_F(DamagedBook, WhatStillReadsOpensReadOnlyAndTheLoadNamesWhatIsLost) {
     }
 }
 
+// A chapter without games is saved as an empty record: with its index lost, a book finds
+// every chapter by the order of its records, the empty one too, and loses none.
+TEST_F(DamagedBook, AChapterWithoutGamesKeepsItsPlaceWhenTheIndexIsLost) {
+    const std::string file = (dir / "empty_chapter.ovb").string();
+    covb1 b;
+    ASSERT_EQ(b.LoadBook((dir / "whole.ovb").string()), covb1::kLoaded);
+    b.Let_ChapterGamesBuffer(2, "");
+    ASSERT_EQ(b.SaveBook(file), covb1::kSaved) << b.Get_ErrorText();
+    std::string bytes = booktest::ReadBytes(file);
+    for (bool headerToo : {false, true}) {
+        SCOPED_TRACE(headerToo ? "index and header lost" : "index lost");
+        std::string damaged = bytes;
+        damaged.resize(booktest::DataEnd(bytes));
+        if (headerToo) booktest::Overwrite(damaged, 0, 2104, 0);
+        booktest::WriteBytes(file, damaged);
+        covb1 back;
+        ASSERT_EQ(back.LoadBook(file), covb1::kLoaded) << back.Get_ErrorText();
+        EXPECT_EQ(back.Get_UnreadChapters(), std::vector<int32_t>{});
+        EXPECT_TRUE(back.Get_ReadOnly());
+        ASSERT_EQ(back.Get_Chapters(), int32_t(saved.size()));
+        for (int32_t c = 1; c <= back.Get_Chapters(); ++c)
+            EXPECT_EQ(back.Get_ChapterGamesBuffer(c), c == 2 ? "" : saved[size_t(c - 1)]) << c;
+    }
+}
+
 } // namespace
