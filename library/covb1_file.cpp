@@ -187,8 +187,9 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
     if (in.chapters < 0)
         return fail(covb1::kNotABook,
                     "The book " + path + " gives " + count + " chapters; a book holds 0 to 9999.");
-    // By order, the records found are the chapters only when every chapter has games: the
-    // header's count of cells says so, or, without it, as many records as chapters follow.
+    // By order, the records found are the chapters only when every chapter has a record (a
+    // book saved before empty chapters got one has none for them): the header's count of
+    // cells says so, or, without it, as many records as chapters follow.
     const int32_t stated = storage.Get_Salvage().stated_cells;
     const auto found = static_cast<int32_t>(places.chapters.size());
     const bool ordered =
