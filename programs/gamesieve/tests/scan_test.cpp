@@ -726,9 +726,9 @@ TEST_F(GamesieveScan, EachDamagedBookIsNamedAndWhatStillReadsIsScanned) {
         const std::string games = std::to_string(
             d.opens ? 150 * int32_t(booktest::FixtureTitles().size() - d.lost.size()) : 0);
         EXPECT_EQ(l[l.size() - 2], games + " files scanned, 0 in error.");
-        if (d.opens && d.lost.size() < booktest::FixtureTitles().size())
-            EXPECT_EQ(m.kCountLabel.Caption(),
-                      "Scanned game " + games + " of " + games + " [100%]");
+        // A scan of no game shows its own count, not the one of the scan before.
+        EXPECT_EQ(m.kCountLabel.Caption(),
+                  "Scanned game " + games + " of " + games + (games == "0" ? " [0%]" : " [100%]"));
     }
 }
 
