@@ -185,6 +185,13 @@ inline const std::vector<Damage>& Damages() {
          true,
          "its title and copyright text could not be read. The rest of the book reads; it opens "
          "read-only."},
+        {"its title and copyright record overwritten",
+         [](std::string& b) { Overwrite(b, 56 + 30, 64, 't'); },
+         true,
+         {},
+         true,
+         "its title and copyright text could not be read. The rest of the book reads; it opens "
+         "read-only."},
         {"its password record overwritten",
          [](std::string& b) { Overwrite(b, 2104 + 8, 64, 'p'); },
          true,
