@@ -1,10 +1,13 @@
 #include "suite/placements/placementrows.h"
 
+#include "library/cgamefile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,12 @@ std::vector<Source> PlacementRows() {
         {"variation_of_the_first_move_opening_with_a_comment", "",
          "1. e4 ({Or} 1. d4 d5) ({Or else} 1. c4) 1... e5 *"},
         {"empty_comment_opening_a_variation", "", "1. e4 e5 2. Nf3 ({} 2. d4) 2... Nc6 *"},
+        // Comments in variations of one move, and after a first move with variations.
+        {"comment_in_a_variation_of_one_move", "", "1. e4 (1. d4 {Closed}) 1... e5 *"},
+        {"comments_around_a_variation_of_one_move", "",
+         "1. e4 e5 2. Nf3 Nc6 3. Bb5 ({Or} 3. Bc4? { Also played! }) 3... a6 *"},
+        {"comment_after_a_first_move_with_variations", "",
+         "1. e4 e5 2. Nf3 (2. d4 ({Or} 2. c4) {The centre}) 2... Nc6 *"},
         {"semicolon_comment_opening_a_variation", "",
          "1. e4 e5 2. Nf3 (; Also good is\n2. d4 exd4) 2... Nc6 *"},
         // The other places of comments and glyphs.
@@ -196,6 +205,26 @@ std::vector<Source> RepositoryFiles() {
         add(path, root / path);
     add("generated_long_games", PLACEMENTS_LONG_GAMES);
     return sources;
+}
+
+std::vector<Source> AllSources() {
+    std::vector<Source> all = PlacementRows();
+    for (Source& s : RepositoryFiles())
+        all.push_back(std::move(s));
+    return all;
+}
+
+void PrintTo(const Source& source, std::ostream* out) {
+    *out << source.name;
+}
+
+std::vector<std::string> games_of(const std::string& text) {
+    library::cgamefile file;
+    std::vector<std::string> games;
+    if (file.LoadFromBuffer(text) != library::cgamefile::kLoaded) return games;
+    for (int32_t g = 1; g <= file.Get_Games(); ++g)
+        games.push_back(file.Get_GameBuffer(g));
+    return games;
 }
 
 } // namespace placements

@@ -3,6 +3,7 @@
 // every PGN fixture of the repository and generated long annotated games.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,16 @@ struct Source {
     bool traced = true;
 };
 
+// A source by its name alone (its text may be megabytes), for the tests' reports.
+void PrintTo(const Source& source, std::ostream* out);
+
 // The table of placements.
 std::vector<Source> PlacementRows();
 // Every PGN file of the repository (the build folders left out), and the generated games.
 std::vector<Source> RepositoryFiles();
+// The table of placements, then the repository's files.
+std::vector<Source> AllSources();
+// The games of a file's text as the editor's file list splits them.
+std::vector<std::string> games_of(const std::string& text);
 
 } // namespace placements

@@ -97,15 +97,7 @@ struct Written {
     std::vector<std::string> read;
 };
 
-// The games of a file's text as the editor's file list splits them.
-std::vector<std::string> games_of(const std::string& text) {
-    library::cgamefile file;
-    std::vector<std::string> games;
-    if (file.LoadFromBuffer(text) != library::cgamefile::kLoaded) return games;
-    for (int32_t g = 1; g <= file.Get_Games(); ++g)
-        games.push_back(file.Get_GameBuffer(g));
-    return games;
-}
+using placements::games_of;
 
 // The games of a file written back, each standing for the game read at its place.
 void add_games(Written& out, const std::string& file) {
@@ -351,15 +343,6 @@ TEST_P(Placements, SavesABookChapter) {
 }
 
 } // namespace
-
-namespace placements {
-
-// A source by its name alone (its text may be megabytes).
-void PrintTo(const Source& source, std::ostream* out) {
-    *out << source.name;
-}
-
-} // namespace placements
 
 namespace {
 

@@ -70,6 +70,8 @@ int32_t cwfgame::LoadFromBuffer(const std::string& text, kernel::Encoding encodi
 void cwfgame::UnloadPgn() {
     fMain& m = *host_;
     m.kPgn.Get_Game()->ClearGame();
+    // No game, nothing to save: also after a load that was refused.
+    m.kSaveButton[2].SetEnabled(false);
     loaded_file_.clear();
     loading_ = false;
     game_loaded_ = false;

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/tests/file_size_limit.h"
 #include "grid/flexgrid.h"
+#include "help/help.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
@@ -140,6 +141,66 @@ TEST_F(Database, KeysChooseARowAsAClickDoesAndEnterLoadsIt) {
     ui::test::TypedKey(ui::vbKeyUp);
     EXPECT_EQ(grid().Row(), 1);
     EXPECT_TRUE(main->kLoadButton[3].Enabled());
+}
+
+// The keys move and stretch the choice of games as in a list: Shift with an arrow stretches
+// it from the anchor, also after a click (with nothing chosen it chooses the first game);
+// Home and End go to the first and the last game,
+// with Shift stretching to there.
+TEST_F(Database, ShiftArrowsHomeAndEndMoveAndStretchTheChoice) {
+    Start();
+    LoadThroughMenu(path);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    ASSERT_TRUE(grid().HasFocus());
+    struct Step {
+        const char* what;
+        int16_t key, shift;
+        int32_t row, rowSel;
+    } steps[] = {
+        {"Shift+Down, nothing chosen", ui::vbKeyDown, ui::vbShiftMask, 1, 1},
+        {"End", ui::vbKeyEnd, 0, 3, 3},
+        {"Home", ui::vbKeyHome, 0, 1, 1},
+        {"Shift+Down", ui::vbKeyDown, ui::vbShiftMask, 1, 2},
+        {"Shift+Down again", ui::vbKeyDown, ui::vbShiftMask, 1, 3},
+        {"Shift+Up", ui::vbKeyUp, ui::vbShiftMask, 1, 2},
+        {"Down", ui::vbKeyDown, 0, 2, 2},
+        {"Shift+End", ui::vbKeyEnd, ui::vbShiftMask, 2, 3},
+        {"Shift+Home", ui::vbKeyHome, ui::vbShiftMask, 2, 1},
+        {"Ctrl+End", ui::vbKeyEnd, ui::vbCtrlMask, 3, 3},
+    };
+    for (const Step& s : steps) {
+        ui::test::TypedKey(s.key, s.shift);
+        EXPECT_EQ(grid().Row(), s.row) << s.what;
+        EXPECT_EQ(grid().RowSel(), s.rowSel) << s.what;
+        EXPECT_EQ(grid().Col(), 0) << s.what;
+        EXPECT_EQ(grid().ColSel(), grid().Cols() - 1) << s.what;
+    }
+    // Shift+Down after a click stretches from the clicked game.
+    ClickCell(grid(), 1, 1);
+    ui::test::TypedKey(ui::vbKeyDown, ui::vbShiftMask);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().RowSel(), 2);
+}
+
+// F1 opens the help of the window's mode, as Help's "This window function" does; in the
+// [Files] mode, which has none, the help's contents.
+TEST_F(Database, F1OpensTheHelpOfTheWindowsMode) {
+    Start();
+    ui::test::TypedKey(ui::vbKeyF1);
+    EXPECT_TRUE(help::HelpWindowVisible());
+    EXPECT_EQ(help::HelpWindowLocation().find('#'), std::string::npos)
+        << help::HelpWindowLocation();
+    help::WinHelp("", help::HELP_QUIT);
+    LoadThroughMenu(path);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    ui::test::TypedKey(ui::vbKeyF1);
+    EXPECT_TRUE(help::HelpWindowVisible());
+    const std::string at = help::HelpWindowLocation();
+    EXPECT_EQ(at.substr(at.size() - 7), "#400000") << at;
+    help::WinHelp("", help::HELP_QUIT);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 // The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.

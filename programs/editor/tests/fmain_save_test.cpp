@@ -349,5 +349,31 @@ TEST_F(EditorWindow, AnUnchangedSessionDoesNotRewriteTheSettings) {
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+// A load refused after a new game was begun leaves Save [F4] disabled: the frame holds no
+// game, and F4 saves nothing.
+TEST_F(EditorWindow, ARefusedLoadLeavesNothingToSave) {
+    const std::string refused[] = {
+        File("utf16.pgn", std::string("\xFF\xFE[\0E\0v\0", 8)),
+        File("empty.pgn", ""),
+    };
+    for (const std::string& file : refused) {
+        Start();
+        quillpad::testing::WhenShown("fnewgame", [](ui::Form& f) {
+            if (auto* done = f.FindControl("kDoneButton")) ui::test::Click(*done);
+        });
+        ui::test::ChooseMenu(main->mnuFNG);
+        ASSERT_TRUE(main->kSaveButton[2].Enabled()) << file;
+        LoadThroughMenu(file);
+        EXPECT_EQ(TakeMessages().size(), 1u) << file;
+        EXPECT_EQ(main->Get_WindowMode(), wmGame) << file;
+        EXPECT_FALSE(main->kSaveButton[2].Enabled()) << file;
+        EXPECT_FALSE(main->mnuFS.Enabled()) << file;
+        ui::test::PressKey(main->kPgn, ui::vbKeyF4);
+        ui::DoEvents();
+        EXPECT_TRUE(TakeMessages().empty()) << file;
+        Close();
+    }
+}
+
 } // namespace
 } // namespace editor::test

@@ -315,6 +315,53 @@ TEST_F(LibraryWindows, TheHintsComeOnceUntilTheUserTicksTheBox) {
     EXPECT_EQ(Setting("ShowTutorial", "GameWindow"), "True");
 }
 
+// The arrows walk a game right after it loads, as the game's hint says, whatever road
+// loaded it: a double click, Enter or Load Game on the list, after the hint itself and after
+// the message of a move that cannot be played; keys typed as a user types them.
+TEST_F(LibraryWindows, TheArrowKeysWalkAGameRightAfterItLoads) {
+    MakeLibrary();
+    Set("ShowTutorial", "GameWindow", "True");
+    Start();
+    ClickNode("Openings");
+    ClickNode("Open games");
+    when_shown("ftutrgame", [](ui::Form& f) { ui::test::Click(*f.FindControl("kDoneButton")); });
+    struct Road {
+        const char* name;
+        const char* chapter;
+        std::function<void()> load;
+    };
+    const Road roads[] = {
+        {"after the hint", "Open games", [&] { DblClickRow(1); }},
+        {"after a move error", "Closed games", [&] { DblClickRow(1); }},
+        {"Load Game", "Open games",
+         [&] {
+             ClickRow(2);
+             ui::test::PressButton(main->kLoadButton[0], false);
+         }},
+        {"a double click", "Open games", [&] { DblClickRow(2); }},
+        {"Enter", "Open games",
+         [&] {
+             ClickRow(1);
+             ui::test::TypedKey(ui::vbKeyReturn);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ClickNode(road.chapter);
+        road.load();
+        ui::DoEvents();
+        ASSERT_EQ(main->Get_WindowMode(), 1);
+        EXPECT_EQ(Selected(), "");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(Selected(), "W1");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(Selected(), "B1");
+        ui::test::Click(main->kCloseButton[1]);
+        ASSERT_EQ(main->Get_WindowMode(), 0);
+    }
+    EXPECT_EQ(TakeMessages().size(), 1u); // the move error's
+}
+
 TEST_F(LibraryWindows, TheStoredMoveListDividerIsRestoredOnTheFirstShow) {
     Set("Grid", "DividerLeft", "3000");
     OpenItalian();
