@@ -81,6 +81,40 @@ TEST_F(Book, ABookZeroedInItsMiddleOpensReadOnlyAndNamesWhatIsLost) {
     EXPECT_TRUE(frame().Get_ReadOnly());
 }
 
+// Each damage of the table: what still reads opens read-only as a tree of every chapter,
+// and one box names what is lost; a book of which nothing reads is refused with its reason.
+// Either way the editor goes on and opens a whole book after it.
+TEST_F(Book, EachDamagedBookIsNamedAndWhatStillReadsOpensReadOnly) {
+    const std::string whole = (dir / "whole.ovb").string();
+    ASSERT_EQ(booktest::MakeFixtureBook(whole).size(), booktest::FixtureTitles().size());
+    const std::string bytes = booktest::ReadBytes(whole);
+    Start();
+    for (const booktest::Damage& d : booktest::Damages()) {
+        SCOPED_TRACE(d.name);
+        const std::string file = (dir / "damaged.ovb").string();
+        std::string damaged = bytes;
+        d.apply(damaged);
+        booktest::WriteBytes(file, damaged);
+        LoadThroughMenu(file);
+        std::vector<std::string> m = TakeMessages();
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        const std::string said = "The book " + file + " is damaged: " + d.said;
+        if (!d.opens) {
+            EXPECT_EQ(m[0].rfind(said + "\r\n\r\n", 0), 0u) << m[0];
+            EXPECT_NE(main->Get_WindowMode(), wmBook);
+        } else {
+            EXPECT_EQ(m[0], said);
+            ASSERT_EQ(main->Get_WindowMode(), wmBook);
+            EXPECT_TRUE(frame().Get_ReadOnly());
+            EXPECT_EQ(children(), booktest::FixtureTitles());
+        }
+        LoadThroughMenu(path);
+        EXPECT_EQ(main->Get_WindowMode(), wmBook);
+        EXPECT_FALSE(frame().Get_ReadOnly());
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
 TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
     Start();
     LoadThroughMenu(path);

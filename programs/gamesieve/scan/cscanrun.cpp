@@ -70,14 +70,8 @@ bool same_file(const std::string& a, const std::string& b) {
 }
 
 bool cscanrun::is_cgl_file(const std::string& path) {
-    std::ifstream in(BGenUtil::Trim(path), std::ios::binary);
-    char head[8];
-    return in.read(head, 8) && std::string(head, 8) == "QV3CGLA ";
-}
-
-int32_t cscanrun::check_ovb1file(const std::string& path) {
-    library::covb1 book;
-    return book.LoadBook(BGenUtil::Trim(path), true);
+    // Also a book whose header is overwritten: it is scanned with what still reads.
+    return library::covb1::is_library_file(BGenUtil::Trim(path));
 }
 
 bool cscanrun::read_only(const std::string& path) {
@@ -163,15 +157,15 @@ void cscanrun::scan_the_files() {
         const std::string& entry = files[m];
         std::string path = BGenUtil::PathJoin(Folder, entry);
         if (is_cgl_file(path)) {
-            if (check_ovb1file(path) != 0) {
-                add(entry + kNotAGameFile);
+            library::covb1 book;
+            if (book.LoadBook(path, true) != 0) {
+                // A book damaged past reading says what is wrong with it.
+                add(entry + kNotAGameFile +
+                    (book.Get_Damaged() ? " " + book.Get_ErrorText() : std::string()));
             } else {
-                library::covb1 book;
-                if (book.LoadBook(path, true) == 0) {
-                    // The chapters that read are scanned; the lost ones are named.
-                    if (!book.Get_DamageText().empty()) add(book.Get_DamageText());
-                    scan_the_gdb(book);
-                }
+                // The chapters that read are scanned; the lost ones are named.
+                if (!book.Get_DamageText().empty()) add(book.Get_DamageText());
+                scan_the_gdb(book);
             }
         } else {
             const int32_t games = load_for_scan(path, file);

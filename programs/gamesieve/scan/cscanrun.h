@@ -48,8 +48,6 @@ public:
     // The wall-clock moment the file loop began (seconds since the epoch).
     time_t StartTime() const { return start_wall_; }
 
-    // 0: an ovb book, else not one. The path is opened as given.
-    static int32_t check_ovb1file(const std::string& path);
     static bool is_cgl_file(const std::string& path);
     static bool read_only(const std::string& path);
 

@@ -738,6 +738,36 @@ TEST_F(GamesieveScan, ABookZeroedInItsMiddleIsNamedAndWhatSurvivedIsScanned) {
     EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game " + games + " of " + games + " [100%]");
 }
 
+// Each damage of the table, one book at a time: a line names what of the book is lost and
+// the games of the chapters that still read are scanned; a book of which nothing reads is
+// named with its reason and none of it is scanned.
+TEST_F(GamesieveScan, EachDamagedBookIsNamedAndWhatStillReadsIsScanned) {
+    const std::string whole = dir.File("whole.ovb");
+    ASSERT_EQ(booktest::MakeFixtureBook(whole).size(), booktest::FixtureTitles().size());
+    const std::string bytes = booktest::ReadBytes(whole);
+    fMain& m = start();
+    int n = 0;
+    for (const booktest::Damage& d : booktest::Damages()) {
+        SCOPED_TRACE(d.name);
+        const std::string name = "damaged" + std::to_string(++n) + ".ovb";
+        std::string damaged = bytes;
+        d.apply(damaged);
+        booktest::WriteBytes(dir.File(name), damaged);
+        select({name});
+        scan();
+        const std::vector<std::string> l = lines();
+        ASSERT_GE(l.size(), 4u);
+        const std::string said = "The book " + dir.File(name) + " is damaged: " + d.said;
+        EXPECT_EQ(l[1], d.opens ? said : name + " not a game file. " + said);
+        const std::string games = std::to_string(
+            d.opens ? 150 * int32_t(booktest::FixtureTitles().size() - d.lost.size()) : 0);
+        EXPECT_EQ(l[l.size() - 2], games + " files scanned, 0 in error.");
+        // A scan of no game shows its own count, not the one of the scan before.
+        EXPECT_EQ(m.kCountLabel.Caption(),
+                  "Scanned game " + games + " of " + games + (games == "0" ? " [0%]" : " [100%]"));
+    }
+}
+
 // While "Cancel this scan?" is open the scan stays where it is: no game is scanned and no
 // file is written, however long the window's events run. No goes on from there, to the
 // same results and files as a scan left alone; Yes ends the run where it was asked.
