@@ -202,7 +202,10 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
     bool loading = pgn_loading();
-    show_after_board(*move, loading && !common::TracerRef(chess::BStatic::Tracer).get().Tracing());
+    const bool quiet = loading && !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+    // The board that hands the record over holds its position already: the position kept as a
+    // move is not written out for it (the viewer's list selects every move it enters).
+    if (!quiet || !gameline_->HandsOver(*move)) show_after_board(*move, quiet);
     if (cell.Get_CellType() == ctMove) {
         if (viewer_) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
