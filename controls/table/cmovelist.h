@@ -515,8 +515,8 @@ private:
     // Under a load, the long comment of the untraced record the cell at that place holds,
     // owed to the box of face (nullptr: the game's) instead of written: true then.
     bool owe_comment(imlface* face, int32_t row, int32_t col, const chess::CMoveDetail& move);
-    // The comment owed, written to its box.
-    static void pay_owed_comment();
+    // The comment owed to the box of this list's game, written to it.
+    void pay_owed_comment();
     bool select_set_locked();
     // The line's board locked as a selection leaves it. Entering moves quietly, an unlock that
     // repeats the list's last one, no lock written since and the board still unlocked, is

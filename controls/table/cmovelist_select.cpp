@@ -272,7 +272,9 @@ bool CMovelist::owe_comment(imlface* face, int32_t row, int32_t col,
 
 void CMovelist::pay_owed_comment() {
     const OwedComment owed = std::exchange(owed_comment_, {});
-    if (owed.record) owed.face->Let_CommentBoxText(owed.record->Comment());
+    // A comment owed to the box of another game (whose load ended before it was settled) goes.
+    if (owed.record && game_ && owed.face == game_->Get_Face())
+        owed.face->Let_CommentBoxText(owed.record->Comment());
 }
 
 void CMovelist::SettleOwedComment(bool show) {
