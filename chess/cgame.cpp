@@ -396,6 +396,12 @@ int32_t CGame::load(const std::string* path, const std::string* text) {
             if (line) on_move_list(*line, [&](imovelist& list) { list.SettleOwedBoard(!loaded); });
         main_shown_next_ = loaded;
         if (loaded) show_first_moves(viewer);
+        // A comment the box was owed is written, unless the main line shown next writes the
+        // box anew.
+        for (const std::shared_ptr<cgameline>& line : lines_)
+            if (line)
+                for (imovelist* list : {line->Records(), line->MoveList()})
+                    if (list) list->SettleOwedComment(!loaded);
         Let_PGNLoading(false);
         main_shown_next_ = false;
         if (loaded) {

@@ -59,6 +59,10 @@ public:
     // Once the game's load has read: the board a selection put off while it ran, shown now
     // (show) or dropped because every line is shown again; the layout a visit put off, made.
     virtual void SettleOwedBoard(bool /*show*/) {}
+    // Once the game's load has read and its lines' first moves are selected: the comment
+    // box's text a selection put off while it ran, written now (show) or dropped because the
+    // main line is shown next, which writes the box anew.
+    virtual void SettleOwedComment(bool /*show*/) {}
     virtual void SaveTopRow() = 0;
     // Row 1 from the line's first move number and colour.
     virtual void InitFirstRow() = 0;

@@ -126,6 +126,12 @@ struct CMovelistState {
     bool entering_quietly_ = false;
 };
 
+// A comment owed to the comment box of face: the record that holds it.
+struct OwedComment {
+    imlface* face = nullptr;
+    std::shared_ptr<chess::CMoveDetail> record;
+};
+
 class CMovelist : public chess::imovelist,
                   public pgn::ipgnmovelist,
                   public itblmovelist,
@@ -190,6 +196,7 @@ public:
     // The repaint a load put off (RestoreGrid while loading), done now.
     void FinishPaint() override;
     void SettleOwedBoard(bool show) override;
+    void SettleOwedComment(bool show) override;
     // Before a cell of the list changes what it shows: a repaint put off writes it as it was.
     void CellChanging(const CMovecell& cell) {
         header_fresh_ = false;
@@ -500,8 +507,16 @@ private:
     void select_cell_move(int32_t row, int32_t col);
     // The line's board at the position after the move; quiet: under an untraced load.
     void show_after_board(chess::CMoveDetail& move, bool quiet);
-    // The move's comment in the comment box; traced: whether the record is.
-    void show_comment(chess::CMoveDetail& move, bool traced);
+    // The comment of the move at that place in the comment box; traced: whether the record
+    // is.
+    void show_comment(chess::CMoveDetail& move, bool traced, int32_t row, int32_t col);
+    // A text into the comment box of face (nullptr: the game's); a comment owed goes.
+    void write_box(imlface* face, const std::string& text);
+    // Under a load, the long comment of the untraced record the cell at that place holds,
+    // owed to the box of face (nullptr: the game's) instead of written: true then.
+    bool owe_comment(imlface* face, int32_t row, int32_t col, const chess::CMoveDetail& move);
+    // The comment owed to the box of this list's game, written to it.
+    void pay_owed_comment();
     bool select_set_locked();
     // The line's board locked as a selection leaves it. Entering moves quietly, an unlock that
     // repeats the list's last one, no lock written since and the board still unlocked, is
@@ -624,6 +639,12 @@ private:
     // selection that did.
     static inline const void* empty_box_ = nullptr;
     static inline uint64_t empty_box_at_ = 0;
+    // A load selects every move it enters, and the comment box takes each one's comment, to
+    // be written over by the next: a comment of this size or more is owed to the box instead
+    // of copied there, its record held, until another text takes its place or the load has
+    // read (one load runs at a time).
+    static constexpr size_t kOwedCommentBytes = 64 << 10;
+    static inline OwedComment owed_comment_;
     // Lock writes through any list's line (unlocked_at_ counts them after this list's last
     // unlock by a move entered quietly).
     static inline uint64_t lock_writes_ = 0;

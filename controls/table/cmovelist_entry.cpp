@@ -102,16 +102,17 @@ int32_t CMovelist::add_record(chess::CMoveDetail& move, std::shared_ptr<chess::C
         // A record given up (and the raw list's, whose variation key is written back) is
         // kept itself.
         last_move_detail_ = held ? std::move(held) : move.CopyObject();
-        // The editor's cell takes the record itself, instead of a copy: its own copy, or
-        // one given up (a loader may still read it, but changes it no more).
-        record_owned_ = !viewer_;
+        // Whether the record is traced, asked once for the fields entering it reads.
+        record_traced_ = last_move_detail_->Traced();
+        // The cell takes the record itself, instead of a copy: its own copy, or one given up
+        // (a loader may still read it, but changes it no more). The viewer's raw list, which
+        // keeps the record too, copies a traced one, so that the copy's setters are traced.
+        record_owned_ = !viewer_ || !record_traced_;
         ever_entered_ = true;
         int32_t result = 0;
         CMovecell* selected = at(current_row_, current_col_);
         bool opensVariation = current_row_ >= 1 && current_col_ >= 1 && selected &&
                               selected->Get_CellType() == ctSpawn && selected->Get_Text() == "???";
-        // Whether the record is traced, asked once for the fields entering it reads.
-        record_traced_ = last_move_detail_->Traced();
         int32_t color =
             record_traced_ ? last_move_detail_->Get_MoveColor() : last_move_detail_->MoveColor();
         const char* refusal = nullptr; // the side to move, where refused

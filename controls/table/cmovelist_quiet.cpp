@@ -127,7 +127,10 @@ CMovelist::write_entered(CMovecell& cell, int32_t row, std::shared_ptr<chess::CM
     current_col_ = col;
     // The board that hands the record over holds its position already.
     if (!gameline_->HandsOver(move)) show_after_board(move, true);
-    show_entered_comment(move.Comment(), face);
+    if (owe_comment(face, row, col, move))
+        empty_box_ = nullptr;
+    else
+        show_entered_comment(move.Comment(), face);
     location = 3103;
     // The list's last move (the last row's last) locks the board only past a result.
     bool locked;
@@ -258,10 +261,7 @@ void CMovelist::show_entered_comment(const std::string& comment, imlface* face) 
     } else {
         empty_box_ = nullptr;
     }
-    if (face)
-        face->Let_CommentBoxText(comment);
-    else
-        game_->Let_CommentBoxText(comment);
+    write_box(face, comment);
 }
 
 } // namespace table

@@ -75,7 +75,7 @@ void CMovelist::select_entered_plain(int32_t row, int32_t col, CMovecell& cell, 
         // over holds its position already.
         if (const std::shared_ptr<chess::CMoveDetail>& move = cell.Get_MoveDetail()) {
             if (!gameline_->HandsOver(*move)) show_after_board(*move, true);
-            show_comment(*move, traced);
+            show_comment(*move, traced, row, col);
         }
         location = 3103;
         lock_board(select_set_locked(), true);
@@ -194,7 +194,7 @@ void CMovelist::select_cell_home() {
             gameline_->Let_BoardImage(gameline_->Get_StartingBoard());
         }
     }
-    game_->Let_CommentBoxText(gameline_->Get_Comment());
+    write_box(nullptr, gameline_->Get_Comment());
 }
 
 void CMovelist::select_cell_move(int32_t row, int32_t col) {
@@ -202,7 +202,10 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
     if (!move) return;
     bool loading = pgn_loading();
-    show_after_board(*move, loading && !common::TracerRef(chess::BStatic::Tracer).get().Tracing());
+    const bool quiet = loading && !common::TracerRef(chess::BStatic::Tracer).get().Tracing();
+    // The board that hands the record over holds its position already: the position kept as a
+    // move is not written out for it (the viewer's list selects every move it enters).
+    if (!quiet || !gameline_->HandsOver(*move)) show_after_board(*move, quiet);
     if (cell.Get_CellType() == ctMove) {
         if (viewer_) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
@@ -210,14 +213,14 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
             gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
         }
-        show_comment(*move, move->Traced());
+        show_comment(*move, move->Traced(), row, col);
     } else {
         if (!viewer_ && !loading) {
             gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
             gameline_->Let_EPSquare(move->Get_EPSquare(chess::mdbaAfter));
         }
         imlline* vary = vary_line(move.get());
-        game_->Let_CommentBoxText(vary ? vary->Get_Comment() : move->Get_Comment());
+        write_box(nullptr, vary ? vary->Get_Comment() : move->Get_Comment());
     }
     // The board table gets its lock for the new position from select_cell, right after.
 }
@@ -239,14 +242,46 @@ void CMovelist::show_after_board(chess::CMoveDetail& move, bool quiet) {
         gameline_->Let_BoardArray(after);
 }
 
-void CMovelist::show_comment(chess::CMoveDetail& move, bool traced) {
+void CMovelist::show_comment(chess::CMoveDetail& move, bool traced, int32_t row, int32_t col) {
     // The comment in place unless traced (a conditional of the two would copy it).
     if (traced)
-        game_->Let_CommentBoxText(move.Get_Comment());
-    else if (entry_face_)
-        entry_face_->Let_CommentBoxText(move.Comment());
+        write_box(nullptr, move.Get_Comment());
+    else if (!owe_comment(entry_face_, row, col, move))
+        write_box(entry_face_, move.Comment());
+}
+
+void CMovelist::write_box(imlface* face, const std::string& text) {
+    if (owed_comment_.record) [[unlikely]]
+        owed_comment_ = {};
+    if (face)
+        face->Let_CommentBoxText(text);
     else
-        game_->Let_CommentBoxText(move.Comment());
+        game_->Let_CommentBoxText(text);
+}
+
+bool CMovelist::owe_comment(imlface* face, int32_t row, int32_t col,
+                            const chess::CMoveDetail& move) {
+    if (move.Comment().size() < kOwedCommentBytes || !pgn_loading()) return false;
+    const CMovecell* cell = at(row, col);
+    if (!cell || cell->Get_MoveDetail().get() != &move) return false;
+    if (!face) face = game_->Get_Face();
+    if (!face) return false;
+    owed_comment_ = {face, cell->Get_MoveDetail()};
+    return true;
+}
+
+void CMovelist::pay_owed_comment() {
+    const OwedComment owed = std::exchange(owed_comment_, {});
+    // A comment owed to the box of another game (whose load ended before it was settled) goes.
+    if (owed.record && game_ && owed.face == game_->Get_Face())
+        owed.face->Let_CommentBoxText(owed.record->Comment());
+}
+
+void CMovelist::SettleOwedComment(bool show) {
+    if (show)
+        pay_owed_comment();
+    else
+        owed_comment_ = {};
 }
 
 bool CMovelist::select_set_locked() {
@@ -329,6 +364,7 @@ void CMovelist::FlushComments() {
 }
 
 void CMovelist::flush_changed_comment() {
+    pay_owed_comment();
     std::string text = kernel::vb::Trim(game_->Get_CommentBoxText());
     if (current_row_ == 0 && current_col_ == 0) {
         gameline_->Let_Comment(text);
@@ -466,12 +502,7 @@ void CMovelist::select_quietly(int32_t row, int32_t col, chess::CMoveDetail& mov
         current_row_ = row;
         current_col_ = col;
         if (board) show_after_board(move, true);
-        if (comment) {
-            if (entry_face_)
-                entry_face_->Let_CommentBoxText(*comment);
-            else
-                game_->Let_CommentBoxText(*comment);
-        }
+        if (comment) write_box(entry_face_, *comment);
         location = 3103;
         lock_board(select_set_locked(), false);
         location = 6000;

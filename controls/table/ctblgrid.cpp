@@ -2,6 +2,7 @@
 
 #include "chess/bstatic.h"
 #include "common/cdebug.h"
+#include "controls/table/cmovecell.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblcaptured.h"
@@ -118,6 +119,12 @@ void CTblGrid::Let_kMoveGrid(ui::FlexGrid* grid) {
             g.SetCellFontBold(true);
             if (texts) g.SetText(kHeader[c]);
         }
+        // The viewer's cells write their alignment where it differs from the grid's: its
+        // columns take the alignment of their cells (the numbers', the moves'), so that the
+        // cells of a long line keep no format of their own.
+        if (!texts)
+            for (int32_t c = 0; c <= 2; ++c)
+                g.SetColAlignment(c, CellAlignmentOf(c == 0 ? ctNumber : ctMove));
     });
 }
 

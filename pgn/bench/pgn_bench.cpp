@@ -1,10 +1,11 @@
 // Loads every game of a multi-game PGN file through the game's buffer entry point, with full
 // move validation and no window, twice: the core load (the reader and the chess model, into
 // a list that only keeps the records) and the full load (into the editor's move list and its
-// grid model). Prints games/s and MB/s of each, and memory.
+// grid model). Prints games/s and MB/s of each, and memory. With "viewer", the load into the
+// viewer control on its host form alone.
 //
-// Usage: pgn_bench FILE [ROUNDS] [core|full]   (make the file with make_games.py; the last
-// argument runs only one of the two)
+// Usage: pgn_bench FILE [ROUNDS] [core|full|viewer]   (make the file with make_games.py; the
+// last argument runs only one of the loads)
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
@@ -13,6 +14,7 @@
 #include "pgn/bench/editorcontrol.h"
 #include "pgn/bench/peakmemory.h"
 #include "pgn/bench/recordlist.h"
+#include "pgn/bench/viewercontrol.h"
 #include "pgn/pgnhooks.h"
 #include "pgn/testing/pgntesting.h"
 #include "pgn/testing/pinsupport.h"
@@ -36,21 +38,25 @@ struct Run {
     double seconds = 0;
 };
 
+Run load_games(chess::CGame& game, const std::vector<std::string>& games, int rounds) {
+    Run run;
+    auto t0 = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round)
+        for (const std::string& g : games) {
+            if (game.LoadPGNFromBuffer(g) != 0) ++run.failed;
+            ++run.games;
+        }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    game.ClearGame();
+    return run;
+}
+
 Run load_all(pgn::testing::TestControl& control, const std::vector<std::string>& games, int rounds,
              bool tables) {
     auto game =
         chess::CGame::Create(nullptr, tables ? std::make_unique<pgn::bench::Tables>() : nullptr);
     game->Initialize(&control);
-    Run run;
-    auto t0 = std::chrono::steady_clock::now();
-    for (int round = 0; round < rounds; ++round)
-        for (const std::string& g : games) {
-            if (game->LoadPGNFromBuffer(g) != 0) ++run.failed;
-            ++run.games;
-        }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    game->ClearGame();
-    return run;
+    return load_games(*game, games, rounds);
 }
 
 void report(const char* name, const Run& run, double mb, long before_kb) {
@@ -85,6 +91,14 @@ int main(int argc, char** argv) {
 
     const std::string only = argc > 3 ? argv[3] : "";
     Run coreRun, fullRun;
+    if (only == "viewer") {
+        std::unique_ptr<pgn::bench::ViewerHost> viewer = pgn::bench::NewViewerHost();
+        pgn::bench::ResetPeak();
+        const long before = pgn::bench::StatusKB("VmRSS:");
+        const Run run = load_games(viewer->Game(), games, rounds);
+        report("viewer load", run, mb, before);
+        return run.failed == 0 ? 0 : 1;
+    }
     if (only != "full") {
         pgn::bench::CoreControl core;
         pgn::bench::ResetPeak();

@@ -6,29 +6,33 @@
 // both forms. Prints one figure a line: the seconds at each size, then their ratio (about 4
 // for a cost in proportion to the size). First, for one comment of 30 MB in the main line and
 // inside a variation, the memory each step takes beyond what was resident before it: the load
-// into a list that keeps only the records (the core load) and into the editor's list, and the
-// editor's game saved in the import and in the export form. Last, for one long line of 1 M and
-// 4 M plies, with move numbers, without them, and of null moves, the peak memory of its load
-// into each of the two lists, in MB and in bytes a ply, and the seconds it takes.
+// into a list that keeps only the records (the core load), into the editor's list and into the
+// viewer control on its host form, and the editor's game saved in the import and in the export
+// form. Last, for one long line of 1 M and 4 M plies, with move numbers, without them, and of
+// null moves, the peak memory of its load into each of the three, in MB and in bytes a ply, and
+// the seconds it takes.
 //
-// Usage: pgn_shapes_bench [SHAPE|comment_memory|line_memory]   (one shape by its name, or the
-// memory figures alone; everything without)
+// Usage: pgn_shapes_bench [SHAPE|comment_memory|line_memory [PLIES]]   (one shape by its name,
+// or the memory figures alone, the long lines of PLIES plies alone; everything without)
 #include "chess/cgame.h"
 #include "chess/igametables.h"
 #include "pgn/bench/benchtables.h"
 #include "pgn/bench/editorcontrol.h"
 #include "pgn/bench/peakmemory.h"
 #include "pgn/bench/recordlist.h"
+#include "pgn/bench/viewercontrol.h"
 #include "pgn/testing/pgntesting.h"
 
 #include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,19 +102,27 @@ template <class Step> double megabytes_of(Step&& step) {
 }
 
 // body(list, game) for a new game on the core list ("core"), then on the editor's ("editor"),
-// the game cleared after each.
+// then for the game of the viewer control on its host form ("viewer"), the game cleared after
+// each.
 template <class Body> void in_each_list(Body&& body) {
-    pgn::bench::CoreControl core;
-    std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
-    pgn::testing::TestControl* const controls[] = {&core, editor.get()};
-    for (pgn::testing::TestControl* control : controls) {
-        auto game = chess::CGame::Create(
-            nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
-        game->Initialize(control);
-        body(control == &core ? "core" : "editor", *game);
-        std::fflush(stdout);
-        game->ClearGame();
+    {
+        pgn::bench::CoreControl core;
+        std::unique_ptr<pgn::testing::TestControl> editor = pgn::bench::NewEditorControl();
+        pgn::testing::TestControl* const controls[] = {&core, editor.get()};
+        for (pgn::testing::TestControl* control : controls) {
+            auto game = chess::CGame::Create(
+                nullptr, control == &core ? nullptr : std::make_unique<pgn::bench::Tables>());
+            game->Initialize(control);
+            body(control == &core ? "core" : "editor", *game);
+            std::fflush(stdout);
+            game->ClearGame();
+        }
     }
+    std::unique_ptr<pgn::bench::ViewerHost> viewer = pgn::bench::NewViewerHost();
+    body("viewer", viewer->Game());
+    std::fflush(stdout);
+    viewer->Game().ClearGame();
+    viewer->Settle();
 }
 
 // The memory figures of one comment of 30 MB in the main line and in a variation.
@@ -176,8 +188,8 @@ std::string long_line(size_t plies, LineMoves moves) {
 
 // The peak memory of a long line's load into the core list and into the editor's list, each
 // beyond what was resident before it, and the seconds of each load.
-void line_memory() {
-    for (const size_t plies : {size_t{1'000'000}, size_t{4'000'000}}) {
+void line_memory(const std::vector<size_t>& sizes) {
+    for (const size_t plies : sizes) {
         const std::pair<LineMoves, const char*> kinds[] = {
             {LineMoves::numbered, "numbered"},
             {LineMoves::unnumbered, "unnumbered"},
@@ -214,7 +226,9 @@ int main(int argc, char** argv) {
         ran = true;
     }
     if (only.empty() || only == "line_memory") {
-        line_memory();
+        std::vector<size_t> sizes = {1'000'000, 4'000'000};
+        if (argc > 2) sizes = {std::strtoul(argv[2], nullptr, 10)};
+        line_memory(sizes);
         ran = true;
     }
     for (const Shape& shape : kShapes) {
@@ -232,7 +246,7 @@ int main(int argc, char** argv) {
     if (!ran) {
         std::fprintf(stderr, "usage: pgn_shapes_bench [long_comment|semicolon_lines|"
                              "brace_comments|unclosed_tag_line|nested_variations|"
-                             "comment_memory|line_memory]\n");
+                             "comment_memory|line_memory [PLIES]]\n");
         return 2;
     }
     return 0;

@@ -196,4 +196,16 @@ std::shared_ptr<chess::CGame> NewGame(TestControl& control) {
     return game;
 }
 
+std::string LongLine(size_t plies, bool numbered, const std::string& after) {
+    static const char* const kMoves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    std::string text;
+    for (size_t ply = 0; ply < plies; ++ply) {
+        if (numbered && ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ". ";
+        text += kMoves[ply % 4];
+        text += after;
+        text += ply % 16 == 15 ? "\r\n" : " ";
+    }
+    return text;
+}
+
 } // namespace pgn::testing

@@ -148,4 +148,8 @@ public:
 // A game bound to the control.
 std::shared_ptr<chess::CGame> NewGame(TestControl& control);
 
+// The moves of a long line of plies plies (Nf3 Nf6 Ng1 Ng8 over and over), each with its
+// number (White's) before it where numbered and after it what follows, sixteen to a text line.
+std::string LongLine(size_t plies, bool numbered, const std::string& after);
+
 } // namespace pgn::testing

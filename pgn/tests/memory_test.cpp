@@ -2,66 +2,22 @@
 // comment once beside the game's record of it (from a file too: the text read is the
 // load's), and a save makes the one text it hands on. And the memory a ply of a long line
 // takes in the core load, in every shape of its moves.
-// The program counts what its operator new gives out, so it is a program of its own.
+// The program counts what its operator new gives out (heap_count), so it is a program of its
+// own.
 #include "load_fixture.h"
 
 #include "pgn/bench/recordlist.h"
 
+#include "pgn/testing/heapcount.h"
+
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 
 namespace {
 
-std::atomic<size_t> live{0}, peak{0};
-
-void note_allocated(void* p) {
-    const size_t now = live += malloc_usable_size(p);
-    size_t high = peak.load();
-    while (now > high && !peak.compare_exchange_weak(high, now)) {
-    }
-}
-
-} // namespace
-
-void* operator new(size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    note_allocated(p);
-    return p;
-}
-void* operator new[](size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    if (p) live -= malloc_usable_size(p);
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    operator delete(p);
-}
-
-namespace {
-
-// The most a step holds at once beyond what was held before it, in bytes.
-template <class Step> size_t peak_of(Step&& step) {
-    const size_t before = live.load();
-    peak = before;
-    step();
-    return peak.load() - before;
-}
+using pgn::testing::HeapPeakOf;
 
 TEST(LongComment, LoadHoldsItOnceAndASaveCopiesItOnce) {
     std::string comment;
@@ -84,12 +40,12 @@ TEST(LongComment, LoadHoldsItOnceAndASaveCopiesItOnce) {
         int32_t result = -1;
         // The game's record and the test list's copy of it (the list copies what it is
         // given): twice, and nothing more.
-        const size_t load = peak_of([&] { result = f.game->LoadPGNFromBuffer(place.text); });
+        const size_t load = HeapPeakOf([&] { result = f.game->LoadPGNFromBuffer(place.text); });
         ASSERT_EQ(result, 0) << place.name;
         EXPECT_LT(static_cast<double>(load), 2.25 * size) << place.name;
         std::string import, exported;
-        const size_t import_peak = peak_of([&] { import = f.Save(chess::pqxpfImport); });
-        const size_t export_peak = peak_of([&] { exported = f.Save(chess::pqxpfExport); });
+        const size_t import_peak = HeapPeakOf([&] { import = f.Save(chess::pqxpfImport); });
+        const size_t export_peak = HeapPeakOf([&] { exported = f.Save(chess::pqxpfExport); });
         EXPECT_LT(static_cast<double>(import_peak), 1.25 * size) << place.name;
         EXPECT_LT(static_cast<double>(export_peak), 1.25 * size) << place.name;
         EXPECT_NE(exported.find("{" + comment.substr(0, comment.size() - 1) + "}"),
@@ -114,7 +70,7 @@ TEST_F(LongCommentFile, ALoadTakesTheTextItRead) {
     pgntest::Fixture f;
     int32_t result = -1;
     // The game's record and the test list's copy of it, as from a text.
-    const size_t load = peak_of([&] { result = f.game->LoadPGNFile(path); });
+    const size_t load = HeapPeakOf([&] { result = f.game->LoadPGNFile(path); });
     ASSERT_EQ(result, 0);
     EXPECT_LT(static_cast<double>(load), 2.25 * static_cast<double>(comment.size()));
     EXPECT_NE(f.Save(chess::pqxpfExport).find(comment.substr(0, comment.size() - 1) + "}"),
@@ -130,17 +86,9 @@ TEST(LongLine, ThePeakOfTheCoreLoadIsBoundedByPly) {
 #endif
     constexpr size_t kPlies = 100'000;
     constexpr double kMostBytesAPly = 350;
-    const char* const moves[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
     // The line, each move with its number (White's) before it and after it what follows.
     const auto line = [&](bool numbered, const std::string& after) {
-        std::string text;
-        for (size_t ply = 0; ply < kPlies; ++ply) {
-            if (numbered && ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ". ";
-            text += moves[ply % 4];
-            text += after;
-            text += ply % 16 == 15 ? "\r\n" : " ";
-        }
-        return text;
+        return pgn::testing::LongLine(kPlies, numbered, after);
     };
     const std::string head = "[Event \"long\"]\r\n[Result \"*\"]\r\n\r\n";
     struct Shape {
@@ -160,7 +108,7 @@ TEST(LongLine, ThePeakOfTheCoreLoadIsBoundedByPly) {
         pgn::bench::CoreControl control;
         std::shared_ptr<chess::CGame> game = pgn::testing::NewGame(control);
         int32_t result = -1;
-        const size_t load = peak_of([&] { result = game->LoadPGNFromBuffer(shape.text); });
+        const size_t load = HeapPeakOf([&] { result = game->LoadPGNFromBuffer(shape.text); });
         ASSERT_EQ(result, 0) << shape.name;
         EXPECT_LT(static_cast<double>(load) / kPlies, kMostBytesAPly) << shape.name;
         game->ClearGame();
