@@ -336,6 +336,13 @@ bool mend_damaged_tag_pairs(std::string& text) {
     while (true) {
         while (i < s.size() && (is_edge(s[i]) || s[i] == '\t'))
             ++i;
+        // A comment before or between the pairs leaves them the tag section.
+        if (i < s.size() && (s[i] == '{' || s[i] == ';')) {
+            const size_t close = s[i] == '{' ? s.find('}', i) : s.find_first_of("\r\n", i);
+            if (close == std::string_view::npos) break;
+            i = close + 1;
+            continue;
+        }
         if (i >= s.size() || s[i] != '[') break;
         if (const size_t end = whole_pair_end(s, i)) {
             i = end;

@@ -51,13 +51,13 @@ TEST(TextGlyphs, AreReadAsTheirNumericGlyphs) {
     }
 }
 
-// A text glyph stands as a word of its own: glued to a move it is no glyph, and the marks the
-// move decoder reads stay its opinion.
+// The marks the move decoder reads glued to a move stay its opinion; "=" standing apart is its
+// glyph, a check standing apart is no glyph, and a word a glyph begins is none.
 TEST(TextGlyphs, OnlyAsAWordOfTheirOwn) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3!? = Nc6 + 3. Bb5 *").result, 0);
     EXPECT_EQ(f.List(1).MoveCell(2, 1)->MoveDetail()->Get_Opinion(), "!?");
-    EXPECT_EQ(glyphs_at(f, 1, 2, 1), "");
+    EXPECT_EQ(glyphs_at(f, 1, 2, 1), "$10");
     EXPECT_EQ(glyphs_at(f, 1, 2, 2), "");
     Fixture g;
     EXPECT_EQ(g.Load("1. e4 e5 2. Nf3 inflate *").result, 3);
