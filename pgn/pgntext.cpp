@@ -446,7 +446,7 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     comments_semicolon(text);
     // The line ends and the tabs in one pass: both become blanks.
     blank_breaks(text, true);
-    unwrap_doubled_parens(text);
+    mend_variation_shapes(text);
     common::TrimBlanksInPlace(text);
     return text.empty() ? 2 : 0;
 }

@@ -110,16 +110,64 @@ TEST(DoubledParentheses, StandForTheVariationsInside) {
         const char* text;
         const char* after;
     } kept[] = {
-        {"1. e4 e5 ({a} (1... c5)) *", "1. e4 e5 ({a} (1... c5)) *"},
+        {"1. e4 e5 ({a} (1... c5)) *", "1. e4 e5  ({a} 1... c5)  *"},
         {"1. e4 {((x))} e5 *", "1. e4 {((x))} e5 *"},
         {"[Site \"((a))\"] 1. e4 *", "[Site \"((a))\"] 1. e4 *"},
-        {"1. e4 e5 ((1... c5) 2. Nf3) *", "1. e4 e5 ((1... c5) 2. Nf3) *"},
+        {"1. e4 e5 ((1... c5) 2. Nf3) *", "1. e4 e5  (1... c5) (2. Nf3)  *"},
         {"1. e4 ((1. d4)) *", "1. e4  (1. d4)  *"},
+        {"1. e4 e5 (1... c5 2. Nf3 (2. c3 {a})) *", "1. e4 e5 (1... c5 2. Nf3 (2. c3 {a})) *"},
+        {"1. e4 e5 ((1... c5) 2. Nf3", "1. e4 e5 ((1... c5) 2. Nf3"},
     };
     for (auto& k : kept) {
         std::string text = k.text;
-        pgn::pgntext::unwrap_doubled_parens(text);
+        pgn::pgntext::mend_variation_shapes(text);
         EXPECT_EQ(text, k.after) << k.text;
+    }
+}
+
+// Variations before the first move of their line, and variations of comments alone, keep all
+// they hold: a variation's leading variations are its siblings, a variation of comments and
+// variations opens the first with its comments, comments alone go to the move before, and
+// variations before the game's first move follow it.
+TEST(VariationShapes, KeepWhatTheyHold) {
+    struct {
+        const char* text;
+        const char* lines;
+        const char* saved; // the movetext as the import form writes it
+    } rows[] = {
+        {"1. e4 e5 ((1... c5 {x}) 1... e6 {y}) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (c5) --- (e6) 2. Nf3 | 0002: 1. ... c5 | 0003: 1. ... e6",
+         "1.e4 e5 ( 1...c5 {x} ) ( 1...e6 {y} ) 2.Nf3 *"},
+        {"1. e4 e5 ({pre} (1... c5 {z})) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5",
+         "1.e4 e5 ( {pre} 1...c5 {z} ) 2.Nf3 *"},
+        {"1. e4 e5 ({a} (1... c5) {b} (1... e6) {c}) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (c5) --- (e6) 2. Nf3 | 0002: 1. ... c5 | 0003: 1. ... e6",
+         "1.e4 e5 ( {a} 1...c5 {b} ) ( 1...e6 {c} ) 2.Nf3 *"},
+        {"1. e4 ({only} $1) e5 *", "MAIN: 1. e4 e5", "1.e4 $1 {only} 1...e5 *"},
+        {"{c} (1. d4 {x}) 1. e4 e5 *", "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4",
+         "{c} 1.e4 ( 1.d4 {x} ) 1...e5 *"},
+        {"1. e4 e5 2. Nf3 (* {t} (3. Ng5 {u})) Nc6 *",
+         "MAIN: 1. e4 e5 2. Nf3 --- (Ng5) 2. ... Nc6 | 0002: 3. Ng5",
+         "1.e4 e5 2.Nf3 (* {t} 3.Ng5 {u} ) 2...Nc6 *"},
+        {"1. e4 e5 (1... e6 ((1... d5) {w})) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (e6) 2. Nf3 | 0002: 1. ... e6 --- (d5) | 0003: 1. ... d5",
+         "1.e4 e5 ( 1...e6 ( 1...d5 {w} ) ) 2.Nf3 *"},
+    };
+    for (auto& r : rows) {
+        Fixture f;
+        const pgntest::Loaded l = f.Load(r.text);
+        EXPECT_EQ(l.result, 0) << r.text << ": " << l.error;
+        EXPECT_EQ(l.lines, r.lines) << r.text;
+        std::string saved = f.Save(100);
+        saved = saved.substr(saved.find("\r\n\r\n") + 4);
+        for (char& c : saved)
+            if (c == '\r' || c == '\n') c = ' ';
+        while (saved.find("  ") != std::string::npos)
+            saved.erase(saved.find("  "), 1);
+        while (!saved.empty() && saved.back() == ' ')
+            saved.pop_back();
+        EXPECT_EQ(saved, r.saved) << r.text;
     }
 }
 
