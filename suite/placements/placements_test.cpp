@@ -151,12 +151,21 @@ protected:
                 continue;
             }
             const std::vector<std::string>& read = out.read.empty() ? games : out.read;
+            const std::vector<placements::Expected>& wanted = GetParam().games;
+            // A game of a shape held to what it must come back with is read.
+            for (size_t g = 0; g < wanted.size() && g < loads.size(); ++g)
+                EXPECT_TRUE(loads[g]) << "game " << g << " not read";
             for (const auto& [g, text] : out.games) {
                 if (g >= read.size() || g >= loads.size() || !loads[g]) continue;
-                EXPECT_EQ(placements::MovetextContents(text), placements::MovetextContents(read[g]))
+                const std::string& source = g < wanted.size() ? wanted[g].movetext : read[g];
+                EXPECT_EQ(placements::MovetextContents(text), placements::MovetextContents(source))
                     << "game " << g << " read as\n"
                     << read[g] << "\nwritten as\n"
                     << text;
+                for (size_t k = 0; g < wanted.size() && k < wanted[g].tags.size(); ++k)
+                    EXPECT_NE(text.find(wanted[g].tags[k]), std::string::npos)
+                        << "game " << g << " written without " << wanted[g].tags[k] << ":\n"
+                        << text;
             }
         }
     }
