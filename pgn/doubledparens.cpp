@@ -21,6 +21,10 @@ bool ends_word(char c) {
 }
 
 Word word_kind(std::string_view w) {
+    // Most words are moves that begin with a letter.
+    const char lower = static_cast<char>(w[0] | 0x20);
+    if (lower >= 'a' && lower <= 'z')
+        return w == "N" || w == "RR" || w == "inf" ? Word::Glyph : Word::Move;
     const auto all = [&w](auto pred) {
         for (char c : w)
             if (!pred(static_cast<unsigned char>(c))) return false;
@@ -42,10 +46,9 @@ size_t word_end(std::string_view t, size_t i) {
     return e;
 }
 
-// Where the lead of a line (what stands before its first move) that begins at i ends: at a
-// "(", a ")", a move or the end; data: a comment or a glyph was passed. Tag pairs are passed
-// only in the game's lead (top).
-size_t lead_end(std::string_view t, size_t i, bool top, bool& data) {
+// Where the lead of a variation (what stands before its first move) that begins at i ends:
+// at a "(", a ")", a move or the end; data: a comment or a glyph was passed.
+size_t lead_end(std::string_view t, size_t i, bool& data) {
     data = false;
     while (i < t.size()) {
         const char c = t[i];
@@ -56,11 +59,17 @@ size_t lead_end(std::string_view t, size_t i, bool top, bool& data) {
             if (close == npos) return t.size();
             data = true;
             i = close + 1;
-        } else if (c == '[' && top) {
-            const size_t at = pass1::matching_tag_bracket(t.substr(i));
-            if (at == 0) return i;
-            i += at;
         } else if (c == '(' || c == ')') {
+            return i;
+        } else if (c >= '0' && c <= '9') {
+            // Most variations open with a move number and a move.
+            size_t e = i + 1;
+            while (e < t.size() && ((t[e] >= '0' && t[e] <= '9') || t[e] == '.'))
+                ++e;
+            if (e < t.size() && !ends_word(t[e])) return i; // "1.e4"
+            i = e;
+        } else if (const char lower = static_cast<char>(c | 0x20);
+                   lower >= 'a' && lower <= 'z' && c != 'N' && c != 'R' && c != 'i') {
             return i;
         } else {
             const size_t e = word_end(t, i);
@@ -73,20 +82,48 @@ size_t lead_end(std::string_view t, size_t i, bool top, bool& data) {
     return i;
 }
 
+// Whether the "(" at open may stand in the game's lead: read back from it, nothing but blanks,
+// comments, move numbers and glyphs stand between it and the tag pairs or the start. Most
+// games have a move right before their first "(".
+bool in_the_games_lead(std::string_view t, size_t open) {
+    size_t i = open;
+    while (i > 0) {
+        const char c = t[i - 1];
+        if (c == ' ' || c == '*') {
+            --i;
+        } else if (c == '}') {
+            const size_t brace = t.rfind('{', i - 1);
+            if (brace == npos) return false;
+            i = brace;
+        } else if (c == ']') {
+            return i >= 2 && t[i - 2] == '"'; // the tag pairs' end
+        } else {
+            size_t b = i - 1;
+            while (b > 0 && !ends_word(t[b - 1]) && t[b - 1] != '}')
+                --b;
+            if (word_kind(t.substr(b, i - b)) == Word::Move) return false;
+            i = b;
+        }
+    }
+    return true;
+}
+
 // Whether the text may hold a shape to mend: a "(" in the game's lead, or one that another
 // opens or that a ")" closes after comments or glyphs alone. Linear: each "(" is looked at
 // up to its first move.
 bool may_hold_shapes(std::string_view t) {
-    bool data = false;
-    size_t at = lead_end(t, 0, true, data);
-    if (at < t.size() && t[at] == '(') return true;
     const char* const p = t.data();
+    const void* first = std::memchr(p, '(', t.size());
+    if (!first) return false;
+    if (in_the_games_lead(t, static_cast<size_t>(static_cast<const char*>(first) - p))) return true;
+    bool data = false;
+    size_t at = 0;
     size_t from = 0;
     while (from < t.size()) {
         const void* hit = std::memchr(p + from, '(', t.size() - from);
         if (!hit) return false;
         const size_t open = static_cast<size_t>(static_cast<const char*>(hit) - p);
-        at = lead_end(t, open + 1, false, data);
+        at = lead_end(t, open + 1, data);
         if (at < t.size() && (t[at] == '(' || (t[at] == ')' && data))) return true;
         from = at > open ? at : open + 1;
     }

@@ -134,16 +134,17 @@ inline constexpr std::string_view kNullMoveText = "nul";
 // What the first character of a piece tells the cut.
 enum char_class : uint8_t {
     kOther = 0,
-    kBlank,   // " "
-    kMark,    // "+", "#", "!", "?", "=": a detached mark
-    kLetterE, // "E" or "e": "EP" or "E.P.", or a move
-    kTag,     // "["
-    kDollar,  // "$"
-    kBrace,   // "{"
-    kStar,    // "*"
-    kGlyph,   // "-", "i", "~", or the first byte of "∞" or "±": perhaps a glyph written as text
-    kPiece,   // "N" or "R": a move, or the glyph "N" or "RR" written as a word of its own
+    kBlank,     // " "
+    kLetterE,   // "E" or "e": "EP" or "E.P.", or a move
+    kTag,       // "["
+    kDollar,    // "$"
+    kBrace,     // "{"
+    kStar,      // "*"
     kTextGlyph, // no character's: a glyph written as text was found
+    // Those that may begin a glyph written as text, from here on.
+    kMark,  // "+", "#", "!", "?", "=": a detached mark
+    kGlyph, // "-", "i", "~", or the first byte of "∞" or "±": perhaps a glyph written as text
+    kPiece, // "N" or "R": a move, or the glyph "N" or "RR" written as a word of its own
 };
 struct class_table {
     constexpr class_table() {
@@ -286,6 +287,42 @@ inline size_t glued_result(std::string_view word) {
     return 0;
 }
 
+// The characters a glued result or glyph may end a word with: most moves end with none.
+struct glue_ends {
+    constexpr glue_ends() {
+        for (char c : std::string_view("*012-+=~"))
+            at[static_cast<unsigned char>(c)] = true;
+        for (int c = 0x80; c < 0x100; ++c)
+            at[c] = true;
+    }
+    bool at[256] = {};
+};
+inline constexpr glue_ends kGlueEnd;
+
+// The length of what is glued to the end of a move, a result and a glyph before it ("Nc6*",
+// "Qxf71-0", "Nf3=+"), 0 when nothing is.
+inline size_t glued_suffix(std::string_view word) {
+    const size_t n = word.size();
+    if (n < 2 || !kGlueEnd.at[static_cast<unsigned char>(word.back())]) [[likely]]
+        return 0;
+    const char last = word.back();
+    size_t glued = 0;
+    if (last == '*')
+        glued = 1;
+    else if (last <= '2' && last >= '0')
+        glued = glued_result(word);
+    const std::string_view move = word.substr(0, n - glued);
+    const char end = move.back();
+    if (end >= '0' && end <= '9') return glued;
+    // A check ("Nf3+") is no glyph's end unless a "-", "=" or "/" stands before it.
+    if (end == '+' && (move.size() < 2 || std::string_view("-=/").find(move[move.size() - 2]) ==
+                                              std::string_view::npos))
+        return glued;
+    size_t glyph = 0;
+    if (!glued_glyph(move, glyph).empty()) glued += glyph;
+    return glued;
+}
+
 // Whether a run of digits stands for a number beyond the 32-bit range (only ten digits or
 // more can).
 inline bool beyond_int32(std::string_view digits) {
@@ -410,30 +447,31 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     ++rest;
                     continue;
                 }
-                if ((cls == kMark || cls == kGlyph) && (rest == from || p[rest - 1] == ' ')) {
-                    size_t length = 0;
-                    text_glyph = text_glyph_at(std::string_view(p + rest, end - rest), length);
-                    if (!text_glyph.empty()) {
-                        rest += length;
-                        cls = kTextGlyph;
+                if (cls >= kMark) {
+                    const bool word_start = rest == from || p[rest - 1] == ' ';
+                    if (cls == kPiece) {
+                        // "N" and "RR" as words of their own are glyphs; else a move.
+                        const size_t n = p[rest] == 'N' ? 1 : 2;
+                        const size_t left = end - rest;
+                        if (word_start && left >= n && (n == 1 || p[rest + 1] == 'R') &&
+                            (left == n || p[rest + n] == ' ' || p[rest + n] == '{')) {
+                            text_glyph = n == 1 ? "$146" : "$145";
+                            rest += n;
+                            cls = kTextGlyph;
+                        }
                         break;
                     }
-                }
-                if (cls == kPiece) {
-                    // "N" and "RR" as words of their own are glyphs; else a move.
-                    const size_t n = p[rest] == 'N' ? 1 : 2;
-                    const size_t left = end - rest;
-                    if ((rest == from || p[rest - 1] == ' ') && left >= n &&
-                        (n == 1 || p[rest + 1] == 'R') &&
-                        (left == n || p[rest + n] == ' ' || p[rest + n] == '{')) {
-                        text_glyph = n == 1 ? "$146" : "$145";
-                        rest += n;
-                        cls = kTextGlyph;
+                    if (word_start) {
+                        size_t length = 0;
+                        text_glyph = text_glyph_at(std::string_view(p + rest, end - rest), length);
+                        if (!text_glyph.empty()) {
+                            rest += length;
+                            cls = kTextGlyph;
+                            break;
+                        }
                     }
-                    break;
-                }
-                if (cls == kMark) {
-                    ++rest;
+                    if (cls == kGlyph) break;
+                    ++rest; // a detached mark
                     continue;
                 }
                 if (cls != kLetterE) break;
@@ -561,11 +599,8 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     word = std::string_view(s.data(), blank);
                     // The blank that ends it is passed over with it; a result or a glyph glued
                     // to a move ("Nc6*", "Qxf71-0", "Nf3=+") is the next piece.
-                    size_t glued = word.size() > 1 && word.back() == '*' ? 1 : glued_result(word);
-                    size_t glyph = 0;
-                    if (!glued_glyph(word.substr(0, word.size() - glued), glyph).empty())
-                        glued += glyph;
-                    if (glued != 0) {
+                    const size_t glued = glued_suffix(word);
+                    if (glued != 0) [[unlikely]] {
                         word.remove_suffix(glued);
                         rest += word.size();
                     } else {
