@@ -1,6 +1,7 @@
 #include "pgn/doubledparens.h"
 
 #include "pgn/pgnlexer.h"
+#include "pgn/pgntext.h"
 
 #include <cstdint>
 #include <cstring>
@@ -300,6 +301,7 @@ private:
     std::vector<Seg> segs_;
     std::vector<Item> items_;
     std::vector<Frame> stack_;
+    size_t opened_ = 0;
 };
 
 // f's ")" is at at: what it stands for goes to the frame that holds it.
@@ -448,6 +450,8 @@ bool Mender::Mend(std::string& out) {
                 f.after_first = false;
                 f.run = i;
             }
+            // More variations than a game may have: the load refuses it as it stands.
+            if (++opened_ > static_cast<size_t>(kMaxLineBuffers)) return false;
             Frame child;
             child.open = i;
             stack_.push_back(child);

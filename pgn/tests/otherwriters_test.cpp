@@ -20,6 +20,13 @@ std::string glyphs_at(Fixture& f, int32_t line, int32_t row, int32_t col) {
     return cell && cell->MoveDetail() ? cell->MoveDetail()->Get_Glyphs() : "(no move)";
 }
 
+// The text is read, with these lines.
+void expect_read(Fixture& f, const std::string& text, const std::string& lines) {
+    const pgntest::Loaded l = f.Load(text);
+    EXPECT_EQ(l.result, 0) << text << ": " << l.error;
+    EXPECT_EQ(l.lines, lines) << text;
+}
+
 struct TextGlyph {
     const char* text;
     const char* nag;
@@ -102,9 +109,7 @@ TEST(DoubledParentheses, StandForTheVariationsInside) {
     };
     for (auto& r : rows) {
         Fixture f;
-        const pgntest::Loaded l = f.Load(r.text);
-        EXPECT_EQ(l.result, 0) << r.text << ": " << l.error;
-        EXPECT_EQ(l.lines, r.lines) << r.text;
+        expect_read(f, r.text, r.lines);
     }
     struct {
         const char* text;
@@ -156,9 +161,7 @@ TEST(VariationShapes, KeepWhatTheyHold) {
     };
     for (auto& r : rows) {
         Fixture f;
-        const pgntest::Loaded l = f.Load(r.text);
-        EXPECT_EQ(l.result, 0) << r.text << ": " << l.error;
-        EXPECT_EQ(l.lines, r.lines) << r.text;
+        expect_read(f, r.text, r.lines);
         std::string saved = f.Save(100);
         saved = saved.substr(saved.find("\r\n\r\n") + 4);
         for (char& c : saved)
