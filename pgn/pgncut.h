@@ -2,6 +2,7 @@
 // a call through a pointer. Cut (pgnlexer.h) is this cut with a sink that copies each piece.
 #pragma once
 
+#include "chess/textglyphs.h"
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 
@@ -164,37 +165,8 @@ struct class_table {
 };
 inline constexpr class_table kClass;
 
-// Glyphs other programs write as text after a move ("+-", "=/+", "∞", "!?"), each with the
-// numeric glyph it stands for; the longer of two that begin alike comes first.
-struct text_glyph {
-    std::string_view text, nag;
-};
-inline constexpr text_glyph kTextGlyphs[] = {
-    {"+/-", "$16"},
-    {"-/+", "$17"},
-    {"+/=", "$14"},
-    {"=/+", "$15"},
-    {"+-", "$18"},
-    {"-+", "$19"},
-    {"+=", "$14"},
-    {"=+", "$15"},
-    {"=", "$10"},
-    {"!!", "$3"},
-    {"??", "$4"},
-    {"!?", "$5"},
-    {"?!", "$6"},
-    {"!", "$1"},
-    {"?", "$2"},
-    {"~", "$13"},
-    {"\xE2\x88\x9E", "$13"},
-    {"\xC2\xB1", "$16"},
-    {"\xE2\x88\x93", "$17"},
-    {"\xE2\xA9\xB2", "$14"},
-    {"\xE2\xA9\xB1", "$15"},
-    {"inf", "$13"},
-    {"N", "$146"},
-    {"RR", "$145"},
-};
+using text_glyph = chess::TextGlyph;
+using chess::kTextGlyphs;
 // The glyphs a move may have glued to its end ("Nf3=+", "Nc6+-"), the longer of two that end
 // alike first.
 inline constexpr text_glyph kGluedGlyphs[] = {

@@ -416,6 +416,7 @@ TEST_F(PeerReading, ShapesPeersRefuseAreSavedAsTheyRead) {
         "1. e4 e5 2. Nf3=+ Nc6+- 3. Bb5+= a6-/+ 4. Ba4+/- Nf6-+ 5. O-O= Be7\xE2\x88\x9E *",
         "1. e4 \xC2\xB1 e5 \xE2\x88\x93 2. Nf3 \xE2\xA9\xB2 Nc6 \xE2\xA9\xB1 3. Bb5 ~ a6 N 4. Ba4 "
         "RR *",
+        "1. e4!!! e5=! 2. Nf3?!? Nc6 *",
         "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf71-0",
         "1. e4 e5 2. Nf3 Nc61/2-1/2",
         "1. e4 e5 ((1... c5 {x}) 1... e6 {y}) 2. Nf3 ({pre} (2. d4 {z})) Nc6 *",

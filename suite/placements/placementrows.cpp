@@ -181,6 +181,9 @@ std::vector<Source> PlacementRows() {
          "5. O-O $14 Be7 $15 6. Re1 $10 b5 $13 7. Bb3 $16 d6 $17 8. c3 $13 O-O *"},
         {"glyphs_glued_to_promotions_and_checks", kPromotions, "1. e8=Q+= Rxe8 2. Kb2 g1=Q~ *",
          true, "1. e8=Q $14 Rxe8 2. Kb2 g1=Q $13 *"},
+        // Opinions that readers refuse glued to their moves, written as their glyphs.
+        {"opinions_readers_refuse_glued", "", "1. e4!!! e5=! 2. Nf3?!? (2. d4=) Nc6 *", true,
+         "1. e4 $3 $1 e5 $10 $1 2. Nf3 $6 $2 (2. d4 $10) Nc6 *"},
         // Results glued to the last move.
         {"win_glued_to_the_last_move", "", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf71-0", true,
          "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7 1-0"},
