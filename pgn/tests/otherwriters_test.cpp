@@ -172,6 +172,18 @@ TEST(VariationShapes, KeepWhatTheyHold) {
             saved.pop_back();
         EXPECT_EQ(saved, r.saved) << r.text;
     }
+    // Variations opening variations, nested deep: each is a sibling of the others.
+    std::string deep = "1. e4 e5 " + std::string(500, '(') + "1... c5";
+    for (int i = 1; i < 500; ++i)
+        deep += ") 1... e6";
+    Fixture f;
+    const pgntest::Loaded l = f.Load(deep + ") 2. Nf3 *");
+    ASSERT_EQ(l.result, 0) << l.error;
+    const std::string main = l.lines.substr(0, l.lines.find(" | "));
+    size_t spawns = 0;
+    for (size_t at = main.find("--- ("); at != std::string::npos; at = main.find("--- (", at + 1))
+        ++spawns;
+    EXPECT_EQ(spawns, 500u);
 }
 
 // A game of another variant is refused with a message that names it, and nothing of it is
