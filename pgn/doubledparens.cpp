@@ -109,6 +109,16 @@ bool in_the_games_lead(std::string_view t, size_t open) {
     return true;
 }
 
+// The characters of move numbers and the blanks between them.
+struct number_or_blank {
+    constexpr number_or_blank() {
+        for (char c : std::string_view("0123456789. "))
+            at[static_cast<unsigned char>(c)] = true;
+    }
+    bool at[256] = {};
+};
+constexpr number_or_blank kNumberOrBlank;
+
 // Whether the text may hold a shape to mend: a "(" in the game's lead, or one that another
 // opens or that a ")" closes after comments or glyphs alone. Linear: each "(" is looked at
 // up to its first move.
@@ -124,6 +134,18 @@ bool may_hold_shapes(std::string_view t) {
         const void* hit = std::memchr(p + from, '(', t.size() - from);
         if (!hit) return false;
         const size_t open = static_cast<size_t>(static_cast<const char*>(hit) - p);
+        // Most variations open with a move number and a move: at one look.
+        size_t q = open + 1;
+        while (q < t.size() && kNumberOrBlank.at[static_cast<unsigned char>(t[q])])
+            ++q;
+        if (q < t.size()) {
+            const char c = t[q];
+            const char lower = static_cast<char>(c | 0x20);
+            if (lower >= 'a' && lower <= 'z' && c != 'N' && c != 'R' && c != 'i') {
+                from = q;
+                continue;
+            }
+        }
         at = lead_end(t, open + 1, data);
         if (at < t.size() && (t[at] == '(' || (t[at] == ')' && data))) return true;
         from = at > open ? at : open + 1;
