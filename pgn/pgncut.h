@@ -259,15 +259,25 @@ inline size_t glued_result(std::string_view word) {
     return 0;
 }
 
-// The characters a glued result or glyph may end a word with: most moves end with none.
+// What a glued result or glyph asks of a word's last two characters, told without a branch:
+// the last one's wants (a bit each for what may stand before it: "-", "/", "=", any other
+// character) and the one before's bit. Most moves end with a rank or a check after one.
 struct glue_ends {
     constexpr glue_ends() {
-        for (char c : std::string_view("*012-+=~"))
-            at[static_cast<unsigned char>(c)] = true;
+        for (int c = 0; c < 256; ++c)
+            before[c] = 8;
+        before[static_cast<unsigned char>('-')] = 1;
+        before[static_cast<unsigned char>('/')] = 2;
+        before[static_cast<unsigned char>('=')] = 4;
+        wants[static_cast<unsigned char>('0')] = wants[static_cast<unsigned char>('1')] = 1;
+        wants[static_cast<unsigned char>('2')] = 2;
+        wants[static_cast<unsigned char>('+')] = 1 | 2 | 4;
+        for (char c : std::string_view("*-=~"))
+            wants[static_cast<unsigned char>(c)] = 15;
         for (int c = 0x80; c < 0x100; ++c)
-            at[c] = true;
+            wants[c] = 15;
     }
-    bool at[256] = {};
+    uint8_t wants[256] = {}, before[256] = {};
 };
 inline constexpr glue_ends kGlueEnd;
 
@@ -275,7 +285,8 @@ inline constexpr glue_ends kGlueEnd;
 // "Qxf71-0", "Nf3=+"), 0 when nothing is.
 inline size_t glued_suffix(std::string_view word) {
     const size_t n = word.size();
-    if (n < 2 || !kGlueEnd.at[static_cast<unsigned char>(word.back())]) [[likely]]
+    if (n < 2 || (kGlueEnd.wants[static_cast<unsigned char>(word[n - 1])] &
+                  kGlueEnd.before[static_cast<unsigned char>(word[n - 2])]) == 0) [[likely]]
         return 0;
     const char last = word.back();
     size_t glued = 0;
