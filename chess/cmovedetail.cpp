@@ -605,7 +605,7 @@ void CMoveDetail::TakeReferenceMove(const std::shared_ptr<igame>& game, int32_t 
     common::AssignText(pgn_move_, pgnMove);
     owed_text_ = OwedMoveText();
     ep_square_[mdbaBefore].assign_or_dash(epBefore);
-    if (lineKey != vary_line_key_.str()) vary_line_key_.assign_own(lineKey);
+    if (lineKey != vary_line_key_.str()) vary_line_key_.assign_key(lineKey);
 }
 
 void CMoveDetail::TakeReferenceFound(uint32_t from, uint32_t to, std::span<const int32_t> men,

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <string>
@@ -144,8 +146,50 @@ void ShortText::take_string(std::string&& text) {
     }
 }
 
-void ShortText::assign_own(std::string_view text) {
-    if (text.empty())
+namespace {
+
+// The shared copies of the line keys "0000" to "9999", made a block at a time on first use
+// and kept for the life of the program.
+constexpr unsigned kKeysABlock = 100;
+std::atomic<const std::string*> key_blocks[10000 / kKeysABlock];
+
+[[gnu::noinline, gnu::cold]] const std::string* make_key_block(unsigned block) {
+    auto* keys = new std::string[kKeysABlock];
+    for (unsigned i = 0; i < kKeysABlock; ++i) {
+        const unsigned n = block * kKeysABlock + i;
+        keys[i] = {char('0' + n / 1000), char('0' + n / 100 % 10), char('0' + n / 10 % 10),
+                   char('0' + n % 10)};
+    }
+    const std::string* made = nullptr;
+    if (key_blocks[block].compare_exchange_strong(made, keys, std::memory_order_acq_rel))
+        return keys;
+    // Another thread made it first.
+    delete[] keys;
+    return made;
+}
+
+} // namespace
+
+const std::string* ShortText::line_key(std::string_view text) {
+    if (text.size() != 4) return nullptr;
+    // The four characters at once: each a digit when its high half is 3 and its low half
+    // below 10.
+    uint32_t w;
+    std::memcpy(&w, text.data(), 4);
+    if ((w & 0xF0F0F0F0u) != 0x30303030u || ((w + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return nullptr;
+    const unsigned d0 = text[0] - '0', d1 = text[1] - '0', d2 = text[2] - '0', d3 = text[3] - '0';
+    const unsigned n = d0 * 1000 + d1 * 100 + d2 * 10 + d3;
+    const std::string* block = key_blocks[n / kKeysABlock].load(std::memory_order_acquire);
+    if (!block) block = make_key_block(n / kKeysABlock);
+    return block + n % kKeysABlock;
+}
+
+void ShortText::assign_key(std::string_view text) {
+    if (const std::string* k = line_key(text)) {
+        release();
+        text_ = reinterpret_cast<uintptr_t>(k);
+    } else if (text.empty())
         release();
     else if (owned())
         const_cast<std::string*>(pointer())->assign(text);

@@ -1,6 +1,6 @@
 // A text a move record keeps that is mostly one of a few short values (a square name, castling
-// rights, "-", a promotion letter, nothing): those are held as a link to one shared copy, any
-// other text in a string of its own. One pointer wide.
+// rights, "-", a promotion letter, a line's key, nothing): those are held as a link to one
+// shared copy, any other text in a string of its own. One pointer wide.
 #pragma once
 
 #include <array>
@@ -59,9 +59,10 @@ public:
     [[gnu::noinline]] void take_owned(const ShortText& other) { *this = other; }
     // assign(text), a text of its own taking text's characters rather than a copy of them.
     void take_string(std::string&& text);
-    // assign(text) for a text that is seldom one of the shared values (a line's key): held as
-    // a text of its own without looking for one.
-    void assign_own(std::string_view text);
+    // assign(text) for a line's key: four digits ("0002", as a load numbers its lines) link
+    // to the shared copy of that key; any other text is held as its own without looking for
+    // another shared value.
+    void assign_key(std::string_view text);
 
     const std::string& str() const { return text_ ? *pointer() : nothing(); }
     bool empty() const { return !text_ || pointer()->empty(); }
@@ -195,6 +196,8 @@ private:
         if (owned()) free_own();
         text_ = 0;
     }
+    // The shared copy of a line's key of four digits; nullptr for another text.
+    static const std::string* line_key(std::string_view text);
     // Deletes the string of the text's own.
     [[gnu::noinline, gnu::cold]] void free_own();
     // A string of the text's own holding text (a record holds many, made and dropped with

@@ -56,9 +56,11 @@ endfunction()
 # orvanta_program(NAME name SOURCES ... LIBS ...)
 # A program of the folder in two files. Its body, the shared library lib<name>_body.so, is
 # built from SOURCES (which define the body's entry, frame/start/programbody.h) and LIBS. The
-# executable `name` is the start program (frame/start), which links the kernel and the window
-# core alone: it opens the body from its own folder and runs it, or says in a window which
-# file of the folder is missing or damaged. Version records and dependencies go on `name`.
+# executable `name` is the start program (frame/start), which links nothing of the suite: it
+# opens the kernel, the window core and then the body from its own folder, each checked
+# first, and runs the body, or says which file of the folder is missing or damaged (in a
+# window, or on standard error without the window core). Version records and dependencies
+# go on `name`.
 function(orvanta_program)
   cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_library(${P_NAME}_body SHARED ${P_SOURCES})
@@ -67,7 +69,7 @@ function(orvanta_program)
   target_link_libraries(${P_NAME} PRIVATE program_start)
   target_compile_definitions(${P_NAME} PRIVATE
     ORVANTA_PROGRAM_BODY="$<TARGET_FILE_NAME:${P_NAME}_body>")
-  add_dependencies(${P_NAME} ${P_NAME}_body)
+  add_dependencies(${P_NAME} ${P_NAME}_body kernel ui)
 endfunction()
 
 # orvanta_tests(): the folder's tests/ (its tests, their helpers and its fuzzers), unless the

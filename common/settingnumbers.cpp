@@ -16,9 +16,10 @@ std::optional<double> SettingNumber(const std::string& text) {
     if (i < t.size() && t[i] == '.') ++i;
     if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i]))) return std::nullopt;
     try {
-        // A number beyond a double's range (1e309) overflows in Val: out of every range.
+        // A number beyond a double's range (1e309) overflows in Val, and one far below zero
+        // fits no count or size: out of every range.
         const double v = kernel::vb::Val(t);
-        if (!std::isfinite(v)) return std::nullopt;
+        if (!std::isfinite(v) || v < kLowestSettingNumber) return std::nullopt;
         return v;
     } catch (const kernel::RuntimeError&) {
         return std::nullopt;

@@ -10,6 +10,12 @@ namespace BMain {
 // The window layer for the command line, with the screen's prompts; title is the default
 // title of message boxes.
 void StartWindowLayer(int argc, char** argv, const std::string& title);
+// The exit code of a program that ends because a native store it needs is missing.
+inline constexpr int kStoresMissing = 1;
+// Whether the game-library stores of the folder (segstore, gamestore) open, checked before
+// a program whose data lives in them builds any window; a store missing or damaged is named
+// in the run time's box (once the window layer has started), and false.
+bool NativeStoresReady();
 // The event loop until the program ends; the program's exit code.
 int RunWindowLayer();
 

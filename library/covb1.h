@@ -101,10 +101,14 @@ public:
 
     // 0 loaded; 1 no such file; 2 not a library, damaged, or no ovb book (the book in memory
     // then stays as it was; Get_ErrorText says why).
-    // A library whose chapter records do not all read (a stretch of the file overwritten)
-    // loads with the chapters that read, the others kept by title without games: it is
-    // read-only then, as a save would put empty chapters in their place, and
-    // Get_DamageText names the lost chapters.
+    // A damaged library loads with what still reads of it: a library that does not open
+    // whole (its header, password record or index overwritten, the file cut short) is
+    // salvaged by the store, its records then found by their order in the file when the
+    // index is lost; a chapter whose record does not read is kept by title without games.
+    // Such a book is read-only, as a save would put empty chapters in place of the lost
+    // ones, and Get_DamageText names what is lost (the title and copyright text, the
+    // remarks, the chapters' games). A book of which not even the table of chapters reads
+    // is refused (2) with Get_Damaged true.
     int32_t LoadBook(const std::string& path, bool readOnly = false);
     // 0 saved; 1 no file name; otherwise the status of creating the file (87: a read-only
     // file of that name, kept as it was) or of writing it. A failed save keeps the old file.
@@ -113,6 +117,10 @@ public:
     int32_t SaveBookFromRLV(const std::string& path);
     void NewBook();
     const std::string& Get_ErrorText() const { return errorText_; }
+    // Whether the last LoadBook refused a damaged book: a game-library file that shows it
+    // holds a book (its format, or a book row) of which not even the table of chapters reads.
+    // Get_ErrorText says why.
+    bool Get_Damaged() const { return damaged_; }
     // Empty unless the book was loaded with chapters that do not read; then it names them.
     const std::string& Get_DamageText() const { return damageText_; }
     // The positions of those chapters.
@@ -126,6 +134,9 @@ public:
     // The record image of the book row as SaveBook writes it (also put into entry 0).
     void book_row_to_msr();
     static bool is_ovb1file(const covb1cgl& storage);
+    // Whether the file is a game-library file (perhaps a damaged one), which LoadBook reads
+    // as a book or refuses with the reason; any other file is for the game loaders.
+    static bool is_library_file(const std::string& path);
 
 private:
     std::string new_node_key();
@@ -140,6 +151,7 @@ private:
     kernel::ReadFile read_; // the book's file as read or last saved
     int32_t fileAttribute_ = 0;
     bool readOnly_ = false;
+    bool damaged_ = false;
     bool changed_ = false;
     kernel::Encoding encoding_ = kernel::Encoding::Utf8;
     int32_t keyCounter_ = 0;

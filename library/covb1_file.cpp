@@ -41,6 +41,11 @@ struct LoadedBook {
     std::vector<std::string> titles, images;
     std::vector<int32_t> unread; // chapters whose records are there but do not read
     bool utf8 = true;            // every chapter's games are UTF-8
+    bool salvaged = false;       // the library did not open whole
+    bool infoLost = false;       // the title and copyright text did not read
+    bool remarksLost = false;
+    bool foreign = false; // a library of another format
+    bool isBook = false;  // the library says it holds a book (its format, or a book row)
 };
 
 // "chapter 2 "Middle"", "chapters 2 "A" and 3 "B"", "chapters 1 "A", 2 "B" and 4 "C"".
@@ -52,6 +57,76 @@ std::string chapters_named(const std::vector<int32_t>& chapters,
         text += std::to_string(chapters[k]) + " \"" + titles[size_t(chapters[k] - 1)] + "\"";
     }
     return text;
+}
+
+// The text of a record's segment 1; false when the record does not read.
+bool segment_text(const std::string& image, std::string& text) {
+    try {
+        text = ImageSegment(image, 1);
+        return true;
+    } catch (...) {
+        text.clear();
+        return false;
+    }
+}
+
+// The chapter count of a book row's settings (only 0 to 9999 is taken), or -1.
+int32_t chapter_count(const std::string& iniText, std::string& count) {
+    count = BGenUtil::IniReadText("Chapters", "Chapters", 0, iniText);
+    bool digits = !count.empty() && count.size() <= 9 &&
+                  count.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stol(count) > covb1::kMaxChapters) return -1;
+    return static_cast<int32_t>(std::stol(count));
+}
+
+// Where the book's records are: under their keys, or, in a library whose index is lost, by
+// their order in the file (the book row, the remarks, then the chapters with games, one
+// after the other, as a save writes them).
+struct RecordPlaces {
+    bool keyed = true;
+    std::string bookRow, remarks; // row names; empty when not found
+    std::vector<std::string> chapters;
+    std::string column = "Data";
+};
+
+// The places of the records of a library whose index is lost; false when no book row reads.
+bool places_by_order(covb1cgl& storage, RecordPlaces& places) {
+    places.keyed = false;
+    places.column.clear();
+    const std::vector<covb1cgl::Cell> cells = storage.Cells();
+    auto offset = [&](size_t i) { return std::atoll(cells[i].Key.c_str() + 1); };
+    auto follows = [&](size_t i) {
+        return i > 0 && i < cells.size() && offset(i - 1) + cells[i - 1].Length == offset(i);
+    };
+    storage.Let_Col("");
+    size_t book = cells.size();
+    for (size_t i = 0; i < cells.size() && book == cells.size(); ++i) {
+        storage.Let_Row(cells[i].Key);
+        std::string text, count;
+        if (segment_text(storage.Get_MsrString(), text) &&
+            text.find("[Chapters]") != std::string::npos &&
+            chapter_count(BGenUtil::Trim(text), count) >= 0)
+            book = i;
+    }
+    if (book == cells.size()) return false;
+    places.bookRow = cells[book].Key;
+    if (!follows(book + 1)) return true;
+    places.remarks = cells[book + 1].Key;
+    for (size_t i = book + 2; follows(i); ++i)
+        places.chapters.push_back(cells[i].Key);
+    return true;
+}
+
+// The cell image of a row of the book; lost when a record is there but does not read.
+std::string record(covb1cgl& storage, const std::string& row, bool& lost) {
+    lost = false;
+    if (row.empty()) return {};
+    storage.Let_Row(row);
+    std::string image = storage.Get_MsrString();
+    // No cell is a record left empty; a cell that does not read is lost.
+    if (image.empty() && storage.Get_LastStatus() != 0 && storage.Get_LastStatus() != CGLA_NO_CELL)
+        lost = true;
+    return image;
 }
 
 // Reads the book's records into in: kLoaded, or the result and its text in error.
@@ -68,49 +143,73 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
         return fail(covb1::kNotFound, "The file " + path + " is empty: it holds no book.");
     if (status == CGLA_NO_FILE)
         return fail(covb1::kNotFound, "The book " + path + " does not exist.");
+    // A library that does not open whole is opened with what still reads of it.
+    if ((status == CGLA_NOT_LIBRARY || status == covb1cgl::kDamagedInfoBlock) &&
+        storage.SalvageCGL(path, "") == 0) {
+        status = 0;
+        in.salvaged = true;
+        in.infoLost = storage.Get_InfoLost();
+    }
     if (status == covb1cgl::kDamagedInfoBlock)
         return fail(covb1::kNotABook,
                     "The book " + path + " is damaged: its title and copyright do not read.");
     if (status != 0)
         return fail(covb1::kNotABook, "The file " + path + " cannot be opened as a book (status " +
                                           std::to_string(status) + ").");
-    if (!covb1::is_ovb1file(storage))
-        return fail(covb1::kNotABook, "The file " + path + " is no ovb book.");
+    // A lost info block leaves the format unknown: the book row tells then.
+    in.isBook = covb1::is_ovb1file(storage);
+    in.foreign = !in.infoLost && !in.isBook;
+    if (in.foreign) return fail(covb1::kNotABook, "The file " + path + " is no ovb book.");
 
-    storage.Let_Col("Data");
-    storage.Let_Row("Book");
-    in.bookRow = storage.Get_MsrString();
+    const std::string noTable = "The book " + path +
+                                " is damaged: its table of chapters could not be read, so none "
+                                "of it can be opened.";
+    RecordPlaces places;
+    if ((storage.Get_Salvage().lost & CGLA_LOST_INDEX) != 0) {
+        if (!places_by_order(storage, places)) return fail(covb1::kNotABook, noTable);
+    } else {
+        places.bookRow = "Book";
+        places.remarks = "Remarks";
+    }
+    storage.Let_Col(places.column);
+    bool lost = false;
+    in.bookRow = record(storage, places.bookRow, lost);
+    in.isBook = in.isBook || lost || !in.bookRow.empty();
     if (in.bookRow.empty()) return fail(covb1::kNotABook, "The book " + path + " has no book row.");
-    in.iniText = BGenUtil::Trim(ImageSegment(in.bookRow, 1));
-    storage.Let_Row("Remarks");
-    // The record is read here, where an error of the record client means a damaged book.
-    in.remarks = BGenUtil::Trim(ImageSegment(storage.Get_MsrString(), 1));
-    // The count sizes the table: only 0 to 9999 is taken.
-    std::string count = BGenUtil::IniReadText("Chapters", "Chapters", 0, in.iniText);
-    bool digits = !count.empty() && count.size() <= 9 &&
-                  count.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || std::stol(count) > covb1::kMaxChapters)
+    if (lost || !segment_text(in.bookRow, in.iniText)) return fail(covb1::kNotABook, noTable);
+    in.iniText = BGenUtil::Trim(in.iniText);
+    std::string remarks;
+    in.remarksLost = !segment_text(record(storage, places.remarks, lost), remarks) || lost ||
+                     (!places.keyed && places.remarks.empty());
+    in.remarks = BGenUtil::Trim(remarks);
+    std::string count;
+    in.chapters = chapter_count(in.iniText, count);
+    if (in.chapters < 0)
         return fail(covb1::kNotABook,
                     "The book " + path + " gives " + count + " chapters; a book holds 0 to 9999.");
-    in.chapters = static_cast<int32_t>(std::stol(count));
+    // By order, the records found are the chapters only when every chapter has a record (a
+    // book saved before empty chapters got one has none for them): the header's count of
+    // cells says so, or, without it, as many records as chapters follow.
+    const int32_t stated = storage.Get_Salvage().stated_cells;
+    const auto found = static_cast<int32_t>(places.chapters.size());
+    const bool ordered =
+        places.keyed || (stated >= 0 ? stated == in.chapters + 2 : found == in.chapters);
     for (int32_t i = 1; i <= in.chapters; ++i) {
         in.titles.push_back(
             BGenUtil::IniReadText("Chapters", "Title" + four_digits(i), "[No title]", in.iniText));
-        storage.Let_Row("Chap" + four_digits(i));
-        std::string image = storage.Get_MsrString();
-        // No cell is a chapter without games; a cell that does not read is a lost chapter.
-        if (image.empty() && storage.Get_LastStatus() != 0 &&
-            storage.Get_LastStatus() != CGLA_NO_CELL)
-            in.unread.push_back(i);
-        // A chapter record that does not read is a damaged book.
-        if (!image.empty()) {
-            try {
-                if (!kernel::IsUtf8(ImageSegment(image, 1))) in.utf8 = false;
-            } catch (...) {
-                return fail(covb1::kNotABook, "Chapter " + std::to_string(i) + " of the book " +
-                                                  path + " is damaged.");
-            }
+        std::string row = places.keyed            ? "Chap" + four_digits(i)
+                          : ordered && i <= found ? places.chapters[size_t(i - 1)]
+                                                  : "";
+        std::string image = record(storage, row, lost);
+        std::string games;
+        if (!image.empty() && !segment_text(image, games)) {
+            lost = true;
+            image.clear();
         }
+        // A chapter without games is held without a record.
+        if (games.empty()) image.clear();
+        if (lost || (!places.keyed && row.empty())) in.unread.push_back(i);
+        if (!kernel::IsUtf8(games)) in.utf8 = false;
         in.images.push_back(std::move(image));
     }
     return covb1::kLoaded;
@@ -120,6 +219,10 @@ int32_t read_book(covb1cgl& storage, const std::string& path, bool readOnly, Loa
 
 bool covb1::is_ovb1file(const covb1cgl& storage) {
     return storage.Get_CGLFormat() == "OVB1";
+}
+
+bool covb1::is_library_file(const std::string& path) {
+    return covb1cgl::IsLibraryFile(path);
 }
 
 void covb1::NewBook() {
@@ -141,6 +244,7 @@ void covb1::NewBook() {
 int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
     return TracedOr(kObject, "LoadBook", int32_t{kNotABook}, [&]() -> int32_t {
         errorText_.clear();
+        damaged_ = false;
         auto fail = [&](int32_t result, const std::string& why) {
             errorText_ = why;
             return result;
@@ -161,8 +265,12 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         // damaged then, which is a result, not an error.
         try {
             int32_t read = read_book(storage, path, readOnly_, in, errorText_);
-            if (read != kLoaded) return read;
+            if (read != kLoaded) {
+                damaged_ = read == kNotABook && in.isBook;
+                return read;
+            }
         } catch (const std::exception& e) {
+            damaged_ = in.isBook;
             return fail(kNotABook, "The book " + path + " is damaged: " + e.what());
         }
         fileName_ = path;
@@ -170,12 +278,21 @@ int32_t covb1::LoadBook(const std::string& path, bool readOnly) {
         read_ = read;
         unread_ = in.unread;
         damageText_.clear();
-        if (!unread_.empty()) {
-            readOnly_ = true;
-            damageText_ = "The book " + path + " is damaged: the games of " +
-                          chapters_named(unread_, in.titles) +
-                          " could not be read. The rest of the book reads; it opens read-only.";
-        }
+        std::string lost;
+        auto add = [&](const std::string& part) { lost += (lost.empty() ? "" : "; ") + part; };
+        if (in.infoLost) add("its title and copyright text could not be read");
+        if (in.remarksLost) add("its remarks could not be read");
+        if (!unread_.empty())
+            add("the games of " + chapters_named(unread_, in.titles) + " could not be read");
+        if (!lost.empty())
+            damageText_ = "The book " + path + " is damaged: " + lost +
+                          ". The rest of the book reads; it opens read-only.";
+        else if (in.salvaged)
+            damageText_ = "The book " + path +
+                          " is damaged: the header or the index of its file could not be read, "
+                          "but all of the book reads; it opens read-only.";
+        // A save would put what is lost in the file as empty.
+        if (!damageText_.empty()) readOnly_ = true;
         copyright_ = storage.Get_Copyright();
         bookTitle_ = storage.Get_BookTitle();
         bool utf8 = in.utf8 && kernel::IsUtf8(in.iniText) && kernel::IsUtf8(in.remarks) &&
@@ -278,9 +395,13 @@ int32_t covb1::save(const std::string& path, const std::string& bookRow,
     storage.Let_MsrString(table_[0].Data);
     storage.Let_Row("Remarks");
     storage.Let_DataString(remarks + std::string(500, ' '));
+    // Every chapter has a record, one without games an empty one: a damaged book whose
+    // index is lost then finds its chapters by their order alone.
+    const std::string noGames = MakeCglImage("", true);
     for (int32_t i = 1; i <= Get_Chapters() && !storage.Get_WriteFailed(); ++i) {
         storage.Let_Row("CHAP" + four_digits(i));
-        if (!table_[size_t(i)].Data.empty()) storage.Let_MsrString(table_[size_t(i)].Data);
+        const std::string& data = table_[size_t(i)].Data;
+        storage.Let_MsrString(data.empty() ? noGames : data);
         pgn::DoEvents();
     }
     if (storage.Get_WriteFailed()) return failed(storage.Get_LastStatus());

@@ -156,6 +156,8 @@ int32_t covb1cgl::OpenCGL(const std::string& szCGLName, const std::string& szPas
         AbandonCGL();
         CloseCGL();
         fileName_ = BGenUtil::Trim(szCGLName);
+        salvage_ = PrlSalvage{0, -1, 0, 0};
+        infoLost_ = false;
         int16_t mode = bReadOnly ? CGLA_MODE_READ_ONLY : CGLA_MODE_EXCLUSIVE;
         int32_t status = GAMESTORE(cgla_OpenPrl)(fileName_.c_str(),
                                                  BGenUtil::Trim(szPassword).c_str(), mode, &id_);
@@ -170,6 +172,50 @@ int32_t covb1cgl::OpenCGL(const std::string& szCGLName, const std::string& szPas
         }
         return status;
     });
+}
+
+int32_t covb1cgl::SalvageCGL(const std::string& szCGLName, const std::string& szPassword) {
+    return TracedOr(kObject, "SalvageCGL", int32_t{CGLA_CANNOT_OPEN}, [&]() -> int32_t {
+        AbandonCGL();
+        CloseCGL();
+        fileName_ = BGenUtil::Trim(szCGLName);
+        infoLost_ = false;
+        title_.clear();
+        copyright_.clear();
+        format_.clear();
+        cpyHash_ = 0;
+        int32_t status = GAMESTORE(cgla_SalvagePrl)(
+            fileName_.c_str(), BGenUtil::Trim(szPassword).c_str(), &id_, &salvage_);
+        if (status != 0) {
+            id_ = 0;
+            return status;
+        }
+        if ((salvage_.lost & CGLA_LOST_BUILDER) != 0 || !read_info_block()) {
+            infoLost_ = true;
+            title_ = "[No title]";
+            copyright_.clear();
+            format_.clear();
+        }
+        return status;
+    });
+}
+
+bool covb1cgl::IsLibraryFile(const std::string& path) {
+    return TracedOr(kObject, "IsLibraryFile", false,
+                    [&] { return GAMESTORE(cgla_IsPrlFile)(BGenUtil::Trim(path).c_str()) == 0; });
+}
+
+std::vector<covb1cgl::Cell> covb1cgl::Cells() const {
+    std::vector<Cell> cells;
+    int32_t count = 0;
+    if (id_ == 0 || GAMESTORE(cgla_CellCount)(id_, &count) != 0) return cells;
+    for (int32_t n = 1; n <= count; ++n) {
+        CellShortInfo info{};
+        if (GAMESTORE(cgla_GetCellShortInfo)(id_, n, &info) != 0) continue;
+        cells.push_back(
+            {BGenUtil::Trim(std::string(info.key, sizeof info.key)), info.image_length});
+    }
+    return cells;
 }
 
 void covb1cgl::CloseCGL() {

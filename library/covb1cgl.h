@@ -10,8 +10,11 @@
 
 #include "library/ivxxcgl.h"
 
+#include "stores/gamestore/gamestore.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace library {
 
@@ -54,6 +57,19 @@ public:
     void Let_MsrString(const std::string& szMsrString) override;
     int32_t OpenCGL(const std::string& szCGLName, const std::string& szPassword,
                     bool bReadOnly) override;
+    // Opens a damaged library read-only with what still reads of it (the store's salvage);
+    // a builder record that does not read leaves the info block empty and Get_InfoLost true.
+    int32_t SalvageCGL(const std::string& szCGLName, const std::string& szPassword);
+    // What the last SalvageCGL found lost; all zero after OpenCGL.
+    const PrlSalvage& Get_Salvage() const { return salvage_; }
+    bool Get_InfoLost() const { return infoLost_; }
+    // A cell of an open library as the store's table lists it.
+    struct Cell {
+        std::string Key;
+        int32_t Length = 0; // stored length of its image
+    };
+    // Every cell in the store's order.
+    std::vector<Cell> Cells() const;
     std::string Get_Row() const override { return row_; }
     void Let_Row(const std::string& szRow) override;
     std::string Get_Col() const override { return col_; }
@@ -68,6 +84,9 @@ public:
     int Get_FailedErrno() const { return failedErrno_; }
     int16_t Get_LibraryId() const { return id_; }
 
+    // Whether the file starts as a game-library file does, also one whose header is
+    // overwritten (SalvageCGL may then open it).
+    static bool IsLibraryFile(const std::string& path);
     // The checksum of a copyright text: 0 for the empty text.
     static int32_t CpyHash(const std::string& text);
     // The info block's record image of a title, copyright and format (a date of writing in
@@ -95,6 +114,8 @@ private:
     int32_t lastStatus_ = 0, closeStatus_ = 0;
     bool writeFailed_ = false;
     int failedErrno_ = 0;
+    PrlSalvage salvage_{0, -1, 0, 0};
+    bool infoLost_ = false;
 };
 
 } // namespace library

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace pgn {
 
@@ -131,8 +132,7 @@ int32_t cpgnload::LoadFromText(const std::string& text, cpgnfile& file) {
 int32_t cpgnload::load_from_buffer(std::string_view text, std::string* own) {
     int32_t result = chess::lrNotPGNFile;
     try {
-        std::string refused = pgntext::unread_encoding(text);
-        if (refused.empty()) refused = pgntext::unread_variant(text);
+        const std::string refused = pgntext::unread_encoding(text);
         if (!refused.empty()) {
             // Nothing is read from it: the game stays empty.
             if (error_) error_->Let_ErrorText(refused);
@@ -182,10 +182,29 @@ int32_t cpgnload::complete_the_load(std::string text) {
     for (int32_t pass = 1; pass <= 3; ++pass) {
         if (result == chess::lrSuccess && !cancelled_) result = do_pass(pass);
         if (pass == 1 && result == chess::lrSuccess && !cancelled_) make_records();
+        // The tags are stored once pass 2 has run: a game of another variant goes no further.
+        if (pass == 2 && result == chess::lrSuccess && !cancelled_ && refuse_variant())
+            return chess::lrNotPGNFile;
     }
-    if (viewer_ && result == chess::lrSuccess && !cancelled_) do_pass_4();
+    // A game cut at a move shows the variations it built as a whole game does.
+    if (viewer_ && (result == chess::lrSuccess || result == chess::lrMoveError) && !cancelled_)
+        do_pass_4();
     if (cancelled_) result = chess::lrLoadCancelled;
     return result;
+}
+
+bool cpgnload::refuse_variant() {
+    const std::string* value = tags_ ? tags_->StoredValue("VARIANT") : nullptr;
+    if (!value) return false;
+    std::string refused = pgntext::unread_variant(*value);
+    if (refused.empty()) return false;
+    // Nothing is read from it: the game stays empty.
+    game_->ClearGame();
+    if (error_) {
+        error_->Clear();
+        error_->Let_ErrorText(refused);
+    }
+    return true;
 }
 
 int32_t cpgnload::create_pgnlines(std::string text) {
@@ -274,22 +293,67 @@ int32_t cpgnload::do_pass(int32_t pass) {
         // A line built asks nothing more of its pieces (its variations come after it). No
         // later line looks back at it, so only the viewer's pass 4 needs it again; untraced,
         // it goes at once rather than with the load (its end lets go of all it holds).
-        if (pass == 3 && answer == chess::lrSuccess && !cancelled_) {
-            if (!viewer_ && !PGNTracer().Tracing())
-                pgn_lines_[n].reset();
-            else
-                line->ReleasePieces();
-        }
+        if (pass == 3 && answer == chess::lrSuccess && !cancelled_) release_built(n);
         DoEvents();
         if (pass == 3 && cancelled_) answer = chess::lrLoadCancelled;
         if (answer != chess::lrSuccess) {
+            int32_t next = n;
+            if (pass == 3 && answer == chess::lrMoveError) answer = build_after_cut(n, next);
+            // After a cancel, from the line that ran when it came.
             // The lines not built leave their boards as they stood before the load.
-            for (int32_t later = n; pass == 3 && later <= line_count_; ++later)
+            for (int32_t later = next; pass == 3 && later <= line_count_; ++later)
                 if (pgn_lines_[later]) pgn_lines_[later]->UndoFirstMoveFind();
             break;
         }
     }
     return answer;
+}
+
+// A line cut at a move it cannot play keeps what it read before it: the variations it
+// linked before that move, and theirs, are built still, each as far as it reads. A variation
+// whose first move its parent could not play opens at no move, and is not read. The lines not
+// read keep their boards as they stood before the load; the error record names the first cut,
+// as the load ends with it.
+int32_t cpgnload::build_after_cut(int32_t cut, int32_t& next) {
+    next = cut;
+    if (!error_) return chess::lrMoveError;
+    const CPGNError first = *error_;
+    std::vector<int32_t> refused;
+    const auto note_failure = [&](int32_t failed) {
+        if (pgn_lines_[failed]) pgn_lines_[failed]->UndoFirstMoveFind();
+        // A reference whose first move failed names the variation, not its own line.
+        if (error_->Get_GameLineIndex() > failed) refused.push_back(error_->Get_GameLineIndex());
+    };
+    note_failure(cut);
+    for (next = cut + 1; next <= line_count_; ++next) {
+        cpgnline* line = pgn_lines_[next].get();
+        if (!line) continue;
+        if (!line->Get_Linked() ||
+            std::find(refused.begin(), refused.end(), next) != refused.end()) {
+            line->UndoFirstMoveFind();
+            continue;
+        }
+        error_->Clear();
+        active_line_ = line;
+        const int32_t built = line->DoPass3();
+        active_line_ = nullptr;
+        if (cancelled_) break;
+        if (built == chess::lrSuccess)
+            release_built(next);
+        else
+            note_failure(next);
+        DoEvents();
+        if (cancelled_) break;
+    }
+    *error_ = first;
+    return cancelled_ ? chess::lrLoadCancelled : chess::lrMoveError;
+}
+
+void cpgnload::release_built(int32_t n) {
+    if (!viewer_ && !PGNTracer().Tracing())
+        pgn_lines_[n].reset();
+    else
+        pgn_lines_[n]->ReleasePieces();
 }
 
 void cpgnload::make_records() {

@@ -80,6 +80,15 @@ private:
     int32_t create_line_buffers(std::string text, std::vector<pgntext::LineText>& buffers);
     void load_pgnlines(std::vector<pgntext::LineText>& buffers);
     int32_t do_pass(int32_t pass);
+    // After line cut failed in pass 3: the later lines it or its variations linked are built;
+    // next is the line a cancel stopped at, past the last line else. Answers lrMoveError, or
+    // lrLoadCancelled.
+    int32_t build_after_cut(int32_t cut, int32_t& next);
+    // A line built asks nothing more of its pieces.
+    void release_built(int32_t n);
+    // Whether the stored tags name another variant than standard chess; the game is cleared
+    // and the error record names the variant.
+    bool refuse_variant();
     // The block of the records pass 1 counted in every line.
     void make_records();
     void do_pass_4();

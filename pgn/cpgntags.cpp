@@ -149,6 +149,12 @@ int32_t cpgntags::find_key(std::string_view name) const {
     return found == index_.end() ? -1 : found->second;
 }
 
+const std::string* cpgntags::StoredValue(std::string_view key) const {
+    for (const Entry& e : list_)
+        if (e.key == key) return &e.value;
+    return nullptr;
+}
+
 void cpgntags::forget_index() {
     index_.clear();
     indexed_ = 0;

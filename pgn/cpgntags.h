@@ -60,6 +60,9 @@ public:
     // Every tag pair, each followed by CR LF (import form, any format but 200) or by one
     // blank (export form, 200); an empty Result is written as the unknown result "*".
     std::string Get_TagsBuffer(int32_t format);
+    // The value of the tag of that key (its name in upper case) as stored, looked up without
+    // a trace; nullptr when absent.
+    const std::string* StoredValue(std::string_view key) const;
     // -1 when the name is absent.
     int32_t Get_TagIndex(const std::string& name);
     std::string Get_TagName(int32_t index);

@@ -7,12 +7,10 @@
 
 namespace pgn::pgntext {
 
-// The value of the Variant tag in the tag section the text begins with; empty when there is
-// none.
-std::string variant_tag(std::string_view text);
-// Whether a Variant value names standard chess ("Standard", "From Position", none ...).
+// Whether a Variant value names standard chess ("Standard", "Regular", "From Position", none ...).
 bool is_standard_variant(std::string_view value);
-// Why the game is not read, naming its variant; empty for standard chess.
-std::string unread_variant(std::string_view text);
+// Why a game whose Variant tag holds value is not read, naming its variant; empty for
+// standard chess.
+std::string unread_variant(std::string_view value);
 
 } // namespace pgn::pgntext

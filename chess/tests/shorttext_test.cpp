@@ -69,11 +69,36 @@ TEST(ShortText, ATakenStringHoldsWhatAssigningWould) {
             EXPECT_EQ(copy.str(), second);
             t.take_string(std::string(first));
             EXPECT_EQ(t.str(), first) << first << " then " << second << " then " << first;
-            t.assign_own(second);
-            EXPECT_EQ(t.str(), second) << first << " then " << second << " as its own";
+            t.assign_key(second);
+            EXPECT_EQ(t.str(), second) << first << " then " << second << " as a key";
             EXPECT_EQ(t.empty(), second.empty());
             const ShortText own_copy(t);
             EXPECT_EQ(own_copy.str(), second);
+        }
+}
+
+// A line's key of four digits links to one shared copy of it, over any other text; other keys
+// are held as they are.
+TEST(ShortText, LineKeysShareOneCopy) {
+    std::vector<std::string> keys = {"0000", "0002", "0099", "0100", "4711", "9999"};
+    std::vector<std::string> others = {"002", "00002", "00a2", "0/02", "MAIN", "", "e4"};
+    for (const std::string& key : keys)
+        for (const std::string& before : texts()) {
+            ShortText a, b;
+            a.take_string(std::string(before));
+            a.assign_key(key);
+            b.assign_key(key);
+            EXPECT_EQ(a.str(), key) << before;
+            EXPECT_EQ(&a.str(), &b.str()) << key;
+            const ShortText copy(a);
+            EXPECT_EQ(&copy.str(), &a.str());
+            for (const std::string& other : others) {
+                ShortText c = a;
+                c.assign_key(other);
+                EXPECT_EQ(c.str(), other);
+                c.assign_key(key);
+                EXPECT_EQ(&c.str(), &a.str());
+            }
         }
 }
 

@@ -38,6 +38,10 @@ TEST(SettingNumbers, AWordAnEmptyValueOrANumberOutOfRangeGivesTheDefault) {
         {".5e1", 1, 99, 5},
         {"1e309", 1, 99, 7},
         {"-1e400", INT32_MIN, INT32_MAX, 7},
+        {"-2147483649", INT32_MIN, INT32_MAX, 7},
+        {"-1e10", INT32_MIN, INT32_MAX, 7},
+        {"-1e10", -9, 9, 7},
+        {"-2147483648", INT32_MIN, INT32_MAX, INT32_MIN},
         {kManyNines.c_str(), INT32_MIN, INT32_MAX, 7},
     };
     for (const Case& c : cases)
@@ -51,13 +55,17 @@ TEST(SettingNumbers, SinglesAndBooleansFollowTheSameRule) {
     EXPECT_FLOAT_EQ(SettingSingle("abc", 1.f), 1.f);
     EXPECT_FLOAT_EQ(SettingSingle("1e39", 1.f), 1.f);
     EXPECT_FLOAT_EQ(SettingSingle("1e309", 1.f), 1.f);
+    EXPECT_FLOAT_EQ(SettingSingle("-1e10", 1.f), 1.f);
+    EXPECT_FLOAT_EQ(SettingSingle("-2147483649", 1.f), 1.f);
     struct Case {
         const char* text;
         bool def, expected;
     };
-    const Case flags[] = {{"True", false, true}, {"false", true, false}, {"TRUE ", false, true},
-                          {"0", true, false},    {"-1", false, true},    {"abc", true, true},
-                          {"", false, false},    {"yes", false, false},  {"1e309", true, true}};
+    const Case flags[] = {
+        {"True", false, true}, {"false", true, false},  {"TRUE ", false, true},
+        {"0", true, false},    {"-1", false, true},     {"abc", true, true},
+        {"", false, false},    {"yes", false, false},   {"1e309", true, true},
+        {"-1e10", true, true}, {"-1e10", false, false}, {"-2147483649", false, false}};
     for (const Case& c : flags)
         EXPECT_EQ(SettingBool(c.text, c.def), c.expected) << "'" << c.text << "'";
 }

@@ -1,6 +1,7 @@
 #include "common/window/bgenutil_window.h"
 
 #include "common/bgenutil.h"
+#include "common/settingnumbers.h"
 #include "kernel/vbruntime.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -18,13 +19,13 @@ std::string decimal(float twips) {
     return std::to_string(static_cast<int64_t>(std::lround(twips)));
 }
 
-// A whole decimal number, blanks allowed around it; nothing else.
+// A whole decimal number, blanks allowed around it; nothing else, and none far below zero.
 bool parse_number(const std::string& text, double& value) {
     std::string t = Trim(text);
     if (t.empty()) return false;
     char* end = nullptr;
     value = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(value);
+    return end && *end == '\0' && std::isfinite(value) && value >= kLowestSettingNumber;
 }
 
 } // namespace

@@ -141,6 +141,10 @@ void CMovelist::LoadCells() {
                 if (!cell) continue;
                 cell->Let_Row(row);
                 cell->Let_Col(c);
+                // A spawn cell and a variation's first move are bold for the comments they
+                // show beyond their record's own.
+                if (c > 0 && (r == 1 || cell->Get_CellType() == ctSpawn))
+                    cell->Let_Bold(has_comments(*cell));
                 if (!(r == rawRows && c > rawLastCol)) last_loaded_col_ = c;
             }
         }

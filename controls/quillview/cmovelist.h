@@ -100,6 +100,12 @@ private:
     void init_row_zero();
     void reset_current_cell();
     void show_comment(const std::string& comment);
+    // Every comment of a cell's move: a variation's first move also carries the comment
+    // before it (the variation's opening comment), and a spawn cell the comment after the
+    // variation's first move, which its own record does not hold.
+    std::string comments_of(table::CMovecell& cell);
+    bool has_comments(table::CMovecell& cell);
+    bool opens_line(const table::CMovecell& cell) const;
     void select_cell(int32_t row, int32_t col);
     void select_cell_move(int32_t row, int32_t col);
     void select_cell_home();

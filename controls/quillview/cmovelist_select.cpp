@@ -7,6 +7,7 @@
 #include "chess/cgame.h"
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
+#include "controls/table/crawmoves.h"
 #include "controls/table/ctbl.h"
 #include "controls/table/ctblboard.h"
 #include "controls/table/ctblcomments.h"
@@ -118,15 +119,76 @@ void CMovelist::select_cell_move(int32_t row, int32_t col) {
     std::shared_ptr<chess::CMoveDetail> move = cell ? cell->Get_MoveDetail() : nullptr;
     if (!move) return;
     gameline_->Let_BoardImage(move->Get_AfterImage());
-    if (cell->Get_CellType() == ctMove) {
+    if (cell->Get_CellType() == ctMove)
         gameline_->Let_CastlingFlags(move->Get_CastlingFlags(chess::mdbaAfter));
-        show_comment(move->Get_Comment());
-    } else {
-        auto vary = std::dynamic_pointer_cast<chess::cgameline>(move->Get_VaryLine());
-        show_comment(vary ? vary->Get_Comment() : move->Get_Comment());
-    }
+    show_comment(comments_of(*cell));
     if (std::shared_ptr<chess::CBoard> board = gameline_->Get_Board())
         board->Let_Locked(board->Get_Locked());
+}
+
+namespace {
+
+// The cell of a line's first move in its raw list: White's cell of row 1, or Black's after
+// dots. A null move shows as dots but keeps its record; the dots before Black's move keep none.
+table::CMovecell* first_move_cell(table::crawmoves* list) {
+    if (!list) return nullptr;
+    for (int32_t c = 1; c <= 2; ++c) {
+        table::CMovecell* cell = list->MoveCell(1, c);
+        if (!cell) return nullptr;
+        const int32_t kind = cell->Get_CellType();
+        if ((kind == ctMove || kind == ctDots) && cell->Get_MoveDetail()) return cell;
+        if (kind != ctDots) return nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<chess::cgameline> vary_line_of(table::CMovecell& cell) {
+    std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
+    if (cell.Get_CellType() != ctSpawn || !move) return nullptr;
+    return std::dynamic_pointer_cast<chess::cgameline>(move->Get_VaryLine());
+}
+
+table::crawmoves* raw_list(chess::cgameline& line) {
+    return table::crawmoves::Of(line.Get_RawMoveList().get());
+}
+
+// Two comments of one move, each on its own lines.
+std::string joined(std::string first, const std::string& second) {
+    if (first.empty()) return second;
+    if (!second.empty()) first.append("\r\n").append(second);
+    return first;
+}
+
+} // namespace
+
+bool CMovelist::opens_line(const table::CMovecell& cell) const {
+    return gameline_ && !gameline_->Get_IsMain() && first_move_cell(raw()) == &cell;
+}
+
+std::string CMovelist::comments_of(table::CMovecell& cell) {
+    std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
+    if (!move) return {};
+    if (cell.Get_CellType() == ctSpawn) {
+        std::shared_ptr<chess::cgameline> vary = vary_line_of(cell);
+        if (!vary) return move->Get_Comment();
+        table::CMovecell* first = first_move_cell(raw_list(*vary));
+        return joined(vary->Get_Comment(),
+                      first ? first->Get_MoveDetail()->Get_Comment() : std::string());
+    }
+    return opens_line(cell) ? joined(gameline_->Get_Comment(), move->Get_Comment())
+                            : move->Get_Comment();
+}
+
+bool CMovelist::has_comments(table::CMovecell& cell) {
+    std::shared_ptr<chess::CMoveDetail> move = cell.Get_MoveDetail();
+    if (!move) return false;
+    if (cell.Get_CellType() == ctSpawn) {
+        std::shared_ptr<chess::cgameline> vary = vary_line_of(cell);
+        if (!vary) return !move->Comment().empty();
+        table::CMovecell* first = first_move_cell(raw_list(*vary));
+        return !vary->Comment().empty() || (first && !first->Get_MoveDetail()->Comment().empty());
+    }
+    return !move->Comment().empty() || (opens_line(cell) && !gameline_->Comment().empty());
 }
 
 void CMovelist::select_cell_home() {

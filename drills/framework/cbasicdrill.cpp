@@ -140,7 +140,11 @@ void cbasicdrill::focus_start(DrillWindow& window) {
     // elsewhere (Quit): Enter or Space then starts the drill rather than ending it.
     for (ui::Control* c : window.Controls())
         if (c->Name() == "kAdvanceButton") {
-            if (c->Visible() && c->EffectivelyEnabled() && window.Visible()) c->SetFocus();
+            // A drill that keeps the button in a hidden frame (the setup drills) has none.
+            bool shown = window.Visible();
+            for (ui::Control* k = c; shown && k && k != &window; k = k->GetContainer())
+                shown = k->Visible();
+            if (shown && c->EffectivelyEnabled()) c->SetFocus();
             return;
         }
 }

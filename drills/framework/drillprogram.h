@@ -26,6 +26,9 @@ struct DrillProgram {
     bool FontTest = true;
     // The frame's close box is refused while the running drill cannot exit.
     bool CloseWaitsForDrill = false;
+    // Its data lives in the native stores (a drill book): a store missing or damaged is
+    // named in a box before anything else, and the program ends with status 1.
+    bool NeedsStores = false;
 
     // Creates the program's frame window.
     std::function<std::unique_ptr<DrillFrame>()> MakeFrame;

@@ -5,6 +5,7 @@
 #include "frame/bmain.h"
 #include "frame/endprogram.h"
 #include "frame/fsplash.h"
+#include "frame/startprogram.h"
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "ui/app.h"
@@ -98,6 +99,7 @@ void Main(const DrillProgram& program) {
 int Run(int argc, char** argv, const DrillProgram& program) {
     ui::StartApp(argc, argv);
     ui::InstallScreenPrompts();
+    if (program.NeedsStores && !BMain::NativeStoresReady()) return BMain::kStoresMissing;
     Main(program);
     const int result = ui::Run();
     CloseMainFrame();

@@ -14,8 +14,8 @@ void ShowSplash();
 // Releases the frame (tests, and a program after its event loop).
 void CloseMainFrame();
 // A drill program's run: the window layer for the command line with the screen's prompts,
-// the start-up (Main), the event loop until the program ends, then the frame released. The
-// program's exit code.
+// the native stores when it needs them (NeedsStores), the start-up (Main), the event loop
+// until the program ends, then the frame released. The program's exit code.
 int Run(int argc, char** argv, const DrillProgram& program);
 
 } // namespace drills

@@ -36,6 +36,9 @@ fcth::fcth() : Form("fcth") {
     kScoreSavedLabel.SetBackStyle(0);
     kOKButton.Move(120, 2040, 1095, 375);
     kOKButton.SetCaption("OK");
+    // Enter and Esc close the summary, wherever the focus is.
+    kOKButton.SetDefault(true);
+    kOKButton.SetCancel(true);
     kHelpButton.Move(1320, 2040, 1095, 375);
     kHelpButton.SetCaption("Help");
     kClearButton.Move(2520, 2040, 1215, 375);

@@ -1,6 +1,7 @@
 #include "drills/framework/phasetimers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace drills {
 
@@ -13,7 +14,8 @@ void PhaseTimers::Wire(const std::function<void(ui::Timer&, int32_t, bool)>& tic
 }
 
 void PhaseTimers::Start(ui::Timer& timer, int32_t seconds) {
-    timer.SetInterval(std::max(1, seconds) * 1000);
+    // At least a second, and no more than the milliseconds a 32-bit interval holds.
+    timer.SetInterval(std::clamp(seconds, 1, std::numeric_limits<int32_t>::max() / 1000) * 1000);
     timer.SetEnabled(true);
 }
 

@@ -18,6 +18,8 @@ drills::DrillProgram Program() {
     p.LockedPrefixes = {"gnb", "gng"};
     p.CountAboveNine = 3;
     p.FontTest = true;
+    // The drill book is a game library: without its stores no drill can run.
+    p.NeedsStores = true;
     p.MakeFrame = [] {
         drills::DrillCatalogue c;
         c.Setup = MakeSetupDrill;

@@ -2,6 +2,7 @@
 
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "common/settingnumbers.h"
 #include "drills/framework/cbasicdrill.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/fmdi.h"
@@ -21,13 +22,14 @@ namespace notequiz {
 
 namespace {
 
-// A number from a settings text, or the default when the text is none.
+// A number from a settings text, or the default when the text is none (or far below zero).
 double number_or(const std::string& text, double def) {
     std::string t = kernel::vb::Trim(text);
     if (t.empty()) return def;
     char* end = nullptr;
     double v = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return def;
+    if (end == t.c_str() || *end != '\0' || !std::isfinite(v) || v < BGenUtil::kLowestSettingNumber)
+        return def;
     return v;
 }
 
@@ -35,7 +37,8 @@ double number_or(const std::string& text, double def) {
 
 int32_t ReadControlFontSize() {
     double v = number_or(BGenUtil::IniRead("App", "ControlFontSize", "18"), 18);
-    return std::clamp(int32_t(std::lround(v)), kMinManSize, kMaxManSize);
+    // Held to the range before it is rounded: a huge number fits no 32 bits.
+    return int32_t(std::lround(std::clamp(v, double(kMinManSize), double(kMaxManSize))));
 }
 
 float ReadTextSize(const char* key) {

@@ -5,7 +5,9 @@
 #include "frame/program.h"
 #include "kernel/vbruntime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace squarequiz {
 namespace {
@@ -63,9 +65,12 @@ void fbccf::CalcPoints(int32_t orientation, bool showLabels, int32_t itemTime) {
         s_.ItemTime = itemTime;
         float base = orientation == 2 ? 100.0f : 50.0f;
         if (!showLabels) base *= 2;
-        float d = float(itemTime - 4);
+        float d = float(double(itemTime) - 4);
         float delta = float(float(std::fabs(d) * 0.4f) * base);
-        right_ = int32_t(std::nearbyint(d >= 0 ? base - delta : base + delta));
+        // A time far off the list gives points past what a 32-bit number holds: the nearest.
+        const double right = std::nearbyint(d >= 0 ? double(base) - delta : double(base) + delta);
+        right_ = int32_t(std::clamp(right, double(std::numeric_limits<int32_t>::min()),
+                                    double(std::numeric_limits<int32_t>::max())));
         wrong_ = -100;
         skipped_ = -50;
     });
@@ -81,8 +86,8 @@ void fbccf::ini_to_mvars() {
         drill_id_ = drill_ ? drill_->DrillId() : drill_id_;
         s_.Orientation = drills::ReadLong(drill_id_, "Orientation", 1, 1, 2);
         s_.ShowLabels = drills::ReadBool(drill_id_, "ShowLabels", true);
-        // A time off the list keeps its value, up to a minute an item.
-        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2, 1, 60);
+        // A time off the list keeps its value, and its points follow it.
+        s_.ItemTime = drills::ReadLong(drill_id_, "QTime", 2);
         read_shared(shared(), drill_id_, drill_);
     });
 }

@@ -34,10 +34,6 @@ void ccolumnchooser::traced(const char* procedure, const std::function<void()>& 
 
 void ccolumnchooser::design() {
     SetCaption(columns_.Variant().Caption);
-    // A dialog: a fixed frame without minimise and maximise buttons.
-    SetBorderStyle(ui::vbFixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
     SetDesignSize(7350, 4080);
     for (ui::Label* l : {&kLeftTitle, &kRightTitle}) {
         l->SetAlignment(2);

@@ -45,10 +45,6 @@ std::vector<ui::Label*> frlvprops::values() {
 
 void frlvprops::design() {
     SetCaption("About This Book ...");
-    // A dialog: a fixed frame without minimise and maximise buttons.
-    SetBorderStyle(ui::vbFixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
     SetDesignSize(8130, 4755);
     mnuB.SetCaption("Book");
     mnuF.SetCaption("File");
@@ -217,11 +213,10 @@ void frlvprops::Form_Load() {
         !BGenUtil::IniRead("WindowStates", "frlvprops", "").empty() &&
         BGenUtil::RestoreWindowStateOf("frlvprops", ui::Screen().Width(), ui::Screen().Height(),
                                        state, left, top, width, height);
-    // A fixed window keeps its designed size: only its place is restored.
-    state = ui::vbNormal;
-    width = 8130 + (Width() - ScaleWidth());
-    height = 4755 + (Height() - ScaleHeight());
     if (!restored) {
+        state = ui::vbNormal;
+        width = 8130 + (Width() - ScaleWidth());
+        height = 4755 + (Height() - ScaleHeight());
         left = (ui::Screen().Width() - width) / 2;
         top = (ui::Screen().Height() - height) / 2;
     }

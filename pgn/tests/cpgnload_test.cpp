@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"illegal_move_in_variation_3", "1. e4 (1. d4) (1. c4 e5 2. Kc3) e5 (1... c5) *", 3,
                  "Move 2W2 'Kc3' is illegal.",
                  "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 --- (c5) | 0002: 1. d4 | 0003: 1. c4 e5 "
-                 "| 0004: ",
+                 "| 0004: 1. ... c5",
                  "*"},
         LoadCase{"unclosed_variation", "1. e4 (1. d4 e5 *", 3, "Move B1 '(1.' is illegal.",
                  "MAIN: 1. e4", ""},
@@ -417,17 +417,32 @@ TEST(LoadErrors, RecordDescribesTheMove) {
     EXPECT_EQ(f.game->Get_PGNErrorText(), "");
 }
 
-// A load that fails leaves the boards of the lines it did not build as they stood before it,
-// though their first moves were found on them: empty, for lines made from the last game's.
-TEST(LoadErrors, LinesNotBuiltKeepTheirBoardsAsTheyStood) {
+// A load cut at a move builds every variation linked before it, each as far as it reads, and
+// the error record names the first cut; the lines it did not build keep their boards as they
+// stood before it: empty, for lines made from the last game's.
+TEST(LoadErrors, ACutLineKeepsTheVariationsReadBeforeIt) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 (1. d4 d5) (1. c4 e5) e5 2. Nf3 (2. f4 exf4) Nc6 *").result, 0);
-    // The second variation is illegal: the third, linked already, is not built.
-    ASSERT_EQ(f.Load("1. e4 (1. d4 Ke7) (1. c4 e5) e5 *").result, 3);
-    ASSERT_GE(f.game->Get_GameLines(), 3);
-    const auto& men = f.game->Get_GameLine(3)->Board()->ManCodes();
-    for (int32_t square = 1; square <= 64; ++square)
-        EXPECT_EQ(men[square], chess::BStatic::EmptySquareCode) << square;
+    // The second variation is illegal: the third, linked already, is built all the same.
+    Loaded l = f.Load("1. e4 (1. d4 Ke7) (1. c4 e5) e5 (1... c5 2. Kd3 {x}) 2. Nf3 Ke6 "
+                      "(2... Nc6) 3. Bc4 (3. Bb5) *");
+    EXPECT_EQ(l.result, 3);
+    EXPECT_EQ(l.error, "Move B2 'Ke6' is illegal.");
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 --- (d4) --- (c4) 1. ... e5 --- (c5) 2. Nf3 | 0002: 1. d4 | "
+                       "0003: 1. c4 e5 | 0004: 1. ... c5 | 0005:  | 0006: ");
+    ASSERT_EQ(f.game->Get_GameLines(), 6);
+    for (int32_t n : {5, 6}) {
+        const auto& men = f.game->Get_GameLine(n)->Board()->ManCodes();
+        for (int32_t square = 1; square <= 64; ++square)
+            EXPECT_EQ(men[square], chess::BStatic::EmptySquareCode) << n << ' ' << square;
+    }
+    // A variation whose first move cannot be played opens at no move: it is not read, and its
+    // line keeps the start it had.
+    l = f.Load("1. e4 (1. d4 d5) e5 (1... Ke7 {x}) 2. Nf3 (2. Nc3) *");
+    EXPECT_EQ(l.error, "Move 2W2 'Ke7' is illegal.");
+    EXPECT_EQ(l.lines, "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4 d5 | 0003:  | 0004: ");
+    ASSERT_EQ(f.game->Get_GameLines(), 4);
+    EXPECT_EQ(f.game->Get_GameLine(3)->Get_FirstMoveColor(), 1);
 }
 
 TEST(LoadLimits, MoreThan9999VariationsFail) {

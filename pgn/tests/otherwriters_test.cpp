@@ -203,6 +203,11 @@ TEST(Variants, OtherThanStandardChessAreRefusedByName) {
         {"[Event \"x\"]\n[Variant \"Standard\"]\n\n1. e4 *", ""},
         {"[Variant \"From Position\"]\n[FEN \"4k3/8/8/8/8/8/8/4K2R w K - 0 1\"]\n\n1. O-O *", ""},
         {"[Event \"x\"]\n[Variant \"\"]\n\n1. e4 *", ""},
+        {"[Event \"x\"]\n[Variant \"Regular\"]\n\n1. e4 *", ""},
+        {"[Event \"x\"]\n[Variant \" regular \"]\n\n1. e4 *", ""},
+        // The tags as the load stored them: an escaped quote is part of the value.
+        {"[Event \"x\"]\n[Variant \"Crazy\\\"house\"]\n\n1. e4 *",
+         "PGN file format error (the game is Crazy\"house, not standard chess)"},
         {"[Event \"x\"]\n\n1. e4 {[Variant \"Chess960\"]} *", ""},
     };
     for (auto& r : rows) {
@@ -212,6 +217,7 @@ TEST(Variants, OtherThanStandardChessAreRefusedByName) {
             EXPECT_EQ(l.result, chess::lrNotPGNFile) << r.text;
             EXPECT_EQ(l.error, r.refusal) << r.text;
             EXPECT_EQ(f.game->Get_GameLines(), 0) << r.text;
+            EXPECT_EQ(f.game->Get_TagValue("Event"), "") << r.text;
         } else {
             EXPECT_EQ(l.result, 0) << r.text << ": " << l.error;
         }

@@ -270,8 +270,11 @@ public:
 
     void keyPressEvent(QKeyEvent* e) override {
         int32_t r = g->RowSel(), c = g->ColSel();
-        bool extend = e->modifiers() & Qt::ShiftModifier;
+        // Without a chosen row (the anchor in the fixed rows) Shift chooses as the key alone.
+        bool extend = (e->modifiers() & Qt::ShiftModifier) && g->Row() >= g->FixedRows();
         if (!extend) r = g->Row(), c = g->Col();
+        // A list of whole rows: Home and End go to its first and its last row.
+        const bool rows = g->wholeRowsSelected();
         int page = std::max(1, verticalScrollBar()->pageStep());
         switch (e->key()) {
         case Qt::Key_Up:
@@ -293,11 +296,11 @@ public:
             r += page;
             break;
         case Qt::Key_Home:
-            if (e->modifiers() & Qt::ControlModifier) r = g->FixedRows();
+            if (rows || (e->modifiers() & Qt::ControlModifier)) r = g->FixedRows();
             c = g->FixedCols();
             break;
         case Qt::Key_End:
-            if (e->modifiers() & Qt::ControlModifier) r = g->Rows() - 1;
+            if (rows || (e->modifiers() & Qt::ControlModifier)) r = g->Rows() - 1;
             c = g->Cols() - 1;
             break;
         default:
@@ -308,8 +311,9 @@ public:
         r = std::clamp(r, g->FixedRows(), g->Rows() - 1);
         c = std::clamp(c, g->FixedCols(), g->Cols() - 1);
         const bool vertical = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down ||
-                              e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
-        if (vertical && g->wholeRowsSelected())
+                              e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown ||
+                              e->key() == Qt::Key_Home || e->key() == Qt::Key_End;
+        if (vertical && rows)
             g->userSelectRows(r, extend);
         else
             g->userSelect(r, c, extend);

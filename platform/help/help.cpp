@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
@@ -21,6 +22,10 @@ QTextBrowser* browser() {
         g_browser->setAttribute(Qt::WA_DeleteOnClose, false);
         g_browser->setOpenExternalLinks(true);
         g_browser->resize(720, 560);
+        // Esc closes the help, as it closes the suite's dialogs.
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), g_browser);
+        esc->setContext(Qt::WindowShortcut);
+        QObject::connect(esc, &QShortcut::activated, g_browser, [] { g_browser->close(); });
         QObject::connect(g_browser, &QTextBrowser::sourceChanged, g_browser, [](const QUrl&) {
             QString title = g_browser->documentTitle();
             g_browser->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);

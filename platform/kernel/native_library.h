@@ -5,21 +5,12 @@
 // damaged or without the export raises the runtime error of a failed library call.
 #pragma once
 
-#include <cstdint>
+#include "library_open.h"
+
 #include <mutex>
 #include <string>
 
 namespace kernel {
-
-// The errors of a failed library call.
-inline constexpr int32_t kErrorLoadingLibrary = 48; // damaged, or cannot be loaded
-inline constexpr int32_t kFileNotFound = 53;        // not in the program folder
-inline constexpr int32_t kEntryPointNotFound = 453; // the library lacks the export
-
-// The library that the process holds already under that file name (one that a library of
-// the folder linked, or that a program built outside the folder links: a test); nullptr
-// for none.
-void* HeldLibrary(const std::string& file);
 
 // Opens the library folder/file, which must be there and whole, as must every library of
 // the folder that loading it loads. Raises kFileNotFound (for the file, or for a library it

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -201,6 +202,16 @@ public:
     }
 
     void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && form && !sub && form->IsModal() &&
+            (windowState() & Qt::WindowMinimized))
+            // A window manager that minimises a modal window all the same: it comes straight
+            // back, since the program waits for it.
+            QTimer::singleShot(0, this, [this] {
+                if (!form || !form->IsModal() || !(windowState() & Qt::WindowMinimized)) return;
+                form->SetWindowState(vbNormal);
+                showNormal();
+                Activate(this);
+            });
         // The user's doing, not the manager's answer to a state or a showing of ours.
         if (e->type() == QEvent::WindowStateChange && e->spontaneous() && form && !sub &&
             clock().elapsed() - stateAskedAt > kSettleTime)
@@ -400,6 +411,11 @@ void Form::Show(int16_t style, Form* owner) {
         return;
     }
     if (!IsModal()) {
+        if (style == vbModal) {
+            if (windowState_ == vbMinimized) SetWindowState(vbNormal);
+            shownModal_ = true;
+            applyFlags();
+        }
         w->setWindowModality(style == vbModal ? Qt::ApplicationModal : Qt::NonModal);
         // A window opened from another stays above it: its owner's, or for a modal one the
         // window it was opened from.
@@ -446,7 +462,11 @@ void Form::Show(int16_t style, Form* owner) {
         if (auto it = std::find(stack.rbegin(), stack.rend(), this); it != stack.rend())
             stack.erase(std::next(it).base());
         if (modalLoops().contains(this)) modalLoops()[this].removeAll(&loop);
-        if (!modalDepth_) w->setWindowModality(Qt::NonModal);
+        if (!modalDepth_) {
+            w->setWindowModality(Qt::NonModal);
+            shownModal_ = false;
+            if (loaded_) applyFlags();
+        }
         detail::PostFlush(); // what waited for the modal loop to end
     }
 }
@@ -702,7 +722,7 @@ void Form::applyFlags() {
         if (controlBox_) {
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
-            if (minButton_ && plain) f |= Qt::WindowMinimizeButtonHint;
+            if (offersMinimise()) f |= Qt::WindowMinimizeButtonHint;
             if (maxButton_ && plain) f |= Qt::WindowMaximizeButtonHint;
         }
     }
@@ -723,8 +743,13 @@ void Form::applyXHints() {
     if (caption_.empty()) detail::SetEmptyTitle(w);
     if (borderStyle_ == vbBSNone) return;
     const bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
-    detail::SetDecor(w, {titled(*this), controlBox_, controlBox_ && minButton_ && plain,
+    detail::SetDecor(w, {titled(*this), controlBox_, offersMinimise(),
                          controlBox_ && maxButton_ && plain, sizable(*this)});
+}
+
+bool Form::offersMinimise() const {
+    const bool plain = borderStyle_ == vbFixedSingle || borderStyle_ == vbSizable;
+    return controlBox_ && minButton_ && plain && !shownModal_;
 }
 
 void Form::SetBorderStyle(int16_t style) {

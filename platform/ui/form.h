@@ -121,6 +121,8 @@ private:
     void keepNormalPlace();
     // What Qt's window flags cannot say to an X window manager.
     void applyXHints();
+    // Whether the window offers its minimise button now.
+    bool offersMinimise() const;
     void finishUnload();
     // Sets the outer place, the window's place and size following from it.
     void placeWindow(float left, float top, float width, float height);
@@ -132,6 +134,9 @@ private:
     std::vector<std::function<void()>> loadSteps_;
     bool loaded_ = false, shownSinceLoad_ = false;
     int modalDepth_ = 0;
+    // Shown modally: the window offers no minimise, which would leave the program waiting
+    // for a window out of sight.
+    bool shownModal_ = false;
     Form* owner_ = nullptr;
     MDIForm* mdiParent_ = nullptr;
     int16_t borderStyle_ = vbSizable;

@@ -70,6 +70,31 @@ std::string bytes(const QString& text, kernel::Encoding encoding = kernel::Encod
     return encoding == kernel::Encoding::Utf8 ? utf8 : kernel::Utf8ToAnsi(utf8);
 }
 
+// A message as a reader can see it (UTF-8 in): a control character but the line breaks
+// and tabs, C1 controls included, as \xNN, as the PGN reader's messages quote them.
+std::string visibleControls(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    auto escaped = [&out](unsigned value) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", value);
+        out += hex;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
+            escaped(byte);
+        } else if (byte == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            escaped(static_cast<unsigned char>(text[++i]));
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string lineBreaks(std::string s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -119,7 +144,7 @@ QString dialog_title(const std::string& title, const char* fallback) {
     return title.empty() ? QString::fromUtf8(fallback) : qt(title);
 }
 
-// A box without a Cancel button: Esc and the close box do nothing.
+// A box without a way to decline (Abort, Retry, Ignore): Esc and the close box do nothing.
 class NoEscape : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -204,7 +229,8 @@ public:
         OwnerFocus owner;
         QInputDialog dlg(owner.owner());
         dlg.setWindowTitle(qt(request.Title.empty() ? ui::App().Title() : request.Title));
-        dlg.setLabelText(QString::fromStdString(lineBreaks(kernel::ShownText(request.Prompt))));
+        dlg.setLabelText(
+            QString::fromStdString(lineBreaks(visibleControls(kernel::ShownText(request.Prompt)))));
         dlg.setTextValue(qt(request.Default));
         for (auto* label : dlg.findChildren<QLabel*>())
             label->setTextFormat(Qt::PlainText);
@@ -302,6 +328,8 @@ MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
         l.EscapeAnswer = vbCancel;
     else if (set == 0)
         l.EscapeAnswer = vbOK;
+    else if (set == 4)
+        l.EscapeAnswer = vbNo; // Esc declines a question: No is always the safe answer
     int32_t icon = r.Icon();
     l.Icon =
         (icon == vbCritical || icon == vbQuestion || icon == vbExclamation || icon == vbInformation)
@@ -309,8 +337,8 @@ MessageBoxLayout LayoutOf(const kernel::MessageRequest& r) {
             : 0;
     l.HelpButton = r.HasHelpButton();
     // A message may name a document's text (UTF-8) beside the suite's own (Windows-1252).
-    l.Text = lineBreaks(kernel::ShownText(r.Prompt));
-    l.Title = kernel::ShownText(r.Title);
+    l.Text = lineBreaks(visibleControls(kernel::ShownText(r.Prompt)));
+    l.Title = visibleControls(kernel::ShownText(r.Title));
     return l;
 }
 

@@ -506,6 +506,11 @@ std::vector<std::string> WindowActions(const Form& form) {
     return detail::AllowedActions(detail::WidgetOf(form)->window());
 }
 
+std::vector<std::string> AskedActions(const Form& form) {
+    if (!OnRealDisplay()) return {};
+    return detail::AskedActions(detail::WidgetOf(form)->window());
+}
+
 std::string ActiveTitle() {
     QWidget* w = QApplication::activeWindow();
     return w ? w->windowTitle().toStdString() : std::string();

@@ -143,6 +143,10 @@ std::string ActiveTitle();
 // What the window manager lets the user do with the shown form ("MINIMIZE", "MAXIMIZE_HORZ",
 // "RESIZE", "CLOSE", ...), on a real display with a manager; empty elsewhere.
 std::vector<std::string> WindowActions(const Form& form);
+// What the shown form asks the window manager to offer ("RESIZE", "MINIMIZE", "MAXIMIZE",
+// "CLOSE"), which a manager may not all honour (openbox keeps its minimise); on a real
+// display only, empty elsewhere.
+std::vector<std::string> AskedActions(const Form& form);
 
 // Saves a picture of the whole window (menu bar included) with the menu dropped down.
 bool SavePngWithMenu(const Form& form, const Menu& menu, const std::string& path);

@@ -229,6 +229,22 @@ std::vector<std::string> AllowedActions(QWidget* window) {
     return names;
 }
 
+std::vector<std::string> AskedActions(QWidget* window) {
+    xcb_connection_t* c = connection();
+    if (!OnX11() || !c || !window->windowHandle()) return {};
+    xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    std::vector<uint32_t> hints =
+        property32(c, xcb_window_t(window->windowHandle()->winId()), motif, motif);
+    if (hints.size() < 2 || !(hints[0] & 1)) return {};
+    std::vector<std::string> names;
+    for (auto [bit, name] : {std::pair<uint32_t, const char*>{2, "RESIZE"},
+                             {8, "MINIMIZE"},
+                             {16, "MAXIMIZE"},
+                             {32, "CLOSE"}})
+        if (hints[1] & (bit | 1)) names.push_back(name);
+    return names;
+}
+
 void SetSkipTaskbar(QWidget* window, bool skip) {
     xcb_connection_t* c = connection();
     if (!OnX11() || !c || !window->windowHandle()) return;
@@ -340,6 +356,9 @@ std::vector<unsigned long> StackingOrder() {
     return {};
 }
 std::vector<std::string> AllowedActions(QWidget*) {
+    return {};
+}
+std::vector<std::string> AskedActions(QWidget*) {
     return {};
 }
 std::optional<QMargins> FrameExtents(QWidget*) {

@@ -45,6 +45,9 @@ std::vector<unsigned long> StackingOrder();
 // hints' actions less their prefix ("MINIMIZE", "MAXIMIZE_HORZ", "RESIZE", ...); empty off
 // X or without a manager.
 std::vector<std::string> AllowedActions(QWidget* window);
+// What the window asks the window manager to offer (its Motif functions: "RESIZE",
+// "MINIMIZE", "MAXIMIZE", "CLOSE"); empty off X or where it asks nothing.
+std::vector<std::string> AskedActions(QWidget* window);
 // Types a key (a Qt key, with Shift, Ctrl and Alt as the modifiers say) through the X
 // server, as the keyboard would, to the window that has the input focus; returns once the
 // server has taken it. False off X or where the server cannot take made-up input.

@@ -5,15 +5,15 @@
 #include "kernel/vbruntime.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace editor {
 
 int32_t crecentfiles::ReadListSize() {
-    // What is no number, or none a double holds, counts as 0.
-    double v = BGenUtil::SettingNumber(BGenUtil::IniRead("Files", "Files", "10")).value_or(0);
-    if (!std::isfinite(v) || v > 99) return v > 99 ? 99 : 1;
-    return std::max<int32_t>(1, kernel::vb::CLng(v));
+    // What is no number (a word, one beyond a double or far below zero) counts as 0; the
+    // count is held to 1 to 99 before it is rounded.
+    const double v = BGenUtil::SettingNumber(BGenUtil::IniRead("Files", "Files", "10")).value_or(0);
+    if (v > 99) return 99;
+    return v < 1 ? 1 : kernel::vb::CLng(v);
 }
 
 crecentfiles::crecentfiles(int32_t size) : slots_(size_t(std::max<int32_t>(1, size))) {}

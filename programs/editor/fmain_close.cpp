@@ -38,6 +38,14 @@ void fMain::Form_QueryUnload(int16_t& cancel, int16_t) {
 }
 
 void fMain::Form_KeyDown(int16_t keyCode) {
+    if (keyCode == ui::vbKeyF1) {
+        // F1 is Help's "This window function" where the mode has one, else its Contents.
+        if (window_mode_ >= wmNew && window_mode_ <= wmBook)
+            mnuHT_Click();
+        else
+            frame::HelpObject().ShowAppContents();
+        return;
+    }
     if (window_mode_ < wmGame || window_mode_ > wmBook) return;
     int16_t mode = int16_t(window_mode_);
     if (keyCode == ui::vbKeyF3 && kCloseButton[mode].Enabled()) kCloseButton_Click(mode);

@@ -12,12 +12,12 @@
 #include "kernel/prompt.h"
 #include "kernel/runtime_error.h"
 #include "kernel/vbruntime.h"
+#include "library/covb1.h"
 #include "programs/editor/frames/cwfgame.h"
 #include "programs/editor/loadend.h"
 #include "programs/editor/mainsteps.h"
 #include "ui/app.h"
 
-#include <fstream>
 #include <sys/stat.h>
 
 namespace editor {
@@ -36,10 +36,8 @@ bool fMain::is_cgl_file(const std::string& file) {
     std::string name = BGenUtil::Trim(file);
     struct stat st;
     if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 8) return false;
-    std::ifstream in(name, std::ios::binary);
-    char head[8];
-    if (!in.read(head, 8)) return false;
-    return std::string(head, 8) == "QV3CGLA ";
+    // Also a book whose header is overwritten: it opens with what still reads.
+    return library::covb1::is_library_file(name);
 }
 
 void fMain::empty_own_frames() {

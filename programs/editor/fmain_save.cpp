@@ -62,16 +62,20 @@ void fMain::kSaveButton_Click(int16_t index) {
             wf_game_->mnuFA_Click();
             break;
         case gsDatabase: {
+            if (!wf_game_->MaySaveCutGame()) break;
             std::string text = game_text();
             game_source_ = gsDatabase;
             wf_database_->ReplaceSelectedGame(text);
+            wf_game_->CutGameSaved();
             break;
         }
         case gsNewDatabaseGame:
             if (wf_database_->AddNewGame(game_text())) game_source_ = gsDatabase;
             break;
         case gsBook:
+            if (!wf_game_->MaySaveCutGame()) break;
             wf_book_->ReplaceSelectedGame(game_text());
+            wf_game_->CutGameSaved();
             game_source_ = gsBook;
             break;
         case gsNewBookGame:

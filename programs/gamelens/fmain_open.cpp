@@ -7,7 +7,6 @@
 #include "frame/alwaysontop.h"
 #include "frame/program.h"
 #include "kernel/prompt.h"
-#include "programs/diagram/window/fdiagram.h"
 #include "programs/editor/loadend.h"
 #include "programs/editor/mainsteps.h"
 #include "programs/gamelens/frames/cwfdatabase.h"
@@ -37,9 +36,9 @@ void fMain::DoCommand() {
 }
 
 void fMain::empty_own_frames() {
-    // The windows opened on the old file's games show what is no longer there.
+    // The variation windows show lines of a game no longer there; the work boards are the
+    // user's own, and stay until the user closes them.
     gameframe::VaryWindows().CloseAll();
-    diagram::fDiagram::CloseWorkBoards();
 }
 
 void fMain::mnuF_Click() {

@@ -77,7 +77,8 @@ void fMain::kBeginScanButton_Click() {
     }
     // A click that came in with the last game's events asks nothing once the scan is over.
     cancel_clicked_ = false;
-    if (count_held_) show_count();
+    // A scan without a game shows its own count too, not the one of the scan before.
+    if (count_held_ || run_->GamesScanned == 0) show_count();
     kCancelButton.SetEnabled(false);
     if (kResultsList.ListCount() > 0) {
         mnuFR.SetEnabled(true);

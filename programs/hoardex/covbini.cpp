@@ -29,6 +29,7 @@ void covbini::LoadBookList(const std::string& folder, const std::vector<std::str
     files.SetPattern("*.*");
     files.SetPath(folder);
     entries_.assign(1, Entry{});
+    damaged_.clear();
     for (int32_t i = 0; i < files.ListCount(); ++i) {
         std::string name = files.List(i);
         std::string full = BGenUtil::PathJoin(folder, name);
@@ -41,6 +42,8 @@ void covbini::LoadBookList(const std::string& folder, const std::vector<std::str
             e.FileDateTime = FileModified(full);
             e.Title = book.Get_BookTitle();
             entries_.push_back(std::move(e));
+        } else if (book.Get_Damaged()) {
+            damaged_.push_back(book.Get_ErrorText());
         }
         book.FreeObjects();
     }

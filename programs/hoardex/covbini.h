@@ -20,6 +20,9 @@ public:
     // The file names in list order.
     std::vector<std::string> FileNames() const;
     int32_t Get_Books() const { return int32_t(entries_.size()) - 1; }
+    // Why each damaged book of the folder that does not open at all is left out, in file
+    // order (a book that opens with what still reads is listed).
+    const std::vector<std::string>& Get_Damaged() const { return damaged_; }
     // The entry of a node key (blanks and case ignored); 0 when none.
     int32_t Get_NodeKeyIndex(const std::string& key) const;
     std::string Get_NodeKey(int32_t index) const;
@@ -56,6 +59,7 @@ private:
     bool valid_index(int32_t index) const { return index >= 1 && index <= Get_Books(); }
     void renumber();
     std::vector<Entry> entries_ = std::vector<Entry>(1);
+    std::vector<std::string> damaged_;
 };
 
 // A file's last-modified time in seconds; 0 when it cannot be read.

@@ -100,6 +100,9 @@ void covbtree::Let_OVBPath(const std::string& folder) {
         ovb_path_ = folder;
         books_.LoadBookList(folder, stored_order());
         load_ovb_books();
+        // A damaged book left out is named, not passed over.
+        for (const std::string& why : books_.Get_Damaged())
+            kernel::MsgBox(why, kernel::vbExclamation, kProgramTitle);
     });
 }
 

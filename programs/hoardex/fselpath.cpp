@@ -15,6 +15,10 @@ namespace hoardex {
 namespace {
 
 constexpr const char* kObject = "fselpath";
+// After the title of a damaged book that opens read-only with what still reads.
+constexpr const char* kDamagedMark = " (damaged)";
+// After the file name of a damaged book of which nothing opens.
+constexpr const char* kUnreadMark = " (damaged: it does not open)";
 
 std::string current_folder() {
     std::error_code ec;
@@ -155,10 +159,14 @@ void fselpath::files_to_books() {
     std::string folder = kFileList.Path();
     for (int32_t i = 0; i < kFileList.ListCount(); ++i) {
         library::covb1 book;
-        // Only its title is read.
+        // Only its title is read. A damaged book is marked: by its title when what still
+        // reads of it opens, else by its file's name.
         if (book.LoadBook(BGenUtil::PathJoin(folder, kFileList.List(i)), true) ==
             library::covb1::kLoaded)
-            kBookList.AddItem(book.Get_BookTitle());
+            kBookList.AddItem(book.Get_BookTitle() +
+                              (book.Get_DamageText().empty() ? "" : kDamagedMark));
+        else if (book.Get_Damaged())
+            kBookList.AddItem(kFileList.List(i) + kUnreadMark);
         book.FreeObjects();
     }
 }

@@ -2,11 +2,9 @@
 
 #include "frame/bmain.h"
 #include "frame/startprogram.h"
-#include "kernel/runtime_error.h"
 #include "programs/hoardex/cwfovb1.h"
 #include "programs/hoardex/fmain.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
-#include "stores/bound.h"
 #include "ui/app.h"
 
 namespace hoardex {
@@ -32,28 +30,10 @@ void Main(fMain& window) {
     });
 }
 
-namespace {
-
-// The library's books live in the native stores: a store missing from the folder or damaged
-// is named in the run time's box before any window is built, and the program ends, as the
-// box of a missing body does.
-bool stores_ready() {
-    try {
-        // Binding an export opens the library (gamestore opens segstore before it).
-        (void)SEGSTORE(msr_ReleaseMsr);
-        (void)GAMESTORE(cgla_ClosePrl);
-        return true;
-    } catch (const kernel::RuntimeError& e) {
-        ui::ShowRuntimeError(e.Number, e.Description);
-        return false;
-    }
-}
-
-} // namespace
-
 int Start(int argc, char** argv) {
     BMain::StartWindowLayer(argc, argv, kProgramTitle);
-    if (!stores_ready()) return kStoresMissing;
+    // The library's books live in the native stores: without them it ends before any window.
+    if (!BMain::NativeStoresReady()) return BMain::kStoresMissing;
     fMain window;
     Main(window);
     return BMain::RunWindowLayer();

@@ -6,9 +6,6 @@ namespace hoardex {
 
 class fMain;
 
-// The exit code when a native store of the folder is missing or damaged.
-inline constexpr int kStoresMissing = 1;
-
 void Main(fMain& window);
 int Start(int argc, char** argv);
 

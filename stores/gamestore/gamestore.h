@@ -80,11 +80,29 @@ typedef struct CellLongInfo {
     uint8_t msr_header[68]; /* the image's unscrambled prefix */
 } CellLongInfo;
 
+/* What cgla_SalvagePrl found lost of a damaged library (lost: CGLA_LOST_* flags). */
+enum {
+    CGLA_LOST_HEADER = 1,   /* the header's fields do not read: the records were searched */
+    CGLA_LOST_BUILDER = 2,  /* the builder record does not read */
+    CGLA_LOST_PASSWORD = 4, /* the password record does not read */
+    CGLA_LOST_INDEX = 8,    /* no index reads: each record found is a cell of its own */
+    CGLA_LOST_STRETCH = 16  /* bytes between the records found hold no record */
+};
+
+typedef struct PrlSalvage {
+    int32_t lost;
+    int32_t stated_cells; /* the header's count of cells, -1 when the header does not read */
+    int32_t found_cells;
+    int32_t unread_bytes; /* bytes of the data area outside every record found */
+} PrlSalvage;
+
 #ifdef __cplusplus
+static_assert(sizeof(PrlSalvage) == 16, "PrlSalvage layout");
 static_assert(sizeof(PrlStdInfo) == 832, "PrlStdInfo layout");
 static_assert(sizeof(CellShortInfo) == 132, "CellShortInfo layout");
 static_assert(sizeof(CellLongInfo) == 200, "CellLongInfo layout");
 #else
+_Static_assert(sizeof(PrlSalvage) == 16, "PrlSalvage layout");
 _Static_assert(sizeof(PrlStdInfo) == 832, "PrlStdInfo layout");
 _Static_assert(sizeof(CellShortInfo) == 132, "CellShortInfo layout");
 _Static_assert(sizeof(CellLongInfo) == 200, "CellLongInfo layout");
@@ -95,6 +113,16 @@ GAMESTORE_API int32_t cgla_CreatePrl(const char* path, const char* password);
 GAMESTORE_API int32_t cgla_OpenPrl(const char* path, const char* password, int16_t mode,
                                    int16_t* id);
 GAMESTORE_API int32_t cgla_ClosePrl(int16_t id);
+/* Opens a damaged library read-only with what still reads of it: the header and the index when
+ * they read, else the records found in the file one after the other. With the index lost,
+ * every record found becomes a cell of column 0 keyed "@" and its file offset in ten digits,
+ * in file order. 75 when the file shows no sign of a library (neither the signature nor a
+ * password record after the header). */
+GAMESTORE_API int32_t cgla_SalvagePrl(const char* path, const char* password, int16_t* id,
+                                      PrlSalvage* report);
+/* 0 when the file starts as a library does (the signature, or the password record after a
+ * header overwritten), 75 when it does not, 72 when there is no such file or it is empty. */
+GAMESTORE_API int32_t cgla_IsPrlFile(const char* path);
 GAMESTORE_API int32_t cgla_ReopenFenlo(int16_t id, int16_t* mode);
 GAMESTORE_API int32_t cgla_CheckFenloId(int16_t id);
 /* buffer holds a text whose length is the capacity; filled with blanks and the path, no NUL */

@@ -19,6 +19,8 @@ namespace {
 int g_password_failures = 0;
 bool g_password_locked = false;
 
+} // namespace
+
 bool in_range(int64_t offset, int64_t length, int64_t begin, int64_t end) {
     return offset >= begin && length >= 0 && offset + length <= end;
 }
@@ -42,6 +44,8 @@ int32_t load_record(PrlState& lib, int32_t offset, int32_t size, const char* typ
     return status == 0 ? 0 : 75;
 }
 
+namespace {
+
 // Loads count entries of an index record into table.
 template <class Entry>
 int32_t load_index(PrlState& lib, int32_t offset, int32_t size, const char* type, int32_t count,
@@ -58,6 +62,8 @@ int32_t load_index(PrlState& lib, int32_t offset, int32_t size, const char* type
     std::memcpy(table.data(), data.data(), size_t(count) * width);
     return 0;
 }
+
+} // namespace
 
 int32_t load_free_list(PrlState& lib, int64_t at, int16_t count) {
     std::vector<uint8_t> bytes(static_cast<size_t>(count) * kFreeEntrySize);
@@ -192,8 +198,6 @@ void check_password(PrlState& lib, const std::string& stored, const char* given)
     }
     if (++g_password_failures >= 3) g_password_locked = true;
 }
-
-} // namespace
 
 } // namespace gamestore
 

@@ -73,6 +73,22 @@ void recompute_free_total(PrlState& lib);
 // Reads the stored MSR image at a file region ("MSRA" put back in front) into a new record.
 int32_t adopt_region(PrlState& lib, int32_t offset, int32_t stored_length, int32_t load_mode,
                      int32_t& handle);
+// Whether [offset, offset + length) lies inside [begin, end).
+bool in_range(int64_t offset, int64_t length, int64_t begin, int64_t end);
+// Adopts a stored record of the given type at a file region and takes its segment 1 whole
+// (at most limit bytes): 0, 75 (no such record there) or 80.
+int32_t load_record(PrlState& lib, int32_t offset, int32_t size, const char* type, int32_t limit,
+                    std::vector<uint8_t>& data);
+// The free list of count entries at a file offset, checked against the data area.
+int32_t load_free_list(PrlState& lib, int64_t at, int16_t count);
+// Cell records: sorted, unique, naming existing columns, their images inside the data area
+// and overlapping neither each other nor the free regions. 0 or 75.
+int32_t check_cells(const PrlState& lib);
+// Reads and checks the header, the password record and the indexes; 0, 75 or 80.
+int32_t load_library(PrlState& lib, std::string& stored_password);
+// Takes the password given for a library whose stored password is not the empty one.
+void check_password(PrlState& lib, const std::string& stored, const char* given);
+
 // Reads segment 1 of a record whole; 75 when it holds more than limit bytes.
 int32_t read_segment1(int32_t handle, std::vector<uint8_t>& data, int32_t limit);
 

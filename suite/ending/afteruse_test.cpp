@@ -168,8 +168,8 @@ void hoardex_restart(const ProgramFolder& f) {
 // hoardex: the game's variation opened in a window of its own, and from that window's board
 // a work board on its position.
 void hoardex_windows(Session& s) {
-    // The move list, then the variation's first move.
-    s.run.Keys(s.main, {"Tab", "Down", "Return", "Down", "Return"});
+    // The restored game has the keys: the move after it, its variations, the first of them.
+    s.run.Keys(s.main, {"Down", "Return", "Down", "Return"});
     xcb_window_t variation = s.run.Await("", "Level 1 variation", 20s);
     if (!variation) return;
     // A right click on a square of its board, then the menu's second item: a work board on

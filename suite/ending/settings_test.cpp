@@ -1,7 +1,7 @@
 // No settings file stops or stalls a program: each starts on its numbers replaced by a
-// word, an empty value, a negative and a huge number, shows its main window without a
-// Crash Box and within its usual memory (the drill programs also their Configure Drill
-// box), and ends with status 0 by its close box.
+// word, an empty value, a negative, a huge number and numbers far below zero, shows its main
+// window without a Crash Box and within its usual memory (the drill programs also their
+// Configure Drill box), and ends with status 0 by its close box.
 #include "suite/ending/programrun.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +38,10 @@ const Start kStarts[] = {
      kWindowAt + "[Dividers]\nLoad=V\nNew=V\nGame=V\nDatabase=V\nBook=V\n"
                  "[ManSizes]\nBoard=V\nCaptured=V\nBox=V\n[Comments]\nFontSize=V\n"
                  "[PGNMoveList]\nFontSize=V\nDividerLeft=V\nColWidth0=V\n[Grid]\nFontSize=V\n"
-                 "[Options]\nCommentStyle=V\nFilesPattern=V\n[Files]\nFiles=V\n[App]\n"
-                 "LastTempNum=V\n",
+                 "[Options]\nCommentStyle=V\nFilesPattern=V\nShowCaptured=V\nNewArrowKeys=V\n"
+                 "SaveWarning=V\n[Files]\nFiles=V\n[App]\nLastTempNum=V\nAlwaysOnTop=V\n"
+                 "[Colors]\nTable=V\nBoard=V\nLabels=V\nHighlight=V\n[Board]\nOrientation=V\n"
+                 "Labels=V\n",
      {}},
     {"gamelens",
      "gamelens.ini",
@@ -48,7 +50,8 @@ const Start kStarts[] = {
      {}},
     {"hoardex",
      "hoardex.ini",
-     kWindowAt + "[BookTree]\nFontSize=V\n[GameList]\nFontSize=V\n[Grid]\nDividerLeft=V\n"
+     kWindowAt + "[BookTree]\nFontSize=V\nFontBold=V\n[GameList]\nFontSize=V\nFontBold=V\n"
+                 "[App]\nAlwaysOnTop=V\n[Grid]\nDividerLeft=V\n"
                  "[VaryGrid]\nColWidth0=V\nColWidth1=V\n[Restart]\nLastGameRow=V\nFileDate=V\n",
      {}},
     {"gamesieve",
@@ -110,7 +113,7 @@ TEST_P(ProgramStarts, OnAnySettingsNumberWithoutACrashBoxOrAStall) {
     const Case& c = Program(start.program);
     XDisplay x;
     ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
-    for (const char* value : {"abc", "", "-7", "999999999", "1e309"}) {
+    for (const char* value : {"abc", "", "-7", "999999999", "1e309", "-2147483649", "-1e10"}) {
         SCOPED_TRACE(std::string("value '") + value + "'");
         ProgramFolder folder(c, std::string("settings-") + std::to_string(std::strlen(value)));
         folder.Write(start.file, with_value(start.text, value));

@@ -1,10 +1,13 @@
 #include "suite/placements/placementrows.h"
 
+#include "library/cgamefile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,9 @@ struct Row {
     const char* tags;
     std::string moves;
     bool traced = true;
+    // A game cut at a move: the load's message, and the movetext read before the move.
+    const char* message = "";
+    const char* read = "";
     // What the movetext must come back as, when it reads other than it is written; the text
     // before the tag pairs.
     std::string expected = {};
@@ -121,6 +127,12 @@ std::vector<Source> PlacementRows() {
         {"variation_of_the_first_move_opening_with_a_comment", "",
          "1. e4 ({Or} 1. d4 d5) ({Or else} 1. c4) 1... e5 *"},
         {"empty_comment_opening_a_variation", "", "1. e4 e5 2. Nf3 ({} 2. d4) 2... Nc6 *"},
+        // Comments in variations of one move, and after a first move with variations.
+        {"comment_in_a_variation_of_one_move", "", "1. e4 (1. d4 {Closed}) 1... e5 *"},
+        {"comments_around_a_variation_of_one_move", "",
+         "1. e4 e5 2. Nf3 Nc6 3. Bb5 ({Or} 3. Bc4? { Also played! }) 3... a6 *"},
+        {"comment_after_a_first_move_with_variations", "",
+         "1. e4 e5 2. Nf3 (2. d4 ({Or} 2. c4) {The centre}) 2... Nc6 *"},
         {"semicolon_comment_opening_a_variation", "",
          "1. e4 e5 2. Nf3 (; Also good is\n2. d4 exd4) 2... Nc6 *"},
         // The other places of comments and glyphs.
@@ -163,65 +175,98 @@ std::vector<Source> PlacementRows() {
         // whose variations are found by key.
         {"more_variations_than_spare_boards", "", many_siblings(1100), false},
         {"variations_late_in_a_long_line", "", long_line()},
+        // Games cut at a move that cannot be played: what was read before it, variations and
+        // comments of the main line and of variations alike, comes back in every save.
+        {"game_cut_at_an_illegal_move_after_variations", "",
+         "1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) Nc6 3. Bb5 Qxh9 4. O-O *", true,
+         "Move B3 'Qxh9' is illegal.",
+         "1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) Nc6 3. Bb5 *"},
+        {"variation_cut_at_an_illegal_move_before_later_variations", "",
+         "1. e4 e5 (1... c5 {open} 2. Kd3 {x} Nc6) 2. Nf3 (2. Bc4 {c} Nf6) Nc6 $1 {d} *", true,
+         "Move 1W2 'Kd3' is illegal.",
+         "1. e4 e5 (1... c5 {open}) 2. Nf3 (2. Bc4 {c} Nf6) Nc6 $1 {d} *"},
+        {"game_and_variation_cut_with_a_variation_read_inside_it", "",
+         "1. e4 e5 2. Nf3 (2. Nc3 Nf6 ({or} 2... Nc6 {n} 3. f4) 3. Ke3 Bb4) Nc6 3. Bb5 Ke6 "
+         "(3... a6 {later}) 4. O-O *",
+         true, "Move B3 'Ke6' is illegal.",
+         "1. e4 e5 2. Nf3 (2. Nc3 Nf6 ({or} 2... Nc6 {n} 3. f4)) Nc6 3. Bb5 *"},
+        {"game_cut_at_a_variation_whose_first_move_is_illegal", "",
+         "1. e4 (1. d4 {a} d5) e5 (1... Ke7 {x}) 2. Nf3 (2. Nc3) *", true,
+         "Move 2W2 'Ke7' is illegal.", "1. e4 (1. d4 {a} d5) e5 *"},
+        {"game_cut_at_a_move_that_is_no_move", kBlackToMove,
+         "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 3. Zz9 Bc5 *", true, "Move W3 'Zz9' is illegal.",
+         "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 *"},
         // Shapes other programs and people write. Comments before the tag pairs.
-        {"comment_before_the_tag_pairs", "", "1. e4 e5 (1... c5 {or}) 2. Nf3 *", true,
+        {"comment_before_the_tag_pairs", "", "1. e4 e5 (1... c5 {or}) 2. Nf3 *", true, "", "",
          "{A note before the tags} 1. e4 e5 (1... c5 {or}) 2. Nf3 *", "{A note before the tags}\n"},
-        {"semicolon_comment_before_the_tag_pairs", "", "1. e4 e5 2. Nf3 *", true,
+        {"semicolon_comment_before_the_tag_pairs", "", "1. e4 e5 2. Nf3 *", true, "", "",
          "{A note before the tags} 1. e4 e5 2. Nf3 *", "; A note before the tags\n"},
         // Marks standing apart from their move.
         {"marks_standing_apart_from_their_moves", "",
          "1. e4 !? e5 ?? 2. Nf3 ! Nc6 ?! 3. Bb5 !! a6 ? (3... Nf6 !? 4. O-O) 4. Ba4 = Nf6 *", true,
+         "", "",
          "1. e4 $5 e5 $4 2. Nf3 $1 Nc6 $6 3. Bb5 $3 a6 $2 (3... Nf6 $5 4. O-O) 4. Ba4 $10 Nf6 *"},
         // Glyphs written as text glued to their moves; checks and promotions stay.
         {"glyphs_glued_to_their_moves", "",
          "1. e4 e5 2. Nf3=+ Nc6+- 3. Bb5+= a6-/+ 4. Ba4+/- Nf6-+ (4... b5=+ 5. Bb3) 5. O-O+/= "
          "Be7=/+ 6. Re1= b5\xE2\x88\x9E 7. Bb3\xC2\xB1 d6\xE2\x88\x93 8. c3~ O-O *",
-         true,
+         true, "", "",
          "1. e4 e5 2. Nf3 $15 Nc6 $18 3. Bb5 $14 a6 $17 4. Ba4 $16 Nf6 $19 (4... b5 $15 5. Bb3) "
          "5. O-O $14 Be7 $15 6. Re1 $10 b5 $13 7. Bb3 $16 d6 $17 8. c3 $13 O-O *"},
         {"glyphs_glued_to_promotions_and_checks", kPromotions, "1. e8=Q+= Rxe8 2. Kb2 g1=Q~ *",
-         true, "1. e8=Q $14 Rxe8 2. Kb2 g1=Q $13 *"},
+         true, "", "", "1. e8=Q $14 Rxe8 2. Kb2 g1=Q $13 *"},
         // Opinions that readers refuse glued to their moves, written as their glyphs.
-        {"opinions_readers_refuse_glued", "", "1. e4!!! e5=! 2. Nf3?!? (2. d4=) Nc6 *", true,
-         "1. e4 $3 $1 e5 $10 $1 2. Nf3 $6 $2 (2. d4 $10) Nc6 *"},
+        {"opinions_readers_refuse_glued", "", "1. e4!!! e5=! 2. Nf3?!? (2. d4=) Nc6 *", true, "",
+         "", "1. e4 $3 $1 e5 $10 $1 2. Nf3 $6 $2 (2. d4 $10) Nc6 *"},
         // Results glued to the last move.
-        {"win_glued_to_the_last_move", "", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf71-0", true,
-         "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7 1-0"},
-        {"draw_glued_to_the_last_move", "", "1. e4 e5 2. Nf3 Nc61/2-1/2", true,
+        {"win_glued_to_the_last_move", "", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf71-0", true, "",
+         "", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7 1-0"},
+        {"draw_glued_to_the_last_move", "", "1. e4 e5 2. Nf3 Nc61/2-1/2", true, "", "",
          "1. e4 e5 2. Nf3 Nc6 1/2-1/2"},
-        {"loss_glued_to_a_mate", "", "1. f3 e5 2. g4 Qh4#0-1", true, "1. f3 e5 2. g4 Qh4 0-1"},
+        {"loss_glued_to_a_mate", "", "1. f3 e5 2. g4 Qh4#0-1", true, "", "",
+         "1. f3 e5 2. g4 Qh4 0-1"},
         // Glyphs written as text standing as words of their own.
         {"text_glyphs_standing_alone", "",
          "1. e4 \xC2\xB1 e5 \xE2\x88\x93 2. Nf3 \xE2\xA9\xB2 Nc6 \xE2\xA9\xB1 3. Bb5 ~ a6 N 4. Ba4 "
          "RR Nf6 "
          "(4... b5 N 5. Bb3 \xC2\xB1) 5. O-O *",
-         true,
+         true, "", "",
          "1. e4 $16 e5 $17 2. Nf3 $14 Nc6 $15 3. Bb5 $13 a6 $146 4. Ba4 $145 Nf6 (4... b5 $146 5. "
          "Bb3 $16) 5. O-O *"},
         // Variations before the first move of their line.
         {"variation_opening_a_variation", "", "1. e4 e5 ((1... c5 {x}) 1... e6 {y}) 2. Nf3 *", true,
-         "1. e4 e5 (1... c5 {x}) (1... e6 {y}) 2. Nf3 *"},
+         "", "", "1. e4 e5 (1... c5 {x}) (1... e6 {y}) 2. Nf3 *"},
         {"comment_and_variation_alone_in_a_variation", "",
-         "1. e4 e5 ({pre} (1... c5 {z})) 2. Nf3 *", true, "1. e4 e5 ({pre} 1... c5 {z}) 2. Nf3 *"},
-        {"variation_of_a_comment_alone", "", "1. e4 ({only a comment} $1) e5 *", true,
+         "1. e4 e5 ({pre} (1... c5 {z})) 2. Nf3 *", true, "", "",
+         "1. e4 e5 ({pre} 1... c5 {z}) 2. Nf3 *"},
+        {"variation_of_a_comment_alone", "", "1. e4 ({only a comment} $1) e5 *", true, "", "",
          "1. e4 $1 {only a comment} e5 *"},
-        {"variation_before_the_games_first_move", "", "{A start} (1. d4 {x}) 1. e4 e5 *", true,
-         "{A start} 1. e4 (1. d4 {x}) e5 *"},
+        {"variation_before_the_games_first_move", "", "{A start} (1. d4 {x}) 1. e4 e5 *", true, "",
+         "", "{A start} 1. e4 (1. d4 {x}) e5 *"},
     };
     std::vector<Source> sources;
     for (const Row& row : rows) {
         std::string text = with_roster(row);
         const bool traced = row.traced && traces_in_time(text);
-        sources.push_back({row.name, std::move(text), traced, {}});
+        std::string read = *row.read ? with_roster({row.name, row.tags, row.read}) : "";
+        sources.push_back({row.name, std::move(text), traced, row.message, std::move(read), {}});
         if (!row.expected.empty()) sources.back().games.push_back(expected(row));
     }
     // A comment before the second game's tag pairs is that game's.
-    const Row first{"first", "", "1. e4 e5 2. Nf3 1-0", true, "1. e4 e5 2. Nf3 1-0"};
-    const Row second{
-        "second", "", "1. d4 d5 *", true, "{About the second} 1. d4 d5 *", "{About the second}\n"};
+    const Row first{"first", "", "1. e4 e5 2. Nf3 1-0", true, "", "", "1. e4 e5 2. Nf3 1-0"};
+    const Row second{"second",
+                     "",
+                     "1. d4 d5 *",
+                     true,
+                     "",
+                     "",
+                     "{About the second} 1. d4 d5 *",
+                     "{About the second}\n"};
     sources.push_back({"comment_before_the_second_games_tag_pairs",
                        with_roster(first) + with_roster(second),
                        true,
+                       "",
+                       "",
                        {expected(first), expected(second)}});
     // A short game after a long one, in one file: the second takes the first's spares and
     // kept lines.
@@ -260,6 +305,26 @@ std::vector<Source> RepositoryFiles() {
         add(path, root / path);
     add("generated_long_games", PLACEMENTS_LONG_GAMES);
     return sources;
+}
+
+std::vector<Source> AllSources() {
+    std::vector<Source> all = PlacementRows();
+    for (Source& s : RepositoryFiles())
+        all.push_back(std::move(s));
+    return all;
+}
+
+void PrintTo(const Source& source, std::ostream* out) {
+    *out << source.name;
+}
+
+std::vector<std::string> games_of(const std::string& text) {
+    library::cgamefile file;
+    std::vector<std::string> games;
+    if (file.LoadFromBuffer(text) != library::cgamefile::kLoaded) return games;
+    for (int32_t g = 1; g <= file.Get_Games(); ++g)
+        games.push_back(file.Get_GameBuffer(g));
+    return games;
 }
 
 } // namespace placements

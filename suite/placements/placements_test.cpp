@@ -97,21 +97,19 @@ struct Written {
     std::vector<std::string> read;
 };
 
-// The games of a file's text as the editor's file list splits them.
-std::vector<std::string> games_of(const std::string& text) {
-    library::cgamefile file;
-    std::vector<std::string> games;
-    if (file.LoadFromBuffer(text) != library::cgamefile::kLoaded) return games;
-    for (int32_t g = 1; g <= file.Get_Games(); ++g)
-        games.push_back(file.Get_GameBuffer(g));
-    return games;
-}
+using placements::games_of;
 
 // The games of a file written back, each standing for the game read at its place.
 void add_games(Written& out, const std::string& file) {
     const std::vector<std::string> games = games_of(file);
     for (size_t g = 0; g < games.size(); ++g)
         out.games.emplace_back(g, games[g]);
+}
+
+// Whether a load read the game, whole or up to a move it cannot play: the saves write what it
+// read.
+bool read_in(int32_t result) {
+    return result == chess::lrSuccess || result == chess::lrMoveError;
 }
 
 // A save path: the source's games (and its text in the folder's "source.pgn") loaded into the
@@ -123,23 +121,31 @@ class Placements : public ::testing::TestWithParam<Source> {
 protected:
     // Runs the path in every list, traced and untraced. The editor's list writes what the
     // plain list writes; the viewer's loader tells a file's form by its own rule, so it is held
-    // to itself untraced. The plain list's and the viewer's writes keep each game they load.
+    // to itself untraced. The plain list's and the viewer's writes keep each game they load; a
+    // game cut at a move gives its row's message and keeps what was read before the move.
     void expect_alike(const Path& path) {
-        const std::vector<std::string> games = games_of(GetParam().text);
+        const Source& source = GetParam();
+        const std::vector<std::string> games = games_of(source.text);
         std::map<ListKind, std::string> expected;
         for (const ListRun& run : runs()) {
-            if (run.traced && !GetParam().traced) continue;
+            if (run.traced && !source.traced) continue;
             SCOPED_TRACE(run.name());
             TestFolder folder;
-            write(folder.File("source.pgn"), GetParam().text);
+            write(folder.File("source.pgn"), source.text);
             Written out;
-            std::vector<bool> loads;
+            std::vector<bool> loads, cut;
             {
                 TraceScope trace(run.traced, folder.Path());
                 pgn::bench::ListGame made = pgn::bench::NewListGame(run.kind);
                 // Which games the list loads: only those must come back whole.
-                for (const std::string& game : games)
-                    loads.push_back(made.game->LoadPGNFromBuffer(game) == 0);
+                for (const std::string& game : games) {
+                    const int32_t result = made.game->LoadPGNFromBuffer(game);
+                    loads.push_back(result == chess::lrSuccess);
+                    cut.push_back(!source.message.empty() && cut.empty());
+                    if (!cut.back()) continue;
+                    EXPECT_EQ(result, chess::lrMoveError);
+                    EXPECT_EQ(made.game->Get_PGNErrorText(), source.message);
+                }
                 made.game->ClearGame();
                 path(*made.game, games, folder, out);
             }
@@ -151,16 +157,18 @@ protected:
                 continue;
             }
             const std::vector<std::string>& read = out.read.empty() ? games : out.read;
-            const std::vector<placements::Expected>& wanted = GetParam().games;
+            const std::vector<placements::Expected>& wanted = source.games;
             // A game of a shape held to what it must come back with is read.
             for (size_t g = 0; g < wanted.size() && g < loads.size(); ++g)
                 EXPECT_TRUE(loads[g]) << "game " << g << " not read";
             for (const auto& [g, text] : out.games) {
-                if (g >= read.size() || g >= loads.size() || !loads[g]) continue;
-                const std::string& source = g < wanted.size() ? wanted[g].movetext : read[g];
-                EXPECT_EQ(placements::MovetextContents(text), placements::MovetextContents(source))
+                if (g >= read.size() || g >= loads.size() || !(loads[g] || cut[g])) continue;
+                const std::string written = placements::MovetextContents(text);
+                if (cut[g] && written == placements::MovetextContents(source.read)) continue;
+                const std::string& held = g < wanted.size() ? wanted[g].movetext : read[g];
+                EXPECT_EQ(written, placements::MovetextContents(held))
                     << "game " << g << " read as\n"
-                    << read[g] << "\nwritten as\n"
+                    << (cut[g] ? source.read : held) << "\nwritten as\n"
                     << text;
                 for (size_t k = 0; g < wanted.size() && k < wanted[g].tags.size(); ++k)
                     EXPECT_NE(text.find(wanted[g].tags[k]), std::string::npos)
@@ -187,12 +195,13 @@ std::string captions(chess::CGame& game) {
 TEST_P(Placements, LoadsAlike) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
-        // A load that fails read no line after the one it failed in.
+        // A load that fails but at a move read no line after the one it failed in; one cut
+        // at a move reads the variations linked before it.
         auto describe = [&](int32_t result) {
             std::ostringstream text;
             pgn::testing::DescribeLoad(text, game, result);
-            pgn::testing::DescribeLines(text, game, false,
-                                        result == 0 ? 0 : game.Get_PGNError()->Get_GameLineIndex());
+            pgn::testing::DescribeLines(
+                text, game, false, read_in(result) ? 0 : game.Get_PGNError()->Get_GameLineIndex());
             return text.str();
         };
         for (const std::string& text : games) {
@@ -215,7 +224,7 @@ TEST_P(Placements, SavesAGameInBothForms) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
         for (size_t g = 0; g < games.size(); ++g) {
-            if (game.LoadPGNFromBuffer(games[g]) != 0) continue;
+            if (!read_in(game.LoadPGNFromBuffer(games[g]))) continue;
             for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
                 const std::string file = folder.File("game.pgn");
                 out.text << "save " << format << " rc " << game.SavePGNFile(file, format) << '\n';
@@ -233,7 +242,7 @@ TEST_P(Placements, FillsTheSaveBuffers) {
     expect_alike(
         [](chess::CGame& game, const std::vector<std::string>& games, TestFolder&, Written& out) {
             for (size_t g = 0; g < games.size(); ++g) {
-                if (game.LoadPGNFromBuffer(games[g]) != 0) continue;
+                if (!read_in(game.LoadPGNFromBuffer(games[g]))) continue;
                 pgn::testing::DescribeBuffers(out.text, game);
                 for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
                     std::string text;
@@ -249,7 +258,7 @@ TEST_P(Placements, SavesFromAMove) {
     expect_alike([](chess::CGame& game, const std::vector<std::string>& games, TestFolder& folder,
                     Written& out) {
         for (const std::string& text : games) {
-            if (game.LoadPGNFromBuffer(text) != 0) continue;
+            if (!read_in(game.LoadPGNFromBuffer(text))) continue;
             for (auto [row, col] : pgn::testing::SavePlaces(game))
                 for (int32_t format : {chess::pqxpfImport, chess::pqxpfExport}) {
                     const std::string file = folder.File("from.pgn");
@@ -271,7 +280,7 @@ TEST_P(Placements, SavesTheWholeFile) {
             library::cgamefile file;
             out.text << "load " << file.LoadGDB(path) << '\n';
             for (int32_t g = 1; g <= file.Get_Games(); ++g) {
-                if (game.LoadPGNFromBuffer(file.Get_GameBuffer(g)) != 0) continue;
+                if (!read_in(game.LoadPGNFromBuffer(file.Get_GameBuffer(g)))) continue;
                 std::string text;
                 game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
                 out.text << "replace " << g << ' ' << file.ReplaceGame(g, text, false) << '\n';
@@ -344,7 +353,7 @@ TEST_P(Placements, SavesABookChapter) {
             out.read = games_of(book.Get_ChapterGamesBuffer(1));
             out.text << "load " << games.LoadFromBuffer(book.Get_ChapterGamesBuffer(1)) << '\n';
             for (int32_t g = 1; g <= games.Get_Games(); ++g) {
-                if (game.LoadPGNFromBuffer(games.Get_GameBuffer(g)) != 0) continue;
+                if (!read_in(game.LoadPGNFromBuffer(games.Get_GameBuffer(g)))) continue;
                 std::string text;
                 game.GetSaveBuffer(text, 0, 0, true, game.Get_PGNFileType());
                 out.text << "replace " << g << ' ' << games.ReplaceGame(g, text, false) << '\n';
@@ -360,15 +369,6 @@ TEST_P(Placements, SavesABookChapter) {
 }
 
 } // namespace
-
-namespace placements {
-
-// A source by its name alone (its text may be megabytes).
-void PrintTo(const Source& source, std::ostream* out) {
-    *out << source.name;
-}
-
-} // namespace placements
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/bgenutil.h"
 #include "drills/framework/drillprogram.h"
 #include "drills/framework/fcth.h"
+#include "drills/framework/fintro.h"
 #include "drills/framework/fmdi.h"
 #include "drills/notequiz/bmain.h"
 #include "drills/notequiz/bstatic.h"
@@ -178,9 +179,17 @@ void FocusOfDrills(const std::string& program, drills::DrillFrame* made = nullpt
         }
         std::vector<ui::Form*> children = frame->Children();
         if (!children.empty())
-            if (ui::CommandButton* begin = ButtonOf(*children.front(), "kAdvanceButton");
-                begin && begin->Visible() && begin->Enabled())
-                EXPECT_EQ(Focused(*children.front()), "kAdvanceButton") << name;
+            if (ui::CommandButton* begin = ButtonOf(*children.front(), "kAdvanceButton")) {
+                // A button in a hidden frame is never given the focus.
+                bool shown = true;
+                for (ui::Control* k = begin; shown && k && k != children.front();
+                     k = k->GetContainer())
+                    shown = k->Visible();
+                if (shown && begin->Enabled())
+                    EXPECT_EQ(Focused(*children.front()), "kAdvanceButton") << name;
+                else
+                    EXPECT_NE(Focused(*children.front()), "kAdvanceButton") << name;
+            }
         ModalLooker modals(name + " exit", [](ui::Form&) {});
         drill->ExitDrill();
         ui::DoEvents();
@@ -239,6 +248,34 @@ TEST_F(EveryWindow, OpensReadableHelpFromEveryDrillWindow) {
     EveryDrillProgram(dir, [](const std::string& program, drills::DrillFrame* frame) {
         HelpOfDrills(program, frame);
     });
+}
+
+// An introduction of its own text.
+class Intro : public drills::IntroSource {
+public:
+    std::string DrillId() override { return "frm01"; }
+    std::string IntroFile() override { return "frm01"; }
+    std::string IntroCaption() override { return "Introduction"; }
+    int32_t HelpContext() override { return 24000; }
+    std::string IntroText() override { return "Click the squares as they are named."; }
+};
+
+// The drills' modal windows offer no minimise, and keep their maximise and sizable border.
+TEST_F(EveryWindow, ShowsTheDrillsModalWindowsWithoutMinimise) {
+    Settings("");
+    Intro intro;
+    const std::vector<ModalFrame> windows = {
+        {{"Drill Introduction", Shown<drills::fintro>([&](auto& f) { f.ShowIntro(intro); })},
+         true,
+         true},
+        {{"Drill Summary", Shown<drills::fcth>([](auto& f) {
+              f.Initialize("frm01");
+              f.ShowHistory();
+          })},
+         true,
+         true},
+    };
+    CheckEveryModalFrame(windows);
 }
 
 } // namespace

@@ -184,8 +184,9 @@ TEST_F(EveryWindow, ShowsEveryControlAndTextWhole) {
     CheckEvery(mainWindows);
 }
 
-// The dialogs offer neither minimise nor maximise, nor a size of their own.
-TEST_F(EveryWindow, ShowsTheDialogsWithAFixedFrame) {
+// The modal dialogs offer no minimise, and keep the maximise and the sizable border of
+// their design.
+TEST_F(EveryWindow, ShowsTheModalDialogsWithoutMinimiseInTheFrameOfTheirDesign) {
     library::covb1 book;
     book.Get_Book()->Let_Title("Openings for the club player");
     library::cgamefile games;
@@ -194,25 +195,40 @@ TEST_F(EveryWindow, ShowsTheDialogsWithAFixedFrame) {
     ui::FlexGrid list(listWindow, "kList");
     list.SetRows(2);
     list.SetTextMatrix(1, 0, "1");
-    const std::vector<View> dialogs = {
-        {"Database Member Columns",
-         Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
-                                        library::DatabaseColumns(), false)},
-        {"Game-List Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
-                                                             library::BookColumns(), false)},
-        {"Extract Game Files",
-         Shown<editor::fextract>([&](auto& d) { d.ExtractFiles(list, games, 1, 1); })},
-        {"Select Output Path", Shown<editor::fGetPath>([](auto& d) { d.GetPath(); })},
-        {"Tutorial New Chapter", Shown<frame::ftutrchap>([](auto& d) { d.ShowTutorial(); })},
-        {"Tutorial New Database", Shown<frame::ftutrdb>([](auto& d) { d.ShowTutorial(); })},
-        {"About the Book",
-         [&] {
-             library::frlvprops window;
-             window.Edit(book);
-             window.FreeObjects();
-         }},
+    const std::vector<ModalFrame> dialogs = {
+        {{"Database Member Columns",
+          Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                         library::DatabaseColumns(), false)},
+         true,
+         true},
+        {{"Game-List Columns", Shown<library::ccolumnchooser>([](auto& d) { d.EditColumns(); },
+                                                              library::BookColumns(), false)},
+         true,
+         true},
+        {{"Extract Game Files",
+          Shown<editor::fextract>([&](auto& d) { d.ExtractFiles(list, games, 1, 1); })},
+         false,
+         false},
+        {{"Select Output Path", Shown<editor::fGetPath>([](auto& d) { d.GetPath(); })}, true, true},
+        {{"Tutorial New Book", Shown<frame::ftutrbook>([](auto& d) { d.ShowTutorial(); })},
+         false,
+         false},
+        {{"Tutorial New Chapter", Shown<frame::ftutrchap>([](auto& d) { d.ShowTutorial(); })},
+         true,
+         true},
+        {{"Tutorial New Database", Shown<frame::ftutrdb>([](auto& d) { d.ShowTutorial(); })},
+         true,
+         true},
+        {{"About the Book",
+          [&] {
+              library::frlvprops window;
+              window.Edit(book);
+              window.FreeObjects();
+          }},
+         true,
+         true},
     };
-    CheckEveryFixed(dialogs);
+    CheckEveryModalFrame(dialogs);
 }
 
 // Every modal window of these programs with a Help button opens its help readable above it.

@@ -122,19 +122,33 @@ private:
     std::chrono::steady_clock::time_point deadline_;
 };
 
-// What the window manager offers for a window that should be a fixed dialog.
-std::vector<std::string> FixedFaults(const ui::Form& form) {
-    std::vector<std::string> actions;
-    // The manager sets what it allows once it has framed the window.
-    for (int i = 0; i < 100 && actions.empty() && ui::test::OnRealDisplay(); ++i) {
-        ui::test::Wait(20);
-        actions = ui::test::WindowActions(form);
-    }
-    std::vector<std::string> faults;
-    for (const std::string& a : actions)
-        if (a == "MINIMIZE" || a == "MAXIMIZE_HORZ" || a == "MAXIMIZE_VERT" || a == "RESIZE")
-            faults.push_back("the window manager offers " + a);
-    return faults;
+bool Holds(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// What a modal window asks of the window manager and what the manager offers: never a
+// minimise, and the maximise and sizable border its design gives.
+FormCheck ModalFrameFaults(const ModalFrame& frame) {
+    return [frame](const ui::Form& form) {
+        std::vector<std::string> offered, asked;
+        // The manager sets what it allows once it has framed the window.
+        for (int i = 0; i < 100 && offered.empty() && ui::test::OnRealDisplay(); ++i) {
+            ui::test::Wait(20);
+            offered = ui::test::WindowActions(form);
+        }
+        std::vector<std::string> faults;
+        if (offered.empty()) return faults;
+        asked = ui::test::AskedActions(form);
+        if (asked.empty() || Holds(asked, "MINIMIZE"))
+            faults.push_back("the window asks for its minimise");
+        if (Holds(offered, "MAXIMIZE_HORZ") != frame.maximise)
+            faults.push_back(frame.maximise ? "the window manager offers no maximise"
+                                            : "the window manager offers a maximise");
+        if (Holds(offered, "RESIZE") != frame.resize)
+            faults.push_back(frame.resize ? "the window manager offers no resizing"
+                                          : "the window manager offers resizing");
+        return faults;
+    };
 }
 
 // Presses the Help button of each window that a view opens (a modal one, or one with the
@@ -283,11 +297,11 @@ void CheckEvery(const std::vector<View>& table) {
     }
 }
 
-void CheckEveryFixed(const std::vector<View>& table) {
-    for (const View& view : table) {
-        Looker looker(view, FixedFaults);
+void CheckEveryModalFrame(const std::vector<ModalFrame>& table) {
+    for (const ModalFrame& frame : table) {
+        Looker looker(frame.view, ModalFrameFaults(frame));
         for (const std::string& fault : looker.Run())
-            ADD_FAILURE() << view.name << ": " << fault;
+            ADD_FAILURE() << frame.view.name << ": " << fault;
     }
 }
 

@@ -42,9 +42,15 @@ void WhenShown(ui::Form& form, std::function<void()> steps);
 
 // Opens each window of the table in turn; each fault is a test failure.
 void CheckEvery(const std::vector<View>& table);
-// Opens each window of the table in turn and checks that it is a fixed dialog: on a real
-// display the window manager offers neither minimise, maximise nor resizing.
-void CheckEveryFixed(const std::vector<View>& table);
+// A modal window and the frame its design gives it.
+struct ModalFrame {
+    View view;
+    bool maximise, resize;
+};
+// Opens each window of the table in turn and checks its frame on a real display: it asks
+// the window manager for no minimise while it is modal, and the manager offers the
+// maximise and the resizing of its design.
+void CheckEveryModalFrame(const std::vector<ModalFrame>& table);
 
 // Shows a form of its own (its Load runs first); one shown modeless is kept until it has
 // been looked at.

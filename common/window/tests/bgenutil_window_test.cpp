@@ -48,6 +48,8 @@ TEST_F(WindowStates, RestoreOnlyWhatIsWhole) {
         {"ScreenWidth=15360\r\nfMain=0,-50000,900,9600,7200", true, 0, 900, 9600,
          7200}, // off screen
         {"ScreenWidth=15360\r\nfMain=0,14000,11000,9600,7200", true, 5760, 4320, 9600, 7200},
+        {"ScreenWidth=15360\r\nfMain=0,-1e10,900,9600,7200", false, 0, 0, 0, 0}, // far below
+        {"ScreenWidth=15360\r\nfMain=0,1200,-2147483649,9600,7200", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         write("[WindowStates]\r\n" + c.ini + "\r\n");

@@ -92,6 +92,15 @@ fnewgame::fnewgame(common::cdebug* tracer) : ui::Form("fnewgame"), tracer_(trace
              &kFiftyMoveClock, &kDoneButton, &kCancelButton})
         c->SetTabIndex(tab++);
 
+    // Esc reaches the hidden Cancel button, the one way to leave the dialog unchanged; in a
+    // number box it puts the box's value back instead.
+    SetKeyPreview(true);
+    OnKeyDown = [this](int16_t& key, int16_t shift) {
+        if (key != ui::vbKeyEscape || shift != 0) return;
+        if (kFirstMoveNumber.HasFocus() || kFiftyMoveClock.HasFocus()) return;
+        key = 0;
+        kCancelButton.OnClick.Fire(kCancelButton.Index());
+    };
     OnLoad = [this] { Form_Load(); };
     kBoardSetup.ForEach(
         [this](ui::OptionButton& b) { b.OnClick = [this] { kBoardSetup_Click(); }; });

@@ -29,7 +29,7 @@ namespace quillpad::test {
 namespace {
 
 constexpr uint64_t kFileChecksum = 3462518457701682640ULL;
-constexpr uint64_t kPinChecksum = 7680392906351071836ULL;
+constexpr uint64_t kPinChecksum = 4257694850806535706ULL;
 
 table::CMovelist* list_of(chess::CGame& game, int32_t line) {
     return dynamic_cast<table::CMovelist*>(game.Get_GameLine(line)->Get_MoveList().get());

@@ -6,6 +6,7 @@
 #include "controls/quillview/cmovelist.h"
 
 #include "chess/cgameline.h"
+#include "grid/flexgrid.h"
 #include "ui/app.h"
 
 #include <chrono>
@@ -128,6 +129,59 @@ TEST_F(ShowGrid, AOneMoveVariationStaysClosedAndAManualHostOpensVariationsItself
     EXPECT_EQ(TakeEvents().back(), "VariationSelected 2"); // the line's 1-based index
     game().SelectGameLine(2);
     EXPECT_EQ(Grid(), (Rows{"[Back]|White|Black", "+ 2.|Nc3|Nf6", "3.|f4|"}));
+}
+
+// A cell shows every comment of its move, and is bold when it has one: a spawn cell the
+// variation's opening comment and the comment after its first move, which its record does not
+// hold; a variation's first move its opening comment too.
+TEST_F(ShowGrid, ACellShowsEveryCommentOfItsMoveAndIsBoldForThem) {
+    struct Look {
+        std::vector<std::pair<int32_t, int32_t>> clicks; // the last selects the cell
+        const char* comment;
+    };
+    struct Case {
+        const char* moves;
+        std::vector<Look> looks;
+    } cases[] = {
+        {"1. e4 (1. d4 {Closed}) 1... e5 *", {{{{1, 0}, {2, 1}}, "Closed"}}},
+        {"1. e4 e5 2. Nf3 Nc6 3. Bb5 ({Or} 3. Bc4? { Also played! }) 3... a6 *",
+         {{{{3, 0}, {4, 1}}, "Or\r\nAlso played!"}, {{{4, 1}}, "Or\r\nAlso played!"}}},
+        // The first move's own comment stands after its variations.
+        {"1. e4 e5 2. Nf3 (2. d4 ({Or} 2. c4) {The centre}) 2... Nc6 *",
+         {{{{2, 0}, {3, 1}}, "The centre"},
+          {{{3, 1}, {-1, -1}, {1, 1}}, "The centre"},
+          {{{1, 0}, {2, 1}}, "Or"}}},
+        {"1. e4 e5 2. Nf3 ({Also} 2. d4 exd4) 2... Nc6 *",
+         {{{{2, 0}, {3, 1}}, "Also"}, {{{3, 1}, {-1, -1}, {1, 1}}, "Also"}, {{{1, 2}}, ""}}},
+        {"1. e4 e5 ({Sharper} 1... c5 {The Sicilian} 2. Nf3) 2. Nf3 *",
+         {{{{1, 0}, {2, 2}}, "Sharper\r\nThe Sicilian"},
+          {{{2, 2}, {-1, -1}, {1, 2}}, "Sharper\r\nThe Sicilian"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(std::string("[Event \"C\"]\n[Result \"*\"]\n\n") + c.moves + "\n"));
+        for (const Look& look : c.looks) {
+            // {-1, -1}: a double click on the cell clicked before.
+            std::pair<int32_t, int32_t> last;
+            for (auto [r, col] : look.clicks) {
+                if (r < 0)
+                    DblClickCell(last.first, last.second);
+                else
+                    ClickCell(r, col);
+                if (r >= 0) last = {r, col};
+            }
+            SCOPED_TRACE(std::string(c.moves) + " at " + std::to_string(last.first) + "," +
+                         std::to_string(last.second));
+            EXPECT_EQ(view->kComment.Text(), look.comment);
+            ui::FlexGrid& grid = view->kMoveGrid;
+            EXPECT_EQ(grid.Row(), last.first);
+            EXPECT_EQ(grid.Col(), last.second);
+            EXPECT_EQ(grid.CellFontBold(), *look.comment != 0);
+        }
+        // Back to the main line, whatever the last look left.
+        while (!game().Get_CurrentGameLine()->Get_IsMain())
+            Key(ui::vbKeyEscape);
+    }
+    EXPECT_TRUE(abends.empty());
 }
 
 // The main line's position is its own selection, whatever line the grid shows.

@@ -209,6 +209,30 @@ TEST_F(Scores, TheDrillSummaryShowsTheSessionTheTotalAndEveryWeek) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/tsb2.cth"));
 }
 
+// Enter and Esc close the summary with the focus on its grid, where it opens: OK is its
+// default and its cancel button.
+TEST_F(Scores, EnterAndEscCloseTheDrillSummary) {
+    drills::fcth s;
+    EXPECT_EQ(s.Initialize("tsb2"), 0);
+    for (int16_t key : {ui::vbKeyReturn, ui::vbKeyEscape}) {
+        bool closedByKey = false;
+        ui::test::Post([&] {
+            s.kGrid.SetFocus();
+            for (int i = 0; i < 500 && !s.kGrid.HasFocus(); ++i)
+                ui::test::Wait(10);
+            ui::test::TypedKey(key);
+            for (int i = 0; i < 500 && s.Visible(); ++i)
+                ui::test::Wait(10);
+            closedByKey = !s.Visible();
+            if (s.Visible()) s.Hide();
+        });
+        s.ShowHistory();
+        EXPECT_TRUE(closedByKey) << key;
+    }
+    EXPECT_TRUE(s.kOKButton.Default());
+    EXPECT_TRUE(s.kOKButton.Cancel());
+}
+
 // A run is recorded once, however many of the ways out of it record it (the summary, then
 // the frame's closing under it); the next run is recorded again.
 TEST_F(Scores, ARunIsRecordedOnceWhicheverWayItEnds) {

@@ -5,6 +5,8 @@
 #include "ui/app.h"
 #include "ui/testing.h"
 
+#include <limits>
+
 namespace squaretest {
 namespace {
 
@@ -124,6 +126,33 @@ TEST_F(Configure, NoDialogAtStartWhenItIsSwitchedOff) {
         EXPECT_EQ(d.kQTime.Text(), "2 seconds");
         ui::test::Click(d.kCancelButton);
     });
+}
+
+// A stored time off the list, below it or far beyond it, keeps its value, and the points
+// follow the rule base x (1 - 0.4 x (t - 4)) (White, labels shown: base 50), held within a
+// 32-bit number.
+TEST_F(Configure, ATimeOffTheListGivesThePointsOfTheRule) {
+    BGenUtil::IniWrite("bcclkgx1", "ShowAtStart", false);
+    struct Case {
+        const char* stored;
+        int32_t time, right;
+    } cases[] = {
+        {"-7", -7, 270},
+        {"0", 0, 130},
+        {"9", 9, -50},
+        {"61", 61, -1090},
+        {"2147483647", 2147483647, std::numeric_limits<int32_t>::min()},
+        {"-2147483648", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+        {"soon", 2, 90},
+    };
+    for (const Case& c : cases) {
+        BGenUtil::IniWrite("bcclkgx1", "QTime", c.stored);
+        squarequiz::fbccf d;
+        d.Configure(*drill, true);
+        EXPECT_EQ(d.Get_QSTime(), c.time) << c.stored;
+        d.CalcPoints(1, true, d.Get_QSTime());
+        EXPECT_EQ(d.Get_RightPoints(), c.right) << c.stored;
+    }
 }
 
 // Tab goes through the dialog as it reads, top to bottom and left to right, each group of

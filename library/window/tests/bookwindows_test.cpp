@@ -407,6 +407,56 @@ TEST_F(AboutTheBook, AReadOnlyBookIsOnlyShown) {
     EXPECT_FALSE(window.Get_Changed());
 }
 
+// The window keeps the size and the state the user left it in, and opens in them again; a
+// state stored minimised opens normal, so the modal window is never out of sight.
+TEST_F(AboutTheBook, KeepsItsSizeAndState) {
+    {
+        frlvprops window;
+        when_shown(window, [&] {
+            window.Move(window.Left(), window.Top(), 9900, 6600);
+            ui::test::Click(window.kBookDoneButton);
+        });
+        window.View(book);
+        window.FreeObjects();
+    }
+    {
+        frlvprops window;
+        float width = 0, height = 0;
+        when_shown(window, [&] {
+            width = window.Width(), height = window.Height();
+            window.SetWindowState(ui::vbMaximized);
+            ui::test::Click(window.kBookDoneButton);
+        });
+        window.View(book);
+        window.FreeObjects();
+        EXPECT_EQ(width, 9900);
+        EXPECT_EQ(height, 6600);
+    }
+    {
+        frlvprops window;
+        int16_t state = -1;
+        when_shown(window, [&] {
+            state = window.WindowState();
+            ui::test::Click(window.kBookDoneButton);
+        });
+        window.View(book);
+        window.FreeObjects();
+        EXPECT_EQ(state, ui::vbMaximized);
+    }
+    const std::string stored = BGenUtil::IniRead("WindowStates", "frlvprops", "");
+    BGenUtil::IniWrite("WindowStates", "frlvprops",
+                       std::to_string(ui::vbMinimized) + stored.substr(stored.find(',')));
+    frlvprops window;
+    int16_t state = -1;
+    when_shown(window, [&] {
+        state = window.WindowState();
+        ui::test::Click(window.kBookDoneButton);
+    });
+    window.View(book);
+    window.FreeObjects();
+    EXPECT_EQ(state, ui::vbNormal) << stored;
+}
+
 TEST_F(AboutTheBook, Picture) {
     frlvprops window;
     when_shown(window, [&] {

@@ -85,7 +85,13 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
     const Case cases[] = {
         {vbOKOnly, {vbOK}, vbOK, vbOK, 0, false},
         {vbOKCancel + vbQuestion, {vbOK, vbCancel}, vbOK, vbCancel, vbQuestion, false},
-        {vbYesNo + vbExclamation + vbDefaultButton2, {vbYes, vbNo}, vbNo, 0, vbExclamation, false},
+        {vbYesNo + vbExclamation, {vbYes, vbNo}, vbYes, vbNo, vbExclamation, false},
+        {vbYesNo + vbExclamation + vbDefaultButton2,
+         {vbYes, vbNo},
+         vbNo,
+         vbNo,
+         vbExclamation,
+         false},
         {vbYesNoCancel + vbCritical + vbDefaultButton3,
          {vbYes, vbNo, vbCancel},
          vbCancel,
@@ -117,6 +123,10 @@ TEST(MessageBoxLayout, FromTheRequestStyle) {
         {"Game R\xC3\xA9ti - Ljubojevi\xC4\x87", "Caf\xC3\xA9 Open",
          "Game R\u00e9ti - Ljubojevi\u0107", "Caf\u00e9 Open"},
         {"Orvanta\x99: R\xC3\xA9ti", "T", "Orvanta\u2122: R\u00e9ti", "T"},
+        // A binary file's control characters are quoted as \xNN, its line breaks and tabs
+        // kept; a C1 control of either encoding too.
+        {std::string("File \"a\x01\x1f\x7f\tb\" holds \0x", 22) + "\r\nnext \x81 \xC2\x85", "T\x02",
+         "File \"a\\x01\\x1F\\x7F\tb\" holds \\x00x\nnext \\x81 \\x85", "T\\x02"},
     };
     for (const Text& t : texts) {
         MessageRequest r{t.prompt, vbOKOnly, t.title, "", 0};
@@ -267,7 +277,7 @@ TEST(ScreenPrompts, APatternStandsInTheNameBoxAndSaveWithItListsItsFiles) {
     EXPECT_EQ(dlg.FileName(), "/tmp/orvanta_report.rpt");
 }
 
-TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
+TEST(ScreenPrompts, EscapeAnswersCancelOrNoAndIsIgnoredWithoutEither) {
     app();
     ScopedPrompts scope(ScreenPrompts());
     struct Case {
@@ -276,7 +286,7 @@ TEST(ScreenPrompts, EscapeAnswersCancelAndIsIgnoredWithoutOne) {
     };
     const Case cases[] = {{vbYesNoCancel, vbCancel},
                           {vbOKOnly, vbOK},
-                          {vbYesNo, vbYes},
+                          {vbYesNo, vbNo},
                           {vbAbortRetryIgnore, vbAbort}};
     for (const auto& c : cases) {
         QString first = ButtonCaption(LayoutOf({"", c.buttons, "", "", 0}).Answers.front());

@@ -27,6 +27,14 @@ bool helpActive() {
     return qobject_cast<QTextBrowser*>(QApplication::activeWindow()) != nullptr;
 }
 
+// Waits, within a bound, until the help window takes the keyboard.
+void waitUntilHelpActive() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000 && !helpActive())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 struct HelpFolder : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("orvanta_help_" + std::to_string(getpid()));
     void SetUp() override {
@@ -124,10 +132,7 @@ TEST_F(HelpFolder, HelpFromAModalWindowTakesTheKeyboard) {
     bool modal = false;
     ui::test::Post([&] {
         ASSERT_TRUE(help::WinHelp(hlp("long.hlp"), help::HELP_CONTENTS, 0));
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 2000 && !helpActive())
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        waitUntilHelpActive();
         ui::test::TypedKey(ui::vbKeyPageDown);
         scrolled = help::HelpWindowScroll();
         modal = dialog.IsModal();
@@ -136,5 +141,32 @@ TEST_F(HelpFolder, HelpFromAModalWindowTakesTheKeyboard) {
     dialog.Show(ui::vbModal);
     EXPECT_GT(scrolled, 0);
     EXPECT_TRUE(modal);
+    main.Unload();
+}
+
+// Esc typed in the help window closes it, over a main window and over a modal one; the
+// modal window goes on waiting for its own answer.
+TEST_F(HelpFolder, EscClosesTheHelpWindow) {
+    ui::Form main("fMain");
+    main.Show();
+    ASSERT_TRUE(help::WinHelp(hlp("editor.hlp"), help::HELP_CONTENTS, 0));
+    waitUntilHelpActive();
+    ui::test::TypedKey(ui::vbKeyEscape);
+    EXPECT_FALSE(help::HelpWindowVisible());
+    ui::Form dialog("fAsk");
+    dialog.SetBorderStyle(ui::vbFixedDialog);
+    dialog.Move(600, 600, 4000, 3000);
+    bool closed = false, stillModal = false;
+    ui::test::Post([&] {
+        ASSERT_TRUE(help::WinHelp(hlp("editor.hlp"), help::HELP_CONTEXT, 21200));
+        waitUntilHelpActive();
+        ui::test::TypedKey(ui::vbKeyEscape);
+        closed = !help::HelpWindowVisible();
+        stillModal = dialog.IsModal() && dialog.Visible();
+        dialog.Hide();
+    });
+    dialog.Show(ui::vbModal);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(stillModal);
     main.Unload();
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 using namespace kernel;
 namespace fs = std::filesystem;
@@ -70,16 +72,45 @@ TEST(NativeLibrary, ALibraryCutShortIsRefusedAndHasNoVersion) {
     EXPECT_EQ(test::ErrorOf([&] { OpenLibrary(dir.path(), "libabsent.so"); }), kFileNotFound);
 }
 
-// A library of the folder that another needs is missing: the error names the one missing
-// rather than the loader's failure to load the other.
-TEST(NativeLibrary, ALibraryWhoseNeededLibraryIsMissingNamesIt) {
-    const std::string needing = "libkernel_sample_needing.so";
-    TestFolder dir;
-    dir.write(needing, TestFolder::ReadBytes((fs::path(ProgramFolder()) / needing).string()));
-    std::string description;
-    EXPECT_EQ(test::ErrorOf([&] { OpenLibrary(dir.path(), needing); }, &description),
-              kFileNotFound);
-    EXPECT_EQ(description, "File not found: libkernel_sample_needed.so");
+// A library of the folder that another needs is missing or damaged: the error names that
+// one rather than the loader's failure to load the other, and nothing is loaded.
+TEST(NativeLibrary, ALibraryWhoseNeededLibraryIsMissingOrDamagedNamesIt) {
+    const std::string needing = "libkernel_sample_needing.so",
+                      needed = "libkernel_sample_needed.so";
+    const fs::path built = ProgramFolder();
+    const std::string image = TestFolder::ReadBytes((built / needed).string());
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        int32_t error;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) {}, kFileNotFound, "File not found: " + needed},
+        {"a folder", [&](const fs::path& at) { fs::create_directory(at); }, kFileNotFound,
+         "File not found: " + needed},
+        {"a link loop",
+         [&](const fs::path& at) {
+             fs::create_symlink(needed + ".loop", at);
+             fs::create_symlink(needed, at.string() + ".loop");
+         },
+         kFileNotFound, "File not found: " + needed},
+        {"cut short",
+         [&](const fs::path& at) { std::ofstream(at, std::ios::binary) << image.substr(0, 1000); },
+         kErrorLoadingLibrary, "Error in loading DLL " + needed},
+        {"empty", [&](const fs::path& at) { std::ofstream(at).flush(); }, kErrorLoadingLibrary,
+         "Error in loading DLL " + needed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder dir;
+        dir.write(needing, TestFolder::ReadBytes((built / needing).string()));
+        c.make(fs::path(dir.path()) / needed);
+        std::string description;
+        EXPECT_EQ(test::ErrorOf([&] { OpenLibrary(dir.path(), needing); }, &description), c.error);
+        EXPECT_EQ(description, c.description);
+        EXPECT_EQ(HeldLibrary(needing), nullptr);
+    }
 }
 
 TEST(ElfFile, NeededNamesTheLinkedLibraries) {

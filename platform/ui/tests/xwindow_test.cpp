@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QWidget>
 #include <QWindow>
 
 #ifdef ORVANTA_XCB
@@ -94,6 +96,23 @@ XFacts FactsOf(const Form& f) {
     x.name = bytes(w, XCB_ATOM_WM_NAME);
     return x;
 }
+
+// Notes a minimising of the window.
+class StateWatch : public QObject {
+public:
+    StateWatch(QWidget* w, bool& minimised) : w_(w), minimised_(minimised) {
+        w->installEventFilter(this);
+    }
+    ~StateWatch() override { w_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && w_->isMinimized()) minimised_ = true;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    bool& minimised_;
+};
 
 bool Has(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
@@ -176,6 +195,90 @@ TEST_F(XWindow, BorderStylesGiveTheWindowsTitleBarsAndButtons) {
         }
         EXPECT_EQ(x.netName, c.caption) << c.what;
         EXPECT_EQ(x.name, c.caption) << c.what;
+        f.Unload();
+    }
+#endif
+}
+
+// A modal window asks for no minimise, which would leave the program waiting for a window
+// out of sight; it keeps its maximise and its sizable border, and shown modeless again it
+// offers its minimise again. A manager that keeps the button all the same (openbox reads no
+// Motif minimise, and no window type takes the minimise alone) minimises in vain: the window
+// comes straight back.
+TEST_F(XWindow, AModalWindowOffersNoMinimiseAndKeepsItsMaximiseAndBorder) {
+#ifndef ORVANTA_XCB
+    GTEST_SKIP() << "built without xcb";
+#else
+    if (!test::OnRealDisplay()) GTEST_SKIP() << "only a window manager shows this";
+    struct Case {
+        const char* what;
+        int16_t style;
+        bool maxButton;
+        bool resize;
+    } cases[] = {
+        {"sizable", vbSizable, true, true},
+        {"fixed single", vbFixedSingle, false, false},
+    };
+    // What the manager allows once it has taken the shown window.
+    auto allowed = [](const Form& f) {
+        XFacts x;
+        for (int waited = 0; waited < 3000 && x.allowed.empty(); waited += 20) {
+            test::Wait(20);
+            x = FactsOf(f);
+        }
+        return x;
+    };
+    for (const Case& c : cases) {
+        Form owner("fOwner");
+        owner.SetCaption("Owner");
+        owner.Show();
+        Form f("fModal");
+        f.SetBorderStyle(c.style);
+        f.SetMaxButton(c.maxButton);
+        f.SetCaption("Modal");
+        f.Move(1500, 1500, 4500, 3000);
+        XFacts modal;
+        std::vector<uint32_t> motif;
+        bool minimised = false, back = false;
+        StateWatch watch(detail::WidgetOf(f), minimised);
+        test::Post([&] {
+            modal = allowed(f);
+            auto w = xcb_window_t(detail::WidgetOf(f)->windowHandle()->winId());
+            motif = words(w, atom("_MOTIF_WM_HINTS"));
+            // Minimised by the manager all the same (openbox keeps the button), it comes back.
+            xcb_client_message_event_t iconify{};
+            iconify.response_type = XCB_CLIENT_MESSAGE;
+            iconify.format = 32;
+            iconify.window = w;
+            iconify.type = atom("WM_CHANGE_STATE");
+            iconify.data.data32[0] = 3; // IconicState
+            xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+            xcb_send_event(connection(), 0, root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&iconify));
+            xcb_flush(connection());
+            for (int waited = 0; waited < 3000 && !minimised; waited += 10)
+                test::Wait(10);
+            for (int waited = 0; waited < 3000 && detail::WidgetOf(f)->isMinimized(); waited += 10)
+                test::Wait(10);
+            back = !detail::WidgetOf(f)->isMinimized() && f.WindowState() == vbNormal;
+            f.Hide();
+        });
+        f.Show(vbModal);
+        if (!modal.managed) GTEST_SKIP() << "no window manager runs";
+        // Asked for no minimise (Motif functions and decorations).
+        ASSERT_EQ(motif.size(), 5u) << c.what;
+        EXPECT_EQ(motif[1] & 8, 0u) << c.what;
+        EXPECT_EQ(motif[2] & 32, 0u) << c.what;
+        EXPECT_TRUE(minimised) << c.what;
+        EXPECT_TRUE(back) << c.what;
+        EXPECT_EQ(Has(modal.allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maxButton) << c.what;
+        EXPECT_EQ(Has(modal.allowed, "_NET_WM_ACTION_RESIZE"), c.resize) << c.what;
+        f.Show();
+        XFacts modeless = allowed(f);
+        EXPECT_TRUE(Has(modeless.allowed, "_NET_WM_ACTION_MINIMIZE")) << c.what;
+        EXPECT_EQ(Has(modeless.allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maxButton) << c.what;
         f.Unload();
     }
 #endif

@@ -53,8 +53,6 @@ public:
     // Work board: a new window on the position, shown without waiting; it releases itself
     // when it closes. The image is cut or padded with blanks to 64 characters.
     static fDiagram& PopupWorkBoard(const std::string& caption, const std::string& image);
-    // Closes every work board open (each shows a position of a game no longer shown).
-    static void CloseWorkBoards();
     // "Board Position" dialog: shown modally until OK hides it.
     void ShowDiagram();
     std::string BoardImage() const;

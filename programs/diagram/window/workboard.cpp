@@ -6,8 +6,6 @@
 #include "common/globals.h"
 #include "kernel/profile.h"
 
-#include <vector>
-
 namespace diagram {
 
 namespace {
@@ -34,14 +32,6 @@ fDiagram& fDiagram::PopupWorkBoard(const std::string& caption, const std::string
     board.Board().Let_BoardImage(board.kept_image_);
     board.Show();
     return board;
-}
-
-void fDiagram::CloseWorkBoards() {
-    std::vector<fDiagram*> boards;
-    for (ui::Form* f : ui::Forms())
-        if (auto* d = dynamic_cast<fDiagram*>(f); d && d->owns_itself_) boards.push_back(d);
-    for (fDiagram* d : boards)
-        d->Unload();
 }
 
 void fDiagram::ShowDiagram() {

@@ -43,8 +43,6 @@ bool taken(const std::string& path) {
 fextract::fextract() : ui::Form("fextract") {
     SetCaption("Extract Game Files");
     SetBorderStyle(ui::vbFixedSingle);
-    // A dialog: minimised, it would leave the program waiting for a window not in sight.
-    SetMinButton(false);
     SetMaxButton(false);
     SetDesignSize(5550, 3300);
     for (const Place& p :
@@ -177,7 +175,7 @@ std::string fextract::illegals_out(const std::string& text) {
         auto u = static_cast<unsigned char>(in[i]);
         bool control = u < 32 || u == 127 ||
                        (len == 2 && u == 0xC2 && static_cast<unsigned char>(in[i + 1]) < 0xA0);
-        if (control || (len == 1 && std::string("/\\:*?<>|\"").find(in[i]) != std::string::npos))
+        if (control || (len == 1 && std::string("/\\:*?<>|").find(in[i]) != std::string::npos))
             out += ' ';
         else
             out.append(in, i, len);

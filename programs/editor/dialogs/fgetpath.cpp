@@ -30,10 +30,6 @@ std::string DriveOf(const ui::DriveListBox& drives, const std::string& folder) {
 
 fGetPath::fGetPath() : ui::Form("fGetPath"), init_dir_(CurrentFolder()) {
     SetCaption("Select Output Path");
-    // A dialog: a fixed frame without minimise and maximise buttons.
-    SetBorderStyle(ui::vbFixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
     SetDesignSize(4680, 4245);
     kPath.Move(120, 120, 4455, 285);
     kDrive.Move(120, 480, 4455, 315);

@@ -27,6 +27,7 @@ int32_t cwfgame::LoadFile(const std::string& path) {
     // The editor plays the games it loads: moves can be made on the board at once.
     m.kPgn.Get_Game()->Let_GameMode(chess::pqxgmPlay);
     int32_t result = m.kPgn.Get_Game()->LoadPGNFile(path);
+    take_load_result(result);
     // A comment typed goes into the file's encoding.
     if (auto file = m.kPgn.Get_Game()->Get_PGNFile())
         m.kPgn.kComment.SetEncoding(file->Get_Encoding());
@@ -59,6 +60,7 @@ int32_t cwfgame::LoadFromBuffer(const std::string& text, kernel::Encoding encodi
     book_locked_ = false;
     m.kPgn.Get_Game()->Let_GameMode(chess::pqxgmPlay);
     int32_t result = m.kPgn.Get_Game()->LoadPGNFromBuffer(text);
+    take_load_result(result);
     m.kSaveButton[2].SetEnabled(false);
     loading_ = false;
     game_loaded_ = true;
@@ -67,9 +69,16 @@ int32_t cwfgame::LoadFromBuffer(const std::string& text, kernel::Encoding encodi
     return result;
 }
 
+void cwfgame::take_load_result(int32_t result) {
+    cut_at_ = result == chess::lrMoveError ? host_->kPgn.Get_Game()->Get_PGNErrorText() : "";
+}
+
 void cwfgame::UnloadPgn() {
     fMain& m = *host_;
     m.kPgn.Get_Game()->ClearGame();
+    // No game, nothing to save: also after a load that was refused.
+    m.kSaveButton[2].SetEnabled(false);
+    cut_at_.clear();
     loaded_file_.clear();
     loading_ = false;
     game_loaded_ = false;

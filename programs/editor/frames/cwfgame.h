@@ -40,6 +40,14 @@ public:
     // Saving (cwfgame_save.cpp).
     void kSaveButton_Click();
     void mnuFA_Click();
+    // Whether a save may write the game shown: a game read only up to a move its load could
+    // not play is written without that move and the rest, so the user is asked first, No
+    // (the default) keeping the file as it is.
+    bool MaySaveCutGame();
+    // The game shown is now what its file holds.
+    void CutGameSaved() { cut_at_.clear(); }
+    // The load's message when the game shown was read only up to a move; empty otherwise.
+    const std::string& Get_CutAt() const { return cut_at_; }
 
     // Menus and clipboard (cwfgame_menus.cpp).
     void SetMenuEnables();
@@ -53,6 +61,8 @@ private:
     bool ok_to_save();
     void save_as();
     void select_in_file_list(const std::string& path);
+    // The game shown is the one a load of the control just read, with that result.
+    void take_load_result(int32_t result);
 
     bool kpgn_loaded_ = false;
     std::string loaded_file_;
@@ -63,6 +73,7 @@ private:
     int32_t divider_position_ = -1;
     bool shown_once_ = false;
     bool warn_before_save_ = true;
+    std::string cut_at_;
 };
 
 } // namespace editor

@@ -156,9 +156,10 @@ void cwfgame::mnuEP_Click() {
             clip.LoadFromBuffer(text);
             if (clip.Get_Games() < 1) {
                 message = "Clipboard goes not contain a chess game image.";
-            } else if (m.kPgn.Get_Game()->LoadPGNFromBuffer(clip.Get_GameBuffer(1)) ==
-                       chess::lrSuccess) {
-                return;
+            } else {
+                const int32_t result = m.kPgn.Get_Game()->LoadPGNFromBuffer(clip.Get_GameBuffer(1));
+                take_load_result(result);
+                if (result == chess::lrSuccess) return;
             }
         }
     }

@@ -29,6 +29,17 @@ std::string why_not_saved(const std::string& path, int code) {
 
 } // namespace
 
+bool cwfgame::MaySaveCutGame() {
+    if (cut_at_.empty()) return true;
+    const std::string text =
+        "This game was read only up to the move that stopped its load:\r\n\r\n" + cut_at_ +
+        "\r\n\r\nA save writes the game as it is shown, without that move and all that "
+        "follows it in the file.\r\n\r\nSave the game without them? No writes nothing and "
+        "keeps the file as it is.";
+    return kernel::MsgBox(text, kernel::vbYesNo + kernel::vbExclamation + kernel::vbDefaultButton2,
+                          kProgramTitle) == kernel::vbYes;
+}
+
 bool cwfgame::ok_to_save() {
     if (!warn_before_save_) return true;
     frame::fWarnSave warning;
@@ -49,7 +60,7 @@ void cwfgame::kSaveButton_Click() {
         say("The game was not saved: it was not loaded from a game file.", kernel::vbExclamation);
         return;
     }
-    if (!MaySaveOver(*game, loaded_file_)) return;
+    if (!MaySaveCutGame() || !MaySaveOver(*game, loaded_file_)) return;
     errno = 0;
     if (game->SavePGNFile(loaded_file_, game->Get_PGNFileType()) != 0) {
         std::string why = why_not_saved(loaded_file_, errno);
@@ -58,6 +69,7 @@ void cwfgame::kSaveButton_Click() {
             kernel::vbCritical);
         return;
     }
+    CutGameSaved();
     m.Let_Changed(false);
 }
 
@@ -67,6 +79,7 @@ void cwfgame::mnuFA_Click() {
 
 void cwfgame::save_as() {
     fMain& m = *host_;
+    if (!MaySaveCutGame()) return;
     fSaveAs dialog;
     dialog.SetCaption("Save As ...");
     dialog.SaveAs(m.Get_WindowMode());
@@ -83,6 +96,7 @@ void cwfgame::save_as() {
         say("The game could not be saved to " + name + "." + why, kernel::vbCritical);
         return;
     }
+    CutGameSaved();
     m.Let_LoadedFile(name);
     m.Let_LoadedType(2);
     loaded_file_ = name;

@@ -52,9 +52,11 @@ bool cgameimport::Read(const std::string& path,
 std::string cgameimport::Summary() const {
     if (left_.empty()) return "Import successful";
     std::string text = kept_ > 0 ? games_count(size_t(kept_)) + " imported." : "No games imported.";
-    text += "\r\n\r\n" + games_count(left_.size()) + (left_.size() == 1 ? " was" : " were") +
-            " not imported: each holds a character that Windows-1252, the encoding the games "
-            "here are kept in, cannot hold.";
+    const bool one = left_.size() == 1;
+    text += "\r\n\r\n" + games_count(left_.size()) +
+            (one ? " was not imported: it holds" : " were not imported: each holds") +
+            " a character that Windows-1252, the encoding the games here are kept in, cannot "
+            "hold.";
     for (size_t i = 0; i < left_.size() && i < kNamesShown; ++i)
         text += "\r\n" + left_[i].File + ", game " + std::to_string(left_[i].Game) + ": \"" +
                 left_[i].Character + "\"";

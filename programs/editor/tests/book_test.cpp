@@ -81,6 +81,40 @@ TEST_F(Book, ABookZeroedInItsMiddleOpensReadOnlyAndNamesWhatIsLost) {
     EXPECT_TRUE(frame().Get_ReadOnly());
 }
 
+// Each damage of the table: what still reads opens read-only as a tree of every chapter,
+// and one box names what is lost; a book of which nothing reads is refused with its reason.
+// Either way the editor goes on and opens a whole book after it.
+TEST_F(Book, EachDamagedBookIsNamedAndWhatStillReadsOpensReadOnly) {
+    const std::string whole = (dir / "whole.ovb").string();
+    ASSERT_EQ(booktest::MakeFixtureBook(whole).size(), booktest::FixtureTitles().size());
+    const std::string bytes = booktest::ReadBytes(whole);
+    Start();
+    for (const booktest::Damage& d : booktest::Damages()) {
+        SCOPED_TRACE(d.name);
+        const std::string file = (dir / "damaged.ovb").string();
+        std::string damaged = bytes;
+        d.apply(damaged);
+        booktest::WriteBytes(file, damaged);
+        LoadThroughMenu(file);
+        std::vector<std::string> m = TakeMessages();
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        const std::string said = "The book " + file + " is damaged: " + d.said;
+        if (!d.opens) {
+            EXPECT_EQ(m[0].rfind(said + "\r\n\r\n", 0), 0u) << m[0];
+            EXPECT_NE(main->Get_WindowMode(), wmBook);
+        } else {
+            EXPECT_EQ(m[0], said);
+            ASSERT_EQ(main->Get_WindowMode(), wmBook);
+            EXPECT_TRUE(frame().Get_ReadOnly());
+            EXPECT_EQ(children(), booktest::FixtureTitles());
+        }
+        LoadThroughMenu(path);
+        EXPECT_EQ(main->Get_WindowMode(), wmBook);
+        EXPECT_FALSE(frame().Get_ReadOnly());
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+}
+
 TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
     Start();
     LoadThroughMenu(path);
@@ -101,6 +135,47 @@ TEST_F(Book, ABookGameIsEditedAndStoredBackIntoTheBook) {
     ASSERT_EQ(back.LoadBook(path), 0);
     EXPECT_NE(back.Get_ChapterGamesBuffer(2).find("Kd3"), std::string::npos)
         << back.Get_ChapterGamesBuffer(2);
+    EXPECT_EQ(back.Get_ChapterGamesBuffer(1), kOpenings);
+}
+
+// A book's game read only up to a move its load cannot play goes back into its chapter only
+// when the user says so: No, the default, leaves the book as it is.
+TEST_F(Book, AGameCutAtABadMoveGoesBackIntoItsChapterOnlyWhenTheUserSaysSo) {
+    const std::string cut = "[Event \"Cut\"]\r\n[Title \"Cut\"]\r\n\r\n1. e4 (1. d4 {a} d5) e5 "
+                            "{b} 2. Nf3 (2. Bc4 {c}) Nc6 3. Bb5 Qxh9 4. O-O *\r\n";
+    {
+        library::covb1 book;
+        ASSERT_EQ(book.LoadBook(path), 0);
+        book.Let_ChapterGamesBuffer(2, cut);
+        ASSERT_EQ(book.SaveBook(path), 0) << book.Get_ErrorText();
+    }
+    const std::string stored = Read(path);
+    Start();
+    LoadThroughMenu(path);
+    ClickNode("C0000002");
+    ui::test::Click(main->kLoadButton[4]);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Move B3 'Qxh9' is illegal.\r\n\r\n"});
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("a7", "a6");
+    ASSERT_TRUE(main->Get_Changed());
+    ui::test::Click(main->kSaveButton[2]);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("Move B3 'Qxh9' is illegal."), std::string::npos) << m[0];
+    EXPECT_TRUE(main->Get_Changed());
+    EXPECT_EQ(Read(path), stored);
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kSaveButton[2]);
+    TakeMessages();
+    EXPECT_FALSE(main->Get_Changed());
+    library::covb1 back;
+    ASSERT_EQ(back.LoadBook(path), 0);
+    const std::string saved = back.Get_ChapterGamesBuffer(2);
+    for (const char* kept : {"1.d4 {a}", "1...d5", "e5 {b}", "2.Bc4 {c}", "3.Bb5 a6"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+    EXPECT_EQ(saved.find("Qxh9"), std::string::npos) << saved;
     EXPECT_EQ(back.Get_ChapterGamesBuffer(1), kOpenings);
 }
 

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/tests/file_size_limit.h"
 #include "grid/flexgrid.h"
+#include "help/help.h"
 #include "library/cgamefile.h"
 #include "programs/editor/dialogs/fsaveas.h"
 #include "ui/app.h"
@@ -142,6 +143,66 @@ TEST_F(Database, KeysChooseARowAsAClickDoesAndEnterLoadsIt) {
     EXPECT_TRUE(main->kLoadButton[3].Enabled());
 }
 
+// The keys move and stretch the choice of games as in a list: Shift with an arrow stretches
+// it from the anchor, also after a click (with nothing chosen it chooses the first game);
+// Home and End go to the first and the last game,
+// with Shift stretching to there.
+TEST_F(Database, ShiftArrowsHomeAndEndMoveAndStretchTheChoice) {
+    Start();
+    LoadThroughMenu(path);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    ASSERT_TRUE(grid().HasFocus());
+    struct Step {
+        const char* what;
+        int16_t key, shift;
+        int32_t row, rowSel;
+    } steps[] = {
+        {"Shift+Down, nothing chosen", ui::vbKeyDown, ui::vbShiftMask, 1, 1},
+        {"End", ui::vbKeyEnd, 0, 3, 3},
+        {"Home", ui::vbKeyHome, 0, 1, 1},
+        {"Shift+Down", ui::vbKeyDown, ui::vbShiftMask, 1, 2},
+        {"Shift+Down again", ui::vbKeyDown, ui::vbShiftMask, 1, 3},
+        {"Shift+Up", ui::vbKeyUp, ui::vbShiftMask, 1, 2},
+        {"Down", ui::vbKeyDown, 0, 2, 2},
+        {"Shift+End", ui::vbKeyEnd, ui::vbShiftMask, 2, 3},
+        {"Shift+Home", ui::vbKeyHome, ui::vbShiftMask, 2, 1},
+        {"Ctrl+End", ui::vbKeyEnd, ui::vbCtrlMask, 3, 3},
+    };
+    for (const Step& s : steps) {
+        ui::test::TypedKey(s.key, s.shift);
+        EXPECT_EQ(grid().Row(), s.row) << s.what;
+        EXPECT_EQ(grid().RowSel(), s.rowSel) << s.what;
+        EXPECT_EQ(grid().Col(), 0) << s.what;
+        EXPECT_EQ(grid().ColSel(), grid().Cols() - 1) << s.what;
+    }
+    // Shift+Down after a click stretches from the clicked game.
+    ClickCell(grid(), 1, 1);
+    ui::test::TypedKey(ui::vbKeyDown, ui::vbShiftMask);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().RowSel(), 2);
+}
+
+// F1 opens the help of the window's mode, as Help's "This window function" does; in the
+// [Files] mode, which has none, the help's contents.
+TEST_F(Database, F1OpensTheHelpOfTheWindowsMode) {
+    Start();
+    ui::test::TypedKey(ui::vbKeyF1);
+    EXPECT_TRUE(help::HelpWindowVisible());
+    EXPECT_EQ(help::HelpWindowLocation().find('#'), std::string::npos)
+        << help::HelpWindowLocation();
+    help::WinHelp("", help::HELP_QUIT);
+    LoadThroughMenu(path);
+    for (int i = 0; i < 500 && !grid().HasFocus(); ++i)
+        ui::test::Wait(10);
+    ui::test::TypedKey(ui::vbKeyF1);
+    EXPECT_TRUE(help::HelpWindowVisible());
+    const std::string at = help::HelpWindowLocation();
+    EXPECT_EQ(at.substr(at.size() - 7), "#400000") << at;
+    help::WinHelp("", help::HELP_QUIT);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 // The Edit menu from the keyboard: Alt+E opens it, C goes to "Copy" as a click on it does.
 TEST_F(Database, AltEThenCCopiesTheSelectedGames) {
     Start();
@@ -195,6 +256,65 @@ TEST_F(Database, AListedGameIsEditedAndPutBackIntoTheFile) {
     ui::test::Click(main->kCloseButton[2]);
     EXPECT_EQ(main->Get_WindowMode(), wmDatabase);
     EXPECT_EQ(main->kGrid[3].Row(), 3);
+}
+
+// A game read only up to a move its load cannot play shows every variation and comment read
+// before it. F4 after an edit asks before it writes the game over its member without the
+// rest: No, the default, keeps the file as it is and the changes unsaved; Yes writes the game
+// shown, and a save after it asks no more.
+TEST_F(Database, AGameCutAtABadMoveGoesOverItsMemberOnlyWhenTheUserSaysSo) {
+    const std::string cut = "[Event \"D\"]\r\n[White \"Eve\"]\r\n[Black \"Finn\"]\r\n"
+                            "[Result \"*\"]\r\n\r\n1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) "
+                            "Nc6 3. Bb5 Qxh9 4. O-O *\r\n";
+    const std::string text = std::string(kThreeGames) + "\r\n" + cut;
+    path = File("four.pgn", text);
+    Start();
+    LoadThroughMenu(path);
+    ClickCell(grid(), 4, 1);
+    ui::test::Click(main->kLoadButton[3]);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Move B3 'Qxh9' is illegal.\r\n\r\n"});
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    EXPECT_EQ(game().Get_GameLines(), 3);
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("a7", "a6");
+    ASSERT_TRUE(main->Get_Changed());
+
+    ui::test::Click(main->kSaveButton[2]);
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    const kernel::MessageRequest asked = prompts.Messages[0];
+    EXPECT_EQ(asked.Prompt.rfind("This game was read only up to the move that stopped its "
+                                 "load:\r\n\r\nMove B3 'Qxh9' is illegal.\r\n\r\n",
+                                 0),
+              0u)
+        << asked.Prompt;
+    EXPECT_NE(asked.Prompt.find("keeps the file as it is"), std::string::npos);
+    EXPECT_EQ(asked.ButtonSet(), kernel::vbYesNo);
+    EXPECT_EQ(asked.DefaultButton(), 2);
+    TakeMessages();
+    EXPECT_EQ(Read(path), text);
+    EXPECT_TRUE(main->Get_Changed());
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_FALSE(main->Get_Changed());
+    library::cgamefile back, before;
+    ASSERT_EQ(back.LoadGDB(path), 0);
+    before.LoadFromBuffer(text);
+    ASSERT_EQ(back.Get_Games(), 4);
+    for (int32_t g = 1; g <= 3; ++g)
+        EXPECT_EQ(back.Get_GameBuffer(g), before.Get_GameBuffer(g)) << g;
+    const std::string saved = back.Get_GameBuffer(4);
+    for (const char* kept : {"1.d4 {a}", "1...d5", "e5 {b}", "2.Bc4 {c}", "Nc6", "3.Bb5 a6"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+    EXPECT_EQ(saved.find("Qxh9"), std::string::npos) << saved;
+
+    ui::test::PressKey(main->kPgn.kMoveGrid, ui::vbKeyEnd);
+    Drag("b1", "c3");
+    ASSERT_TRUE(main->Get_Changed());
+    ui::test::Click(main->kSaveButton[2]);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(main->Get_Changed());
 }
 
 TEST_F(Database, SelectedGamesAreDeletedAndTheFileKeepsThemUntilSaved) {

@@ -9,11 +9,13 @@
 #include "grid/flexgrid.h"
 #include "kernel/textcode.h"
 #include "library/cgamefile.h"
+#include "programs/editor/frames/gameimport.h"
 #include "ui/app.h"
 #include "ui/filelistbox.h"
 #include "ui/testing.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace editor::test {
 namespace {
@@ -304,7 +306,9 @@ TEST_F(Study, AnImportKeepsEveryGameTheDatabaseCanHoldAndNamesTheOthers) {
     ui::test::ChooseMenu(main->mnuFI);
     std::vector<std::string> m = TakeMessages();
     ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
-    EXPECT_EQ(m[0].rfind("2 games imported.\r\n\r\n1 game was not imported", 0), 0u) << m[0];
+    EXPECT_EQ(
+        m[0].rfind("2 games imported.\r\n\r\n1 game was not imported: it holds a character", 0), 0u)
+        << m[0];
     EXPECT_NE(m[0].find("\r\n" + (dir / "a.pgn").string() + ", game 2: \"\xC4\x87\""),
               std::string::npos)
         << m[0];
@@ -315,6 +319,31 @@ TEST_F(Study, AnImportKeepsEveryGameTheDatabaseCanHoldAndNamesTheOthers) {
     EXPECT_EQ(games.Get_TagValue(3, "Event"), "B1");
     EXPECT_EQ(games.Get_TagValue(3, "White"), "Jos\xE9");
     EXPECT_TRUE(main->Get_Changed());
+}
+
+// The closing message counts the games left out in words that fit the count.
+TEST(ImportSummary, SaysHowManyGamesWereLeftOutInWordsThatFitTheCount) {
+    const std::filesystem::path dir = ::testing::TempDir();
+    const std::string game =
+        "[Event \"A\"]\r\n[White \"Ljubojevi\xC4\x87\"]\r\n\r\n1. e4 *\r\n\r\n";
+    struct Case {
+        int left;
+        const char* says;
+    } cases[] = {
+        {1, "1 game was not imported: it holds a character that Windows-1252"},
+        {2, "2 games were not imported: each holds a character that Windows-1252"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (dir / ("left" + std::to_string(c.left) + ".pgn")).string();
+        std::string text = "[Event \"B\"]\r\n[White \"Reti\"]\r\n\r\n1. d4 *\r\n\r\n";
+        for (int i = 0; i < c.left; ++i)
+            text += game;
+        std::ofstream(path, std::ios::binary) << text;
+        cgameimport import(kernel::Encoding::Ansi, false);
+        ASSERT_TRUE(import.Read(path, nullptr));
+        EXPECT_EQ(import.Summary().rfind(std::string("1 game imported.\r\n\r\n") + c.says, 0), 0u)
+            << import.Summary();
+    }
 }
 
 } // namespace

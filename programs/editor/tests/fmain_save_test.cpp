@@ -180,6 +180,39 @@ TEST_F(EditorWindow, ANewGameForTheDatabaseIsAddedThenReplaced) {
     EXPECT_EQ(FrameLog.back(), "Database.ReplaceSelectedGame");
 }
 
+// Save as of a game read only up to a move its load cannot play asks first: No, the default,
+// writes nothing; Yes writes the game shown, its variations and comments read before the move.
+TEST_F(EditorWindow, SaveAsOfAGameCutAtABadMoveAsksFirst) {
+    std::string db = File("cut.pgn", std::string(kTwoGames) +
+                                         "\r\n[Event \"Cut\"]\r\n[Result \"*\"]\r\n\r\n"
+                                         "1. e4 (1. d4 {a} d5) e5 {b} 2. Nf3 (2. Bc4 {c}) Nc6 "
+                                         "3. Bb5 Qxh9 4. O-O *\r\n");
+    const std::string target = (dir / "copy.pgn").string();
+    realDatabase = true;
+    Start();
+    LoadThroughMenu(db);
+    ClickCell(main->kGrid[3], 3, 1);
+    ui::test::Click(main->kLoadButton[3]);
+    ASSERT_EQ(TakeMessages().size(), 1u);
+    ASSERT_EQ(main->Get_WindowMode(), wmGame);
+    ui::test::ChooseMenu(main->mnuFA);
+    std::vector<std::string> m = TakeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("Move B3 'Qxh9' is illegal."), std::string::npos) << m[0];
+    EXPECT_FALSE(fs::exists(target));
+
+    prompts.MessageAnswers.push_back(kernel::vbYes);
+    answer_save_as(target);
+    ui::test::ChooseMenu(main->mnuFA);
+    m = TakeMessages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1], "File " + target + " saved.");
+    const std::string saved = Read(target);
+    for (const char* kept : {"1.d4 {a}", "1...d5", "e5 {b}", "2.Bc4 {c}", "3.Bb5"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in\n" << saved;
+    EXPECT_EQ(saved.find("Qxh9"), std::string::npos) << saved;
+}
+
 TEST_F(EditorWindow, ASetUpGameCanBeCancelledBackToWhereItStarted) {
     std::string book = File("b.ovb", std::string("QV3CGLA ") + "a book");
     Start();
@@ -347,6 +380,32 @@ TEST_F(EditorWindow, AnUnchangedSessionDoesNotRewriteTheSettings) {
         ui::DoEvents();
     EXPECT_EQ(identity(), before);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A load refused after a new game was begun leaves Save [F4] disabled: the frame holds no
+// game, and F4 saves nothing.
+TEST_F(EditorWindow, ARefusedLoadLeavesNothingToSave) {
+    const std::string refused[] = {
+        File("utf16.pgn", std::string("\xFF\xFE[\0E\0v\0", 8)),
+        File("empty.pgn", ""),
+    };
+    for (const std::string& file : refused) {
+        Start();
+        quillpad::testing::WhenShown("fnewgame", [](ui::Form& f) {
+            if (auto* done = f.FindControl("kDoneButton")) ui::test::Click(*done);
+        });
+        ui::test::ChooseMenu(main->mnuFNG);
+        ASSERT_TRUE(main->kSaveButton[2].Enabled()) << file;
+        LoadThroughMenu(file);
+        EXPECT_EQ(TakeMessages().size(), 1u) << file;
+        EXPECT_EQ(main->Get_WindowMode(), wmGame) << file;
+        EXPECT_FALSE(main->kSaveButton[2].Enabled()) << file;
+        EXPECT_FALSE(main->mnuFS.Enabled()) << file;
+        ui::test::PressKey(main->kPgn, ui::vbKeyF4);
+        ui::DoEvents();
+        EXPECT_TRUE(TakeMessages().empty()) << file;
+        Close();
+    }
 }
 
 } // namespace

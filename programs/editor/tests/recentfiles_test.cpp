@@ -95,7 +95,8 @@ TEST_F(RecentFiles, ListSizeComesFromTheSettingsWithinOneTo99) {
         int32_t Size;
     };
     for (Case c : {Case{"", 10}, Case{"4", 4}, Case{"2.5", 2}, Case{"0", 1}, Case{"-3", 1},
-                   Case{"abc", 1}, Case{"150", 99}}) {
+                   Case{"abc", 1}, Case{"150", 99}, Case{"1e10", 99}, Case{"1e309", 1},
+                   Case{"-2147483649", 1}, Case{"-1e10", 1}, Case{"0.6", 1}, Case{"99.4", 99}}) {
         BGenUtil::IniWrite("Files", "Files", c.Stored);
         EXPECT_EQ(editor::crecentfiles::ReadListSize(), c.Size) << c.Stored;
     }

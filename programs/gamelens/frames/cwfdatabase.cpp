@@ -33,6 +33,11 @@ void cwfdatabase::update_window_title() {
 
 void cwfdatabase::ShowFrame() {
     update_window_title();
+    // The list takes the keys, as the library's game list does.
+    try {
+        host_->kGrid[2].SetFocus();
+    } catch (...) {
+    }
 }
 
 void cwfdatabase::Let_Visible(bool show) {

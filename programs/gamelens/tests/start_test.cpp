@@ -1,8 +1,12 @@
 // The viewer's start: the command-line forms, the first start's settings, the trace file
 // named after the program, and the main window opening the command line's database (its
 // picture is saved for a person to look at).
+#include "chess/cgame.h"
+#include "chess/cgameline.h"
+#include "chess/imovelist.h"
 #include "common/bgenutil.h"
 #include "common/globals.h"
+#include "controls/quillview/quillview.h"
 #include "frame/tests/startupfixture.h"
 #include "kernel/module.h"
 #include "kernel/profile.h"
@@ -95,6 +99,10 @@ TEST_F(GamelensStart, ADatabaseOnTheCommandLineOpensInTheGameList) {
     EXPECT_EQ(window.Caption(), "Database: " + db);
     EXPECT_EQ(window.kGrid[2].Rows(), 4);
     EXPECT_FALSE(Globals::TraceOn);
+    // The list has the keys: the arrows move its row.
+    const int32_t row = window.kGrid[2].Row();
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(window.kGrid[2].Row(), row + 1);
 
     // The main window as a person sees it: the game list of a database.
     std::string path = (fs::path(::testing::TempDir()) / "gamelens.png").string();
@@ -119,6 +127,10 @@ TEST_F(GamelensStart, AOneGameFileOnTheCommandLineOpensOnTheBoard) {
     EXPECT_EQ(window.Get_WindowMode(), gamelens::wmGame);
     EXPECT_EQ(window.Caption(), "Game file: one game.pgn");
     EXPECT_EQ(window.RecentFiles().Slot(1), one);
+    // The viewer has the keys: the arrow walks to the first move.
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(window.kPgn.Get_Game()->Get_CurrentGameLine()->Get_MoveList()->CurrentCol(), 1);
+    EXPECT_EQ(window.kPgn.Get_Game()->Get_BoardImage()[29], 'P'); // f4
     window.Unload();
 }
 

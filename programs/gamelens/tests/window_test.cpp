@@ -9,6 +9,7 @@
 #include "common/tests/utf16_text.h"
 #include "controls/common/testing/hostactions.h"
 #include "controls/quillpad/dialogs/tests/dialog_fixture.h"
+#include "controls/quillview/cmovelist.h"
 #include "controls/table/ctblboard.h"
 #include "frame/fabout.h"
 #include "help/help.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace gamelens::test {
 namespace {
@@ -331,9 +333,10 @@ TEST_F(Viewer, VariationsOpenInPlaceOrInAWindowOfTheirOwn) {
     EXPECT_TRUE(OpenForms("fVaryWindow").empty());
 }
 
-// A file loaded closes the windows opened on the old file's game: its variation windows
-// and its work boards; a variation window's title has one blank between its words.
-TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
+// A file loaded closes the old file's variation windows and keeps the user's work boards,
+// each on its own position, until the user closes them or the program ends; a variation
+// window's title has one blank between its words.
+TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndKeepsTheWorkBoards) {
     std::string one = File("one.pgn", kOneGame);
     std::string two = File("two.pgn", kTwoGames);
     SetSetting("Options", "ManualVariations", "True");
@@ -347,11 +350,17 @@ TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
     EXPECT_EQ(caption.rfind("Level 1 variation 2", 0), 0u) << caption;
     controls::testing::RightClickCell(main->kPgn.kMoveGrid, 2, 1, &main->kPgn.popG1EP);
     ASSERT_EQ(OpenForms("fDiagram").size(), 1u);
+    auto* board = static_cast<diagram::fDiagram*>(OpenForms("fDiagram")[0]);
+    const std::string boardCaption = board->Caption(), image = board->BoardImage();
     for (const std::string& next : {two, one}) {
         LoadThroughMenu(next);
         ui::DoEvents();
         EXPECT_TRUE(OpenForms("fVaryWindow").empty()) << next;
-        EXPECT_TRUE(OpenForms("fDiagram").empty()) << next;
+        ASSERT_EQ(OpenForms("fDiagram").size(), 1u) << next;
+        EXPECT_EQ(OpenForms("fDiagram")[0], board) << next;
+        EXPECT_TRUE(board->Visible()) << next;
+        EXPECT_EQ(board->Caption(), boardCaption) << next;
+        EXPECT_EQ(board->BoardImage(), image) << next;
     }
     // The new file's own windows open as before, and close with the main window.
     ClickMove(2, 0);
@@ -359,6 +368,73 @@ TEST_F(Viewer, ANewFileClosesTheOldFilesVariationWindowsAndWorkBoards) {
     EXPECT_EQ(OpenForms("fVaryWindow").size(), 1u);
     EXPECT_TRUE(Close());
     EXPECT_TRUE(OpenForms("fVaryWindow").empty());
+}
+
+// The keys follow a load: after every road into a game the arrows walk its moves at once,
+// and after a database opens they walk its game list, typed as a user types them.
+TEST_F(Viewer, TheArrowKeysWorkRightAfterALoad) {
+    const std::string one = File("one.pgn", kOneGame), two = File("two.pgn", kTwoGames);
+    Start();
+    ui::FlexGrid& list = main->kGrid[2];
+    auto item = [&](const char* name) {
+        for (int32_t i = 0; i < main->kFileList.ListCount(); ++i)
+            if (main->kFileList.List(i) == name) return i;
+        return -1;
+    };
+    auto selected = [&] {
+        auto* shown =
+            dynamic_cast<quillview::CMovelist*>(game().Get_CurrentGameLine()->Get_MoveList().get());
+        return std::to_string(shown->CurrentRow()) + "," + std::to_string(shown->CurrentCol());
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> load;
+    };
+    const Road roads[] = {
+        {"File > Load", [&] { LoadThroughMenu(one); }},
+        {"Load Game",
+         [&] {
+             LoadThroughMenu(two);
+             ClickMove(0, 0);
+             controls::testing::ClickCell(list, 2, 1);
+             ui::test::PressButton(main->kLoadButton[2], false);
+         }},
+        {"Load File",
+         [&] {
+             ui::test::ClickItem(main->kFileList, item("one.pgn"));
+             ui::test::PressButton(main->kLoadButton[0], false);
+         }},
+        {"the file list's double click",
+         [&] { ui::test::DblClickItem(main->kFileList, item("one.pgn")); }},
+        {"a recent file", [&] { ui::test::ChooseMenu(main->mnuMF[1]); }},
+        {"the game list's double click",
+         [&] {
+             LoadThroughMenu(two);
+             DblClickGameRow(1);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ui::DoEvents();
+        road.load();
+        ui::DoEvents();
+        ASSERT_EQ(main->Get_WindowMode(), wmGame);
+        EXPECT_EQ(selected(), "0,0");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(selected(), "1,1");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(selected(), "1,2");
+        // Back to the files, or to the game list and then the files.
+        while (main->Get_WindowMode() != wmFiles)
+            ui::test::Click(main->kCloseButton[main->Get_WindowMode()]);
+    }
+    // A database's list takes the keys: the arrows move its row.
+    LoadThroughMenu(two);
+    ASSERT_EQ(main->Get_WindowMode(), wmDatabase);
+    const int32_t row = list.Row();
+    ui::test::TypedKey(ui::vbKeyDown);
+    EXPECT_EQ(list.Row(), row + 1);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(Viewer, TheWorkBoardOpensOnTheShownPosition) {

@@ -2,6 +2,7 @@
 
 #include "chess/cgame.h"
 #include "common/bgenutil.h"
+#include "common/lineends.h"
 #include "kernel/file_replace.h"
 #include "kernel/vbruntime.h"
 #include "library/cgamefile.h"
@@ -69,14 +70,8 @@ bool same_file(const std::string& a, const std::string& b) {
 }
 
 bool cscanrun::is_cgl_file(const std::string& path) {
-    std::ifstream in(BGenUtil::Trim(path), std::ios::binary);
-    char head[8];
-    return in.read(head, 8) && std::string(head, 8) == "QV3CGLA ";
-}
-
-int32_t cscanrun::check_ovb1file(const std::string& path) {
-    library::covb1 book;
-    return book.LoadBook(BGenUtil::Trim(path), true);
+    // Also a book whose header is overwritten: it is scanned with what still reads.
+    return library::covb1::is_library_file(BGenUtil::Trim(path));
 }
 
 bool cscanrun::read_only(const std::string& path) {
@@ -162,15 +157,15 @@ void cscanrun::scan_the_files() {
         const std::string& entry = files[m];
         std::string path = BGenUtil::PathJoin(Folder, entry);
         if (is_cgl_file(path)) {
-            if (check_ovb1file(path) != 0) {
-                add(entry + kNotAGameFile);
+            library::covb1 book;
+            if (book.LoadBook(path, true) != 0) {
+                // A book damaged past reading says what is wrong with it.
+                add(entry + kNotAGameFile +
+                    (book.Get_Damaged() ? " " + book.Get_ErrorText() : std::string()));
             } else {
-                library::covb1 book;
-                if (book.LoadBook(path, true) == 0) {
-                    // The chapters that read are scanned; the lost ones are named.
-                    if (!book.Get_DamageText().empty()) add(book.Get_DamageText());
-                    scan_the_gdb(book);
-                }
+                // The chapters that read are scanned; the lost ones are named.
+                if (!book.Get_DamageText().empty()) add(book.Get_DamageText());
+                scan_the_gdb(book);
             }
         } else {
             const int32_t games = load_for_scan(path, file);
@@ -208,7 +203,7 @@ int32_t cscanrun::save_format() {
 }
 
 void cscanrun::scan_the_pgn(library::cgamefile& file) {
-    GameRef ref{file.Get_FileName(), file.Get_FullName(), rsSingle, 0, 0};
+    GameRef ref{file.Get_FileName(), file.Get_FullName(), rsSingle, 0, 0, file.Get_LineEnd()};
     const bool ro = read_only(ref.File);
     if (Options.SaveFiles && ro) add(ref.Label + kDisallowed);
     check_game(file.Get_GameBuffer(1), ref, Options.SaveFiles && !ro, nullptr);
@@ -229,11 +224,11 @@ void cscanrun::scan_the_gdb(library::cgamefile& file) {
     if (reformat) texts.reserve(size_t(games));
     bool replaced = false;
     for (int32_t g = 1; g <= games; ++g) {
-        GameRef ref{name + " game " + std::to_string(g), path, rsMulti, 0, g};
+        GameRef ref{name + " game " + std::to_string(g), path, rsMulti, 0, g, file.Get_LineEnd()};
         const std::string read = file.Get_GameBuffer(g);
         std::string text;
         if (check_game(read, ref, reformat, &text) && reformat) {
-            library::cgamefile::TrimForSave(text);
+            library::cgamefile::TrimForSave(text, ref.LineEnd);
             texts.push_back(std::move(text));
             replaced = true;
         } else if (reformat) {
@@ -307,6 +302,8 @@ bool cscanrun::check_game(const std::string& text, const GameRef& ref, bool refo
     if (reformat) {
         std::string buffer;
         game_.GetSaveBuffer(buffer, 0, 0, false, save_format());
+        // The game goes back into its file with the file's own line ends.
+        if (ref.LineEnd != "\r\n") buffer = common::WithLineEnds(buffer, ref.LineEnd);
         if (ref.Source == rsSingle)
             write_target(ref.File, buffer, ref);
         else if (reformatted)

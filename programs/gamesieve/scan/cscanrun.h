@@ -48,8 +48,6 @@ public:
     // The wall-clock moment the file loop began (seconds since the epoch).
     time_t StartTime() const { return start_wall_; }
 
-    // 0: an ovb book, else not one. The path is opened as given.
-    static int32_t check_ovb1file(const std::string& path);
     static bool is_cgl_file(const std::string& path);
     static bool read_only(const std::string& path);
 
@@ -60,6 +58,8 @@ private:
         int32_t Source = rsNone;
         int32_t Chapter = 0;
         int32_t Game = 0;
+        // The line end of the game file: a game reformatted in place is written with it.
+        std::string LineEnd = "\r\n";
     };
 
     // Loads the file at path into file, or takes the count's load of it in its place; the

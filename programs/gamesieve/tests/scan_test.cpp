@@ -31,6 +31,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -493,6 +494,41 @@ TEST_F(GamesieveScan, ReformattingKeepsEachFilesEncoding) {
     EXPECT_NE(windows.find("[White \"R\xE9ti\"]"), std::string::npos);
 }
 
+// A file read with LF line ends is reformatted in place with LF line ends, a game file and a
+// one-game file alike, the games kept as read too; a file of CR LF keeps CR LF.
+TEST_F(GamesieveScan, ReformattingKeepsEachFilesLineEnds) {
+    const std::string two = "[Event \"A\"]\n[Result \"*\"]\n\n1. e4 {a long comment that the "
+                            "import form writes on a line of its own} e5 2. Nf3 (2. Bc4) *\n\n"
+                            "[Event \"B\"]\n[Result \"*\"]\n\n1. d4 d5 2. Ke3 *\n";
+    const std::string one = "[Event \"C\"]\n[Result \"*\"]\n\n1. c4 (1. b3) c5 *\n";
+    const std::string dos = "[Event \"D\"]\r\n[Result \"*\"]\r\n\r\n1. f4 (1. g3) f5 *\r\n";
+    write(dir.File("two_lf.pgn"), two);
+    write(dir.File("one_lf.pgn"), one);
+    write(dir.File("dos.pgn"), dos);
+    start();
+    set_options([&](gamesieve::foptions& o) {
+        ui::test::Click(o.kSaveFiles[1]);
+        ui::test::Click(o.kSaveFormat[100]);
+    });
+    select({"two_lf.pgn", "one_lf.pgn", "dos.pgn"});
+    scan();
+    for (const char* name : {"two_lf.pgn", "one_lf.pgn"}) {
+        const std::string after = read(dir.File(name));
+        EXPECT_NE(after, name == std::string("one_lf.pgn") ? one : two) << name;
+        EXPECT_EQ(after.find('\r'), std::string::npos) << name << ":\n" << after;
+        EXPECT_NE(after.find("\n(\n"), std::string::npos) << name << ":\n" << after;
+    }
+    // The game that did not load is kept as it was read.
+    EXPECT_NE(
+        read(dir.File("two_lf.pgn")).find("[Event \"B\"]\n[Result \"*\"]\n\n1. d4 d5 2. Ke3 *"),
+        std::string::npos);
+    const std::string after = read(dir.File("dos.pgn"));
+    EXPECT_NE(after, dos);
+    EXPECT_NE(after.find("\r\n(\r\n"), std::string::npos) << after;
+    EXPECT_EQ(std::count(after.begin(), after.end(), '\n'),
+              std::count(after.begin(), after.end(), '\r'));
+}
+
 // A file whose games begin with other tags than Event is scanned game by game, tag values
 // holding quotes and escape lines are read, and a UTF-16 file is named as such and left as
 // it was, also when the scan reformats in place.
@@ -700,6 +736,36 @@ TEST_F(GamesieveScan, ABookZeroedInItsMiddleIsNamedAndWhatSurvivedIsScanned) {
     const std::string games = std::to_string(150 * kept);
     EXPECT_EQ(l[l.size() - 2], games + " files scanned, 0 in error.");
     EXPECT_EQ(m.kCountLabel.Caption(), "Scanned game " + games + " of " + games + " [100%]");
+}
+
+// Each damage of the table, one book at a time: a line names what of the book is lost and
+// the games of the chapters that still read are scanned; a book of which nothing reads is
+// named with its reason and none of it is scanned.
+TEST_F(GamesieveScan, EachDamagedBookIsNamedAndWhatStillReadsIsScanned) {
+    const std::string whole = dir.File("whole.ovb");
+    ASSERT_EQ(booktest::MakeFixtureBook(whole).size(), booktest::FixtureTitles().size());
+    const std::string bytes = booktest::ReadBytes(whole);
+    fMain& m = start();
+    int n = 0;
+    for (const booktest::Damage& d : booktest::Damages()) {
+        SCOPED_TRACE(d.name);
+        const std::string name = "damaged" + std::to_string(++n) + ".ovb";
+        std::string damaged = bytes;
+        d.apply(damaged);
+        booktest::WriteBytes(dir.File(name), damaged);
+        select({name});
+        scan();
+        const std::vector<std::string> l = lines();
+        ASSERT_GE(l.size(), 4u);
+        const std::string said = "The book " + dir.File(name) + " is damaged: " + d.said;
+        EXPECT_EQ(l[1], d.opens ? said : name + " not a game file. " + said);
+        const std::string games = std::to_string(
+            d.opens ? 150 * int32_t(booktest::FixtureTitles().size() - d.lost.size()) : 0);
+        EXPECT_EQ(l[l.size() - 2], games + " files scanned, 0 in error.");
+        // A scan of no game shows its own count, not the one of the scan before.
+        EXPECT_EQ(m.kCountLabel.Caption(),
+                  "Scanned game " + games + " of " + games + (games == "0" ? " [0%]" : " [100%]"));
+    }
 }
 
 // While "Cancel this scan?" is open the scan stays where it is: no game is scanned and no

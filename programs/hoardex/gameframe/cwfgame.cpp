@@ -110,6 +110,8 @@ int32_t cwfgame::LoadFromBuffer(const std::string& text) {
             ftutrgame hint;
             hint.ShowTutorial();
         }
+        // The arrow keys walk a loaded game at once, as the hint says.
+        if (result == chess::lrSuccess || result == chess::lrMoveError) focus_viewer();
         return result;
     });
 }
@@ -139,6 +141,14 @@ int32_t cwfgame::LoadFile(const std::string& path) {
         loading_ = false;
         return result;
     });
+}
+
+void cwfgame::focus_viewer() {
+    try {
+        host_->HostViewer().SetFocus();
+    } catch (...) {
+        // A viewer that cannot take the focus (hidden) leaves it where it is.
+    }
 }
 
 void cwfgame::SetMenuEnables() {

@@ -41,6 +41,7 @@ private:
     void update_window_title();
     // The windows of the game on show no longer fit the game about to load.
     void close_variations();
+    void focus_viewer();
 
     Variant variant_;
     igamehost* host_ = nullptr;

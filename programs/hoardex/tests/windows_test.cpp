@@ -7,6 +7,7 @@
 #include "controls/common/testing/hostactions.h"
 #include "controls/table/ctblgrid.h"
 #include "help/help.h"
+#include "library/tests/damaged_book.h"
 #include "programs/diagram/window/tests/chessfontmen.h"
 #include "programs/hoardex/gameframe/cvarywindow.h"
 #include "programs/hoardex/gameframe/fvarywindow.h"
@@ -228,6 +229,65 @@ TEST_F(LibraryWindows, TheFolderDialogListsTheTitlesAndChangesTheFolder) {
     EXPECT_EQ(TreeTexts(), (Rows{"Middlegames"}));
 }
 
+// Each damage of the table, one book in the folder at a time: a book of which nothing reads
+// is named in a box as the library starts and is left out of the tree; what still reads of
+// any other lists in the tree, and opened it names what is lost in a box, its chapters that
+// still read list their games and the lost ones none. The folder dialog then marks every
+// damaged book of the folder.
+TEST_F(LibraryWindows, EachDamagedBookIsNamedAndWhatStillReadsOpens) {
+    const std::string whole = (dir / "whole.ovb").string();
+    ASSERT_EQ(booktest::MakeFixtureBook(whole).size(), booktest::FixtureTitles().size());
+    const std::string bytes = booktest::ReadBytes(whole);
+    Rows marks;
+    int n = 0;
+    for (const booktest::Damage& d : booktest::Damages()) {
+        SCOPED_TRACE(d.name);
+        const std::string name = "d" + std::to_string(100 + ++n).substr(1) + ".ovb";
+        std::filesystem::remove_all(books);
+        std::filesystem::create_directories(books);
+        std::string damaged = bytes;
+        d.apply(damaged);
+        booktest::WriteBytes((books / name).string(), damaged);
+        const std::string said = "The book " + (books / name).string() + " is damaged: " + d.said;
+        const std::string title = d.titleLost ? "[No title]" : "Repertoire";
+        marks.push_back(d.opens ? title + " (damaged)" : name + " (damaged: it does not open)");
+        Restart();
+        if (!d.opens) {
+            EXPECT_EQ(TakeMessages(), Rows{said});
+            EXPECT_EQ(TreeTexts(), Rows{});
+            continue;
+        }
+        EXPECT_EQ(TakeMessages(), Rows{});
+        ASSERT_EQ(TreeTexts(), Rows{title});
+        ClickNode(title);
+        EXPECT_EQ(TakeMessages(), Rows{said});
+        for (int32_t c = 1; c <= int32_t(booktest::FixtureTitles().size()); ++c) {
+            ClickNode(booktest::FixtureTitles()[size_t(c - 1)]);
+            const bool lost = std::count(d.lost.begin(), d.lost.end(), c) > 0;
+            EXPECT_EQ(GameRows().size(), lost ? 0u : 150u) << c;
+        }
+        EXPECT_EQ(TakeMessages(), Rows{});
+    }
+
+    // Every damaged book at once, in the folder dialog.
+    n = 0;
+    for (const booktest::Damage& d : booktest::Damages()) {
+        const std::string name = "d" + std::to_string(100 + ++n).substr(1) + ".ovb";
+        std::string damaged = bytes;
+        d.apply(damaged);
+        booktest::WriteBytes((books / name).string(), damaged);
+    }
+    Rows listed;
+    when_shown("fselpath", [&listed](ui::Form& f) {
+        auto& list = dynamic_cast<ui::ListBox&>(*f.FindControl("kBookList"));
+        for (int32_t i = 0; i < list.ListCount(); ++i)
+            listed.push_back(list.List(i));
+        ui::test::Click(*f.FindControl("kCancelButton"));
+    });
+    ui::test::Click(main->kPathButton);
+    EXPECT_EQ(listed, marks);
+}
+
 TEST_F(LibraryWindows, TheHintsComeOnceUntilTheUserTicksTheBox) {
     MakeLibrary();
     Set("ShowTutorial", "LibraryWindow", "True");
@@ -253,6 +313,53 @@ TEST_F(LibraryWindows, TheHintsComeOnceUntilTheUserTicksTheBox) {
                            "ftutrgame Welcome to the Personal Game Library"}));
     EXPECT_EQ(Setting("ShowTutorial", "LibraryWindow"), "False");
     EXPECT_EQ(Setting("ShowTutorial", "GameWindow"), "True");
+}
+
+// The arrows walk a game right after it loads, as the game's hint says, whatever road
+// loaded it: a double click, Enter or Load Game on the list, after the hint itself and after
+// the message of a move that cannot be played; keys typed as a user types them.
+TEST_F(LibraryWindows, TheArrowKeysWalkAGameRightAfterItLoads) {
+    MakeLibrary();
+    Set("ShowTutorial", "GameWindow", "True");
+    Start();
+    ClickNode("Openings");
+    ClickNode("Open games");
+    when_shown("ftutrgame", [](ui::Form& f) { ui::test::Click(*f.FindControl("kDoneButton")); });
+    struct Road {
+        const char* name;
+        const char* chapter;
+        std::function<void()> load;
+    };
+    const Road roads[] = {
+        {"after the hint", "Open games", [&] { DblClickRow(1); }},
+        {"after a move error", "Closed games", [&] { DblClickRow(1); }},
+        {"Load Game", "Open games",
+         [&] {
+             ClickRow(2);
+             ui::test::PressButton(main->kLoadButton[0], false);
+         }},
+        {"a double click", "Open games", [&] { DblClickRow(2); }},
+        {"Enter", "Open games",
+         [&] {
+             ClickRow(1);
+             ui::test::TypedKey(ui::vbKeyReturn);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ClickNode(road.chapter);
+        road.load();
+        ui::DoEvents();
+        ASSERT_EQ(main->Get_WindowMode(), 1);
+        EXPECT_EQ(Selected(), "");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(Selected(), "W1");
+        ui::test::TypedKey(ui::vbKeyDown);
+        EXPECT_EQ(Selected(), "B1");
+        ui::test::Click(main->kCloseButton[1]);
+        ASSERT_EQ(main->Get_WindowMode(), 0);
+    }
+    EXPECT_EQ(TakeMessages().size(), 1u); // the move error's
 }
 
 TEST_F(LibraryWindows, TheStoredMoveListDividerIsRestoredOnTheFirstShow) {

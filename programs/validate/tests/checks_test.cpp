@@ -59,7 +59,8 @@ TEST_F(Checks, EveryComponentAndVersionOfTheBuiltFolderIsListed) {
     EXPECT_EQ(lines[15], "liborvanta_grid.so 1.0.0.1");
     EXPECT_EQ(lines[16], "libquillpad.so 1.0.0.0001");
     EXPECT_EQ(lines[17], "libquillview.so 1.0.0.0001");
-    const std::regex library(R"(lib\w+\.so \d+\.\d+\.0\.\d+)");
+    // Every library of the suite carries the one version of the suite.
+    const std::regex library(R"(lib\w+\.so 1\.0\.0\.1)");
     for (size_t i = 19; i < 23; ++i)
         EXPECT_TRUE(std::regex_match(lines[i], library)) << lines[i];
     EXPECT_EQ(lines[19].substr(0, 21), "liborvanta_kernel.so ");

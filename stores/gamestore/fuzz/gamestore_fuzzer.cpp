@@ -36,21 +36,8 @@ void read_segments(int32_t h) {
     msr_ReadData(h, 0, 1, si.DataLength / 2, si.DataLength - si.DataLength / 2, data.data(), 0);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* path = library_path();
-    int fd = open(path, O_WRONLY | O_TRUNC);
-    if (fd < 0) std::abort();
-    for (size_t done = 0; done < size;) {
-        ssize_t n = write(fd, data + done, size - done);
-        if (n <= 0) std::abort();
-        done += size_t(n);
-    }
-    close(fd);
-
-    int16_t id = 0;
-    if (cgla_OpenPrl(path, "", 1, &id) != 0) return 0;
+// Reads every column, cell and the builder record of an open library.
+void read_library(int16_t id) {
     int16_t columns = 0;
     cgla_ColCount(id, &columns);
     char title[80];
@@ -76,6 +63,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t builder[2048];
     int32_t length = 0;
     cgla_GetBuilderMsr(id, builder, &length);
-    cgla_ClosePrl(id);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const char* path = library_path();
+    int fd = open(path, O_WRONLY | O_TRUNC);
+    if (fd < 0) std::abort();
+    for (size_t done = 0; done < size;) {
+        ssize_t n = write(fd, data + done, size - done);
+        if (n <= 0) std::abort();
+        done += size_t(n);
+    }
+    close(fd);
+
+    int16_t id = 0;
+    if (cgla_OpenPrl(path, "", 1, &id) == 0) {
+        read_library(id);
+        cgla_ClosePrl(id);
+    }
+    // What still reads of a damaged library.
+    (void)cgla_IsPrlFile(path);
+    PrlSalvage report{};
+    if (cgla_SalvagePrl(path, "", &id, &report) == 0) {
+        read_library(id);
+        cgla_ClosePrl(id);
+    }
     return 0;
 }

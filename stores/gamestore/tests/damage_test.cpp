@@ -139,3 +139,84 @@ TEST_F(GamestoreDamage, ACutImageFailsToReadButTheRestWorks) {
     EXPECT_EQ(get_text(id, "a", "Data", text), 0);
     EXPECT_EQ(text, std::string(300, 'a'));
 }
+
+// A library of three cells written one after the other, damaged in the ways a disk damages
+// it: the salvage opens it read-only with every cell that still reads, by its key while an
+// index reads, else by its place in the file; a file that shows no sign of a library is
+// refused.
+TEST_F(LibraryFixture, SalvageOpensWhatStillReadsOfADamagedLibrary) {
+    int16_t id = create_open("three.cgl");
+    ASSERT_EQ(cgla_AddColumn(id, "Data", nullptr), 0);
+    const std::vector<std::string> texts{std::string(900, 'a'), std::string(700, 'b'),
+                                         std::string(800, 'c')};
+    for (size_t i = 0; i < texts.size(); ++i)
+        ASSERT_EQ(put_text(id, std::string(1, char('k' + i)).c_str(), "Data", texts[i]), 0);
+    ASSERT_EQ(cgla_ClosePrl(id), 0);
+    const Bytes good = read_file(file("three.cgl"));
+    const int32_t dataEnd = header32(good, 52);
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> damage;
+        int32_t lost;                   // CGLA_LOST_* flags
+        int32_t stated;                 // the header's count of cells
+        std::vector<std::string> cells; // what reads, in the store's order
+    };
+    auto zero = [](Bytes& b, size_t from, size_t count) {
+        for (size_t i = from; i < from + count && i < b.size(); ++i)
+            b[i] = 0;
+    };
+    const std::vector<Case> cases{
+        {"undamaged", [](Bytes&) {}, 0, 3, texts},
+        {"header zeroed", [&](Bytes& b) { zero(b, 0, 2104); }, CGLA_LOST_HEADER | CGLA_LOST_BUILDER,
+         -1, texts},
+        {"cut at the end of its data", [&](Bytes& b) { b.resize(size_t(dataEnd)); },
+         CGLA_LOST_INDEX, 3, texts},
+        {"cut inside the last cell",
+         [&](Bytes& b) { b.resize(size_t(dataEnd) - 100); },
+         CGLA_LOST_INDEX | CGLA_LOST_STRETCH,
+         3,
+         {texts[0], texts[1]}},
+        {"header zeroed and cut short",
+         [&](Bytes& b) {
+             b.resize(size_t(dataEnd));
+             zero(b, 0, 2104);
+         },
+         CGLA_LOST_HEADER | CGLA_LOST_BUILDER | CGLA_LOST_INDEX, -1, texts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = good;
+        c.damage(bytes);
+        write_file(file("damaged.cgl"), bytes);
+        EXPECT_EQ(cgla_IsPrlFile(file("damaged.cgl").c_str()), 0);
+        PrlSalvage report{};
+        int16_t sid = 0;
+        ASSERT_EQ(cgla_SalvagePrl(file("damaged.cgl").c_str(), "", &sid, &report), 0);
+        EXPECT_EQ(report.lost & ~CGLA_LOST_BUILDER, c.lost & ~CGLA_LOST_BUILDER);
+        EXPECT_EQ(report.stated_cells, c.stated);
+        ASSERT_EQ(cell_count(sid), int32_t(c.cells.size()));
+        const bool keyed = (c.lost & CGLA_LOST_INDEX) == 0;
+        for (int32_t n = 1; n <= int32_t(c.cells.size()); ++n) {
+            CellShortInfo info{};
+            ASSERT_EQ(cgla_GetCellShortInfo(sid, n, &info), 0);
+            const std::string key(info.key, 40);
+            std::string text;
+            EXPECT_EQ(get_text(sid, key.c_str(), keyed ? "Data" : "", text), 0) << key;
+            EXPECT_EQ(text, c.cells[size_t(n - 1)]) << key;
+            if (keyed) EXPECT_EQ(key[0], char('k' + n - 1));
+            if (!keyed) EXPECT_EQ(key[0], '@');
+        }
+        // Read-only: nothing is written to a damaged library.
+        EXPECT_EQ(put_text(sid, "new", "", "x"), CGLA_READ_ONLY);
+        EXPECT_EQ(cgla_ClosePrl(sid), 0);
+        EXPECT_EQ(read_file(file("damaged.cgl")), bytes);
+    }
+    // No library at all, and no file.
+    write_file(file("text.cgl"), Bytes(5000, 'x'));
+    int16_t none = 0;
+    EXPECT_EQ(cgla_IsPrlFile(file("text.cgl").c_str()), 75);
+    EXPECT_EQ(cgla_SalvagePrl(file("text.cgl").c_str(), "", &none, nullptr), 75);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(cgla_IsPrlFile(file("missing.cgl").c_str()), 72);
+    EXPECT_EQ(cgla_SalvagePrl(file("missing.cgl").c_str(), "", &none, nullptr), 72);
+}

@@ -430,7 +430,7 @@ TEST_F(GamestoreLibrary, CommittedCellsReachAnotherProcess) {
 TEST_F(GamestoreLibrary, VersionTexts) {
     char version[200];
     cgla_GetDllVersion(version);
-    EXPECT_STREQ(version, "1.0.0.0");
+    EXPECT_STREQ(version, "1.0.0.1");
     Dl_info info{};
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&cgla_GetDllVersion), &info), 0);
     char small[4] = "   ";

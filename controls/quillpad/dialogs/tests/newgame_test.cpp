@@ -363,7 +363,7 @@ TEST_F(NewGame, CancelLeavesTheRecordUntouched) {
     line->ep = " e3 ";
     line->number = 0; // a full-move field of -1
     line->steps = [](fnewgame& d) {
-        // Edits, then Cancel (the hidden button, as Escape outside a number box is not bound).
+        // Edits, then Cancel (the hidden button).
         Click(d.kBoardSetup[0]);
         d.kCancelButton.SetValue(true);
     };
@@ -388,6 +388,18 @@ TEST_F(NewGame, CancelLeavesTheRecordUntouched) {
     EXPECT_EQ(fen.Get_FullMoves(), 0);
     EXPECT_EQ(fen.Get_FiftyMoveClock(), 0);
 
+    // Esc outside the number boxes leaves it as Cancel does, typed as a user types it.
+    line->steps = [](fnewgame& d) {
+        Click(d.kBoardSetup[0]);
+        Focus(d.kBoardSetup[0]);
+        ui::test::TypedKey(ui::vbKeyEscape);
+        if (d.Visible()) Click(d.kDoneButton); // Esc did nothing
+    };
+    fen.Let_FiftyMoveClock(-4);
+    fen.Edit(*line);
+    EXPECT_EQ(fen.Get_BoardSetup(), 1);
+    EXPECT_EQ(fen.Get_FiftyMoveClock(), -4);
+
     // A close box the window manager draws on the dialog anyway leaves it as Cancel does,
     // the values staying as they were given.
     line->steps = [](fnewgame& d) {
@@ -400,7 +412,7 @@ TEST_F(NewGame, CancelLeavesTheRecordUntouched) {
     EXPECT_EQ(fen.Get_CastlingFlags(), "");
     EXPECT_EQ(fen.Get_EPSquare(), " e3 ");
     EXPECT_EQ(fen.Get_FullMoves(), -1);
-    EXPECT_EQ(fen.Get_FiftyMoveClock(), 0);
+    EXPECT_EQ(fen.Get_FiftyMoveClock(), -4);
 }
 
 } // namespace

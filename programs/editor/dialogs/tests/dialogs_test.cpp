@@ -455,11 +455,13 @@ TEST_F(Extraction, WithoutAFolderNothingCanBeExtracted) {
     dialog.ExtractFiles(grid, games, 1, 3);
 }
 
-TEST(FileNames, IllegalCharactersBecomeBlanksLettersStay) {
+TEST(FileNames, IllegalCharactersBecomeBlanksLettersAndQuotesStay) {
     struct Case {
         std::string tags, name;
     } cases[] = {
-        {" a/b\\c:d*e?f<g>h|i\"j\x01k\x1fl\x7fm ", "a b c d e f g h i j k l m"},
+        {" a/b\\c:d*e?f<g>h|i\x01k\x1fl\x7fm ", "a b c d e f g h i k l m"},
+        // A double quote stays.
+        {"Anna \"Nan\" Berg vs Carl", "Anna \"Nan\" Berg vs Carl"},
         // Letters of either encoding are written in UTF-8, a path's encoding.
         {"R\xC3\xA9ti vs Ljubojevi\xC4\x87", "R\xC3\xA9ti vs Ljubojevi\xC4\x87"},
         {"R\xE9ti vs Caf\xE9", "R\xC3\xA9ti vs Caf\xC3\xA9"},
