@@ -145,7 +145,6 @@ enum char_class : uint8_t {
     // Those that may begin a glyph written as text, from here on.
     kMark,  // "+", "#", "!", "?", "=": a detached mark
     kGlyph, // "-", "i", "~", or the first byte of "∞" or "±": perhaps a glyph written as text
-    kPiece, // "N" or "R": a move, or the glyph "N" or "RR" written as a word of its own
 };
 struct class_table {
     constexpr class_table() {
@@ -159,7 +158,6 @@ struct class_table {
         at[static_cast<unsigned char>('*')] = kStar;
         for (char c : std::string_view("-i~\xE2\xC2"))
             at[static_cast<unsigned char>(c)] = kGlyph;
-        at[static_cast<unsigned char>('N')] = at[static_cast<unsigned char>('R')] = kPiece;
     }
     uint8_t at[256] = {};
 };
@@ -432,18 +430,6 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                 }
                 if (cls >= kMark) {
                     const bool word_start = rest == from || p[rest - 1] == ' ';
-                    if (cls == kPiece) {
-                        // "N" and "RR" as words of their own are glyphs; else a move.
-                        const size_t n = p[rest] == 'N' ? 1 : 2;
-                        const size_t left = end - rest;
-                        if (word_start && left >= n && (n == 1 || p[rest + 1] == 'R') &&
-                            (left == n || p[rest + n] == ' ' || p[rest + n] == '{')) {
-                            text_glyph = n == 1 ? "$146" : "$145";
-                            rest += n;
-                            cls = kTextGlyph;
-                        }
-                        break;
-                    }
                     if (word_start) {
                         size_t length = 0;
                         text_glyph = text_glyph_at(std::string_view(p + rest, end - rest), length);
@@ -591,6 +577,9 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     }
                     if (is_digit(first) && is_number(word)) {
                         number = true;
+                    } else if (word.size() <= 2 && (word == "N" || word == "RR")) {
+                        // The glyphs "N" and "RR" as words of their own.
+                        emit(Glyph, word.size() == 1 ? "$146" : "$145");
                     } else if (!word.empty() && first != '.') {
                         const std::string_view m = marked ? strip_suffix(word, scratch) : word;
                         if (!m.empty()) {
