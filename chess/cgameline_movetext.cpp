@@ -6,6 +6,7 @@
 #include "chess/cgameline.h"
 #include "chess/cmovedetail.h"
 #include "chess/imovelist.h"
+#include "chess/textglyphs.h"
 #include "common/cdebug.h"
 #include "kernel/textcode.h"
 #include "kernel/vbruntime.h"
@@ -73,6 +74,16 @@ int32_t number_of(const std::string& text) {
 std::string glyphs_of(CMoveDetail& record) {
     const std::string glyphs = record.Get_Glyphs();
     return glyphs.empty() ? glyphs : " " + glyphs;
+}
+
+// The opinion and the glyphs that follow a move: an opinion that readers take glued to the
+// move as it is ("!?"), another one made of glyphs written as text ("=", "!!!") as those
+// glyphs, so that no reader refuses the move.
+std::string annotations_of(CMoveDetail& record) {
+    std::string opinion = record.Get_Opinion();
+    if (!opinion.empty() && !IsMoveSuffix(opinion))
+        if (std::string nags = OpinionAsGlyphs(opinion); !nags.empty()) opinion = std::move(nags);
+    return opinion + glyphs_of(record);
 }
 
 // The SAN text as written: the executor's " ep" after an en passant capture is left out,
@@ -191,8 +202,7 @@ static void append_piece(std::string& text, std::string_view raw) {
 // out of the writer's own frame, which a variation nested in the line stacks once a level.
 [[gnu::noinline]] static void append_import_move(std::string& text, CMoveDetail& md, bool black,
                                                  const std::string& numberText) {
-    std::string piece =
-        movetext::Trim(move_text(md.Get_PGNMove())) + md.Get_Opinion() + glyphs_of(md);
+    std::string piece = movetext::Trim(move_text(md.Get_PGNMove())) + annotations_of(md);
     std::string held;
     const std::string_view comment = movetext::TrimView(comment_of(md, held));
     if (black && ends_with(text, kCrLf)) piece = numberText + ".." + piece;
@@ -219,7 +229,7 @@ static void append_piece(std::string& text, std::string_view raw) {
     std::string piece = move_text(md.Get_PGNMove());
     size_t blank = piece.find(' ');
     if (blank != std::string::npos) piece.resize(blank);
-    piece = movetext::Trim(piece) + md.Get_Opinion() + glyphs_of(md);
+    piece = movetext::Trim(piece) + annotations_of(md);
     std::string held;
     const std::string_view comment = movetext::TrimView(comment_of(md, held));
     if (comment.empty()) {

@@ -24,8 +24,8 @@ bool is_gap_char(char c) {
     return c == ' ' || c == '\r' || c == '\n' || c == '\0';
 }
 
-// The "[" that follows from on, with only blanks, line ends, NULs and whole "%" lines (PGN's
-// escape lines) before it; npos when another character comes first.
+// The "[" that follows from on, with only blanks, line ends, NULs, comments and whole "%"
+// lines (PGN's escape lines) before it; npos when another character comes first.
 size_t next_tag_open(std::string_view s, size_t from) {
     for (size_t i = from; i < s.size(); ++i) {
         if (s[i] == '%' && (i == 0 || s[i - 1] == '\r' || s[i - 1] == '\n')) {
@@ -34,6 +34,12 @@ size_t next_tag_open(std::string_view s, size_t from) {
             continue;
         }
         if (s[i] == '[') return i;
+        if (s[i] == '{' || s[i] == ';') {
+            const size_t end = s[i] == '{' ? s.find('}', i) : s.find_first_of("\r\n", i);
+            if (end == std::string_view::npos) break;
+            i = s[i] == '{' ? end : end - 1;
+            continue;
+        }
         if (!is_gap_char(s[i])) break;
     }
     return std::string_view::npos;

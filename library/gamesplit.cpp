@@ -1,5 +1,6 @@
 #include "library/gamesplit.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -95,11 +96,15 @@ GameSplit SplitGames(std::string_view t) {
     bool blank_since = false; // a blank line followed its last movetext
     // The game was begun at a tag line and has reached neither movetext nor its Event tag.
     bool in_first_tags = false;
+    // Where a comment line after a game's movetext began, before any further movetext: a
+    // game begun at a tag line after it begins with that comment.
+    size_t comment_line = std::string_view::npos;
     // The first game begins at 0, whatever stands before its first tag.
     const auto start_at = [&](size_t p, bool marked) {
-        starts.push_back(starts.empty() ? 0 : p);
+        starts.push_back(starts.empty() ? 0 : std::min(p, comment_line));
         split.Marked = split.Marked || marked;
         moves = result_last = blank_since = false;
+        comment_line = std::string_view::npos;
     };
     size_t i = 0;
     while (i < n) {
@@ -117,6 +122,9 @@ GameSplit SplitGames(std::string_view t) {
                        (starts.empty() || (moves && (result_last || blank_since)))) {
                 start_at(k, !starts.empty());
                 in_first_tags = true;
+            } else if ((t[k] == '{' || t[k] == ';') && moves && (result_last || blank_since) &&
+                       comment_line == std::string_view::npos) {
+                comment_line = i;
             }
         }
         // The rest of the line.
@@ -132,6 +140,7 @@ GameSplit SplitGames(std::string_view t) {
             } else if (has_class(t[k], kBeginsToken)) {
                 const size_t e = skip_to(t, k + 1, kEndsToken);
                 moves = true;
+                comment_line = std::string_view::npos;
                 in_first_tags = false;
                 blank_since = false;
                 result_last = is_result(t.substr(k, e - k));
@@ -172,6 +181,7 @@ GameSplit SplitGames(std::string_view t) {
                 size_t e = k + 1;
                 if (c != '(' && c != ')') e = skip_to(t, e, kEndsToken);
                 moves = true;
+                comment_line = std::string_view::npos;
                 in_first_tags = false;
                 blank_since = false;
                 result_last = is_result(t.substr(k, e - k));

@@ -2,7 +2,9 @@
 // in any case, followed by a character that cannot continue a tag name), wherever it stands,
 // as it always has; and at a tag line that follows a game's movetext, after its result or
 // after a blank line, whatever its tag, unless the game begun there reaches its Event tag
-// before any movetext.
+// before any movetext. A game begun at a tag line begins with the comment lines that stand
+// right before it, after the movetext of the game before ("{note}" or "; note" on the line
+// before its first tag).
 #pragma once
 
 #include <cstdint>

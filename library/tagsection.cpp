@@ -47,6 +47,13 @@ std::vector<TagRecord> FindTagRecords(std::string_view text) {
         size_t first = pos;
         while (first < lineEnd && is_space(text[first]))
             ++first;
+        // Comments before the first tag line are passed over, as the loads pass them over.
+        if (records.empty() && first < lineEnd && (text[first] == '{' || text[first] == ';')) {
+            const size_t close = text[first] == '{' ? text.find('}', first) : lineEnd;
+            if (close == std::string_view::npos) break;
+            pos = text[first] == '{' ? close + 1 : next;
+            continue;
+        }
         if (first < lineEnd) {
             size_t bracket = records.empty() ? text.find('[', first) : first;
             std::string_view prefix = text.substr(first, std::min(bracket, lineEnd) - first);

@@ -1,6 +1,6 @@
 // The tag lines at the head of one game's text, found leniently: lines may be indented by
-// blanks or tabs, and text before the first tag line (a byte-order mark, a title) is passed
-// over. The walk ends at the first other line after a tag line, or at a line that begins
+// blanks or tabs, and text before the first tag line (a byte-order mark, a title, comments) is
+// passed over. The walk ends at the first other line after a tag line, or at a line that begins
 // like movetext before any.
 #pragma once
 

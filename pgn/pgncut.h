@@ -2,6 +2,7 @@
 // a call through a pointer. Cut (pgnlexer.h) is this cut with a sink that copies each piece.
 #pragma once
 
+#include "chess/textglyphs.h"
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 
@@ -135,14 +136,15 @@ inline constexpr std::string_view kNullMoveText = "nul";
 enum char_class : uint8_t {
     kOther = 0,
     kBlank,     // " "
-    kMark,      // "+", "#", "!", "?", "=": a detached mark
     kLetterE,   // "E" or "e": "EP" or "E.P.", or a move
     kTag,       // "["
     kDollar,    // "$"
     kBrace,     // "{"
     kStar,      // "*"
-    kGlyph,     // "-", "i", or the first byte of "∞": perhaps a glyph written as text
     kTextGlyph, // no character's: a glyph written as text was found
+    // Those that may begin a glyph written as text, from here on.
+    kMark,  // "+", "#", "!", "?", "=": a detached mark
+    kGlyph, // "-", "i", "~", or the first byte of "∞" or "±": perhaps a glyph written as text
 };
 struct class_table {
     constexpr class_table() {
@@ -154,35 +156,152 @@ struct class_table {
         at[static_cast<unsigned char>('$')] = kDollar;
         at[static_cast<unsigned char>('{')] = kBrace;
         at[static_cast<unsigned char>('*')] = kStar;
-        for (char c : std::string_view("-i\xE2"))
+        for (char c : std::string_view("-i~\xE2\xC2"))
             at[static_cast<unsigned char>(c)] = kGlyph;
     }
     uint8_t at[256] = {};
 };
 inline constexpr class_table kClass;
 
-// Glyphs other programs write as text after a move ("+-", "=/+", "∞"), each with the numeric
-// glyph it stands for; the longer of two that begin alike comes first.
-struct text_glyph {
-    std::string_view text, nag;
-};
-inline constexpr text_glyph kTextGlyphs[] = {
-    {"+/-", "$16"}, {"-/+", "$17"}, {"+/=", "$14"}, {"=/+", "$15"},          {"+-", "$18"},
-    {"-+", "$19"},  {"+=", "$14"},  {"=+", "$15"},  {"\xE2\x88\x9E", "$13"}, {"inf", "$13"},
+using text_glyph = chess::TextGlyph;
+using chess::kTextGlyphs;
+// The glyphs a move may have glued to its end ("Nf3=+", "Nc6+-"), the longer of two that end
+// alike first.
+inline constexpr text_glyph kGluedGlyphs[] = {
+    {"+/-", "$16"},
+    {"-/+", "$17"},
+    {"+/=", "$14"},
+    {"=/+", "$15"},
+    {"\xE2\x88\x9E", "$13"},
+    {"\xE2\x88\x93", "$17"},
+    {"\xE2\xA9\xB2", "$14"},
+    {"\xE2\xA9\xB1", "$15"},
+    {"+-", "$18"},
+    {"-+", "$19"},
+    {"+=", "$14"},
+    {"=+", "$15"},
+    {"\xC2\xB1", "$16"},
+    {"=", "$10"},
+    {"~", "$13"},
 };
 
-// The glyph written as text that s begins with as a word of its own (a blank, a comment or
-// the end after it), none when it begins with none; length: its characters.
+inline bool is_result_start(std::string_view s) {
+    return starts_with(s, "1-0") || starts_with(s, "0-1") || starts_with(s, "1/2-1/2");
+}
+
+// The glyph written as text that s begins with as a word of its own (a blank, a comment, the
+// end, or a result glued to a move after it), none when it begins with none; length: its
+// characters. Marks run on ("!!!", "?!?") as glyphs one after another.
 inline std::string_view text_glyph_at(std::string_view s, size_t& length) {
     for (const text_glyph& g : kTextGlyphs) {
         const size_t n = g.text.size();
-        if (s.size() >= n && s.compare(0, n, g.text) == 0 &&
-            (s.size() == n || s[n] == ' ' || s[n] == '{')) {
+        if (s.size() < n || s[0] != g.text[0] || s.compare(0, n, g.text) != 0) continue;
+        const bool mark = s[0] == '!' || s[0] == '?';
+        if (s.size() == n || s[n] == ' ' || s[n] == '{' || s[n] == '*' ||
+            is_result_start(s.substr(n)) || (mark && (s[n] == '!' || s[n] == '?'))) {
             length = n;
             return g.nag;
         }
     }
     return {};
+}
+
+// Whether a move may end with c: a rank, a promoted man, a castling's last letter, a check or
+// an opinion.
+inline bool ends_a_move(char c) {
+    return (c >= '1' && c <= '8') ||
+           std::string_view("QRBNKqrbnOo0+#!?").find(c) != std::string_view::npos;
+}
+
+// The glyph glued to the end of a move ("Nf3=+" is Nf3 and $15), none when it has none;
+// length: its characters. A "=" that a pawn's move to the last rank ends with is its
+// promotion.
+inline std::string_view glued_glyph(std::string_view move, size_t& length) {
+    const char last = move.empty() ? '\0' : move.back();
+    if (last != '-' && last != '+' && last != '=' && last != '~' &&
+        static_cast<unsigned char>(last) < 0x80)
+        return {};
+    for (const text_glyph& g : kGluedGlyphs) {
+        const size_t n = g.text.size();
+        if (move.size() <= n || move.compare(move.size() - n, n, g.text) != 0) continue;
+        const std::string_view before = move.substr(0, move.size() - n);
+        if (!ends_a_move(before.back())) continue;
+        if (g.text[0] == '=' && before[0] >= 'a' && before[0] <= 'h') {
+            size_t e = before.size();
+            while (e > 0 && (before[e - 1] == '+' || before[e - 1] == '#'))
+                --e;
+            if (e > 0 && (before[e - 1] == '1' || before[e - 1] == '8')) continue;
+        }
+        length = n;
+        return g.nag;
+    }
+    return {};
+}
+
+// The length of a result glued to the end of a move ("Qxf71-0", "Nc61/2-1/2"), 0 when none.
+inline size_t glued_result(std::string_view word) {
+    const size_t n = word.size();
+    if (n < 4) return 0;
+    const char last = word.back();
+    size_t length = 0;
+    if (last == '2' && n > 7 && word.compare(n - 7, 7, "1/2-1/2") == 0)
+        length = 7;
+    else if ((last == '0' || last == '1') && word[n - 2] == '-' &&
+             (word.compare(n - 3, 3, "1-0") == 0 || word.compare(n - 3, 3, "0-1") == 0))
+        length = 3;
+    if (length == 0) return 0;
+    // Digits alone before it are no move.
+    const std::string_view before = word.substr(0, n - length);
+    for (char c : before)
+        if (!is_digit(c) && c != '.') return length;
+    return 0;
+}
+
+// What a glued result or glyph asks of a word's last two characters, told without a branch:
+// the last one's wants (a bit each for what may stand before it: "-", "/", "=", any other
+// character) and the one before's bit. Most moves end with a rank or a check after one.
+struct glue_ends {
+    constexpr glue_ends() {
+        for (int c = 0; c < 256; ++c)
+            before[c] = 8;
+        before[static_cast<unsigned char>('-')] = 1;
+        before[static_cast<unsigned char>('/')] = 2;
+        before[static_cast<unsigned char>('=')] = 4;
+        wants[static_cast<unsigned char>('0')] = wants[static_cast<unsigned char>('1')] = 1;
+        wants[static_cast<unsigned char>('2')] = 2;
+        wants[static_cast<unsigned char>('+')] = 1 | 2 | 4;
+        for (char c : std::string_view("*-=~"))
+            wants[static_cast<unsigned char>(c)] = 15;
+        for (int c = 0x80; c < 0x100; ++c)
+            wants[c] = 15;
+    }
+    uint8_t wants[256] = {}, before[256] = {};
+};
+inline constexpr glue_ends kGlueEnd;
+
+// The length of what is glued to the end of a move, a result and a glyph before it ("Nc6*",
+// "Qxf71-0", "Nf3=+"), 0 when nothing is.
+inline size_t glued_suffix(std::string_view word) {
+    const size_t n = word.size();
+    if (n < 2 || (kGlueEnd.wants[static_cast<unsigned char>(word[n - 1])] &
+                  kGlueEnd.before[static_cast<unsigned char>(word[n - 2])]) == 0) [[likely]]
+        return 0;
+    const char last = word.back();
+    size_t glued = 0;
+    if (last == '*')
+        glued = 1;
+    else if (last <= '2' && last >= '0')
+        glued = glued_result(word);
+    const std::string_view move = word.substr(0, n - glued);
+    const char end = move.back();
+    if (end >= '0' && end <= '9') return glued;
+    // A check ("Nf3+") is no glyph's end unless a "-", "=" or "/" stands before it.
+    if (end == '+' && (move.size() < 2 || std::string_view("-=/").find(move[move.size() - 2]) ==
+                                              std::string_view::npos))
+        return glued;
+    size_t glyph = 0;
+    if (!glued_glyph(move, glyph).empty()) glued += glyph;
+    return glued;
 }
 
 // Whether a run of digits stands for a number beyond the 32-bit range (only ten digits or
@@ -309,17 +428,19 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     ++rest;
                     continue;
                 }
-                if ((cls == kMark || cls == kGlyph) && (rest == from || p[rest - 1] == ' ')) {
-                    size_t length = 0;
-                    text_glyph = text_glyph_at(std::string_view(p + rest, end - rest), length);
-                    if (!text_glyph.empty()) {
-                        rest += length;
-                        cls = kTextGlyph;
-                        break;
+                if (cls >= kMark) {
+                    const bool word_start = rest == from || p[rest - 1] == ' ';
+                    if (word_start) {
+                        size_t length = 0;
+                        text_glyph = text_glyph_at(std::string_view(p + rest, end - rest), length);
+                        if (!text_glyph.empty()) {
+                            rest += length;
+                            cls = kTextGlyph;
+                            break;
+                        }
                     }
-                }
-                if (cls == kMark) {
-                    ++rest;
+                    if (cls == kGlyph) break;
+                    ++rest; // a detached mark
                     continue;
                 }
                 if (cls != kLetterE) break;
@@ -383,9 +504,9 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                 if (at == std::string_view::npos) {
                     error = kOpenVariation;
                 } else {
+                    // A comment before or between the tag pairs leaves them the game's.
                     add(Comment, std::string_view(s.data() + 1, at - 1));
                     rest += at + 1;
-                    tags_done = true;
                 }
                 break;
             }
@@ -445,16 +566,20 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     bool marked = true;
                     const size_t blank = word_end(s, s.size(), marked);
                     word = std::string_view(s.data(), blank);
-                    // The blank that ends it is passed over with it; a result glued to a move
-                    // ("Nc6*") is the next piece.
-                    if (word.size() > 1 && word.back() == '*') {
-                        word.remove_suffix(1);
+                    // The blank that ends it is passed over with it; a result or a glyph glued
+                    // to a move ("Nc6*", "Qxf71-0", "Nf3=+") is the next piece.
+                    const size_t glued = glued_suffix(word);
+                    if (glued != 0) [[unlikely]] {
+                        word.remove_suffix(glued);
                         rest += word.size();
                     } else {
                         rest = blank == s.size() ? end : rest + blank + 1;
                     }
                     if (is_digit(first) && is_number(word)) {
                         number = true;
+                    } else if (word.size() <= 2 && (word == "N" || word == "RR")) {
+                        // The glyphs "N" and "RR" as words of their own.
+                        emit(Glyph, word.size() == 1 ? "$146" : "$145");
                     } else if (!word.empty() && first != '.') {
                         const std::string_view m = marked ? strip_suffix(word, scratch) : word;
                         if (!m.empty()) {

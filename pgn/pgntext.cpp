@@ -336,6 +336,13 @@ bool mend_damaged_tag_pairs(std::string& text) {
     while (true) {
         while (i < s.size() && (is_edge(s[i]) || s[i] == '\t'))
             ++i;
+        // A comment before or between the pairs leaves them the tag section.
+        if (i < s.size() && (s[i] == '{' || s[i] == ';')) {
+            const size_t close = s[i] == '{' ? s.find('}', i) : s.find_first_of("\r\n", i);
+            if (close == std::string_view::npos) break;
+            i = close + 1;
+            continue;
+        }
         if (i >= s.size() || s[i] != '[') break;
         if (const size_t end = whole_pair_end(s, i)) {
             i = end;
@@ -439,7 +446,7 @@ int32_t prepare_pgn_buffer(std::string& text, int32_t& fileType, bool viewer) {
     comments_semicolon(text);
     // The line ends and the tabs in one pass: both become blanks.
     blank_breaks(text, true);
-    unwrap_doubled_parens(text);
+    mend_variation_shapes(text);
     common::TrimBlanksInPlace(text);
     return text.empty() ? 2 : 0;
 }

@@ -262,6 +262,16 @@ TEST(GameFileLoad, GamesBeginAtATagLineAfterMovetext) {
         {"result_inside_a_tag_value", "[ECO \"1-0\"]\n[Site \"s\"]\n1. b4 *", {1}},
         {"bracket_in_the_moves", "[ECO \"A00\"]\n1. b4 *\n\n[%clk 1:00] b5", {1}},
         {"no_tags", "1. e4 *\n\n1. d4 *", {1}},
+        // Comment lines right before a game's tags are that game's.
+        {"comment_line_before_the_tags",
+         "[Event \"a\"]\n1. e4 *\n\n{note}\n[Event \"b\"]\n1. d4 *",
+         {1, 22}},
+        {"semicolon_comment_before_the_tags",
+         "[Event \"a\"]\n1. e4 *\n; note\n[ECO \"A01\"]\n1. d4 *",
+         {1, 21}},
+        {"comment_then_movetext",
+         "[ECO \"A00\"]\n1. b4 *\n{c}\n1... e5\n\n[ECO \"A01\"]\n1. b3",
+         {1, 34}},
     };
     for (const Case& c : cases) {
         cgamefile f;
@@ -277,6 +287,11 @@ TEST(GameFileLoad, GamesBeginAtATagLineAfterMovetext) {
     ASSERT_EQ(f.LoadFromBuffer(cases[0].text), 0);
     EXPECT_EQ(f.Get_Games(), 3);
     EXPECT_EQ(f.Get_TagValue(2, "ECO"), "A01");
+    // The tags of a game that begins with a comment line.
+    cgamefile noted;
+    ASSERT_EQ(noted.LoadFromBuffer(cases[std::size(cases) - 3].text), 0);
+    EXPECT_EQ(noted.Get_TagValue(2, "Event"), "b");
+    EXPECT_EQ(noted.Get_GameBuffer(2).rfind("{note}", 0), 0u);
 }
 
 // Quotes inside a value are part of it; a value that lacks its closing quote reads up to its

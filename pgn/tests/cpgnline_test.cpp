@@ -96,9 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "No:12 | Move:e4 | No:12 | Move:e4 | No:12 | Move:e4", 3, false, ""},
         Pass1Case{"black_number_forms", "12...Nf6 12. ... Nf6", 1,
                   "No:12 | Move:Nf6 | No:12 | Move:Nf6", 2, false, ""},
-        Pass1Case{"detached_marks", "e4 !! e5 = d4 # c4 +", 1,
-                  "Move:e4 | Move:e5 | Move:d4 | Move:c4", 4, false, ""},
+        // Opinions and "=" standing apart are their glyphs; checks and mates are dropped.
+        Pass1Case{"detached_marks", "e4 !! e5 = d4 # c4 + Nf3 ?! !!!", 1,
+                  "Move:e4 | Glyph:$3 | Move:e5 | Glyph:$10 | Move:d4 | Move:c4 | Move:Nf3 | "
+                  "Glyph:$6 | Glyph:$3 | Glyph:$1",
+                  5, false, ""},
         Pass1Case{"attached_glyphs_stay", "e4!!", 1, "Move:e4!!", 1, false, ""},
+        // Glyphs and results glued to a move are pieces of their own; a pawn's "=" on the last
+        // rank, checks and mates stay the move's.
+        Pass1Case{"glued_glyphs",
+                  "Nf3=+ Nc6+- Bb5+= e4= O-O\xE2\x88\x9E Qe2\xC2\xB1 e8= e8=Q+ Qh7++ Nf3~ Kf1=", 1,
+                  "Move:Nf3 | Glyph:$15 | Move:Nc6 | Glyph:$18 | Move:Bb5 | Glyph:$14 | Move:e4 | "
+                  "Glyph:$10 | Move:O-O | Glyph:$13 | Move:Qe2 | Glyph:$16 | Move:e8= | "
+                  "Move:e8=Q | Move:Qh7 | Move:Nf3 | Glyph:$13 | Move:Kf1 | Glyph:$10",
+                  11, false, ""},
+        Pass1Case{"glued_results", "Qxf71-0 Nc61/2-1/2 Qh4#0-1 Nf3=+* 21-0", 1,
+                  "Move:Qxf7 | Result:1-0 | Move:Nc6 | Result:1/2-1/2 | Move:Qh4 | Result:0-1 | "
+                  "Move:Nf3 | Glyph:$15 | Result:* | Move:21-0",
+                  5, false, ""},
+        Pass1Case{
+            "text_glyphs_standing_alone",
+            "e4 \xC2\xB1 e5 \xE2\x88\x93 Nf3 \xE2\xA9\xB2 Nc6 \xE2\xA9\xB1 Bb5 ~ a6 N Ba4 RR "
+            "N Nf6 Rb1",
+            1,
+            "Move:e4 | Glyph:$16 | Move:e5 | Glyph:$17 | Move:Nf3 | Glyph:$14 | Move:Nc6 | "
+            "Glyph:$15 | Move:Bb5 | Glyph:$13 | Move:a6 | Glyph:$146 | Move:Ba4 | Glyph:$145 | "
+            "Glyph:$146 | Move:Nf6 | Move:Rb1",
+            9, false, ""},
         Pass1Case{"en_passant_marks", "exd6 e.p. exd6ep Nf3+ Qxf7# Qh7++", 1,
                   "Move:exd6 | Move:exd6 | Move:Nf3 | Move:Qxf7 | Move:Qh7", 5, false, ""},
         Pass1Case{"marks_in_any_case_files_e_are_no_marks", "exd6Ep Nf3e.P. Qe2 Be3+ e8=Q#", 1,
@@ -124,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         Pass1Case{"variation_star_after_subvariation", "$[pgnline:0001]$ e4 $[pgnline:0003]$ *", 2,
                   "LineId:0001 | Move:e4 | LineId:0003", 1, false, ""},
         Pass1Case{"star_first_in_line1", "* e4", 1, "Result:* | Move:e4", 1, false, ""},
-        Pass1Case{"comment_before_tags_drops_them", "{c} [Event \"x\"] e4", 1,
-                  "Comment:c | Move:e4", 1, false, ""},
+        Pass1Case{"comment_before_tags_keeps_them", "{c} [Event \"x\"] {d} [Site \"y\"] e4", 1,
+                  "Comment:c | Tag:[Event \"x\"] | Comment:d | Tag:[Site \"y\"] | Move:e4", 1,
+                  false, ""},
         Pass1Case{"variation_tags_dropped", "$[pgnline:0001]$ [Event \"x\"] e4", 2,
                   "LineId:0001 | Move:e4", 1, false, ""},
         Pass1Case{"fen_tag", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"] [Fen \"x\"]", 1,
@@ -138,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Tag:[Event \"a] [Site \"b\"] | Move:e4", 1, false, ""},
         Pass1Case{"open_tag", "e4 [Event \"x", 1, "Move:e4", 1, false, kOpenTag},
         Pass1Case{"open_comment", "e4 {x e5", 1, "Move:e4", 1, false, kOpenVar},
-        Pass1Case{"empty_comment", "{} [Event \"x\"] e4", 1, "Move:e4", 1, false, ""},
+        Pass1Case{"empty_comment", "{} [Event \"x\"] e4", 1, "Tag:[Event \"x\"] | Move:e4", 1,
+                  false, ""},
         Pass1Case{"nags_kept", "$3 e4 $1 e5 $14 $ Nf3 $2$4", 1,
                   "Glyph:$3 | Move:e4 | Glyph:$1 | Move:e5 | Glyph:$14 | Move:Nf3 | Glyph:$2 | "
                   "Glyph:$4",

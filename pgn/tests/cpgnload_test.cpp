@@ -110,10 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "MAIN: 1. e4 e5 --- (c5) | 0002: 1. ... c5", "*"},
         LoadCase{"variation_result_then_main_result", "1. e4 e5 (1... c5 0-1) 2. Nf3 1-0", 0, "",
                  "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5", "1-0"},
-        LoadCase{"comment_only_variation_not_linked", "1. e4 ({just talk}) e5 *", 0, "",
-                 "MAIN: 1. e4 e5 | 0002: ", "*"},
-        LoadCase{"variation_before_first_move", "(1. d4) 1. e4 *", 0, "",
-                 "MAIN: 1. e4 | 0002: ", "*"},
+        // A variation of a comment alone is that comment of the move before; one before the
+        // game's first move follows it.
+        LoadCase{"comment_only_variation_is_a_comment", "1. e4 ({just talk}) e5 *", 0, "",
+                 "MAIN: 1. e4 e5", "*"},
+        LoadCase{"variation_before_first_move_follows_it", "(1. d4) 1. e4 *", 0, "",
+                 "MAIN: 1. e4 --- (d4) | 0002: 1. d4", "*"},
         LoadCase{"reference_to_no_line", "1. e4 $[pgnline:0099]$ e5 $[pgnline:0001]$ *", 0, "",
                  "MAIN: 1. e4 e5", "*"},
         LoadCase{"illegal_variation_move", "1. e4 (1. Ke2) e5 *", 3, "Move 1B1 'Ke2' is illegal.",

@@ -25,7 +25,7 @@ namespace {
 
 // The file the generator writes for the pinned seed and count, and what the loader made of it.
 constexpr uint64_t kFileChecksum = 1609363636062896188ULL;
-constexpr uint64_t kLoadChecksum = 16066175131845497375ULL;
+constexpr uint64_t kLoadChecksum = 13566767356965718027ULL;
 
 std::string describe_game(Fixture& f, int32_t result) {
     std::ostringstream out;

@@ -20,6 +20,13 @@ std::string glyphs_at(Fixture& f, int32_t line, int32_t row, int32_t col) {
     return cell && cell->MoveDetail() ? cell->MoveDetail()->Get_Glyphs() : "(no move)";
 }
 
+// The text is read, with these lines.
+void expect_read(Fixture& f, const std::string& text, const std::string& lines) {
+    const pgntest::Loaded l = f.Load(text);
+    EXPECT_EQ(l.result, 0) << text << ": " << l.error;
+    EXPECT_EQ(l.lines, lines) << text;
+}
+
 struct TextGlyph {
     const char* text;
     const char* nag;
@@ -51,13 +58,13 @@ TEST(TextGlyphs, AreReadAsTheirNumericGlyphs) {
     }
 }
 
-// A text glyph stands as a word of its own: glued to a move it is no glyph, and the marks the
-// move decoder reads stay its opinion.
+// The marks the move decoder reads glued to a move stay its opinion; "=" standing apart is its
+// glyph, a check standing apart is no glyph, and a word a glyph begins is none.
 TEST(TextGlyphs, OnlyAsAWordOfTheirOwn) {
     Fixture f;
     ASSERT_EQ(f.Load("1. e4 e5 2. Nf3!? = Nc6 + 3. Bb5 *").result, 0);
     EXPECT_EQ(f.List(1).MoveCell(2, 1)->MoveDetail()->Get_Opinion(), "!?");
-    EXPECT_EQ(glyphs_at(f, 1, 2, 1), "");
+    EXPECT_EQ(glyphs_at(f, 1, 2, 1), "$10");
     EXPECT_EQ(glyphs_at(f, 1, 2, 2), "");
     Fixture g;
     EXPECT_EQ(g.Load("1. e4 e5 2. Nf3 inflate *").result, 3);
@@ -102,25 +109,81 @@ TEST(DoubledParentheses, StandForTheVariationsInside) {
     };
     for (auto& r : rows) {
         Fixture f;
-        const pgntest::Loaded l = f.Load(r.text);
-        EXPECT_EQ(l.result, 0) << r.text << ": " << l.error;
-        EXPECT_EQ(l.lines, r.lines) << r.text;
+        expect_read(f, r.text, r.lines);
     }
     struct {
         const char* text;
         const char* after;
     } kept[] = {
-        {"1. e4 e5 ({a} (1... c5)) *", "1. e4 e5 ({a} (1... c5)) *"},
+        {"1. e4 e5 ({a} (1... c5)) *", "1. e4 e5  ({a} 1... c5)  *"},
         {"1. e4 {((x))} e5 *", "1. e4 {((x))} e5 *"},
         {"[Site \"((a))\"] 1. e4 *", "[Site \"((a))\"] 1. e4 *"},
-        {"1. e4 e5 ((1... c5) 2. Nf3) *", "1. e4 e5 ((1... c5) 2. Nf3) *"},
+        {"1. e4 e5 ((1... c5) 2. Nf3) *", "1. e4 e5  (1... c5) (2. Nf3)  *"},
         {"1. e4 ((1. d4)) *", "1. e4  (1. d4)  *"},
+        {"1. e4 e5 (1... c5 2. Nf3 (2. c3 {a})) *", "1. e4 e5 (1... c5 2. Nf3 (2. c3 {a})) *"},
+        {"1. e4 e5 ((1... c5) 2. Nf3", "1. e4 e5 ((1... c5) 2. Nf3"},
     };
     for (auto& k : kept) {
         std::string text = k.text;
-        pgn::pgntext::unwrap_doubled_parens(text);
+        pgn::pgntext::mend_variation_shapes(text);
         EXPECT_EQ(text, k.after) << k.text;
     }
+}
+
+// Variations before the first move of their line, and variations of comments alone, keep all
+// they hold: a variation's leading variations are its siblings, a variation of comments and
+// variations opens the first with its comments, comments alone go to the move before, and
+// variations before the game's first move follow it.
+TEST(VariationShapes, KeepWhatTheyHold) {
+    struct {
+        const char* text;
+        const char* lines;
+        const char* saved; // the movetext as the import form writes it
+    } rows[] = {
+        {"1. e4 e5 ((1... c5 {x}) 1... e6 {y}) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (c5) --- (e6) 2. Nf3 | 0002: 1. ... c5 | 0003: 1. ... e6",
+         "1.e4 e5 ( 1...c5 {x} ) ( 1...e6 {y} ) 2.Nf3 *"},
+        {"1. e4 e5 ({pre} (1... c5 {z})) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (c5) 2. Nf3 | 0002: 1. ... c5",
+         "1.e4 e5 ( {pre} 1...c5 {z} ) 2.Nf3 *"},
+        {"1. e4 e5 ({a} (1... c5) {b} (1... e6) {c}) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (c5) --- (e6) 2. Nf3 | 0002: 1. ... c5 | 0003: 1. ... e6",
+         "1.e4 e5 ( {a} 1...c5 {b} ) ( 1...e6 {c} ) 2.Nf3 *"},
+        {"1. e4 ({only} $1) e5 *", "MAIN: 1. e4 e5", "1.e4 $1 {only} 1...e5 *"},
+        {"{c} (1. d4 {x}) 1. e4 e5 *", "MAIN: 1. e4 --- (d4) 1. ... e5 | 0002: 1. d4",
+         "{c} 1.e4 ( 1.d4 {x} ) 1...e5 *"},
+        {"1. e4 e5 2. Nf3 (* {t} (3. Ng5 {u})) Nc6 *",
+         "MAIN: 1. e4 e5 2. Nf3 --- (Ng5) 2. ... Nc6 | 0002: 3. Ng5",
+         "1.e4 e5 2.Nf3 (* {t} 3.Ng5 {u} ) 2...Nc6 *"},
+        {"1. e4 e5 (1... e6 ((1... d5) {w})) 2. Nf3 *",
+         "MAIN: 1. e4 e5 --- (e6) 2. Nf3 | 0002: 1. ... e6 --- (d5) | 0003: 1. ... d5",
+         "1.e4 e5 ( 1...e6 ( 1...d5 {w} ) ) 2.Nf3 *"},
+    };
+    for (auto& r : rows) {
+        Fixture f;
+        expect_read(f, r.text, r.lines);
+        std::string saved = f.Save(100);
+        saved = saved.substr(saved.find("\r\n\r\n") + 4);
+        for (char& c : saved)
+            if (c == '\r' || c == '\n') c = ' ';
+        while (saved.find("  ") != std::string::npos)
+            saved.erase(saved.find("  "), 1);
+        while (!saved.empty() && saved.back() == ' ')
+            saved.pop_back();
+        EXPECT_EQ(saved, r.saved) << r.text;
+    }
+    // Variations opening variations, nested deep: each is a sibling of the others.
+    std::string deep = "1. e4 e5 " + std::string(500, '(') + "1... c5";
+    for (int i = 1; i < 500; ++i)
+        deep += ") 1... e6";
+    Fixture f;
+    const pgntest::Loaded l = f.Load(deep + ") 2. Nf3 *");
+    ASSERT_EQ(l.result, 0) << l.error;
+    const std::string main = l.lines.substr(0, l.lines.find(" | "));
+    size_t spawns = 0;
+    for (size_t at = main.find("--- ("); at != std::string::npos; at = main.find("--- (", at + 1))
+        ++spawns;
+    EXPECT_EQ(spawns, 500u);
 }
 
 // A game of another variant is refused with a message that names it, and nothing of it is

@@ -363,6 +363,12 @@ const ReadForm kReadForms[] = {
     {"text_glyphs", "[Event \"x\"]\n\n1. e4 e5 2. Nf3 +- Nc6 -+ 3. Bb5 a6 *\n"},
     {"glued_result",
      "[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nc6*\n\n[Event \"y\"]\n\n1. d4 d5 2. c4 e6 1-0\n"},
+    // Comments before the tag pairs (which stay the game's), marks standing apart from their
+    // moves (read as their glyphs) and a result glued to a mate.
+    {"comments_before_tags",
+     "{note}\n[Event \"x\"]\n[White \"W\"]\n\n1. e4 e5 *\n\n{other}\n[Event \"y\"]\n\n1. d4 *\n"},
+    {"marks_standing_apart", "[Event \"x\"]\n\n1. e4 !? e5 ?? 2. Nf3 ! Nc6 ?! 3. Bb5 !! a6 ? *\n"},
+    {"result_glued_to_a_mate", "[Event \"x\"]\n\n1. f3 e5 2. g4 Qh4#0-1\n"},
     {"escape_lines", "% header\n[Event \"x\"]\n% between\n[Site \"y\"]\n\n1. e4 e5\n% 2. d4 d5\n2. "
                      "Nf3 {a\n% kept\n} "
                      "Nc6 *\n%end\n\n[Event \"z\"]\n\n1. d4 *\n"},
@@ -393,12 +399,42 @@ std::string main_line_moves(Fixture& f) {
     std::istringstream words(line.substr(line.find(':') + 1));
     std::string moves;
     for (std::string w; words >> w;) {
-        if (w.back() == '.') continue;
+        // Move numbers, and the marks of variations (the peer is asked for none).
+        if (w.back() == '.' || w == "---" || w.front() == '(') continue;
         w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c == '+' || c == '#'; }),
                 w.end());
         moves += (moves.empty() ? "" : " ") + w;
     }
     return moves;
+}
+
+// Shapes other writers use that pgn-extract does not read: as the suite reads and saves them,
+// in both forms, pgn-extract reads them without a complaint and with the same moves.
+TEST_F(PeerReading, ShapesPeersRefuseAreSavedAsTheyRead) {
+    ASSERT_FALSE(pgntest::PeerReader().empty()) << pgntest::kNoPeerReader;
+    const char* const shapes[] = {
+        "1. e4 e5 2. Nf3=+ Nc6+- 3. Bb5+= a6-/+ 4. Ba4+/- Nf6-+ 5. O-O= Be7\xE2\x88\x9E *",
+        "1. e4 \xC2\xB1 e5 \xE2\x88\x93 2. Nf3 \xE2\xA9\xB2 Nc6 \xE2\xA9\xB1 3. Bb5 ~ a6 N 4. Ba4 "
+        "RR *",
+        "1. e4!!! e5=! 2. Nf3?!? Nc6 *",
+        "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf71-0",
+        "1. e4 e5 2. Nf3 Nc61/2-1/2",
+        "1. e4 e5 ((1... c5 {x}) 1... e6 {y}) 2. Nf3 ({pre} (2. d4 {z})) Nc6 *",
+        "{start} (1. d4 {x}) 1. e4 ({only a comment}) e5 *",
+    };
+    int n = 0;
+    for (const char* shape : shapes) {
+        for (int32_t format : {kImport, kExport}) {
+            const std::string what = "shape " + std::to_string(++n);
+            Fixture f;
+            ASSERT_EQ(f.Load(std::string("[Event \"x\"]\n\n") + shape + "\n").result, 0)
+                << shape << ": " << f.game->Get_PGNErrorText();
+            const std::string saved = path(what + ".pgn");
+            ASSERT_EQ(f.game->SavePGNFile(saved, format), 0) << shape;
+            expect_read(saved, 1, std::string(shape) + " as saved");
+            EXPECT_EQ(peer_moves(saved), std::vector<std::string>{main_line_moves(f)}) << shape;
+        }
+    }
 }
 
 TEST_F(PeerReading, FilesOfOtherWritersAreReadAlike) {

@@ -26,6 +26,10 @@ struct Row {
     // A game cut at a move: the load's message, and the movetext read before the move.
     const char* message = "";
     const char* read = "";
+    // What the movetext must come back as, when it reads other than it is written; the text
+    // before the tag pairs.
+    std::string expected = {};
+    std::string before = {};
 };
 
 // Words for a comment of about the given size.
@@ -71,7 +75,7 @@ std::string with_roster(const Row& row) {
         if (row.moves.size() >= std::string(r).size() &&
             row.moves.compare(row.moves.size() - std::string(r).size(), std::string::npos, r) == 0)
             result = r;
-    return std::string("[Event \"") + row.name +
+    return row.before + "[Event \"" + row.name +
            "\"]\n[Site \"Placements\"]\n[Date \"2027.01.02\"]\n" +
            "[Round \"1\"]\n[White \"White\"]\n[Black \"Black\"]\n[Result \"" + result + "\"]\n" +
            row.tags + "\n" + row.moves + "\n\n";
@@ -81,6 +85,13 @@ std::string with_roster(const Row& row) {
 // 64 KB take minutes traced (under ASan), so those are sent through untraced only.
 bool traces_in_time(const std::string& text) {
     return text.size() <= 64 * 1024 && std::count(text.begin(), text.end(), '(') <= 40;
+}
+
+// The movetext a row must come back with, and the roster's tags it must keep.
+placements::Expected expected(const Row& row) {
+    return {
+        row.expected,
+        {std::string("[Event \"") + row.name + "\"]", "[White \"White\"]", "[Black \"Black\"]"}};
 }
 
 std::string test_name(const std::string& text) {
@@ -185,14 +196,78 @@ std::vector<Source> PlacementRows() {
         {"game_cut_at_a_move_that_is_no_move", kBlackToMove,
          "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 3. Zz9 Bc5 *", true, "Move W3 'Zz9' is illegal.",
          "1... e5 ({Or} 1... c5 2. Nf3) 2. Nf3 Nc6 *"},
+        // Shapes other programs and people write. Comments before the tag pairs.
+        {"comment_before_the_tag_pairs", "", "1. e4 e5 (1... c5 {or}) 2. Nf3 *", true, "", "",
+         "{A note before the tags} 1. e4 e5 (1... c5 {or}) 2. Nf3 *", "{A note before the tags}\n"},
+        {"semicolon_comment_before_the_tag_pairs", "", "1. e4 e5 2. Nf3 *", true, "", "",
+         "{A note before the tags} 1. e4 e5 2. Nf3 *", "; A note before the tags\n"},
+        // Marks standing apart from their move.
+        {"marks_standing_apart_from_their_moves", "",
+         "1. e4 !? e5 ?? 2. Nf3 ! Nc6 ?! 3. Bb5 !! a6 ? (3... Nf6 !? 4. O-O) 4. Ba4 = Nf6 *", true,
+         "", "",
+         "1. e4 $5 e5 $4 2. Nf3 $1 Nc6 $6 3. Bb5 $3 a6 $2 (3... Nf6 $5 4. O-O) 4. Ba4 $10 Nf6 *"},
+        // Glyphs written as text glued to their moves; checks and promotions stay.
+        {"glyphs_glued_to_their_moves", "",
+         "1. e4 e5 2. Nf3=+ Nc6+- 3. Bb5+= a6-/+ 4. Ba4+/- Nf6-+ (4... b5=+ 5. Bb3) 5. O-O+/= "
+         "Be7=/+ 6. Re1= b5\xE2\x88\x9E 7. Bb3\xC2\xB1 d6\xE2\x88\x93 8. c3~ O-O *",
+         true, "", "",
+         "1. e4 e5 2. Nf3 $15 Nc6 $18 3. Bb5 $14 a6 $17 4. Ba4 $16 Nf6 $19 (4... b5 $15 5. Bb3) "
+         "5. O-O $14 Be7 $15 6. Re1 $10 b5 $13 7. Bb3 $16 d6 $17 8. c3 $13 O-O *"},
+        {"glyphs_glued_to_promotions_and_checks", kPromotions, "1. e8=Q+= Rxe8 2. Kb2 g1=Q~ *",
+         true, "", "", "1. e8=Q $14 Rxe8 2. Kb2 g1=Q $13 *"},
+        // Opinions that readers refuse glued to their moves, written as their glyphs.
+        {"opinions_readers_refuse_glued", "", "1. e4!!! e5=! 2. Nf3?!? (2. d4=) Nc6 *", true, "",
+         "", "1. e4 $3 $1 e5 $10 $1 2. Nf3 $6 $2 (2. d4 $10) Nc6 *"},
+        // Results glued to the last move.
+        {"win_glued_to_the_last_move", "", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf71-0", true, "",
+         "", "1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7 1-0"},
+        {"draw_glued_to_the_last_move", "", "1. e4 e5 2. Nf3 Nc61/2-1/2", true, "", "",
+         "1. e4 e5 2. Nf3 Nc6 1/2-1/2"},
+        {"loss_glued_to_a_mate", "", "1. f3 e5 2. g4 Qh4#0-1", true, "", "",
+         "1. f3 e5 2. g4 Qh4 0-1"},
+        // Glyphs written as text standing as words of their own.
+        {"text_glyphs_standing_alone", "",
+         "1. e4 \xC2\xB1 e5 \xE2\x88\x93 2. Nf3 \xE2\xA9\xB2 Nc6 \xE2\xA9\xB1 3. Bb5 ~ a6 N 4. Ba4 "
+         "RR Nf6 "
+         "(4... b5 N 5. Bb3 \xC2\xB1) 5. O-O *",
+         true, "", "",
+         "1. e4 $16 e5 $17 2. Nf3 $14 Nc6 $15 3. Bb5 $13 a6 $146 4. Ba4 $145 Nf6 (4... b5 $146 5. "
+         "Bb3 $16) 5. O-O *"},
+        // Variations before the first move of their line.
+        {"variation_opening_a_variation", "", "1. e4 e5 ((1... c5 {x}) 1... e6 {y}) 2. Nf3 *", true,
+         "", "", "1. e4 e5 (1... c5 {x}) (1... e6 {y}) 2. Nf3 *"},
+        {"comment_and_variation_alone_in_a_variation", "",
+         "1. e4 e5 ({pre} (1... c5 {z})) 2. Nf3 *", true, "", "",
+         "1. e4 e5 ({pre} 1... c5 {z}) 2. Nf3 *"},
+        {"variation_of_a_comment_alone", "", "1. e4 ({only a comment} $1) e5 *", true, "", "",
+         "1. e4 $1 {only a comment} e5 *"},
+        {"variation_before_the_games_first_move", "", "{A start} (1. d4 {x}) 1. e4 e5 *", true, "",
+         "", "{A start} 1. e4 (1. d4 {x}) e5 *"},
     };
     std::vector<Source> sources;
     for (const Row& row : rows) {
         std::string text = with_roster(row);
         const bool traced = row.traced && traces_in_time(text);
         std::string read = *row.read ? with_roster({row.name, row.tags, row.read}) : "";
-        sources.push_back({row.name, std::move(text), traced, row.message, std::move(read)});
+        sources.push_back({row.name, std::move(text), traced, row.message, std::move(read), {}});
+        if (!row.expected.empty()) sources.back().games.push_back(expected(row));
     }
+    // A comment before the second game's tag pairs is that game's.
+    const Row first{"first", "", "1. e4 e5 2. Nf3 1-0", true, "", "", "1. e4 e5 2. Nf3 1-0"};
+    const Row second{"second",
+                     "",
+                     "1. d4 d5 *",
+                     true,
+                     "",
+                     "",
+                     "{About the second} 1. d4 d5 *",
+                     "{About the second}\n"};
+    sources.push_back({"comment_before_the_second_games_tag_pairs",
+                       with_roster(first) + with_roster(second),
+                       true,
+                       "",
+                       "",
+                       {expected(first), expected(second)}});
     // A short game after a long one, in one file: the second takes the first's spares and
     // kept lines.
     const std::string long_then_short =

@@ -9,6 +9,13 @@
 
 namespace placements {
 
+// What a game of a source must come back with from every save: its movetext (as
+// MovetextContents reads it) and tag pairs that every save of it holds.
+struct Expected {
+    std::string movetext;
+    std::vector<std::string> tags;
+};
+
 // One source: a name fit for a test's name, its text of one or more games, and whether it is
 // sent through the lists traced as well (a trace grows with the square of a game's lines).
 struct Source {
@@ -20,6 +27,9 @@ struct Source {
     // whole game, where a save keeps its text as it stands).
     std::string message;
     std::string read;
+    // For a shape that other programs write and that reads other than it is written, what its
+    // games must come back with (game by game; a game without is held to its own text).
+    std::vector<Expected> games;
 };
 
 // A source by its name alone (its text may be megabytes), for the tests' reports.

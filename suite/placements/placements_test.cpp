@@ -157,14 +157,23 @@ protected:
                 continue;
             }
             const std::vector<std::string>& read = out.read.empty() ? games : out.read;
+            const std::vector<placements::Expected>& wanted = source.games;
+            // A game of a shape held to what it must come back with is read.
+            for (size_t g = 0; g < wanted.size() && g < loads.size(); ++g)
+                EXPECT_TRUE(loads[g]) << "game " << g << " not read";
             for (const auto& [g, text] : out.games) {
                 if (g >= read.size() || g >= loads.size() || !(loads[g] || cut[g])) continue;
                 const std::string written = placements::MovetextContents(text);
                 if (cut[g] && written == placements::MovetextContents(source.read)) continue;
-                EXPECT_EQ(written, placements::MovetextContents(read[g]))
+                const std::string& held = g < wanted.size() ? wanted[g].movetext : read[g];
+                EXPECT_EQ(written, placements::MovetextContents(held))
                     << "game " << g << " read as\n"
-                    << (cut[g] ? source.read : read[g]) << "\nwritten as\n"
+                    << (cut[g] ? source.read : held) << "\nwritten as\n"
                     << text;
+                for (size_t k = 0; g < wanted.size() && k < wanted[g].tags.size(); ++k)
+                    EXPECT_NE(text.find(wanted[g].tags[k]), std::string::npos)
+                        << "game " << g << " written without " << wanted[g].tags[k] << ":\n"
+                        << text;
             }
         }
     }
