@@ -132,6 +132,8 @@ private:
     std::vector<std::function<void()>> loadSteps_;
     bool loaded_ = false, shownSinceLoad_ = false;
     int modalDepth_ = 0;
+    // False once the form is destroyed: a modal loop it ran may return after that.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Form* owner_ = nullptr;
     MDIForm* mdiParent_ = nullptr;
     int16_t borderStyle_ = vbSizable;
