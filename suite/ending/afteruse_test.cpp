@@ -583,7 +583,8 @@ const UnderBox kUnderBoxes[] = {
          if (!summary) return 0;
          // From its grid past OK and Help to Clear.
          s.run.Keys(summary, {"Tab", "Tab", "Tab", "space"});
-         return s.run.Await("", Program("squarequiz").caption, kStepLimit, s.main);
+         // Titled as the program's version record names it.
+         return s.run.Await("", "Board Coordinate Drills", kStepLimit);
      }},
     // The drill's Configure Drill window, shown as the drill is chosen.
     {"squarequiz_ConfigureDrill",
