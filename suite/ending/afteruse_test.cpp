@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -74,10 +75,21 @@ void PrintTo(const Job& j, std::ostream* os) {
     *os << j.program;
 }
 
-// validate: every check, each of which loads what it checks (the controls among them).
+// validate: every check, each of which loads what it checks (the controls among them); a
+// check yields to the window events as it loads, so its end is read from the trace.
 void validate_checks(Session& s) {
-    s.run.Keys(s.main, {"alt+c", "c"});
-    s.run.Keys(s.main, {"alt+c", "v"});
+    for (const char* check : {"c", "v"}) {
+        const std::string done =
+            std::string("fMain.mnuC") + char(std::toupper(*check)) + "_Click exits";
+        s.run.Keys(s.main, {"alt+c", check});
+        s.run.AwaitState(done, [&] { return s.run.TraceCount(done) > 0; });
+    }
+}
+
+// A window of the program titled so (the main window, whose title tells what it holds).
+void await_title(Session& s, const std::string& title) {
+    s.run.AwaitState("the title " + title,
+                     [&] { return s.x.Titles().find("'" + title + "' ") != std::string::npos; });
 }
 
 // The box a menu item opens.
@@ -213,6 +225,8 @@ void editor_files(Session& s) {
     fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "three.pgn");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load File", (s.folder.Dir() / "three.pgn").string());
+    // Its games listed.
+    await_title(s, "Database: three.pgn");
     s.run.Focus(s.main);
     delete_first_game(s, 44);
     // "Games deleted."
@@ -226,6 +240,7 @@ void editor_files(Session& s) {
     std::filesystem::copy_file(s.folder.Dir() / "sample-games.ovb", s.folder.Dir() / "book.ovb");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load File", (s.folder.Dir() / "book.ovb").string());
+    await_title(s, "Book: book.ovb 'Sample games'");
     s.run.Focus(s.main);
     // Its first chapter in the book's tree below the frame's buttons.
     s.run.Click(s.main, 90, 183, 1);
@@ -412,11 +427,14 @@ const Job kJobs[] = {
      // leaves the answer step at three seconds after Begin.
      {{"patternquiz.ini", std::string(kTraced) + "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]"
                                                  "\nShowIntro=False\nQTime=1\nATime=6\n"}}},
-    {"validate", validate_checks, validate_font_test,
+    {"validate",
+     validate_checks,
+     validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");
          EXPECT_EQ(f.Setting("validate.ini", "Versions"), "True");
-     }},
+     },
+     {{"validate.ini", kTraced}}},
 };
 
 enum class End { CloseBox, Terminate, TerminateUnderBox };

@@ -220,19 +220,13 @@ xcb_window_t ProgramRun::Find(const std::string& prefix, const std::string& text
 
 bool ProgramRun::Focus(xcb_window_t window, std::chrono::steady_clock::duration limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
-    // The program's own doing first, for a while; then the test's, as a user's click.
-    const auto own = std::chrono::steady_clock::now() +
-                     std::min<std::chrono::steady_clock::duration>(limit / 4, 5s);
-    bool given = false;
+    // As a click on its title bar gives it: the layer activates a window it shows within
+    // the program, which does not always reach the X server.
+    x_->Focus(window);
     while (x_->FocusedWindow() != window) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= until || !x_->Shown(window)) {
+        if (std::chrono::steady_clock::now() >= until || !x_->Shown(window)) {
             ADD_FAILURE() << "the window did not get the keyboard; shown: " << x_->Titles();
             return false;
-        }
-        if (now >= own && !given) {
-            x_->Focus(window);
-            given = true;
         }
         std::this_thread::sleep_for(10ms);
     }

@@ -105,8 +105,8 @@ public:
     // A mouse click (see XDisplay::Click) and the close box, once handled.
     void Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button);
     void Close(xcb_window_t window);
-    // The window given the keyboard (the program gives its windows the keyboard as they
-    // show; otherwise the test does), once the program has handled what came before.
+    // The window given the keyboard, once the program has handled what came before (the
+    // focus among them).
     bool Focus(xcb_window_t window, std::chrono::steady_clock::duration limit = kStepLimit);
     // Waits until the window is no longer shown; fails when it stays.
     bool AwaitGone(xcb_window_t window, std::chrono::steady_clock::duration limit = kStepLimit);
