@@ -263,6 +263,19 @@ void configure_at_start(Session& s) {
     s.run.Focus(s.main);
 }
 
+// A drill chosen from the Drill menu: the keys before the first arrow key each open a menu
+// (the Drill menu, a submenu), which shows before the next key goes.
+void choose_drill(Session& s, const std::vector<std::string>& keys) {
+    bool opening = true;
+    for (const std::string& k : keys) {
+        opening = opening && k != "Down" && k != "Up";
+        if (opening)
+            s.run.KeyOpeningMenu(s.main, k);
+        else
+            s.run.Keys(s.main, {k});
+    }
+}
+
 // A drill's steps (question, answer, review ...), each traced as its clock advances.
 const char* const kDrillStep = "cxtime.Advance exits";
 
@@ -299,7 +312,7 @@ const char* const kTraced = "[Debug]\nTrace=1\n";
 // The drill chosen and configured at its start, its score history shown, the run begun,
 // paused once an item has gone by and quit: its summary (0 when none came).
 xcb_window_t run_to_summary(Session& s, const DrillRun& r) {
-    s.run.Keys(s.main, r.choose);
+    choose_drill(s, r.choose);
     configure_at_start(s);
     auto tabs = [&](int n) {
         for (int i = 0; i < n; ++i)
@@ -346,7 +359,7 @@ const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 3, 1, 1, true,
 // The frame's close box in the answer step of a run of the drill anew (quitting the first
 // run closed its window): the drill must be quit first.
 xcb_window_t pattern_quit_first(Session& s) {
-    s.run.Keys(s.main, kPatternDrill.choose);
+    choose_drill(s, kPatternDrill.choose);
     configure_at_start(s);
     int steps = s.run.TraceCount(kDrillStep);
     s.run.Keys(s.main, {"space"});
@@ -611,7 +624,7 @@ const UnderBox kUnderBoxes[] = {
      {},
      {},
      [](Session& s) {
-         s.run.Keys(s.main, kSquareRun.choose);
+         choose_drill(s, kSquareRun.choose);
          return s.run.Await("", "Configure Drill", kStepLimit);
      }},
     {"gamescribe_UnsavedWork",

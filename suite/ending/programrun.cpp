@@ -305,6 +305,13 @@ void ProgramRun::Keys(xcb_window_t window, const std::vector<std::string>& keys)
     }
 }
 
+void ProgramRun::KeyOpeningMenu(xcb_window_t window, const std::string& key) {
+    const int before = x_->ShownCount();
+    x_->Key(window, key);
+    AwaitState("a menu opened by " + key, [&] { return x_->ShownCount() > before; });
+    settle(window, "the key " + key);
+}
+
 void ProgramRun::Type(xcb_window_t window, const std::string& text) {
     x_->Type(window, text);
     settle(window, "typing " + text);

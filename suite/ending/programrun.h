@@ -102,6 +102,8 @@ public:
     // handled the one before.
     void Keys(xcb_window_t window, const std::vector<std::string>& keys);
     void Type(xcb_window_t window, const std::string& text);
+    // Presses a key that opens a menu (or a submenu), and waits until it shows.
+    void KeyOpeningMenu(xcb_window_t window, const std::string& key);
     // A mouse click (see XDisplay::Click) and the close box, once handled.
     void Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button);
     void Close(xcb_window_t window);

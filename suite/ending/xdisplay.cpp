@@ -131,6 +131,20 @@ std::string XDisplay::Titles() {
     return all;
 }
 
+int XDisplay::ShownCount() {
+    int n = 0;
+    if (!connection_) return n;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
+    if (!tree) return n;
+    xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (Shown(children[i])) ++n;
+    std::free(tree);
+    return n;
+}
+
 bool XDisplay::Shown(xcb_window_t window) {
     if (!connection_) return false;
     xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(

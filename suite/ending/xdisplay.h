@@ -29,6 +29,8 @@ public:
     std::string Titles();
     // Whether the window is shown.
     bool Shown(xcb_window_t window);
+    // How many top-level windows are shown (a menu that opens is one more).
+    int ShownCount();
     // Asks the window to close, as its close box does.
     void Close(xcb_window_t window);
     // Gives the window the keyboard, as a click on its title bar does.
