@@ -91,58 +91,39 @@ std::string XDisplay::title(xcb_window_t window) {
     return text;
 }
 
-xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text,
-                                  xcb_window_t other) {
-    if (!connection_) return 0;
+std::vector<xcb_window_t> XDisplay::shownWindows() {
+    std::vector<xcb_window_t> shown;
+    if (!connection_) return shown;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
-    if (!tree) return 0;
-    xcb_window_t found = 0;
+    if (!tree) return shown;
     xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE && children[i] != other;
-        std::free(a);
-        std::string t = shown ? title(children[i]) : std::string();
-        if (shown && t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos)
-            found = children[i];
-    }
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (Shown(children[i])) shown.push_back(children[i]);
     std::free(tree);
-    return found;
+    return shown;
+}
+
+xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text,
+                                  xcb_window_t other) {
+    for (xcb_window_t w : shownWindows()) {
+        if (w == other) continue;
+        std::string t = title(w);
+        if (t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos) return w;
+    }
+    return 0;
 }
 
 std::string XDisplay::Titles() {
     std::string all;
-    if (!connection_) return all;
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
-    if (!tree) return all;
-    xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) all += "'" + title(children[i]) + "' ";
-        std::free(a);
-    }
-    std::free(tree);
+    for (xcb_window_t w : shownWindows())
+        all += "'" + title(w) + "' ";
     return all;
 }
 
 int XDisplay::ShownCount() {
-    int n = 0;
-    if (!connection_) return n;
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
-    if (!tree) return n;
-    xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-        if (Shown(children[i])) ++n;
-    std::free(tree);
-    return n;
+    return int(shownWindows().size());
 }
 
 bool XDisplay::Shown(xcb_window_t window) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/types.h>
 #include <utility>
+#include <vector>
 
 namespace endingtest {
 
@@ -51,6 +52,8 @@ public:
     void Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button);
 
 private:
+    // The shown top-level windows, bottom first.
+    std::vector<xcb_window_t> shownWindows();
     std::string title(xcb_window_t window);
     // One ping answered within the limit.
     bool ping(xcb_window_t window, std::chrono::steady_clock::time_point until);
