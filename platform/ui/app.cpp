@@ -20,6 +20,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -37,8 +38,13 @@ char* g_argvStore[] = {g_arg0, nullptr};
 char** g_argv = g_argvStore;
 QEventLoop* g_runLoop = nullptr;
 bool g_ending = false;
+bool g_exiting = false;
 bool g_systemEnding = false;
+// The forms are being asked to end on the system's request: a second request, under a
+// question of theirs, ends the program at once (read in the signal handler).
+volatile sig_atomic_t g_askingToEnd = 0;
 int g_depth = 0;
+int g_modalDepth = 0;
 float g_tppX = 15, g_tppY = 15;
 
 // An error that escapes an event handler ends the program after saying so, as the
@@ -74,6 +80,9 @@ std::unique_ptr<QSocketNotifier> g_termNotifier;
 struct sigaction g_previousTerm {};
 
 void onTerm(int) {
+    // Asked again while the forms answer the first request (the user has not answered a
+    // question about unsaved work): the system insists, and nothing more is written.
+    if (g_askingToEnd) _exit(0);
     char c = 1;
     [[maybe_unused]] ssize_t n = write(g_termPipe[1], &c, 1);
 }
@@ -81,12 +90,29 @@ void onTerm(int) {
 // Asks every form to unload in the mode of the system's request; false when one refused.
 bool unloadAll(int16_t mode) {
     g_systemEnding = true;
+    if (mode == vbAppTaskManager) g_askingToEnd = 1;
     bool agreed = true;
-    std::vector<Form*> forms = Forms();
-    for (Form* f : forms)
-        if (!(agreed = f->Unload(mode))) break;
+    // One form's unloading may destroy another (a window frees the dialogs it owns): each
+    // next one is taken from the forms still loaded.
+    std::vector<Form*> asked;
+    for (;;) {
+        Form* next = nullptr;
+        for (Form* f : Forms())
+            if (std::find(asked.begin(), asked.end(), f) == asked.end()) {
+                next = f;
+                break;
+            }
+        if (!next) break;
+        asked.push_back(next);
+        if (!(agreed = next->Unload(mode))) break;
+    }
+    g_askingToEnd = 0;
     g_systemEnding = false;
     return agreed;
+}
+
+bool inModal() {
+    return detail::InModalLoop() || QApplication::activeModalWidget() != nullptr;
 }
 
 void askFormsToEnd() {
@@ -95,7 +121,13 @@ void askFormsToEnd() {
     }
     if (!unloadAll(vbAppTaskManager)) return;
     // Every form agreed; a step of the start-up or a box still waiting would go on.
-    if (!g_runLoop || QApplication::activeModalWidget()) End();
+    if (!g_runLoop || inModal()) End();
+}
+
+// main returned or exit was called: from here on the statics go, among them forms of the
+// programs and, before them, parts of the window system.
+void markExiting() {
+    g_exiting = true;
 }
 
 // False when it listens already (or cannot).
@@ -133,6 +165,9 @@ void StartApp(int argc, char** argv) {
     }
     // The application object lives as long as the process.
     new Application(g_argc, g_argv);
+    // Registered after the platform plugin is loaded, so it runs before the plugin's statics
+    // are destroyed at exit.
+    std::atexit(markExiting);
     QApplication::setStyle(detail::NewWindowsMetricsStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // The session ends: each form is asked (QueryUnload mode vbAppWindows) and may refuse.
@@ -179,10 +214,11 @@ void End() {
     // A box still waiting lives on the stack of the handler that opened it, a child of a
     // window that the static destructors would free under it: without them then (what the
     // program keeps is on disk already).
-    bool inModal = QApplication::activeModalWidget() != nullptr;
+    const bool modal = inModal();
+    g_exiting = true;
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
-    if (inModal) {
+    if (modal) {
         std::fflush(nullptr);
         std::_Exit(0);
     }
@@ -197,6 +233,21 @@ void NoFormsLeft() {
 
 bool Ending() {
     return g_ending;
+}
+
+bool Exiting() {
+    return g_exiting;
+}
+
+ModalScope::ModalScope() {
+    ++g_modalDepth;
+}
+ModalScope::~ModalScope() {
+    --g_modalDepth;
+}
+
+bool InModalLoop() {
+    return g_modalDepth > 0;
 }
 
 namespace {

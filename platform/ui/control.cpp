@@ -361,7 +361,8 @@ Control::~Control() {
     font_->Detach(this);
     if (container_) erase(container_->children_, this);
     if (form_ && form_ != this) detail::Access::ForgetControl(*form_, this);
-    if (peer_->widget) delete peer_->widget.data();
+    // At exit the window system may be gone already: its windows go with the process.
+    if (peer_->widget && !detail::Exiting()) delete peer_->widget.data();
     delete peer_;
 }
 

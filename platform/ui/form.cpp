@@ -104,6 +104,7 @@ public:
     explicit FormWindow(Form* f) : QWidget(nullptr, Qt::Window), form(f) {
         client = new FormClient(this, f);
     }
+    ~FormWindow() override { ReleaseDialogs(this); }
 
     void layoutChildren() {
         int top = 0;
@@ -339,6 +340,7 @@ Form::Form(std::string name) : Container(nullptr, std::move(name)) {
 }
 
 Form::~Form() {
+    *alive_ = false;
     auto& forms = loadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     allForms().erase(std::remove(allForms().begin(), allForms().end(), this), allForms().end());
@@ -352,7 +354,7 @@ Form::~Form() {
         w->form = nullptr;
         if (auto* c = dynamic_cast<FormClient*>(w->client)) c->form = nullptr;
     }
-    if (w && w->sub) {
+    if (w && w->sub && !detail::Exiting()) {
         w->setParent(nullptr);
         delete w->sub;
         w->sub = nullptr;
@@ -456,7 +458,13 @@ void Form::Show(int16_t style, Form* owner) {
         modalLoops()[this].append(&loop);
         modalStack().push_back(this);
         ++modalDepth_;
-        loop.exec();
+        const std::shared_ptr<bool> alive = alive_;
+        {
+            detail::ModalScope modal;
+            loop.exec();
+        }
+        // Destroyed under its own loop (its owner went): its destructor ended the loop.
+        if (!*alive) return;
         --modalDepth_;
         auto& stack = modalStack();
         if (auto it = std::find(stack.rbegin(), stack.rend(), this); it != stack.rend())

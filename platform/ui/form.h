@@ -137,6 +137,8 @@ private:
     // Shown modally: the window offers no minimise, which would leave the program waiting
     // for a window out of sight.
     bool shownModal_ = false;
+    // False once the form is destroyed: a modal loop it ran may return after that.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Form* owner_ = nullptr;
     MDIForm* mdiParent_ = nullptr;
     int16_t borderStyle_ = vbSizable;

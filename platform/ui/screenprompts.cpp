@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -158,6 +159,22 @@ public:
     }
 };
 
+// Set on a box closed because the window it was opened over went.
+constexpr const char* kOwnerGone = "orvantaOwnerGone";
+
+bool ownerGone(const QDialog& dialog) {
+    return dialog.property(kOwnerGone).toBool();
+}
+
+// The answer of a box closed unanswered: what Esc gives, else the one that does nothing more.
+int32_t unanswered(const MessageBoxLayout& layout) {
+    if (layout.EscapeAnswer) return layout.EscapeAnswer;
+    for (int32_t answer : {kernel::vbNo, kernel::vbAbort})
+        if (std::find(layout.Answers.begin(), layout.Answers.end(), answer) != layout.Answers.end())
+            return answer;
+    return layout.DefaultAnswer;
+}
+
 bool haveWindows() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
@@ -218,7 +235,11 @@ public:
         }
         NoEscape noEscape;
         if (!layout.EscapeAnswer) box.installEventFilter(&noEscape);
-        box.exec();
+        {
+            ui::detail::ModalScope modal;
+            box.exec();
+        }
+        if (ownerGone(box)) return unanswered(layout);
         for (auto& [b, answer] : buttons)
             if (box.clickedButton() == b) return answer;
         return layout.EscapeAnswer ? layout.EscapeAnswer : layout.DefaultAnswer;
@@ -234,7 +255,8 @@ public:
         dlg.setTextValue(qt(request.Default));
         for (auto* label : dlg.findChildren<QLabel*>())
             label->setTextFormat(Qt::PlainText);
-        if (dlg.exec() != QDialog::Accepted) return false;
+        ui::detail::ModalScope modal;
+        if (dlg.exec() != QDialog::Accepted || ownerGone(dlg)) return false;
         answer = bytes(dlg.textValue(), kernel::EncodingOf(request.Default));
         return true;
     }
@@ -275,7 +297,9 @@ public:
         if (!dir.empty()) dlg.setDirectory(QString::fromStdString(dir));
         // A pattern such as "*.*" stands in the name box, as a name does.
         if (!name.empty()) dlg.selectFile(QString::fromStdString(name));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+        ui::detail::ModalScope modal;
+        if (dlg.exec() != QDialog::Accepted || ownerGone(dlg) || dlg.selectedFiles().isEmpty())
+            return false;
         r.FileName = WithDefaultExt(bytes(dlg.selectedFiles().front()), r.DefaultExt);
         int index = filters.indexOf(dlg.selectedNameFilter());
         if (index >= 0) r.FilterIndex = index + 1;
@@ -286,6 +310,7 @@ public:
         if (!haveWindows()) return fallback().Color(r);
         QColor initial(r.Color & 0xFF, (r.Color >> 8) & 0xFF, (r.Color >> 16) & 0xFF);
         OwnerFocus owner;
+        ui::detail::ModalScope modal;
         QColor c =
             QColorDialog::getColor(initial, owner.owner(), dialog_title(r.DialogTitle, "Color"));
         if (!c.isValid()) return false;
@@ -301,6 +326,7 @@ public:
         initial.setItalic(r.FontItalic);
         bool ok = false;
         OwnerFocus owner;
+        ui::detail::ModalScope modal;
         QFont f =
             QFontDialog::getFont(&ok, initial, owner.owner(), dialog_title(r.DialogTitle, "Font"));
         if (!ok) return false;
@@ -417,6 +443,19 @@ std::string WithDefaultExt(const std::string& path, const std::string& defaultEx
     if (name.empty() || name.find('.') != std::string::npos) return path;
     return path + "." + ext;
 }
+
+namespace detail {
+
+void ReleaseDialogs(QWidget* window) {
+    for (QDialog* d : window->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (!d->isVisible()) continue;
+        d->setProperty(kOwnerGone, true);
+        d->setParent(nullptr, d->windowFlags());
+        d->done(QDialog::Rejected);
+    }
+}
+
+} // namespace detail
 
 kernel::PromptService& ScreenPrompts() {
     static ScreenPromptService s;

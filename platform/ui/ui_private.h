@@ -145,6 +145,25 @@ Qt::CursorShape CursorOf(int16_t pointer);
 void Later(std::function<void()> f);
 // Whether End was called.
 bool Ending();
+// Whether the process is exiting (End, or main returned): windows are left to the system,
+// whose platform may already be gone while the statics holding forms are destroyed.
+bool Exiting();
+
+// A modal loop of the layer (a form shown modally, a box, a common dialog) runs while a
+// scope is open: the stack below it waits for the loop to return, so a program ended then
+// ends without unwinding it.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+bool InModalLoop();
+// The boxes and dialogs still running over a window that goes: a box lives on the stack of
+// the handler that opened it, so the window must not destroy it as its child. Each is taken
+// off the window and closed unanswered.
+void ReleaseDialogs(QWidget* window);
 
 // The control under a point of the screen (near: a control whose window is tried first).
 Control* ControlAt(QPoint global, Control* near);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -74,32 +75,47 @@ void PrintTo(const Job& j, std::ostream* os) {
     *os << j.program;
 }
 
-// validate: every check, each of which loads what it checks (the controls among them).
+// validate: every check, each of which loads what it checks (the controls among them); a
+// check yields to the window events as it loads, so its end is read from the trace.
 void validate_checks(Session& s) {
-    s.run.Keys(s.main, {"alt+c", "c"});
-    std::this_thread::sleep_for(1s);
-    s.run.Keys(s.main, {"alt+c", "v"});
-    std::this_thread::sleep_for(1s);
+    for (const char* check : {"c", "v"}) {
+        const std::string done =
+            std::string("fMain.mnuC") + char(std::toupper(*check)) + "_Click exits";
+        s.run.Keys(s.main, {"alt+c", check});
+        s.run.AwaitState(done, [&] { return s.run.TraceCount(done) > 0; });
+    }
+}
+
+// A window of the program titled so (the main window, whose title tells what it holds).
+void await_title(Session& s, const std::string& title) {
+    s.run.AwaitState("the title " + title,
+                     [&] { return s.x.Titles().find("'" + title + "' ") != std::string::npos; });
 }
 
 // The box a menu item opens.
 xcb_window_t box_from_menu(Session& s, const std::vector<std::string>& keys,
                            const std::string& title) {
     s.run.Keys(s.main, keys);
-    return s.run.Await("", title, 20s);
+    return s.run.Await("", title, kStepLimit);
 }
 
 xcb_window_t about_box(Session& s) {
     return box_from_menu(s, {"alt+h", "a"}, "About");
 }
 
+// A box that answers with its default button, then is gone.
+void answer(Session& s, xcb_window_t box) {
+    if (!box) return;
+    s.run.Keys(box, {"Return"});
+    s.run.AwaitGone(box);
+}
+
 // A file chosen in the Open or Save box of the program: its path typed as its name.
 void choose_file(Session& s, const std::string& title, const std::string& path) {
-    xcb_window_t box = s.run.Await("", title, 20s);
+    xcb_window_t box = s.run.Await("", title, kStepLimit);
     if (!box) return;
     s.run.Type(box, path);
-    s.run.Keys(box, {"Return"});
-    std::this_thread::sleep_for(2s);
+    answer(s, box);
 }
 
 // A fixture of the repository copied into the program folder (or a folder in it).
@@ -114,9 +130,11 @@ void annotrim_file(Session& s) {
     fixture(s, "programs/annotrim/tests/fixtures/analysed.pgn", "analysed.pgn");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load PGN File", (s.folder.Dir() / "analysed.pgn").string());
-    s.x.Focus(s.main);
+    s.run.Focus(s.main);
     s.run.Keys(s.main, {"alt+f", "s"});
-    std::this_thread::sleep_for(1s);
+    s.run.AwaitState("the file saved", [&] {
+        return text_of(s.folder.Dir() / "analysed.pgn").find("[CM10PGN") != std::string::npos;
+    });
 }
 
 // diagram: the board flipped and the diagram saved as a picture.
@@ -124,10 +142,9 @@ void diagram_save(Session& s) {
     s.run.Keys(s.main, {"alt+b", "f"});
     s.run.Keys(s.main, {"alt+f", "s"});
     choose_file(s, "Save Chess Diagram File", (s.folder.Dir() / "saved.bmp").string());
-    // "Diagram saved." in a box that has the keyboard.
-    s.run.Keys(s.main, {"Return"});
-    std::this_thread::sleep_for(500ms);
-    s.x.Focus(s.main);
+    // "Diagram saved." in a box titled as the main window.
+    answer(s, s.run.Await("", "Diagram Utility", kStepLimit, s.main));
+    s.run.Focus(s.main);
 }
 
 // gamesieve: every file of its folder chosen and scanned to the end, "Scan complete." closed.
@@ -135,19 +152,17 @@ void gamesieve_scan(Session& s) {
     fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "scan/three.pgn");
     fixture(s, "programs/gamesieve/tests/fixtures/illegal.pgn", "scan/illegal.pgn");
     s.run.Keys(s.main, {"alt+f", "s"});
-    xcb_window_t select = s.run.Await("", "Select Files to Scan", 20s);
+    xcb_window_t select = s.run.Await("", "Select Files to Scan", kStepLimit);
     if (!select) return;
     // Select All, then Continue two buttons on.
     s.run.Keys(select, {"Tab", "Tab", "Tab", "Tab", "space", "Tab", "Tab", "space"});
-    std::this_thread::sleep_for(500ms);
-    s.x.Focus(s.main);
+    s.run.AwaitGone(select);
+    s.run.Focus(s.main);
     // Begin Scan.
     s.run.Keys(s.main, {"Tab", "Tab", "space"});
     // "Scan complete." in a box titled as the main window.
-    xcb_window_t done = s.run.Await("", "PGN Scan Utility", 20s, s.main);
-    s.run.Keys(done, {"Return"});
-    std::this_thread::sleep_for(500ms);
-    s.x.Focus(s.main);
+    answer(s, s.run.Await("", "PGN Scan Utility", kStepLimit, s.main));
+    s.run.Focus(s.main);
 }
 
 // hoardex: the sample book beside the program, its game with a variation on show as the last
@@ -170,35 +185,29 @@ void hoardex_restart(const ProgramFolder& f) {
 void hoardex_windows(Session& s) {
     // The restored game has the keys: the move after it, its variations, the first of them.
     s.run.Keys(s.main, {"Down", "Return", "Down", "Return"});
-    xcb_window_t variation = s.run.Await("", "Level 1 variation", 20s);
+    xcb_window_t variation = s.run.Await("", "Level 1 variation", kStepLimit);
     if (!variation) return;
     // A right click on a square of its board, then the menu's second item: a work board on
     // the position its list shows (none of its moves chosen yet).
-    s.x.Click(variation, 110, 150, 3);
-    std::this_thread::sleep_for(500ms);
+    s.run.Click(variation, 110, 150, 3);
     s.run.Keys(variation, {"Down", "Down", "Return"});
-    s.run.Await("", "Starting position", 20s);
-    s.x.Focus(s.main);
+    s.run.Await("", "Starting position", kStepLimit);
+    s.run.Focus(s.main);
 }
 
 // The viewer and the editor: the game given on the command line read, the board flipped.
 void games_read(Session& s) {
-    std::this_thread::sleep_for(1s);
     s.run.Keys(s.main, {"alt+b", "f"});
-    std::this_thread::sleep_for(500ms);
 }
 
 // The editor's list (a database's games, a chapter's) with its first game chosen and deleted,
-// "Delete these games?" answered Yes and the file saved (F4).
+// "Delete these games?" answered Yes.
 void delete_first_game(Session& s, int16_t firstRowTop) {
     // Pixels of the editor's window as it first opens: the list right of the divider, the
     // frame's Delete Game[s] button on the left.
-    s.x.Click(s.main, 311, firstRowTop, 1);
-    std::this_thread::sleep_for(300ms);
-    s.x.Click(s.main, 56, 111, 1);
-    xcb_window_t sure = s.run.Await("", "Delete Game", 20s);
-    s.run.Keys(sure, {"Return"});
-    std::this_thread::sleep_for(500ms);
+    s.run.Click(s.main, 311, firstRowTop, 1);
+    s.run.Click(s.main, 56, 111, 1);
+    answer(s, s.run.Await("", "Delete Game", kStepLimit));
 }
 
 // The editor: the game of the command line read and ended 1-0, then saved; a database loaded,
@@ -210,31 +219,37 @@ void editor_files(Session& s) {
     s.run.Keys(s.main, {"alt+e", "Up", "Right", "t", "Down", "Return"});
     s.run.Keys(s.main, {"F4"});
     // The warning that saving a file back to itself may change its format: Save.
-    s.run.Keys(s.run.Await("", "WARNING", 20s), {"Return"});
-    s.x.Focus(s.main);
+    answer(s, s.run.Await("", "WARNING", kStepLimit));
+    s.run.Focus(s.main);
 
     fixture(s, "programs/gamesieve/tests/fixtures/three.pgn", "three.pgn");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load File", (s.folder.Dir() / "three.pgn").string());
-    s.x.Focus(s.main);
+    // Its games listed.
+    await_title(s, "Database: three.pgn");
+    s.run.Focus(s.main);
     delete_first_game(s, 44);
     // "Games deleted."
-    s.run.Keys(s.run.Await("", "Orvanta Game and Book Editor", 20s), {"Return"});
-    s.x.Focus(s.main);
+    answer(s, s.run.Await("", "Orvanta Game and Book Editor", kStepLimit));
+    s.run.Focus(s.main);
     s.run.Keys(s.main, {"F4"});
-    std::this_thread::sleep_for(1s);
+    s.run.AwaitState("the database saved", [&] {
+        return count_of(text_of(s.folder.Dir() / "three.pgn"), "[Event ") == 2;
+    });
 
     std::filesystem::copy_file(s.folder.Dir() / "sample-games.ovb", s.folder.Dir() / "book.ovb");
     s.run.Keys(s.main, {"alt+f", "l"});
     choose_file(s, "Load File", (s.folder.Dir() / "book.ovb").string());
-    s.x.Focus(s.main);
+    await_title(s, "Book: book.ovb 'Sample games'");
+    s.run.Focus(s.main);
     // Its first chapter in the book's tree below the frame's buttons.
-    s.x.Click(s.main, 90, 183, 1);
-    std::this_thread::sleep_for(500ms);
+    s.run.Click(s.main, 90, 183, 1);
     delete_first_game(s, 61);
-    s.x.Focus(s.main);
+    s.run.Focus(s.main);
     s.run.Keys(s.main, {"F4"});
-    std::this_thread::sleep_for(1s);
+    s.run.AwaitState("the book saved", [&] {
+        return text_of(s.folder.Dir() / "book.ovb") != text_of(s.folder.Dir() / "sample-games.ovb");
+    });
 }
 
 xcb_window_t validate_font_test(Session& s) {
@@ -244,10 +259,35 @@ xcb_window_t validate_font_test(Session& s) {
 // The drill window of a drill just chosen from the Drill menu: its Configure Drill box
 // (shown at the start) applied, the focus on its Begin button.
 void configure_at_start(Session& s) {
-    xcb_window_t dialog = s.run.Await("", "Configure Drill", 20s);
-    s.run.Keys(dialog, {"Return"});
-    std::this_thread::sleep_for(500ms);
-    s.x.Focus(s.main);
+    answer(s, s.run.Await("", "Configure Drill", kStepLimit));
+    s.run.Focus(s.main);
+}
+
+// A drill chosen from the Drill menu: the keys before the first arrow key each open a menu
+// (the Drill menu, a submenu), which shows before the next key goes.
+void choose_drill(Session& s, const std::vector<std::string>& keys) {
+    bool opening = true;
+    for (const std::string& k : keys) {
+        opening = opening && k != "Down" && k != "Up";
+        if (opening)
+            s.run.KeyOpeningMenu(s.main, k);
+        else
+            s.run.Keys(s.main, {k});
+    }
+}
+
+// A drill's steps (question, answer, review ...), each traced as its clock advances.
+const char* const kDrillStep = "cxtime.Advance exits";
+
+// Waits until the drill's clock has advanced `steps` more times since `from` (a count of
+// kDrillStep); the count reached.
+int drill_steps(Session& s, int from, int steps) {
+    int now = from;
+    s.run.AwaitState("the drill's clock advanced " + std::to_string(steps) + " steps", [&] {
+        now = s.run.TraceCount(kDrillStep);
+        return now >= from + steps;
+    });
+    return now;
 }
 
 // A timed drill's run from the focus its window starts with.
@@ -259,15 +299,20 @@ struct DrillRun {
     int toScores, toBegin, toQuit;
     // A run quit before its first item ended has no summary.
     bool items = true;
-    std::chrono::seconds pauseTaken = 6s;
+    // The steps of the drill's clock from Begin to the Pause asked for, and from then on to
+    // the pause coming (the current step ends first).
+    int stepsToPause = 3, pauseSteps = 0;
     // The summary is closed by its OK button rather than its close box.
     bool summaryByOK = false;
 };
 
+// Settings that have a drill program trace its steps.
+const char* const kTraced = "[Debug]\nTrace=1\n";
+
 // The drill chosen and configured at its start, its score history shown, the run begun,
 // paused once an item has gone by and quit: its summary (0 when none came).
 xcb_window_t run_to_summary(Session& s, const DrillRun& r) {
-    s.run.Keys(s.main, r.choose);
+    choose_drill(s, r.choose);
     configure_at_start(s);
     auto tabs = [&](int n) {
         for (int i = 0; i < n; ++i)
@@ -276,19 +321,22 @@ xcb_window_t run_to_summary(Session& s, const DrillRun& r) {
     if (r.toScores > 0) {
         tabs(r.toScores);
         s.run.Keys(s.main, {"space"});
-        xcb_window_t history = s.run.Await("", "Drill Summary", 20s);
-        s.x.Close(history);
-        std::this_thread::sleep_for(500ms);
-        s.x.Focus(s.main);
+        xcb_window_t history = s.run.Await("", "Drill Summary", kStepLimit);
+        s.run.Close(history);
+        s.run.AwaitGone(history);
+        s.run.Focus(s.main);
     }
     tabs(r.toBegin);
+    int steps = s.run.TraceCount(kDrillStep);
     s.run.Keys(s.main, {"space"});
-    std::this_thread::sleep_for(3s);
+    drill_steps(s, steps, r.stepsToPause);
     s.run.Keys(s.main, {"Tab", "space"});
-    std::this_thread::sleep_for(r.pauseTaken);
+    drill_steps(s, s.run.TraceCount(kDrillStep), r.pauseSteps);
     tabs(r.toQuit);
     s.run.Keys(s.main, {"space"});
-    return r.items ? s.run.Await("", "Drill Summary", 20s) : s.run.Find("", "Drill Summary", 3s);
+    // The summary shows from Quit's handler, before the program answers again.
+    return r.items ? s.run.Await("", "Drill Summary", kStepLimit)
+                   : s.x.FindWindow("", "Drill Summary");
 }
 
 // The run to its summary, which is then closed.
@@ -299,27 +347,29 @@ std::function<void(Session&)> drill(DrillRun r) {
             // From its grid to OK.
             s.run.Keys(summary, {"Tab", "space"});
         else if (summary)
-            s.x.Close(summary);
-        std::this_thread::sleep_for(500ms);
+            s.run.Close(summary);
+        if (summary) s.run.AwaitGone(summary);
         EXPECT_EQ(s.x.FindWindow("", "Drill Summary"), 0u);
-        s.x.Focus(s.main);
+        s.run.Focus(s.main);
     };
 }
 
-const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 3, 1, 1, true, 7s, true};
+const DrillRun kPatternDrill{{"alt+d", "Down", "Down", "Return"}, 3, 1, 1, true, 3, 2, true};
 
 // The frame's close box in the answer step of a run of the drill anew (quitting the first
 // run closed its window): the drill must be quit first.
 xcb_window_t pattern_quit_first(Session& s) {
-    s.run.Keys(s.main, kPatternDrill.choose);
+    choose_drill(s, kPatternDrill.choose);
     configure_at_start(s);
+    int steps = s.run.TraceCount(kDrillStep);
     s.run.Keys(s.main, {"space"});
-    std::this_thread::sleep_for(3s);
-    s.x.Close(s.main);
-    xcb_window_t box = s.run.Await("", "Vistrel Drills", 20s);
+    // The question, then the answer step.
+    steps = drill_steps(s, steps, 3);
+    s.run.Close(s.main);
+    xcb_window_t box = s.run.Await("", "Vistrel Drills", kStepLimit);
     // The run goes on under the box: its item's answer time runs out, so that the end has a
     // score to keep (and no summary to show).
-    std::this_thread::sleep_for(5s);
+    drill_steps(s, steps, 1);
     return box;
 }
 
@@ -373,25 +423,31 @@ const Job kJobs[] = {
      drill({{"alt+d", "c", "Down", "Return"}, 0, 0, 1}),
      about_box,
      {},
-     {{"squarequiz.ini", "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
+     {{"squarequiz.ini",
+       std::string(kTraced) +
+           "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\n"}}},
     {"notequiz",
-     drill({{"alt+d", "Down", "Down", "Return"}, 4, 1, 1, false, 15s}),
+     drill({{"alt+d", "Down", "Down", "Return"}, 4, 1, 1, false, 2, 1}),
      about_box,
      {},
-     {{"notequiz.ini", "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
+     {{"notequiz.ini", std::string(kTraced) +
+                           "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\n"}}},
     {"patternquiz",
      drill(kPatternDrill),
      pattern_quit_first,
      {},
      // A question of a second and an answer time of six: a slow start of the run still
      // leaves the answer step at three seconds after Begin.
-     {{"patternquiz.ini",
-       "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"}}},
-    {"validate", validate_checks, validate_font_test,
+     {{"patternquiz.ini", std::string(kTraced) + "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]"
+                                                 "\nShowIntro=False\nQTime=1\nATime=6\n"}}},
+    {"validate",
+     validate_checks,
+     validate_font_test,
      [](const ProgramFolder& f) {
          EXPECT_EQ(f.Setting("validate.ini", "Components"), "True");
          EXPECT_EQ(f.Setting("validate.ini", "Versions"), "True");
-     }},
+     },
+     {{"validate.ini", kTraced}}},
 };
 
 enum class End { CloseBox, Terminate, TerminateUnderBox };
@@ -421,11 +477,10 @@ TEST_P(ProgramEndsAfterUse, WithStatusZeroByItsCloseBoxAndOnSigtermAlsoUnderABox
         xcb_window_t main =
             job.title.empty() ? run.Await("Orvanta", c.caption) : run.Await("", job.title);
         ASSERT_NE(main, 0u);
-        std::this_thread::sleep_for(1500ms);
         Session s{x, run, folder, main};
         job.work(s);
         if (end == End::CloseBox) {
-            x.Focus(main);
+            run.Focus(main);
             x.Close(main);
         } else if (end == End::Terminate) {
             run.Terminate();
@@ -458,18 +513,21 @@ const RecordedRun kRecordedRuns[] = {
     {"squarequiz",
      {{"alt+d", "c", "Down", "Return"}, 0, 0, 1},
      "squarequiz.ini",
-     "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\nInstantReview=0\n"
-     "RecordScore=True\n"},
+     std::string(kTraced) +
+         "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\nInstantReview=0\n"
+         "RecordScore=True\n"},
     {"patternquiz", kPatternDrill, "patternquiz.ini",
-     "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"
-     "InstantReview=0\nRecordScore=True\n"},
+     std::string(kTraced) +
+         "[prs01]\nChecked=True\nShowIntro=False\n[prgx1]\nShowIntro=False\nQTime=1\nATime=6\n"
+         "InstantReview=0\nRecordScore=True\n"},
     // The pause asked for in the answer step comes once the item's ten seconds are up, and
     // gives the focus back to the answer box, two Tabs before Quit.
     {"notequiz",
-     {{"alt+d", "Down", "Down", "Return"}, 4, 1, 2, true, 15s},
+     {{"alt+d", "Down", "Down", "Return"}, 4, 1, 2, true, 2, 1},
      "notequiz.ini",
-     "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\nInstantReview=0\n"
-     "RecordScore=True\n"},
+     std::string(kTraced) +
+         "[gns01]\nChecked=True\nShowIntro=False\n[gngx1]\nShowIntro=False\nInstantReview=0\n"
+         "RecordScore=True\n"},
 };
 
 // The score histories of the folder, by name.
@@ -495,7 +553,6 @@ TEST_P(DrillRecordsOnce, ARunRecordedByItsSummaryIsNotRecordedAgainOnSigterm) {
     ASSERT_TRUE(run.Started());
     xcb_window_t main = run.Await("Orvanta", c.caption);
     ASSERT_NE(main, 0u);
-    std::this_thread::sleep_for(1500ms);
     Session s{x, run, folder, main};
     ASSERT_NE(run_to_summary(s, r.run), 0u);
     const std::map<std::string, std::string> recorded = score_files(folder);
@@ -508,6 +565,128 @@ TEST_P(DrillRecordsOnce, ARunRecordedByItsSummaryIsNotRecordedAgainOnSigterm) {
 INSTANTIATE_TEST_SUITE_P(DrillPrograms, DrillRecordsOnce, ::testing::ValuesIn(kRecordedRuns),
                          [](const ::testing::TestParamInfo<RecordedRun>& info) {
                              return info.param.program;
+                         });
+
+} // namespace
+} // namespace endingtest
+
+namespace endingtest {
+namespace {
+
+// A box or modal window of a program that the system ends the program under, and the
+// user's files it must leave as they were.
+struct UnderBox {
+    std::string name, program;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::string> args;
+    std::string title; // of the main window, when not the program's caption
+    // Opens the box from the main window (0: none came).
+    std::function<xcb_window_t(Session&)> open;
+    // Unsaved work: the SIGTERM asks about it, and a second one under that question ends the
+    // program; the title of the question.
+    std::string question = {};
+};
+
+void PrintTo(const UnderBox& b, std::ostream* os) {
+    *os << b.name;
+}
+
+const DrillRun kSquareRun{{"alt+d", "c", "Down", "Return"}, 0, 0, 1};
+const std::string kSquareRecorded =
+    std::string(kTraced) +
+    "[bcs01]\nChecked=True\nShowIntro=False\n[bcclkgx1]\nShowIntro=False\nInstantReview=0\n"
+    "RecordScore=True\n";
+
+// The editor's game changed (ended 1-0) and not saved.
+void editor_change(Session& s) {
+    s.run.Keys(s.main, {"alt+e", "Up", "Right", "t", "Down", "Return"});
+}
+
+const UnderBox kUnderBoxes[] = {
+    // The question of the Clear button over the summary of a recorded run.
+    {"squarequiz_ClearYourScores",
+     "squarequiz",
+     {{"squarequiz.ini", kSquareRecorded}},
+     {},
+     {},
+     [](Session& s) -> xcb_window_t {
+         xcb_window_t summary = run_to_summary(s, kSquareRun);
+         if (!summary) return 0;
+         // From its grid past OK and Help to Clear.
+         s.run.Keys(summary, {"Tab", "Tab", "Tab", "space"});
+         // Titled as the program's version record names it.
+         return s.run.Await("", "Board Coordinate Drills", kStepLimit);
+     }},
+    // The drill's Configure Drill window, shown as the drill is chosen.
+    {"squarequiz_ConfigureDrill",
+     "squarequiz",
+     {{"squarequiz.ini", kSquareRecorded}},
+     {},
+     {},
+     [](Session& s) {
+         choose_drill(s, kSquareRun.choose);
+         return s.run.Await("", "Configure Drill", kStepLimit);
+     }},
+    {"gamescribe_UnsavedWork",
+     "gamescribe",
+     {},
+     {"@/game.pgn"},
+     "game.pgn",
+     [](Session& s) -> xcb_window_t {
+         editor_change(s);
+         return 0;
+     },
+     "Game and Book Editor"},
+    {"gamescribe_UnsavedWorkUnderAbout",
+     "gamescribe",
+     {},
+     {"@/game.pgn"},
+     "game.pgn",
+     [](Session& s) {
+         editor_change(s);
+         return about_box(s);
+     },
+     "Game and Book Editor"},
+};
+
+class ProgramEndsUnderABox : public ::testing::TestWithParam<UnderBox> {};
+
+// SIGTERM under the box ends the program with status 0, its score history written once and
+// none of the user's files written over.
+TEST_P(ProgramEndsUnderABox, WithStatusZeroWritingNothingTwiceNorOverTheUsersFiles) {
+    const UnderBox& b = GetParam();
+    const Case& c = Program(b.program);
+    XDisplay x;
+    ASSERT_FALSE(x.Name().empty()) << "no Xvfb display";
+    ProgramFolder folder(c, "under");
+    for (const auto& [file, text] : b.settings)
+        folder.Write(file, in_folder(text, folder));
+    folder.Write("game.pgn", kGames);
+    std::vector<std::string> args;
+    for (const std::string& a : b.args)
+        args.push_back(in_folder(a, folder));
+    ProgramRun run(x, folder, args);
+    ASSERT_TRUE(run.Started());
+    xcb_window_t main = b.title.empty() ? run.Await("Orvanta", c.caption) : run.Await("", b.title);
+    ASSERT_NE(main, 0u);
+    Session s{x, run, folder, main};
+    const xcb_window_t box = b.open(s);
+    if (b.question.empty()) ASSERT_NE(box, 0u);
+    const std::map<std::string, std::string> scores = score_files(folder);
+    run.Terminate();
+    if (!b.question.empty()) {
+        // Asked as its close box asks; the system insists under the question.
+        ASSERT_NE(run.Await(b.question, "", kStepLimit), 0u);
+        run.Terminate();
+    }
+    run.ExpectEnd("SIGTERM under the box");
+    EXPECT_EQ(text_of(folder.Dir() / "game.pgn"), kGames);
+    EXPECT_EQ(score_files(folder), scores) << "the run was recorded again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ProgramEndsUnderABox, ::testing::ValuesIn(kUnderBoxes),
+                         [](const ::testing::TestParamInfo<UnderBox>& info) {
+                             return info.param.name;
                          });
 
 } // namespace

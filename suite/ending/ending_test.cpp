@@ -25,8 +25,6 @@ TEST_P(ProgramEnds, WithStatusZeroByItsCloseBoxAndOnSigterm) {
         ASSERT_TRUE(run.Started());
         xcb_window_t window = run.Await("Orvanta", c.caption);
         ASSERT_NE(window, 0u);
-        // What the start-up does after showing the window runs to its end first.
-        std::this_thread::sleep_for(1500ms);
         if (ending == Ending::CloseBox)
             x.Close(window);
         else
@@ -77,7 +75,8 @@ TEST_P(ProgramEnds, WithStatusZeroOnSigtermAtEveryMomentOfItsStart) {
         ProgramRun run(x, folder);
         ASSERT_TRUE(run.Started());
         // The first window of a start is its splash, up for two seconds.
-        ASSERT_NE(run.Find("", "", kStartLimit), 0u) << "no window\n" << folder.Output();
+        ASSERT_TRUE(run.AwaitState(
+            "a window", [&] { return x.FindWindow("", "") != 0; }, kStartLimit));
         EXPECT_EQ(x.FindWindow("Orvanta", c.caption), 0u) << "the splash was gone";
         run.Terminate();
         run.ExpectEnd("SIGTERM under the splash");
@@ -101,6 +100,46 @@ TEST_P(ProgramEnds, WithStatusZeroOnSigtermAtEveryMomentOfItsStart) {
         ASSERT_NE(run.Await("Orvanta", c.caption), 0u);
         run.Terminate();
         run.ExpectEnd("SIGTERM as the main window showed");
+    }
+}
+
+// The same moments on the offscreen platform, where no window can be seen: each is known by
+// what the program writes as it comes. Just before its splash the start writes the chess
+// font to the settings; the trace begins once the splash is gone and names the windows
+// loaded after it. A SIGTERM before the splash is heard in the splash's loop.
+TEST_P(ProgramEnds, WithStatusZeroOnSigtermAtEveryMomentOfItsStartOffscreen) {
+    const Case& c = GetParam();
+    const std::string traced = "[Debug]\nTrace=1\n";
+    struct Moment {
+        const char* name;
+        bool firstStart;
+        std::string traced; // empty: the splash
+    };
+    const Moment moments[] = {
+        {"splash", false, ""},
+        {"introduction", true, c.introductionTraced},
+        {"main window", false, c.mainTraced},
+    };
+    for (const Moment& m : moments) {
+        if (m.name != std::string("splash") && m.traced.empty()) continue;
+        SCOPED_TRACE(m.name);
+        Case start = c;
+        if (m.firstStart) start.settings.clear();
+        ProgramFolder folder(start, std::string("offscreen-") + m.name[0]);
+        folder.Write(SettingsFile(c), traced);
+        ProgramRun run(folder);
+        ASSERT_TRUE(run.Started());
+        if (m.traced.empty()) {
+            ASSERT_TRUE(run.AwaitState(
+                "the start's settings written",
+                [&] { return !folder.Setting(SettingsFile(c), "FontName").empty(); }, kStartLimit));
+            EXPECT_EQ(run.TraceCount(""), 0) << "the splash was gone";
+        } else {
+            ASSERT_TRUE(run.AwaitState(
+                m.traced, [&] { return run.TraceCount(m.traced) > 0; }, kStartLimit));
+        }
+        run.Terminate();
+        run.ExpectEnd(std::string("SIGTERM at the ") + m.name);
     }
 }
 

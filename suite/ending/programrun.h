@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,7 +28,14 @@ struct Case {
     // The title of the window that the first start shows before the main window is used
     // (an introduction), when there is one.
     std::string introduction = {};
+    // What the program's trace holds once its introduction and its main window have loaded
+    // (the moments of a start on a platform without windows to see); empty where it does
+    // not trace that.
+    std::string introductionTraced = {}, mainTraced = {};
 };
+
+// The program's own settings file.
+std::string SettingsFile(const Case& c);
 
 void PrintTo(const Case& c, std::ostream* os);
 
@@ -40,6 +48,8 @@ const Case& Program(const std::string& name);
 // fails a lingering end.
 constexpr auto kEndLimit = 10s;
 constexpr auto kStartLimit = 120s;
+// A step of a user's work (a box shown, a file saved) takes well under a second.
+constexpr auto kStepLimit = 30s;
 
 enum class Ending { CloseBox, Terminate };
 const char* HowItEnds(Ending ending);
@@ -71,6 +81,8 @@ private:
 class ProgramRun {
 public:
     ProgramRun(XDisplay& x, const ProgramFolder& folder, const std::vector<std::string>& args = {});
+    // A run on the offscreen platform: no window to see, nor keys to press.
+    explicit ProgramRun(const ProgramFolder& folder);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -86,9 +98,27 @@ public:
     // The same without failing when none came.
     xcb_window_t Find(const std::string& prefix, const std::string& text,
                       std::chrono::steady_clock::duration limit, xcb_window_t other = 0);
-    // Presses the keys in the window, one after the other, with the time a user takes.
+    // Presses the keys in the window, one after the other, each once the program has
+    // handled the one before.
     void Keys(xcb_window_t window, const std::vector<std::string>& keys);
     void Type(xcb_window_t window, const std::string& text);
+    // Presses a key that opens a menu (or a submenu), and waits until it shows.
+    void KeyOpeningMenu(xcb_window_t window, const std::string& key);
+    // A mouse click (see XDisplay::Click) and the close box, once handled.
+    void Click(xcb_window_t window, int16_t x, int16_t y, uint8_t button);
+    void Close(xcb_window_t window);
+    // The window given the keyboard, once the program has handled what came before (the
+    // focus among them).
+    bool Focus(xcb_window_t window, std::chrono::steady_clock::duration limit = kStepLimit);
+    // Waits until the window is no longer shown; fails when it stays.
+    bool AwaitGone(xcb_window_t window, std::chrono::steady_clock::duration limit = kStepLimit);
+    // Waits until `done` holds (a file the program writes, say); fails naming `what` when
+    // it does not within the limit.
+    bool AwaitState(const std::string& what, const std::function<bool()>& done,
+                    std::chrono::steady_clock::duration limit = kStepLimit);
+    // The lines of the program's trace files that hold `text` (the program traces with
+    // "[Debug] Trace=1" in its settings).
+    int TraceCount(const std::string& text) const;
     void Terminate();
     // The program ends with status 0 within the limit (else it is killed and the test fails).
     void ExpectEnd(const std::string& how);
@@ -96,7 +126,11 @@ public:
     std::optional<int> WaitForEnd(std::chrono::steady_clock::duration limit);
 
 private:
-    XDisplay& x_;
+    // Once the program has handled what was sent to the window (unless that ended it).
+    void settle(xcb_window_t window, const std::string& after);
+    void start(const std::vector<std::string>& env, const std::vector<std::string>& args);
+
+    XDisplay* x_;
     const ProgramFolder& folder_;
     pid_t pid_ = -1;
 };

@@ -121,15 +121,16 @@ TEST_P(ProgramStarts, OnAnySettingsNumberWithoutACrashBoxOrAStall) {
         ASSERT_TRUE(run.Started());
         xcb_window_t main = run.Await("Orvanta", c.caption, 60s);
         ASSERT_NE(main, 0u);
-        std::this_thread::sleep_for(1500ms);
         if (!start.configure.empty()) {
             run.Keys(main, start.configure);
             xcb_window_t dialog = run.Await("", "Configure Drill", 20s);
             EXPECT_NE(dialog, 0u);
             EXPECT_EQ(x.FindWindow("", "Crash Box"), 0u);
-            if (dialog) x.Close(dialog);
-            std::this_thread::sleep_for(500ms);
-            x.Focus(main);
+            if (dialog) {
+                run.Close(dialog);
+                run.AwaitGone(dialog);
+            }
+            run.Focus(main);
         }
         EXPECT_EQ(x.FindWindow("", "Crash Box"), 0u);
         EXPECT_LT(peak_memory_kb(run.Pid()), kMostMemoryKB);

@@ -45,7 +45,15 @@ XDisplay::XDisplay() {
     if (number.empty()) return;
     name_ = ":" + number;
     connection_ = xcb_connect(name_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection_)) name_.clear();
+    if (xcb_connection_has_error(connection_)) {
+        name_.clear();
+        return;
+    }
+    // The programs answer pings to the root window.
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
 }
 
 XDisplay::~XDisplay() {
@@ -83,44 +91,48 @@ std::string XDisplay::title(xcb_window_t window) {
     return text;
 }
 
-xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text,
-                                  xcb_window_t other) {
-    if (!connection_) return 0;
+std::vector<xcb_window_t> XDisplay::shownWindows() {
+    std::vector<xcb_window_t> shown;
+    if (!connection_) return shown;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
-    if (!tree) return 0;
-    xcb_window_t found = 0;
+    if (!tree) return shown;
     xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-        bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE && children[i] != other;
-        std::free(a);
-        std::string t = shown ? title(children[i]) : std::string();
-        if (shown && t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos)
-            found = children[i];
-    }
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (Shown(children[i])) shown.push_back(children[i]);
     std::free(tree);
-    return found;
+    return shown;
+}
+
+xcb_window_t XDisplay::FindWindow(const std::string& prefix, const std::string& text,
+                                  xcb_window_t other) {
+    for (xcb_window_t w : shownWindows()) {
+        if (w == other) continue;
+        std::string t = title(w);
+        if (t.rfind(prefix, 0) == 0 && t.find(text) != std::string::npos) return w;
+    }
+    return 0;
 }
 
 std::string XDisplay::Titles() {
     std::string all;
-    if (!connection_) return all;
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
-    if (!tree) return all;
-    xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
-        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) all += "'" + title(children[i]) + "' ";
-        std::free(a);
-    }
-    std::free(tree);
+    for (xcb_window_t w : shownWindows())
+        all += "'" + title(w) + "' ";
     return all;
+}
+
+int XDisplay::ShownCount() {
+    return int(shownWindows().size());
+}
+
+bool XDisplay::Shown(xcb_window_t window) {
+    if (!connection_) return false;
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr);
+    const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return shown;
 }
 
 void XDisplay::Close(xcb_window_t window) {
@@ -139,6 +151,76 @@ void XDisplay::Close(xcb_window_t window) {
 void XDisplay::Focus(xcb_window_t window) {
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     xcb_flush(connection_);
+}
+
+xcb_window_t XDisplay::FocusedWindow() {
+    if (!connection_) return 0;
+    xcb_get_input_focus_reply_t* f =
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+    xcb_window_t w = f ? f->focus : xcb_window_t(XCB_NONE);
+    std::free(f);
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    // Up to the child of the root.
+    while (w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != root) {
+        xcb_query_tree_reply_t* t =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, w), nullptr);
+        xcb_window_t parent = t ? t->parent : xcb_window_t(XCB_NONE);
+        std::free(t);
+        if (parent == root || parent == XCB_NONE) break;
+        w = parent;
+    }
+    return w == root || w == XCB_INPUT_FOCUS_POINTER_ROOT ? 0 : w;
+}
+
+bool XDisplay::ping(xcb_window_t window, std::chrono::steady_clock::time_point until) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS"), pingAtom = atom("_NET_WM_PING");
+    const uint32_t token = ++pings_;
+    // What came before (the end of windows whose ids the server may have given anew) is
+    // no answer.
+    while (xcb_generic_event_t* e = xcb_poll_for_event(connection_))
+        std::free(e);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = pingAtom;
+    event.data.data32[1] = token;
+    event.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+    const int fd = xcb_get_file_descriptor(connection_);
+    while (std::chrono::steady_clock::now() < until) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
+            bool answer = false, gone = false;
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_CLIENT_MESSAGE) {
+                auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                answer = m->window == root && m->type == protocols &&
+                         m->data.data32[0] == pingAtom && m->data.data32[1] == token;
+            } else if (type == XCB_DESTROY_NOTIFY) {
+                gone = reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window == window;
+            } else if (type == 0) {
+                gone = reinterpret_cast<xcb_generic_error_t*>(e)->resource_id == window;
+            }
+            std::free(e);
+            if (answer) return true;
+            // The window (or its program) went: nobody answers.
+            if (gone) return false;
+        }
+        if (xcb_connection_has_error(connection_)) return false;
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 20);
+    }
+    return false;
+}
+
+bool XDisplay::Settle(xcb_window_t window, std::chrono::steady_clock::duration limit) {
+    if (!connection_ || !window) return false;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    return ping(window, until) && ping(window, until);
 }
 
 std::pair<xcb_keycode_t, bool> XDisplay::code(uint32_t keysym) {

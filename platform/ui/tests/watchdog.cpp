@@ -2,7 +2,8 @@
 // (cmake/OrvantaTargets.cmake). A test still running after a minute, well inside ctest's
 // timeout, has the stacks of its threads printed, fails naming the windows it left open,
 // and has those closed, so that the modal loops it waits in end and it runs to its end. One
-// that still does not end (no event loop runs) is ended with a failing status.
+// that still does not end (no event loop runs) is ended with a failing status, and every
+// process it started with it.
 #include "ui/form.h"
 
 #include <QApplication>
@@ -92,11 +93,31 @@ std::string closeWindows() {
     return shown.empty() ? std::string("\n  none") : shown;
 }
 
+// Every other process of the test's process group (what it started, and what they started):
+// none may outlive the test and keep the output pipe of its runner open.
+void endGroup() {
+    const pid_t self = getpid();
+    if (getpgrp() != self) return; // not a group of its own: the runner's
+    for (int round = 0; round < 3; ++round) {
+        DIR* procs = opendir("/proc");
+        if (!procs) return;
+        while (dirent* e = readdir(procs)) {
+            const pid_t pid = std::atoi(e->d_name);
+            if (pid <= 0 || pid == self) continue;
+            if (getpgid(pid) == self) kill(pid, SIGKILL);
+        }
+        closedir(procs);
+    }
+}
+
 // The watch over the test that runs: its own thread, waiting for the test's deadline.
 // Never destroyed, as the thread waits on it until the process ends.
 class Watch {
 public:
     Watch() {
+        // The test leads a process group of its own, so that what it starts can be ended
+        // with it (a test run by a terminal's shell or a runner shares theirs).
+        if (getpgrp() != getpid()) setpgid(0, 0);
         struct sigaction sa {};
         sa.sa_handler = printStack;
         sa.sa_flags = SA_RESTART;
@@ -138,6 +159,7 @@ private:
             std::fprintf(stderr, "watchdog: %s did not end after its windows were closed\n",
                          name.c_str());
             std::fflush(nullptr);
+            endGroup();
             std::_Exit(1);
         }
     }

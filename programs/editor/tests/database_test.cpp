@@ -17,10 +17,18 @@
 #include "ui/timer.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <spawn.h>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace editor::test {
 namespace {
@@ -34,6 +42,29 @@ const char* const kThreeGames =
     "1. d4 d5 2. c4 0-1\r\n\r\n"
     "[Event \"C\"]\r\n[White \"Bert\"]\r\n[Black \"Cleo\"]\r\n\r\n"
     "1. c4 $1 c5 $2 2. Nc3 $14\r\n";
+
+// Another editor, a program of its own (another_editor.cpp), adds games to the file and
+// saves it: its status, or -1 when it did not end within a minute.
+int run_another_editor(const std::string& file, int games) {
+    std::vector<std::string> words{ANOTHER_EDITOR_PROGRAM, file, std::to_string(games)};
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() >= until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class Database : public EditorWindow {
 protected:
@@ -409,17 +440,7 @@ TEST_F(Database, AFailedSaveKeepsTheChangesAndSaysSo) {
 TEST_F(Database, AnotherProgramsSaveIsNotReplacedUnasked) {
     LoadAndDeleteTheFirstGame();
     // Another editor saves the same file with 64 more games.
-    pid_t other = fork();
-    if (other == 0) {
-        library::cgamefile theirs;
-        theirs.LoadGDB(path);
-        for (int i = 1; i <= 64; ++i)
-            theirs.AddGameBuffer("[Event \"Theirs " + std::to_string(i) + "\"]\r\n\r\n1. d4 *");
-        _exit(theirs.Save() == library::cgamefile::kSaved ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(other, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(run_another_editor(path, 64), 0);
     const std::string theirs = Read(path);
 
     prompts.MessageAnswers.push_back(kernel::vbNo);
