@@ -291,6 +291,7 @@ void CMovelist::cell_copy(int32_t sr, int32_t sc, int32_t tr, int32_t tc) {
     // The viewer's cells keep no list, but they too stand at their new place.
     target->Let_Row(tr);
     target->Let_Col(tc);
+    note_kind(tr, *target);
     may_mark(size_t(tr) * 3 + size_t(tc));
     note_line_start(tr, tc);
 }
@@ -313,6 +314,7 @@ void CMovelist::Let_GridRows(int32_t rows) {
             destroy_rows(rows);
             cells_.resize(size_t(rows) * 3);
             table_rows_ = rows;
+            move_row_bound_ = std::min(move_row_bound_, std::max(rows - 1, 0));
         }
         grid_rows_ = rows;
     });

@@ -49,6 +49,9 @@ struct CMovelistState {
     // No cell of the editor's list before this place is marked changed (the viewer's cells
     // tell the list nothing: 0 for it).
     size_t clean_below_ = 0;
+    // No row past this one holds a move's cell: the lookups of the last move start here, not
+    // at the last row, which a long line of null moves (dots) would make them walk back from.
+    int32_t move_row_bound_ = 0;
     // The repaint owed: its grid, last cell and the grid's cursor after it (with
     // paint_owed_).
     ui::FlexGridModel* owed_grid_ = nullptr;
@@ -290,6 +293,10 @@ private:
     int32_t kind_at(int32_t row, int32_t col) {
         CMovecell* c = at(row, col);
         return c ? c->Get_CellType() : -1;
+    }
+    // Every write that may leave a move's cell at a row tells the bound of the move rows.
+    void note_kind(int32_t row, const CMovecell& cell) {
+        if (cell.Get_CellType() == ctMove) move_row_bound_ = std::max(move_row_bound_, row);
     }
     void cell_create(int32_t row, int32_t col);
     // A line's numbers from its first move's: the list's last move number and first colour,

@@ -221,6 +221,7 @@ void CMovelist::add_move_white() {
     if (!at(current_row_, 1)) cell_create(current_row_, 1);
     CMovecell& cell = *at(current_row_, 1);
     write_move_cell(cell);
+    note_kind(current_row_, cell);
     note_line_start(current_row_, 1);
     last_move_row_ = current_row_;
     if (current_row_ == 1) write_back_cell(cell.Get_Text());
@@ -263,6 +264,7 @@ void CMovelist::add_move_black() {
     if (!at(current_row_, 2)) cell_create(current_row_, 2);
     CMovecell& cell = *at(current_row_, 2);
     write_move_cell(cell);
+    note_kind(current_row_, cell);
     note_line_start(current_row_, 2);
     last_move_row_ = current_row_;
     if (current_row_ == 1 && kind_at(1, 1) == ctDots) write_back_cell(cell.Get_Text());
@@ -474,13 +476,13 @@ int32_t CMovelist::get_row_move_number(int32_t row) {
 }
 
 int32_t CMovelist::previous_move_number(int32_t row) {
-    for (int32_t r = std::min(row, grid_rows_ - 1); r >= 1; --r)
+    for (int32_t r = std::min({row, grid_rows_ - 1, move_row_bound_}); r >= 1; --r)
         if (kind_at(r, 1) == ctMove || kind_at(r, 2) == ctMove) return get_row_move_number(r);
     return 0;
 }
 
 void CMovelist::get_last_move_rc(int32_t& row, int32_t& col) {
-    for (int32_t r = grid_rows_ - 1; r >= 1; --r)
+    for (int32_t r = std::min(grid_rows_ - 1, move_row_bound_); r >= 1; --r)
         for (int32_t c = 2; c >= 1; --c)
             if (kind_at(r, c) == ctMove) {
                 row = r;
@@ -522,7 +524,7 @@ std::string CMovelist::Get_LastMoveColorAndNumber() {
 
 int32_t CMovelist::Get_PlyCount() {
     int32_t n = 0;
-    for (int32_t r = 1; r < grid_rows_; ++r)
+    for (int32_t r = 1; r <= std::min(grid_rows_ - 1, move_row_bound_); ++r)
         for (int32_t c = 1; c <= 2; ++c)
             if (kind_at(r, c) == ctMove) ++n;
     return n;

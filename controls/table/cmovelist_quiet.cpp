@@ -106,6 +106,7 @@ CMovelist::write_entered(CMovecell& cell, int32_t row, std::shared_ptr<chess::CM
         cell.FillMove(move, std::move(held), bold);
     else
         cell.Let_Move(move.PGNMove(), move.Opinion(), std::move(held), bold);
+    note_kind(row, cell);
 }
 
 [[gnu::always_inline]] inline void CMovelist::select_entered_quietly(int32_t row, int32_t col,
@@ -176,6 +177,7 @@ void CMovelist::enter_plain(std::shared_ptr<chess::CMoveDetail>& held, Place pla
         if (!white) cells[1]->FillLabel("...", ctDots);
         cells[0]->FillLabel(NumberText(last_move_number_, digits), ctNumber);
         cells[col]->FillMove(move, std::move(held), bold);
+        note_kind(row, *cells[col]);
     }
     note_line_start(row, col);
     last_move_row_ = row;

@@ -1,10 +1,12 @@
 // The memory the viewer takes for a long line, a ply at a time at its peak, and for a long
-// comment beside the editor's list, and the long comment shown as a short one is.
+// comment beside the editor's list, and the long comment shown as a short one is; the
+// processor time of a long line of null moves.
 // The program counts what its operator new gives out (heap_count), so it is a program of its
 // own.
 #include "controls/quillview/tests/fixture.h"
 
 #include "chess/cgameline.h"
+#include "common/tests/many_tags.h"
 #include "controls/table/imovelisthost.h"
 #include "pgn/bench/benchtables.h"
 #include "pgn/bench/editorcontrol.h"
@@ -63,6 +65,42 @@ TEST_F(ViewerMemory, ThePeakOfALongLineIsBoundedByPly) {
     for (const Shape& shape : shapes) {
         const size_t load = peak_of_load(shape.text);
         EXPECT_LT(static_cast<double>(load) / kPlies, kMostBytesAPly) << shape.name;
+        EXPECT_EQ(view->kMoveGrid.Rows(), shape.rows) << shape.name;
+        game().ClearGame();
+        ui::DoEvents();
+    }
+}
+
+// A line of 200,000 null moves, shown as dots, loads into the viewer in time linear in its
+// plies, alone or after a move: no lookup of the last move walks back through the dots
+// (one that did took minutes).
+TEST_F(ViewerMemory, ALongLineOfNullMovesLoadsInLinearTime) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long long kMostMilliseconds = 60000;
+#elif !defined(__OPTIMIZE__)
+    constexpr long long kMostMilliseconds = 20000;
+#else
+    constexpr long long kMostMilliseconds = 5000;
+#endif
+    constexpr size_t kPlies = 200'000;
+    std::string nulls;
+    nulls.reserve(kPlies * 3);
+    for (size_t ply = 0; ply < kPlies; ++ply)
+        nulls += ply % 26 == 25 ? "--\r\n" : "-- ";
+    struct Shape {
+        const char* name;
+        std::string text;
+        int32_t rows; // the move grid's rows: the header and a row of each two plies
+    };
+    const Shape shapes[] = {
+        {"null moves", kHead + nulls + "*\r\n", int32_t(kPlies / 2) + 1},
+        {"a move, then null moves", kHead + "1. e4 e5 " + nulls + "*\r\n", int32_t(kPlies / 2) + 2},
+    };
+    for (const Shape& shape : shapes) {
+        const long long start = testtext::CpuMilliseconds();
+        EXPECT_EQ(game().LoadPGNFromBuffer(shape.text), 0) << shape.name;
+        ui::DoEvents();
+        EXPECT_LT(testtext::CpuMilliseconds() - start, kMostMilliseconds) << shape.name;
         EXPECT_EQ(view->kMoveGrid.Rows(), shape.rows) << shape.name;
         game().ClearGame();
         ui::DoEvents();
