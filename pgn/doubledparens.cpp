@@ -141,7 +141,11 @@ bool may_hold_shapes(std::string_view t) {
         if (q < t.size()) {
             const char c = t[q];
             const char lower = static_cast<char>(c | 0x20);
-            if (lower >= 'a' && lower <= 'z' && c != 'N' && c != 'R' && c != 'i') {
+            // A knight's or a rook's move, unlike the glyphs "N" and "RR", has a square or
+            // a file after its letter.
+            const char next = q + 1 < t.size() ? t[q + 1] : ' ';
+            const bool piece_move = (c == 'N' || c == 'R') && !ends_word(next) && next != 'R';
+            if ((lower >= 'a' && lower <= 'z' && c != 'N' && c != 'R' && c != 'i') || piece_move) {
                 from = q;
                 continue;
             }

@@ -283,8 +283,10 @@ inline constexpr glue_ends kGlueEnd;
 // "Qxf71-0", "Nf3=+"), 0 when nothing is.
 inline size_t glued_suffix(std::string_view word) {
     const size_t n = word.size();
-    if (n < 2 || (kGlueEnd.wants[static_cast<unsigned char>(word[n - 1])] &
-                  kGlueEnd.before[static_cast<unsigned char>(word[n - 2])]) == 0) [[likely]]
+    // Most moves end with a rank from 3 to 8 or a letter, which want nothing: one look.
+    const uint8_t wants = kGlueEnd.wants[static_cast<unsigned char>(word[n - 1])];
+    if (wants == 0 || n < 2 ||
+        (wants & kGlueEnd.before[static_cast<unsigned char>(word[n - 2])]) == 0) [[likely]]
         return 0;
     const char last = word.back();
     size_t glued = 0;
