@@ -437,7 +437,10 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     ++rest;
                     continue;
                 }
-                if (cls >= kMark) {
+                // Most pieces are moves and move numbers.
+                if (cls == kOther) [[likely]]
+                    break;
+                if (cls >= kMark) [[unlikely]] {
                     const bool word_start = rest == from || p[rest - 1] == ' ';
                     if (word_start) {
                         size_t length = 0;
