@@ -154,10 +154,11 @@ bool may_hold_shapes(std::string_view t) {
     const char* const p = t.data();
     const void* first = std::memchr(p, '(', t.size());
     if (!first) return false;
-    if (in_the_games_lead(t, static_cast<size_t>(static_cast<const char*>(first) - p))) return true;
+    // The look for the next "(" begins at the first.
+    size_t from = static_cast<size_t>(static_cast<const char*>(first) - p);
+    if (in_the_games_lead(t, from)) return true;
     bool data = false;
     size_t at = 0;
-    size_t from = 0;
     while (from < t.size()) {
         const void* hit = std::memchr(p + from, '(', t.size() - from);
         if (!hit) return false;
