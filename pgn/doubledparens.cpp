@@ -3,10 +3,15 @@
 #include "pgn/pgnlexer.h"
 #include "pgn/pgntext.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pgn::pgntext {
 
@@ -119,6 +124,29 @@ struct number_or_blank {
 };
 constexpr number_or_blank kNumberOrBlank;
 
+// Where the run of move numbers and blanks that begins at i ends.
+size_t number_run_end(std::string_view t, size_t i) {
+#if defined(__SSE2__)
+    // Sixteen characters at one look: a move number and the blank after it fit in them.
+    if (i + 16 <= t.size()) {
+        __m128i block;
+        std::memcpy(&block, t.data() + i, sizeof block);
+        // A digit is above "/" and below ":".
+        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8('/')),
+                                             _mm_cmplt_epi8(block, _mm_set1_epi8(':')));
+        const __m128i run =
+            _mm_or_si128(digits, _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('.')),
+                                              _mm_cmpeq_epi8(block, _mm_set1_epi8(' '))));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(run)) & 0xFFFFu;
+        if (other != 0) return i + static_cast<size_t>(std::countr_zero(other));
+        i += 16;
+    }
+#endif
+    while (i < t.size() && kNumberOrBlank.at[static_cast<unsigned char>(t[i])])
+        ++i;
+    return i;
+}
+
 // Whether the text may hold a shape to mend: a "(" in the game's lead, or one that another
 // opens or that a ")" closes after comments or glyphs alone. Linear: each "(" is looked at
 // up to its first move.
@@ -126,22 +154,25 @@ bool may_hold_shapes(std::string_view t) {
     const char* const p = t.data();
     const void* first = std::memchr(p, '(', t.size());
     if (!first) return false;
-    if (in_the_games_lead(t, static_cast<size_t>(static_cast<const char*>(first) - p))) return true;
+    // The look for the next "(" begins at the first.
+    size_t from = static_cast<size_t>(static_cast<const char*>(first) - p);
+    if (in_the_games_lead(t, from)) return true;
     bool data = false;
     size_t at = 0;
-    size_t from = 0;
     while (from < t.size()) {
         const void* hit = std::memchr(p + from, '(', t.size() - from);
         if (!hit) return false;
         const size_t open = static_cast<size_t>(static_cast<const char*>(hit) - p);
         // Most variations open with a move number and a move: at one look.
-        size_t q = open + 1;
-        while (q < t.size() && kNumberOrBlank.at[static_cast<unsigned char>(t[q])])
-            ++q;
+        size_t q = number_run_end(t, open + 1);
         if (q < t.size()) {
             const char c = t[q];
             const char lower = static_cast<char>(c | 0x20);
-            if (lower >= 'a' && lower <= 'z' && c != 'N' && c != 'R' && c != 'i') {
+            // A knight's or a rook's move, unlike the glyphs "N" and "RR", has a square or
+            // a file after its letter.
+            const char next = q + 1 < t.size() ? t[q + 1] : ' ';
+            const bool piece_move = (c == 'N' || c == 'R') && !ends_word(next) && next != 'R';
+            if ((lower >= 'a' && lower <= 'z' && c != 'N' && c != 'R' && c != 'i') || piece_move) {
                 from = q;
                 continue;
             }

@@ -192,7 +192,7 @@ inline bool is_result_start(std::string_view s) {
 // The glyph written as text that s begins with as a word of its own (a blank, a comment, the
 // end, or a result glued to a move after it), none when it begins with none; length: its
 // characters. Marks run on ("!!!", "?!?") as glyphs one after another.
-inline std::string_view text_glyph_at(std::string_view s, size_t& length) {
+[[gnu::noinline]] inline std::string_view text_glyph_at(std::string_view s, size_t& length) {
     for (const text_glyph& g : kTextGlyphs) {
         const size_t n = g.text.size();
         if (s.size() < n || s[0] != g.text[0] || s.compare(0, n, g.text) != 0) continue;
@@ -279,13 +279,10 @@ struct glue_ends {
 };
 inline constexpr glue_ends kGlueEnd;
 
-// The length of what is glued to the end of a move, a result and a glyph before it ("Nc6*",
-// "Qxf71-0", "Nf3=+"), 0 when nothing is.
-inline size_t glued_suffix(std::string_view word) {
+// glued_suffix of a word whose last two characters may end a glued result or glyph; out of
+// line, so that the cut's loop keeps its registers.
+[[gnu::noinline]] inline size_t glued_tail(std::string_view word) {
     const size_t n = word.size();
-    if (n < 2 || (kGlueEnd.wants[static_cast<unsigned char>(word[n - 1])] &
-                  kGlueEnd.before[static_cast<unsigned char>(word[n - 2])]) == 0) [[likely]]
-        return 0;
     const char last = word.back();
     size_t glued = 0;
     if (last == '*')
@@ -302,6 +299,18 @@ inline size_t glued_suffix(std::string_view word) {
     size_t glyph = 0;
     if (!glued_glyph(move, glyph).empty()) glued += glyph;
     return glued;
+}
+
+// The length of what is glued to the end of a move, a result and a glyph before it ("Nc6*",
+// "Qxf71-0", "Nf3=+"), 0 when nothing is; word is not empty.
+inline size_t glued_suffix(std::string_view word) {
+    const size_t n = word.size();
+    // Most moves end with a rank from 3 to 8 or a letter, which want nothing: one look.
+    const uint8_t wants = kGlueEnd.wants[static_cast<unsigned char>(word[n - 1])];
+    if (wants == 0 || n < 2 ||
+        (wants & kGlueEnd.before[static_cast<unsigned char>(word[n - 2])]) == 0) [[likely]]
+        return 0;
+    return glued_tail(word);
 }
 
 // Whether a run of digits stands for a number beyond the 32-bit range (only ten digits or
@@ -428,7 +437,10 @@ void CutWith(std::string_view text, const LineParts& parts, bool main_line, bool
                     ++rest;
                     continue;
                 }
-                if (cls >= kMark) {
+                // Most pieces are moves and move numbers.
+                if (cls == kOther) [[likely]]
+                    break;
+                if (cls >= kMark) [[unlikely]] {
                     const bool word_start = rest == from || p[rest - 1] == ' ';
                     if (word_start) {
                         size_t length = 0;
