@@ -256,10 +256,18 @@ xcb_window_t validate_font_test(Session& s) {
     return box_from_menu(s, {"alt+c", "f"}, "Chess Font Test");
 }
 
+// A drill's start, which ends by giving the Begin button the focus.
+const char* const kDrillStarted = ".LoadDrill exits";
+
 // The drill window of a drill just chosen from the Drill menu: its Configure Drill box
-// (shown at the start) applied, the focus on its Begin button.
+// (shown at the start) applied, the focus on its Begin button. The box goes before the
+// start ends: the board is drawn for the settings first, yielding to the window events,
+// and a key that comes meanwhile goes to the button the window had focused (Configure).
 void configure_at_start(Session& s) {
+    const int started = s.run.TraceCount(kDrillStarted);
     answer(s, s.run.Await("", "Configure Drill", kStepLimit));
+    s.run.AwaitState("the drill's start ended",
+                     [&] { return s.run.TraceCount(kDrillStarted) > started; });
     s.run.Focus(s.main);
 }
 
