@@ -3,6 +3,7 @@
 #include "kernel/prompt.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
@@ -45,6 +46,17 @@ QWindow* askingWindow() {
     return w->windowHandle();
 }
 
+// Waits, within a bound, until the window system's news of a modal window's arrival has
+// been handled: the focus it takes from the windows it blocks is handed to it again by Qt
+// (a blocked window's focus change asks for the modal window's activation), and such a
+// late request would take the keyboard back from help that asked for it first.
+void settleFocusOn(QWindow* modal) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000 && modal->isVisible() && QGuiApplication::focusWindow() != modal)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
 void report(const std::string& text) {
     kernel::MsgBox(text, kernel::vbExclamation); // a path is UTF-8 and shows as written
 }
@@ -82,6 +94,7 @@ bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
     if (command == HELP_CONTENTS) b->verticalScrollBar()->setValue(0);
     b->winId();
     QWindow* over = askingWindow();
+    if (over && over->modality() != Qt::NonModal) settleFocusOn(over);
     if (QWindow* own = b->windowHandle(); own && own->transientParent() != over) {
         // A shown window takes its new owner (and with it what a modal window lets
         // through) when it is mapped again. An owned help window is a dialog of its owner:
