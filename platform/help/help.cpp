@@ -12,6 +12,12 @@
 #include <QUrl>
 #include <QWindow>
 
+#ifdef ORVANTA_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
 namespace help {
 namespace {
 
@@ -46,15 +52,34 @@ QWindow* askingWindow() {
     return w->windowHandle();
 }
 
+// Whether the X server gives the keyboard to the window (true off X).
+bool holdsServerFocus(QWindow* window) {
+#ifdef ORVANTA_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return true;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool has = r && r->focus == xcb_window_t(window->winId());
+    std::free(r);
+    return has;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 // Waits, within a bound, until the window system's news of a modal window's arrival has
-// been handled: the focus it takes from the windows it blocks is handed to it again by Qt
-// (a blocked window's focus change asks for the modal window's activation), and such a
-// late request would take the keyboard back from help that asked for it first.
+// been handled. Qt answers a focus change on a window the modal one blocks by asking for
+// the modal window's activation: such a request made after the help asked for the keyboard
+// would take it back from the help. Once the server gives the modal window the focus, the
+// focus changes that led there have come in too, and one more pass handles them.
 void settleFocusOn(QWindow* modal) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 1000 && modal->isVisible() && QGuiApplication::focusWindow() != modal)
+    while (t.elapsed() < 1000 && modal->isVisible() &&
+           (QGuiApplication::focusWindow() != modal || !holdsServerFocus(modal)))
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void report(const std::string& text) {
