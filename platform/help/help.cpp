@@ -2,7 +2,9 @@
 
 #include "kernel/prompt.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
@@ -10,6 +12,12 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
+
+#ifdef ORVANTA_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
 
 namespace help {
 namespace {
@@ -43,6 +51,84 @@ QWindow* askingWindow() {
     if (!w || w == g_browser || !w->isVisible()) return nullptr;
     w = w->window();
     return w->windowHandle();
+}
+
+#ifdef ORVANTA_XCB
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+// Whether the X server gives the keyboard to the window (true off X).
+bool holdsServerFocus(QWindow* window) {
+#ifdef ORVANTA_XCB
+    xcb_connection_t* c = connection();
+    if (!c) return true;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool has = r && r->focus == xcb_window_t(window->winId());
+    std::free(r);
+    return has;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+// Waits, within a bound, until Qt has handled the events the X server sent so far: the
+// news of a property change on the window comes after them.
+void catchUpWithServer(QWindow* window) {
+#ifdef ORVANTA_XCB
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    static constexpr char kName[] = "_ORVANTA_HELP_MARK";
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr);
+    if (!r) return;
+    struct Mark : QAbstractNativeEventFilter {
+        xcb_window_t window;
+        xcb_atom_t atom;
+        bool seen = false;
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+            if (type != "xcb_generic_event_t") return false;
+            auto* e = static_cast<xcb_generic_event_t*>(message);
+            if ((e->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+                auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                if (p->window == window && p->atom == atom) seen = true;
+            }
+            return false;
+        }
+    } mark;
+    mark.window = xcb_window_t(window->winId());
+    mark.atom = r->atom;
+    std::free(r);
+    qApp->installNativeEventFilter(&mark);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, mark.window, mark.atom, XCB_ATOM_CARDINAL, 32, 0,
+                        nullptr);
+    xcb_flush(c);
+    QElapsedTimer t;
+    t.start();
+    while (!mark.seen && t.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    qApp->removeNativeEventFilter(&mark);
+    xcb_delete_property(c, mark.window, mark.atom);
+    xcb_flush(c);
+#else
+    (void)window;
+#endif
+}
+
+// Waits, within a bound, until the window system's news of a modal window's arrival has
+// been handled. Qt answers a focus change on a window the modal one blocks by asking for
+// the modal window's activation: such a request made after the help asked for the keyboard
+// would take it back from the help. Once the server gives the modal window the focus, the
+// focus changes that led there have been sent, and Qt handles them before the help asks.
+void settleFocusOn(QWindow* modal) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000 && modal->isVisible() && !holdsServerFocus(modal))
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    if (modal->isVisible()) catchUpWithServer(modal);
 }
 
 void report(const std::string& text) {
@@ -82,6 +168,7 @@ bool WinHelp(const std::string& helpFile, int32_t command, int32_t data) {
     if (command == HELP_CONTENTS) b->verticalScrollBar()->setValue(0);
     b->winId();
     QWindow* over = askingWindow();
+    if (over && over->modality() != Qt::NonModal) settleFocusOn(over);
     if (QWindow* own = b->windowHandle(); own && own->transientParent() != over) {
         // A shown window takes its new owner (and with it what a modal window lets
         // through) when it is mapped again. An owned help window is a dialog of its owner:
