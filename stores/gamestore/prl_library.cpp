@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <new>
 #include <vector>
 
 namespace gamestore {
@@ -155,6 +157,21 @@ int first_free_slot() {
 
 void install_library(int slot, std::unique_ptr<PrlState> lib) {
     g_libraries[slot] = lib.release();
+}
+
+int32_t start_open(const char* path, int& slot, std::unique_ptr<PrlState>& lib, off_t& size) {
+    slot = first_free_slot();
+    if (slot == 0) return 74;
+    lib.reset(new (std::nothrow) PrlState);
+    if (!lib) return 80;
+    size_t length = path ? std::strlen(path) : 0;
+    if (length == 0 || length > size_t(kMaxPath)) return 72;
+    lib->path = path;
+    std::replace(lib->path.begin(), lib->path.end(), '\\', '/');
+    struct stat st {};
+    if (stat(lib->path.c_str(), &st) != 0 || st.st_size == 0) return 72;
+    size = st.st_size;
+    return 0;
 }
 
 namespace {

@@ -205,18 +205,11 @@ using namespace gamestore;
 
 extern "C" int32_t cgla_OpenPrl(const char* path, const char* password, int16_t mode, int16_t* id) {
     if (id) *id = 0;
-    int slot = first_free_slot();
-    if (slot == 0) return 74;
-    std::unique_ptr<PrlState> lib(new (std::nothrow) PrlState);
-    if (!lib) return 80;
-    size_t length = path ? std::strlen(path) : 0;
-    if (length == 0 || length > size_t(kMaxPath)) return 72;
-    lib->path = path;
-    std::replace(lib->path.begin(), lib->path.end(), '\\', '/');
-
-    struct stat st {};
-    if (stat(lib->path.c_str(), &st) != 0 || st.st_size == 0) return 72;
-    if (st.st_size < 10) return 75;
+    int slot = 0;
+    std::unique_ptr<PrlState> lib;
+    off_t size = 0;
+    if (int32_t status = start_open(path, slot, lib, size)) return status;
+    if (size < 10) return 75;
     if (mode < 0 || mode > 2 || !lib->file.open(lib->path, mode)) return 73;
     let_go_of_new_file(lib->path);
     uint8_t start[10];

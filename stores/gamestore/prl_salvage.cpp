@@ -280,16 +280,10 @@ extern "C" int32_t cgla_SalvagePrl(const char* path, const char* password, int16
     if (id) *id = 0;
     PrlSalvage found{0, -1, 0, 0};
     if (report) *report = found;
-    int slot = first_free_slot();
-    if (slot == 0) return 74;
-    std::unique_ptr<PrlState> lib(new (std::nothrow) PrlState);
-    if (!lib) return 80;
-    size_t length = path ? std::strlen(path) : 0;
-    if (length == 0 || length > size_t(kMaxPath)) return 72;
-    lib->path = path;
-    std::replace(lib->path.begin(), lib->path.end(), '\\', '/');
-    struct stat st {};
-    if (stat(lib->path.c_str(), &st) != 0 || st.st_size == 0) return 72;
+    int slot = 0;
+    std::unique_ptr<PrlState> lib;
+    off_t size = 0;
+    if (int32_t status = start_open(path, slot, lib, size)) return status;
     if (!lib->file.open(lib->path, 1)) return 73;
     int32_t status;
     try {

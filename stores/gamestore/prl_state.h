@@ -1,6 +1,8 @@
 // The state of an open library and the helpers that the exports share.
 #pragma once
 
+#include <sys/types.h>
+
 #include "stores/gamestore/prl_file.h"
 #include "stores/gamestore/prl_format.h"
 
@@ -51,6 +53,9 @@ inline constexpr int kSlots = 99;
 PrlState* find_library(int16_t id);
 int first_free_slot(); // 0 when all are taken
 void install_library(int slot, std::unique_ptr<PrlState> lib);
+// The start of every open: a free slot and a state for the file at `path`, which exists and
+// is not empty (its size in `size`); 0, or the error of the open.
+int32_t start_open(const char* path, int& slot, std::unique_ptr<PrlState>& lib, off_t& size);
 // The file the last cgla_CreatePrl made stays held against sweeps of temporaries until this
 // process opens it; the open, once it holds the file itself, lets it go.
 void let_go_of_new_file(const std::string& path);
