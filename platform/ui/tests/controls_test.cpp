@@ -25,8 +25,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace ui;
 namespace fs = std::filesystem;
@@ -372,13 +375,19 @@ TEST(App, ClipboardScreenAndPrograms) {
     EXPECT_FALSE(App().Path().empty());
     EXPECT_EQ(App().EXEName(), "ui_tests");
     EXPECT_EQ(StartProgram("/nonexistent/program", {"a b"}), 0);
-    std::string out = (fs::temp_directory_path() / "ui_started.txt").string();
+    // A file of this process alone: runs of the suite at once share the temporary folder.
+    std::string out =
+        (fs::temp_directory_path() / ("ui_started_" + std::to_string(getpid()) + ".txt")).string();
     fs::remove(out);
     ASSERT_GT(StartProgram("/bin/sh", {"-c", "echo \"$0\" > \"$1\"", "a b; c", out}), 0);
-    // The file appears before the shell has written it.
-    for (int i = 0; i < 400 && !(fs::exists(out) && fs::file_size(out) > 0); ++i)
+    // The file appears before the shell has written it: wait for its whole line.
+    auto written = [&] {
+        std::ifstream in(out, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return !text.empty() && text.back() == '\n';
+    };
+    for (int i = 0; i < 4000 && !written(); ++i)
         test::Wait(5);
-    test::Wait(20);
     std::ifstream in(out);
     std::string line;
     std::getline(in, line);
