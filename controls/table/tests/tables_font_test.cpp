@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 
+#include <unistd.h>
+
 using namespace table;
 using tabletest::Face;
 
@@ -317,7 +319,7 @@ TEST(ControlUtilities, PathsKeysAndFiles) {
         EXPECT_EQ(BGenUtil::IsNumericKey(k.text), k.numeric) << k.text;
 
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "tables_utility_test";
+    fs::path dir = fs::temp_directory_path() / ("tables_utility_test_" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "empty.txt").close();
     std::ofstream(dir / "full.txt") << "x";

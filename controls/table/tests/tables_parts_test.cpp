@@ -10,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <unistd.h>
+
 using namespace table;
 using tabletest::Face;
 using tabletest::Px;
@@ -298,11 +300,14 @@ TEST(BoardPicture, SizeOfTheCapture) {
     }
     face.tbl->Let_ShowCapturedMen(true);
     ui::DoEvents();
-    auto out = std::filesystem::temp_directory_path() / "tables_board.png";
+    auto out = std::filesystem::temp_directory_path() /
+               ("tables_board_" + std::to_string(getpid()) + ".png");
     picture::SavePictureFile(face.board().Picture(true), out.string());
     EXPECT_TRUE(std::filesystem::exists(out));
-    EXPECT_TRUE(ui::test::SavePng(
-        face.kTable, (std::filesystem::temp_directory_path() / "tables_table.png").string()));
+    EXPECT_TRUE(
+        ui::test::SavePng(face.kTable, (std::filesystem::temp_directory_path() /
+                                        ("tables_table_" + std::to_string(getpid()) + ".png"))
+                                           .string()));
 }
 
 TEST(GameTables, TheGameCreatesAndDrivesItsTables) {

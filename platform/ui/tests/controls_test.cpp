@@ -303,7 +303,8 @@ TEST(Capture, SaveFormAsPng) {
     Label l(f, "lbl");
     l.SetCaption("Picture");
     f.Show();
-    std::string path = (fs::temp_directory_path() / "ui_capture.png").string();
+    std::string path =
+        (fs::temp_directory_path() / ("ui_capture_" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(test::SavePng(f, path));
     QImage back(QString::fromStdString(path));
     EXPECT_EQ(back.width(), int(f.ScaleWidth() / 15)); // the inner area
@@ -408,7 +409,8 @@ TEST(LineAndImage, LinesTakeNoClicksImagesTakeThePictureSize) {
 
     QImage img(30, 20, QImage::Format_RGB32);
     img.fill(Qt::blue);
-    std::string path = (fs::temp_directory_path() / "ui_image.png").string();
+    std::string path =
+        (fs::temp_directory_path() / ("ui_image_" + std::to_string(getpid()) + ".png")).string();
     img.save(QString::fromStdString(path));
     ui::Image im(f, "img");
     im.SetPicture(LoadPicture(path));
