@@ -432,7 +432,8 @@ TEST_F(AboutTheBook, KeepsItsSizeAndState) {
         EXPECT_EQ(width, 9900);
         EXPECT_EQ(height, 6600);
     }
-    {
+    // The state the window opens in, closed again at once.
+    auto opened_state = [&] {
         frlvprops window;
         int16_t state = -1;
         when_shown(window, [&] {
@@ -441,20 +442,13 @@ TEST_F(AboutTheBook, KeepsItsSizeAndState) {
         });
         window.View(book);
         window.FreeObjects();
-        EXPECT_EQ(state, ui::vbMaximized);
-    }
+        return state;
+    };
+    EXPECT_EQ(opened_state(), ui::vbMaximized);
     const std::string stored = BGenUtil::IniRead("WindowStates", "frlvprops", "");
     BGenUtil::IniWrite("WindowStates", "frlvprops",
                        std::to_string(ui::vbMinimized) + stored.substr(stored.find(',')));
-    frlvprops window;
-    int16_t state = -1;
-    when_shown(window, [&] {
-        state = window.WindowState();
-        ui::test::Click(window.kBookDoneButton);
-    });
-    window.View(book);
-    window.FreeObjects();
-    EXPECT_EQ(state, ui::vbNormal) << stored;
+    EXPECT_EQ(opened_state(), ui::vbNormal) << stored;
 }
 
 TEST_F(AboutTheBook, Picture) {
